@@ -1,0 +1,94 @@
+// vorn-client: the game. For now it runs without a window only: it loads its first scene, runs frames
+// for the requested time on the null graphics backend and reports what it did.
+
+#include "apps/vorn-client/BootScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage = "usage: vorn-client --no-window [--seconds <s>] [--fps <n>]\n"
+                               "\n"
+                               "  --no-window     run on the null graphics backend (no window, no sound)\n"
+                               "  --seconds <s>   how long to run, in seconds of game time (default 3)\n"
+                               "  --fps <n>       frames per second to simulate (default 60)\n"
+                               "  --help          print this text\n";
+
+struct Options {
+    bool noWindow = false;
+    double seconds = 3.0;
+    int fps = 60;
+};
+
+bool ParseNumber(std::string_view text, double& out) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool ParseNumber(std::string_view text, int& out) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// Returns the exit code to stop with, or -1 to run.
+int Parse(const std::vector<std::string>& args, Options& options) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--no-window") {
+            options.noWindow = true;
+        } else if (arg == "--seconds" && hasValue && ParseNumber(args[i + 1], options.seconds) &&
+                   options.seconds >= 0.0) {
+            ++i;
+        } else if (arg == "--fps" && hasValue && ParseNumber(args[i + 1], options.fps) && options.fps > 0 &&
+                   options.fps <= 1000) {
+            ++i;
+        } else if (arg == "-batchmode") {
+            // accepted: the engine reads it from the command line
+        } else {
+            std::fprintf(stderr, "vorn-client: bad argument '%s'\n%s", arg.c_str(), kUsage);
+            return 2;
+        }
+    }
+    if (!options.noWindow) {
+        std::fprintf(stderr, "vorn-client: this build has no window backend yet; run with --no-window\n%s",
+                     kUsage);
+        return 2;
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv, argv + argc);
+    Options options;
+    if (const int exit = Parse(args, options); exit >= 0) {
+        return exit;
+    }
+
+    Engine::Application::SetCommandLine(args);
+    Vorn::Client::RegisterBootScene();
+    Engine::SceneManager::LoadScene(0);
+
+    const float delta = 1.0f / static_cast<float>(options.fps);
+    Engine::Application::StepFor(static_cast<float>(options.seconds), delta);
+
+    const auto scene = Engine::SceneManager::GetActiveScene();
+    std::printf("vorn-client: ran %d frames (%.2f s of game time) in scene '%s' without a window\n",
+                Engine::Time::frameCount(), Engine::Time::timeAsDouble(), scene.name().c_str());
+    Engine::Application::Quit();
+    Engine::Application::Shutdown();
+    return 0;
+}

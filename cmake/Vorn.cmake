@@ -1,0 +1,49 @@
+# Helpers shared by every folder: one library per folder, one test program per folder.
+
+include(GoogleTest)
+
+set(VORN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+
+# vorn_library(<target> [DEPS <targets...>] [SOURCES <files...>])
+# Without SOURCES, every .cpp file directly in the calling folder is the library.
+# The library is static, or an interface library when the folder holds headers only.
+function(vorn_library target)
+    cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    if(ARG_SOURCES)
+        add_library(${target} STATIC ${ARG_SOURCES})
+        target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+        target_compile_options(${target} PRIVATE ${VORN_WARNINGS})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    endif()
+endfunction()
+
+# vorn_tests(<target> [DEPS <targets...>])
+# Every .cpp file in the calling folder's tests/ is one test program, registered with CTest.
+function(vorn_tests target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+    target_compile_options(${target} PRIVATE ${VORN_WARNINGS})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120)
+endfunction()
+
+# vorn_benchmark(<target> <source> [DEPS <targets...>]): a Google Benchmark program, built, never run by CTest.
+function(vorn_benchmark target source)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    add_executable(${target} ${source})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+    target_compile_options(${target} PRIVATE ${VORN_WARNINGS})
+endfunction()

@@ -1,0 +1,64 @@
+#pragma once
+// The running application: its command line and modes, the frame driver, and the pause, focus and quit
+// notifications.
+//
+// Step runs exactly one frame with the given delta (tests and the headless driver); Run drives frames in
+// real time until Quit. The frame order:
+//   clocks; the due fixed steps (FixedUpdate on all, the physics step, fixed-step routines), with the
+//   frame's frameCount; the pre-update points; starts; Update; routines; LateUpdate; the render phase
+//   (per-camera callbacks, also without a window); end-of-frame routines; deferred destruction; requested
+//   scene loads.
+
+#include "engine/core/Event.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Application {
+public:
+    /// Reads the command line: "-batchmode" selects batch mode.
+    static void SetCommandLine(const std::vector<std::string>& arguments);
+    static const std::vector<std::string>& CommandLine();
+    /// The headless test: "-batchmode" on the command line or no graphics device. A client without a
+    /// window still has its null graphics device.
+    static bool isBatchMode();
+    static void SetGraphicsDeviceAvailable(bool available);
+
+    static bool isPlaying() { return true; }
+    static bool isEditor() { return false; }
+    /// True from Quit on.
+    static bool isQuitting();
+    static bool isFocused();
+    static bool isPaused();
+
+    /// The app's data folder (created on first use); overridable for tests and runs.
+    static const std::string& persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    /// Runs one frame of `deltaSeconds` (real time; the time scale applies to game time).
+    static void Step(float deltaSeconds);
+    /// Steps frames of `deltaSeconds` until `seconds` of real time have passed.
+    static void StepFor(float seconds, float deltaSeconds);
+    /// Drives frames in real time at the target frame rate until Quit is called.
+    static void Run();
+
+    /// Raises OnApplicationPause on every active behaviour when the state changes.
+    static void SetPaused(bool paused);
+    /// Raises OnApplicationFocus on every active behaviour when the state changes.
+    static void SetFocused(bool focused);
+    /// Raises OnApplicationQuit on every active behaviour and the quitting event once, then ends Run.
+    static void Quit();
+
+    /// Destroys every object (hooks included) and resets clocks, scenes, routines and modes: the engine
+    /// as at process start, for the next test or run. Static events and registries stay.
+    static void Shutdown();
+
+    static Event<>& quitting();
+};
+
+} // namespace Engine

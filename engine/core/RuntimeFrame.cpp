@@ -1,0 +1,157 @@
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/ScriptableObject.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void Runtime::RunPoint(LoopPoint point) {
+    // A copy: a callback may add or remove callbacks of its own point.
+    const auto callbacks = loopPoints[static_cast<int>(point)];
+    for (const auto& entry : callbacks) {
+        Guarded([&] { entry.callback(); });
+    }
+}
+
+void Runtime::RunStarts() {
+    // Components enabled by a Start get theirs in the same flush, so loop until nothing is pending.
+    for (int round = 0; round < 64 && !pendingStarts.empty(); ++round) {
+        auto starting = std::move(pendingStarts);
+        pendingStarts.clear();
+        std::stable_sort(starting.begin(), starting.end(), [](const Component* a, const Component* b) {
+            if (a->Type()->executionOrder != b->Type()->executionOrder) {
+                return a->Type()->executionOrder < b->Type()->executionOrder;
+            }
+            return a->Sequence() < b->Sequence();
+        });
+        for (Component* component : starting) {
+            if (component->IsAlive() && !component->started_ && component->enableDelivered_ &&
+                !component->destroying_) {
+                component->started_ = true;
+                Guarded([&] { component->Start(); });
+            }
+        }
+    }
+}
+
+template <class Hook>
+void Runtime::ForEachBehaviour(Hook&& hook) {
+    ++walkingBehaviours;
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour != nullptr && behaviour->IsAlive() && behaviour->started_ &&
+            behaviour->enableDelivered_ && !behaviour->destroying_) {
+            Guarded([&] { hook(*behaviour); });
+        }
+    }
+    if (--walkingBehaviours == 0 && !addedBehaviours.empty()) {
+        auto added = std::move(addedBehaviours);
+        addedBehaviours.clear();
+        for (Behaviour* behaviour : added) {
+            if (behaviour->IsAlive()) {
+                InsertBehaviour(behaviour);
+            }
+        }
+    }
+}
+
+void Runtime::Frame(double unscaledDelta) {
+    if (inFrame) {
+        Debug::LogError("A frame cannot be run from inside a frame");
+        return;
+    }
+    inFrame = true;
+    unscaledDelta = std::max(0.0, unscaledDelta);
+    auto& t = clock;
+    ++t.frameCount;
+    t.unscaledDeltaTime = unscaledDelta;
+    t.unscaledTime += unscaledDelta;
+    t.realtime += unscaledDelta;
+    t.deltaTime = std::min(unscaledDelta, t.maximumDeltaTime) * t.timeScale;
+    t.time += t.deltaTime;
+
+    RunStarts();
+    // Fixed steps catch up with game time; a tolerance absorbs the rounding of two running sums.
+    constexpr double tolerance = 1e-9;
+    while (t.fixedDeltaTime > 0.0 && t.fixedTime + t.fixedDeltaTime <= t.time + tolerance) {
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        RunPoint(LoopPoint::BeforeFixedUpdate);
+        ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+        RunPoint(LoopPoint::AfterFixedUpdate);
+        RunPoint(LoopPoint::PhysicsStep);
+        routines.Run(RoutineRunner::Phase::FixedStep);
+        t.inFixedStep = false;
+        RunStarts();
+    }
+
+    RunPoint(LoopPoint::BeforeUpdate);
+    RunStarts();
+    ForEachBehaviour([](Behaviour& b) { b.Update(); });
+    RunPoint(LoopPoint::AfterUpdate);
+    routines.Run(RoutineRunner::Phase::AfterUpdate);
+    RunPoint(LoopPoint::BeforeLateUpdate);
+    ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
+    RunPoint(LoopPoint::AfterLateUpdate);
+    RunPoint(LoopPoint::Render);
+    routines.Run(RoutineRunner::Phase::EndOfFrame);
+    RunPoint(LoopPoint::EndOfFrame);
+
+    ProcessDeferred();
+    inFrame = false;
+    ProcessSceneRequests();
+    CollectGarbage();
+}
+
+void Runtime::BroadcastPause(bool isPaused) {
+    ForEachBehaviour([&](Behaviour& b) { b.OnApplicationPause(isPaused); });
+}
+
+void Runtime::BroadcastFocus(bool isFocused) {
+    ForEachBehaviour([&](Behaviour& b) { b.OnApplicationFocus(isFocused); });
+}
+
+void Runtime::BroadcastQuit() {
+    ForEachBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+void Runtime::Shutdown() {
+    inFrame = true; // loads requested by destroy hooks are dropped
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        GameObject* object = objects[i].get();
+        if (object != nullptr && object->IsAlive() && object->transform_->parent_ == nullptr) {
+            DestroyObjectNow(*object);
+        }
+    }
+    ScriptableObject::DestroyAll();
+    routines.Clear();
+    deferred.clear();
+    sceneRequests.clear();
+    pendingStarts.clear();
+    addedBehaviours.clear();
+    inFrame = false;
+    CollectGarbage();
+    objects.clear();
+    components.clear();
+    behaviours.clear();
+
+    scenes.clear();
+    persistentScene = NewScene("DontDestroyOnLoad", -1).handle;
+    activeScene = NewScene("Untitled", -1).handle;
+    build.clear();
+    clock = TimeState{};
+    utcClock = {};
+    routines.passes = 0;
+    commandLine.clear();
+    batchMode = false;
+    graphicsDevice = true;
+    quitting = false;
+    paused = false;
+    focused = true;
+    dataPath.clear();
+    targetFrameRate = 60;
+}
+
+} // namespace Engine

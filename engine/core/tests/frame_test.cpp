@@ -1,0 +1,121 @@
+#include "engine/core/Application.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Time.h"
+#include "engine/core/tests/Recorder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Engine::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class FrameTest : public ::testing::Test {
+protected:
+    FrameTest() { Journal().clear(); }
+    EngineScope engine;
+};
+
+TEST_F(FrameTest, FixedStepsRunInsideTheFrameWithItsFrameCount) {
+    GameObject::Create("A")->AddComponent<Recorder>();
+    Journal().clear();
+    // 0.05 s frames with 0.02 s fixed steps: two steps, then three (0.1 s reached), then two.
+    Application::Step(0.05f);
+    Application::Step(0.05f);
+    std::vector<std::string> fixed;
+    for (const auto& line : Journal()) {
+        if (line.find("FixedUpdate") != std::string::npos) {
+            fixed.push_back(line);
+        }
+    }
+    EXPECT_THAT(fixed, ElementsAre("A.FixedUpdate@1", "A.FixedUpdate@1", "A.FixedUpdate@2", "A.FixedUpdate@2",
+                                   "A.FixedUpdate@2"));
+}
+
+TEST_F(FrameTest, FrameOrderOfHooksAndLoopPoints) {
+    GameObject::Create("A")->AddComponent<Recorder>();
+    auto note = [](const char* text) { return Action<>([text] { Journal().push_back(text); }); };
+    const std::vector<std::pair<LoopPoint, Action<>>> points = {
+        {LoopPoint::BeforeFixedUpdate, note("BeforeFixedUpdate")},
+        {LoopPoint::PhysicsStep, note("PhysicsStep")},
+        {LoopPoint::BeforeUpdate, note("BeforeUpdate")},
+        {LoopPoint::AfterUpdate, note("AfterUpdate")},
+        {LoopPoint::BeforeLateUpdate, note("BeforeLateUpdate")},
+        {LoopPoint::Render, note("Render")},
+        {LoopPoint::EndOfFrame, note("EndOfFrame")},
+    };
+    for (const auto& [point, callback] : points) {
+        PlayerLoop::Add(point, callback);
+    }
+    Journal().clear();
+    Application::Step(0.02f);
+    for (const auto& [point, callback] : points) {
+        PlayerLoop::Remove(point, callback);
+    }
+    EXPECT_THAT(Journal(), ElementsAre("A.Start", "BeforeFixedUpdate", "A.FixedUpdate@1", "PhysicsStep",
+                                       "BeforeUpdate", "A.Update", "AfterUpdate", "BeforeLateUpdate",
+                                       "A.LateUpdate", "Render", "EndOfFrame"));
+}
+
+TEST_F(FrameTest, TimeScaleZeroStopsOnlyScaledClocks) {
+    Application::Step(0.1f);
+    Time::SetTimeScale(0.0f);
+    Application::Step(0.1f);
+    Application::Step(0.1f);
+    EXPECT_FLOAT_EQ(Time::time(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.3f);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.3f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+    EXPECT_EQ(Time::frameCount(), 3);
+    EXPECT_FLOAT_EQ(Time::fixedTime(), 0.1f);
+}
+
+TEST_F(FrameTest, LongFramesAreClampedForGameTime) {
+    Application::Step(2.0f);
+    EXPECT_NEAR(Time::time(), 1.0f / 3.0f, 1e-6);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 2.0f);
+}
+
+TEST_F(FrameTest, UtcClockIsInjectable) {
+    Time::SetUtcClock([] { return std::int64_t{1700000000000}; });
+    EXPECT_EQ(Time::UtcNowMilliseconds(), 1700000000000);
+    Time::SetUtcClock({});
+    EXPECT_GT(Time::UtcNowMilliseconds(), 1700000000000);
+}
+
+TEST_F(FrameTest, BatchModeComesFromTheCommandLineOrAMissingDevice) {
+    EXPECT_FALSE(Application::isBatchMode());
+    Application::SetCommandLine({"vorn-server", "-batchmode"});
+    EXPECT_TRUE(Application::isBatchMode());
+    Application::SetCommandLine({"vorn-client", "--no-window"});
+    EXPECT_FALSE(Application::isBatchMode());
+    Application::SetGraphicsDeviceAvailable(false);
+    EXPECT_TRUE(Application::isBatchMode());
+}
+
+class Lifecycle : public Behaviour {
+    ENGINE_TYPE("Tests.Lifecycle")
+protected:
+    void OnApplicationPause(bool paused) override { Journal().push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { Journal().push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { Journal().push_back("quit"); }
+};
+
+TEST_F(FrameTest, PauseFocusAndQuitReachStartedBehaviours) {
+    GameObject::Create("A")->AddComponent<Lifecycle>();
+    Application::Step(0.01f);
+    Application::SetPaused(true);
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    Application::SetFocused(false);
+    Application::Quit();
+    Application::Quit();
+    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_THAT(Journal(), ElementsAre("pause", "resume", "blur", "quit"));
+}
+
+} // namespace
+} // namespace Engine::Testing
