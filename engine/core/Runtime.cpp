@@ -327,16 +327,24 @@ void Runtime::RequestDestroy(Object& object, float delay) {
 }
 
 void Runtime::DestroyObjectNow(GameObject& root) {
-    if (!root.IsAlive() || root.destroying_) {
-        return;
-    }
+    DestroyObjectsNow({&root});
+}
+
+void Runtime::DestroyObjectsNow(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
+    std::vector<GameObject*> detached;
+    for (GameObject* root : roots) {
+        if (root->IsAlive() && !root->destroying_) {
+            CollectSubtree(*root, subtree);
+            detached.push_back(root);
+        }
+    }
     for (GameObject* object : subtree) {
         object->destroying_ = true;
         object->destroyRequested_ = true;
     }
-    // Everything is disabled first, then destroyed, so destroy hooks see a quiet hierarchy.
+    // Everything is disabled first, then destroyed, and only then gone: destroy hooks see a quiet hierarchy
+    // whose objects (a whole scene's, when one unloads) can still be reached.
     for (GameObject* object : subtree) {
         for (Component* component : ComponentsOf(*object)) {
             component->destroying_ = true;
@@ -351,10 +359,12 @@ void Runtime::DestroyObjectNow(GameObject& root) {
             }
         }
     }
-    Transform* parent = root.transform_->parent_;
-    Detach(*root.transform_);
-    if (parent != nullptr && !parent->gameObject_->destroying_) {
-        NotifyChildrenChanged(parent);
+    for (GameObject* root : detached) {
+        Transform* parent = root->transform_->parent_;
+        Detach(*root->transform_);
+        if (parent != nullptr && !parent->gameObject_->destroying_) {
+            NotifyChildrenChanged(parent);
+        }
     }
     for (GameObject* object : subtree) {
         for (const auto& component : object->components_) {

@@ -71,6 +71,8 @@ public:
     void MoveToScene(GameObject& root, std::int32_t sceneHandle);
     void RequestDestroy(Object& object, float delay);
     void DestroyObjectNow(GameObject& root);
+    /// Destroys several hierarchies as one: all are disabled, then all destroyed, then all gone.
+    void DestroyObjectsNow(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component& component);
     void ProcessDeferred();
     // Copies (Instantiate.cpp).

@@ -65,9 +65,9 @@ void Runtime::PerformLoad(const SceneRequest& request) {
             unloading.push_back(scene->handle);
         }
     }
+    std::vector<GameObject*> doomed;
     for (std::int32_t handle : unloading) {
-        SceneData* scene = FindScene(handle);
-        auto roots = scene->roots;
+        auto roots = FindScene(handle)->roots;
         for (GameObject* root : roots) {
             if (!root->IsAlive()) {
                 continue;
@@ -75,10 +75,11 @@ void Runtime::PerformLoad(const SceneRequest& request) {
             if (root->hideFlags() == HideFlags::HideAndDontSave) {
                 MoveToScene(*root, persistentScene);
             } else {
-                DestroyObjectNow(*root);
+                doomed.push_back(root);
             }
         }
     }
+    DestroyObjectsNow(doomed);
     const Scene previous(activeScene);
     std::erase_if(scenes, [&](const auto& scene) {
         return std::find(unloading.begin(), unloading.end(), scene->handle) != unloading.end();

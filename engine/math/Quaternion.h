@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-// A rotation as a unit quaternion. Left-handed: a positive angle about an axis turns clockwise when
-// looking along the axis. Euler angles are in degrees and applied z first, then x, then y.
+// A rotation as a unit quaternion. Left-handed: a positive angle about an axis turns clockwise as
+// seen from the axis' tip looking back at the origin (+90 about up turns forward to right). Euler angles are
+// in degrees and applied z first, then x, then y.
 struct Quaternion {
     // Two rotations are equal when their dot product exceeds 1 - kEpsilon.
     static constexpr float kEpsilon = 0.000001f;

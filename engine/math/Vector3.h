@@ -66,6 +66,7 @@ struct Vector3 {
     // v / |v| when |v| > kEpsilon, else zero.
     static Vector3 Normalize(const Vector3& v);
     static float Magnitude(const Vector3& v) { return v.Magnitude(); }
+    static constexpr float SqrMagnitude(const Vector3& v) { return v.SqrMagnitude(); }
     static float Distance(const Vector3& a, const Vector3& b);
     static Vector3 ClampMagnitude(const Vector3& vector, float maxLength);
     // Unsigned angle in degrees; 0 when sqrt(|from|^2 |to|^2) < kEpsilonNormalSqrt.

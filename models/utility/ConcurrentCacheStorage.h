@@ -125,8 +125,8 @@ private:
     std::array<Shard, ShardCount> shards_;
     std::atomic<std::uint64_t> nextVersion_{0};
     mutable std::mutex sweepMutex_;
-    std::vector<std::pair<K, std::uint64_t>>
-        reusableList; // keys listed by the running sweep; guarded by sweepMutex_
+    // Keys (with the entry each was judged by) listed by the running sweep; guarded by sweepMutex_.
+    std::vector<std::pair<K, std::uint64_t>> reusableList;
 };
 
 } // namespace Lumio::Utility

@@ -2,6 +2,7 @@
 
 #include "models/utility/TextUnits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>

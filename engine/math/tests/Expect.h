@@ -1,27 +1,26 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 
+#include <cmath>
+#include <gtest/gtest.h>
+
 // Component-wise near comparisons that print both values on failure.
 #define EXPECT_VEC2_NEAR(actual, expected, tolerance)                                                        \
     do {                                                                                                     \
-        const ::Engine::Vector2 a_ = (actual);                                                              \
-        const ::Engine::Vector2 e_ = (expected);                                                            \
+        const ::Engine::Vector2 a_ = (actual);                                                               \
+        const ::Engine::Vector2 e_ = (expected);                                                             \
         EXPECT_NEAR(a_.x, e_.x, tolerance);                                                                  \
         EXPECT_NEAR(a_.y, e_.y, tolerance);                                                                  \
     } while (false)
 
 #define EXPECT_VEC3_NEAR(actual, expected, tolerance)                                                        \
     do {                                                                                                     \
-        const ::Engine::Vector3 a_ = (actual);                                                              \
-        const ::Engine::Vector3 e_ = (expected);                                                            \
+        const ::Engine::Vector3 a_ = (actual);                                                               \
+        const ::Engine::Vector3 e_ = (expected);                                                             \
         EXPECT_NEAR(a_.x, e_.x, tolerance) << "x of " #actual;                                               \
         EXPECT_NEAR(a_.y, e_.y, tolerance) << "y of " #actual;                                               \
         EXPECT_NEAR(a_.z, e_.z, tolerance) << "z of " #actual;                                               \
@@ -42,9 +41,9 @@ inline double RotationDistance(const ::Engine::Quaternion& a, const ::Engine::Qu
 // Same rotation within `degrees`.
 #define EXPECT_ROTATION_NEAR(actual, expected, degrees)                                                      \
     do {                                                                                                     \
-        const ::Engine::Quaternion a_ = (actual);                                                           \
-        const ::Engine::Quaternion e_ = (expected);                                                         \
+        const ::Engine::Quaternion a_ = (actual);                                                            \
+        const ::Engine::Quaternion e_ = (expected);                                                          \
         EXPECT_LE(RotationDistance(a_, e_), (degrees))                                                       \
-            << #actual << " = (" << a_.x << ", " << a_.y << ", " << a_.z << ", " << a_.w << ") vs ("         \
-            << e_.x << ", " << e_.y << ", " << e_.z << ", " << e_.w << ")";                                   \
+            << #actual << " = (" << a_.x << ", " << a_.y << ", " << a_.z << ", " << a_.w << ") vs (" << e_.x \
+            << ", " << e_.y << ", " << e_.z << ", " << e_.w << ")";                                          \
     } while (false)

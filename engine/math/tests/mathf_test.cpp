@@ -1,9 +1,8 @@
 #include "engine/math/Mathf.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
@@ -27,8 +26,8 @@ TEST(MathfTest, RoundsHalfToEven) {
         int32_t expected;
     };
     const std::vector<Case> cases{
-        {2.5f, 2},   {3.5f, 4},   {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0},    {1.5f, 2},
-        {-0.5f, 0},  {2.4999998f, 2}, {2.5000002f, 3}, {-1.2f, -1}, {7.0f, 7}, {8388609.0f, 8388609},
+        {2.5f, 2},  {3.5f, 4},       {-2.5f, -2},     {-3.5f, -4}, {0.5f, 0}, {1.5f, 2},
+        {-0.5f, 0}, {2.4999998f, 2}, {2.5000002f, 3}, {-1.2f, -1}, {7.0f, 7}, {8388609.0f, 8388609},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.value), c.expected) << c.value;
@@ -62,14 +61,11 @@ TEST(MathfTest, Approximately) {
         bool expected;
     };
     const std::vector<Case> cases{
-        {1.0f, 1.0000001f, true},  // within 1e-6 relative
-        {1.0f, 1.00001f, false},   // 1e-5 apart
-        {1e6f, 1e6f + 0.5f, true}, // tolerance 1e-6 * 1e6 = 1
-        {1e6f, 1e6f + 2.0f, false},
-        {0.0f, 1e-45f, true},      // below 8 * Epsilon
-        {0.0f, 1e-40f, false},
-        {-1.0f, -1.0000001f, true},
-        {0.0f, -0.0f, true},
+        {1.0f, 1.0000001f, true},                         // within 1e-6 relative
+        {1.0f, 1.00001f, false},                          // 1e-5 apart
+        {1e6f, 1e6f + 0.5f, true},                        // tolerance 1e-6 * 1e6 = 1
+        {1e6f, 1e6f + 2.0f, false}, {0.0f, 1e-45f, true}, // below 8 * Epsilon
+        {0.0f, 1e-40f, false},      {-1.0f, -1.0000001f, true}, {0.0f, -0.0f, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.expected) << c.a << " vs " << c.b;
@@ -86,8 +82,8 @@ TEST(MathfTest, RepeatAndPingPong) {
     };
     // PingPong = length - |Repeat(t, 2 length) - length|.
     const std::vector<Case> cases{
-        {5.0f, 3.0f, 2.0f, 1.0f}, {-1.0f, 3.0f, 2.0f, 1.0f}, {3.0f, 3.0f, 0.0f, 3.0f},
-        {7.5f, 2.5f, 0.0f, 2.5f}, {1.0f, 3.0f, 1.0f, 1.0f},  {6.0f, 3.0f, 0.0f, 0.0f},
+        {5.0f, 3.0f, 2.0f, 1.0f},  {-1.0f, 3.0f, 2.0f, 1.0f}, {3.0f, 3.0f, 0.0f, 3.0f},
+        {7.5f, 2.5f, 0.0f, 2.5f},  {1.0f, 3.0f, 1.0f, 1.0f},  {6.0f, 3.0f, 0.0f, 0.0f},
         {-4.0f, 3.0f, 2.0f, 2.0f},
     };
     for (const Case& c : cases) {
@@ -103,7 +99,7 @@ TEST(MathfTest, Angles) {
         float delta;
     };
     const std::vector<Case> cases{
-        {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f}, {0.0f, 180.0f, 180.0f}, {0.0f, -180.0f, 180.0f},
+        {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f},  {0.0f, 180.0f, 180.0f},  {0.0f, -180.0f, 180.0f},
         {0.0f, 540.0f, 180.0f},  {1080.0f, 90.0f, 90.0f}, {-90.0f, 90.0f, 180.0f}, {45.0f, 45.0f, 0.0f},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,8 @@
 #include "engine/math/Random.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <set>
 #include <vector>
@@ -131,16 +130,22 @@ TEST_F(RandomTest, FloatDrawReachesBothEndsExactly) {
     };
     // raw >> 9 is 0 for raw 0..511 and 8388607 for the top 512 values.
     const std::vector<Case> cases{
-        {0u, -3.5f, 7.25f, -3.5f},        {511u, -3.5f, 7.25f, -3.5f},
-        {0xFFFFFFFFu, -3.5f, 7.25f, 7.25f}, {0xFFFFFE00u, -3.5f, 7.25f, 7.25f},
-        {0u, 0.1f, 0.7f, 0.1f},           {0xFFFFFFFFu, 0.1f, 0.7f, 0.7f},
-        {0u, 5.0f, 2.0f, 5.0f},           {0xFFFFFFFFu, 5.0f, 2.0f, 2.0f},
-        {0u, 0.0f, 1.0f, 0.0f},           {0xFFFFFFFFu, 0.0f, 1.0f, 1.0f},
+        {0u, -3.5f, 7.25f, -3.5f},
+        {511u, -3.5f, 7.25f, -3.5f},
+        {0xFFFFFFFFu, -3.5f, 7.25f, 7.25f},
+        {0xFFFFFE00u, -3.5f, 7.25f, 7.25f},
+        {0u, 0.1f, 0.7f, 0.1f},
+        {0xFFFFFFFFu, 0.1f, 0.7f, 0.7f},
+        {0u, 5.0f, 2.0f, 5.0f},
+        {0xFFFFFFFFu, 5.0f, 2.0f, 2.0f},
+        {0u, 0.0f, 1.0f, 0.0f},
+        {0xFFFFFFFFu, 0.0f, 1.0f, 1.0f},
         {0x80000000u, 0.1f, 0.1f, 0.1f},
     };
     for (const Case& c : cases) {
         Random::SetState(StateYielding(c.raw));
-        EXPECT_EQ(Random::Range(c.min, c.max), c.expected) << "raw " << c.raw << " in [" << c.min << ", " << c.max << "]";
+        EXPECT_EQ(Random::Range(c.min, c.max), c.expected)
+            << "raw " << c.raw << " in [" << c.min << ", " << c.max << "]";
     }
 }
 
@@ -185,8 +190,21 @@ TEST_F(RandomTest, IntDrawEndsAndReversedBounds) {
     };
     for (const Case& c : cases) {
         Random::SetState(StateYielding(c.raw));
-        EXPECT_EQ(Random::Range(c.min, c.max), c.expected) << "raw " << c.raw << " in [" << c.min << ", " << c.max << ")";
+        EXPECT_EQ(Random::Range(c.min, c.max), c.expected)
+            << "raw " << c.raw << " in [" << c.min << ", " << c.max << ")";
     }
+}
+
+TEST_F(RandomTest, EqualBoundsStillDrawOnce) {
+    // The number of draws of a seeded section must not depend on the values of its bounds.
+    Random::InitState(5);
+    EXPECT_EQ(Random::Range(7, 7), 7);
+    EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
+    const Random::State afterEqual = Random::GetState();
+    Random::InitState(5);
+    Random::NextUInt();
+    Random::NextUInt();
+    EXPECT_EQ(Random::GetState(), afterEqual);
 }
 
 TEST_F(RandomTest, IntDrawsStayInRangeAndCoverIt) {
@@ -196,7 +214,8 @@ TEST_F(RandomTest, IntDrawsStayInRangeAndCoverIt) {
         int32_t min;
         int32_t max;
     };
-    for (const Case& c : {Case{kMin, kMax}, Case{-5, 1}, Case{6, 0}, Case{3, 4}, Case{kMax, kMin}, Case{-1, kMax}}) {
+    for (const Case& c :
+         {Case{kMin, kMax}, Case{-5, 1}, Case{6, 0}, Case{3, 4}, Case{kMax, kMin}, Case{-1, kMax}}) {
         const int64_t low = c.min < c.max ? c.min : static_cast<int64_t>(c.max) + 1;
         const int64_t high = c.min < c.max ? static_cast<int64_t>(c.max) - 1 : c.min;
         std::set<int32_t> seen;
@@ -207,7 +226,8 @@ TEST_F(RandomTest, IntDrawsStayInRangeAndCoverIt) {
             seen.insert(value);
         }
         if (high - low < 10) {
-            EXPECT_EQ(static_cast<int64_t>(seen.size()), high - low + 1) << "[" << c.min << ", " << c.max << ")";
+            EXPECT_EQ(static_cast<int64_t>(seen.size()), high - low + 1)
+                << "[" << c.min << ", " << c.max << ")";
         }
     }
 }
