@@ -11,41 +11,42 @@ namespace Engine {
 namespace Detail {
 /// Every live component of the loaded scenes, in creation order.
 const std::vector<Component*>& AllComponents();
+
+/// Calls `visit` with each match in order until it returns false.
+template <class T, class Visit>
+void VisitObjectsOfType(bool includeInactive, Visit&& visit) {
+    for (Component* component : AllComponents()) {
+        if (component == nullptr || !component->IsAlive() ||
+            (!includeInactive && !component->gameObject()->activeInHierarchy())) {
+            continue;
+        }
+        if (auto* match = dynamic_cast<T*>(component); match != nullptr && !visit(match)) {
+            return;
+        }
+    }
+}
 } // namespace Detail
 
 /// Components of type T (or implementing T), on active objects only unless asked.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> result;
-    for (Component* component : Detail::AllComponents()) {
-        if (component == nullptr || !component->IsAlive()) {
-            continue;
-        }
-        if (!includeInactive && !component->gameObject()->activeInHierarchy()) {
-            continue;
-        }
-        if (auto* match = dynamic_cast<T*>(component)) {
-            result.push_back(match);
-        }
-    }
+    Detail::VisitObjectsOfType<T>(includeInactive, [&result](T* match) {
+        result.push_back(match);
+        return true;
+    });
     return result;
 }
 
 /// The first of FindObjectsOfType, or null.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (Component* component : Detail::AllComponents()) {
-        if (component == nullptr || !component->IsAlive()) {
-            continue;
-        }
-        if (!includeInactive && !component->gameObject()->activeInHierarchy()) {
-            continue;
-        }
-        if (auto* match = dynamic_cast<T*>(component)) {
-            return match;
-        }
-    }
-    return nullptr;
+    T* found = nullptr;
+    Detail::VisitObjectsOfType<T>(includeInactive, [&found](T* match) {
+        found = match;
+        return false;
+    });
+    return found;
 }
 
 } // namespace Engine

@@ -119,11 +119,16 @@ void Runtime::BroadcastQuit() {
 
 void Runtime::Shutdown() {
     inFrame = true; // loads requested by destroy hooks are dropped
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        GameObject* object = objects[i].get();
-        if (object != nullptr && object->IsAlive() && object->transform_->parent_ == nullptr) {
-            DestroyObjectNow(*object);
+    // Everything goes as one batch, as a scene does when it unloads; objects made by destroy hooks follow.
+    for (std::size_t done = 0; done < objects.size();) {
+        std::vector<GameObject*> roots;
+        for (; done < objects.size(); ++done) {
+            GameObject* object = objects[done].get();
+            if (object != nullptr && object->IsAlive() && object->transform_->parent_ == nullptr) {
+                roots.push_back(object);
+            }
         }
+        DestroyObjectsNow(roots);
     }
     ScriptableObject::DestroyAll();
     routines.Clear();

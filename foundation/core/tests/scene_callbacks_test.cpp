@@ -60,8 +60,8 @@ protected:
         });
         Engine::SceneManager::AddToBuild("Next", [](Engine::Scene) {});
     }
+    Engine::Testing::LogCapture log; // outlives the engine: teardown lines are captured too
     Engine::Testing::EngineScope engine;
-    Engine::Testing::LogCapture log;
 };
 
 TEST_F(SceneCallbacksTest, MomentsArriveInListOrderAndFailuresAreSkipped) {
