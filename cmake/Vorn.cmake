@@ -4,6 +4,10 @@ include(GoogleTest)
 
 set(VORN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+if(VORN_FUZZ)
+    # The fuzz build uses clang, whose extra warnings must not stop it; the GCC build keeps them errors.
+    list(REMOVE_ITEM VORN_WARNINGS -Werror)
+endif()
 
 # vorn_library(<target> [DEPS <targets...>] [SOURCES <files...>])
 # Without SOURCES, every .cpp file directly in the calling folder is the library.
@@ -46,4 +50,19 @@ function(vorn_benchmark target source)
     add_executable(${target} ${source})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
     target_compile_options(${target} PRIVATE ${VORN_WARNINGS})
+endfunction()
+
+# vorn_fuzz(<name> <source> [DEPS <targets...>]): a libFuzzer program (VORN_FUZZ builds only), with its seed
+# corpus in fuzz/corpus/<name>/. All of them are built by the target `fuzzers`.
+function(vorn_fuzz name source)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_compile_options(${name} PRIVATE ${VORN_WARNINGS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+    if(NOT TARGET fuzzers)
+        add_custom_target(fuzzers)
+    endif()
+    add_dependencies(fuzzers ${name})
 endfunction()
