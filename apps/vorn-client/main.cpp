@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "foundation/core/EngineSeams.h"
 
 #include <charconv>
 #include <cstdio>
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     }
 
     Engine::Application::SetCommandLine(args);
+    SharedUtility::InstallEngineSeams();
     Vorn::Client::RegisterBootScene();
     Engine::SceneManager::LoadScene(0);
 
