@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -14,8 +15,19 @@ namespace {
 struct LogState {
     std::recursive_mutex mutex;
     std::vector<Debug::Listener> listeners;
+    std::vector<Debug::Listener> mainThreadListeners;
+    std::thread::id mainThread = std::this_thread::get_id();
     bool console = true;
 };
+
+void RemoveLast(std::vector<Debug::Listener>& listeners, const Debug::Listener& listener) {
+    for (auto i = listeners.size(); i-- > 0;) {
+        if (listeners[i] == listener) {
+            listeners.erase(listeners.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
 
 LogState& State() {
     static LogState state;
@@ -48,8 +60,11 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
         std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(ToString(type).size()), ToString(type).data(),
                      entry.message.c_str());
     }
-    // A copy: a listener may unsubscribe itself while being called.
+    // Copies: a listener may unsubscribe itself while being called.
     auto listeners = state.listeners;
+    if (std::this_thread::get_id() == state.mainThread) {
+        listeners.insert(listeners.end(), state.mainThreadListeners.begin(), state.mainThreadListeners.end());
+    }
     for (const auto& listener : listeners) {
         listener(entry);
     }
@@ -100,12 +115,31 @@ void Debug::AddListener(const Listener& listener) {
 void Debug::RemoveListener(const Listener& listener) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    for (auto i = state.listeners.size(); i-- > 0;) {
-        if (state.listeners[i] == listener) {
-            state.listeners.erase(state.listeners.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
-    }
+    RemoveLast(state.listeners, listener);
+}
+
+void Debug::AddMainThreadListener(const Listener& listener) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.mainThreadListeners.push_back(listener);
+}
+
+void Debug::RemoveMainThreadListener(const Listener& listener) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    RemoveLast(state.mainThreadListeners, listener);
+}
+
+void Debug::SetMainThread() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.mainThread = std::this_thread::get_id();
+}
+
+bool Debug::IsMainThread() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return std::this_thread::get_id() == state.mainThread;
 }
 
 void Debug::SetConsoleOutput(bool enabled) {

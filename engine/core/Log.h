@@ -41,8 +41,15 @@ public:
 
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
 
+    /// Every line, from any thread, called on the logging thread.
     static void AddListener(const Listener& listener);
     static void RemoveListener(const Listener& listener);
+    /// Only the lines logged on the main thread (the thread that started the engine).
+    static void AddMainThreadListener(const Listener& listener);
+    static void RemoveMainThreadListener(const Listener& listener);
+    /// Marks the calling thread as the main thread (the engine does this when it starts).
+    static void SetMainThread();
+    static bool IsMainThread();
 
     /// Console output (standard error) is on by default; tests that capture lines turn it off.
     static void SetConsoleOutput(bool enabled);

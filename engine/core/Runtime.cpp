@@ -42,6 +42,7 @@ Runtime& Runtime::Get() {
 }
 
 Runtime::Runtime() {
+    Debug::SetMainThread();
     persistentScene = NewScene("DontDestroyOnLoad", -1).handle;
     activeScene = NewScene("Untitled", -1).handle;
 }
