@@ -134,4 +134,8 @@ Event<>& Application::quitting() {
     return Runtime::Get().quittingEvent;
 }
 
+Event<>& Application::shuttingDown() {
+    return Runtime::Get().shuttingDownEvent;
+}
+
 } // namespace Engine

@@ -59,6 +59,9 @@ public:
     static void Shutdown();
 
     static Event<>& quitting();
+    /// Raised at the start of Shutdown, before any object goes: layers with state of their own (requests,
+    /// worlds, pools) drop it here.
+    static Event<>& shuttingDown();
 };
 
 } // namespace Engine

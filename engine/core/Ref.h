@@ -60,6 +60,8 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
+    /// True when the reference was set to an object that has since been destroyed (null reads false).
+    bool IsDestroyed() const { return anchor_ != nullptr && anchor_->object == nullptr; }
 
     void Reset() {
         Detail::Release(anchor_);

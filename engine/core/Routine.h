@@ -19,6 +19,10 @@
 // deactivated or the host is disabled, or when it is stopped. An exception inside a routine is logged as
 // an exception and ends that routine and every routine that awaited it. Lambdas that are coroutines must
 // not capture: captures die with the lambda object, not with the routine.
+//
+// GCC 12 destroys the captures of a lambda written inside a co_await expression twice. Name it first:
+//   auto done = [request] { return request->IsDone(); };
+//   co_await WaitUntil(done);        // not: co_await WaitUntil([request] { ... });
 
 #include "engine/core/Delegate.h"
 

@@ -177,6 +177,7 @@ public:
     std::string dataPath;
     int targetFrameRate = 60;
     Event<> quittingEvent;
+    Event<> shuttingDownEvent;
 
     Event<std::string> sceneLoadingEvent;
     Event<Scene, LoadSceneMode> sceneLoadedEvent;

@@ -118,6 +118,7 @@ void Runtime::BroadcastQuit() {
 }
 
 void Runtime::Shutdown() {
+    Guarded([this] { shuttingDownEvent.Invoke(); });
     inFrame = true; // loads requested by destroy hooks are dropped
     // Everything goes as one batch, as a scene does when it unloads; objects made by destroy hooks follow.
     for (std::size_t done = 0; done < objects.size();) {

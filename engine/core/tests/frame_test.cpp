@@ -104,6 +104,16 @@ protected:
     void OnApplicationQuit() override { Journal().push_back("quit"); }
 };
 
+TEST_F(FrameTest, ShutdownAnnouncesItselfBeforeObjectsGo) {
+    GameObject::Create("A")->AddComponent<Recorder>();
+    Journal().clear();
+    Action<> note = [] { Journal().push_back("shutting down"); };
+    Application::shuttingDown() += note;
+    Application::Shutdown();
+    Application::shuttingDown() -= note;
+    EXPECT_THAT(Journal(), ElementsAre("shutting down", "A.OnDisable", "A.OnDestroy"));
+}
+
 TEST_F(FrameTest, PauseFocusAndQuitReachStartedBehaviours) {
     GameObject::Create("A")->AddComponent<Lifecycle>();
     Application::Step(0.01f);

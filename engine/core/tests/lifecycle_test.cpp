@@ -130,6 +130,8 @@ TEST_F(LifecycleTest, ImmediateDestructionRunsHooksAndNullsReferencesAtOnce) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(recorder);
     EXPECT_EQ(ref, nullptr);
+    EXPECT_TRUE(ref.IsDestroyed());
+    EXPECT_FALSE(Ref<GameObject>().IsDestroyed());
     EXPECT_THAT(Journal(), ElementsAre("P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"));
     EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
 }

@@ -1,0 +1,88 @@
+#pragma once
+// Tiny responders on 127.0.0.1 with ports the system picks, each on a thread of its own, for the web
+// layer's tests.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Engine::Testing {
+
+/// An HTTP/1.1 responder: one response per connection, then the connection closes.
+class LoopbackHttpServer {
+public:
+    struct Response {
+        int status = 200;
+        std::string reason = "OK";
+        std::vector<std::pair<std::string, std::string>> headers;
+        std::string body;
+        bool silent = false;  ///< accept the request and never answer
+        bool unsized = false; ///< no Content-Length: the body ends when the connection closes
+    };
+
+    /// Paths without a route get a 404.
+    explicit LoopbackHttpServer(std::map<std::string, Response> routes);
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    std::uint16_t port() const { return port_; }
+    std::string Url(const std::string& path) const;
+    /// The head (request line and headers) of every request received, in order.
+    std::vector<std::string> RequestHeads() const;
+
+private:
+    void Serve();
+    void Answer(int connection);
+
+    std::map<std::string, Response> routes_;
+    int listener_ = -1;
+    int wake_ = -1;
+    std::uint16_t port_ = 0;
+    std::vector<int> held_; // silent connections, closed at the end
+    mutable std::mutex mutex_;
+    std::vector<std::string> heads_;
+    std::thread thread_;
+};
+
+/// A UDP socket that answers every datagram with the same bytes, or never answers at all.
+class LoopbackUdpResponder {
+public:
+    explicit LoopbackUdpResponder(bool echo);
+    ~LoopbackUdpResponder();
+    LoopbackUdpResponder(const LoopbackUdpResponder&) = delete;
+    LoopbackUdpResponder& operator=(const LoopbackUdpResponder&) = delete;
+
+    std::uint16_t port() const { return port_; }
+
+private:
+    void Serve();
+
+    int socket_ = -1;
+    int wake_ = -1;
+    std::uint16_t port_ = 0;
+    std::thread thread_;
+};
+
+/// A TCP port that is bound but not listening, so a connection to it is refused.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    std::uint16_t port() const { return port_; }
+
+private:
+    int socket_ = -1;
+    std::uint16_t port_ = 0;
+};
+
+/// A UDP port with no socket behind it (bound once, then closed): datagrams to it are refused.
+std::uint16_t ClosedUdpPort();
+
+} // namespace Engine::Testing
