@@ -1,17 +1,13 @@
 #include "foundation/core/CoroutineXExtended.h"
 
-#include "engine/core/Log.h"
+#include "foundation/tools/ToolsInvoke.h"
 
 namespace SharedUtility {
 
 Engine::Routine CoroutineXExtended::Wrap(Engine::Routine instructions) {
     co_await std::move(instructions);
     current = {};
-    try {
-        OnFinished.Invoke();
-    } catch (...) {
-        Engine::Debug::LogException(std::current_exception());
-    }
+    Tools::SafeInvoke(OnFinished);
 }
 
 } // namespace SharedUtility

@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/Log.h"
+#include "foundation/tools/ToolsInvoke.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,7 +26,7 @@ public:
         T* self = static_cast<T*>(this);
         if (std::find(Spawned.begin(), Spawned.end(), self) == Spawned.end()) {
             Spawned.push_back(self);
-            Raise(OnSpawned, self);
+            Tools::SafeInvoke(OnSpawned, self);
         }
         if (!isInited) {
             isInited = true;
@@ -46,16 +46,7 @@ protected:
         T* self = static_cast<T*>(this);
         std::erase(Spawned, self);
         isBeingDestroyed = true;
-        Raise(OnDestroyed, self);
-    }
-
-private:
-    static void Raise(const Engine::Event<T*>& event, T* self) {
-        try {
-            event.Invoke(self);
-        } catch (...) {
-            Engine::Debug::LogException(std::current_exception());
-        }
+        Tools::SafeInvoke(OnDestroyed, self);
     }
 };
 
