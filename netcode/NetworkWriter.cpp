@@ -20,7 +20,9 @@ std::uint8_t* NetworkWriter::Reserve(std::size_t count) {
     return at;
 }
 
-void NetworkWriter::WriteByte(std::uint8_t value) { *Reserve(1) = value; }
+void NetworkWriter::WriteByte(std::uint8_t value) {
+    *Reserve(1) = value;
+}
 
 void NetworkWriter::WriteLittleEndian(std::uint64_t value, int count) {
     std::uint8_t* at = Reserve(static_cast<std::size_t>(count));
@@ -29,8 +31,12 @@ void NetworkWriter::WriteLittleEndian(std::uint64_t value, int count) {
     }
 }
 
-void NetworkWriter::WriteSingle(float value) { WriteUInt32(std::bit_cast<std::uint32_t>(value)); }
-void NetworkWriter::WriteDouble(double value) { WriteUInt64(std::bit_cast<std::uint64_t>(value)); }
+void NetworkWriter::WriteSingle(float value) {
+    WriteUInt32(std::bit_cast<std::uint32_t>(value));
+}
+void NetworkWriter::WriteDouble(double value) {
+    WriteUInt64(std::bit_cast<std::uint64_t>(value));
+}
 
 void NetworkWriter::WriteVector3(const Engine::Vector3& value) {
     WriteSingle(value.x);
@@ -87,7 +93,7 @@ void NetworkWriter::WriteString(std::string_view value) {
     WriteBytes({reinterpret_cast<const std::uint8_t*>(value.data()), value.size()});
 }
 
-void NetworkWriter::WriteString(const std::optional<std::string>& value) {
+void NetworkWriter::WriteOptionalString(const std::optional<std::string>& value) {
     if (value) {
         WriteString(std::string_view(*value));
     } else {

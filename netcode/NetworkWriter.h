@@ -27,7 +27,9 @@ public:
     /// Moves the write position back (to patch or cut); never beyond what was written.
     void SetPosition(std::size_t position);
     std::span<const std::uint8_t> ToSpan() const { return {buffer_.data(), position_}; }
-    std::vector<std::uint8_t> ToArray() const { return {buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(position_)}; }
+    std::vector<std::uint8_t> ToArray() const {
+        return {buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(position_)};
+    }
 
     void WriteByte(std::uint8_t value);
     void WriteSByte(std::int8_t value) { WriteByte(static_cast<std::uint8_t>(value)); }
@@ -53,7 +55,7 @@ public:
     void WriteString(std::string_view value);
     /// An absent (null) text: the single byte 0.
     void WriteNullString() { WriteByte(0); }
-    void WriteString(const std::optional<std::string>& value);
+    void WriteOptionalString(const std::optional<std::string>& value);
 
     /// A present block: 1, the packed length, the bytes.
     void WriteBytesAndSize(std::span<const std::uint8_t> bytes);

@@ -12,7 +12,8 @@ public:
     static std::int32_t GetStableHashCode(std::string_view utf8);
     /// The low 16 bits of the hash: the id of a message type from its full name.
     static std::uint16_t MessageId(std::string_view fullTypeName) {
-        return static_cast<std::uint16_t>(static_cast<std::uint32_t>(GetStableHashCode(fullTypeName)) & 0xFFFFu);
+        return static_cast<std::uint16_t>(static_cast<std::uint32_t>(GetStableHashCode(fullTypeName)) &
+                                          0xFFFFu);
     }
 };
 

@@ -1,0 +1,347 @@
+// The server's spawned objects: spawning, observers, state sends, commands, destroy and scene changes.
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "netcode/NetworkBehaviour.h"
+#include "netcode/NetworkClient.h"
+#include "netcode/NetworkIdentity.h"
+#include "netcode/NetworkMessages.h"
+#include "netcode/NetworkServer.h"
+#include "netcode/NetworkTime.h"
+#include "netcode/ObjectState.h"
+#include "netcode/RemoteCalls.h"
+
+#include <algorithm>
+
+namespace Netcode {
+
+std::uint32_t NetworkServer::NextNetId() {
+    // Low 16 bits stay unique among live objects however long the server runs; 0 is never used.
+    for (;;) {
+        const std::uint32_t id = nextNetId_++;
+        if (nextNetId_ == 0) {
+            nextNetId_ = 1;
+        }
+        const auto low = static_cast<std::uint16_t>(id & 0xFFFF);
+        if (id == 0 || low == 0 || liveLow16_.contains(low)) {
+            continue;
+        }
+        liveLow16_.insert(low);
+        return id;
+    }
+}
+
+NetworkIdentity* NetworkServer::FindSpawned(std::uint32_t netId) const {
+    const auto it = spawned_.find(netId);
+    return it == spawned_.end() ? nullptr : it->second.Get();
+}
+
+bool NetworkServer::Spawn(Engine::GameObject* object, NetworkConnectionToClient* owner) {
+    if (!listening_) {
+        Engine::Debug::LogError("Spawn: the server is not active");
+        return false;
+    }
+    if (object == nullptr) {
+        return false;
+    }
+    auto* identity = object->GetComponent<NetworkIdentity>();
+    if (identity == nullptr) {
+        Engine::Debug::LogError("Spawn: " + object->name() + " has no NetworkIdentity");
+        return false;
+    }
+    if (identity->server() == this) {
+        return true;
+    }
+    if (liveLow16_.size() >= 0xFFFF) {
+        Engine::Debug::LogError("Spawn: no free net id");
+        return false;
+    }
+    identity->BindServer(this, NextNetId(), owner != nullptr ? owner->connectionId() : -1);
+    spawned_[identity->netId()] = identity;
+    for (NetworkBehaviour* behaviour : identity->NetworkBehaviours()) {
+        for (SyncObject* collection : behaviour->SyncObjects()) {
+            collection->SetRecording(true);
+        }
+        // What was set before the spawn travels in the full state.
+        behaviour->ClearAllDirtyBits();
+    }
+    for (NetworkBehaviour* behaviour : identity->NetworkBehaviours()) {
+        behaviour->OnStartServer();
+    }
+    spawnedEvent_.Invoke(identity);
+    for (auto& [id, connection] : connections_) {
+        if (connection->isReady()) {
+            AddObserver(*identity, *connection);
+        }
+    }
+    return true;
+}
+
+void NetworkServer::AddObserver(NetworkIdentity& identity, NetworkConnectionToClient& connection) {
+    auto& observers = identity.MutableObservers();
+    if (std::find(observers.begin(), observers.end(), connection.connectionId()) != observers.end()) {
+        return;
+    }
+    observers.push_back(connection.connectionId());
+    SendSpawn(identity, connection);
+}
+
+void NetworkServer::SendSpawn(NetworkIdentity& identity, NetworkConnectionToClient& connection) {
+    const bool isOwner = identity.ownerConnectionId() == connection.connectionId();
+    if (connection.IsLocal()) {
+        if (NetworkClient* client = connection.localClient()) {
+            client->BindHostObject(identity, isOwner);
+        }
+        return;
+    }
+    SpawnMessage message;
+    message.netId = identity.netId();
+    message.isOwner = isOwner;
+    message.isLocalPlayer = isOwner && connection.identity() == &identity;
+    message.sceneId = identity.sceneId();
+    message.assetId = identity.assetId();
+    Engine::Transform* t = identity.transform();
+    message.position = t->position();
+    message.rotation = t->rotation();
+    message.scale = t->localScale();
+    auto state = NetworkWriterPool::Get();
+    ObjectState::WriteFull(identity, *state);
+    const auto bytes = state->ToSpan();
+    message.payload.assign(bytes.begin(), bytes.end());
+    connection.Send(message, Transport::ReliableChannel);
+}
+
+bool NetworkServer::AddPlayerForConnection(NetworkConnectionToClient& connection,
+                                           Engine::GameObject* player) {
+    auto* identity = player != nullptr ? player->GetComponent<NetworkIdentity>() : nullptr;
+    if (identity == nullptr) {
+        Engine::Debug::LogError("AddPlayer: the player object has no NetworkIdentity");
+        return false;
+    }
+    connection.SetIdentity(identity);
+    if (identity->server() == this) {
+        identity->SetOwner(connection.connectionId());
+        return true;
+    }
+    return Spawn(player, &connection);
+}
+
+void NetworkServer::UnSpawnInternal(NetworkIdentity& identity, bool destroyed) {
+    if (identity.server() != this) {
+        return;
+    }
+    const std::uint32_t netId = identity.netId();
+    ObjectDestroyMessage message;
+    message.netId = netId;
+    auto writer = NetworkWriterPool::Get();
+    PackMessage(message, *writer);
+    for (int observer : identity.observers()) {
+        NetworkConnectionToClient* connection = Connection(observer);
+        if (connection == nullptr) {
+            continue;
+        }
+        if (connection->IsLocal()) {
+            if (NetworkClient* client = connection->localClient()) {
+                client->UnbindHostObject(identity);
+            }
+        } else {
+            connection->SendBytes(writer->ToSpan(), Transport::ReliableChannel);
+        }
+    }
+    if (!destroyed || identity.gameObject() != nullptr) {
+        for (NetworkBehaviour* behaviour : identity.NetworkBehaviours()) {
+            if (behaviour->IsAlive()) {
+                behaviour->OnStopServer();
+            }
+        }
+    }
+    spawned_.erase(netId);
+    liveLow16_.erase(static_cast<std::uint16_t>(netId & 0xFFFF));
+    identity.UnbindServer();
+}
+
+void NetworkServer::UnSpawn(Engine::GameObject* object) {
+    if (auto* identity = object != nullptr ? object->GetComponent<NetworkIdentity>() : nullptr) {
+        UnSpawnInternal(*identity, false);
+    }
+}
+
+void NetworkServer::Destroy(Engine::GameObject* object) {
+    if (object == nullptr) {
+        return;
+    }
+    if (auto* identity = object->GetComponent<NetworkIdentity>()) {
+        UnSpawnInternal(*identity, false);
+        // A host's own client had the shared instance; nothing else to destroy on its side.
+    }
+    Engine::Object::Destroy(object);
+}
+
+void NetworkServer::OnIdentityDestroyed(NetworkIdentity& identity) {
+    UnSpawnInternal(identity, true);
+}
+
+void NetworkServer::SendToObservers(NetworkIdentity& identity, std::span<const std::uint8_t> bytes,
+                                    int channel, bool includeOwner, bool includeLocal) {
+    for (int observer : identity.observers()) {
+        NetworkConnectionToClient* connection = Connection(observer);
+        if (connection == nullptr || !connection->isReady()) {
+            continue;
+        }
+        if (!includeOwner && observer == identity.ownerConnectionId()) {
+            continue;
+        }
+        if (!includeLocal && connection->IsLocal()) {
+            continue;
+        }
+        connection->SendBytes(bytes, channel);
+    }
+}
+
+void NetworkServer::SpawnSceneObjects() {
+    for (NetworkIdentity* identity : Engine::FindObjectsOfType<NetworkIdentity>(true)) {
+        if (identity->sceneId() != 0 && identity->server() == nullptr && identity->client() == nullptr) {
+            Spawn(identity->gameObject());
+        }
+    }
+}
+
+void NetworkServer::SetClientReady(NetworkConnectionToClient& connection) {
+    if (connection.isReady()) {
+        return;
+    }
+    connection.SetReady(true);
+    for (auto& [netId, ref] : std::map<std::uint32_t, Engine::Ref<NetworkIdentity>>(spawned_)) {
+        if (NetworkIdentity* identity = ref.Get()) {
+            AddObserver(*identity, connection);
+        }
+    }
+}
+
+void NetworkServer::SetClientNotReady(NetworkConnectionToClient& connection) {
+    connection.SetReady(false);
+    for (auto& [netId, ref] : spawned_) {
+        if (NetworkIdentity* identity = ref.Get()) {
+            std::erase(identity->MutableObservers(), connection.connectionId());
+        }
+    }
+}
+
+void NetworkServer::ChangeScene(const std::string& sceneName) {
+    if (!listening_) {
+        Engine::Debug::LogError("ChangeScene: the server is not active");
+        return;
+    }
+    for (auto& [id, connection] : connections_) {
+        SetClientNotReady(*connection);
+        if (!connection->IsLocal()) {
+            SceneMessage message;
+            message.sceneName = sceneName;
+            connection->Send(message, Transport::ReliableChannel);
+        }
+    }
+    std::weak_ptr<int> alive = lifetime_;
+    Engine::SceneManager::LoadScene(sceneName, Engine::Action<>([this, sceneName, alive] {
+                                        if (alive.expired() || !listening_) {
+                                            return;
+                                        }
+                                        SpawnSceneObjects();
+                                        // The host's own client shares the server's scene: it is ready again
+                                        // at once.
+                                        if (NetworkConnectionToClient* local = LocalConnection()) {
+                                            SetClientReady(*local);
+                                        }
+                                        sceneChanged_.Invoke(sceneName);
+                                    }));
+}
+
+void NetworkServer::OnCommand(NetworkConnectionToClient& connection, CommandMessage& message) {
+    if (!connection.isReady()) {
+        Engine::Debug::LogWarning("Command received while connection " +
+                                  std::to_string(connection.connectionId()) + " is not ready");
+        return;
+    }
+    NetworkIdentity* identity = FindSpawned(message.netId);
+    if (identity == nullptr) {
+        Engine::Debug::LogWarning("Spawned object not found when handling Command message [netId=" +
+                                  std::to_string(message.netId) + "]");
+        return;
+    }
+    const auto& behaviours = identity->NetworkBehaviours();
+    if (message.componentIndex >= behaviours.size()) {
+        Engine::Debug::LogWarning("Command for a missing component [netId=" + std::to_string(message.netId) +
+                                  "]");
+        Disconnect(connection, "malformed command");
+        return;
+    }
+    NetworkBehaviour& behaviour = *behaviours[message.componentIndex];
+    const RemoteCalls::Entry* entry =
+        RemoteCalls::Find(RemoteCallType::Command, behaviour, message.functionHash);
+    if (entry == nullptr) {
+        Engine::Debug::LogWarning("Unknown command " + std::to_string(message.functionHash) +
+                                  " [netId=" + std::to_string(message.netId) + "]");
+        Disconnect(connection, "unknown command");
+        return;
+    }
+    if (entry->requiresAuthority && identity->ownerConnectionId() != connection.connectionId()) {
+        Engine::Debug::LogWarning("Command " + entry->name +
+                                  " for object without authority [netId=" + std::to_string(message.netId) +
+                                  "] from connection " + std::to_string(connection.connectionId()));
+        return;
+    }
+    const int id = connection.connectionId();
+    NetworkReader reader(message.payload);
+    RemoteCalls::Invoke(RemoteCallType::Command, behaviour, message.functionHash, reader, &connection);
+    if (reader.Failed()) {
+        Engine::Debug::LogWarning("Command " + entry->name + " arguments could not be read");
+        if (NetworkConnectionToClient* still = Connection(id)) {
+            Disconnect(*still, "malformed command");
+        }
+    }
+}
+
+void NetworkServer::Update() {
+    if (!listening_) {
+        return;
+    }
+    if (receiveInUpdate_) {
+        Receive();
+    }
+    SendDirtyState();
+    transport_.Flush();
+    traffic_.Update(transport_.Counters(), NetworkTime::LocalTime());
+}
+
+void NetworkServer::SendDirtyState() {
+    const double now = Engine::Time::realtimeSinceStartupAsDouble();
+    const double defaultInterval = settings_.serverTickRate > 0 ? 1.0 / settings_.serverTickRate : 0.0;
+    auto state = NetworkWriterPool::Get();
+    auto frame = NetworkWriterPool::Get();
+    for (auto it = spawned_.begin(); it != spawned_.end();) {
+        NetworkIdentity* identity = it->second.Get();
+        if (identity == nullptr) {
+            liveLow16_.erase(static_cast<std::uint16_t>(it->first & 0xFFFF));
+            it = spawned_.erase(it);
+            continue;
+        }
+        ++it;
+        state->Reset();
+        if (!ObjectState::WriteDelta(*identity, *state, now, defaultInterval)) {
+            continue;
+        }
+        EntityStateMessage message;
+        message.netId = identity->netId();
+        const auto bytes = state->ToSpan();
+        message.payload.assign(bytes.begin(), bytes.end());
+        frame->Reset();
+        PackMessage(message, *frame);
+        // The host's own client shares the instance; only remote observers need the bytes.
+        SendToObservers(*identity, frame->ToSpan(), Transport::ReliableChannel, true, false);
+    }
+}
+
+} // namespace Netcode

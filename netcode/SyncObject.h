@@ -1,0 +1,34 @@
+#pragma once
+// A synchronised collection of a networked behaviour: it records its changes on the server and replays
+// them on clients. The behaviour writes the collections' states before its fields.
+
+#include "netcode/NetworkReader.h"
+#include "netcode/NetworkWriter.h"
+
+namespace Netcode {
+
+class SyncObject {
+public:
+    virtual ~SyncObject() = default;
+    /// Changes were recorded since the last delta.
+    virtual bool IsDirty() const = 0;
+    /// Forgets the recorded changes (after a delta went out, or at spawn: the full state covers them).
+    virtual void ClearChanges() = 0;
+    virtual void OnSerializeAll(NetworkWriter& writer) const = 0;
+    virtual void OnSerializeDelta(NetworkWriter& writer) const = 0;
+    virtual void OnDeserializeAll(NetworkReader& reader) = 0;
+    virtual void OnDeserializeDelta(NetworkReader& reader) = 0;
+    /// Whether local changes are recorded (the server side); set by the owning behaviour.
+    void SetRecording(bool recording) { recording_ = recording; }
+    bool IsRecording() const { return recording_; }
+
+protected:
+    SyncObject() = default;
+    SyncObject(const SyncObject&) = default;
+    SyncObject& operator=(const SyncObject&) { return *this; }
+
+private:
+    bool recording_ = false;
+};
+
+} // namespace Netcode

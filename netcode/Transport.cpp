@@ -1,0 +1,332 @@
+#include "netcode/Transport.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <enet/enet.h>
+
+namespace Netcode {
+
+namespace {
+// ENet's global set-up is counted so that servers and clients in one process share it.
+int& EnetUsers() {
+    static int users = 0;
+    return users;
+}
+
+bool AcquireEnet() {
+    if (EnetUsers() == 0 && enet_initialize() != 0) {
+        Engine::Debug::LogError("ENet could not be initialised");
+        return false;
+    }
+    ++EnetUsers();
+    return true;
+}
+
+void ReleaseEnet() {
+    if (EnetUsers() > 0 && --EnetUsers() == 0) {
+        enet_deinitialize();
+    }
+}
+
+int IdOf(const ENetPeer* peer) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(peer->data));
+}
+} // namespace
+
+Transport::Transport() = default;
+
+void Transport::SetMaximumPacketSize(std::size_t bytes) {
+    maximumPacketSize_ = bytes;
+    ApplyPacketLimit();
+}
+
+void Transport::ApplyPacketLimit() {
+    // ENet itself drops what is far too large; a message just over the limit still arrives, so the
+    // receiver can tell its sender off and close the link.
+    if (host_ != nullptr) {
+        host_->maximumPacketSize = maximumPacketSize_ * 2;
+    }
+}
+
+Transport::~Transport() {
+    Stop();
+}
+
+double Transport::Now() const {
+    if (clock_) {
+        return clock_();
+    }
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool Transport::Listen(std::uint16_t port, std::size_t maxConnections) {
+    Stop();
+    if (!AcquireEnet()) {
+        return false;
+    }
+    ENetAddress address{};
+    address.host = ENET_HOST_ANY;
+    address.port = port;
+    host_ = enet_host_create(&address, std::max<std::size_t>(1, maxConnections), ChannelCount, 0, 0);
+    if (host_ == nullptr) {
+        Engine::Debug::LogError("Server could not listen on port " + std::to_string(port));
+        ReleaseEnet();
+        return false;
+    }
+    ApplyPacketLimit();
+    ENetAddress bound{};
+    enet_socket_get_address(host_->socket, &bound);
+    localPort_ = bound.port;
+    client_ = false;
+    randomState_ = simulation_.seed == 0 ? 1 : simulation_.seed;
+    return true;
+}
+
+bool Transport::Connect(const std::string& address, std::uint16_t port) {
+    Stop();
+    if (!AcquireEnet()) {
+        return false;
+    }
+    host_ = enet_host_create(nullptr, 1, ChannelCount, 0, 0);
+    if (host_ == nullptr) {
+        Engine::Debug::LogError("Client could not create its socket");
+        ReleaseEnet();
+        return false;
+    }
+    ApplyPacketLimit();
+    ENetAddress target{};
+    const std::string name = address == "localhost" ? "127.0.0.1" : address;
+    if (enet_address_set_host(&target, name.c_str()) != 0) {
+        Engine::Debug::LogError("Unknown host: " + address);
+        Stop();
+        return false;
+    }
+    target.port = port;
+    ENetPeer* peer = enet_host_connect(host_, &target, ChannelCount, 0);
+    if (peer == nullptr) {
+        Engine::Debug::LogError("Client could not connect to " + address);
+        Stop();
+        return false;
+    }
+    client_ = true;
+    peer->data = reinterpret_cast<void*>(std::intptr_t{0});
+    peers_[0] = peer;
+    randomState_ = simulation_.seed == 0 ? 1 : simulation_.seed;
+    return true;
+}
+
+void Transport::ReleaseHeld() {
+    for (auto& held : held_) {
+        enet_packet_destroy(held.packet);
+    }
+    held_.clear();
+    lastReliableDue_.clear();
+}
+
+void Transport::Stop() {
+    if (host_ == nullptr) {
+        return;
+    }
+    if (polling_ > 0) {
+        stopRequested_ = true;
+        return;
+    }
+    ReleaseHeld();
+    // What is queued (a last disconnect message) goes out first; then every peer, closing ones included,
+    // is told at once, since the host is about to go.
+    enet_host_flush(host_);
+    for (auto& [id, peer] : peers_) {
+        enet_peer_disconnect_now(peer, 0);
+    }
+    for (ENetPeer* peer : closing_) {
+        enet_peer_disconnect_now(peer, 0);
+    }
+    peers_.clear();
+    closing_.clear();
+    enet_host_destroy(host_);
+    host_ = nullptr;
+    localPort_ = 0;
+    nextConnectionId_ = 1;
+    stopRequested_ = false;
+    ReleaseEnet();
+}
+
+ENetPeer* Transport::PeerOf(int connectionId) const {
+    const auto it = peers_.find(connectionId);
+    return it == peers_.end() ? nullptr : it->second;
+}
+
+int Transport::Register(ENetPeer* peer) {
+    if (client_) {
+        return 0;
+    }
+    const int id = nextConnectionId_++;
+    peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
+    peers_[id] = peer;
+    return id;
+}
+
+void Transport::Forget(ENetPeer* peer) {
+    const int id = IdOf(peer);
+    const auto it = peers_.find(id);
+    if (it != peers_.end() && it->second == peer) {
+        peers_.erase(it);
+    }
+    lastReliableDue_.erase(id);
+    // A forgotten peer's id is never reused, so held packets for it are dropped at send time.
+    peer->data = reinterpret_cast<void*>(std::intptr_t{-1});
+}
+
+double Transport::NextRandom() {
+    // xorshift64*: the simulator's own sequence, the same on every machine.
+    randomState_ ^= randomState_ >> 12;
+    randomState_ ^= randomState_ << 25;
+    randomState_ ^= randomState_ >> 27;
+    const std::uint64_t value = randomState_ * 2685821657736338717ull;
+    return static_cast<double>(value >> 11) * (1.0 / 9007199254740992.0);
+}
+
+bool Transport::SendNow(ENetPeer* peer, int channel, ENetPacket* packet) {
+    const std::size_t length = packet->dataLength;
+    if (enet_peer_send(peer, static_cast<enet_uint8>(channel), packet) != 0) {
+        enet_packet_destroy(packet);
+        return false;
+    }
+    ++counters_.packetsSent;
+    counters_.bytesSent += length;
+    return true;
+}
+
+bool Transport::Send(int connectionId, int channel, std::span<const std::uint8_t> bytes) {
+    if (host_ == nullptr || channel < 0 || channel >= ChannelCount) {
+        return false;
+    }
+    ENetPeer* peer = PeerOf(connectionId);
+    if (peer == nullptr) {
+        return false;
+    }
+    if (bytes.size() > maximumPacketSize_) {
+        Engine::Debug::LogError("Message of " + std::to_string(bytes.size()) +
+                                " bytes is larger than the limit of " + std::to_string(maximumPacketSize_));
+        return false;
+    }
+    const enet_uint32 flags =
+        channel == ReliableChannel ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    if (packet == nullptr) {
+        return false;
+    }
+    if (!simulation_.enabled) {
+        return SendNow(peer, channel, packet);
+    }
+    if (channel != ReliableChannel && simulation_.loss > 0.0 && NextRandom() < simulation_.loss) {
+        enet_packet_destroy(packet);
+        return true;
+    }
+    double due = Now() + simulation_.latency + simulation_.jitter * NextRandom();
+    if (channel == ReliableChannel) {
+        // Reliable packets keep their order: none leaves before the one sent ahead of it.
+        auto& last = lastReliableDue_[connectionId];
+        due = std::max(due, last);
+        last = due;
+    }
+    held_.push_back(Held{due, connectionId, channel, packet});
+    return true;
+}
+
+void Transport::Disconnect(int connectionId) {
+    ENetPeer* peer = PeerOf(connectionId);
+    if (peer == nullptr) {
+        return;
+    }
+    Forget(peer);
+    closing_.push_back(peer);
+    enet_peer_disconnect_later(peer, 0);
+}
+
+std::string Transport::Address(int connectionId) const {
+    ENetPeer* peer = PeerOf(connectionId);
+    if (peer == nullptr) {
+        return {};
+    }
+    char text[64] = {};
+    if (enet_address_get_host_ip(&peer->address, text, sizeof text) != 0) {
+        return {};
+    }
+    return text;
+}
+
+void Transport::Flush() {
+    if (host_ == nullptr) {
+        return;
+    }
+    if (!held_.empty()) {
+        const double now = Now();
+        // Stable: packets due at the same time leave in the order they were sent.
+        std::stable_sort(held_.begin(), held_.end(),
+                         [](const Held& a, const Held& b) { return a.due < b.due; });
+        std::size_t sent = 0;
+        for (; sent < held_.size() && held_[sent].due <= now; ++sent) {
+            ENetPeer* peer = PeerOf(held_[sent].connectionId);
+            if (peer == nullptr) {
+                enet_packet_destroy(held_[sent].packet);
+            } else {
+                SendNow(peer, held_[sent].channel, held_[sent].packet);
+            }
+        }
+        held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(sent));
+    }
+    enet_host_flush(host_);
+}
+
+void Transport::Poll(const Engine::Action<const TransportEvent&>& handler) {
+    if (host_ == nullptr) {
+        return;
+    }
+    ++polling_;
+    ENetEvent event{};
+    // Bounded, so a flood cannot hold the frame forever; what is left waits for the next poll.
+    for (int budget = 10000; budget > 0 && !stopRequested_ && enet_host_service(host_, &event, 0) > 0;
+         --budget) {
+        switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            const int id = Register(event.peer);
+            handler(TransportEvent{TransportEventType::Connected, id, 0, {}});
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE: {
+            const int id = IdOf(event.peer);
+            ++counters_.packetsReceived;
+            counters_.bytesReceived += event.packet->dataLength;
+            if (id >= 0 && PeerOf(id) == event.peer) {
+                handler(TransportEvent{TransportEventType::Data,
+                                       id,
+                                       event.channelID,
+                                       {event.packet->data, event.packet->dataLength}});
+            }
+            enet_packet_destroy(event.packet);
+            break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT: {
+            const int id = IdOf(event.peer);
+            if (id >= 0 && PeerOf(id) == event.peer) {
+                Forget(event.peer);
+                handler(TransportEvent{TransportEventType::Disconnected, id, 0, {}});
+            }
+            break;
+        }
+        case ENET_EVENT_TYPE_NONE:
+            break;
+        }
+    }
+    --polling_;
+    if (stopRequested_ && polling_ == 0) {
+        Stop();
+    }
+}
+
+} // namespace Netcode

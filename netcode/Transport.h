@@ -1,0 +1,113 @@
+#pragma once
+// The UDP transport on ENet: channel 0 reliable and ordered, channel 1 unreliable (unsequenced).
+//
+// One Transport is either a listening server (connection ids from 1) or a client with one connection
+// (id 0). Poll delivers connect, data and disconnect events on the caller's thread; data is valid only
+// during the callback. Outgoing packets pass through the link simulator when it is on. Counters keep
+// totals; NetworkStatistics turns them into per-second figures.
+
+#include "engine/core/Delegate.h"
+#include "netcode/LinkSimulation.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+typedef struct _ENetPacket ENetPacket;
+
+namespace Netcode {
+
+enum class TransportEventType { Connected, Data, Disconnected };
+
+struct TransportEvent {
+    TransportEventType type = TransportEventType::Data;
+    int connectionId = 0;
+    int channel = 0;
+    std::span<const std::uint8_t> data;
+};
+
+struct TransportCounters {
+    std::uint64_t packetsSent = 0;
+    std::uint64_t bytesSent = 0;
+    std::uint64_t packetsReceived = 0;
+    std::uint64_t bytesReceived = 0;
+};
+
+class Transport {
+public:
+    static constexpr int ReliableChannel = 0;
+    static constexpr int UnreliableChannel = 1;
+    static constexpr int ChannelCount = 2;
+
+    Transport();
+    ~Transport();
+    Transport(const Transport&) = delete;
+    Transport& operator=(const Transport&) = delete;
+
+    /// Listens on all interfaces; port 0 takes a free port (see LocalPort). Logs and returns false on
+    /// failure.
+    bool Listen(std::uint16_t port, std::size_t maxConnections);
+    /// Starts connecting to a server; the Connected event follows in Poll.
+    bool Connect(const std::string& address, std::uint16_t port);
+    void Stop();
+    bool IsActive() const { return host_ != nullptr; }
+    std::uint16_t LocalPort() const { return localPort_; }
+
+    /// Queues bytes on a channel; false for an unknown connection or channel.
+    bool Send(int connectionId, int channel, std::span<const std::uint8_t> bytes);
+    /// Closes a connection after what is queued for it has gone out; no Disconnected event follows for it.
+    void Disconnect(int connectionId);
+    /// The peer's address as text, or empty.
+    std::string Address(int connectionId) const;
+
+    void Poll(const Engine::Action<const TransportEvent&>& handler);
+    /// Sends what the simulator holds that is due, then everything ENet has queued.
+    void Flush();
+
+    LinkSimulation& Simulation() { return simulation_; }
+    /// The clock of the simulator, seconds; the library's local clock.
+    void SetClock(Engine::Func<double> clock) { clock_ = std::move(clock); }
+    void SetMaximumPacketSize(std::size_t bytes);
+    std::size_t MaximumPacketSize() const { return maximumPacketSize_; }
+    const TransportCounters& Counters() const { return counters_; }
+
+private:
+    struct Held {
+        double due;
+        int connectionId;
+        int channel;
+        ENetPacket* packet;
+    };
+
+    ENetPeer* PeerOf(int connectionId) const;
+    void ApplyPacketLimit();
+    int Register(ENetPeer* peer);
+    void Forget(ENetPeer* peer);
+    bool SendNow(ENetPeer* peer, int channel, ENetPacket* packet);
+    double Now() const;
+    double NextRandom();
+    void ReleaseHeld();
+
+    ENetHost* host_ = nullptr;
+    bool client_ = false;
+    std::uint16_t localPort_ = 0;
+    int nextConnectionId_ = 1;
+    std::unordered_map<int, ENetPeer*> peers_;
+    std::vector<ENetPeer*> closing_;
+    LinkSimulation simulation_;
+    std::uint64_t randomState_ = 0;
+    std::vector<Held> held_;
+    std::unordered_map<int, double> lastReliableDue_;
+    Engine::Func<double> clock_;
+    std::size_t maximumPacketSize_ = 64 * 1024;
+    TransportCounters counters_;
+    int polling_ = 0;
+    bool stopRequested_ = false;
+};
+
+} // namespace Netcode

@@ -1,0 +1,168 @@
+#include "NetWorld.h"
+
+namespace Netcode {
+namespace {
+
+using Testing::NetWorld;
+using Testing::Record;
+using Testing::StepFrames;
+using Testing::StepUntil;
+using Testing::SyncedDerived;
+
+class SpawnTest : public NetWorld {};
+
+TEST_F(SpawnTest, FieldsSetBeforeTheSpawnArriveWholeOnBothClients) {
+    auto* object = Engine::Instantiate(thingTemplate);
+    auto* original = object->GetComponent<SyncedDerived>();
+    original->SetHealth(42);
+    original->SetLabel("crate");
+    original->SetSpeed(2.5f);
+    original->SetTarget(70000);
+    std::vector<NetworkIdentity*> spawnedOnServer, spawnedOnA;
+    server.OnSpawned().Add([&](NetworkIdentity* identity) { spawnedOnServer.push_back(identity); });
+    a.OnSpawned().Add([&](NetworkIdentity* identity) { spawnedOnA.push_back(identity); });
+    ASSERT_TRUE(server.Spawn(object));
+    const std::uint32_t netId = object->GetComponent<NetworkIdentity>()->netId();
+    ASSERT_NE(netId, 0u);
+    EXPECT_EQ(spawnedOnServer, (std::vector<NetworkIdentity*>{object->GetComponent<NetworkIdentity>()}));
+
+    ASSERT_TRUE(
+        StepUntil([&] { return CopyOn<SyncedDerived>(a, netId) && CopyOn<SyncedDerived>(b, netId); }));
+    for (auto* client : {&a, &b}) {
+        auto* copy = CopyOn<SyncedDerived>(*client, netId);
+        EXPECT_NE(copy, original); // each client has its own copy
+        EXPECT_EQ(copy->health, 42);
+        EXPECT_EQ(copy->label, "crate");
+        EXPECT_EQ(copy->speed, 2.5f);
+        EXPECT_EQ(copy->target, 70000u);
+        EXPECT_TRUE(copy->isClient());
+        EXPECT_FALSE(copy->isServer());
+        ASSERT_EQ(copy->healthHooks.size(), 1u);
+        EXPECT_EQ(copy->healthHooks[0].storedAtCall, 0);
+    }
+    EXPECT_EQ(spawnedOnA, (std::vector<NetworkIdentity*>{a.FindSpawned(netId)}));
+    EXPECT_TRUE(original->isServer());
+    EXPECT_FALSE(original->isClient());
+    EXPECT_NE(CopyOn<SyncedDerived>(a, netId), CopyOn<SyncedDerived>(b, netId));
+}
+
+TEST_F(SpawnTest, AChangedFieldReachesBothClientsWithItsHookBeforeTheStore) {
+    auto* object = Engine::Instantiate(thingTemplate);
+    auto* original = object->GetComponent<SyncedDerived>();
+    original->SetHealth(10);
+    server.Spawn(object);
+    const std::uint32_t netId = original->netId();
+    ASSERT_TRUE(
+        StepUntil([&] { return CopyOn<SyncedDerived>(a, netId) && CopyOn<SyncedDerived>(b, netId); }));
+
+    original->SetHealth(11);
+    ASSERT_TRUE(StepUntil([&] {
+        return CopyOn<SyncedDerived>(a, netId)->health == 11 && CopyOn<SyncedDerived>(b, netId)->health == 11;
+    }));
+    for (auto* client : {&a, &b}) {
+        const auto& hooks = CopyOn<SyncedDerived>(*client, netId)->healthHooks;
+        ASSERT_EQ(hooks.size(), 2u);
+        EXPECT_EQ(hooks[1].value, 11);
+        EXPECT_EQ(hooks[1].storedAtCall, 10);
+    }
+
+    // An unchanged value sends nothing: no dirty bit, and the clients see no further state.
+    original->SetHealth(11);
+    EXPECT_FALSE(original->HasChanges());
+    const auto sent = server.transport().Counters().bytesSent;
+    StepFrames(5);
+    // Only the small time answers may have gone out, never an object state of this size or more.
+    EXPECT_LT(server.transport().Counters().bytesSent - sent, 64u);
+    EXPECT_EQ(CopyOn<SyncedDerived>(a, netId)->healthHooks.size(), 2u);
+}
+
+TEST_F(SpawnTest, DirtyStateGoesOutAtTheTickRate) {
+    auto* object = Engine::Instantiate(thingTemplate);
+    auto* original = object->GetComponent<SyncedDerived>();
+    server.Spawn(object);
+    const std::uint32_t netId = original->netId();
+    ASSERT_TRUE(StepUntil([&] { return CopyOn<SyncedDerived>(a, netId) != nullptr; }));
+    // 24 frames of 1/120 s with a change in each: 0.2 s at 30 sends per second is at most 7 deltas.
+    for (int frame = 1; frame <= 24; ++frame) {
+        original->SetHealth(static_cast<std::uint8_t>(frame));
+        Engine::Application::Step(1.0f / 120.0f);
+    }
+    ASSERT_TRUE(StepUntil([&] { return CopyOn<SyncedDerived>(a, netId)->health == 24; }));
+    const auto hooks = CopyOn<SyncedDerived>(a, netId)->healthHooks.size();
+    EXPECT_GE(hooks, 5u);
+    EXPECT_LE(hooks, 8u);
+}
+
+TEST_F(SpawnTest, DictionaryChangesArriveInOrder) {
+    auto* object = Engine::Instantiate(recordTemplate);
+    auto* original = object->GetComponent<Record>();
+    original->data.Set("name", "ann");
+    server.Spawn(object);
+    const std::uint32_t netId = original->netId();
+    ASSERT_TRUE(StepUntil([&] { return CopyOn<Record>(a, netId) && CopyOn<Record>(b, netId); }));
+    EXPECT_EQ(CopyOn<Record>(a, netId)->data.Get("name").value_or(""), "ann");
+
+    original->data.Set("skin", "red");
+    original->data.Set("name", "bob");
+    original->data.Remove("skin");
+    original->data.Set("name", "bob"); // unchanged: nothing recorded
+    original->data.Set("lvl", "3");
+    const std::vector<std::string> expected = {"0:name=ann", "0:skin=red", "3:name=bob", "2:skin=red",
+                                               "0:lvl=3"};
+    ASSERT_TRUE(StepUntil([&] {
+        return CopyOn<Record>(a, netId)->dataChanges.size() == expected.size() &&
+               CopyOn<Record>(b, netId)->dataChanges.size() == expected.size();
+    }));
+    EXPECT_EQ(CopyOn<Record>(a, netId)->dataChanges, expected);
+    EXPECT_EQ(CopyOn<Record>(b, netId)->dataChanges, expected);
+    EXPECT_EQ(CopyOn<Record>(b, netId)->data.Items(), original->data.Items());
+}
+
+TEST_F(SpawnTest, DestroyThroughTheNetworkRemovesEveryCopy) {
+    auto* object = Engine::Instantiate(thingTemplate);
+    server.Spawn(object);
+    const std::uint32_t netId = object->GetComponent<NetworkIdentity>()->netId();
+    ASSERT_TRUE(
+        StepUntil([&] { return CopyOn<SyncedDerived>(a, netId) && CopyOn<SyncedDerived>(b, netId); }));
+    Engine::Ref<SyncedDerived> copyA = CopyOn<SyncedDerived>(a, netId);
+    server.Destroy(object);
+    EXPECT_EQ(server.FindSpawned(netId), nullptr);
+    ASSERT_TRUE(StepUntil(
+        [&] { return !copyA && a.FindSpawned(netId) == nullptr && b.FindSpawned(netId) == nullptr; }));
+}
+
+TEST_F(SpawnTest, NetIdsKeepTheirLow16BitsUniqueAmongLiveObjects) {
+    // A long-lived object holds a low 16-bit value; ids that would repeat it are skipped when they wrap.
+    auto* keeper = Engine::Instantiate(thingTemplate);
+    server.Spawn(keeper);
+    const auto keptLow =
+        static_cast<std::uint16_t>(keeper->GetComponent<NetworkIdentity>()->netId() & 0xFFFF);
+    for (int i = 0; i < 70000; i += 1000) {
+        std::vector<Engine::GameObject*> batch;
+        for (int k = 0; k < 1000; ++k) {
+            batch.push_back(Engine::Instantiate(thingTemplate));
+            server.Spawn(batch.back());
+            const auto id = batch.back()->GetComponent<NetworkIdentity>()->netId();
+            ASSERT_NE(static_cast<std::uint16_t>(id & 0xFFFF), keptLow);
+            ASSERT_NE(static_cast<std::uint16_t>(id & 0xFFFF), 0);
+        }
+        for (auto* object : batch) {
+            server.UnSpawn(object);
+            Engine::Object::DestroyImmediate(object);
+        }
+    }
+}
+
+TEST_F(SpawnTest, UnknownAssetIdIsRefusedWithALogLine) {
+    Engine::Testing::LogCapture log;
+    auto* object = Engine::GameObject::Create("unregistered");
+    object->AddComponent<NetworkIdentity>()->SetAssetId("nobody-knows");
+    server.Spawn(object);
+    const std::uint32_t netId = object->GetComponent<NetworkIdentity>()->netId();
+    ASSERT_TRUE(StepUntil([&] { return !log.Messages(Engine::LogType::Error).empty(); }));
+    EXPECT_EQ(a.FindSpawned(netId), nullptr);
+    EXPECT_TRUE(a.isConnected());
+}
+
+} // namespace
+} // namespace Netcode

@@ -1,0 +1,255 @@
+#include "NetTestSupport.h"
+#include "engine/core/Testing.h"
+#include "netcode/NetworkClient.h"
+#include "netcode/NetworkMessages.h"
+#include "netcode/NetworkServer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Netcode {
+namespace {
+
+using Testing::StepFrames;
+using Testing::StepUntil;
+
+struct ChatMessage final : NetworkMessage {
+    ENGINE_TYPE("Tests.ChatMessage")
+public:
+    std::string text;
+    std::int32_t number = 0;
+    void Serialize(NetworkWriter& w) const override {
+        w.WriteString(text);
+        w.WritePackedInt32(number);
+    }
+    void Deserialize(NetworkReader& r) override {
+        text = r.ReadStringOrEmpty();
+        number = r.ReadPackedInt32();
+    }
+    void Reset() override {
+        text.clear();
+        number = 0;
+    }
+};
+
+struct Received {
+    int connectionId;
+    std::string text;
+    std::int32_t number;
+};
+
+class TransportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Listen(0));
+        ASSERT_NE(server.Port(), 0);
+        server.OnConnected().Add(
+            [this](NetworkConnectionToClient& c) { serverConnected.push_back(c.connectionId()); });
+        server.OnDisconnected().Add(
+            [this](NetworkConnectionToClient& c) { serverDisconnected.push_back(c.connectionId()); });
+        server.RegisterHandler<ChatMessage>([this](NetworkConnectionToClient& c, ChatMessage& m) {
+            atServer.push_back({c.connectionId(), m.text, m.number});
+        });
+        for (auto* client : {&a, &b}) {
+            client->RegisterHandler<ChatMessage>([this, client](NetworkConnection&, ChatMessage& m) {
+                (client == &a ? atA : atB).push_back({0, m.text, m.number});
+            });
+            client->OnDisconnected().Add([this, client] { ++(client == &a ? aDisconnects : bDisconnects); });
+            ASSERT_TRUE(client->Connect("127.0.0.1", server.Port()));
+        }
+        ASSERT_TRUE(StepUntil(
+            [&] { return a.isConnected() && b.isConnected() && server.Connections().size() == 2; }));
+    }
+
+    // Declared before the peers: their handlers write here while the peers shut down.
+    std::vector<int> serverConnected, serverDisconnected;
+    std::vector<Received> atServer, atA, atB;
+    int aDisconnects = 0, bDisconnects = 0;
+    Engine::Testing::EngineScope engine;
+    NetworkServer server;
+    NetworkClient a;
+    NetworkClient b;
+
+    int IdOf(NetworkClient& client) {
+        // Each client's first message tells which connection it is on the server.
+        ChatMessage hello;
+        hello.text = &client == &a ? "a" : "b";
+        client.Send(hello);
+        const auto before = atServer.size();
+        EXPECT_TRUE(StepUntil([&] { return atServer.size() > before; }));
+        return atServer.back().connectionId;
+    }
+};
+
+TEST_F(TransportTest, ServerAndTwoClientsConnectWithDistinctIds) {
+    ASSERT_EQ(serverConnected.size(), 2u);
+    EXPECT_NE(serverConnected[0], serverConnected[1]);
+    EXPECT_GE(serverConnected[0], 1);
+    EXPECT_TRUE(NetworkServer::active());
+    EXPECT_EQ(NetworkServer::Active(), &server);
+}
+
+TEST_F(TransportTest, MessagesReachTheirHandlersOnBothChannels) {
+    ChatMessage m;
+    for (int channel : {Transport::ReliableChannel, Transport::UnreliableChannel}) {
+        m.text = "from a";
+        m.number = -7 - channel;
+        a.Send(m, channel);
+    }
+    ASSERT_TRUE(StepUntil([&] { return atServer.size() == 2; }));
+    EXPECT_EQ(atServer[0].text, "from a");
+    EXPECT_EQ(atServer[0].connectionId, atServer[1].connectionId);
+    EXPECT_EQ(atServer[0].number + atServer[1].number, -15);
+
+    const int idA = atServer[0].connectionId;
+    m.text = "to a";
+    m.number = 1;
+    server.Connection(idA)->Send(m, Transport::UnreliableChannel);
+    m.text = "to all";
+    server.SendToAll(m);
+    ASSERT_TRUE(StepUntil([&] { return atA.size() == 2 && atB.size() == 1; }));
+    EXPECT_EQ(atB[0].text, "to all");
+
+    std::vector<NetworkConnection*> list;
+    for (auto* c : server.Connections()) {
+        list.push_back(c);
+    }
+    m.text = "to list";
+    server.SendToList(list, m);
+    ASSERT_TRUE(StepUntil([&] { return atA.size() == 3 && atB.size() == 2; }));
+    EXPECT_EQ(atA.back().text, "to list");
+    EXPECT_EQ(atB.back().text, "to list");
+}
+
+TEST_F(TransportTest, ReceivedMessagesAreResetAfterTheirHandler) {
+    std::vector<ChatMessage*> seen;
+    server.RegisterHandler<ChatMessage>([&](NetworkConnectionToClient&, ChatMessage& m) {
+        EXPECT_EQ(m.number, static_cast<std::int32_t>(seen.size()));
+        seen.push_back(&m);
+    });
+    ChatMessage m;
+    m.text = "x";
+    a.Send(m);
+    ASSERT_TRUE(StepUntil([&] { return seen.size() == 1; }));
+    m.number = 1;
+    a.Send(m);
+    ASSERT_TRUE(StepUntil([&] { return seen.size() == 2; }));
+    // The pooled instance is reused, and it was reset in between (the text is gone).
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_TRUE(seen[1]->text.empty());
+}
+
+TEST_F(TransportTest, ALockedMessageStaysWithItsHandler) {
+    ChatMessage* kept = nullptr;
+    std::vector<ChatMessage*> seen;
+    server.RegisterHandler<ChatMessage>([&](NetworkConnectionToClient&, ChatMessage& m) {
+        seen.push_back(&m);
+        if (kept == nullptr) {
+            m.LockDisposal();
+            kept = &m;
+        }
+    });
+    auto* outgoing = MessagePool<ChatMessage>::Get();
+    outgoing->text = "keep me";
+    a.connection()->Send(outgoing, true); // disposed after the send
+    ASSERT_TRUE(StepUntil([&] { return seen.size() == 1; }));
+    ChatMessage second;
+    second.text = "next";
+    a.Send(second);
+    ASSERT_TRUE(StepUntil([&] { return seen.size() == 2; }));
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_EQ(kept->text, "keep me"); // neither reset nor reused
+    kept->UnlockDisposal();
+    MessagePool<ChatMessage>::Release(kept);
+    EXPECT_TRUE(kept->text.empty());
+}
+
+struct BadFrame {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+};
+
+TEST_F(TransportTest, UnreadableMessageClosesOnlyItsSender) {
+    const std::uint16_t chat = MessageId<ChatMessage>();
+    const std::vector<BadFrame> cases = {
+        {"truncated body",
+         {static_cast<std::uint8_t>(chat), static_cast<std::uint8_t>(chat >> 8), 0x01, 0x09, 'a'}},
+        {"unknown id", {0x34, 0x12}},
+        {"half an id", {0x01}},
+        {"oversized", std::vector<std::uint8_t>(server.Settings().maxMessageSize + 1, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::LogCapture log;
+        const int idA = IdOf(a);
+        const auto disconnectsBefore = aDisconnects;
+        if (c.bytes.size() > server.Settings().maxMessageSize) {
+            // The sending transport refuses it too; the server's own check is what matters here.
+            a.transport().SetMaximumPacketSize(c.bytes.size() + 1);
+        }
+        a.connection()->SendBytes(c.bytes, Transport::ReliableChannel);
+        ASSERT_TRUE(StepUntil([&] { return aDisconnects > disconnectsBefore; }));
+        EXPECT_EQ(server.Connection(idA), nullptr);
+        EXPECT_FALSE(log.Messages(Engine::LogType::Warning).empty());
+        EXPECT_EQ(a.disconnectReason().empty(), false);
+        // The other client is untouched.
+        EXPECT_TRUE(b.isConnected());
+        IdOf(b);
+        a.transport().SetMaximumPacketSize(server.Settings().maxMessageSize);
+        ASSERT_TRUE(a.Connect("127.0.0.1", server.Port()));
+        ASSERT_TRUE(StepUntil([&] { return a.isConnected(); }));
+    }
+}
+
+TEST_F(TransportTest, DisconnectEventsOnBothSides) {
+    const int idA = IdOf(a);
+    const int idB = IdOf(b);
+
+    a.Disconnect();
+    EXPECT_EQ(aDisconnects, 1); // raised for a local disconnect too, at once
+    EXPECT_FALSE(a.IsActive());
+    ASSERT_TRUE(StepUntil([&] { return serverDisconnected.size() == 1; }));
+    EXPECT_EQ(serverDisconnected[0], idA);
+
+    server.Disconnect(*server.Connection(idB), "kicked");
+    EXPECT_EQ(serverDisconnected.size(), 2u);
+    ASSERT_TRUE(StepUntil([&] { return bDisconnects == 1; }));
+    EXPECT_EQ(b.disconnectReason(), "kicked");
+    EXPECT_TRUE(server.Connections().empty());
+}
+
+TEST_F(TransportTest, SimulatedLossDropsOnlyUnreliablePackets) {
+    a.Disconnect();
+    a.Settings().simulation = LinkSimulation{true, 0.01, 0.01, 1.0, 7};
+    ASSERT_TRUE(a.Connect("127.0.0.1", server.Port()));
+    ASSERT_TRUE(StepUntil([&] { return a.isConnected(); }));
+    const auto before = atServer.size();
+    ChatMessage m;
+    m.text = "lost";
+    a.Send(m, Transport::UnreliableChannel);
+    m.text = "kept";
+    a.Send(m, Transport::ReliableChannel);
+    ASSERT_TRUE(StepUntil([&] { return atServer.size() > before; }));
+    StepFrames(10);
+    ASSERT_EQ(atServer.size(), before + 1);
+    EXPECT_EQ(atServer.back().text, "kept");
+}
+
+TEST(MessageIds, BuiltInMessagesDoNotCollide) {
+    // Collisions would route one message to another's handler.
+    const std::vector<std::uint16_t> ids = {
+        MessageId<SceneMessage>(),       MessageId<ReadyMessage>(),         MessageId<AddPlayerMessage>(),
+        MessageId<SpawnMessage>(),       MessageId<ObjectDestroyMessage>(), MessageId<EntityStateMessage>(),
+        MessageId<CommandMessage>(),     MessageId<RpcMessage>(),           MessageId<NetworkPingMessage>(),
+        MessageId<NetworkPongMessage>(), MessageId<DisconnectMessage>()};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        for (std::size_t j = i + 1; j < ids.size(); ++j) {
+            EXPECT_NE(ids[i], ids[j]) << i << " " << j;
+        }
+    }
+}
+
+} // namespace
+} // namespace Netcode
