@@ -1,0 +1,20 @@
+#pragma once
+
+#include "models/RecordFields.h"
+
+#include <cstdint>
+
+namespace Lumio::Shared::Models {
+
+// When a currency was last recharged automatically.
+struct CurrencyRechargeInfo {
+    std::int64_t lastUtc = 0;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("lastUtc", self.lastUtc);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models

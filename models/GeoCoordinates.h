@@ -1,0 +1,22 @@
+#pragma once
+
+#include "models/RecordFields.h"
+
+namespace Lumio::Shared::Models {
+
+// Degrees.
+struct GeoCoordinates {
+    double latitude = 0;
+    double longitude = 0;
+
+    bool operator==(const GeoCoordinates&) const = default;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("latitude", self.latitude);
+        visit("longitude", self.longitude);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "models/InventoryItem.h"
+#include "models/RecordFields.h"
+
+#include <cstdint>
+
+namespace Lumio::Shared::Models {
+
+// A hero: level 0..9, -1 when locked.
+struct InventoryHeroItem : InventoryItem {
+    std::int32_t lvl = 0;
+    std::int32_t trophy = 0;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        InventoryItem::Fields(self, visit);
+        visit("lvl", self.lvl);
+        visit("trophy", self.trophy);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models

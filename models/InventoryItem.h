@@ -1,0 +1,33 @@
+#pragma once
+
+#include "models/RecordFields.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Lumio::Shared::Models {
+
+// One owned item as the backend sends it; `expire` 0 or less: does not expire. Polymorphic, so that
+// the inventory classes can tell a hero or paint-weapon record from a plain one.
+struct InventoryItem {
+    std::string id;
+    std::int32_t instanceId = 0;
+    std::int32_t count = 0;
+    std::int64_t expire = 0;
+
+    InventoryItem() = default;
+    InventoryItem(const InventoryItem&) = default;
+    InventoryItem& operator=(const InventoryItem&) = default;
+    virtual ~InventoryItem() = default;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("id", self.id);
+        visit("instanceId", self.instanceId);
+        visit("count", self.count);
+        visit("expire", self.expire);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "models/RecordFields.h"
+#include "models/StorefrontItem.h"
+#include "models/TemporaryContainer.h"
+
+#include <vector>
+
+namespace Lumio::Shared::Models {
+
+// The backend's per-player store state; the client reads the storefront instead.
+struct PlayerStoreInfo {
+    TemporaryContainer<std::vector<StorefrontItem>> dailyItems;
+    std::vector<TemporarySpecialOffer> specialOffers;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("dailyItems", self.dailyItems);
+        visit("specialOffers", self.specialOffers);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "models/RecordFields.h"
+#include "models/StoreCurrency.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Lumio::Shared::Models {
+
+// One store purchase; a slot's cooldown runs from the `utc` of its last purchase.
+struct PurchaseRecord {
+    std::int32_t storeId = 0;
+    std::string storeShelf;
+    StoreCurrency currency = StoreCurrency::CO;
+    float price = 0;
+    std::int64_t utc = 0;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("storeId", self.storeId);
+        visit("storeShelf", self.storeShelf);
+        visit("currency", self.currency);
+        visit("price", self.price);
+        visit("utc", self.utc);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models

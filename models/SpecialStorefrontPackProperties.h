@@ -1,0 +1,48 @@
+#pragma once
+
+#include "models/RecordFields.h"
+#include "models/StoreCurrency.h"
+#include "models/StorePackFlags.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Lumio::Shared::Models {
+
+// What a special pack and its generator share.
+struct SpecialStorefrontPackProperties {
+    std::string name;
+    std::string localizedTitleKey;
+    std::string layoutId = "generic"; // one of GD::IDs::BUNDLE_LAYOUT_IDS
+    std::int64_t cooldown = 0;
+    StoreCurrency storeCurrency = StoreCurrency::CO;
+    float discount = 0;
+    float price = 0; // already discounted
+    std::int32_t storeId = 0;
+    std::string imageUrl;
+    std::string thumbUrl; // empty: the store shows imageUrl
+    StorePackFlags flags = StorePackFlags::None;
+
+    // The price before the discount, price / (1 - discount) rounded half to even; none when the discount
+    // takes the whole price (1 or more), since there is no such price to show.
+    std::optional<std::int32_t> GetUndiscountedPrice() const;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("name", self.name);
+        visit("localizedTitleKey", self.localizedTitleKey);
+        visit("layoutId", self.layoutId);
+        visit("cooldown", self.cooldown);
+        visit("storeCurrency", self.storeCurrency);
+        visit("discount", self.discount);
+        visit("price", self.price);
+        visit("storeId", self.storeId);
+        visit("imageUrl", self.imageUrl);
+        visit("thumbUrl", self.thumbUrl);
+        visit("flags", self.flags);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "models/RecordFields.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Lumio::Shared::Models {
+
+// One reward of the trophy road; besides item ids, `id` may be an unlock ("unlockable_", "game_event_",
+// "ability_").
+struct TrophyRoadRewardItem {
+    std::int32_t requiredTrophies = 0;
+    std::string id;
+    std::int32_t amount = 1;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("requiredTrophies", self.requiredTrophies);
+        visit("id", self.id);
+        visit("amount", self.amount);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "models/InventoryHeroItem.h"
+#include "models/InventoryItem.h"
+#include "models/InventoryPaintWeaponItem.h"
+#include "models/RecordFields.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Lumio::Shared::Models {
+
+// The player's inventory. A new one holds the five currencies CO, GE, KE, TI and AD at 0 (no KT);
+// `expiredItems` are items whose time ran out, for the client to announce.
+struct UserInventoryModel {
+    std::map<std::string, std::int32_t> currency{{"CO", 0}, {"GE", 0}, {"KE", 0}, {"TI", 0}, {"AD", 0}};
+    std::vector<InventoryHeroItem> heroes;
+    std::vector<InventoryItem> cards;
+    std::vector<InventoryPaintWeaponItem> paintWeapons;
+    std::vector<InventoryItem> paintWeaponSkins;
+    std::vector<InventoryItem> chests;
+    std::vector<InventoryItem> boosters;
+    std::vector<InventoryItem> emotes;
+    std::vector<InventoryItem> skins;
+    std::vector<InventoryItem> costumes;
+    std::vector<InventoryItem> expiredItems;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("currency", self.currency);
+        visit("heroes", self.heroes);
+        visit("cards", self.cards);
+        visit("paintWeapons", self.paintWeapons);
+        visit("paintWeaponSkins", self.paintWeaponSkins);
+        visit("chests", self.chests);
+        visit("boosters", self.boosters);
+        visit("emotes", self.emotes);
+        visit("skins", self.skins);
+        visit("costumes", self.costumes);
+        visit("expiredItems", self.expiredItems);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "models/RecordFields.h"
+
+#include <cstdint>
+
+namespace Lumio::Shared::Models {
+
+// One spin, drawn in advance: the slot it lands on and its price (0 gems or 0 ads: free).
+struct WheelspinResult {
+    std::int32_t slot = 0;
+    std::int32_t gems = 0;
+    std::int32_t ads = 0;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("slot", self.slot);
+        visit("gems", self.gems);
+        visit("ads", self.ads);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models
