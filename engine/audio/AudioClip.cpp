@@ -1,0 +1,50 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace Engine {
+
+namespace {
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Registry() {
+    static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+    return clips;
+}
+} // namespace
+
+AudioClip::AudioClip(std::string name, std::int32_t lengthSamples, std::int32_t channels,
+                     std::int32_t frequency)
+    : name_(std::move(name)), samples_(std::max(0, lengthSamples)), channels_(std::max(1, channels)),
+      frequency_(std::max(1, frequency)) {}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::int32_t lengthSamples,
+                                             std::int32_t channels, std::int32_t frequency) {
+    return std::make_shared<AudioClip>(std::move(name), lengthSamples, channels, frequency);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float seconds) {
+    constexpr std::int32_t kRate = 44100;
+    const auto samples = static_cast<std::int32_t>(std::lround(std::max(0.0f, seconds) * kRate));
+    return Create(std::move(name), samples, 1, kRate);
+}
+
+float AudioClip::length() const {
+    return static_cast<float>(samples_) / static_cast<float>(frequency_);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+    auto& registry = Registry();
+    auto found = registry.find(path);
+    return found == registry.end() ? nullptr : found->second;
+}
+
+void AudioClip::Register(std::string path, std::shared_ptr<AudioClip> clip) {
+    Registry()[std::move(path)] = std::move(clip);
+}
+
+void AudioClip::ClearRegistry() {
+    Registry().clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,206 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioLog.h"
+#include "engine/core/Application.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+class AudioTest : public ::testing::Test {
+protected:
+    AudioTest() {
+        NullAudioLog::Clear();
+        AudioClip::ClearRegistry();
+        AudioListener::Reset();
+    }
+    ~AudioTest() override {
+        NullAudioLog::Clear();
+        AudioClip::ClearRegistry();
+        AudioListener::Reset();
+    }
+
+    static AudioSource* MakeSource(const std::string& name, float clipSeconds) {
+        auto* source = GameObject::Create(name)->AddComponent<AudioSource>();
+        source->SetClip(AudioClip::Create("Clip", clipSeconds));
+        return source;
+    }
+
+    static void Frames(int count, float delta = 0.25f) {
+        for (int i = 0; i < count; ++i) {
+            Application::Step(delta);
+        }
+    }
+
+    Testing::EngineScope engine;
+};
+
+TEST_F(AudioTest, ClipsLoadByPathFromTheRegistry) {
+    auto hit = AudioClip::Create("Hit", 22050, 2, 44100);
+    AudioClip::Register("Sounds/Hit", hit);
+    EXPECT_EQ(AudioClip::Load("Sounds/Hit"), hit);
+    EXPECT_EQ(AudioClip::Load("Sounds/Missing"), nullptr);
+    EXPECT_FLOAT_EQ(hit->length(), 0.5f);
+    EXPECT_EQ(hit->channels(), 2);
+}
+
+TEST_F(AudioTest, PlayIsRecordedAndTimeAdvancesWithTheFrameUntilTheEnd) {
+    auto* source = MakeSource("Player", 1.0f);
+    source->Play();
+    EXPECT_THAT(NullAudioLog::Events(), ::testing::ElementsAre("play Clip on Player"));
+    EXPECT_TRUE(source->isPlaying());
+    Frames(2);
+    EXPECT_FLOAT_EQ(source->time(), 0.5f);
+    Frames(2);
+    EXPECT_FALSE(source->isPlaying()) << "a clip that does not loop stops at its end";
+    EXPECT_FLOAT_EQ(source->time(), 0.0f);
+}
+
+TEST_F(AudioTest, LoopingWrapsAndPitchScalesTheRateButTimeScaleDoesNot) {
+    auto* source = MakeSource("Music", 1.0f);
+    source->SetLoop(true);
+    source->SetPitch(2.0f);
+    Time::SetTimeScale(0.1f);
+    source->Play();
+    Frames(3); // 0.75 s of real time at double speed: 1.5 s into a 1 s clip
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.5f, 1e-5f);
+    EXPECT_EQ(source->timeSamples(), 22050);
+}
+
+TEST_F(AudioTest, PauseHoldsTimeAndStopRewinds) {
+    auto* source = MakeSource("Player", 2.0f);
+    source->Play();
+    Frames(1);
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    Frames(4);
+    EXPECT_FLOAT_EQ(source->time(), 0.25f);
+    source->UnPause();
+    Frames(1);
+    EXPECT_FLOAT_EQ(source->time(), 0.5f);
+    source->Stop();
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->time(), 0.0f);
+    EXPECT_THAT(NullAudioLog::Events(),
+                ::testing::ElementsAre("play Clip on Player", "pause Clip on Player",
+                                       "unpause Clip on Player", "stop Clip on Player"));
+}
+
+TEST_F(AudioTest, VolumeAndPitchAreClamped) {
+    auto* source = MakeSource("Player", 1.0f);
+    struct Case {
+        float set, volume, pitch;
+    };
+    for (const Case c : {Case{0.5f, 0.5f, 0.5f}, Case{2.0f, 1.0f, 2.0f}, Case{-4.0f, 0.0f, -3.0f}}) {
+        source->SetVolume(c.set);
+        source->SetPitch(c.set);
+        EXPECT_FLOAT_EQ(source->volume(), c.volume);
+        EXPECT_FLOAT_EQ(source->pitch(), c.pitch);
+    }
+}
+
+TEST_F(AudioTest, PlayOnAwakeAndDisabledSources) {
+    Testing::LogCapture log;
+    auto* object = GameObject::Create("Ambience");
+    object->SetActive(false);
+    auto* source = object->AddComponent<AudioSource>();
+    source->SetClip(AudioClip::Create("Wind", 3.0f));
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_THAT(log.Messages(LogType::Warning),
+                ::testing::ElementsAre("Can not play a disabled audio source"));
+    object->SetActive(true);
+    EXPECT_TRUE(source->isPlaying()) << "play on awake";
+    source->SetEnabled(false);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioTest, OneShotsPlayOverTheClipAndAtAPoint) {
+    auto* source = MakeSource("Hero", 5.0f);
+    auto swoosh = AudioClip::Create("Swoosh", 0.5f);
+    source->PlayOneShot(swoosh);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->clip()->name(), "Clip");
+    Frames(2);
+    EXPECT_FALSE(source->isPlaying());
+
+    auto* atPoint = AudioSource::PlayClipAtPoint(swoosh, Vector3(1, 2, 3));
+    ASSERT_NE(atPoint, nullptr);
+    EXPECT_EQ(atPoint->position(), Vector3(1, 2, 3));
+    EXPECT_FLOAT_EQ(atPoint->spatialBlend(), 1.0f);
+    EXPECT_TRUE(NullAudioLog::Contains("play Swoosh on One shot audio"));
+    EXPECT_TRUE(NullAudioLog::Contains("one-shot Swoosh on Hero"));
+    Frames(3);
+    EXPECT_EQ(GameObject::Find("One shot audio"), nullptr) << "the one-shot object goes when its clip ends";
+}
+
+TEST_F(AudioTest, ListenerPauseHoldsSourcesThatDoNotIgnoreIt) {
+    auto* held = MakeSource("Held", 2.0f);
+    auto* free = MakeSource("Free", 2.0f);
+    free->SetIgnoreListenerPause(true);
+    held->Play();
+    free->Play();
+    AudioListener::SetPause(true);
+    Frames(2);
+    EXPECT_FLOAT_EQ(held->time(), 0.0f);
+    EXPECT_FLOAT_EQ(free->time(), 0.5f);
+}
+
+TEST_F(AudioTest, MixerParametersInDecibelsSetGetAndClear) {
+    auto mixer = AudioMixer::Create("Master", {{"MasterVolume", 0.0f}, {"MusicVolume", -6.0f}});
+    float value = 1.0f;
+    EXPECT_TRUE(mixer->GetFloat("MusicVolume", value));
+    EXPECT_FLOAT_EQ(value, -6.0f);
+    EXPECT_TRUE(mixer->SetFloat("MusicVolume", -80.0f));
+    EXPECT_TRUE(mixer->GetFloat("MusicVolume", value));
+    EXPECT_FLOAT_EQ(value, -80.0f);
+    EXPECT_TRUE(mixer->ClearFloat("MusicVolume"));
+    EXPECT_TRUE(mixer->GetFloat("MusicVolume", value));
+    EXPECT_FLOAT_EQ(value, -6.0f) << "cleared: the mixer's own value";
+
+    value = 42.0f;
+    EXPECT_FALSE(mixer->SetFloat("VoiceVolume", -10.0f));
+    EXPECT_FALSE(mixer->GetFloat("VoiceVolume", value));
+    EXPECT_FLOAT_EQ(value, 42.0f);
+    EXPECT_FALSE(mixer->ClearFloat("VoiceVolume"));
+    EXPECT_THAT(NullAudioLog::Events(), ::testing::ElementsAre("mixer MusicVolume -80 on Master",
+                                                               "mixer clear MusicVolume on Master"));
+}
+
+TEST_F(AudioTest, MixerGroupsRouteSources) {
+    auto mixer = AudioMixer::Create("Master", {});
+    auto music = mixer->AddGroup("Master/Music");
+    mixer->AddGroup("Master/SFX");
+    EXPECT_EQ(mixer->FindMatchingGroups("Music").size(), 1u);
+    EXPECT_EQ(mixer->FindMatchingGroups("").size(), 3u);
+    auto* source = MakeSource("Jukebox", 1.0f);
+    source->SetOutputAudioMixerGroup(music);
+    EXPECT_EQ(source->outputAudioMixerGroup()->audioMixer.lock(), mixer);
+}
+
+TEST_F(AudioTest, SourcesAreFoundByObjectNameAndListenerIsTheFirstEnabled) {
+    MakeSource("Menu Music", 1.0f);
+    MakeSource("Click", 1.0f);
+    int music = 0;
+    for (auto* source : FindObjectsOfType<AudioSource>()) {
+        music += source->name().find("Music") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(music, 1);
+    EXPECT_EQ(AudioListener::main(), nullptr);
+    auto* listener = GameObject::Create("Camera")->AddComponent<AudioListener>();
+    EXPECT_EQ(AudioListener::main(), listener);
+}
+
+} // namespace
+} // namespace Engine

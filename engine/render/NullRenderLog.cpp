@@ -1,0 +1,52 @@
+#include "engine/render/NullRenderLog.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+std::vector<std::string>& Lines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+std::size_t& CapacityValue() {
+    static std::size_t capacity = 100000;
+    return capacity;
+}
+} // namespace
+
+void NullRenderLog::Record(std::string line) {
+    auto& lines = Lines();
+    if (lines.size() >= CapacityValue()) {
+        // Half at a time, so that a full log does not shift on every line.
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(lines.size() / 2 + 1));
+    }
+    lines.push_back(std::move(line));
+}
+
+std::size_t NullRenderLog::Capacity() {
+    return CapacityValue();
+}
+
+void NullRenderLog::SetCapacity(std::size_t lines) {
+    CapacityValue() = lines > 0 ? lines : 1;
+}
+
+const std::vector<std::string>& NullRenderLog::Events() {
+    return Lines();
+}
+
+bool NullRenderLog::Contains(std::string_view line) {
+    return Count(line) > 0;
+}
+
+int NullRenderLog::Count(std::string_view line) {
+    return static_cast<int>(std::count(Lines().begin(), Lines().end(), line));
+}
+
+void NullRenderLog::Clear() {
+    Lines().clear();
+}
+
+} // namespace Engine
