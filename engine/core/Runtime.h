@@ -24,7 +24,7 @@ struct TimeState {
     double unscaledTime = 0.0;
     double unscaledDeltaTime = 0.0;
     double fixedTime = 0.0;
-    double fixedDeltaTime = 0.02;
+    double fixedDeltaTime = static_cast<double>(0.02f); // the float the game sets and reads
     double maximumDeltaTime = 1.0 / 3.0;
     double timeScale = 1.0;
     double realtime = 0.0;

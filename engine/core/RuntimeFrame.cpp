@@ -73,8 +73,9 @@ void Runtime::Frame(double unscaledDelta) {
     t.time += t.deltaTime;
 
     RunStarts();
-    // Fixed steps catch up with game time; a tolerance absorbs the rounding of two running sums.
-    constexpr double tolerance = 1e-9;
+    // Fixed steps catch up with game time. Frame deltas and the step length are floats, so equal ones add
+    // up to equal sums; the tolerance absorbs the rounding of two running sums of different floats.
+    const double tolerance = t.fixedDeltaTime * 1e-5;
     while (t.fixedDeltaTime > 0.0 && t.fixedTime + t.fixedDeltaTime <= t.time + tolerance) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;

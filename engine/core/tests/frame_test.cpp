@@ -59,6 +59,22 @@ TEST_F(FrameTest, FrameOrderOfHooksAndLoopPoints) {
                                        "A.LateUpdate", "Render", "EndOfFrame"));
 }
 
+TEST_F(FrameTest, FramesOfTheStepLengthRunOneFixedStepEach) {
+    for (const float delta : {0.02f, 0.01f, 1.0f / 60.0f}) {
+        SCOPED_TRACE(delta);
+        Application::Shutdown();
+        int steps = 0;
+        Action<> count = [&steps] { ++steps; };
+        PlayerLoop::Add(LoopPoint::PhysicsStep, count);
+        const int frames = static_cast<int>(std::lround(20.0 / delta));
+        for (int i = 0; i < frames; ++i) {
+            Application::Step(delta);
+        }
+        PlayerLoop::Remove(LoopPoint::PhysicsStep, count);
+        EXPECT_EQ(steps, 1000); // 20 s of 0.02 s steps, whatever the frame length
+    }
+}
+
 TEST_F(FrameTest, TimeScaleZeroStopsOnlyScaledClocks) {
     Application::Step(0.1f);
     Time::SetTimeScale(0.0f);

@@ -1,0 +1,503 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Convert.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldBullet.h"
+#include "engine/physics/WorldEvents.h"
+
+#include <algorithm>
+
+namespace Engine::Detail {
+
+namespace {
+
+template <class T>
+void Erase(std::vector<T*>& list, T* item) {
+    auto at = std::find(list.begin(), list.end(), item);
+    if (at != list.end()) {
+        list.erase(at);
+    }
+}
+
+} // namespace
+
+Rigidbody* PhysicsWorld::FindHost(const Collider& collider) {
+    for (Transform* t = collider.transform(); t != nullptr; t = t->parent()) {
+        std::vector<Rigidbody*> bodies;
+        t->gameObject()->GetComponents(bodies);
+        for (Rigidbody* body : bodies) {
+            if (body->registered_) {
+                return body;
+            }
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+btTransform PoseOf(const Transform& t) {
+    return ToBt(t.position(), t.rotation());
+}
+
+int DepthOf(const Transform* t) {
+    int depth = 0;
+    for (const Transform* p = t->parent(); p != nullptr; p = p->parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+/// The body's Bullet frame: its pose moved to the centre of mass.
+btTransform CenterOfMassFrame(const Rigidbody& body, const btTransform& pose) {
+    return pose * btTransform(btQuaternion::getIdentity(), ToBt(body.centerOfMass()));
+}
+
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    // Shutdown is the engine as at process start: the settings go back to their defaults, and the Bullet
+    // world goes with the last component the shutdown destroys.
+    Application::shuttingDown().Add(Action<>([] {
+        PhysicsWorld::Get().Reset();
+        PhysicsSettings::Reset();
+    }));
+}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::EnsureWorld() {
+    if (!hooked_) {
+        hooked_ = true;
+        PlayerLoop::Add(LoopPoint::PhysicsStep,
+                        Action<>([] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); }));
+    }
+    if (bullet_) {
+        return;
+    }
+    auto b = std::make_unique<Bullet>();
+    b->configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    b->dispatcher = std::make_unique<btCollisionDispatcher>(b->configuration.get());
+    b->broadphase = std::make_unique<btDbvtBroadphase>();
+    b->solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    b->world = std::make_unique<DynamicsWorld>(b->dispatcher.get(), b->broadphase.get(), b->solver.get(),
+                                               b->configuration.get());
+    // Gravity and damping are applied by Integrate with the engine's model.
+    b->world->setGravity(btVector3(0, 0, 0));
+    b->world->getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    b->emptyShape = std::make_unique<btEmptyShape>();
+    InstallCallbacks(*b->dispatcher);
+    bullet_ = std::move(b);
+}
+
+void PhysicsWorld::TearDownIfEmpty() {
+    if (!bullet_ || !bodies_.empty() || !colliders_.empty() || !joints_.empty()) {
+        return;
+    }
+    // Everything registered has already taken its constraints, bodies and shapes out; the world goes last.
+    bullet_->world.reset();
+    bullet_->solver.reset();
+    bullet_->broadphase.reset();
+    bullet_->dispatcher.reset();
+    bullet_->configuration.reset();
+    bullet_.reset();
+    previous_.clear();
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.registered_) {
+        return;
+    }
+    collider.registered_ = true;
+    collider.shapeDirty_ = true;
+    colliders_.push_back(&collider);
+    EnsureWorld();
+    dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (!collider.registered_) {
+        return;
+    }
+    DetachCollider(collider);
+    collider.shape_.reset();
+    collider.registered_ = false;
+    Erase(colliders_, &collider);
+    dirty_ = true;
+    TearDownIfEmpty();
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body.registered_) {
+        return;
+    }
+    body.registered_ = true;
+    body.shapeDirty_ = true;
+    bodies_.push_back(&body);
+    EnsureWorld();
+    dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (!body.registered_) {
+        return;
+    }
+    DropConstraintsOf(body);
+    RemoveBodyFromWorld(body);
+    for (Collider* c : body.colliders_) {
+        c->host_ = nullptr;
+    }
+    // Riding triggers and compound children fall back to being placed afresh.
+    for (Collider* c : colliders_) {
+        if (c->host_ == &body) {
+            DetachCollider(*c);
+        }
+    }
+    body.colliders_.clear();
+    body.body_.reset();
+    body.compound_.reset();
+    body.registered_ = false;
+    Erase(bodies_, &body);
+    dirty_ = true;
+    TearDownIfEmpty();
+}
+
+void PhysicsWorld::Register(Joint& joint) {
+    if (joint.registered_) {
+        return;
+    }
+    joint.registered_ = true;
+    joint.framesDirty_ = true;
+    joints_.push_back(&joint);
+    EnsureWorld();
+    dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Joint& joint) {
+    if (!joint.registered_) {
+        return;
+    }
+    RemoveConstraint(joint);
+    joint.registered_ = false;
+    Erase(joints_, &joint);
+    dirty_ = true;
+    TearDownIfEmpty();
+}
+
+void PhysicsWorld::RemoveBodyFromWorld(Rigidbody& body) {
+    if (body.inWorld_ && bullet_) {
+        // What the body was doing is kept for when it returns.
+        body.velocity_ = FromBt(body.body_->getLinearVelocity());
+        body.angularVelocity_ = FromBt(body.body_->getAngularVelocity());
+        bullet_->world->removeRigidBody(body.body_.get());
+    }
+    body.inWorld_ = false;
+}
+
+void PhysicsWorld::DropConstraintsOf(Rigidbody& body) {
+    for (Joint* joint : joints_) {
+        if (joint->builtBody_ == &body || joint->builtConnected_ == &body) {
+            RemoveConstraint(*joint);
+            joint->framesDirty_ = true;
+        }
+    }
+}
+
+void PhysicsWorld::DetachCollider(Collider& collider) {
+    if (collider.object_) {
+        if (bullet_) {
+            bullet_->world->removeCollisionObject(collider.object_.get());
+        }
+        collider.object_.reset();
+    }
+    if (Rigidbody* host = collider.host_) {
+        auto at = std::find(host->colliders_.begin(), host->colliders_.end(), &collider);
+        if (at != host->colliders_.end()) {
+            // The compound is rebuilt; take the body out now so no contact keeps a stale child index.
+            RemoveBodyFromWorld(*host);
+            if (host->compound_) {
+                host->compound_->removeChildShape(collider.shape_.get());
+            }
+            host->colliders_.erase(at);
+            host->shapeDirty_ = true;
+        }
+        collider.host_ = nullptr;
+    }
+}
+
+void PhysicsWorld::Refresh() {
+    if (!dirty_ || !bullet_) {
+        return;
+    }
+    dirty_ = false;
+    for (Rigidbody* body : bodies_) {
+        if (!body->body_) {
+            btRigidBody::btRigidBodyConstructionInfo info(body->mass_, nullptr, bullet_->emptyShape.get());
+            body->body_ = std::make_unique<btRigidBody>(info);
+            body->body_->setUserPointer(body);
+            body->body_->setUserIndex(TagBody);
+            body->body_->setFlags(
+                0); // no gyroscopic term: bodies keep spinning about the axis they were given
+            body->shapeDirty_ = true;
+        }
+    }
+    std::sort(colliders_.begin(), colliders_.end(),
+              [](const Collider* a, const Collider* b) { return a->Sequence() < b->Sequence(); });
+    for (Collider* collider : colliders_) {
+        PlaceCollider(*collider);
+    }
+    for (Rigidbody* body : bodies_) {
+        if (body->shapeDirty_ || !body->inWorld_) {
+            RebuildBody(*body);
+        }
+    }
+    for (Joint* joint : joints_) {
+        if (!joint->constraint_ || joint->framesDirty_) {
+            BuildJoint(*joint);
+        } else if (joint->settingsDirty_) {
+            ApplyJointSettings(*joint);
+        }
+    }
+    UpdateSolverSettings();
+}
+
+void PhysicsWorld::PlaceCollider(Collider& collider) {
+    Rigidbody* host = FindHost(collider);
+    const Vector3 scale = collider.transform()->lossyScale();
+    const bool rides = host != nullptr && collider.isTrigger_;
+    const bool inCompound = collider.host_ != nullptr && !collider.object_ &&
+                            std::find(collider.host_->colliders_.begin(), collider.host_->colliders_.end(),
+                                      &collider) != collider.host_->colliders_.end();
+    const bool placed = inCompound
+                            ? (collider.host_ == host && !rides)
+                            : (collider.object_ != nullptr && collider.host_ == host && (rides || !host));
+    const bool shapeStale = collider.shapeDirty_ || !collider.shape_ || !(collider.builtScale_ == scale);
+    if (placed && !shapeStale) {
+        return;
+    }
+    DetachCollider(collider);
+    if (shapeStale) {
+        collider.shape_.reset();
+        collider.shape_ = collider.CreateShape(scale);
+        collider.shape_->setUserPointer(&collider);
+        collider.builtScale_ = scale;
+        collider.shapeDirty_ = false;
+    }
+    collider.host_ = host;
+    if (host != nullptr && !rides) {
+        host->colliders_.push_back(&collider);
+        std::sort(host->colliders_.begin(), host->colliders_.end(),
+                  [](const Collider* a, const Collider* b) { return a->Sequence() < b->Sequence(); });
+        RemoveBodyFromWorld(*host);
+        host->shapeDirty_ = true;
+        return;
+    }
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(collider.shape_.get());
+    object->setUserPointer(&collider);
+    object->setUserIndex(TagCollider);
+    const Transform& t = *collider.transform();
+    const btTransform shapeFrame(btQuaternion::getIdentity(),
+                                 ToBt(Vector3::Scale(collider.ShapeCenter(), scale)));
+    object->setWorldTransform(PoseOf(t) * shapeFrame);
+    object->setFriction(0.6f);
+    object->setActivationState(DISABLE_DEACTIVATION);
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (collider.isTrigger_) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    int group = btBroadphaseProxy::StaticFilter;
+    int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+    if (rides) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        group = btBroadphaseProxy::DefaultFilter;
+        mask = btBroadphaseProxy::AllFilter;
+    } else {
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+    }
+    object->setCollisionFlags(flags);
+    collider.syncedPosition_ = t.position();
+    collider.syncedRotation_ = t.rotation();
+    bullet_->world->addCollisionObject(object.get(), group, mask);
+    collider.object_ = std::move(object);
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody& body) {
+    RemoveBodyFromWorld(body);
+    const Vector3 oldCenter = body.centerOfMass_;
+    const Transform& t = *body.transform();
+    const btTransform pose = PoseOf(t);
+    const btTransform inversePose = pose.inverse();
+
+    // Each collider's frame in the body's space, and its share of the mass by volume.
+    struct Part {
+        btTransform frame;
+        float volume;
+        Vector3 unitInertia;
+    };
+    std::vector<Part> parts;
+    float totalVolume = 0.0f;
+    for (Collider* c : body.colliders_) {
+        const Vector3 scale = c->builtScale_;
+        const btTransform shapeFrame(btQuaternion::getIdentity(),
+                                     ToBt(Vector3::Scale(c->ShapeCenter(), scale)));
+        const btTransform local = inversePose * PoseOf(*c->transform());
+        c->bodyLocalPosition_ = FromBt(local.getOrigin());
+        c->bodyLocalRotation_ = FromBt(local.getRotation());
+        Part part{local * shapeFrame, c->Volume(scale), c->UnitInertia(scale)};
+        totalVolume += part.volume;
+        parts.push_back(part);
+    }
+    if (!body.explicitCenterOfMass_) {
+        Vector3 com = Vector3::zero;
+        if (totalVolume > 0.0f) {
+            for (const Part& p : parts) {
+                com += FromBt(p.frame.getOrigin()) * (p.volume / totalVolume);
+            }
+        } else if (parts.size() == 1) {
+            com = FromBt(parts[0].frame.getOrigin());
+        }
+        body.centerOfMass_ = com;
+    }
+    // Joints keep their rest pose unless the body's frame moved under them.
+    if (!(oldCenter.x == body.centerOfMass_.x && oldCenter.y == body.centerOfMass_.y &&
+          oldCenter.z == body.centerOfMass_.z)) {
+        DropConstraintsOf(body);
+    }
+    if (!body.explicitInertia_) {
+        btMatrix3x3 sum(0, 0, 0, 0, 0, 0, 0, 0, 0);
+        for (const Part& p : parts) {
+            const float share = totalVolume > 0.0f ? body.mass_ * p.volume / totalVolume
+                                                   : body.mass_ / static_cast<float>(parts.size());
+            const btMatrix3x3& r = p.frame.getBasis();
+            btMatrix3x3 local(p.unitInertia.x * share, 0, 0, 0, p.unitInertia.y * share, 0, 0, 0,
+                              p.unitInertia.z * share);
+            btMatrix3x3 rotated = r * local * r.transpose();
+            const btVector3 d = p.frame.getOrigin() - ToBt(body.centerOfMass_);
+            const btScalar dd = d.dot(d);
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) {
+                    rotated[i][j] += share * ((i == j ? dd : 0.0f) - d[i] * d[j]);
+                }
+            }
+            for (int i = 0; i < 3; ++i) {
+                sum[i] += rotated[i];
+            }
+        }
+        body.inertia_ = parts.empty() ? Vector3::one * body.mass_ : Vector3(sum[0][0], sum[1][1], sum[2][2]);
+    }
+
+    btCollisionShape* shape = bullet_->emptyShape.get();
+    body.compound_.reset();
+    if (!parts.empty()) {
+        body.compound_ = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
+        const btTransform toCom(btQuaternion::getIdentity(), -ToBt(body.centerOfMass_));
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            body.compound_->addChildShape(toCom * parts[i].frame, body.colliders_[i]->shape_.get());
+        }
+        shape = body.compound_.get();
+    }
+    btRigidBody& rb = *body.body_;
+    rb.setCollisionShape(shape);
+    const bool kinematic = body.isKinematic_;
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (kinematic) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    }
+    rb.setCollisionFlags(flags);
+    rb.setActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    rb.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    rb.setDamping(0, 0);
+    const btTransform frame = CenterOfMassFrame(body, pose);
+    rb.setWorldTransform(frame);
+    rb.setInterpolationWorldTransform(frame);
+    ApplyBodySettings(body);
+    rb.setLinearVelocity(kinematic ? btVector3(0, 0, 0) : ToBt(body.velocity_));
+    rb.setAngularVelocity(kinematic ? btVector3(0, 0, 0) : ToBt(body.angularVelocity_));
+    rb.setInterpolationLinearVelocity(rb.getLinearVelocity());
+    rb.setInterpolationAngularVelocity(rb.getAngularVelocity());
+    body.syncedPosition_ = t.position();
+    body.syncedRotation_ = t.rotation();
+    body.depth_ = DepthOf(&t);
+    bullet_->world->addRigidBody(&rb);
+    rb.setGravity(btVector3(0, 0, 0));
+    body.inWorld_ = true;
+    body.shapeDirty_ = false;
+    for (Joint* joint : joints_) {
+        if (!joint->constraint_) {
+            joint->framesDirty_ = true; // it may have waited for this body
+        }
+    }
+    // Triggers riding on the body follow its new frame.
+    for (Collider* collider : colliders_) {
+        if (collider->host_ == &body && collider->object_) {
+            collider->syncedPosition_ = Vector3::positiveInfinity;
+        }
+    }
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
+    btRigidBody& rb = *body.body_;
+    const bool kinematic = body.isKinematic_;
+    rb.setMassProps(kinematic ? 0.0f : body.mass_, kinematic ? btVector3(0, 0, 0) : ToBt(body.inertia_));
+    const float sleepSpeed = btSqrt(2.0f * body.sleepThreshold_);
+    rb.setSleepingThresholds(sleepSpeed, sleepSpeed);
+    const auto c = body.constraints_;
+    rb.setLinearFactor(btVector3(HasAny(c, RigidbodyConstraints::FreezePositionX) ? 0 : 1,
+                                 HasAny(c, RigidbodyConstraints::FreezePositionY) ? 0 : 1,
+                                 HasAny(c, RigidbodyConstraints::FreezePositionZ) ? 0 : 1));
+    rb.setAngularFactor(btVector3(HasAny(c, RigidbodyConstraints::FreezeRotationX) ? 0 : 1,
+                                  HasAny(c, RigidbodyConstraints::FreezeRotationY) ? 0 : 1,
+                                  HasAny(c, RigidbodyConstraints::FreezeRotationZ) ? 0 : 1));
+    if (body.detection_ != CollisionDetectionMode::Discrete && rb.getCollisionShape() != nullptr) {
+        btVector3 lo, hi;
+        rb.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 extent = hi - lo;
+        const float smallest = std::min({extent.x(), extent.y(), extent.z()});
+        rb.setCcdMotionThreshold(smallest * 0.5f);
+        rb.setCcdSweptSphereRadius(smallest * 0.4f);
+    } else {
+        rb.setCcdMotionThreshold(0);
+    }
+    rb.updateInertiaTensor();
+    if (body.inWorld_) {
+        rb.activate(true);
+    }
+}
+
+void PhysicsWorld::UpdateSolverSettings() {
+    int iterations = 0;
+    for (const Rigidbody* body : bodies_) {
+        if (!body->isKinematic_) {
+            iterations = std::max(iterations, body->solverIterations_);
+        }
+    }
+    bullet_->world->getSolverInfo().m_numIterations = iterations > 0 ? iterations : 6;
+}
+
+btCollisionWorld* PhysicsWorld::QueryWorld() {
+    Refresh();
+    return bullet_ ? bullet_->world.get() : nullptr;
+}
+
+void PhysicsWorld::Reset() {
+    gravity = Vector3(0.0f, -9.81f, 0.0f);
+    queriesHitTriggers = true;
+    ignoredPairs.clear();
+    previous_.clear();
+    TearDownIfEmpty();
+}
+
+} // namespace Engine::Detail

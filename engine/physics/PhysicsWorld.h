@@ -1,0 +1,136 @@
+#pragma once
+// The process's one physics world (internal): the Bullet objects behind the components, the fixed-step
+// pipeline (transforms to bodies, forces, simulation, joint breaks, bodies to transforms, events) and
+// the filter that decides which colliders touch.
+//
+// Components register while they are enabled on an active object; the world builds their Bullet
+// objects lazily (Refresh) before each step and query. When nothing is registered any more the Bullet
+// world is torn down (constraints, bodies and shapes have left with their components first), and
+// Application::Shutdown resets the settings, so a test that shut the engine down leaves no simulation
+// state behind.
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/JointTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+class btCollisionObject;
+class btCollisionWorld;
+class btDiscreteDynamicsWorld;
+class btCollisionShape;
+class btEmptyShape;
+
+namespace Engine {
+class Collider;
+class Rigidbody;
+class Joint;
+} // namespace Engine
+
+namespace Engine::Detail {
+
+/// One degree of freedom of a joint, as a joint type describes it.
+struct JointDof {
+    ConfigurableJointMotion motion = ConfigurableJointMotion::Free;
+    float lower = 0.0f; // metres or radians
+    float upper = 0.0f;
+    float bounce = 0.0f;
+    float limitSpring = 0.0f;
+    float limitDamper = 0.0f;
+    float stiffness = 0.0f; // drive towards `target`
+    float damping = 0.0f;
+    float target = 0.0f;
+    float targetVelocity = 0.0f;
+    float maxForce = 0.0f;
+    bool motor = false; // velocity motor
+    float motorVelocity = 0.0f;
+    float motorForce = 0.0f;
+};
+
+/// Degrees 0-2 move along the joint frame's X, Y, Z; 3-5 turn about them.
+struct JointSetup {
+    JointDof dof[6];
+};
+
+struct EventRecord;
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void Register(Joint& joint);
+    void Unregister(Joint& joint);
+    void MarkDirty() { dirty_ = true; }
+    /// Mass, inertia, frozen axes, sleep and sweep settings of a built body, in place.
+    void ApplyBodySettings(Rigidbody& body);
+
+    /// Builds what changed since the last call.
+    void Refresh();
+    /// Moves bodies and static colliders whose transforms were written.
+    void SyncTransforms();
+    /// One fixed step.
+    void Step(float dt);
+    /// The world for queries, refreshed; null when nothing is simulated.
+    btCollisionWorld* QueryWorld();
+
+    /// Whether two colliders may touch (layers, ignored pairs, bodies).
+    bool PairAllowed(const Collider& a, const Collider& b) const;
+    bool ObjectsAllowed(const btCollisionObject& a, const btCollisionObject& b) const;
+    /// The collider of a Bullet object, picking the compound child when the object is a body.
+    static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+    static Collider* ColliderOfShape(const btCollisionShape* shape, const btCollisionObject* object);
+
+    void Reset();
+
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+    std::set<std::pair<std::int32_t, std::int32_t>> ignoredPairs;
+    float lastStepDt = 0.02f;
+
+private:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    struct Bullet;
+
+    static Rigidbody* FindHost(const Collider& collider);
+    static Rigidbody* OwnBody(const Joint& joint);
+    void EnsureWorld();
+    void TearDownIfEmpty();
+    void PlaceCollider(Collider& collider);
+    void DetachCollider(Collider& collider);
+    void RebuildBody(Rigidbody& body);
+    void RemoveBodyFromWorld(Rigidbody& body);
+    void DropConstraintsOf(Rigidbody& body);
+    void BuildJoint(Joint& joint);
+    void RemoveConstraint(Joint& joint);
+    void ApplyJointSettings(Joint& joint);
+    void BreakJoint(Joint& joint);
+    void DeliverJointBreaks();
+    void Integrate(float dt);
+    void PrepareDrives(float dt);
+    void BreakJoints();
+    void WriteBack();
+    void UpdateRiders();
+    void FollowChildColliders();
+    void CollectAndDeliverEvents();
+    void UpdateSolverSettings();
+
+    std::unique_ptr<Bullet> bullet_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<Joint*> joints_;
+    std::vector<EventRecord> previous_;
+    std::vector<std::pair<Ref<Joint>, float>> broken_;
+    bool dirty_ = false;
+    bool hooked_ = false;
+};
+
+} // namespace Engine::Detail

@@ -1,0 +1,36 @@
+#pragma once
+// The Bullet objects of the physics world (internal), and the tags that tell what a Bullet object stands
+// for.
+
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <memory>
+
+namespace Engine::Detail {
+
+/// btCollisionObject user index: what the user pointer points at.
+enum ObjectTag : int { TagBody = 1, TagCollider = 2 };
+
+/// Bullet's world with the engine's limit on how fast overlapping bodies are pushed apart.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void solveConstraints(btContactSolverInfo& info) override;
+};
+
+struct PhysicsWorld::Bullet {
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<DynamicsWorld> world;
+    std::unique_ptr<btEmptyShape> emptyShape;
+};
+
+/// Installs the filter and material callbacks (once per world).
+void InstallCallbacks(btCollisionDispatcher& dispatcher);
+
+} // namespace Engine::Detail

@@ -1,0 +1,228 @@
+// Contact and trigger events: each step's touching pairs compared with the last step's.
+
+#include "engine/physics/WorldEvents.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Convert.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldBullet.h"
+
+#include <algorithm>
+
+namespace Engine::Detail {
+
+namespace {
+
+enum class Phase { Enter, Stay, Exit };
+
+template <class F>
+void Guard(F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
+
+/// The objects that hear about a collider's contacts: its own and its body's.
+std::vector<Ref<Behaviour>> Listeners(Collider& collider) {
+    std::vector<Ref<Behaviour>> result;
+    std::vector<Behaviour*> found;
+    collider.gameObject()->GetComponents(found);
+    for (Behaviour* b : found) {
+        result.emplace_back(b);
+    }
+    Rigidbody* body = collider.attachedRigidbody();
+    if (body != nullptr && body->gameObject() != collider.gameObject()) {
+        body->gameObject()->GetComponents(found);
+        for (Behaviour* b : found) {
+            result.emplace_back(b);
+        }
+    }
+    return result;
+}
+
+Collision MakeCollision(Collider& other, const std::vector<ContactPoint>& points, bool flip,
+                        const Vector3& relativeVelocity, const Vector3& impulse) {
+    Collision c;
+    c.collider = &other;
+    c.rigidbody = other.attachedRigidbody();
+    c.transform = c.rigidbody != nullptr ? c.rigidbody->transform() : other.transform();
+    c.gameObject = c.transform->gameObject();
+    c.relativeVelocity = relativeVelocity;
+    c.impulse = impulse;
+    c.contacts = points;
+    if (flip) {
+        for (ContactPoint& p : c.contacts) {
+            p.normal = -p.normal;
+            std::swap(p.thisCollider, p.otherCollider);
+        }
+    }
+    return c;
+}
+
+void Deliver(const EventRecord& record, Phase phase) {
+    Collider* a = record.a.Get();
+    Collider* b = record.b.Get();
+    if (a == nullptr || b == nullptr) {
+        return;
+    }
+    const auto listenersA = Listeners(*a);
+    const auto listenersB = Listeners(*b);
+    if (record.trigger) {
+        auto raise = [&](const std::vector<Ref<Behaviour>>& listeners, const Ref<Collider>& other) {
+            for (const auto& ref : listeners) {
+                Behaviour* behaviour = ref.Get();
+                Collider* o = other.Get();
+                if (behaviour == nullptr || o == nullptr) {
+                    continue;
+                }
+                Guard([&] {
+                    switch (phase) {
+                    case Phase::Enter:
+                        BehaviourHooks::TriggerEnter(*behaviour, o);
+                        break;
+                    case Phase::Stay:
+                        BehaviourHooks::TriggerStay(*behaviour, o);
+                        break;
+                    case Phase::Exit:
+                        BehaviourHooks::TriggerExit(*behaviour, o);
+                        break;
+                    }
+                });
+            }
+        };
+        raise(listenersA, record.b);
+        raise(listenersB, record.a);
+        return;
+    }
+    const Collision forA =
+        MakeCollision(*b, record.points, false, record.velocityB - record.velocityA, record.impulse);
+    const Collision forB =
+        MakeCollision(*a, record.points, true, record.velocityA - record.velocityB, -record.impulse);
+    auto raise = [&](const std::vector<Ref<Behaviour>>& listeners, const Collision& collision) {
+        for (const auto& ref : listeners) {
+            Behaviour* behaviour = ref.Get();
+            if (behaviour == nullptr) {
+                continue;
+            }
+            Guard([&] {
+                switch (phase) {
+                case Phase::Enter:
+                    BehaviourHooks::CollisionEnter(*behaviour, collision);
+                    break;
+                case Phase::Stay:
+                    BehaviourHooks::CollisionStay(*behaviour, collision);
+                    break;
+                case Phase::Exit:
+                    BehaviourHooks::CollisionExit(*behaviour, collision);
+                    break;
+                }
+            });
+        }
+    };
+    raise(listenersA, forA);
+    raise(listenersB, forB);
+}
+
+bool SamePair(const EventRecord& x, const EventRecord& y) {
+    return x.a.Get() == y.a.Get() && x.b.Get() == y.b.Get();
+}
+
+} // namespace
+
+void PhysicsWorld::CollectAndDeliverEvents() {
+    DeliverJointBreaks();
+    // Reads the colliders' state directly: nothing may rebuild the world while its manifolds are walked.
+    auto StepVelocity = [](const Collider& c) {
+        const Rigidbody* body = c.host_;
+        return body != nullptr ? body->stepStartVelocity_ : Vector3::zero;
+    };
+    std::vector<EventRecord> current;
+    if (bullet_) {
+        btDispatcher& dispatcher = *bullet_->world->getDispatcher();
+        const int manifolds = dispatcher.getNumManifolds();
+        for (int m = 0; m < manifolds; ++m) {
+            const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+            const btCollisionObject* o0 = manifold.getBody0();
+            const btCollisionObject* o1 = manifold.getBody1();
+            const bool trigger = o0->hasContactResponse() == false || o1->hasContactResponse() == false;
+            for (int p = 0; p < manifold.getNumContacts(); ++p) {
+                const btManifoldPoint& point = manifold.getContactPoint(p);
+                Collider* c0 = ColliderOf(o0, point.m_index0);
+                Collider* c1 = ColliderOf(o1, point.m_index1);
+                if (c0 == nullptr || c1 == nullptr || c0 == c1) {
+                    continue;
+                }
+                const float threshold = trigger ? 0.0f : std::max(c0->contactOffset_, c1->contactOffset_);
+                if (point.getDistance() > threshold) {
+                    continue;
+                }
+                const bool flip = c0->GetInstanceID() > c1->GetInstanceID();
+                Collider* a = flip ? c1 : c0;
+                Collider* b = flip ? c0 : c1;
+                auto at = std::find_if(current.begin(), current.end(), [&](const EventRecord& r) {
+                    return r.a.Get() == a && r.b.Get() == b;
+                });
+                if (at == current.end()) {
+                    EventRecord record;
+                    record.a = a;
+                    record.b = b;
+                    record.trigger = trigger || a->isTrigger_ || b->isTrigger_;
+                    record.velocityA = StepVelocity(*a);
+                    record.velocityB = StepVelocity(*b);
+                    current.push_back(std::move(record));
+                    at = current.end() - 1;
+                }
+                if (at->trigger) {
+                    continue;
+                }
+                // Bullet's normal points from body 1 towards body 0.
+                Vector3 normal = FromBt(point.m_normalWorldOnB);
+                if (flip) {
+                    normal = -normal;
+                }
+                ContactPoint contact;
+                contact.point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+                contact.normal = normal;
+                contact.thisCollider = a;
+                contact.otherCollider = b;
+                contact.separation = point.getDistance();
+                at->points.push_back(contact);
+                at->impulse += normal * point.getAppliedImpulse();
+            }
+        }
+    }
+    std::vector<std::pair<const EventRecord*, Phase>> order;
+    for (const EventRecord& r : current) {
+        const bool before = std::any_of(previous_.begin(), previous_.end(),
+                                        [&](const EventRecord& p) { return SamePair(p, r); });
+        order.emplace_back(&r, before ? Phase::Stay : Phase::Enter);
+    }
+    std::vector<EventRecord> exits;
+    for (const EventRecord& p : previous_) {
+        if (p.a.Get() == nullptr || p.b.Get() == nullptr || !p.a->registered_ || !p.b->registered_) {
+            continue; // a collider that left the simulation sends no exit
+        }
+        const bool now =
+            std::any_of(current.begin(), current.end(), [&](const EventRecord& r) { return SamePair(p, r); });
+        if (!now) {
+            exits.push_back(p);
+        }
+    }
+    previous_ = current;
+    for (const auto& [record, phase] : order) {
+        Deliver(*record, phase);
+    }
+    for (const EventRecord& record : exits) {
+        Deliver(record, Phase::Exit);
+    }
+}
+
+} // namespace Engine::Detail

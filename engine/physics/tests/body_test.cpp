@@ -1,0 +1,287 @@
+// Rigid bodies: gravity, drag, forces, explosions, kinematic moves, frozen axes, resting and rolling.
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/tests/PhysicsFixture.h"
+
+#include <cmath>
+
+namespace Engine::PhysicsTests {
+namespace {
+
+class BodyTest : public PhysicsTest {
+protected:
+    Rigidbody* Ball(const Vector3& position, float mass = 1.0f) {
+        GameObject* ball = Make("Ball", position);
+        ball->AddComponent<SphereCollider>();
+        auto* body = ball->AddComponent<Rigidbody>();
+        body->SetMass(mass);
+        return body;
+    }
+    GameObject* Ground(const Quaternion& tilt = Quaternion::identity) {
+        GameObject* ground = Make("Ground", Vector3(0, -0.5f, 0));
+        ground->transform()->SetRotation(tilt);
+        ground->AddComponent<BoxCollider>()->SetSize(Vector3(40, 1, 40));
+        return ground;
+    }
+};
+
+TEST_F(BodyTest, FallingBodyMatchesFreeFall) {
+    Rigidbody* body = Ball(Vector3(0, 10, 0));
+    const int n = 64;
+    Run(n);
+    EXPECT_NEAR(body->velocity().y, -9.81f, 1e-3f);
+    // Semi-implicit Euler: each step moves by the velocity after that step's gravity.
+    const float expected = 10.0f - 9.81f * kDt * kDt * (n * (n + 1) / 2.0f);
+    EXPECT_NEAR(body->transform()->position().y, expected, 1e-3f);
+}
+
+TEST_F(BodyTest, DragFollowsTheEngineModel) {
+    Rigidbody* body = Ball(Vector3(0, 100, 0));
+    body->SetDrag(2.0f);
+    float v = 0.0f;
+    for (int i = 0; i < 32; ++i) {
+        v = (v - 9.81f * kDt) * (1.0f - 2.0f * kDt);
+    }
+    Run(32);
+    EXPECT_NEAR(body->velocity().y, v, 1e-4f);
+    EXPECT_GT(body->velocity().y, -9.81f * 0.5f);
+}
+
+TEST_F(BodyTest, GravityFlagAndWorldGravity) {
+    Rigidbody* floating = Ball(Vector3(0, 10, 0));
+    floating->SetUseGravity(false);
+    Physics::SetGravity(Vector3(0, -21, 0));
+    Rigidbody* falling = Ball(Vector3(5, 10, 0));
+    Run(16);
+    EXPECT_FLOAT_EQ(floating->velocity().y, 0.0f);
+    EXPECT_NEAR(falling->velocity().y, -21.0f * 16 * kDt, 1e-4f);
+    EXPECT_EQ(Physics::gravity(), Vector3(0, -21, 0));
+}
+
+struct ForceCase {
+    ForceMode mode;
+    float expectedChange; // of velocity, for 4 N along x on 2 kg over one step
+};
+
+class ForceModeTest : public BodyTest, public ::testing::WithParamInterface<ForceCase> {};
+
+TEST_P(ForceModeTest, ChangesVelocityAsSpecified) {
+    Rigidbody* body = Ball(Vector3(0, 10, 0), 2.0f);
+    body->SetUseGravity(false);
+    body->AddForce(Vector3(4, 0, 0), GetParam().mode);
+    Run(1);
+    EXPECT_NEAR(body->velocity().x, GetParam().expectedChange, 1e-6f);
+    Run(1);
+    EXPECT_NEAR(body->velocity().x, GetParam().expectedChange, 1e-6f) << "applied once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
+                         ::testing::Values(ForceCase{ForceMode::Force, 4.0f / 2.0f * kDt},
+                                           ForceCase{ForceMode::Acceleration, 4.0f * kDt},
+                                           ForceCase{ForceMode::Impulse, 4.0f / 2.0f},
+                                           ForceCase{ForceMode::VelocityChange, 4.0f}));
+
+TEST_F(BodyTest, TorqueModesUseTheInertia) {
+    Rigidbody* body = Ball(Vector3(0, 10, 0), 2.0f);
+    body->SetUseGravity(false);
+    body->SetAngularDrag(0.0f);
+    const float inertia = 0.4f * 2.0f * 0.25f; // solid ball, radius 0.5
+    EXPECT_NEAR(body->inertiaTensor().x, inertia, 1e-5f);
+    body->AddTorque(Vector3(0, 0.1f, 0), ForceMode::Impulse);
+    Run(1);
+    EXPECT_NEAR(body->angularVelocity().y, 0.1f / inertia, 1e-4f);
+    body->SetAngularVelocity(Vector3::zero);
+    body->transform()->SetRotation(Quaternion::Euler(0, 0, 90));
+    body->AddRelativeTorque(Vector3(0, 1, 0), ForceMode::VelocityChange);
+    Run(1);
+    // The body's up is the world's -x after the turn.
+    EXPECT_NEAR(body->angularVelocity().x, -1.0f, 1e-4f);
+}
+
+TEST_F(BodyTest, InertiaTensorCanBeScaled) {
+    Rigidbody* body = Ball(Vector3(0, 10, 0), 2.0f);
+    body->SetUseGravity(false);
+    body->SetAngularDrag(0.0f);
+    const Vector3 before = body->inertiaTensor();
+    body->SetInertiaTensor(before * 10.0f);
+    body->AddTorque(Vector3(0, 1, 0), ForceMode::Impulse);
+    Run(1);
+    EXPECT_NEAR(body->angularVelocity().y, 1.0f / (before.y * 10.0f), 1e-4f);
+}
+
+TEST_F(BodyTest, MaxAngularVelocityClampsSpin) {
+    Rigidbody* body = Ball(Vector3(0, 10, 0));
+    body->SetUseGravity(false);
+    body->SetAngularDrag(0.0f);
+    body->SetMaxAngularVelocity(20.0f);
+    body->AddTorque(Vector3(0, 500, 0), ForceMode::VelocityChange);
+    Run(1);
+    EXPECT_NEAR(body->angularVelocity().Magnitude(), 20.0f, 1e-3f);
+}
+
+TEST_F(BodyTest, ExplosionWithUpwardModifier) {
+    // Ball 3 m to the side of the blast at the same height; a modifier of 1 lowers the blast by 1 m.
+    Rigidbody* body = Ball(Vector3(3, 10, 0), 2.0f);
+    body->SetUseGravity(false);
+    body->AddExplosionForce(100.0f, Vector3(0, 10, 0), 10.0f, 1.0f, ForceMode::Impulse);
+    Run(1);
+    const Vector3 away = Vector3(3, 1, 0);
+    const float falloff = 1.0f - away.Magnitude() / 10.0f;
+    const Vector3 expected = away.Normalized() * (100.0f * falloff / 2.0f);
+    EXPECT_NEAR(body->velocity().x, expected.x, 1e-3f);
+    EXPECT_NEAR(body->velocity().y, expected.y, 1e-3f);
+    EXPECT_GT(body->velocity().y, 0.0f);
+
+    Rigidbody* far = Ball(Vector3(30, 10, 0));
+    far->SetUseGravity(false);
+    far->AddExplosionForce(100.0f, Vector3(0, 10, 0), 10.0f, 1.0f, ForceMode::Impulse);
+    Run(1);
+    EXPECT_EQ(far->velocity(), Vector3::zero) << "beyond the radius";
+}
+
+TEST_F(BodyTest, BoxRestsOnAPlane) {
+    Ground();
+    GameObject* box = Make("Box", Vector3(0, 1, 0));
+    box->AddComponent<BoxCollider>();
+    auto* body = box->AddComponent<Rigidbody>();
+    Run(192);
+    EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(body->velocity().Magnitude(), 0.0f, 0.05f);
+    EXPECT_LT(Quaternion::Angle(box->transform()->rotation(), Quaternion::identity), 1.0f);
+}
+
+TEST_F(BodyTest, SphereRollsDownASlope) {
+    const float slope = 20.0f;
+    const Quaternion tilt = Quaternion::Euler(0, 0, slope); // the surface falls towards -x
+    Ground(tilt);
+    // Resting on the surface: the ground's centre, out along the surface normal by half its thickness and
+    // the ball's radius.
+    Rigidbody* ball = Ball(Vector3(0, -0.5f, 0) + tilt * Vector3::up * 1.0f);
+    ball->SetAngularDrag(0.0f);
+    Run(16);
+    const float start = ball->velocity().Magnitude();
+    Run(64);
+    const float speedGain = ball->velocity().Magnitude() - start;
+    // Rolling without slipping: a = 5/7 g sin(slope).
+    const float expected = 5.0f / 7.0f * 9.81f * std::sin(slope * 3.14159265f / 180.0f) * 64 * kDt;
+    EXPECT_NEAR(speedGain, expected, expected * 0.1f);
+    EXPECT_LT(ball->velocity().x, 0.0f);
+    EXPECT_GT(ball->angularVelocity().Magnitude(), 1.0f) << "it rolls, not slides";
+}
+
+TEST_F(BodyTest, KinematicMovePositionCarriesARestingBox) {
+    GameObject* platform = Make("Platform", Vector3(0, 0, 0));
+    platform->AddComponent<BoxCollider>()->SetSize(Vector3(6, 1, 6));
+    auto* mover = platform->AddComponent<Rigidbody>();
+    mover->SetIsKinematic(true);
+    GameObject* box = Make("Box", Vector3(0, 1.0f, 0));
+    box->AddComponent<BoxCollider>();
+    box->AddComponent<Rigidbody>();
+    Run(64); // settle
+    const float startX = box->transform()->position().x;
+    for (int i = 1; i <= 64; ++i) {
+        mover->MovePosition(Vector3(i * 1.0f * kDt, 0, 0)); // 1 m/s
+        Run(1);
+    }
+    EXPECT_NEAR(platform->transform()->position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(box->transform()->position().x - startX, 1.0f, 0.1f);
+    EXPECT_NEAR(box->transform()->position().y, 1.0f, 0.05f);
+}
+
+TEST_F(BodyTest, FrozenRotationAxesStayFrozen) {
+    Ground();
+    GameObject* capsule = Make("Capsule", Vector3(0, 1.2f, 0));
+    capsule->AddComponent<CapsuleCollider>();
+    auto* body = capsule->AddComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
+    body->AddTorque(Vector3(5, 3, 5), ForceMode::VelocityChange);
+    body->AddForce(Vector3(2, 0, 0), ForceMode::VelocityChange);
+    Run(64);
+    const Vector3 up = capsule->transform()->up();
+    EXPECT_NEAR(up.y, 1.0f, 1e-4f) << "still upright";
+    EXPECT_NEAR(body->angularVelocity().x, 0.0f, 1e-6f);
+    EXPECT_NEAR(body->angularVelocity().z, 0.0f, 1e-6f);
+}
+
+TEST_F(BodyTest, FrozenPositionAxis) {
+    Rigidbody* body = Ball(Vector3(0, 5, 0));
+    body->SetConstraints(RigidbodyConstraints::FreezePositionY);
+    body->AddForce(Vector3(1, 0, 0), ForceMode::VelocityChange);
+    Run(32);
+    EXPECT_FLOAT_EQ(body->transform()->position().y, 5.0f);
+    EXPECT_NEAR(body->transform()->position().x, 32 * kDt, 1e-4f);
+}
+
+TEST_F(BodyTest, WritingTheTransformMovesTheBody) {
+    Rigidbody* body = Ball(Vector3(0, 10, 0));
+    Run(8);
+    const Vector3 v = body->velocity();
+    body->transform()->SetPosition(Vector3(7, 20, 0));
+    Run(1);
+    EXPECT_NEAR(body->transform()->position().x, 7.0f, 1e-5f);
+    EXPECT_NEAR(body->transform()->position().y, 20.0f + (v.y - 9.81f * kDt) * kDt, 1e-4f) << "velocity kept";
+}
+
+TEST_F(BodyTest, DeactivationRemovesAndValuesWrittenMeanwhileWin) {
+    Ground();
+    Rigidbody* body = Ball(Vector3(0, 10, 0));
+    Run(16);
+    body->gameObject()->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 20, 0), Vector3::down, 9.0f, Physics::AllLayers));
+    body->transform()->SetPosition(Vector3(3, 4, 0));
+    body->SetVelocity(Vector3::zero);
+    Run(16); // nothing moves while out
+    EXPECT_EQ(body->transform()->position(), Vector3(3, 4, 0));
+    body->gameObject()->SetActive(true);
+    Run(1);
+    EXPECT_NEAR(body->transform()->position().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(body->velocity().y, -9.81f * kDt, 1e-4f);
+}
+
+TEST_F(BodyTest, CentreOfMassShiftsTheTurningPoint) {
+    Rigidbody* body = Ball(Vector3(0, 10, 0));
+    body->SetUseGravity(false);
+    body->SetCenterOfMass(Vector3(1, 0, 0));
+    EXPECT_EQ(body->worldCenterOfMass(), Vector3(1, 10, 0));
+    body->SetAngularDrag(0);
+    body->SetAngularVelocity(Vector3(0, 1, 0));
+    Run(32);
+    // The object's origin circles the centre of mass at 1 m.
+    EXPECT_NEAR(Vector3::Distance(body->transform()->position(), Vector3(1, 10, 0)), 1.0f, 1e-3f);
+}
+
+TEST_F(BodyTest, KinematicToggleStopsAndRestoresSimulation) {
+    Rigidbody* body = Ball(Vector3(0, 10, 0));
+    Run(16);
+    body->SetIsKinematic(true);
+    Run(1);
+    const Vector3 held = body->transform()->position();
+    Run(16);
+    EXPECT_EQ(body->transform()->position(), held);
+    EXPECT_EQ(body->velocity(), Vector3::zero);
+    body->AddForce(Vector3(0, 100, 0), ForceMode::VelocityChange);
+    Run(1);
+    EXPECT_EQ(body->transform()->position(), held) << "forces do not move kinematic bodies";
+    body->SetIsKinematic(false);
+    Run(8);
+    EXPECT_NEAR(body->velocity().y, -9.81f * 8 * kDt, 1e-3f) << "falls again from rest";
+}
+
+TEST_F(BodyTest, MaxDepenetrationVelocityLimitsThePushOut) {
+    Ground();
+    Rigidbody* slow = Ball(Vector3(0, 0.3f, 0)); // 0.2 m into the ground
+    slow->SetUseGravity(false);
+    slow->SetMaxDepenetrationVelocity(0.5f);
+    Rigidbody* fast = Ball(Vector3(3, 0.3f, 0));
+    fast->SetUseGravity(false);
+    Run(4);
+    EXPECT_LT(slow->transform()->position().y, 0.3f + 4 * 0.5f * kDt + 1e-3f);
+    EXPECT_GT(fast->transform()->position().y, slow->transform()->position().y);
+}
+
+} // namespace
+} // namespace Engine::PhysicsTests

@@ -1,0 +1,234 @@
+// Contact and trigger events, and the pairs that never touch (ignored colliders, layers).
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/tests/PhysicsFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine::PhysicsTests {
+namespace {
+
+/// Records every physics callback with the frame it arrived in.
+class Recorder : public Behaviour {
+public:
+    std::vector<std::string> log;
+    std::vector<Collision> collisions;
+
+protected:
+    void OnCollisionEnter(const Collision& c) override { Note("CollisionEnter", c); }
+    void OnCollisionStay(const Collision& c) override { Note("CollisionStay", c); }
+    void OnCollisionExit(const Collision& c) override { Note("CollisionExit", c); }
+    void OnTriggerEnter(Collider* other) override { Note("TriggerEnter", other); }
+    void OnTriggerStay(Collider* other) override { Note("TriggerStay", other); }
+    void OnTriggerExit(Collider* other) override { Note("TriggerExit", other); }
+
+private:
+    void Note(const char* what, const Collision& c) {
+        collisions.push_back(c);
+        Note(what, c.collider);
+    }
+    void Note(const char* what, Collider* other) {
+        log.push_back(std::string(what) + " " + other->name() + " " + std::to_string(Time::frameCount()));
+    }
+};
+
+/// The kinds of callbacks in order, each run of equal kinds collapsed to one entry with its length.
+std::vector<std::string> Runs(const std::vector<std::string>& log) {
+    std::vector<std::string> runs;
+    std::string last;
+    int count = 0;
+    for (const std::string& line : log) {
+        const std::string kind = line.substr(0, line.rfind(' '));
+        if (kind == last) {
+            ++count;
+            continue;
+        }
+        if (!last.empty()) {
+            runs.push_back(last + " x" + std::to_string(count));
+        }
+        last = kind;
+        count = 1;
+    }
+    if (!last.empty()) {
+        runs.push_back(last + " x" + std::to_string(count));
+    }
+    return runs;
+}
+
+class EventTest : public PhysicsTest {
+protected:
+    GameObject* Ground() {
+        GameObject* ground = Make("Ground", Vector3(0, -0.5f, 0));
+        ground->AddComponent<BoxCollider>()->SetSize(Vector3(20, 1, 20));
+        return ground;
+    }
+    GameObject* Ball(const Vector3& position) {
+        GameObject* ball = Make("Ball", position);
+        ball->AddComponent<SphereCollider>();
+        ball->AddComponent<Rigidbody>();
+        return ball;
+    }
+};
+
+TEST_F(EventTest, ContactEnterStayExitArriveOnceEachInStepOrder) {
+    GameObject* ground = Ground();
+    auto* groundLog = ground->AddComponent<Recorder>();
+    GameObject* ball = Ball(Vector3(0, 0.6f, 0));
+    auto* ballLog = ball->AddComponent<Recorder>();
+    Run(30);
+    ball->transform()->SetPosition(Vector3(0, 5, 0));
+    Run(2);
+    const auto runs = Runs(ballLog->log);
+    ASSERT_EQ(runs.size(), 3u) << ::testing::PrintToString(ballLog->log);
+    EXPECT_EQ(runs[0], "CollisionEnter Ground x1");
+    EXPECT_EQ(runs[1].rfind("CollisionStay Ground x", 0), 0u);
+    EXPECT_EQ(runs[2], "CollisionExit Ground x1");
+    EXPECT_EQ(Runs(groundLog->log)[0], "CollisionEnter Ball x1");
+    // Stays follow the enter one per step, in consecutive frames.
+    const int enterFrame = std::stoi(ballLog->log[0].substr(ballLog->log[0].rfind(' ') + 1));
+    for (std::size_t i = 1; i + 1 < ballLog->log.size(); ++i) {
+        EXPECT_EQ(std::stoi(ballLog->log[i].substr(ballLog->log[i].rfind(' ') + 1)),
+                  enterFrame + static_cast<int>(i));
+    }
+}
+
+TEST_F(EventTest, CollisionCarriesContactsAndRelativeVelocity) {
+    Ground();
+    GameObject* ball = Ball(Vector3(0, 2, 0));
+    auto* log = ball->AddComponent<Recorder>();
+    Run(64);
+    ASSERT_FALSE(log->collisions.empty());
+    const Collision& hit = log->collisions.front();
+    EXPECT_EQ(hit.gameObject->name(), "Ground");
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_EQ(hit.transform, hit.gameObject->transform());
+    ASSERT_GT(hit.contactCount(), 0);
+    EXPECT_NEAR(hit.GetContact(0).normal.y, 1.0f, 1e-3f) << "away from the ground, towards the ball";
+    EXPECT_NEAR(hit.GetContact(0).point.y, 0.0f, 0.05f);
+    EXPECT_GT(hit.relativeVelocity.y, 3.0f) << "the ground's velocity minus the falling ball's";
+}
+
+TEST_F(EventTest, TriggerEnterStayExit) {
+    GameObject* volume = Make("Volume", Vector3(0, 0, 0));
+    volume->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    auto* volumeLog = volume->AddComponent<Recorder>();
+    GameObject* ball = Ball(Vector3(0, 3, 0));
+    auto* ballLog = ball->AddComponent<Recorder>();
+    Run(96);
+    EXPECT_LT(ball->transform()->position().y, -3.0f) << "triggers do not stop bodies";
+    const auto runs = Runs(ballLog->log);
+    ASSERT_EQ(runs.size(), 3u) << ::testing::PrintToString(ballLog->log);
+    EXPECT_EQ(runs[0], "TriggerEnter Volume x1");
+    EXPECT_EQ(runs[1].rfind("TriggerStay Volume x", 0), 0u);
+    EXPECT_EQ(runs[2], "TriggerExit Volume x1");
+    EXPECT_EQ(Runs(volumeLog->log).front(), "TriggerEnter Ball x1");
+}
+
+TEST_F(EventTest, IgnoreCollisionLetsTwoBodiesPass) {
+    GameObject* ground = Ground();
+    GameObject* ball = Ball(Vector3(0, 1, 0));
+    auto* log = ball->AddComponent<Recorder>();
+    Physics::IgnoreCollision(ball->GetComponent<Collider>(), ground->GetComponent<Collider>());
+    EXPECT_TRUE(
+        Physics::GetIgnoreCollision(ground->GetComponent<Collider>(), ball->GetComponent<Collider>()));
+    Run(64);
+    EXPECT_LT(ball->transform()->position().y, -2.0f);
+    EXPECT_TRUE(log->log.empty());
+}
+
+TEST_F(EventTest, IgnoringAPairInContactReleasesIt) {
+    GameObject* ground = Ground();
+    GameObject* ball = Ball(Vector3(0, 0.5f, 0));
+    Run(32);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.02f);
+    Physics::IgnoreCollision(ball->GetComponent<Collider>(), ground->GetComponent<Collider>());
+    Run(32);
+    EXPECT_LT(ball->transform()->position().y, 0.0f);
+    Physics::IgnoreCollision(ball->GetComponent<Collider>(), ground->GetComponent<Collider>(), false);
+    EXPECT_FALSE(
+        Physics::GetIgnoreCollision(ball->GetComponent<Collider>(), ground->GetComponent<Collider>()));
+}
+
+TEST_F(EventTest, LayerMatrixDecidesWhatTouches) {
+    Ground();
+    GameObject* ghost = Ball(Vector3(0, 1, 0));
+    ghost->SetLayer(LayerMask::NameToLayer("Ignore All"));
+    GameObject* hero = Ball(Vector3(3, 1, 0));
+    hero->SetLayer(LayerMask::NameToLayer("Hero"));
+    GameObject* runtime = Ball(Vector3(6, 1, 0));
+    runtime->SetLayer(LayerMask::NameToLayer("Water"));
+    Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Water"), 0);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 4));
+    Run(64);
+    EXPECT_LT(ghost->transform()->position().y, -2.0f);
+    EXPECT_NEAR(hero->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_LT(runtime->transform()->position().y, -2.0f);
+}
+
+TEST_F(EventTest, JointlessBodiesOnIgnoreHeroSkipHeroes) {
+    GameObject* heroPart = Make("Part", Vector3(0, 0, 0));
+    heroPart->SetLayer(LayerMask::NameToLayer("Hero"));
+    heroPart->AddComponent<BoxCollider>();
+    GameObject* sphere = Ball(Vector3(0, 1.2f, 0));
+    sphere->SetLayer(LayerMask::NameToLayer("Ignore Hero"));
+    Run(64);
+    EXPECT_LT(sphere->transform()->position().y, -1.0f);
+}
+
+TEST_F(EventTest, DisabledColliderSendsNoEventsAndLetsGo) {
+    GameObject* ground = Ground();
+    GameObject* ball = Ball(Vector3(0, 0.5f, 0));
+    auto* log = ball->AddComponent<Recorder>();
+    Run(8);
+    ground->GetComponent<Collider>()->SetEnabled(false);
+    log->log.clear();
+    Run(16);
+    EXPECT_TRUE(log->log.empty()) << ::testing::PrintToString(log->log);
+    EXPECT_LT(ball->transform()->position().y, 0.3f);
+    ground->GetComponent<Collider>()->SetEnabled(true);
+    EXPECT_TRUE(ground->GetComponent<Collider>()->enabled());
+}
+
+TEST_F(EventTest, HandlersMayDestroyWhatTheyTouch) {
+    struct Destroyer : Behaviour {
+        void OnCollisionEnter(const Collision& c) override {
+            Object::DestroyImmediate(c.gameObject);
+            Object::DestroyImmediate(gameObject());
+        }
+    };
+    Ground();
+    GameObject* second = Make("Second", Vector3(3, -0.5f, 0));
+    second->AddComponent<BoxCollider>()->SetSize(Vector3(2, 1, 2));
+    Ref<GameObject> ball = Ball(Vector3(0, 0.6f, 0));
+    ball->AddComponent<Destroyer>();
+    GameObject* other = Ball(Vector3(3, 0.6f, 0));
+    auto* log = other->AddComponent<Recorder>();
+    Run(32);
+    EXPECT_FALSE(ball);
+    EXPECT_EQ(GameObject::Find("Ground"), nullptr);
+    EXPECT_FALSE(log->log.empty()) << "the other pair still reports";
+    Run(8);
+}
+
+TEST_F(EventTest, ExceptionInAHandlerIsLoggedAndOthersStillRun) {
+    struct Thrower : Behaviour {
+        void OnCollisionEnter(const Collision&) override { throw std::runtime_error("boom"); }
+    };
+    Testing::LogCapture capture;
+    Ground();
+    GameObject* ball = Ball(Vector3(0, 0.6f, 0));
+    ball->AddComponent<Thrower>();
+    auto* log = ball->AddComponent<Recorder>();
+    Run(32);
+    EXPECT_EQ(capture.Messages(LogType::Exception), std::vector<std::string>{"boom"});
+    EXPECT_FALSE(log->log.empty());
+}
+
+} // namespace
+} // namespace Engine::PhysicsTests

@@ -1,0 +1,307 @@
+// Joints: drives, limits, breaking, reconnection, and a driven leg.
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/SpringJoint.h"
+#include "engine/physics/tests/PhysicsFixture.h"
+
+#include <cmath>
+#include <vector>
+
+namespace Engine::PhysicsTests {
+namespace {
+
+class BreakListener : public Behaviour {
+public:
+    std::vector<float> breaks;
+
+protected:
+    void OnJointBreak(float force) override { breaks.push_back(force); }
+};
+
+class JointTest : public PhysicsTest {
+protected:
+    Rigidbody* Body(const char* name, const Vector3& position, float mass = 1.0f) {
+        GameObject* object = Make(name, position);
+        object->AddComponent<SphereCollider>()->SetRadius(0.2f);
+        auto* body = object->AddComponent<Rigidbody>();
+        body->SetMass(mass);
+        return body;
+    }
+    /// Tuned as the heroes' parts are: more inertia and iterations keep long-lever joints stiff.
+    static Rigidbody* Tuned(Rigidbody* body) {
+        body->SetInertiaTensor(body->inertiaTensor() * 10.0f);
+        body->SetSolverIterations(20);
+        return body;
+    }
+    Rigidbody* Kinematic(const char* name, const Vector3& position) {
+        Rigidbody* body = Body(name, position);
+        body->SetIsKinematic(true);
+        return body;
+    }
+};
+
+TEST_F(JointTest, SlerpDriveHoldsAHangingBodyAtItsTargetRotation) {
+    Rigidbody* body = Tuned(Body("Bob", Vector3(0, 5, 0)));
+    auto* joint = body->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetAnchor(Vector3(0, 0.5f, 0)); // hangs half a metre below the world point
+    joint->SetXMotion(ConfigurableJointMotion::Locked);
+    joint->SetYMotion(ConfigurableJointMotion::Locked);
+    joint->SetZMotion(ConfigurableJointMotion::Locked);
+    joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+    joint->SetSlerpDrive(JointDrive{2000.0f, 100.0f});
+    const Quaternion target = Quaternion::Euler(0, 0, 30);
+    joint->SetTargetRotation(target);
+    Run(192);
+    // The drive turns the body to Inverse(targetRotation) in the joint frame (here the world's axes).
+    EXPECT_LT(Quaternion::Angle(body->transform()->rotation(), Quaternion::Inverse(target)), 1.5f);
+    EXPECT_NEAR(
+        Vector3::Distance(body->transform()->TransformPoint(Vector3(0, 0.5f, 0)), Vector3(0, 5.5f, 0)), 0.0f,
+        0.01f)
+        << "the anchor stays put";
+    EXPECT_LT(body->angularVelocity().Magnitude(), 0.05f);
+}
+
+struct DriveCase {
+    int axis;
+    RotationDriveMode mode;
+};
+
+class DriveAxisTest : public JointTest, public ::testing::WithParamInterface<DriveCase> {};
+
+TEST_P(DriveAxisTest, RotationAndPositionDrivesReachTheirTargets) {
+    const DriveCase& c = GetParam();
+    Rigidbody* turner = Body("Turner", Vector3(0, 5, 0));
+    turner->SetUseGravity(false);
+    auto* turn = turner->gameObject()->AddComponent<ConfigurableJoint>();
+    turn->SetXMotion(ConfigurableJointMotion::Locked);
+    turn->SetYMotion(ConfigurableJointMotion::Locked);
+    turn->SetZMotion(ConfigurableJointMotion::Locked);
+    turn->SetRotationDriveMode(c.mode);
+    turn->SetSlerpDrive(JointDrive{500.0f, 20.0f});
+    turn->SetAngularXDrive(JointDrive{500.0f, 20.0f});
+    turn->SetAngularYZDrive(JointDrive{500.0f, 20.0f});
+    Vector3 euler;
+    euler[c.axis] = 30.0f;
+    turn->SetTargetRotation(Quaternion::Euler(euler));
+
+    Rigidbody* mover = Body("Mover", Vector3(5, 5, 0));
+    mover->SetUseGravity(false);
+    auto* move = mover->gameObject()->AddComponent<ConfigurableJoint>();
+    move->SetAllMotions(ConfigurableJointMotion::Locked);
+    move->SetXMotion(ConfigurableJointMotion::Free);
+    move->SetYMotion(ConfigurableJointMotion::Free);
+    move->SetZMotion(ConfigurableJointMotion::Free);
+    move->SetXDrive(JointDrive{500.0f, 20.0f});
+    move->SetYDrive(JointDrive{500.0f, 20.0f});
+    move->SetZDrive(JointDrive{500.0f, 20.0f});
+    Vector3 offset;
+    offset[c.axis] = 1.0f;
+    move->SetTargetPosition(offset);
+
+    Run(128);
+    EXPECT_LT(Quaternion::Angle(turner->transform()->rotation(), Quaternion::Euler(-euler)), 0.5f);
+    EXPECT_NEAR(Vector3::Distance(mover->transform()->position(), Vector3(5, 5, 0) + offset), 0.0f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, DriveAxisTest,
+    ::testing::Values(DriveCase{0, RotationDriveMode::XYAndZ}, DriveCase{1, RotationDriveMode::XYAndZ},
+                      DriveCase{2, RotationDriveMode::XYAndZ}, DriveCase{0, RotationDriveMode::Slerp},
+                      DriveCase{1, RotationDriveMode::Slerp}, DriveCase{2, RotationDriveMode::Slerp}));
+
+TEST_F(JointTest, ChangingTheBodyKeepsTheRestPose) {
+    Rigidbody* body = Tuned(Body("Bob", Vector3(0, 5, 0)));
+    auto* joint = body->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetXMotion(ConfigurableJointMotion::Locked);
+    joint->SetYMotion(ConfigurableJointMotion::Locked);
+    joint->SetZMotion(ConfigurableJointMotion::Locked);
+    joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+    joint->SetSlerpDrive(JointDrive{500.0f, 20.0f});
+    const Quaternion target = Quaternion::Euler(0, 40, 0);
+    joint->SetTargetRotation(target);
+    Run(128);
+    body->SetMass(3.0f);
+    body->SetInertiaTensor(body->inertiaTensor() * 2.0f);
+    body->SetConstraints(RigidbodyConstraints::FreezePositionX);
+    Run(128);
+    EXPECT_LT(Quaternion::Angle(body->transform()->rotation(), Quaternion::Inverse(target)), 1.5f);
+}
+
+TEST_F(JointTest, StiffDrivesOnLightBodiesStayStable) {
+    Rigidbody* body = Body("Light", Vector3(0, 5, 0), 0.05f);
+    auto* joint = body->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetAllMotions(ConfigurableJointMotion::Free);
+    joint->SetXMotion(ConfigurableJointMotion::Locked);
+    joint->SetYMotion(ConfigurableJointMotion::Locked);
+    joint->SetZMotion(ConfigurableJointMotion::Locked);
+    joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+    joint->SetSlerpDrive(JointDrive{1e6f, 1e3f});
+    body->SetAngularVelocity(Vector3(3, 0, 0));
+    Run(64);
+    EXPECT_LT(Quaternion::Angle(body->transform()->rotation(), Quaternion::identity), 1.0f);
+    EXPECT_LT(body->angularVelocity().Magnitude(), 0.1f);
+}
+
+TEST_F(JointTest, LimitedMotionStopsAtItsLimit) {
+    Rigidbody* body = Body("Slider", Vector3(0, 5, 0));
+    auto* joint = body->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetAllMotions(ConfigurableJointMotion::Locked);
+    joint->SetYMotion(ConfigurableJointMotion::Limited);
+    joint->SetLinearLimit(SoftJointLimit{0.5f});
+    Run(128);
+    EXPECT_NEAR(body->transform()->position().y, 4.5f, 0.01f);
+    EXPECT_NEAR(body->transform()->position().x, 0.0f, 1e-3f);
+
+    Rigidbody* door = Tuned(Body("Door", Vector3(5, 5, 0)));
+    auto* hinge = door->gameObject()->AddComponent<HingeJoint>();
+    hinge->SetAxis(Vector3::forward);
+    hinge->SetAnchor(Vector3(-1, 0, 0));
+    hinge->SetUseLimits(true);
+    hinge->SetLimits(JointLimits{-30.0f, 30.0f});
+    Run(128);
+    // Swung down about z by the limit: the body hangs 30 degrees below the horizontal.
+    EXPECT_NEAR(Mathf::Abs(hinge->angle()), 30.0f, 1.0f);
+    EXPECT_NEAR(door->transform()->position().y, 5.0f - std::sin(30.0f * Mathf::Deg2Rad), 0.02f);
+}
+
+TEST_F(JointTest, SoftLimitGivesLikeItsSpring) {
+    Rigidbody* body = Body("Slider", Vector3(0, 5, 0));
+    auto* joint = body->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetAllMotions(ConfigurableJointMotion::Locked);
+    joint->SetYMotion(ConfigurableJointMotion::Limited);
+    joint->SetLinearLimit(SoftJointLimit{0.5f});
+    joint->SetLinearLimitSpring(SoftJointLimitSpring{200.0f, 2.0f});
+    Run(320);
+    // Past the stop by as much as the spring needs to carry the weight.
+    EXPECT_NEAR(body->transform()->position().y, 4.5f - 9.81f / 200.0f, 0.005f);
+}
+
+TEST_F(JointTest, BreakForceBreaksUnderAHeavyLoadOnce) {
+    Rigidbody* body = Body("Load", Vector3(0, 5, 0), 1.0f);
+    auto* listener = body->gameObject()->AddComponent<BreakListener>();
+    auto* joint = body->gameObject()->AddComponent<FixedJoint>();
+    joint->SetBreakForce(50.0f);
+    Ref<Joint> ref(joint);
+    Run(32);
+    ASSERT_TRUE(ref);
+    EXPECT_NEAR(joint->currentForce().y, 9.81f, 0.5f);
+    EXPECT_NEAR(body->transform()->position().y, 5.0f, 1e-3f);
+    body->SetMass(10.0f); // 98 N
+    Run(4);
+    EXPECT_FALSE(ref) << "the broken joint is destroyed";
+    EXPECT_EQ(listener->breaks, std::vector<float>{50.0f});
+    Run(16);
+    EXPECT_LT(body->transform()->position().y, 4.8f) << "the load falls";
+    EXPECT_EQ(listener->breaks.size(), 1u);
+}
+
+TEST_F(JointTest, BreakTorqueIsMeasuredAboutTheAnchor) {
+    Rigidbody* body = Tuned(Body("Arm", Vector3(1, 5, 0), 2.0f));
+    body->gameObject()->AddComponent<BreakListener>();
+    auto* joint = body->gameObject()->AddComponent<FixedJoint>();
+    joint->SetAnchor(Vector3(-1, 0, 0)); // held at one end: about 19.6 N m at the anchor
+    joint->SetBreakTorque(10.0f);
+    Ref<Joint> ref(joint);
+    Run(32);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(JointTest, ReconnectingToAnotherBodyWorksRepeatedly) {
+    Rigidbody* a = Kinematic("A", Vector3(-3, 5, 0));
+    Rigidbody* b = Kinematic("B", Vector3(3, 5, 0));
+    Rigidbody* held = Body("Held", Vector3(0, 5, 0));
+    auto* joint = held->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetAllMotions(ConfigurableJointMotion::Locked);
+    for (int round = 0; round < 3; ++round) {
+        Rigidbody* anchor = round % 2 == 0 ? a : b;
+        joint->SetConnectedBody(anchor);
+        EXPECT_EQ(joint->connectedBody(), anchor);
+        const Vector3 offset = held->transform()->position() - anchor->transform()->position();
+        for (int i = 0; i < 32; ++i) {
+            anchor->MovePosition(anchor->transform()->position() + Vector3(0, 1.0f * kDt, 0));
+            Run(1);
+        }
+        EXPECT_NEAR(
+            Vector3::Distance(held->transform()->position() - anchor->transform()->position(), offset), 0.0f,
+            0.02f)
+            << "round " << round;
+    }
+    joint->SetConnectedBody(nullptr);
+    const Vector3 pinned = held->transform()->position();
+    Run(32);
+    EXPECT_NEAR(Vector3::Distance(held->transform()->position(), pinned), 0.0f, 0.01f) << "held by the world";
+}
+
+TEST_F(JointTest, JointFollowsItsObjectThroughDeactivation) {
+    Rigidbody* anchor = Kinematic("Anchor", Vector3(0, 5, 0));
+    Rigidbody* held = Body("Held", Vector3(0, 4, 0));
+    auto* joint = held->gameObject()->AddComponent<FixedJoint>();
+    joint->SetConnectedBody(anchor);
+    Run(8);
+    held->gameObject()->SetActive(false);
+    Run(8);
+    held->gameObject()->SetActive(true);
+    Run(32);
+    EXPECT_NEAR(held->transform()->position().y, 4.0f, 0.01f);
+}
+
+TEST_F(JointTest, SpringJointPullsTowardsAMovingKinematicBody) {
+    Rigidbody* target = Kinematic("Target", Vector3(0, 5, 0));
+    target->SetUseGravity(false);
+    Rigidbody* ball = Body("Ball", Vector3(0, 5, 0));
+    ball->SetUseGravity(false);
+    auto* spring = ball->gameObject()->AddComponent<SpringJoint>();
+    spring->SetSpring(2000.0f);
+    spring->SetDamper(2000.0f);
+    spring->SetConnectedBody(target);
+    for (int i = 0; i < 128; ++i) {
+        target->MovePosition(Vector3(i * 2.0f * kDt, 5, 0));
+        Run(1);
+    }
+    EXPECT_NEAR(ball->transform()->position().x, target->transform()->position().x, 0.1f);
+}
+
+TEST_F(JointTest, FiveCapsuleLegStandsUnderDrivesAndFallsWithout) {
+    GameObject* ground = Make("Ground", Vector3(0, -0.5f, 0));
+    ground->AddComponent<BoxCollider>()->SetSize(Vector3(20, 1, 20));
+    std::vector<ConfigurableJoint*> joints;
+    Rigidbody* below = nullptr;
+    Rigidbody* top = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        GameObject* part = Make("Part", Vector3(0, 0.25f + 0.5f * i, 0));
+        auto* capsule = part->AddComponent<CapsuleCollider>();
+        capsule->SetRadius(0.1f);
+        capsule->SetHeight(0.5f);
+        auto* body = Tuned(part->AddComponent<Rigidbody>());
+        auto* joint = part->AddComponent<ConfigurableJoint>();
+        joint->SetAnchor(Vector3(0, -0.25f, 0));
+        joint->SetXMotion(ConfigurableJointMotion::Locked);
+        joint->SetYMotion(ConfigurableJointMotion::Locked);
+        joint->SetZMotion(ConfigurableJointMotion::Locked);
+        joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+        joint->SetSlerpDrive(JointDrive{3000.0f, 50.0f});
+        joint->SetConnectedBody(below); // the lowest part stands on a world joint: the ankle
+        joints.push_back(joint);
+        below = top = body;
+    }
+    top->AddForce(Vector3(1.0f, 0, 0), ForceMode::VelocityChange);
+    Run(192);
+    // Standing: upright over its ankle, the locked joints sagging a little under the chain's weight.
+    EXPECT_GT(top->transform()->position().y, 2.0f);
+    EXPECT_LT(Mathf::Abs(top->transform()->position().x), 0.3f);
+    for (ConfigurableJoint* joint : joints) {
+        joint->SetSlerpDrive(JointDrive{});
+    }
+    Run(256);
+    EXPECT_LT(top->transform()->position().y, 1.0f) << "fallen";
+}
+
+} // namespace
+} // namespace Engine::PhysicsTests

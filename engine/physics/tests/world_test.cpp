@@ -1,0 +1,132 @@
+// The world across scene loads, copies and resets, and surface materials.
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/tests/PhysicsFixture.h"
+
+namespace Engine::PhysicsTests {
+namespace {
+
+class WorldTest : public PhysicsTest {
+protected:
+    static GameObject* Ground() {
+        GameObject* ground = Make("Ground", Vector3(0, -0.5f, 0));
+        ground->AddComponent<BoxCollider>()->SetSize(Vector3(20, 1, 20));
+        return ground;
+    }
+};
+
+TEST_F(WorldTest, GravityIsKeptThroughSceneLoads) {
+    SceneManager::AddToBuild("Arena", SceneManager::Builder([](Scene) {
+                                 GameObject* ball = GameObject::Create("Ball");
+                                 ball->transform()->SetPosition(Vector3(0, 10, 0));
+                                 ball->AddComponent<SphereCollider>();
+                                 ball->AddComponent<Rigidbody>();
+                             }));
+    Physics::SetGravity(Vector3(0, -21, 0));
+    Ground();
+    SceneManager::LoadScene("Arena");
+    EXPECT_EQ(Physics::gravity(), Vector3(0, -21, 0));
+    EXPECT_EQ(GameObject::Find("Ground"), nullptr);
+    Run(16);
+    auto* ball = GameObject::Find("Ball")->GetComponent<Rigidbody>();
+    EXPECT_NEAR(ball->velocity().y, -21.0f * 16 * kDt, 1e-3f);
+}
+
+TEST_F(WorldTest, ShutdownRestoresDefaults) {
+    Physics::SetGravity(Vector3(0, -21, 0));
+    Physics::SetQueriesHitTriggers(false);
+    Physics::IgnoreLayerCollision(0, 0);
+    Ground();
+    Application::Shutdown();
+    EXPECT_EQ(Physics::gravity(), Vector3(0, -9.81f, 0));
+    EXPECT_TRUE(Physics::queriesHitTriggers());
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 0));
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::down));
+}
+
+TEST_F(WorldTest, CopiesSimulateWithTheirOwnJoints) {
+    GameObject* templ = GameObject::CreateTemplate("Pair");
+    GameObject* upper = GameObject::CreateTemplate("Upper", templ->transform());
+    upper->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    auto* upperBody = upper->AddComponent<Rigidbody>();
+    upperBody->SetIsKinematic(true);
+    GameObject* lower = GameObject::CreateTemplate("Lower", templ->transform());
+    lower->transform()->SetLocalPosition(Vector3(0, -1, 0));
+    lower->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    lower->AddComponent<Rigidbody>();
+    lower->AddComponent<ConfigurableJoint>()->SetConnectedBody(upperBody);
+    lower->GetComponent<ConfigurableJoint>()->SetAllMotions(ConfigurableJointMotion::Locked);
+
+    GameObject* a = Instantiate(templ, Vector3(0, 5, 0), Quaternion::identity);
+    GameObject* b = Instantiate(templ, Vector3(5, 5, 0), Quaternion::identity);
+    auto* jointB = b->transform()->Find("Lower")->GetComponent<ConfigurableJoint>();
+    EXPECT_EQ(jointB->connectedBody(), b->transform()->Find("Upper")->GetComponent<Rigidbody>());
+    Run(64);
+    EXPECT_NEAR(a->transform()->Find("Lower")->position().y, 4.0f, 0.02f);
+    EXPECT_NEAR(b->transform()->Find("Lower")->position().y, 4.0f, 0.02f);
+    EXPECT_NEAR(b->transform()->Find("Lower")->position().x, 5.0f, 0.02f);
+}
+
+TEST_F(WorldTest, BouncinessCombines) {
+    Ground();
+    auto bouncy = std::make_shared<PhysicMaterial>();
+    bouncy->bounciness = 1.0f;
+    bouncy->bounceCombine = PhysicMaterialCombine::Maximum;
+    GameObject* ball = Make("Ball", Vector3(0, 2, 0));
+    ball->AddComponent<SphereCollider>()->SetSharedMaterial(bouncy);
+    auto* body = ball->AddComponent<Rigidbody>();
+    body->SetAngularDrag(0);
+    float highestAfterBounce = 0.0f;
+    bool bounced = false;
+    for (int i = 0; i < 160; ++i) {
+        Run(1);
+        bounced = bounced || body->velocity().y > 1.0f;
+        if (bounced) {
+            highestAfterBounce = std::max(highestAfterBounce, ball->transform()->position().y);
+        }
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_GT(highestAfterBounce, 1.5f) << "most of the height comes back";
+
+    EXPECT_FLOAT_EQ(
+        PhysicMaterial::Combine(0.2f, PhysicMaterialCombine::Average, 0.6f, PhysicMaterialCombine::Average),
+        0.4f);
+    EXPECT_FLOAT_EQ(
+        PhysicMaterial::Combine(0.2f, PhysicMaterialCombine::Multiply, 0.6f, PhysicMaterialCombine::Minimum),
+        0.2f * 0.6f);
+    EXPECT_FLOAT_EQ(
+        PhysicMaterial::Combine(0.2f, PhysicMaterialCombine::Minimum, 0.6f, PhysicMaterialCombine::Average),
+        0.2f);
+}
+
+TEST_F(WorldTest, ChildCollidersJoinTheirParentsBody) {
+    GameObject* root = Make("Root", Vector3(0, 5, 0));
+    auto* body = root->AddComponent<Rigidbody>();
+    GameObject* child = Make("Child", Vector3(1, 5, 0), root);
+    auto* sphere = child->AddComponent<SphereCollider>();
+    EXPECT_EQ(sphere->attachedRigidbody(), body);
+    EXPECT_NEAR(body->worldCenterOfMass().x, 1.0f, 1e-4f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(1, 10, 0), Vector3::down, hit));
+    EXPECT_EQ(hit.collider, sphere);
+    EXPECT_EQ(hit.rigidbody(), body);
+    EXPECT_EQ(hit.transform(), root->transform());
+    child->transform()->SetLocalPosition(Vector3(-2, 0, 0));
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast(Vector3(-2, 10, 0), Vector3::down, hit));
+    EXPECT_EQ(hit.collider, sphere) << "a child collider moved on its body follows";
+    EXPECT_FALSE(Physics::Raycast(Vector3(1, 10, 0), Vector3::down, hit));
+    Object::DestroyImmediate(body);
+    EXPECT_EQ(sphere->attachedRigidbody(), nullptr) << "static once the body is gone";
+    Run(8);
+    EXPECT_NEAR(child->transform()->position().y, 5.0f, 1e-5f);
+}
+
+} // namespace
+} // namespace Engine::PhysicsTests
