@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/PhysicMaterial.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 
 #include <cstdint>
 #include <memory>

@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector4.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 
 #include <cstdint>
 #include <memory>

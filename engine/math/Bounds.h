@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned box: centre and extents (half the size). Collider::bounds() answers in this type.
+// An axis-aligned box: centre and extents (half the size). Colliders and renderers answer in this type.
 
 #include "engine/math/Vector3.h"
 
