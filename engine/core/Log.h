@@ -41,6 +41,16 @@ public:
 
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
 
+    /// Runs `call`; an exception it throws is logged as an exception instead of escaping.
+    template <class F>
+    static void Guarded(F&& call) noexcept {
+        try {
+            call();
+        } catch (...) {
+            LogException(std::current_exception());
+        }
+    }
+
     /// Every line, from any thread, called on the logging thread.
     static void AddListener(const Listener& listener);
     static void RemoveListener(const Listener& listener);

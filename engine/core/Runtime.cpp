@@ -47,10 +47,6 @@ Runtime::Runtime() {
     activeScene = NewScene("Untitled", -1).handle;
 }
 
-void Runtime::LogHookException() {
-    Debug::LogException(std::current_exception());
-}
-
 // ---- Creation ---------------------------------------------------------------------------------------------
 
 GameObject* Runtime::CreateObject(std::string name, Transform* parent, bool isTemplate) {

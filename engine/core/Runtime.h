@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineRunner.h"
@@ -119,13 +120,8 @@ public:
     /// Calls a hook, logging an exception instead of letting it out.
     template <class F>
     static void Guarded(F&& hook) {
-        try {
-            hook();
-        } catch (...) {
-            LogHookException();
-        }
+        Debug::Guarded(std::forward<F>(hook));
     }
-    static void LogHookException();
 
     // State.
     std::vector<std::unique_ptr<GameObject>> objects; // creation order; null where destroyed

@@ -187,13 +187,7 @@ void UdpExchange::Deliver() {
     if (!onCompleted) {
         return;
     }
-    try {
-        onCompleted(*this);
-    } catch (const std::exception& exception) {
-        Debug::LogException(exception);
-    } catch (...) {
-        Debug::LogException(std::current_exception());
-    }
+    Debug::Guarded([&] { onCompleted(*this); });
 }
 
 } // namespace Engine

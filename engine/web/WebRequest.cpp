@@ -239,13 +239,7 @@ void WebRequest::Complete() {
     if (!onCompleted) {
         return;
     }
-    try {
-        onCompleted(*this);
-    } catch (const std::exception& exception) {
-        Debug::LogException(exception);
-    } catch (...) {
-        Debug::LogException(std::current_exception());
-    }
+    Debug::Guarded([&] { onCompleted(*this); });
     Dispose();
 }
 
