@@ -15,26 +15,13 @@
 
 namespace SharedUtility::Tools {
 
-namespace Detail {
-template <class F>
-void InvokeGuarded(F&& invoke) {
-    try {
-        invoke();
-    } catch (const std::exception& exception) {
-        Engine::Debug::LogException(exception);
-    } catch (...) {
-        Engine::Debug::LogException(std::current_exception());
-    }
-}
-} // namespace Detail
-
 /// Raises a multicast event with the given arguments; every subscriber receives the same values.
 template <class... Args>
 void SafeInvoke(const Engine::Event<Args...>& event, const std::type_identity_t<Args>&... args) {
     if (event.IsEmpty()) {
         return;
     }
-    Detail::InvokeGuarded([&] { event.Invoke(args...); });
+    Engine::Debug::Guarded([&] { event.Invoke(args...); });
 }
 
 /// Calls a single delegate (its result, if any, is dropped).
@@ -43,7 +30,7 @@ void SafeInvoke(const Engine::Delegate<R(Args...)>& callback, std::type_identity
     if (!callback) {
         return;
     }
-    Detail::InvokeGuarded([&] { callback(std::forward<Args>(args)...); });
+    Engine::Debug::Guarded([&] { callback(std::forward<Args>(args)...); });
 }
 
 } // namespace SharedUtility::Tools
