@@ -1,0 +1,17 @@
+#pragma once
+// A component that sets rectangles: a group sets its children's, a self controller (a fitter) its own.
+// Called top-down after the sizes have been calculated, horizontal then vertical; on one object the
+// self controllers run before the groups.
+
+namespace Engine::UI {
+
+class ILayoutController {
+public:
+    virtual ~ILayoutController() = default;
+    virtual void SetLayoutHorizontal() = 0;
+    virtual void SetLayoutVertical() = 0;
+    /// True for controllers of their own rectangle.
+    virtual bool controlsSelf() const { return false; }
+};
+
+} // namespace Engine::UI
