@@ -1,4 +1,6 @@
-// Nav path queries across a 100 m arena with 20 carving obstacles: microseconds per query.
+// Nav path queries across a 100 m arena with 20 carving obstacles: microseconds per query; and the cost
+// of switching one of those obstacles.
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
@@ -60,5 +62,17 @@ void BM_SamplePosition(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SamplePosition)->Unit(benchmark::kMicrosecond);
+
+// Switching a carving obstacle rebuilds the mesh tiles it touches.
+void BM_CarvingObstacleToggle(benchmark::State& state) {
+    Engine::Testing::PhysicsScope scope;
+    BuildArena();
+    auto* obstacle = Engine::FindObjectOfType<Engine::NavMeshObstacle>();
+    for (auto _ : state) {
+        obstacle->SetEnabled(!obstacle->enabled());
+        Engine::NavMesh::UpdateNow();
+    }
+}
+BENCHMARK(BM_CarvingObstacleToggle)->Unit(benchmark::kMillisecond);
 
 } // namespace
