@@ -119,6 +119,11 @@ void Runtime::BroadcastQuit() {
 }
 
 void Runtime::Shutdown() {
+    if (inFrame) {
+        // The frame's walks still hold the objects a shutdown would free.
+        Debug::LogError("Application::Shutdown cannot run inside a frame");
+        return;
+    }
     Guarded([this] { shuttingDownEvent.Invoke(); });
     inFrame = true; // loads requested by destroy hooks are dropped
     // Everything goes as one batch, as a scene does when it unloads; objects made by destroy hooks follow.
