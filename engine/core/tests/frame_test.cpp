@@ -130,6 +130,14 @@ TEST_F(FrameTest, ShutdownAnnouncesItselfBeforeObjectsGo) {
     EXPECT_THAT(Journal(), ElementsAre("shutting down", "A.OnDisable", "A.OnDestroy"));
 }
 
+TEST_F(FrameTest, ShutdownInsideAFrameIsRefused) {
+    LogCapture log;
+    GameObject::Create("A")->AddComponent<Recorder>()->onUpdate = [](Recorder&) { Application::Shutdown(); };
+    Application::Step(0.01f);
+    EXPECT_THAT(log.Messages(LogType::Error), ElementsAre("Application::Shutdown cannot run inside a frame"));
+    EXPECT_NE(GameObject::Find("A"), nullptr);
+}
+
 TEST_F(FrameTest, PauseFocusAndQuitReachStartedBehaviours) {
     GameObject::Create("A")->AddComponent<Lifecycle>();
     Application::Step(0.01f);
