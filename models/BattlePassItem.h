@@ -19,8 +19,8 @@ struct BattlePassItem : IStoreItem {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("storeCurrency", self.storeCurrency);
-        visit("price", self.price);
+        visit("storeCurrency", self.storeCurrency, Utility::Key(0));
+        visit("price", self.price, Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -18,12 +18,12 @@ struct BattlePassPlayerProgress {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("battlePassId", self.battlePassId);
-        visit("fallbackSourceId", self.fallbackSourceId);
-        visit("isPremium", self.isPremium);
-        visit("claimedFreeIdx", self.claimedFreeIdx);
-        visit("claimedPremiumIdx", self.claimedPremiumIdx);
-        visit("utcValidUntil", self.utcValidUntil);
+        visit("battlePassId", self.battlePassId, Utility::Key(1));
+        visit("fallbackSourceId", self.fallbackSourceId, Utility::Key(6));
+        visit("isPremium", self.isPremium, Utility::Key(2));
+        visit("claimedFreeIdx", self.claimedFreeIdx, Utility::Key(3));
+        visit("claimedPremiumIdx", self.claimedPremiumIdx, Utility::Key(4));
+        visit("utcValidUntil", self.utcValidUntil, Utility::Key(5));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -370,7 +370,8 @@ bool JsonReader::ReadRecord(const Json& token, T& target) {
     }
     if (strict && matched != token.size()) {
         // Name the first member the record does not declare.
-        for (const auto& [name, item] : token.items()) {
+        for (const auto& entry : token.items()) {
+            const std::string& name = entry.key(); // a named reference: lambdas may not capture bindings here
             bool known = false;
             target.VisitFields([&](std::string_view field, const auto& member) {
                 using Member = std::remove_cvref_t<decltype(member)>;

@@ -28,8 +28,8 @@ struct MinMaxInt {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("min", self.min);
-        visit("max", self.max);
+        visit("min", self.min, Utility::Key(0));
+        visit("max", self.max, Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

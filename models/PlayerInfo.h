@@ -30,18 +30,18 @@ struct PlayerInfo {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("keyTokens", self.keyTokens);
-        visit("lastKeyTokenRechargeUtc", self.lastKeyTokenRechargeUtc);
-        visit("lastDailyLeaderboardReward", self.lastDailyLeaderboardReward);
-        visit("lastMVPLeaderboardReward", self.lastMVPLeaderboardReward);
-        visit("chestPoints", self.chestPoints);
-        visit("referrerUserId", self.referrerUserId);
-        visit("referredUsers", self.referredUsers);
-        visit("variables", self.variables);
-        visit("battlePass", self.battlePass);
-        visit("trophyRoad", self.trophyRoad);
-        visit("skipDropItems", self.skipDropItems);
-        visit("currencyRecharge", self.currencyRecharge);
+        visit("keyTokens", self.keyTokens, Utility::Key(1));
+        visit("lastKeyTokenRechargeUtc", self.lastKeyTokenRechargeUtc, Utility::Key(2));
+        visit("lastDailyLeaderboardReward", self.lastDailyLeaderboardReward, Utility::Key(3));
+        visit("lastMVPLeaderboardReward", self.lastMVPLeaderboardReward, Utility::Key(4));
+        visit("chestPoints", self.chestPoints, Utility::Key(5));
+        visit("referrerUserId", self.referrerUserId, Utility::Key(6));
+        visit("referredUsers", self.referredUsers, Utility::Key(7));
+        visit("variables", self.variables, Utility::Key(8));
+        visit("battlePass", self.battlePass, Utility::Key(9));
+        visit("trophyRoad", self.trophyRoad, Utility::Key(10));
+        visit("skipDropItems", self.skipDropItems, Utility::Key(11));
+        visit("currencyRecharge", self.currencyRecharge, Utility::Key(12));
     }
     LUMIO_VISIT_FIELDS
 };

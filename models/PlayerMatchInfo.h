@@ -22,14 +22,14 @@ struct PlayerMatchInfo {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id);
-        visit("type", self.type);
-        visit("status", self.status);
-        visit("utc", self.utc);
-        visit("endpoint", self.endpoint);
-        visit("mode", self.mode);
-        visit("heroId", self.heroId);
-        visit("consumedTickets", self.consumedTickets);
+        visit("id", self.id, Utility::Key(0));
+        visit("type", self.type, Utility::Key(1));
+        visit("status", self.status, Utility::Key(2));
+        visit("utc", self.utc, Utility::Key(3));
+        visit("endpoint", self.endpoint, Utility::Key(4));
+        visit("mode", self.mode, Utility::Key(5));
+        visit("heroId", self.heroId, Utility::Key(6));
+        visit("consumedTickets", self.consumedTickets, Utility::Key(7));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -16,10 +16,10 @@ struct PlayerProfileModel {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id);
-        visit("displayName", self.displayName);
-        visit("avatarUrl", self.avatarUrl);
-        visit("stats", self.stats);
+        visit("id", self.id, Utility::Key(1));
+        visit("displayName", self.displayName, Utility::Key(2));
+        visit("avatarUrl", self.avatarUrl, Utility::Key(3));
+        visit("stats", self.stats, Utility::Key(4));
     }
     LUMIO_VISIT_FIELDS
 };

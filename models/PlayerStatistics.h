@@ -19,12 +19,12 @@ struct PlayerStatistics {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("totalTrophies", self.totalTrophies);
-        visit("chestPoints", self.chestPoints);
-        visit("lastDailyLeaderboardReward", self.lastDailyLeaderboardReward);
-        visit("lastMVPLeaderboardReward", self.lastMVPLeaderboardReward);
-        visit("winStreak", self.winStreak);
-        visit("latestMatches", self.latestMatches);
+        visit("totalTrophies", self.totalTrophies, Utility::Key(0));
+        visit("chestPoints", self.chestPoints, Utility::Key(1));
+        visit("lastDailyLeaderboardReward", self.lastDailyLeaderboardReward, Utility::Key(2));
+        visit("lastMVPLeaderboardReward", self.lastMVPLeaderboardReward, Utility::Key(3));
+        visit("winStreak", self.winStreak, Utility::Key(8));
+        visit("latestMatches", self.latestMatches, Utility::Key(11));
     }
     LUMIO_VISIT_FIELDS
 };

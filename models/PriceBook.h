@@ -18,8 +18,8 @@ struct PriceBook {
 
         template <class Self, class Visit>
         static void Fields(Self& self, Visit& visit) {
-            visit("id", self.id);
-            visit("price", self.price);
+            visit("id", self.id, Utility::Key(0));
+            visit("price", self.price, Utility::Key(1));
         }
         LUMIO_VISIT_FIELDS
     };
@@ -37,10 +37,10 @@ struct PriceBook {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("defaultPrices", self.defaultPrices);
-        visit("coin", self.coin);
-        visit("gem", self.gem);
-        visit("ad", self.ad);
+        visit("defaultPrices", self.defaultPrices, Utility::Key(0));
+        visit("coin", self.coin, Utility::Key(1));
+        visit("gem", self.gem, Utility::Key(2));
+        visit("ad", self.ad, Utility::Key(4));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -19,10 +19,10 @@ struct PriceEntryFull {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id);
-        visit("CO", self.CO);
-        visit("GE", self.GE);
-        visit("AD", self.AD);
+        visit("id", self.id, Utility::Key(0));
+        visit("CO", self.CO, Utility::Key(1));
+        visit("GE", self.GE, Utility::Key(2));
+        visit("AD", self.AD, Utility::Key(4));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -18,11 +18,11 @@ struct PurchaseRecord {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("storeId", self.storeId);
-        visit("storeShelf", self.storeShelf);
-        visit("currency", self.currency);
-        visit("price", self.price);
-        visit("utc", self.utc);
+        visit("storeId", self.storeId, Utility::Key(1));
+        visit("storeShelf", self.storeShelf, Utility::Key(5));
+        visit("currency", self.currency, Utility::Key(2));
+        visit("price", self.price, Utility::Key(3));
+        visit("utc", self.utc, Utility::Key(4));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -21,6 +21,9 @@
 // readers fill members through. Defaults are the record's member initialisers. A derived record calls
 // `Base::Fields(self, visit);` first and repeats LUMIO_VISIT_FIELDS. Visitors that take (name, member,
 // options) receive the options; two-argument visitors (hashing) do not.
+//
+// The MessagePack layout comes from the same declaration: each serialised member names its key with
+// `Utility::Key(n)`; positions without a member travel as nil.
 
 #include <string_view>
 #include <type_traits>
@@ -30,9 +33,18 @@ namespace Lumio::Utility {
 struct FieldOptions {
     // JSON: a number, enumeration or text member is left out when it holds 0, None or the empty text.
     bool omitWhenDefault = false;
+    // MessagePack: the member's position in the record's array; -1 leaves the member out of that form.
+    // Unique within a record (a derived record continues its base's); members may be declared in any order.
+    int key = -1;
 };
 
 inline constexpr FieldOptions OmitWhenDefault{.omitWhenDefault = true};
+
+// `visit("expire", self.expire, Key(3, OmitWhenDefault))`.
+constexpr FieldOptions Key(int key, FieldOptions options = {}) {
+    options.key = key;
+    return options;
+}
 
 // Lets every record pass options while older visitors keep their two-argument form.
 template <class Visitor>

@@ -32,14 +32,14 @@ struct ShopStorefront {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("priceBook", self.priceBook);
-        visit("dailyItems", self.dailyItems);
-        visit("chests", self.chests);
-        visit("gems", self.gems);
-        visit("coins", self.coins);
-        visit("boosters", self.boosters);
-        visit("specialPacks", self.specialPacks);
-        visit("battlePass", self.battlePass);
+        visit("priceBook", self.priceBook, Utility::Key(0));
+        visit("dailyItems", self.dailyItems, Utility::Key(1));
+        visit("chests", self.chests, Utility::Key(2));
+        visit("gems", self.gems, Utility::Key(3));
+        visit("coins", self.coins, Utility::Key(4));
+        visit("boosters", self.boosters, Utility::Key(5));
+        visit("specialPacks", self.specialPacks, Utility::Key(6));
+        visit("battlePass", self.battlePass, Utility::Key(7));
     }
     LUMIO_VISIT_FIELDS
 };

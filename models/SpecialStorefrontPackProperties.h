@@ -30,17 +30,17 @@ struct SpecialStorefrontPackProperties {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("name", self.name);
-        visit("localizedTitleKey", self.localizedTitleKey);
-        visit("layoutId", self.layoutId);
-        visit("cooldown", self.cooldown);
-        visit("storeCurrency", self.storeCurrency);
-        visit("discount", self.discount);
-        visit("price", self.price);
-        visit("storeId", self.storeId);
-        visit("imageUrl", self.imageUrl);
-        visit("thumbUrl", self.thumbUrl);
-        visit("flags", self.flags);
+        visit("name", self.name, Utility::Key(1));
+        visit("localizedTitleKey", self.localizedTitleKey, Utility::Key(11));
+        visit("layoutId", self.layoutId, Utility::Key(2));
+        visit("cooldown", self.cooldown, Utility::Key(3));
+        visit("storeCurrency", self.storeCurrency, Utility::Key(4));
+        visit("discount", self.discount, Utility::Key(5));
+        visit("price", self.price, Utility::Key(6));
+        visit("storeId", self.storeId, Utility::Key(7));
+        visit("imageUrl", self.imageUrl, Utility::Key(8));
+        visit("thumbUrl", self.thumbUrl, Utility::Key(12));
+        visit("flags", self.flags, Utility::Key(10));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -26,10 +26,10 @@ struct TheoreticalItem {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id);
-        visit("itemClass", self.itemClass);
-        visit("amount", self.amount);
-        visit("expire", self.expire, Utility::OmitWhenDefault);
+        visit("id", self.id, Utility::Key(0));
+        visit("itemClass", self.itemClass, Utility::Key(1));
+        visit("amount", self.amount, Utility::Key(2));
+        visit("expire", self.expire, Utility::Key(3, Utility::OmitWhenDefault));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -23,16 +23,16 @@ struct UserAccountInfo {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id);
-        visit("country", self.country);
-        visit("createdUtc", self.createdUtc);
-        visit("email", self.email);
-        visit("facebookId", self.facebookId);
-        visit("customId", self.customId);
-        visit("androidId", self.androidId);
-        visit("iosId", self.iosId);
-        visit("gameCenterId", self.gameCenterId);
-        visit("playGamesId", self.playGamesId);
+        visit("id", self.id, Utility::Key(0));
+        visit("country", self.country, Utility::Key(1));
+        visit("createdUtc", self.createdUtc, Utility::Key(2));
+        visit("email", self.email, Utility::Key(3));
+        visit("facebookId", self.facebookId, Utility::Key(4));
+        visit("customId", self.customId, Utility::Key(5));
+        visit("androidId", self.androidId, Utility::Key(6));
+        visit("iosId", self.iosId, Utility::Key(7));
+        visit("gameCenterId", self.gameCenterId, Utility::Key(8));
+        visit("playGamesId", self.playGamesId, Utility::Key(9));
     }
     LUMIO_VISIT_FIELDS
 };

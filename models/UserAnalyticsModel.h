@@ -21,12 +21,12 @@ struct UserAnalyticsModel {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("googlePlayReferrer", self.googlePlayReferrer);
-        visit("appleAttribution", self.appleAttribution);
-        visit("playtime", self.playtime);
-        visit("rwd", self.rwd);
-        visit("inter", self.inter);
-        visit("extra", self.extra);
+        visit("googlePlayReferrer", self.googlePlayReferrer, Utility::Key(1));
+        visit("appleAttribution", self.appleAttribution, Utility::Key(2));
+        visit("playtime", self.playtime, Utility::Key(3));
+        visit("rwd", self.rwd, Utility::Key(11));
+        visit("inter", self.inter, Utility::Key(12));
+        visit("extra", self.extra, Utility::Key(13));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -18,9 +18,9 @@ struct UserBanRecord {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("startUtc", self.startUtc);
-        visit("endUtc", self.endUtc);
-        visit("message", self.message);
+        visit("startUtc", self.startUtc, Utility::Key(1));
+        visit("endUtc", self.endUtc, Utility::Key(2));
+        visit("message", self.message, Utility::Key(3));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -28,16 +28,16 @@ struct UserDataModel {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("displayName", self.displayName);
-        visit("avatarUrl", self.avatarUrl);
-        visit("latestPurchases", self.latestPurchases);
-        visit("playerInfo", self.playerInfo);
-        visit("playerStoreInfo", self.playerStoreInfo);
-        visit("stats", self.stats);
-        visit("wheelspin", self.wheelspin);
-        visit("friends", self.friends);
-        visit("friendRequests", self.friendRequests);
-        visit("banRecords", self.banRecords);
+        visit("displayName", self.displayName, Utility::Key(2));
+        visit("avatarUrl", self.avatarUrl, Utility::Key(3));
+        visit("latestPurchases", self.latestPurchases, Utility::Key(4));
+        visit("playerInfo", self.playerInfo, Utility::Key(6));
+        visit("playerStoreInfo", self.playerStoreInfo, Utility::Key(7));
+        visit("stats", self.stats, Utility::Key(8));
+        visit("wheelspin", self.wheelspin, Utility::Key(9));
+        visit("friends", self.friends, Utility::Key(10));
+        visit("friendRequests", self.friendRequests, Utility::Key(11));
+        visit("banRecords", self.banRecords, Utility::Key(12));
     }
     LUMIO_VISIT_FIELDS
 };

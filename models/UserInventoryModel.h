@@ -29,17 +29,17 @@ struct UserInventoryModel {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("currency", self.currency);
-        visit("heroes", self.heroes);
-        visit("cards", self.cards);
-        visit("paintWeapons", self.paintWeapons);
-        visit("paintWeaponSkins", self.paintWeaponSkins);
-        visit("chests", self.chests);
-        visit("boosters", self.boosters);
-        visit("emotes", self.emotes);
-        visit("skins", self.skins);
-        visit("costumes", self.costumes);
-        visit("expiredItems", self.expiredItems);
+        visit("currency", self.currency, Utility::Key(1));
+        visit("heroes", self.heroes, Utility::Key(3));
+        visit("cards", self.cards, Utility::Key(2));
+        visit("paintWeapons", self.paintWeapons, Utility::Key(10));
+        visit("paintWeaponSkins", self.paintWeaponSkins, Utility::Key(11));
+        visit("chests", self.chests, Utility::Key(4));
+        visit("boosters", self.boosters, Utility::Key(5));
+        visit("emotes", self.emotes, Utility::Key(6));
+        visit("skins", self.skins, Utility::Key(7));
+        visit("costumes", self.costumes, Utility::Key(9));
+        visit("expiredItems", self.expiredItems, Utility::Key(8));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -6,6 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "foundation/core/EngineSeams.h"
+#include "foundation/storage/PlayerPrefsExtension.h"
+#include "foundation/storage/SecurePrefsSettings.h"
 
 #include <charconv>
 #include <cstdio>
@@ -81,8 +83,10 @@ int main(int argc, char** argv) {
 
     Engine::Application::SetCommandLine(args);
     SharedUtility::InstallEngineSeams();
+    SharedUtility::SecurePrefsSettings::Load();
     Vorn::Client::RegisterBootScene();
     Engine::SceneManager::LoadScene(0);
+    Vorn::PlayerPrefsExtension::Init(); // the expiring-keys sweep, once the first scene is in
 
     const float delta = 1.0f / static_cast<float>(options.fps);
     Engine::Application::StepFor(static_cast<float>(options.seconds), delta);

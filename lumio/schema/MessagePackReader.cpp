@@ -1,0 +1,503 @@
+#include "lumio/schema/MessagePackReader.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+
+namespace Lumio::Messaging {
+
+namespace {
+
+constexpr std::uint8_t kNil = 0xC0;
+constexpr std::int8_t kTimestampType = -1;
+
+} // namespace
+
+bool MessagePackReader::Fail(std::string_view message) {
+    if (!failed_) {
+        failed_ = true;
+        error_ = std::string(message);
+    }
+    return false;
+}
+
+bool MessagePackReader::Take(std::size_t count, const std::uint8_t*& data) {
+    if (failed_) {
+        return false;
+    }
+    if (count > Remaining()) {
+        return Fail("unexpected end of data");
+    }
+    data = bytes_.data() + position_;
+    position_ += count;
+    return true;
+}
+
+bool MessagePackReader::ReadByte(std::uint8_t& value) {
+    const std::uint8_t* data = nullptr;
+    if (!Take(1, data)) {
+        return false;
+    }
+    value = *data;
+    return true;
+}
+
+template <class T>
+bool MessagePackReader::ReadBigEndian(T& value) {
+    const std::uint8_t* data = nullptr;
+    if (!Take(sizeof(T), data)) {
+        return false;
+    }
+    std::uint64_t raw = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        raw = (raw << 8) | data[i];
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        value = std::bit_cast<float>(static_cast<std::uint32_t>(raw));
+    } else if constexpr (std::is_same_v<T, double>) {
+        value = std::bit_cast<double>(raw);
+    } else {
+        value = static_cast<T>(raw);
+    }
+    return true;
+}
+
+bool MessagePackReader::TryReadNil() {
+    if (IsNextNil()) {
+        ++position_;
+        return true;
+    }
+    return false;
+}
+
+bool MessagePackReader::IsNextNil() const {
+    return !failed_ && !AtEnd() && bytes_[position_] == kNil;
+}
+
+bool MessagePackReader::PeekByte(std::uint8_t& marker) {
+    if (failed_) {
+        return false;
+    }
+    if (AtEnd()) {
+        return Fail("unexpected end of data");
+    }
+    marker = bytes_[position_];
+    return true;
+}
+
+bool MessagePackReader::ReadLength(std::uint8_t marker, std::uint8_t fix, std::uint8_t fixMask,
+                                   std::uint8_t m8, std::uint8_t m16, std::uint8_t m32, std::uint32_t& length,
+                                   std::string_view expected) {
+    if (fix != 0 && (marker & static_cast<std::uint8_t>(~fixMask)) == fix) {
+        length = marker & fixMask;
+        return true;
+    }
+    if (m8 != 0 && marker == m8) {
+        std::uint8_t value = 0;
+        const bool ok = ReadBigEndian(value);
+        length = value;
+        return ok;
+    }
+    if (marker == m16) {
+        std::uint16_t value = 0;
+        const bool ok = ReadBigEndian(value);
+        length = value;
+        return ok;
+    }
+    if (marker == m32) {
+        return ReadBigEndian(length);
+    }
+    return Fail(expected);
+}
+
+bool MessagePackReader::ReadArrayHeader(std::uint32_t& count) {
+    std::uint8_t marker = 0;
+    if (!ReadByte(marker)) {
+        return false;
+    }
+    if (!ReadLength(marker, 0x90, 0x0F, 0, 0xDC, 0xDD, count, "expected an array")) {
+        return false;
+    }
+    // Every element takes at least one byte.
+    return count <= Remaining() || Fail("unexpected end of data");
+}
+
+bool MessagePackReader::ReadMapHeader(std::uint32_t& count) {
+    std::uint8_t marker = 0;
+    if (!ReadByte(marker)) {
+        return false;
+    }
+    if (!ReadLength(marker, 0x80, 0x0F, 0, 0xDE, 0xDF, count, "expected a map")) {
+        return false;
+    }
+    return count <= Remaining() / 2 || Fail("unexpected end of data");
+}
+
+bool MessagePackReader::ReadBool(bool& value) {
+    std::uint8_t marker = 0;
+    if (!ReadByte(marker)) {
+        return false;
+    }
+    if (marker != 0xC2 && marker != 0xC3) {
+        return Fail("expected a boolean");
+    }
+    value = marker == 0xC3;
+    return true;
+}
+
+bool MessagePackReader::ReadInteger(WireInteger& value) {
+    std::uint8_t marker = 0;
+    if (!ReadByte(marker)) {
+        return false;
+    }
+    value = {};
+    if (marker <= 0x7F) {
+        value.nonNegative = marker;
+        return true;
+    }
+    if (marker >= 0xE0) {
+        value.isNegative = true;
+        value.negative = static_cast<std::int8_t>(marker);
+        return true;
+    }
+    bool ok = true;
+    std::int64_t signedValue = 0;
+    switch (marker) {
+    case 0xCC: {
+        std::uint8_t v = 0;
+        ok = ReadBigEndian(v);
+        value.nonNegative = v;
+        return ok;
+    }
+    case 0xCD: {
+        std::uint16_t v = 0;
+        ok = ReadBigEndian(v);
+        value.nonNegative = v;
+        return ok;
+    }
+    case 0xCE: {
+        std::uint32_t v = 0;
+        ok = ReadBigEndian(v);
+        value.nonNegative = v;
+        return ok;
+    }
+    case 0xCF:
+        return ReadBigEndian(value.nonNegative);
+    case 0xD0: {
+        std::int8_t v = 0;
+        ok = ReadBigEndian(v);
+        signedValue = v;
+        break;
+    }
+    case 0xD1: {
+        std::int16_t v = 0;
+        ok = ReadBigEndian(v);
+        signedValue = v;
+        break;
+    }
+    case 0xD2: {
+        std::int32_t v = 0;
+        ok = ReadBigEndian(v);
+        signedValue = v;
+        break;
+    }
+    case 0xD3:
+        ok = ReadBigEndian(signedValue);
+        break;
+    default:
+        return Fail("expected an integer");
+    }
+    if (signedValue < 0) {
+        value.isNegative = true;
+        value.negative = signedValue;
+    } else {
+        value.nonNegative = static_cast<std::uint64_t>(signedValue);
+    }
+    return ok;
+}
+
+bool MessagePackReader::ReadNumber(double& value) {
+    if (failed_) {
+        return false;
+    }
+    if (AtEnd()) {
+        return Fail("unexpected end of data");
+    }
+    const std::uint8_t marker = bytes_[position_];
+    if (marker == 0xCA) {
+        ++position_;
+        float single = 0;
+        const bool ok = ReadBigEndian(single);
+        value = single;
+        return ok;
+    }
+    if (marker == 0xCB) {
+        ++position_;
+        return ReadBigEndian(value);
+    }
+    if (!(marker <= 0x7F || marker >= 0xE0 || (marker >= 0xCC && marker <= 0xD3))) {
+        return Fail("expected a number");
+    }
+    WireInteger integer;
+    if (!ReadInteger(integer)) {
+        return false;
+    }
+    value =
+        integer.isNegative ? static_cast<double>(integer.negative) : static_cast<double>(integer.nonNegative);
+    return true;
+}
+
+bool MessagePackReader::ReadFloat(float& value) {
+    double wide = 0;
+    if (!ReadNumber(wide)) {
+        return false;
+    }
+    value = static_cast<float>(wide);
+    return true;
+}
+
+bool MessagePackReader::ReadString(std::string& value) {
+    std::uint8_t marker = 0;
+    std::uint32_t length = 0;
+    const std::uint8_t* data = nullptr;
+    if (!ReadByte(marker) || !ReadLength(marker, 0xA0, 0x1F, 0xD9, 0xDA, 0xDB, length, "expected a string") ||
+        !Take(length, data)) {
+        return false;
+    }
+    value.assign(reinterpret_cast<const char*>(data), length);
+    return true;
+}
+
+bool MessagePackReader::ReadBinary(std::vector<std::byte>& value) {
+    std::uint8_t marker = 0;
+    std::uint32_t length = 0;
+    const std::uint8_t* data = nullptr;
+    if (!ReadByte(marker) || !ReadLength(marker, 0, 0, 0xC4, 0xC5, 0xC6, length, "expected binary data") ||
+        !Take(length, data)) {
+        return false;
+    }
+    const auto* begin = reinterpret_cast<const std::byte*>(data);
+    value.assign(begin, begin + length);
+    return true;
+}
+
+bool MessagePackReader::ReadTimestamp(std::chrono::system_clock::time_point& value) {
+    std::uint8_t marker = 0;
+    if (!ReadByte(marker)) {
+        return false;
+    }
+    std::uint32_t length = 0;
+    if (marker == 0xD6) {
+        length = 4;
+    } else if (marker == 0xD7) {
+        length = 8;
+    } else if (marker == 0xC7) {
+        std::uint8_t size = 0;
+        if (!ReadBigEndian(size)) {
+            return false;
+        }
+        length = size;
+    } else {
+        return Fail("expected a timestamp");
+    }
+    std::int8_t type = 0;
+    if (!ReadBigEndian(type)) {
+        return false;
+    }
+    if (type != kTimestampType || (length != 4 && length != 8 && length != 12) ||
+        (marker == 0xC7 && length != 12)) {
+        return Fail("expected a timestamp");
+    }
+    std::int64_t seconds = 0;
+    std::uint32_t nanoseconds = 0;
+    if (length == 4) {
+        std::uint32_t s = 0;
+        if (!ReadBigEndian(s)) {
+            return false;
+        }
+        seconds = s;
+    } else if (length == 8) {
+        std::uint64_t packed = 0;
+        if (!ReadBigEndian(packed)) {
+            return false;
+        }
+        nanoseconds = static_cast<std::uint32_t>(packed >> 34);
+        seconds = static_cast<std::int64_t>(packed & 0x3FFFFFFFFULL);
+    } else if (!ReadBigEndian(nanoseconds) || !ReadBigEndian(seconds)) {
+        return false;
+    }
+    using Clock = std::chrono::system_clock;
+    constexpr auto kTicksPerSecond =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)).count();
+    constexpr std::int64_t kLimit = std::numeric_limits<Clock::rep>::max() / kTicksPerSecond - 1;
+    if (nanoseconds > 999'999'999U || seconds > kLimit || seconds < -kLimit) {
+        return Fail("timestamp out of range");
+    }
+    value =
+        Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(seconds)) +
+                          std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(nanoseconds)));
+    return true;
+}
+
+bool MessagePackReader::Skip() {
+    // Values still to pass over; each loop step consumes at least one byte, so a hostile count ends at
+    // the end of the data.
+    std::uint64_t pending = 1;
+    while (pending > 0) {
+        --pending;
+        std::uint8_t marker = 0;
+        if (!ReadByte(marker)) {
+            return false;
+        }
+        const std::uint8_t* data = nullptr;
+        std::size_t body = 0;
+        if (marker <= 0x7F || marker >= 0xE0 || (marker >= 0xC0 && marker <= 0xC3)) {
+            if (marker == 0xC1) {
+                return Fail("invalid type code");
+            }
+            continue;
+        }
+        if ((marker & 0xF0) == 0x80) {
+            pending += 2ULL * (marker & 0x0F);
+            continue;
+        }
+        if ((marker & 0xF0) == 0x90) {
+            pending += marker & 0x0F;
+            continue;
+        }
+        if ((marker & 0xE0) == 0xA0) {
+            body = marker & 0x1F;
+        } else {
+            std::uint32_t count = 0;
+            switch (marker) {
+            case 0xC4:
+            case 0xD9: {
+                std::uint8_t v = 0;
+                if (!ReadBigEndian(v)) {
+                    return false;
+                }
+                body = v;
+                break;
+            }
+            case 0xC5:
+            case 0xDA: {
+                std::uint16_t v = 0;
+                if (!ReadBigEndian(v)) {
+                    return false;
+                }
+                body = v;
+                break;
+            }
+            case 0xC6:
+            case 0xDB:
+                if (!ReadBigEndian(count)) {
+                    return false;
+                }
+                body = count;
+                break;
+            case 0xC7: {
+                std::uint8_t v = 0;
+                if (!ReadBigEndian(v)) {
+                    return false;
+                }
+                body = std::size_t{v} + 1;
+                break;
+            }
+            case 0xC8: {
+                std::uint16_t v = 0;
+                if (!ReadBigEndian(v)) {
+                    return false;
+                }
+                body = std::size_t{v} + 1;
+                break;
+            }
+            case 0xC9:
+                if (!ReadBigEndian(count)) {
+                    return false;
+                }
+                body = std::size_t{count} + 1;
+                break;
+            case 0xCA:
+            case 0xCE:
+            case 0xD2:
+                body = 4;
+                break;
+            case 0xCB:
+            case 0xCF:
+            case 0xD3:
+                body = 8;
+                break;
+            case 0xCC:
+            case 0xD0:
+                body = 1;
+                break;
+            case 0xCD:
+            case 0xD1:
+                body = 2;
+                break;
+            case 0xD4:
+                body = 2;
+                break;
+            case 0xD5:
+                body = 3;
+                break;
+            case 0xD6:
+                body = 5;
+                break;
+            case 0xD7:
+                body = 9;
+                break;
+            case 0xD8:
+                body = 17;
+                break;
+            case 0xDC: {
+                std::uint16_t v = 0;
+                if (!ReadBigEndian(v)) {
+                    return false;
+                }
+                pending += v;
+                continue;
+            }
+            case 0xDD:
+                if (!ReadBigEndian(count)) {
+                    return false;
+                }
+                pending += count;
+                continue;
+            case 0xDE: {
+                std::uint16_t v = 0;
+                if (!ReadBigEndian(v)) {
+                    return false;
+                }
+                pending += 2ULL * v;
+                continue;
+            }
+            case 0xDF:
+                if (!ReadBigEndian(count)) {
+                    return false;
+                }
+                pending += 2ULL * count;
+                continue;
+            default:
+                return Fail("invalid type code");
+            }
+        }
+        if (!Take(body, data)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MessagePackReader::Enter() {
+    if (failed_) {
+        return false;
+    }
+    if (depth_ >= kMaxDepth) {
+        return Fail("maximum nesting depth exceeded");
+    }
+    ++depth_;
+    return true;
+}
+
+} // namespace Lumio::Messaging

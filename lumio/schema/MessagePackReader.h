@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Lumio::Messaging {
+
+// One MessagePack integer as it stood on the wire: negative values in `negative`, all others in
+// `nonNegative`.
+struct WireInteger {
+    bool isNegative = false;
+    std::int64_t negative = 0;
+    std::uint64_t nonNegative = 0;
+};
+
+// A pull reader over bytes from outside: every read checks the remaining length first, no length from
+// the input sizes an allocation beyond what the input holds, nesting is capped and skipping is iterative.
+// The first failure sticks: later reads fail at once and Error() keeps the first text.
+class MessagePackReader {
+public:
+    // Deep enough for every record of the schema (about ten levels), far short of the stack.
+    static constexpr int kMaxDepth = 64;
+
+    explicit MessagePackReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    bool Failed() const { return failed_; }
+    const std::string& Error() const { return error_; }
+    bool AtEnd() const { return position_ >= bytes_.size(); }
+    std::size_t Remaining() const { return bytes_.size() - position_; }
+    // Records a failure; always false so callers can `return reader.Fail(...)`.
+    bool Fail(std::string_view message);
+
+    // True (and consumed) when the next value is nil.
+    bool TryReadNil();
+    bool IsNextNil() const;
+    // The next type byte, not consumed.
+    bool PeekByte(std::uint8_t& marker);
+
+    bool ReadArrayHeader(std::uint32_t& count);
+    bool ReadMapHeader(std::uint32_t& count);
+    bool ReadBool(bool& value);
+    bool ReadInteger(WireInteger& value);
+    // Any number: float 32, float 64 or an integer.
+    bool ReadNumber(double& value);
+    bool ReadFloat(float& value);
+    bool ReadString(std::string& value);
+    bool ReadBinary(std::vector<std::byte>& value);
+    bool ReadTimestamp(std::chrono::system_clock::time_point& value);
+    // Skips one complete value, however deeply nested, without recursion.
+    bool Skip();
+
+    // Depth guard around one nested record.
+    bool Enter();
+    void Leave() { --depth_; }
+
+private:
+    bool Take(std::size_t count, const std::uint8_t*& data);
+    bool ReadByte(std::uint8_t& value);
+    template <class T>
+    bool ReadBigEndian(T& value);
+    bool ReadLength(std::uint8_t marker, std::uint8_t fix, std::uint8_t fixMask, std::uint8_t m8,
+                    std::uint8_t m16, std::uint8_t m32, std::uint32_t& length, std::string_view expected);
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t position_ = 0;
+    int depth_ = 0;
+    bool failed_ = false;
+    std::string error_;
+};
+
+} // namespace Lumio::Messaging

@@ -1,0 +1,77 @@
+#pragma once
+
+// msgpack-cxx's packer writes the shortest integer forms (unsigned ones for values of 0 and more) and the
+// str 8 family. Its float packing turns integral values into integers, so reals are written here, always
+// as float 32 or float 64 as declared.
+#ifndef MSGPACK_NO_BOOST
+#define MSGPACK_NO_BOOST
+#endif
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <msgpack.hpp>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Lumio::Messaging {
+
+// The byte buffer the packer appends to.
+class ByteSink {
+public:
+    // Most bodies fit without growing; the buffer grows by doubling, and only the used part is handed out.
+    ByteSink() : bytes_(256) {}
+    void write(const char* data, std::size_t size) {
+        if (size > bytes_.size() - used_) {
+            bytes_.resize(std::max(bytes_.size() * 2, used_ + size));
+        }
+        std::memcpy(bytes_.data() + used_, data, size);
+        used_ += size;
+    }
+    std::vector<std::uint8_t> Take() {
+        bytes_.resize(used_);
+        used_ = 0;
+        return std::move(bytes_);
+    }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::size_t used_ = 0;
+};
+
+class MessagePackWriter {
+public:
+    MessagePackWriter() : packer_(sink_) {}
+    MessagePackWriter(const MessagePackWriter&) = delete;
+    MessagePackWriter& operator=(const MessagePackWriter&) = delete;
+
+    void WriteNil() { packer_.pack_nil(); }
+    void WriteBool(bool value) { value ? packer_.pack_true() : packer_.pack_false(); }
+    void WriteSigned(std::int64_t value) { packer_.pack_int64(value); }
+    void WriteUnsigned(std::uint64_t value) { packer_.pack_uint64(value); }
+    void WriteFloat(float value);
+    void WriteDouble(double value);
+    void WriteString(std::string_view value) {
+        packer_.pack_str(static_cast<std::uint32_t>(value.size()));
+        packer_.pack_str_body(value.data(), static_cast<std::uint32_t>(value.size()));
+    }
+    void WriteBinary(const std::vector<std::byte>& value) {
+        packer_.pack_bin(static_cast<std::uint32_t>(value.size()));
+        packer_.pack_bin_body(reinterpret_cast<const char*>(value.data()),
+                              static_cast<std::uint32_t>(value.size()));
+    }
+    void WriteArrayHeader(std::uint32_t count) { packer_.pack_array(count); }
+    void WriteMapHeader(std::uint32_t count) { packer_.pack_map(count); }
+    // The timestamp extension in its shortest form.
+    void WriteTimestamp(std::chrono::system_clock::time_point value);
+
+    std::vector<std::uint8_t> Take() { return sink_.Take(); }
+
+private:
+    ByteSink sink_;
+    msgpack::packer<ByteSink> packer_;
+};
+
+} // namespace Lumio::Messaging

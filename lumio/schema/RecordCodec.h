@@ -1,0 +1,92 @@
+#pragma once
+
+// The record codec: Encode writes any schema type as one MessagePack value, Decode reads one back from
+// outside bytes. Nothing here throws; failures come back as the Result error.
+
+#include "lumio/schema/FormatterChain.h"
+#include "lumio/schema/GeneratedResolver.h"
+#include "lumio/schema/StandardFormatters.h"
+#include "models/utility/Result.h"
+
+#include <cstdint>
+#include <exception>
+#include <span>
+#include <vector>
+
+namespace Lumio::Messaging {
+
+template <class T>
+constexpr FormatterSource SourceOf() {
+    if constexpr (EngineServed<T>) {
+        return FormatterSource::Engine;
+    } else if constexpr (GeneratedServed<T>) {
+        return FormatterSource::Generated;
+    } else {
+        static_assert(StandardServed<T>, "no formatter serves this type");
+        return FormatterSource::Standard;
+    }
+}
+
+template <class T>
+void WriteValue(MessagePackWriter& writer, const T& value) {
+    if constexpr (EngineServed<T>) {
+        EngineFormatter<T>::Serialize(writer, value);
+    } else if constexpr (GeneratedServed<T>) {
+        GeneratedResolver::Instance().GetFormatter<T>()->Serialize(writer, value);
+    } else {
+        static_assert(StandardServed<T>, "no formatter serves this type");
+        WriteStandard(writer, value);
+    }
+}
+
+template <class T>
+bool ReadValue(MessagePackReader& reader, T& target) {
+    if (reader.Failed()) {
+        return false;
+    }
+    if constexpr (EngineServed<T>) {
+        return EngineFormatter<T>::Deserialize(reader, target);
+    } else if constexpr (GeneratedServed<T>) {
+        return GeneratedResolver::Instance().GetFormatter<T>()->Deserialize(reader, target);
+    } else {
+        static_assert(StandardServed<T>, "no formatter serves this type");
+        return ReadStandard(reader, target);
+    }
+}
+
+template <class T>
+Utility::Result<std::vector<std::uint8_t>> Encode(const T& value) {
+    try {
+        MessagePackWriter writer;
+        WriteValue(writer, value);
+        return writer.Take();
+    } catch (const std::exception& error) {
+        // The packer refuses containers beyond 2^32 - 1 elements.
+        return Utility::Error{Utility::ErrorKind::Argument, "value", error.what()};
+    }
+}
+
+// Reads into `target`, which starts at its constructed values; the bytes must hold exactly one value.
+template <class T>
+Utility::Result<void> DecodeInto(std::span<const std::uint8_t> bytes, T& target) {
+    MessagePackReader reader(bytes);
+    if (!ReadValue(reader, target)) {
+        return Utility::Error{Utility::ErrorKind::InvalidData, "", reader.Error()};
+    }
+    if (!reader.AtEnd()) {
+        return Utility::Error{Utility::ErrorKind::InvalidData, "", "unexpected data after the value"};
+    }
+    return {};
+}
+
+template <class T>
+Utility::Result<T> Decode(std::span<const std::uint8_t> bytes) {
+    T value{};
+    auto status = DecodeInto(bytes, value);
+    if (!status) {
+        return status.GetError();
+    }
+    return value;
+}
+
+} // namespace Lumio::Messaging

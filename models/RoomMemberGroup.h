@@ -1,0 +1,27 @@
+#pragma once
+
+#include "models/RecordFields.h"
+#include "models/RoomMember.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace Lumio::Shared::Models {
+
+// One team of a room: its spots in order.
+struct RoomMemberGroup {
+    std::optional<std::vector<RoomMember>> members;
+
+    RoomMemberGroup() = default;
+    // A team of `memberCount` free spots.
+    explicit RoomMemberGroup(std::size_t memberCount) : members(std::vector<RoomMember>(memberCount)) {}
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("members", self.members, Utility::Key(0));
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models

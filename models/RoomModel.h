@@ -1,0 +1,56 @@
+#pragma once
+
+#include "models/CountryCode.h"
+#include "models/RecordFields.h"
+#include "models/RoomAssignedMatch.h"
+#include "models/RoomMemberGroup.h"
+#include "models/RoomPrivacy.h"
+#include "models/RoomSorting.h"
+#include "models/RoomState.h"
+#include "models/VoiceChatOption.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Lumio::Shared::Models {
+
+// A custom lobby as the backend's room service stores and sends it.
+struct RoomModel {
+    // "R:" and the room code players type or share.
+    std::optional<std::string> id;
+    // UTC.
+    std::chrono::system_clock::time_point lastModified{};
+    CountryCode country{};
+    // Lower-case mode name.
+    std::optional<std::string> mode;
+    std::optional<std::string> scene;
+    RoomPrivacy privacy = RoomPrivacy::Public;
+    VoiceChatOption voiceChat = VoiceChatOption::Off;
+    RoomState state = RoomState::Idle;
+    // Highest hero level allowed, counted from 1; 0: no cap; -1: balanced levels. Signed on the wire.
+    std::int8_t heroMaxLvl = 0;
+    std::optional<std::vector<RoomMemberGroup>> groups;
+    // Null while none.
+    std::optional<RoomAssignedMatch> assignedMatch;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("id", self.id, Utility::Key(0));
+        visit("lastModified", self.lastModified, Utility::Key(1));
+        visit("country", self.country, Utility::Key(2));
+        visit("mode", self.mode, Utility::Key(4));
+        visit("scene", self.scene, Utility::Key(5));
+        visit("privacy", self.privacy, Utility::Key(7));
+        visit("voiceChat", self.voiceChat, Utility::Key(8));
+        visit("state", self.state, Utility::Key(9));
+        visit("heroMaxLvl", self.heroMaxLvl, Utility::Key(11));
+        visit("groups", self.groups, Utility::Key(15));
+        visit("assignedMatch", self.assignedMatch, Utility::Key(18));
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Lumio::Shared::Models
