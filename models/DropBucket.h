@@ -3,7 +3,7 @@
 #include "models/DropBucketFlags.h"
 #include "models/DropItem.h"
 #include "models/MinMaxInt.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 namespace Lumio::Shared::Models {
 

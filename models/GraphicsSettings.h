@@ -2,7 +2,7 @@
 
 #include "models/EnumNames.h"
 #include "models/MinMaxFloat.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "models/HeroStats.h"
 #include "models/ProgressiveSuperpower.h"
 #include "models/ProgressiveUpgradeRequirement.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/Rarity.h"
-#include "models/RecordFields.h"
 #include "models/Speed.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "models/InventoryItem.h"
 #include "models/ItemPropertiesBase.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <memory>

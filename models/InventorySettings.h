@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/DropBucket.h"
-#include "models/RecordFields.h"
 #include "models/TheoreticalItem.h"
+#include "models/utility/RecordFields.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "models/ItemPropertiesBase.h"
 #include "models/JsonReader.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 namespace Lumio::Shared::Models {
 

@@ -11,7 +11,7 @@
 
 #include "models/EnumNames.h"
 #include "models/JsonTraits.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 #include "models/utility/Result.h"
 
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Deep copies and comparisons by way of JSON, conversion to JSON text and "try" reads that report failure
-// by their result. A record's JSON form is what its VisitFields declaration lists (models/RecordFields.h):
+// by their result. A record's JSON form is what its VisitFields declaration lists (models/utility/RecordFields.h):
 // members it does not declare (derived or cached state) are neither written nor copied, and members of a
 // skipped type (IsJsonSkipped, e.g. references to engine objects) are left at their defaults in a copy.
 

@@ -7,7 +7,7 @@
 #include "models/JsonReader.h"
 #include "models/JsonTraits.h"
 #include "models/JsonWriter.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <string>
 #include <utility>

@@ -8,7 +8,7 @@
 
 #include "models/EnumNames.h"
 #include "models/JsonTraits.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <charconv>
 #include <string>

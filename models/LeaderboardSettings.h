@@ -3,7 +3,7 @@
 #include "models/DropBucket.h"
 #include "models/MinMaxFloat.h"
 #include "models/MinMaxInt.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <limits>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/MinMaxFloat.h"
-#include "models/RecordFields.h"
 #include "models/TheoreticalItem.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <string>

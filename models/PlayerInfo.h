@@ -2,8 +2,8 @@
 
 #include "models/BattlePassPlayerProgress.h"
 #include "models/CurrencyRechargeInfo.h"
-#include "models/RecordFields.h"
 #include "models/TrophyRoadPlayerProgress.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <map>

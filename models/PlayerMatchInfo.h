@@ -2,7 +2,7 @@
 
 #include "models/MatchStatus.h"
 #include "models/MatchType.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/PlayerMatchInfo.h"
-#include "models/RecordFields.h"
 #include "models/StreakInfo.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <vector>

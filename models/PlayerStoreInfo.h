@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/RecordFields.h"
 #include "models/StorefrontItem.h"
 #include "models/TemporaryContainer.h"
+#include "models/utility/RecordFields.h"
 
 #include <vector>
 

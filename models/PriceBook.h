@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/PriceEntryFull.h"
-#include "models/RecordFields.h"
 #include "models/StoreCurrency.h"
+#include "models/utility/RecordFields.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 #include "models/FloatRange.h"
 #include "models/MatchType.h"
 #include "models/MinMaxInt.h"
-#include "models/RecordFields.h"
 #include "models/TheoreticalItem.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/RecordFields.h"
 #include "models/SuperpowerConfig.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <vector>

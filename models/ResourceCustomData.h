@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/Rarity.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 namespace Lumio::Shared::Models {
 

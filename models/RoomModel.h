@@ -1,13 +1,13 @@
 #pragma once
 
 #include "models/CountryCode.h"
-#include "models/RecordFields.h"
 #include "models/RoomAssignedMatch.h"
 #include "models/RoomMemberGroup.h"
 #include "models/RoomPrivacy.h"
 #include "models/RoomSorting.h"
 #include "models/RoomState.h"
 #include "models/VoiceChatOption.h"
+#include "models/utility/RecordFields.h"
 
 #include <chrono>
 #include <cstdint>

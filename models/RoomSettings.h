@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/RecordFields.h"
 #include "models/RoomPrivacy.h"
 #include "models/VoiceChatOption.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <string>

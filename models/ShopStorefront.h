@@ -2,10 +2,10 @@
 
 #include "models/BattlePassItem.h"
 #include "models/PriceBook.h"
-#include "models/RecordFields.h"
 #include "models/SpecialStorefrontPack.h"
 #include "models/StorefrontItem.h"
 #include "models/TemporaryContainer.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <optional>

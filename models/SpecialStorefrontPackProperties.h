@@ -1,9 +1,10 @@
 #pragma once
 
-#include "models/RecordFields.h"
 #include "models/StoreCurrency.h"
 #include "models/StorePackFlags.h"
+#include "models/utility/RecordFields.h"
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,15 @@ struct SpecialStorefrontPackProperties {
     // The price before the discount, price / (1 - discount) rounded half to even; none when the discount
     // takes the whole price (1 or more), since there is no such price to show.
     std::optional<std::int32_t> GetUndiscountedPrice() const;
+
+    // Copies the shared properties into a pack or a generator; what the target adds (items, buckets)
+    // stays as it was. Assigning the base part copies exactly these members.
+    template <class T>
+    T& CopyTo(T& target) const {
+        static_assert(std::derived_from<T, SpecialStorefrontPackProperties>, "CopyTo: a pack or a generator");
+        static_cast<SpecialStorefrontPackProperties&>(target) = *this;
+        return target;
+    }
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {

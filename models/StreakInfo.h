@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/EnumNames.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <span>

@@ -4,8 +4,8 @@
 #include "models/JsonReader.h"
 #include "models/JsonValue.h"
 #include "models/JsonWriter.h"
-#include "models/RecordFields.h"
 #include "models/SuperpowerUIConfig.h"
+#include "models/utility/RecordFields.h"
 #include "models/utility/Result.h"
 
 #include <cstdint>

@@ -6,9 +6,9 @@
 #include "models/OfferSettings.h"
 #include "models/OtherSettings.h"
 #include "models/ProgressSettings.h"
-#include "models/RecordFields.h"
 #include "models/TrophyRoad.h"
 #include "models/VersionSettings.h"
+#include "models/utility/RecordFields.h"
 
 namespace Lumio::Shared::Models {
 

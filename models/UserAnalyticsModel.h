@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/AppleSearchAdsAttribution.h"
-#include "models/RecordFields.h"
 #include "models/UserRevenueSource.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <map>

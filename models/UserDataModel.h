@@ -4,9 +4,9 @@
 #include "models/PlayerStatistics.h"
 #include "models/PlayerStoreInfo.h"
 #include "models/PurchaseRecord.h"
-#include "models/RecordFields.h"
 #include "models/UserBanRecord.h"
 #include "models/WheelspinDrop.h"
+#include "models/utility/RecordFields.h"
 
 #include <string>
 #include <vector>

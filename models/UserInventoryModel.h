@@ -3,7 +3,7 @@
 #include "models/InventoryHeroItem.h"
 #include "models/InventoryItem.h"
 #include "models/InventoryPaintWeaponItem.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/RecordFields.h"
 #include "models/TheoreticalItem.h"
 #include "models/WheelspinResult.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstddef>
 #include <cstdint>

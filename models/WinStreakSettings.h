@@ -2,8 +2,8 @@
 
 #include "models/DropBucket.h"
 #include "models/MinMaxInt.h"
-#include "models/RecordFields.h"
 #include "models/StoreCurrency.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 #include <map>

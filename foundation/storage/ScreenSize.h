@@ -1,7 +1,7 @@
 #pragma once
 // A screen size in pixels as the settings store it: {"x": width, "y": height}.
 
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 
 #include "lumio/schema/FormatterChain.h"
 #include "lumio/schema/ValueRecord.h"
-#include "models/RecordFields.h"
+#include "models/utility/RecordFields.h"
 
 #include <algorithm>
 #include <array>

@@ -14,10 +14,12 @@
 #include "models/utility/Random.h"
 #include "models/utility/RandomDropBase.h"
 #include "models/utility/RandomGenerator.h"
+#include "models/utility/RecordFields.h"
 #include "models/utility/Result.h"
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -100,6 +102,13 @@ public:
     void VisitFields(V&& visit) const {
         visit("drops", drops);
         visit("weights", weights);
+    }
+    // The same members for readers that fill them; the adapter lets them take member options too.
+    template <class V>
+    void VisitFields(V&& visit) {
+        FieldVisit<std::remove_reference_t<V>> adapter(visit);
+        adapter("drops", drops);
+        adapter("weights", weights);
     }
 };
 
