@@ -24,9 +24,14 @@ concept EngineServed = requires(MessagePackWriter& writer, MessagePackReader& re
     { EngineFormatter<T>::Deserialize(reader, target) } -> std::same_as<bool>;
 };
 
-// Records that travel outside the model registry (a later message layer's own) opt in here.
+// Records that travel outside the model registry opt in here, or by LUMIO_WIRE_RECORD in their body.
 template <class T>
 struct IsExtraRecord : std::false_type {};
+
+template <class T>
+concept TaggedRecord = requires {
+    typename T::LumioWireRecord;
+};
 
 enum class FormatterSource { Engine, Generated, Standard };
 
@@ -37,3 +42,6 @@ template <class T>
 bool ReadValue(MessagePackReader& reader, T& target);
 
 } // namespace Lumio::Messaging
+
+// Marks a nested record of the wire schema (not a message) as served by the generated record formatter.
+#define LUMIO_WIRE_RECORD using LumioWireRecord = void;

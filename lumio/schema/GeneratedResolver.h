@@ -5,6 +5,7 @@
 // formatter is made on the first lookup of its type and kept for the life of the process.
 
 #include "lumio/schema/FormatterChain.h"
+#include "lumio/schema/Message.h"
 #include "lumio/schema/RecordLayout.h"
 #include "lumio/schema/RegisteredRecords.h"
 
@@ -29,7 +30,8 @@ public:
 };
 
 template <class T>
-concept GeneratedServed = IsRegisteredRecord<T>::value || IsExtraRecord<T>::value;
+concept GeneratedServed =
+    IsRegisteredRecord<T>::value || IsExtraRecord<T>::value || TaggedRecord<T> || MessageType<T>;
 
 class GeneratedResolver {
 public:
