@@ -3,7 +3,9 @@
 include(GoogleTest)
 
 set(VORN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+    -Woverloaded-virtual -Wimplicit-fallthrough -Werror
+    # GCC 12 reports std::optional members of records as maybe-uninitialized at -O2 (false positives).
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 if(VORN_FUZZ)
     # The fuzz build uses clang, whose extra warnings must not stop it; the GCC build keeps them errors.
     list(REMOVE_ITEM VORN_WARNINGS -Werror)

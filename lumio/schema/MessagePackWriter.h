@@ -18,12 +18,19 @@
 
 namespace Lumio::Messaging {
 
-// The byte buffer the packer appends to.
+// The byte buffer the packer appends to: its own, or a caller's.
 class ByteSink {
 public:
     // Most bodies fit without growing; the buffer grows by doubling, and only the used part is handed out.
     ByteSink() : bytes_(256) {}
+    // Writes into `target` from `offset` on, overwriting what stands there and growing it at the end, so
+    // that a caller's long-lived buffer takes the encoding without a copy or, once grown, an allocation.
+    ByteSink(std::vector<std::uint8_t>& target, std::size_t offset) : target_(&target), used_(offset) {}
     void write(const char* data, std::size_t size) {
+        if (target_ != nullptr) {
+            WriteIntoTarget(data, size);
+            return;
+        }
         if (size > bytes_.size() - used_) {
             bytes_.resize(std::max(bytes_.size() * 2, used_ + size));
         }
@@ -35,15 +42,35 @@ public:
         used_ = 0;
         return std::move(bytes_);
     }
+    // The write position: the byte count of the own buffer, or the offset reached in the caller's.
+    std::size_t Used() const { return used_; }
 
 private:
+    void WriteIntoTarget(const char* data, std::size_t size) {
+        std::vector<std::uint8_t>& target = *target_;
+        if (used_ > target.size()) {
+            target.resize(used_);
+        }
+        const std::size_t overwrite = std::min(size, target.size() - used_);
+        if (overwrite > 0) {
+            std::memcpy(target.data() + used_, data, overwrite);
+        }
+        const auto* rest = reinterpret_cast<const std::uint8_t*>(data) + overwrite;
+        target.insert(target.end(), rest, rest + (size - overwrite));
+        used_ += size;
+    }
+
     std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t>* target_ = nullptr;
     std::size_t used_ = 0;
 };
 
 class MessagePackWriter {
 public:
     MessagePackWriter() : packer_(sink_) {}
+    // Encodes into the caller's buffer from `offset` on (see ByteSink); Position() tells where it ended.
+    MessagePackWriter(std::vector<std::uint8_t>& target, std::size_t offset)
+        : sink_(target, offset), packer_(sink_) {}
     MessagePackWriter(const MessagePackWriter&) = delete;
     MessagePackWriter& operator=(const MessagePackWriter&) = delete;
 
@@ -67,7 +94,9 @@ public:
     // The timestamp extension in its shortest form.
     void WriteTimestamp(std::chrono::system_clock::time_point value);
 
+    // The encoding so far, from a writer over its own buffer.
     std::vector<std::uint8_t> Take() { return sink_.Take(); }
+    std::size_t Position() const { return sink_.Used(); }
 
 private:
     ByteSink sink_;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "lumio/messaging/FrameStreamReader.h"
+#include "lumio/messaging/TcpSettings.h"
+#include "lumio/messaging/TransportEventQueue.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Lumio::Messaging {
+
+// One TCP connection with its own receive and send threads. The receive thread (which on the client
+// first opens the connection) queues a connected event, then one data event per frame, and always a
+// disconnected event last, however the connection ends. The two threads touch nothing but the channel
+// and the event queue; every other member may be called from the owner's thread at any time.
+class TcpChannel {
+public:
+    enum class SendResult { Queued, NotConnected, TooLarge, QueueFull };
+
+    // Opens a connection to host:port on the receive thread; returns at once.
+    static std::unique_ptr<TcpChannel> Connect(std::int32_t id, std::string host, std::uint16_t port,
+                                               const TcpSettings& settings, TransportEventQueue& events);
+    // Takes over a socket accepted by a server; its connected event is queued before this returns.
+    static std::unique_ptr<TcpChannel> Accept(std::int32_t id, int socket, std::string address,
+                                              const TcpSettings& settings, TransportEventQueue& events);
+
+    // Closes the connection and waits for both threads.
+    ~TcpChannel();
+    TcpChannel(const TcpChannel&) = delete;
+    TcpChannel& operator=(const TcpChannel&) = delete;
+
+    // Copies the bytes into the send queue. A full queue also closes the connection.
+    SendResult Send(std::span<const std::uint8_t> bytes);
+    // Shuts the socket down and empties the send queue; the threads end and the disconnected event
+    // follows. Safe to call more than once and from either thread.
+    void Close();
+
+    std::int32_t Id() const { return id_; }
+    // True only while the socket is open.
+    bool IsConnected() const { return connected_; }
+    // True once Close ran or the connection ended by itself.
+    bool IsClosing() const { return closing_; }
+    const std::string& Address() const { return address_; }
+
+private:
+    TcpChannel(std::int32_t id, const TcpSettings& settings, TransportEventQueue& events);
+
+    void RunClient(std::string host, std::uint16_t port);
+    void RunAccepted();
+    bool OpenSocket(const std::string& host, std::uint16_t port);
+    void Configure(int socket) const;
+    void ReceiveLoop();
+    void SendLoop();
+    bool WriteAll(int socket, std::span<const std::uint8_t> bytes);
+    void Finish();
+
+    const std::int32_t id_;
+    const TcpSettings settings_;
+    TransportEventQueue& events_;
+    std::string address_;
+
+    std::mutex socketMutex_; // guards socket_ against the close racing the shutdown
+    int socket_ = -1;
+    std::atomic<bool> connected_{false};
+    std::atomic<bool> closing_{false};
+
+    std::mutex sendMutex_;
+    std::condition_variable sendReady_;
+    std::deque<std::vector<std::uint8_t>> sendQueue_;
+    int sendError_ = 0; // the send thread's last socket error
+
+    std::thread sendThread_;
+    std::thread receiveThread_;
+};
+
+} // namespace Lumio::Messaging
