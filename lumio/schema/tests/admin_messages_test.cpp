@@ -1,6 +1,6 @@
-#include "game_schema_test_support.h"
 #include "lumio/schema/AdminMessages.h"
 #include "lumio/schema/ProofHash.h"
+#include "lumio/schema/tests/RecordBytes.h"
 #include "models/utility/Time.h"
 
 #include <chrono>
@@ -13,7 +13,7 @@
 namespace Lumio::Admin {
 namespace {
 
-using namespace Messaging::GameSchemaTesting;
+using namespace Messaging::RecordBytes;
 
 TEST(AdminMessages, FixedBytes) {
     AdminUpdateUserAnalyticsRequest analytics;

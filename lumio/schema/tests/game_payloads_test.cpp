@@ -1,7 +1,7 @@
-#include "game_schema_test_support.h"
 #include "lumio/schema/GamePayloadMessages.h"
 #include "lumio/schema/MemberStatusMessages.h"
 #include "lumio/schema/MissionRecords.h"
+#include "lumio/schema/tests/RecordBytes.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -11,7 +11,7 @@
 namespace Lumio::Custom {
 namespace {
 
-using namespace Messaging::GameSchemaTesting;
+using namespace Messaging::RecordBytes;
 
 TEST(GamePayloads, FixedBytes) {
     FriendRequestMessage request;

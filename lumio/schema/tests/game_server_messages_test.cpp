@@ -1,13 +1,13 @@
 #include "lumio/schema/GameServerMessages.h"
 #include "lumio/schema/ProofHash.h"
-#include "lumio/schema/tests/AccountTestBytes.h"
+#include "lumio/schema/tests/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace Lumio::Shared::Queries {
 namespace {
 
-using namespace Lumio::Messaging::AccountTest;
+using namespace Lumio::Messaging::RecordBytes;
 
 constexpr std::u16string_view kSecret = u"GameServerTestSecret";
 constexpr std::u16string_view kAlphabet = u"0123456789ABCDEFGHJKMNPQRSTVWXYZ";

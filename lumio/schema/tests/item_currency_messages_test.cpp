@@ -1,13 +1,13 @@
 #include "lumio/schema/CurrencyMessages.h"
 #include "lumio/schema/ItemClaimMessages.h"
-#include "lumio/schema/tests/AccountTestBytes.h"
+#include "lumio/schema/tests/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace Lumio::Shared::Queries {
 namespace {
 
-using namespace Lumio::Messaging::AccountTest;
+using namespace Lumio::Messaging::RecordBytes;
 namespace M = Shared::Models;
 
 TEST(ItemClaimLayouts, FixedBytes) {

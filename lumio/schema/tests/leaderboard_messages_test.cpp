@@ -1,5 +1,5 @@
-#include "game_schema_test_support.h"
 #include "lumio/schema/LeaderboardMessages.h"
+#include "lumio/schema/tests/RecordBytes.h"
 
 #include <cstddef>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace Lumio::Shared::Queries {
 namespace {
 
-using namespace Messaging::GameSchemaTesting;
+using namespace Messaging::RecordBytes;
 
 std::vector<std::byte> Utf8(std::string_view text) {
     std::vector<std::byte> bytes;

@@ -1,12 +1,12 @@
 #include "lumio/schema/MatchReportMessages.h"
-#include "lumio/schema/tests/AccountTestBytes.h"
+#include "lumio/schema/tests/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace Lumio::Shared::Queries {
 namespace {
 
-using namespace Lumio::Messaging::AccountTest;
+using namespace Lumio::Messaging::RecordBytes;
 using M = Shared::Models::MatchStatus;
 using Flags = MatchResult::Player::Flags;
 

@@ -1,5 +1,5 @@
-#include "game_schema_test_support.h"
 #include "lumio/schema/MemberStatusMessages.h"
+#include "lumio/schema/tests/RecordBytes.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace Lumio::Custom {
 namespace {
 
-using namespace Messaging::GameSchemaTesting;
+using namespace Messaging::RecordBytes;
 using Modes = std::set<std::string>;
 using Skins = std::vector<std::string>;
 

@@ -1,5 +1,5 @@
 #include "lumio/schema/RoomMessages.h"
-#include "lumio/schema/tests/SocialTestBytes.h"
+#include "lumio/schema/tests/RecordBytes.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +10,7 @@
 namespace Lumio::Shared::Queries {
 namespace {
 
-using namespace Lumio::Messaging::SocialTest;
+using namespace Lumio::Messaging::RecordBytes;
 using Models::RoomModel;
 
 RoomModel SampleRoom() {

@@ -1,5 +1,5 @@
 #include "lumio/schema/SessionMessages.h"
-#include "lumio/schema/tests/AccountTestBytes.h"
+#include "lumio/schema/tests/RecordBytes.h"
 #include "models/utility/CompressionType.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 namespace Lumio::Shared::Queries {
 namespace {
 
-using namespace Lumio::Messaging::AccountTest;
+using namespace Lumio::Messaging::RecordBytes;
 
 TEST(SessionLayouts, FixedBytes) {
     OkResponse ok = OkResponse::Ok();

@@ -1,7 +1,7 @@
 #include "lumio/schema/AccountMessages.h"
 #include "lumio/schema/ProofHash.h"
 #include "lumio/schema/SignInMessages.h"
-#include "lumio/schema/tests/AccountTestBytes.h"
+#include "lumio/schema/tests/RecordBytes.h"
 #include "models/utility/RandomGenerator.h"
 
 #include <cctype>
@@ -12,7 +12,7 @@
 namespace Lumio::Shared::Queries {
 namespace {
 
-using namespace Lumio::Messaging::AccountTest;
+using namespace Lumio::Messaging::RecordBytes;
 
 // Test values of our own; the deployment's come from its settings.
 constexpr std::u16string_view kSecret = u"TestSigningSecret0123456789abcde";

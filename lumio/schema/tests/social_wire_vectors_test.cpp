@@ -1,5 +1,5 @@
 #include "lumio/schema/SocialSchemaTypes.h"
-#include "lumio/schema/tests/SocialTestBytes.h"
+#include "lumio/schema/tests/RecordBytes.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +12,7 @@
 namespace Lumio::Shared::Queries {
 namespace {
 
-using namespace Lumio::Messaging::SocialTest;
+using namespace Lumio::Messaging::RecordBytes;
 namespace M = Shared::Messages;
 
 struct Vector {

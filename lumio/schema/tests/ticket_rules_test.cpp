@@ -1,5 +1,5 @@
 #include "lumio/schema/TicketRules.h"
-#include "lumio/schema/tests/SocialTestBytes.h"
+#include "lumio/schema/tests/RecordBytes.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -9,7 +9,7 @@
 namespace Lumio::Shared::Queries {
 namespace {
 
-using namespace Lumio::Messaging::SocialTest;
+using namespace Lumio::Messaging::RecordBytes;
 
 Ticket MakeTicket(std::string id, std::optional<std::string> endpoint = std::nullopt) {
     Ticket ticket;

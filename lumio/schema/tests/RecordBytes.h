@@ -1,6 +1,6 @@
 #pragma once
 
-// Byte helpers shared by the tests of the game payload, leaderboard and administration records.
+// Byte helpers shared by the record tests: hexadecimal vectors and checked encode and decode.
 
 #include "lumio/schema/RecordCodec.h"
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Lumio::Messaging::GameSchemaTesting {
+namespace Lumio::Messaging::RecordBytes {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -63,4 +63,4 @@ inline std::size_t ArrayLength(const Bytes& bytes) {
     return bytes[0] & 0x0FU;
 }
 
-} // namespace Lumio::Messaging::GameSchemaTesting
+} // namespace Lumio::Messaging::RecordBytes
