@@ -1,0 +1,214 @@
+#pragma once
+
+// The backend's server end: the protocol's TCP server, storage, content and sessions, and the router that
+// runs each request in its own transaction and answers it. Services register their handlers here; all of
+// them run on the thread that calls Update.
+//
+// Handle<TRequest, TResponse>(handler, options): the handler's Reply is sent as the response (a Failure as
+// an ErrorResponse, its writes rolled back). A request that needs a signed-in sender and has none is
+// answered 401; any exception is logged once and answered 500, its writes rolled back; the server never
+// stops for a bad request. With `once`, the first answer of a (user, request type, query id, request bytes)
+// is kept for the replay window and sent again for a resend instead of applying the request twice.
+
+#include "backend/core/BackendSettings.h"
+#include "backend/core/Content.h"
+#include "backend/core/Database.h"
+#include "backend/core/Failure.h"
+#include "backend/core/PlayerStore.h"
+#include "backend/core/ReplyStore.h"
+#include "backend/core/RequestContext.h"
+#include "backend/core/Sessions.h"
+#include "lumio/messaging/NetworkQueries.h"
+#include "lumio/messaging/TcpServerTransport.h"
+#include "lumio/schema/InternalMessages.h"
+#include "lumio/schema/RecordCodec.h"
+#include "models/utility/Logger.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <random>
+#include <span>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Lumio::Backend {
+
+struct HandleOptions {
+    // The sender must be signed in (every request but the sign-ins).
+    bool signedIn = true;
+    // Applied once: resends within the replay window get the first answer.
+    bool once = false;
+};
+
+class BackendHost {
+public:
+    using UtcClock = std::function<std::int64_t()>;
+
+    // `db` and `content` outlive the host. `utcNow` is the wall clock (tests set it).
+    BackendHost(Database& db, Content content, BackendSettings settings, UtcClock utcNow = {});
+    BackendHost(const BackendHost&) = delete;
+    BackendHost& operator=(const BackendHost&) = delete;
+
+    // Listens; false when the port cannot be taken.
+    bool Start(std::uint16_t port, const std::string& bindAddress = "0.0.0.0");
+    std::uint16_t Port() const { return server_.LocalPort(); }
+    void Update() { server_.Update(); }
+
+    Messaging::TcpServerTransport& Server() { return server_; }
+    Database& Db() { return db_; }
+    PlayerStore& Players() { return players_; }
+    ReplyStore& Replies() { return replies_; }
+    Sessions& GetSessions() { return sessions_; }
+    const Content& GetContent() const { return content_; }
+    const BackendSettings& Settings() const { return settings_; }
+    std::int64_t NowUtcMs() const { return utcNow_(); }
+    // A fresh random id of 16 upper-case hexadecimal digits (user ids, group ids, tickets).
+    std::string NewId();
+
+    template <Messaging::RequestType TRequest, Messaging::ResponseType TResponse>
+    using Handler = std::function<Reply<TResponse>(RequestContext&, const TRequest&)>;
+
+    template <Messaging::RequestType TRequest, Messaging::ResponseType TResponse>
+    void Handle(Handler<TRequest, TResponse> handler, HandleOptions options = {}) {
+        server_.Messages().AddListener<TRequest>(
+            [this, handler = std::move(handler), options](const std::int32_t& connection, const TRequest& request) {
+                Dispatch<TRequest, TResponse>(connection, request, handler, options);
+            });
+    }
+
+    // A one-way message (no answer): run in a transaction like a request; a failure is logged only.
+    template <Messaging::MessageType T>
+    void HandleMessage(std::function<std::variant<std::monostate, Failure>(RequestContext&, const T&)> handler,
+                       bool signedIn = true) {
+        server_.Messages().AddListener<T>(
+            [this, handler = std::move(handler), signedIn](const std::int32_t& connection, const T& message) {
+                DispatchMessage<T>(connection, message, handler, signedIn);
+            });
+    }
+
+    // One message to every connection the user is signed in on; false when none.
+    template <Messaging::MessageType T>
+    bool SendToUser(const std::string& userId, const T& message) {
+        const std::vector<std::int32_t> connections = sessions_.ConnectionsOf(userId);
+        return !connections.empty() && server_.Send(std::span<const std::int32_t>(connections), message);
+    }
+    template <Messaging::MessageType T>
+    bool SendToConnection(std::int32_t connection, const T& message) {
+        return server_.Send(connection, message);
+    }
+
+private:
+    template <Messaging::RequestType TRequest, Messaging::ResponseType TResponse>
+    void Dispatch(std::int32_t connection, const TRequest& request, const Handler<TRequest, TResponse>& handler,
+                  const HandleOptions& options) {
+        const Session* session = sessions_.Find(connection);
+        if (options.signedIn && session == nullptr) {
+            RespondFailure(connection, request, Failure::Unauthorized("Not signed in"));
+            return;
+        }
+        const std::string userId = session != nullptr ? session->userId : std::string();
+        const std::int64_t now = NowUtcMs();
+        std::vector<std::uint8_t> requestBytes;
+        try {
+            if (options.once && !userId.empty()) {
+                requestBytes = EncodeForReplay(request);
+                if (auto stored = replies_.Find(userId, TRequest::kTypeId, request.QueryId, requestBytes, now)) {
+                    Replay<TRequest, TResponse>(connection, request, *stored);
+                    return;
+                }
+            }
+            RequestContext context(*this, connection, userId, now);
+            Transaction transaction(db_);
+            Reply<TResponse> reply = handler(context, request);
+            if (auto* failure = std::get_if<Failure>(&reply)) {
+                RespondFailure(connection, request, *failure);
+                return;
+            }
+            auto& response = std::get<TResponse>(reply);
+            response.QueryId = request.QueryId;
+            if (options.once && !userId.empty()) {
+                replies_.Store(userId, TRequest::kTypeId, request.QueryId, requestBytes,
+                               {TResponse::kTypeId, EncodeForReplay(response)}, now);
+            }
+            transaction.Commit();
+            server_.Queries().template Respond<TRequest, TResponse>(connection, std::move(response), request);
+            RunAfterCommit(context);
+        } catch (const std::exception& error) {
+            Utility::Logger::Error(std::string("Request ") + std::string(TRequest::kFullTypeName) +
+                                   " failed: " + error.what());
+            RespondFailure(connection, request, Failure::Internal("Internal error"));
+        }
+    }
+
+    template <Messaging::MessageType T>
+    void DispatchMessage(std::int32_t connection, const T& message,
+                         const std::function<std::variant<std::monostate, Failure>(RequestContext&, const T&)>& handler,
+                         bool signedIn) {
+        const Session* session = sessions_.Find(connection);
+        if (signedIn && session == nullptr) {
+            Utility::Logger::Warning(std::string(T::kFullTypeName) + " from a connection that is not signed in");
+            return;
+        }
+        try {
+            RequestContext context(*this, connection, session != nullptr ? session->userId : std::string(),
+                                   NowUtcMs());
+            Transaction transaction(db_);
+            auto outcome = handler(context, message);
+            if (auto* failure = std::get_if<Failure>(&outcome)) {
+                Utility::Logger::Warning(std::string(T::kFullTypeName) + " refused: " + failure->message);
+                return;
+            }
+            transaction.Commit();
+            RunAfterCommit(context);
+        } catch (const std::exception& error) {
+            Utility::Logger::Error(std::string("Message ") + std::string(T::kFullTypeName) +
+                                   " failed: " + error.what());
+        }
+    }
+
+    template <Messaging::RequestType TRequest, Messaging::ResponseType TResponse>
+    void Replay(std::int32_t connection, const TRequest& request, const StoredReply& stored) {
+        if (stored.responseTypeId != TResponse::kTypeId) {
+            throw DatabaseError("a stored answer has another type");
+        }
+        auto response = Messaging::Decode<TResponse>(stored.response);
+        if (!response) {
+            throw DatabaseError("a stored answer does not decode: " + response.GetError().message);
+        }
+        server_.Queries().template Respond<TRequest, TResponse>(connection, std::move(response).Value(), request);
+    }
+
+    template <class T>
+    static std::vector<std::uint8_t> EncodeForReplay(const T& value) {
+        auto bytes = Messaging::Encode(value);
+        if (!bytes) {
+            throw DatabaseError("cannot encode for the replay store: " + bytes.GetError().message);
+        }
+        return std::move(bytes).Value();
+    }
+
+    template <Messaging::RequestType TRequest>
+    void RespondFailure(std::int32_t connection, const TRequest& request, const Failure& failure) {
+        server_.Queries().template Respond<TRequest, Messaging::InternalMessages::ErrorResponse>(
+            connection, Messaging::InternalMessages::ErrorResponse::Create(failure.code, failure.message, std::nullopt),
+            request);
+    }
+
+    void RunAfterCommit(RequestContext& context);
+    void OnDisconnected(Messaging::NetworkConnection& connection);
+
+    Database& db_;
+    Content content_;
+    BackendSettings settings_;
+    UtcClock utcNow_;
+    PlayerStore players_;
+    ReplyStore replies_;
+    Sessions sessions_;
+    std::mt19937_64 idSource_;
+    Messaging::TcpServerTransport server_;
+};
+
+} // namespace Lumio::Backend

@@ -1,0 +1,73 @@
+#include "backend/core/PlayerStore.h"
+
+#include "lumio/schema/RecordCodec.h"
+
+namespace Lumio::Backend {
+
+namespace {
+
+template <class T>
+std::vector<std::uint8_t> EncodeOrThrow(const T& value) {
+    auto bytes = Messaging::Encode(value);
+    if (!bytes) {
+        throw DatabaseError("cannot encode a player record: " + bytes.GetError().message);
+    }
+    return std::move(bytes).Value();
+}
+
+template <class T>
+void DecodeOrThrow(const std::vector<std::uint8_t>& bytes, T& target) {
+    const auto decoded = Messaging::DecodeInto(bytes, target);
+    if (!decoded) {
+        throw DatabaseError("a stored player record does not decode: " + decoded.GetError().message);
+    }
+}
+
+} // namespace
+
+PlayerStore::PlayerStore(Database& db) : db_(db) {
+    db_.Execute("CREATE TABLE IF NOT EXISTS players ("
+                " user_id TEXT PRIMARY KEY,"
+                " account BLOB NOT NULL,"
+                " data BLOB NOT NULL,"
+                " inventory BLOB NOT NULL)");
+}
+
+std::optional<PlayerRecord> PlayerStore::Load(const std::string& userId) {
+    Statement& select = db_.Prepare("SELECT account, data, inventory FROM players WHERE user_id = ?1");
+    select.Bind(1, userId);
+    if (!select.Step()) {
+        return std::nullopt;
+    }
+    PlayerRecord player;
+    DecodeOrThrow(select.Blob(0), player.account);
+    DecodeOrThrow(select.Blob(1), player.data);
+    DecodeOrThrow(select.Blob(2), player.inventory);
+    select.Reset();
+    player.account.id = userId;
+    return player;
+}
+
+bool PlayerStore::Exists(const std::string& userId) {
+    Statement& select = db_.Prepare("SELECT 1 FROM players WHERE user_id = ?1");
+    select.Bind(1, userId);
+    const bool found = select.Step();
+    select.Reset();
+    return found;
+}
+
+void PlayerStore::Save(const PlayerRecord& player) {
+    if (player.UserId().empty()) {
+        throw DatabaseError("a player record without a user id cannot be saved");
+    }
+    db_.Prepare("INSERT INTO players (user_id, account, data, inventory) VALUES (?1, ?2, ?3, ?4)"
+                " ON CONFLICT(user_id) DO UPDATE SET account = excluded.account, data = excluded.data,"
+                " inventory = excluded.inventory")
+        .Bind(1, player.UserId())
+        .Bind(2, EncodeOrThrow(player.account))
+        .Bind(3, EncodeOrThrow(player.data))
+        .Bind(4, EncodeOrThrow(player.inventory))
+        .Run();
+}
+
+} // namespace Lumio::Backend

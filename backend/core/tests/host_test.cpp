@@ -1,0 +1,183 @@
+#include "backend/core/BackendHost.h"
+#include "lumio/messaging/TcpClientTransport.h"
+#include "lumio/schema/SessionMessages.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+namespace Lumio::Backend {
+namespace {
+
+using Messaging::InternalMessages::ErrorResponse;
+using Shared::Queries::ShortenStringRequest;
+using Shared::Queries::ShortenStringResponse;
+
+class HostTest : public ::testing::Test {
+protected:
+    HostTest() {
+        db.Execute("CREATE TABLE IF NOT EXISTS grants (n INTEGER)");
+        EXPECT_TRUE(host.Start(0, "127.0.0.1"));
+        client.Messages().AddListener<ShortenStringResponse>(
+            [this](const std::int32_t&, const ShortenStringResponse& response) { answers.push_back(response); });
+        client.Messages().AddListener<ErrorResponse>(
+            [this](const std::int32_t&, const ErrorResponse& error) { errors.push_back(error.code); });
+        client.Connect("127.0.0.1", host.Port());
+        EXPECT_TRUE(PumpUntil([this] { return client.Connected() && host.Server().ConnectionCount() == 1; }));
+    }
+
+    bool PumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            client.Update();
+            host.Update();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    void SignIn(const std::string& userId) {
+        host.GetSessions().Open({host.Server().ConnectionIds().front(), userId, "", {}, 0});
+    }
+
+    std::size_t Replies() const { return answers.size() + errors.size(); }
+
+    // Sends a request with a fixed query id and waits for its answer.
+    void Send(std::uint16_t queryId, const std::string& text) {
+        ShortenStringRequest request;
+        request.QueryId = queryId;
+        request.longString = text;
+        const std::size_t before = Replies();
+        ASSERT_TRUE(client.Send(request));
+        ASSERT_TRUE(PumpUntil([&] { return Replies() > before; }));
+    }
+
+    std::int64_t Grants() {
+        Statement& count = db.Prepare("SELECT COUNT(*) FROM grants");
+        count.Step();
+        const std::int64_t n = count.Int64(0);
+        count.Reset();
+        return n;
+    }
+
+    // A grant per applied request; the answer tells how many there are.
+    void HandleGrants(HandleOptions options) {
+        host.Handle<ShortenStringRequest, ShortenStringResponse>(
+            [this](RequestContext& context, const ShortenStringRequest& request) -> Reply<ShortenStringResponse> {
+                context.Db().Prepare("INSERT INTO grants (n) VALUES (1)").Run();
+                if (request.longString == "fail") {
+                    return Failure::BadRequest("no");
+                }
+                if (request.longString == "throw") {
+                    throw std::runtime_error("broken handler");
+                }
+                ShortenStringResponse response;
+                response.shortString = std::to_string(Grants());
+                return response;
+            },
+            options);
+    }
+
+    std::int64_t now = 1'800'000'000'000;
+    Database db{":memory:"};
+    BackendHost host{db, Content{}, BackendSettings{}, [this] { return now; }};
+    Messaging::TcpClientTransport client;
+    std::vector<ShortenStringResponse> answers;
+    std::vector<std::int32_t> errors;
+};
+
+TEST_F(HostTest, RequestsNeedASignedInSender) {
+    HandleGrants({});
+    Send(5, "a");
+    ASSERT_EQ(errors, std::vector<std::int32_t>{401});
+    SignIn("U1");
+    Send(6, "a");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].QueryId, 6);
+    EXPECT_EQ(answers[0].shortString, "1");
+}
+
+TEST_F(HostTest, AFailedOrBrokenRequestLeavesNoWrites) {
+    HandleGrants({});
+    SignIn("U1");
+    Send(1, "fail");
+    Send(2, "throw");
+    EXPECT_EQ(errors, (std::vector<std::int32_t>{400, 500}));
+    EXPECT_EQ(Grants(), 0);
+    Send(3, "ok");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(Grants(), 1);
+}
+
+TEST_F(HostTest, AResentQueryGetsItsFirstAnswerWithinTheWindow) {
+    HandleGrants({.once = true});
+    SignIn("U1");
+    host.Replies().BeginRun("U1", 1);
+    Send(2, "buy");
+    Send(2, "buy");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].shortString, "1");
+    EXPECT_EQ(Grants(), 1);
+
+    // Other bytes under the same query id are another request.
+    Send(2, "buy more");
+    EXPECT_EQ(Grants(), 2);
+
+    // Past the window the resend is applied again.
+    Send(7, "late");
+    now += BackendSettings{}.replayWindowMs + 1;
+    Send(7, "late");
+    EXPECT_EQ(Grants(), 4);
+}
+
+TEST_F(HostTest, ASignInWithALowerQueryIdStartsANewRunOfTheApp) {
+    HandleGrants({.once = true});
+    SignIn("U1");
+    host.Replies().BeginRun("U1", 1);
+    Send(2, "buy");
+    // A reconnect of the same run signs in with a higher query id: the resend is still recognised.
+    host.Replies().BeginRun("U1", 3);
+    Send(2, "buy");
+    EXPECT_EQ(Grants(), 1);
+    // The app restarted: ids begin again at 1, and the same purchase is a genuine repeat.
+    host.Replies().BeginRun("U1", 1);
+    Send(2, "buy");
+    EXPECT_EQ(Grants(), 2);
+}
+
+TEST(Database, ACommittedWriteSurvivesAndAnOpenOneRollsBack) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vorn-backend-db-" + std::to_string(::getpid()) + ".sqlite");
+    std::filesystem::remove(path);
+    {
+        Database db(path);
+        db.Execute("CREATE TABLE t (v TEXT)");
+        Transaction committed(db);
+        db.Prepare("INSERT INTO t (v) VALUES (?1)").Bind(1, "kept").Run();
+        committed.Commit();
+        Transaction open(db);
+        db.Prepare("INSERT INTO t (v) VALUES (?1)").Bind(1, "lost").Run();
+        EXPECT_THROW(Transaction nested(db), DatabaseError);
+    }
+    {
+        Database db(path);
+        Statement& select = db.Prepare("SELECT v FROM t");
+        ASSERT_TRUE(select.Step());
+        EXPECT_EQ(select.Text(0), "kept");
+        EXPECT_FALSE(select.Step());
+        // Text bound as a parameter is never SQL.
+        db.Prepare("INSERT INTO t (v) VALUES (?1)").Bind(1, "x'); DROP TABLE t; --").Run();
+        EXPECT_EQ(db.Changes(), 1);
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(path.string() + "-wal");
+    std::filesystem::remove(path.string() + "-shm");
+}
+
+} // namespace
+} // namespace Lumio::Backend
