@@ -41,6 +41,7 @@ void BackendHost::RunAfterCommit(RequestContext& context) {
 }
 
 void BackendHost::OnDisconnected(Messaging::NetworkConnection& connection) {
+    gameServers_.erase(connection.ConnectionId);
     sessions_.Close(connection.ConnectionId);
 }
 

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <random>
 #include <span>
 #include <string>
@@ -39,6 +40,8 @@ namespace Lumio::Backend {
 struct HandleOptions {
     // The sender must be signed in (every request but the sign-ins).
     bool signedIn = true;
+    // The sender must be a signed-in game server instead (its context's UserId is empty).
+    bool gameServer = false;
     // Applied once: resends within the replay window get the first answer.
     bool once = false;
 };
@@ -65,6 +68,17 @@ public:
     const Content& GetContent() const { return content_; }
     const BackendSettings& Settings() const { return settings_; }
     std::int64_t NowUtcMs() const { return utcNow_(); }
+    // Connections signed in as game servers (not players): marked by the game-server sign-in, dropped when
+    // the connection closes.
+    void MarkGameServer(std::int32_t connection, std::string serverId) { gameServers_[connection] = std::move(serverId); }
+    void UnmarkGameServer(std::int32_t connection) { gameServers_.erase(connection); }
+    bool IsGameServer(std::int32_t connection) const { return gameServers_.contains(connection); }
+    // The id the game server signed in with; empty when the connection is not one.
+    std::string GameServerId(std::int32_t connection) const {
+        const auto found = gameServers_.find(connection);
+        return found == gameServers_.end() ? std::string() : found->second;
+    }
+
     // A fresh random id of 16 upper-case hexadecimal digits (user ids, group ids, tickets).
     std::string NewId();
 
@@ -105,9 +119,12 @@ private:
     void Dispatch(std::int32_t connection, const TRequest& request, const Handler<TRequest, TResponse>& handler,
                   const HandleOptions& options) {
         const Session* session = sessions_.Find(connection);
-        if (options.signedIn && session == nullptr) {
+        if (options.gameServer ? !IsGameServer(connection) : options.signedIn && session == nullptr) {
             RespondFailure(connection, request, Failure::Unauthorized("Not signed in"));
             return;
+        }
+        if (options.gameServer) {
+            session = nullptr;
         }
         const std::string userId = session != nullptr ? session->userId : std::string();
         const std::int64_t now = NowUtcMs();
@@ -207,6 +224,7 @@ private:
     PlayerStore players_;
     ReplyStore replies_;
     Sessions sessions_;
+    std::map<std::int32_t, std::string> gameServers_;
     std::mt19937_64 idSource_;
     Messaging::TcpServerTransport server_;
 };

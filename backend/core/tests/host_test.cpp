@@ -150,6 +150,16 @@ TEST_F(HostTest, ASignInWithALowerQueryIdStartsANewRunOfTheApp) {
     EXPECT_EQ(Grants(), 2);
 }
 
+TEST_F(HostTest, GameServerRequestsNeedAGameServer) {
+    HandleGrants({.gameServer = true});
+    SignIn("U1");
+    Send(1, "a");
+    EXPECT_EQ(errors, std::vector<std::int32_t>{401});
+    host.MarkGameServer(host.Server().ConnectionIds().front(), "GS1");
+    Send(2, "a");
+    EXPECT_EQ(answers.size(), 1u);
+}
+
 TEST(Database, ACommittedWriteSurvivesAndAnOpenOneRollsBack) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("vorn-backend-db-" + std::to_string(::getpid()) + ".sqlite");
