@@ -1,6 +1,8 @@
 // vorn-client: the game. For now it runs without a window only: it loads its first scene, runs frames
-// for the requested time on the null graphics backend and reports what it did.
+// for the requested time on the null graphics backend and reports what it did. With --backend it first
+// signs in to the backend at that endpoint and reports the player id and currencies.
 
+#include "apps/vorn-client/BackendSignIn.h"
 #include "apps/vorn-client/BootScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
@@ -10,10 +12,12 @@
 #include "foundation/storage/SecurePrefsSettings.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -22,12 +26,16 @@ constexpr const char* kUsage = "usage: vorn-client --no-window [--seconds <s>] [
                                "  --no-window     run on the null graphics backend (no window, no sound)\n"
                                "  --seconds <s>   how long to run, in seconds of game time (default 3)\n"
                                "  --fps <n>       frames per second to simulate (default 60)\n"
+                               "  --backend <host:port>  sign in to the backend there first (by device id)\n"
+                               "  --device-id <id>       the device id to sign in with (default: headless-<host name>)\n"
                                "  --help          print this text\n";
 
 struct Options {
     bool noWindow = false;
     double seconds = 3.0;
     int fps = 60;
+    std::string backend;
+    std::string deviceId;
 };
 
 bool ParseNumber(std::string_view text, double& out) {
@@ -57,6 +65,10 @@ int Parse(const std::vector<std::string>& args, Options& options) {
         } else if (arg == "--fps" && hasValue && ParseNumber(args[i + 1], options.fps) && options.fps > 0 &&
                    options.fps <= 1000) {
             ++i;
+        } else if (arg == "--backend" && hasValue && !args[i + 1].empty()) {
+            options.backend = args[++i];
+        } else if (arg == "--device-id" && hasValue && !args[i + 1].empty()) {
+            options.deviceId = args[++i];
         } else if (arg == "-batchmode") {
             // accepted: the engine reads it from the command line
         } else {
@@ -79,6 +91,18 @@ int main(int argc, char** argv) {
     Options options;
     if (const int exit = Parse(args, options); exit >= 0) {
         return exit;
+    }
+
+    if (!options.backend.empty()) {
+        if (options.deviceId.empty()) {
+            char host[256] = {};
+            gethostname(host, sizeof(host) - 1);
+            options.deviceId = std::string("headless-") + host;
+        }
+        if (const int signedIn = Vorn::Client::SignInAndReport(options.backend, options.deviceId, std::chrono::seconds(15));
+            signedIn != 0) {
+            return signedIn;
+        }
     }
 
     Engine::Application::SetCommandLine(args);

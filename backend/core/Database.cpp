@@ -113,8 +113,10 @@ Database::Database(const std::filesystem::path& path) {
         sqlite3_close(db_);
         throw DatabaseError("cannot open database " + name + ": " + message);
     }
-    // A committed request survives a crash of the process or of the machine.
-    Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    // With the write-ahead log, a committed request survives a crash of the process; NORMAL syncs at
+    // checkpoints rather than at every commit, which keeps thousands of requests a second possible (a power
+    // cut may lose the last commits, never the file).
+    Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
     sqlite3_busy_timeout(db_, 5000);
 }
 
