@@ -1,0 +1,9 @@
+#include "backend/social/SocialService.h"
+
+namespace Lumio::Backend::Social {
+
+SocialService::SocialService(BackendHost& host)
+    : friends_(host), feeds_(host),
+      messages_(host, [this](const std::string& userId) { feeds_.SeenOnline(userId); }), cloudSave_(host) {}
+
+} // namespace Lumio::Backend::Social
