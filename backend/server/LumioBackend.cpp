@@ -1,0 +1,78 @@
+#include "backend/server/LumioBackend.h"
+
+#include "backend/server/LumioBackendServices.h"
+
+#include <chrono>
+
+namespace Lumio::Backend {
+
+namespace {
+
+constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
+
+// Period rewards are paid by the backend's own standings of a finished day.
+Progress::LeaderboardRanks RanksFrom(Leaderboards::LeaderboardService& leaderboards) {
+    return [&leaderboards](RequestContext& context, Progress::RewardBoard board, const std::string& userId,
+                           std::int32_t version) -> std::optional<Progress::PeriodStanding> {
+        if (version <= 0 || version >= context.NowUtcMs() / kDayMs) {
+            return std::nullopt;
+        }
+        const std::string type = board == Progress::RewardBoard::Daily ? "global:daily" : "global:mvp";
+        const auto standing = leaderboards.StandingOf(type, "main", version, userId,
+                                                      Shared::Queries::LeaderboardOrder::Descending,
+                                                      context.NowUtcMs());
+        if (!standing || !standing->rank || standing->totalPlayerCount == 0) {
+            return std::nullopt;
+        }
+        return Progress::PeriodStanding{*standing->rank, static_cast<std::int32_t>(standing->totalPlayerCount)};
+    };
+}
+
+} // namespace
+
+LumioBackendServices::LumioBackendServices(BackendHost& host)
+    : accounts(host, socialVerifier),
+      economy(host),
+      leaderboards(host),
+      progress(host, RanksFrom(leaderboards)),
+      groups(host),
+      social(host),
+      matchmaking(host),
+      admin(host) {}
+
+Utility::Result<std::unique_ptr<LumioBackend>> LumioBackend::Create(const LumioBackendConfig& config,
+                                                                  BackendHost::UtcClock utcNow) {
+    auto content = Content::Load(config.settings.contentDir);
+    if (!content) {
+        return content.GetError();
+    }
+    try {
+        auto db = std::make_unique<Database>(config.database);
+        auto host = std::make_unique<BackendHost>(*db, std::move(content).Value(), config.settings, std::move(utcNow));
+        return std::unique_ptr<LumioBackend>(new LumioBackend(std::move(db), std::move(host)));
+    } catch (const DatabaseError& error) {
+        return Utility::Error{Utility::ErrorKind::IoError, config.database.string(), error.what()};
+    }
+}
+
+LumioBackend::LumioBackend(std::unique_ptr<Database> db, std::unique_ptr<BackendHost> host)
+    : db_(std::move(db)), host_(std::move(host)), services_(std::make_unique<LumioBackendServices>(*host_)) {}
+
+// The services go before the host they registered with, the host before the database.
+LumioBackend::~LumioBackend() {
+    host_->Server().Stop();
+    services_.reset();
+    host_.reset();
+}
+
+void LumioBackend::Update() {
+    host_->Update();
+    const std::int64_t now = host_->NowUtcMs();
+    if (now - lastTickMs_ >= 1000 || now < lastTickMs_) {
+        lastTickMs_ = now;
+        services_->matchmaking.Tick(now);
+        host_->Replies().Prune(now);
+    }
+}
+
+} // namespace Lumio::Backend
