@@ -73,13 +73,14 @@ void AccountService::RegisterSignIn() {
 void AccountService::RegisterAccount() {
     host_.Handle<GetCombinedDataRequest, GetCombinedDataResponse>(
         [](RequestContext& ctx, const GetCombinedDataRequest& request) -> Reply<GetCombinedDataResponse> {
-            const auto player = ctx.Players().Load(ctx.UserId());
+            auto player = ctx.Players().Load(ctx.UserId());
             if (!player) {
                 return Failure::NotFound("No such player");
             }
+            const CombinedDataParams parts = request.parameters.value_or(CombinedDataParams());
+            RefreshDailyData(ctx, *player, parts);
             GetCombinedDataResponse response;
-            response.result =
-                BuildCombinedData(ctx, *player, request.parameters.value_or(CombinedDataParams()));
+            response.result = BuildCombinedData(ctx, *player, parts);
             return response;
         });
     host_.Handle<LinkDeviceIdRequest, LinkAccountResponse>(

@@ -1,5 +1,11 @@
 #include "backend/accounts/CombinedData.h"
 
+#include "backend/economy/TitleSettingsReader.h"
+#include "backend/economy/Wheelspin.h"
+#include "models/GD.h"
+#include "models/WheelspinSettings.h"
+
+#include <random>
 #include <vector>
 
 namespace Lumio::Backend::Accounts {
@@ -11,6 +17,23 @@ Shared::Models::PlayerProfileModel ProfileOf(const PlayerRecord& player) {
     profile.avatarUrl = player.data.avatarUrl;
     profile.stats = player.data.stats;
     return profile;
+}
+
+void RefreshDailyData(RequestContext& ctx, PlayerRecord& player,
+                      const Shared::Queries::CombinedDataParams& parts) {
+    using Shared::Models::GD;
+    const Content& content = ctx.GetContent();
+    const bool wheelOpen = Economy::ReadTitleData<Shared::Models::WheelspinSettings>(
+                               content, GD::TitleDataKey::SETTINGS_WHEELSPIN)
+                               .enabled;
+    if (!parts.userData || !wheelOpen) {
+        return;
+    }
+    // Only a new day's wheel is drawn here; no need for a generator that lives longer.
+    std::mt19937 random(std::random_device{}());
+    if (Economy::EnsureTodaysWheel(player, content, ctx.NowUtcMs(), random)) {
+        ctx.Players().Save(player);
+    }
 }
 
 Shared::Messages::CombinedDataMessage BuildCombinedData(RequestContext& ctx, const PlayerRecord& player,

@@ -15,6 +15,12 @@ namespace Lumio::Backend::Accounts {
 // Friends beyond this many get no profile in one answer.
 inline constexpr std::size_t kMaxFriendProfiles = 500;
 
+// Brings what the player's data shows for the day up to date before it is sent (today's wheel), saving
+// the player in the request's transaction when that changed it. Call it before BuildCombinedData when the
+// user data is sent.
+void RefreshDailyData(RequestContext& ctx, PlayerRecord& player,
+                      const Shared::Queries::CombinedDataParams& parts);
+
 // The parts of `parts` for `player`; unselected parts stay nil (the client keeps what it has).
 Shared::Messages::CombinedDataMessage BuildCombinedData(RequestContext& ctx, const PlayerRecord& player,
                                                         const Shared::Queries::CombinedDataParams& parts);

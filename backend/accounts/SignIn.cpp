@@ -221,7 +221,9 @@ Reply<LogInResponse> AccountService::SignIn(RequestContext& ctx, const LogInRequ
     LogInResponse response;
     response.QueryId = request.QueryId;
     response.newlyCreated = created;
-    response.data = BuildCombinedData(ctx, *player, request.dataRequest.value_or(CombinedDataParams()));
+    const CombinedDataParams parts = request.dataRequest.value_or(CombinedDataParams());
+    RefreshDailyData(ctx, *player, parts);
+    response.data = BuildCombinedData(ctx, *player, parts);
     response.userId = userId;
     auto answer = Messaging::Encode(response);
     if (!answer) {

@@ -1,5 +1,6 @@
 // Chests and the wheelspin: rolled from the backend's own drop tables.
 
+#include "backend/economy/BonusOffer.h"
 #include "backend/economy/Drops.h"
 #include "backend/economy/EconomyService.h"
 #include "backend/economy/Grants.h"
@@ -62,11 +63,14 @@ Reply<Q::OpenChestResponse> EconomyService::OpenChest(RequestContext& ctx, const
     if (!granted) {
         return ToFailure(granted.GetError());
     }
+    // Offered only: paid when the player claims it. Each chest replaces the standing offer, so only the
+    // bonus of the chest just opened can be claimed.
+    std::vector<Models::TheoreticalItem> bonus = RollBuckets(data.bonus, *player, now, random_);
+    WriteBonusOffer(player->data.playerInfo, bonus);
     ctx.Players().Save(*player);
     Q::OpenChestResponse response;
     response.claimedItems = std::move(granted).Value();
-    // Offered only: granted when the player claims the bonus.
-    response.bonusItems = RollBuckets(data.bonus, *player, now, random_);
+    response.bonusItems = std::move(bonus);
     return response;
 }
 

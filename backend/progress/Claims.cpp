@@ -1,9 +1,9 @@
 // The bonus, battle-pass and trophy-road claims.
 
+#include "backend/economy/BonusOffer.h"
 #include "backend/economy/Drops.h"
 #include "backend/economy/Grants.h"
 #include "backend/progress/BattlePassRules.h"
-#include "backend/progress/BonusOffer.h"
 #include "backend/progress/ProgressService.h"
 #include "backend/progress/RewardGrants.h"
 #include "backend/progress/TrophyRoadRules.h"
@@ -73,11 +73,11 @@ Reply<Q::ClaimBonusResponse> ProgressService::ClaimBonus(RequestContext& ctx,
     if (!player) {
         return Failure::NotFound("No such player");
     }
-    auto offer = TakeBonusOffer(player->data.playerInfo);
+    auto offer = Economy::TakeBonusOffer(player->data.playerInfo);
     if (!offer) {
         return Failure::Conflict("No bonus is on offer");
     }
-    if (!SameItems(*offer, *request.bonusItems)) {
+    if (!Economy::SameItems(*offer, *request.bonusItems)) {
         return Failure::Conflict("That is not the bonus on offer");
     }
     const bool withGems = request.token == Token::GE;

@@ -238,6 +238,10 @@ TEST_F(ContentFiles, EveryTitleDataDocumentReadsAsItsRecord) {
     EXPECT_EQ(recharge.count("TI"), 1u);
     Read<Models::LeaderboardSettings>(GD::TitleDataKey::SETTINGS_LEADERBOARDS);
     Read<Models::OfferSettings>(GD::TitleDataKey::SETTINGS_OFFERS);
+    EXPECT_NE(nlohmann::json::parse(*content_->FindTitleData(GD::TitleDataKey::SETTINGS_OFFERS))
+                  .count("joinedFriendReward"),
+              0u)
+        << "the referral reward is authored, not left to the model's defaults";
     EXPECT_TRUE(Read<Models::WheelspinSettings>(GD::TitleDataKey::SETTINGS_WHEELSPIN).enabled);
     Read<Models::OtherSettings>(GD::TitleDataKey::SETTINGS_OTHER);
     Read<Models::VersionSettings>(GD::TitleDataKey::SETTINGS_VERSION);
@@ -246,11 +250,6 @@ TEST_F(ContentFiles, EveryTitleDataDocumentReadsAsItsRecord) {
     Read<Models::AnalyticsSettings>(GD::TitleDataKey::SETTINGS_ANALYTICS);
     Read<Models::AttributionSettings>(GD::TitleDataKey::SETTINGS_ATTRIBUTION);
     Read<Models::AddressablesSettings>(GD::TitleDataKey::SETTINGS_ADDRESSABLES);
-    const auto road = Read<Models::TrophyRoad>(GD::TitleDataKey::TROPHY_ROAD);
-    ASSERT_FALSE(road.items.empty());
-    for (std::size_t i = 1; i < road.items.size(); ++i) {
-        EXPECT_LE(road.items[i - 1].requiredTrophies, road.items[i].requiredTrophies);
-    }
     const auto wheel = Read<Models::WheelspinPreset>(GD::TitleDataKey::WHEELSPIN);
     EXPECT_FALSE(wheel.slots.empty());
     for (const auto& slot : wheel.slots) {
@@ -276,6 +275,66 @@ TEST_F(ContentFiles, TheBattlePassSeasonRisesInKeysAndRewardsGrantableItems) {
             for (const auto* reward : {&tier.free, &tier.premium}) {
                 EXPECT_TRUE(Grantable(reward->id)) << season.id << " tier " << i << ": " << reward->id;
                 EXPECT_GT(reward->amount, 0) << reward->id;
+            }
+        }
+    }
+}
+
+// Claimed trophy-road progress starts at 0 and counts every item at or below it as claimed, so an item at
+// 0 or at the threshold of the one before it could never be claimed.
+TEST_F(ContentFiles, EveryTrophyRoadItemCanBeClaimedAndGrantsOrUnlocks) {
+    const auto road = Read<Models::TrophyRoad>(GD::TitleDataKey::TROPHY_ROAD);
+    ASSERT_FALSE(road.items.empty());
+    std::int32_t claimed = 0;
+    for (const auto& item : road.items) {
+        EXPECT_GT(item.requiredTrophies, claimed) << item.id;
+        claimed = item.requiredTrophies;
+        const bool unlock = item.id.starts_with(GD::Prefix::UNLOCKABLE) ||
+                            item.id.starts_with(GD::Prefix::GAME_EVENT) || item.id.starts_with(GD::Prefix::ABILITY);
+        EXPECT_TRUE(unlock || Grantable(item.id)) << item.id;
+        EXPECT_GT(item.amount, 0) << item.id;
+    }
+    for (const std::int32_t index : road.RankIndexes) {
+        EXPECT_GE(index, 0);
+        EXPECT_LT(static_cast<std::size_t>(index), road.items.size());
+    }
+}
+
+TEST_F(ContentFiles, EveryOfferedRewardIsGrantable) {
+    for (const auto& reward : Read<Models::OfferSettings>(GD::TitleDataKey::SETTINGS_OFFERS).joinedFriendReward) {
+        EXPECT_TRUE(Grantable(reward.id)) << reward.id;
+        EXPECT_EQ(reward.itemClass, GD::ItemClass::ExtractFromId(reward.id)) << reward.id;
+        EXPECT_GT(reward.amount, 0) << reward.id;
+    }
+}
+
+// The mission sets have no record of their own here: what the backend pays from is the tracker and the
+// rewards of each template, and it tells a set's claims apart by tracker.
+TEST_F(ContentFiles, EveryMissionSetHasUniqueTrackersWithGrantableRewards) {
+    const std::string* text = content_->FindTitleData(GD::TitleDataKey::MISSIONS);
+    ASSERT_NE(text, nullptr);
+    const auto missions = nlohmann::json::parse(*text);
+    for (const std::string_view setKey : GD::CloudSave::All) {
+        const std::string key(setKey);
+        ASSERT_TRUE(missions.contains(key)) << key;
+        const auto& set = missions.at(key);
+        EXPECT_GT(set.value("resetPeriod", 0), 0) << key;
+        ASSERT_FALSE(set.value("generators", nlohmann::json::array()).empty()) << key;
+        std::set<std::string> trackers;
+        for (const char* list : {"generators", "impossibleGenerators"}) {
+            for (const auto& mission : set.value(list, nlohmann::json::array())) {
+                const std::string tracker = mission.value("tracker", "");
+                EXPECT_FALSE(tracker.empty()) << key;
+                EXPECT_TRUE(trackers.insert(tracker).second) << key << " tracks " << tracker << " twice";
+                EXPECT_GT(mission.value("targetValue", 0), 0) << key << " " << tracker;
+                std::vector<Models::TheoreticalItem> rewards;
+                ASSERT_TRUE(Utility::JsonReader::ParseInto(mission.at("rewards").dump(), rewards)) << tracker;
+                EXPECT_FALSE(rewards.empty()) << key << " " << tracker;
+                for (const auto& reward : rewards) {
+                    EXPECT_TRUE(Grantable(reward.id)) << tracker << " pays " << reward.id;
+                    EXPECT_EQ(reward.itemClass, GD::ItemClass::ExtractFromId(reward.id)) << reward.id;
+                    EXPECT_GT(reward.amount, 0) << tracker;
+                }
             }
         }
     }

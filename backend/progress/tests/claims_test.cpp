@@ -2,8 +2,8 @@
 // The models above come before anything of the game client: the client brings a Shared::Utility
 // namespace that some model headers would then resolve their Utility:: names against.
 #include "backend/core/testing/BackendFixture.h"
+#include "backend/economy/BonusOffer.h"
 #include "backend/economy/Grants.h"
-#include "backend/progress/BonusOffer.h"
 #include "backend/progress/tests/ProgressTestSupport.h"
 #include "models/GD.h"
 
@@ -16,6 +16,7 @@ namespace {
 
 using namespace Testing;
 using Economy::Balance;
+using Economy::WriteBonusOffer;
 using Shared::Models::TheoreticalItem;
 
 std::int32_t CountOf(const std::vector<Shared::Models::InventoryItem>& items, const std::string& id) {
@@ -61,7 +62,7 @@ protected:
 };
 
 TEST_F(ClaimsTest, TrophyRoadRewardsArePaidOnceEachInRoadOrderAndOnlyWhenReached) {
-    // The road pays a wooden chest at 50 and the missions unlock at 100; 150 is out of reach.
+    // The road pays coins at 10, a wooden chest at 50 and the missions unlock at 100; 150 is out of reach.
     SetTrophies(120);
     Q::ClaimTrophyRoadItemRequest request;
     request.QueryId = 900;
@@ -69,19 +70,24 @@ TEST_F(ClaimsTest, TrophyRoadRewardsArePaidOnceEachInRoadOrderAndOnlyWhenReached
     ASSERT_EQ(Code(first), 0);
     const auto& answer = std::get<Q::ClaimTrophyRoadItemResponse>(first);
     ASSERT_TRUE(answer.claimedItem && answer.playerInfo);
-    EXPECT_EQ(answer.claimedItem->id, "c_wooden");
-    EXPECT_EQ(answer.playerInfo->trophyRoad.maxRewardClaimedTrophies, 50);
-    EXPECT_EQ(CountOf(Stored().inventory.chests, "c_wooden"), 1);
+    EXPECT_EQ(answer.claimedItem->id, "CO");
+    EXPECT_EQ(answer.playerInfo->trophyRoad.maxRewardClaimedTrophies, 10);
+    const std::int32_t coins = Balance(Stored(), "CO");
 
     const auto resent = SendRaw<Q::ClaimTrophyRoadItemResponse>(Pump(), player, request);
     ASSERT_EQ(Code(resent), 0);
-    EXPECT_EQ(std::get<Q::ClaimTrophyRoadItemResponse>(resent).claimedItem->id, "c_wooden");
-    EXPECT_EQ(CountOf(Stored().inventory.chests, "c_wooden"), 1) << "a resend is not paid again";
+    EXPECT_EQ(std::get<Q::ClaimTrophyRoadItemResponse>(resent).claimedItem->id, "CO");
+    EXPECT_EQ(Balance(Stored(), "CO"), coins) << "a resend is not paid again";
+
+    const auto chest = Ask(Pump(), Inventory().ClaimTrophyRoadItem, Q::ClaimTrophyRoadItemRequest{});
+    ASSERT_EQ(Code(chest), 0);
+    EXPECT_EQ(std::get<Q::ClaimTrophyRoadItemResponse>(chest).claimedItem->id, "c_wooden");
+    EXPECT_EQ(CountOf(Stored().inventory.chests, "c_wooden"), 1);
 
     const PlayerRecord beforeUnlock = Stored();
-    const auto second = Ask(Pump(), Inventory().ClaimTrophyRoadItem, Q::ClaimTrophyRoadItemRequest{});
-    ASSERT_EQ(Code(second), 0);
-    EXPECT_EQ(std::get<Q::ClaimTrophyRoadItemResponse>(second).claimedItem->id, "unlockable_missions");
+    const auto unlock = Ask(Pump(), Inventory().ClaimTrophyRoadItem, Q::ClaimTrophyRoadItemRequest{});
+    ASSERT_EQ(Code(unlock), 0);
+    EXPECT_EQ(std::get<Q::ClaimTrophyRoadItemResponse>(unlock).claimedItem->id, "unlockable_missions");
     EXPECT_EQ(Stored().inventory.currency, beforeUnlock.inventory.currency) << "an unlock adds nothing";
     EXPECT_EQ(Stored().data.playerInfo.trophyRoad.maxRewardClaimedTrophies, 100);
 

@@ -1,4 +1,4 @@
-#include "backend/progress/BonusOffer.h"
+#include "backend/economy/BonusOffer.h"
 
 #include "models/JsonReader.h"
 #include "models/JsonWriter.h"
@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-namespace Lumio::Backend::Progress {
+namespace Lumio::Backend::Economy {
 
 void WriteBonusOffer(Shared::Models::PlayerInfo& info,
                      const std::vector<Shared::Models::TheoreticalItem>& items) {
@@ -45,4 +45,4 @@ bool SameItems(std::vector<Shared::Models::TheoreticalItem> left,
                       [](const auto& a, const auto& b) { return a.id == b.id && a.amount == b.amount; });
 }
 
-} // namespace Lumio::Backend::Progress
+} // namespace Lumio::Backend::Economy

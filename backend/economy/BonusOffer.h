@@ -1,6 +1,6 @@
 #pragma once
 
-// The bonus a reward offers on top (a chest's bonus items), kept in the player's progress variables
+// The bonus a reward offers on top (a chest's bonus items), kept in the player's variables
 // until it is claimed or replaced by the next offer, so that a claim pays what was offered and nothing
 // else. Whoever presents a reward with a bonus writes the offer; the bonus claim takes it.
 
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Lumio::Backend::Progress {
+namespace Lumio::Backend::Economy {
 
 // The variable that holds the offer: a JSON array of item grants {id, itemClass, amount, expire}.
 inline constexpr std::string_view BonusOfferVariable = "bonus_offer";
@@ -27,4 +27,4 @@ std::optional<std::vector<Shared::Models::TheoreticalItem>> TakeBonusOffer(Share
 bool SameItems(std::vector<Shared::Models::TheoreticalItem> left,
                std::vector<Shared::Models::TheoreticalItem> right);
 
-} // namespace Lumio::Backend::Progress
+} // namespace Lumio::Backend::Economy
