@@ -16,17 +16,14 @@ void BindOptional(Statement& statement, int index, const std::optional<std::stri
 
 } // namespace
 
-PlayerReports::PlayerReports(Database& db) : db_(db) {
+PlayerReports::PlayerReports(Database& db) : db_(db), events_(db) {
     db_.Execute("CREATE TABLE IF NOT EXISTS install_referrers ("
                 " user_id TEXT PRIMARY KEY, reported_utc INTEGER NOT NULL, referrer TEXT, version TEXT,"
                 " instant INTEGER NOT NULL, install_begin_s INTEGER NOT NULL,"
                 " install_begin_server_s INTEGER NOT NULL, referrer_click_s INTEGER NOT NULL,"
                 " referrer_click_server_s INTEGER NOT NULL, error TEXT);"
                 "CREATE TABLE IF NOT EXISTS attribution_tokens ("
-                " user_id TEXT PRIMARY KEY, reported_utc INTEGER NOT NULL, token_digest TEXT NOT NULL);"
-                "CREATE TABLE IF NOT EXISTS user_events ("
-                " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, utc INTEGER NOT NULL,"
-                " name TEXT NOT NULL, parameters TEXT NOT NULL);");
+                " user_id TEXT PRIMARY KEY, reported_utc INTEGER NOT NULL, token_digest TEXT NOT NULL);");
 }
 
 void PlayerReports::SaveInstallReferrer(const std::string& userId,
@@ -60,12 +57,18 @@ void PlayerReports::SaveAttributionToken(const std::string& userId, const std::s
 
 void PlayerReports::SaveEvent(const std::string& userId, const std::string& name,
                               const std::string& parametersJson, std::int64_t nowUtcMs) {
-    db_.Prepare("INSERT INTO user_events (user_id, utc, name, parameters) VALUES (?1, ?2, ?3, ?4)")
-        .Bind(1, userId)
-        .Bind(2, nowUtcMs)
-        .Bind(3, name)
-        .Bind(4, parametersJson)
-        .Run();
+    Shared::Models::UserEvent event;
+    event.userId = userId;
+    event.name = name;
+    event.utc = nowUtcMs;
+    const Utility::Json parameters = Utility::Json::parse(parametersJson, nullptr, false);
+    if (parameters.is_object()) {
+        auto& kept = event.parameters.emplace();
+        for (const auto& [key, value] : parameters.items()) {
+            kept.insert_or_assign(key, Utility::JsonValue(value));
+        }
+    }
+    events_.Append(std::move(event));
 }
 
 } // namespace Lumio::Backend::Accounts

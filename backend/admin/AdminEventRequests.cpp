@@ -3,7 +3,7 @@
 #include "models/JsonTools.h"
 
 #include <algorithm>
-#include <limits>
+#include <cctype>
 
 namespace Lumio::Backend::Admin {
 
@@ -11,8 +11,6 @@ using namespace Lumio::Admin;
 using Shared::Models::UserEvent;
 
 void AdminService::RegisterEventRequests() {
-    const Page everything{0, std::numeric_limits<std::int32_t>::max(), false};
-
     HandleAdmin<AdminGetUserEventsRequest, AdminGetUserEventsResponse>(
         [this](RequestContext&, const AdminGetUserEventsRequest& request) -> Reply<AdminGetUserEventsResponse> {
             auto page = MakePage(request.skip, request.limit, kDefaultPage, kMaxPage);
@@ -29,35 +27,29 @@ void AdminService::RegisterEventRequests() {
         });
 
     HandleAdmin<AdminCountUserEventsRequest, AdminCountUserEventsResponse>(
-        [this, everything](RequestContext&, const AdminCountUserEventsRequest& request)
-            -> Reply<AdminCountUserEventsResponse> {
-            auto selected = SelectEvents(request.filter, std::nullopt, everything);
-            if (auto* failure = std::get_if<Failure>(&selected)) {
+        [this](RequestContext&, const AdminCountUserEventsRequest& request) -> Reply<AdminCountUserEventsResponse> {
+            auto filter = EventFilter(request.filter);
+            if (auto* failure = std::get_if<Failure>(&filter)) {
                 return *failure;
             }
             AdminCountUserEventsResponse response;
-            response.count = static_cast<std::int64_t>(std::get<std::vector<UserEvent>>(selected).size());
+            response.count = events_.Count(std::get<UserEventLog::Predicate>(filter));
             return response;
         });
 
     // Deleting everything takes an explicit filter: an empty one is refused rather than wiping the store.
     HandleAdmin<AdminDeleteUserEventsRequest, AdminDeleteUserEventsResponse>(
-        [this, everything](RequestContext&, const AdminDeleteUserEventsRequest& request)
-            -> Reply<AdminDeleteUserEventsResponse> {
+        [this](RequestContext&, const AdminDeleteUserEventsRequest& request) -> Reply<AdminDeleteUserEventsResponse> {
             if (!request.filter || std::all_of(request.filter->begin(), request.filter->end(),
                                                [](unsigned char c) { return std::isspace(c) != 0; })) {
                 return Failure::BadRequest("Deleting events needs a filter (use utc >= 0 for all of them)");
             }
-            auto selected = SelectEvents(request.filter, std::nullopt, everything);
-            if (auto* failure = std::get_if<Failure>(&selected)) {
+            auto filter = EventFilter(request.filter);
+            if (auto* failure = std::get_if<Failure>(&filter)) {
                 return *failure;
             }
-            const auto& events = std::get<std::vector<UserEvent>>(selected);
-            for (const UserEvent& event : events) {
-                store_.DeleteEvent(event.id.value_or(""));
-            }
             AdminDeleteUserEventsResponse response;
-            response.deletedCount = static_cast<std::int64_t>(events.size());
+            response.deletedCount = events_.Delete(std::get<UserEventLog::Predicate>(filter));
             return response;
         });
 

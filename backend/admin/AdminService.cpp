@@ -11,6 +11,7 @@ using namespace Lumio::Admin;
 AdminService::AdminService(BackendHost& host)
     : host_(host),
       store_(host.Db()),
+      events_(host.Db()),
       signIn_(host.Settings().adminSignIn, host.Settings().proofMaxAgeMs) {
     host_.Server().OnDisconnected.Add(
         Messaging::Listener<void(Messaging::NetworkConnection&)>::Bind<&AdminService::OnDisconnected>(this));
@@ -144,21 +145,29 @@ std::variant<std::vector<LoadedUser>, Failure> AdminService::SelectUsers(Request
     return users;
 }
 
-std::variant<std::vector<Shared::Models::UserEvent>, Failure> AdminService::SelectEvents(
-    const std::optional<std::string>& filterText, const std::optional<std::string>& sortText, const Page& page) {
+std::variant<UserEventLog::Predicate, Failure> AdminService::EventFilter(const std::optional<std::string>& filterText) {
     std::string error;
-    const auto filter = Filter::Parse(filterText.value_or(""), EventFields(), error);
+    auto filter = Filter::Parse(filterText.value_or(""), EventFields(), error);
     if (!filter) {
         return Failure::BadRequest("filter: " + error);
     }
+    return UserEventLog::Predicate([filter = std::move(*filter)](const Shared::Models::UserEvent& event) {
+        return filter.Matches([&](std::size_t field) { return EventField(event, field); });
+    });
+}
+
+std::variant<std::vector<Shared::Models::UserEvent>, Failure> AdminService::SelectEvents(
+    const std::optional<std::string>& filterText, const std::optional<std::string>& sortText, const Page& page) {
+    auto filter = EventFilter(filterText);
+    if (auto* failure = std::get_if<Failure>(&filter)) {
+        return *failure;
+    }
+    std::string error;
     const auto sort = SortOrder::Parse(sortText.value_or(""), EventFields(), error);
     if (!sort) {
         return Failure::BadRequest("sort: " + error);
     }
-    std::vector<Shared::Models::UserEvent> events = store_.AllEvents();
-    std::erase_if(events, [&](const Shared::Models::UserEvent& event) {
-        return !filter->Matches([&](std::size_t field) { return EventField(event, field); });
-    });
+    std::vector<Shared::Models::UserEvent> events = events_.Select(std::get<UserEventLog::Predicate>(filter));
     if (!sort->Empty()) {
         std::stable_sort(events.begin(), events.end(), [&](const auto& a, const auto& b) {
             return sort->Before([&](std::size_t field) { return EventField(a, field); },

@@ -14,6 +14,7 @@
 #include "backend/admin/QueryLanguage.h"
 #include "backend/admin/UserQueries.h"
 #include "backend/core/BackendHost.h"
+#include "backend/core/UserEventLog.h"
 #include "lumio/schema/AdminMessages.h"
 
 #include <cstdint>
@@ -76,6 +77,8 @@ private:
     // Users matching `filter` in `sort` order, paged; a Failure for a bad text or page.
     std::variant<std::vector<LoadedUser>, Failure> SelectUsers(RequestContext& ctx, const std::optional<std::string>& filter,
                                                           const std::optional<std::string>& sort, const Page& page);
+    // The events a filter text accepts, as a predicate over the event log; a Failure for a bad text.
+    static std::variant<UserEventLog::Predicate, Failure> EventFilter(const std::optional<std::string>& filter);
     std::variant<std::vector<Shared::Models::UserEvent>, Failure> SelectEvents(const std::optional<std::string>& filter,
                                                                           const std::optional<std::string>& sort,
                                                                           const Page& page);
@@ -89,6 +92,8 @@ private:
 
     BackendHost& host_;
     AdminStore store_;
+    // Shared with the players' own events.
+    UserEventLog events_;
     AdminSignIn signIn_;
     std::map<std::int32_t, HeldExport> held_;
 };

@@ -35,13 +35,7 @@ AdminStore::AdminStore(Database& db) : db_(db) {
                 "CREATE TABLE IF NOT EXISTS admin_segment_members ("
                 " user_id TEXT NOT NULL,"
                 " segment_key TEXT NOT NULL,"
-                " PRIMARY KEY (user_id, segment_key));"
-                "CREATE TABLE IF NOT EXISTS admin_user_events ("
-                " event_id TEXT PRIMARY KEY,"
-                " user_id TEXT,"
-                " utc INTEGER NOT NULL,"
-                " record BLOB NOT NULL);"
-                "CREATE INDEX IF NOT EXISTS admin_user_events_by_time ON admin_user_events (utc, event_id);");
+                " PRIMARY KEY (user_id, segment_key));");
 }
 
 std::vector<PlayerRecord> AdminStore::AllPlayers() {
@@ -138,34 +132,6 @@ void AdminStore::SetMemberships(const std::string& userId, const std::set<std::s
             .Bind(2, segment)
             .Run();
     }
-}
-
-std::vector<Shared::Models::UserEvent> AdminStore::AllEvents() {
-    std::vector<Shared::Models::UserEvent> events;
-    Statement& select = db_.Prepare("SELECT record FROM admin_user_events ORDER BY utc, event_id");
-    while (select.Step()) {
-        DecodeOrThrow(select.Blob(0), events.emplace_back());
-    }
-    return events;
-}
-
-void AdminStore::AddEvent(const Shared::Models::UserEvent& event) {
-    if (!event.id || event.id->empty()) {
-        throw DatabaseError("a user event without an id cannot be stored");
-    }
-    Statement& insert =
-        db_.Prepare("INSERT INTO admin_user_events (event_id, user_id, utc, record) VALUES (?1, ?2, ?3, ?4)");
-    insert.Bind(1, *event.id);
-    if (event.userId) {
-        insert.Bind(2, *event.userId);
-    } else {
-        insert.BindNull(2);
-    }
-    insert.Bind(3, event.utc).Bind(4, EncodeOrThrow(event)).Run();
-}
-
-void AdminStore::DeleteEvent(const std::string& id) {
-    db_.Prepare("DELETE FROM admin_user_events WHERE event_id = ?1").Bind(1, id).Run();
 }
 
 } // namespace Lumio::Backend::Admin

@@ -1,14 +1,13 @@
 #pragma once
 
-// What the administration keeps beside the player rows: each user's analytics record, the user events it
-// logs, the user segments (a key and its filter text) and which users belong to which segment. Players
-// themselves are read from the players table and written through the PlayerStore. Everything runs in the
-// calling request's transaction.
+// What the administration keeps beside the player rows: each user's analytics record, the user segments
+// (a key and its filter text) and which users belong to which segment. Players themselves are read from
+// the players table and written through the PlayerStore, user events through the backend's event log.
+// Everything runs in the calling request's transaction.
 
 #include "backend/core/Database.h"
 #include "backend/core/PlayerStore.h"
 #include "models/UserAnalyticsModel.h"
-#include "models/UserEvent.h"
 
 #include <cstdint>
 #include <map>
@@ -37,11 +36,6 @@ public:
     std::map<std::string, std::set<std::string>> AllMemberships();
     std::set<std::string> MembershipsOf(const std::string& userId);
     void SetMemberships(const std::string& userId, const std::set<std::string>& segments);
-
-    // Every event, oldest first (ties by id).
-    std::vector<Shared::Models::UserEvent> AllEvents();
-    void AddEvent(const Shared::Models::UserEvent& event);
-    void DeleteEvent(const std::string& id);
 
 private:
     Database& db_;

@@ -128,11 +128,10 @@ void AdminService::RegisterUpdateRequests() {
 
 void AdminService::LogEvent(RequestContext& ctx, const std::string& userId, const std::string& name) {
     Shared::Models::UserEvent event;
-    event.id = host_.NewId();
     event.name = name;
     event.userId = userId;
     event.utc = ctx.NowUtcMs();
-    store_.AddEvent(event);
+    events_.Append(std::move(event));
 }
 
 } // namespace Lumio::Backend::Admin

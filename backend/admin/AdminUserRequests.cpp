@@ -27,13 +27,12 @@ void AdminService::RegisterUserRequests() {
                 return *failure;
             }
             const auto& users = std::get<std::vector<LoadedUser>>(selected);
-            const auto events = projection->events ? store_.AllEvents() : std::vector<Shared::Models::UserEvent>{};
             AdminGetUsersResponse response;
             response.users.emplace();
             for (const LoadedUser& user : users) {
                 response.users->push_back(ExportUser(user, *projection));
                 if (projection->events) {
-                    response.users->back().events = EventsOf(events, user.player.UserId());
+                    response.users->back().events = events_.OfUser(user.player.UserId());
                 }
             }
             return response;
@@ -108,12 +107,11 @@ void AdminService::RegisterUserRequests() {
                 return *failure;
             }
             const bool withEvents = request.exportEvents || projection->events;
-            const auto events = withEvents ? store_.AllEvents() : std::vector<Shared::Models::UserEvent>{};
             std::vector<UserExport> users;
             for (const LoadedUser& user : std::get<std::vector<LoadedUser>>(selected)) {
                 users.push_back(ExportUser(user, *projection));
                 if (withEvents) {
-                    users.back().events = EventsOf(events, user.player.UserId());
+                    users.back().events = events_.OfUser(user.player.UserId());
                 }
             }
             std::vector<std::string> errors;

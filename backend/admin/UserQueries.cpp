@@ -203,15 +203,3 @@ UserExport ExportUser(const LoadedUser& user, const Projection& projection) {
 }
 
 } // namespace Lumio::Backend::Admin
-
-namespace Lumio::Backend::Admin {
-
-std::vector<Shared::Models::UserEvent> EventsOf(const std::vector<Shared::Models::UserEvent>& events,
-                                                const std::string& userId) {
-    std::vector<Shared::Models::UserEvent> own;
-    std::copy_if(events.begin(), events.end(), std::back_inserter(own),
-                 [&](const auto& event) { return event.userId == userId; });
-    return own;
-}
-
-} // namespace Lumio::Backend::Admin

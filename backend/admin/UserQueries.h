@@ -53,11 +53,3 @@ struct Projection {
 Lumio::Admin::UserExport ExportUser(const LoadedUser& user, const Projection& projection);
 
 } // namespace Lumio::Backend::Admin
-
-namespace Lumio::Backend::Admin {
-
-// The events of one user, in the order given.
-std::vector<Shared::Models::UserEvent> EventsOf(const std::vector<Shared::Models::UserEvent>& events,
-                                                const std::string& userId);
-
-} // namespace Lumio::Backend::Admin

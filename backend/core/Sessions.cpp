@@ -10,7 +10,10 @@ void Sessions::Open(Session session) {
     Close(session.connection);
     byUser_.emplace(session.userId, session.connection);
     const std::int32_t connection = session.connection;
-    byConnection_.emplace(connection, std::move(session));
+    const auto opened = byConnection_.emplace(connection, std::move(session)).first;
+    // A listener may close or reopen this connection: it gets its own copy of the session.
+    const Session copy = opened->second;
+    Raise(OnOpened, copy);
 }
 
 void Sessions::Close(std::int32_t connection) {
@@ -27,9 +30,13 @@ void Sessions::Close(std::int32_t connection) {
             break;
         }
     }
-    for (const auto& listener : OnClosed) {
+    Raise(OnClosed, ended);
+}
+
+void Sessions::Raise(const std::vector<std::function<void(const Session&)>>& listeners, const Session& session) {
+    for (const auto& listener : listeners) {
         try {
-            listener(ended);
+            listener(session);
         } catch (const std::exception& error) {
             Utility::Logger::Exception(error);
         }

@@ -25,7 +25,8 @@ struct Session {
 
 class Sessions {
 public:
-    // Replaces whatever this connection was signed in as (that session's close runs first).
+    // Replaces whatever this connection was signed in as (that session's close runs first), then tells the
+    // open listeners.
     void Open(Session session);
     // Ends the session of a connection (log-out or disconnect); nothing when there is none.
     void Close(std::int32_t connection);
@@ -35,10 +36,16 @@ public:
     bool IsOnline(const std::string& userId) const { return !ConnectionsOf(userId).empty(); }
     std::size_t Count() const { return byConnection_.size(); }
 
+    // Raised after a session is opened, with that session; the user is online when it runs.
+    std::vector<std::function<void(const Session&)>> OnOpened;
     // Raised after a session ends, with the ended session; services drop what the user held live.
     std::vector<std::function<void(const Session&)>> OnClosed;
 
 private:
+    // A throwing listener is logged and the others still run: one service's fault must not leave the
+    // others with a stale view of who is online.
+    static void Raise(const std::vector<std::function<void(const Session&)>>& listeners, const Session& session);
+
     std::map<std::int32_t, Session> byConnection_;
     std::multimap<std::string, std::int32_t> byUser_;
 };

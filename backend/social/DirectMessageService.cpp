@@ -59,9 +59,7 @@ PartnersOf(Mailboxes& boxes, const std::string& owner, Box box,
 
 } // namespace
 
-DirectMessageService::DirectMessageService(BackendHost& host,
-                                           std::function<void(const std::string&)> onActive)
-    : host_(host), boxes_(host.Db()), onActive_(std::move(onActive)) {
+DirectMessageService::DirectMessageService(BackendHost& host) : host_(host), boxes_(host.Db()) {
     host.Handle<Queries::SendDirectMessageRequest, OkResponse>(
         [this](RequestContext& ctx, const Queries::SendDirectMessageRequest& request) -> Reply<OkResponse> {
             if (!IsUserId(request.targetUser)) {
@@ -152,9 +150,6 @@ DirectMessageService::DirectMessageService(BackendHost& host,
                     collection.messages->push_back(ToBytes(items[i]));
                 }
                 response.result->push_back(std::move(collection));
-            }
-            if (box == Box::Inbox && onActive_) {
-                ctx.AfterCommit([this, user = ctx.UserId()] { onActive_(user); });
             }
             return response;
         };

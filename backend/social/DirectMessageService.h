@@ -8,20 +8,17 @@
 #include "backend/core/BackendHost.h"
 #include "backend/social/Mailboxes.h"
 
-#include <functional>
 #include <string>
 
 namespace Lumio::Backend::Social {
 
 class DirectMessageService {
 public:
-    // `onActive` hears of every player who fetches their inbox (the client does at each sign-in).
-    explicit DirectMessageService(BackendHost& host, std::function<void(const std::string&)> onActive = {});
+    explicit DirectMessageService(BackendHost& host);
 
 private:
     BackendHost& host_;
     Mailboxes boxes_;
-    std::function<void(const std::string&)> onActive_;
 };
 
 } // namespace Lumio::Backend::Social

@@ -44,6 +44,11 @@ FeedService::FeedService(BackendHost& host) : host_(host), self_(std::make_share
         " owner TEXT NOT NULL, publisher TEXT NOT NULL, message BLOB NOT NULL);"
         "CREATE INDEX IF NOT EXISTS social_feed_items_by_owner ON social_feed_items (owner, seq);");
 
+    host.GetSessions().OnOpened.push_back([self = self_](const Session& session) {
+        if (*self != nullptr) {
+            (*self)->OnSessionOpened(session);
+        }
+    });
     host.GetSessions().OnClosed.push_back([self = self_](const Session& session) {
         if (*self != nullptr) {
             (*self)->OnSessionClosed(session);
@@ -90,7 +95,6 @@ FeedService::FeedService(BackendHost& host) : host_(host), self_(std::make_share
             ctx.AfterCommit(
                 [this, owner,
                  feed = UserFeed::Create(owner, SessionState::LoggedIn, std::move(publications))] {
-                    SeenOnline(owner);
                     for (const std::int32_t connection : SubscribersOf(owner)) {
                         host_.SendToConnection(connection, feed);
                     }
@@ -129,7 +133,6 @@ FeedService::FeedService(BackendHost& host) : host_(host), self_(std::make_share
                     host_.GetSessions().IsOnline(owner) ? SessionState::LoggedIn : SessionState::LoggedOut;
                 response.result->push_back(UserFeed::Create(owner, session, std::move(messages)));
             }
-            ctx.AfterCommit([this, user = ctx.UserId()] { SeenOnline(user); });
             return response;
         });
 
@@ -162,7 +165,6 @@ FeedService::FeedService(BackendHost& host) : host_(host), self_(std::make_share
                 const Session* session = host_.GetSessions().Find(connection);
                 if (session != nullptr && session->userId == user) {
                     Subscribe(connection, publishers);
-                    SeenOnline(user);
                 }
             });
             return OkResponse();
@@ -192,11 +194,11 @@ std::set<std::int32_t> FeedService::SubscribersOf(const std::string& publisherId
     return found == byPublisher_.end() ? std::set<std::int32_t>{} : found->second;
 }
 
-void FeedService::SeenOnline(const std::string& userId) {
-    if (!host_.GetSessions().IsOnline(userId) || !announced_.insert(userId).second) {
-        return;
+void FeedService::OnSessionOpened(const Session& session) {
+    // A second phone of a player already online changes nothing their subscribers see.
+    if (host_.GetSessions().ConnectionsOf(session.userId).size() == 1) {
+        NotifySession(session.userId, SessionState::LoggedIn);
     }
-    NotifySession(userId, SessionState::LoggedIn);
 }
 
 void FeedService::Subscribe(std::int32_t connection, const std::vector<std::string>& publishers) {
@@ -231,7 +233,6 @@ void FeedService::OnSessionClosed(const Session& session) {
         Unsubscribe(session.connection, publishers);
     }
     if (!host_.GetSessions().IsOnline(session.userId)) {
-        announced_.erase(session.userId);
         NotifySession(session.userId, SessionState::LoggedOut);
     }
 }

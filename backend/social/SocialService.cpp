@@ -3,7 +3,6 @@
 namespace Lumio::Backend::Social {
 
 SocialService::SocialService(BackendHost& host)
-    : friends_(host), feeds_(host),
-      messages_(host, [this](const std::string& userId) { feeds_.SeenOnline(userId); }), cloudSave_(host) {}
+    : friends_(host), feeds_(host), messages_(host), cloudSave_(host) {}
 
 } // namespace Lumio::Backend::Social

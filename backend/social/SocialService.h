@@ -20,7 +20,6 @@ public:
 private:
     FriendService friends_;
     FeedService feeds_;
-    // A client fetches its inbox at every sign-in, which tells its friends' feeds it is online.
     DirectMessageService messages_;
     CloudSaveService cloudSave_;
 };

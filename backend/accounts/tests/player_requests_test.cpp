@@ -1,5 +1,6 @@
 #include "backend/accounts/ShortStrings.h"
 #include "backend/accounts/tests/AccountsFixture.h"
+#include "backend/core/UserEventLog.h"
 
 namespace Lumio::Backend::Accounts::Testing {
 namespace {
@@ -187,13 +188,20 @@ TEST_F(PlayerRequestsTest, ReportsAndEventsAreStoredWithoutOutsideTokens) {
     parameters.insert_or_assign("price", Utility::Json(1.5));
     event.parameters = parameters;
     ASSERT_TRUE(Execute<OkResponse>(me.client->client.Events.Log, event));
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM user_events WHERE name = 'store_item_purchase'"
-                   " AND parameters = '{\"item\":\"sword\",\"price\":1.5}'"),
-              1);
+    // Into the backend's one event log, as the administration reads it.
+    const auto logged = UserEventLog(db).OfUser("ME");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].name, "store_item_purchase");
+    EXPECT_EQ(logged[0].utc, now);
+    ASSERT_TRUE(logged[0].parameters);
+    EXPECT_EQ(logged[0].parameters->size(), 2u);
+    EXPECT_EQ(logged[0].parameters->at("item").Token(), Utility::Json("sword"));
+    EXPECT_EQ(logged[0].parameters->at("price").Token(), Utility::Json(1.5));
 
     std::int32_t code = 0;
     EXPECT_FALSE(Execute<OkResponse>(me.client->client.Events.Log, LogUserEventRequest{}, &code));
     EXPECT_EQ(code, 400);
+    EXPECT_EQ(UserEventLog(db).Count(), 1) << "a refused event is not kept";
 }
 
 } // namespace

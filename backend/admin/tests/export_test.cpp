@@ -72,13 +72,15 @@ TEST_F(AdminExportTest, WaitingBatchesComeWithGetMoreUntilCanceled) {
 }
 
 TEST_F(AdminExportTest, JsonExportAndEvents) {
-    AdminStore store(db);
+    UserEventLog log(db);
     Shared::Models::UserEvent event;
-    event.id = "E1";
     event.name = "match_won";
     event.userId = "U5";
     event.utc = now;
-    store.AddEvent(event);
+    log.Append(event);
+    event.userId = "U4";
+    event.name = "someone_else";
+    log.Append(event);
 
     AdminExportUsersRequest request;
     request.filter = R"(id = "U5")";
@@ -92,6 +94,7 @@ TEST_F(AdminExportTest, JsonExportAndEvents) {
     ASSERT_EQ(progress.usersJson->size(), 1u);
     const auto json = nlohmann::json::parse(progress.usersJson->front());
     EXPECT_EQ(json["id"], "U5");
+    ASSERT_EQ(json["events"].size(), 1u) << "only the user's own events";
     EXPECT_EQ(json["events"][0]["name"], "match_won");
 
     request.method = static_cast<ExportMethod>(7);
@@ -99,16 +102,16 @@ TEST_F(AdminExportTest, JsonExportAndEvents) {
 }
 
 TEST_F(AdminExportTest, EventsAreQueriedCountedAndDeleted) {
-    AdminStore store(db);
-    const std::vector<std::tuple<const char*, const char*, const char*, std::int64_t>> rows{
-        {"E1", "U1", "login", 100}, {"E2", "U1", "match_won", 200}, {"E3", "U2", "login", 300}};
-    for (const auto& [id, user, name, utc] : rows) {
+    UserEventLog log(db);
+    const std::vector<std::tuple<const char*, const char*, std::int64_t>> rows{
+        {"U1", "login", 100}, {"U1", "match_won", 200}, {"U2", "login", 300}};
+    std::vector<std::string> ids;
+    for (const auto& [user, name, utc] : rows) {
         Shared::Models::UserEvent event;
-        event.id = id;
         event.userId = user;
         event.name = name;
         event.utc = utc;
-        store.AddEvent(event);
+        ids.push_back(log.Append(event).id.value_or(""));
     }
     AdminGetUserEventsRequest get;
     get.filter = R"(name = "login")";
@@ -116,10 +119,21 @@ TEST_F(AdminExportTest, EventsAreQueriedCountedAndDeleted) {
     const auto got = Ask<AdminGetUserEventsResponse>(*admin, get);
     ASSERT_TRUE(got.response) << got.message;
     ASSERT_EQ(got.response->userEvents->size(), 2u);
-    EXPECT_EQ(*got.response->userEvents->at(0).id, "E3");
+    EXPECT_EQ(*got.response->userEvents->at(0).id, ids[2]);
 
-    get.filter = R"(trophies > 1)";
-    EXPECT_EQ(Ask<AdminGetUserEventsResponse>(*admin, get).code, 400) << "user fields are not event fields";
+    // User fields are not event fields; a broken text is no filter either.
+    for (const char* bad : {R"(trophies > 1)", R"(name = )", R"(utc > "text")"}) {
+        SCOPED_TRACE(bad);
+        get.filter = bad;
+        EXPECT_EQ(Ask<AdminGetUserEventsResponse>(*admin, get).code, 400);
+        AdminCountUserEventsRequest count;
+        count.filter = bad;
+        EXPECT_EQ(Ask<AdminCountUserEventsResponse>(*admin, count).code, 400);
+        AdminDeleteUserEventsRequest deletion;
+        deletion.filter = bad;
+        EXPECT_EQ(Ask<AdminDeleteUserEventsResponse>(*admin, deletion).code, 400);
+    }
+    EXPECT_EQ(log.Count(), 3) << "a refused deletion deletes nothing";
 
     AdminDeleteUserEventsRequest deletion;
     EXPECT_EQ(Ask<AdminDeleteUserEventsResponse>(*admin, deletion).code, 400) << "no filter, no deletion";

@@ -5,6 +5,7 @@
 #include "lumio/schema/SessionMessages.h"
 #include "lumio/schema/UserFeedQueries.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace Lumio::Backend::Social::Testing {
@@ -93,13 +94,15 @@ protected:
         return statuses;
     }
 
-    bool HeardNotice(SessionState state) const {
+    // The session notices of UA's feed heard live, in order.
+    std::vector<SessionState> Notices() const {
+        std::vector<SessionState> states;
         for (const Event& event : live) {
-            if (event.text == "notice" && event.sender == FeedPublication("UA", state, std::nullopt)) {
-                return true;
+            if (event.text == "notice" && event.sender.targetId == "UA" && !event.sender.publisherId) {
+                states.push_back(event.sender.targetSession);
             }
         }
-        return false;
+        return states;
     }
 
     Handler fetched;
@@ -131,16 +134,33 @@ TEST_F(FeedsTest, APublicationReachesSubscribersAndStaysFetchable) {
     EXPECT_EQ(stored[1].sender, FeedPublication("UA", SessionState::LoggedIn, "UA"));
 }
 
-TEST_F(FeedsTest, SubscribersHearTheOwnerGoOfflineAndComeBack) {
+TEST_F(FeedsTest, SubscribersHearTheOwnerSignInAndOutWhenItHappens) {
     ASSERT_EQ(Subscribe(b, {"UA"}), 0);
-
-    host.GetSessions().Close(a.connection);
-    ASSERT_TRUE(PumpUntil([&] { return HeardNotice(SessionState::LoggedOut); }));
+    TestClient& phone = AddClient();
+    using State = SessionState;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::vector<State> heard;
+    };
+    const Step steps[] = {
+        {"the only session ends", [&] { host.GetSessions().Close(a.connection); }, {State::LoggedOut}},
+        {"a sign-in is heard before the owner sends anything", [&] { SignInDirectly(a, "UA"); },
+         {State::LoggedOut, State::LoggedIn}},
+        {"a second phone is no news", [&] { SignInDirectly(phone, "UA"); }, {State::LoggedOut, State::LoggedIn}},
+        {"one phone of two leaving is no news", [&] { host.GetSessions().Close(a.connection); },
+         {State::LoggedOut, State::LoggedIn}},
+        {"the last phone leaving is", [&] { host.GetSessions().Close(phone.connection); },
+         {State::LoggedOut, State::LoggedIn, State::LoggedOut}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        RoundTrip(b);
+        EXPECT_EQ(Notices(), step.heard);
+    }
     EXPECT_EQ(Fetch(b, {"UA"})[0].sender.targetSession, SessionState::LoggedOut);
-
-    SignInDirectly(a, "UA");
-    a.client.DirectMessages.FetchInbox(std::nullopt); // as every sign-in does
-    ASSERT_TRUE(PumpUntil([&] { return HeardNotice(SessionState::LoggedIn); }));
+    EXPECT_TRUE(Statuses().empty());
 }
 
 TEST_F(FeedsTest, SubscriptionsEndWithTheSession) {
