@@ -10,15 +10,6 @@
 
 namespace Lumio::Backend::Accounts {
 
-Shared::Models::PlayerProfileModel ProfileOf(const PlayerRecord& player) {
-    Shared::Models::PlayerProfileModel profile;
-    profile.id = player.UserId();
-    profile.displayName = player.data.displayName;
-    profile.avatarUrl = player.data.avatarUrl;
-    profile.stats = player.data.stats;
-    return profile;
-}
-
 void RefreshDailyData(RequestContext& ctx, PlayerRecord& player,
                       const Shared::Queries::CombinedDataParams& parts) {
     using Shared::Models::GD;
@@ -63,7 +54,7 @@ Shared::Messages::CombinedDataMessage BuildCombinedData(RequestContext& ctx, con
                 break;
             }
             if (auto found = ctx.Players().Load(friendId)) {
-                profiles.push_back(ProfileOf(*found));
+                profiles.push_back(found->Profile());
             }
         }
         data.friendProfiles = std::move(profiles);

@@ -25,7 +25,4 @@ void RefreshDailyData(RequestContext& ctx, PlayerRecord& player,
 Shared::Messages::CombinedDataMessage BuildCombinedData(RequestContext& ctx, const PlayerRecord& player,
                                                         const Shared::Queries::CombinedDataParams& parts);
 
-// The public profile of a player, as friend lists show it.
-Shared::Models::PlayerProfileModel ProfileOf(const PlayerRecord& player);
-
 } // namespace Lumio::Backend::Accounts

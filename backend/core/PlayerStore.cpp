@@ -25,6 +25,15 @@ void DecodeOrThrow(const std::vector<std::uint8_t>& bytes, T& target) {
 
 } // namespace
 
+Shared::Models::PlayerProfileModel PlayerRecord::Profile() const {
+    Shared::Models::PlayerProfileModel profile;
+    profile.id = UserId();
+    profile.displayName = data.displayName;
+    profile.avatarUrl = data.avatarUrl;
+    profile.stats = data.stats;
+    return profile;
+}
+
 PlayerStore::PlayerStore(Database& db) : db_(db) {
     db_.Execute("CREATE TABLE IF NOT EXISTS players ("
                 " user_id TEXT PRIMARY KEY,"

@@ -5,6 +5,7 @@
 // transaction, so a request changes a player entirely or not at all.
 
 #include "backend/core/Database.h"
+#include "models/PlayerProfileModel.h"
 #include "models/UserAccountInfo.h"
 #include "models/UserDataModel.h"
 #include "models/UserInventoryModel.h"
@@ -21,6 +22,8 @@ struct PlayerRecord {
     Shared::Models::UserInventoryModel inventory;
 
     const std::string& UserId() const { return account.id; }
+    // What other players are shown of this one (friend lists, friend requests).
+    Shared::Models::PlayerProfileModel Profile() const;
 };
 
 class PlayerStore {

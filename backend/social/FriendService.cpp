@@ -54,15 +54,6 @@ std::size_t ReadMaxFriends(const Content& content) {
 
 } // namespace
 
-Shared::Models::PlayerProfileModel ProfileOf(const PlayerRecord& player) {
-    Shared::Models::PlayerProfileModel profile;
-    profile.id = player.UserId();
-    profile.displayName = player.data.displayName;
-    profile.avatarUrl = player.data.avatarUrl;
-    profile.stats = player.data.stats;
-    return profile;
-}
-
 FriendService::FriendService(BackendHost& host) : maxFriends_(ReadMaxFriends(host.GetContent())) {
     host.Handle<GetFriendsRequest, GetFriendsResponse>(
         [](RequestContext& ctx, const GetFriendsRequest&) -> Reply<GetFriendsResponse> {
@@ -78,7 +69,7 @@ FriendService::FriendService(BackendHost& host) : maxFriends_(ReadMaxFriends(hos
                 }
                 // A friend whose account is gone has no profile to show.
                 if (auto found = ctx.Players().Load(friendId)) {
-                    response.friends->push_back(ProfileOf(*found));
+                    response.friends->push_back(found->Profile());
                 }
             }
             return response;
@@ -133,7 +124,7 @@ FriendService::FriendService(BackendHost& host) : maxFriends_(ReadMaxFriends(hos
             }
             ctx.Players().Save(*me);
             ctx.Players().Save(*other);
-            response.friendsProfile = ProfileOf(*other);
+            response.friendsProfile = other->Profile();
             return response;
         });
 

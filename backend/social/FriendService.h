@@ -22,7 +22,4 @@ private:
     std::size_t maxFriends_;
 };
 
-// The public profile a friend list shows of a player.
-Shared::Models::PlayerProfileModel ProfileOf(const PlayerRecord& player);
-
 } // namespace Lumio::Backend::Social
