@@ -17,12 +17,12 @@ struct AppleSearchAdsAttribution {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("campaign", self.campaign, Utility::Key(0));
-        visit("adGroup", self.adGroup, Utility::Key(1));
-        visit("ad", self.ad, Utility::Key(2));
-        visit("keyword", self.keyword, Utility::Key(3));
-        visit("cpi", self.cpi, Utility::Key(4));
-        visit("dayDelta", self.dayDelta, Utility::Key(15));
+        visit("campaign", self.campaign, Lumio::Utility::Key(0));
+        visit("adGroup", self.adGroup, Lumio::Utility::Key(1));
+        visit("ad", self.ad, Lumio::Utility::Key(2));
+        visit("keyword", self.keyword, Lumio::Utility::Key(3));
+        visit("cpi", self.cpi, Lumio::Utility::Key(4));
+        visit("dayDelta", self.dayDelta, Lumio::Utility::Key(15));
     }
     LUMIO_VISIT_FIELDS
 };

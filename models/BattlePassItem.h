@@ -19,8 +19,8 @@ struct BattlePassItem : IStoreItem {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("storeCurrency", self.storeCurrency, Utility::Key(0));
-        visit("price", self.price, Utility::Key(1));
+        visit("storeCurrency", self.storeCurrency, Lumio::Utility::Key(0));
+        visit("price", self.price, Lumio::Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -18,12 +18,12 @@ struct BattlePassPlayerProgress {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("battlePassId", self.battlePassId, Utility::Key(1));
-        visit("fallbackSourceId", self.fallbackSourceId, Utility::Key(6));
-        visit("isPremium", self.isPremium, Utility::Key(2));
-        visit("claimedFreeIdx", self.claimedFreeIdx, Utility::Key(3));
-        visit("claimedPremiumIdx", self.claimedPremiumIdx, Utility::Key(4));
-        visit("utcValidUntil", self.utcValidUntil, Utility::Key(5));
+        visit("battlePassId", self.battlePassId, Lumio::Utility::Key(1));
+        visit("fallbackSourceId", self.fallbackSourceId, Lumio::Utility::Key(6));
+        visit("isPremium", self.isPremium, Lumio::Utility::Key(2));
+        visit("claimedFreeIdx", self.claimedFreeIdx, Lumio::Utility::Key(3));
+        visit("claimedPremiumIdx", self.claimedPremiumIdx, Lumio::Utility::Key(4));
+        visit("utcValidUntil", self.utcValidUntil, Lumio::Utility::Key(5));
     }
     LUMIO_VISIT_FIELDS
 };

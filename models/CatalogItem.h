@@ -17,11 +17,11 @@ struct CatalogItem {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id, Utility::Key(0));
-        visit("itemClass", self.itemClass, Utility::Key(1));
-        visit("displayName", self.displayName, Utility::Key(2));
-        visit("description", self.description, Utility::Key(3));
-        visit("customData", self.customData, Utility::Key(4));
+        visit("id", self.id, Lumio::Utility::Key(0));
+        visit("itemClass", self.itemClass, Lumio::Utility::Key(1));
+        visit("displayName", self.displayName, Lumio::Utility::Key(2));
+        visit("description", self.description, Lumio::Utility::Key(3));
+        visit("customData", self.customData, Lumio::Utility::Key(4));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -28,7 +28,7 @@ public:
     std::shared_ptr<const T> Properties() const override {
         auto record = CatalogTables::Find(SharedCatalog::Current().get()->*Table, this->id);
         if (!record) {
-            Utility::Logger::Error("Inventory item " + this->id + " is not in the catalog");
+            Lumio::Utility::Logger::Error("Inventory item " + this->id + " is not in the catalog");
         }
         return record;
     }

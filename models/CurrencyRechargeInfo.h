@@ -12,7 +12,7 @@ struct CurrencyRechargeInfo {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("lastUtc", self.lastUtc, Utility::Key(1));
+        visit("lastUtc", self.lastUtc, Lumio::Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -20,8 +20,8 @@ struct DropBucket {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("flags", self.flags, Utility::OmitWhenDefault);
-        visit("source", self.source, Utility::OmitWhenDefault);
+        visit("flags", self.flags, Lumio::Utility::OmitWhenDefault);
+        visit("source", self.source, Lumio::Utility::OmitWhenDefault);
         visit("chance", self.chance);
         visit("quantity", self.quantity);
         visit("drops", self.drops);

@@ -23,7 +23,7 @@ struct DropItem {
         visit("id", self.id);
         visit("weight", self.weight);
         visit("amount", self.amount);
-        visit("expireDuration", self.expireDuration, Utility::OmitWhenDefault);
+        visit("expireDuration", self.expireDuration, Lumio::Utility::OmitWhenDefault);
     }
     LUMIO_VISIT_FIELDS
 };

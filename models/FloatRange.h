@@ -13,8 +13,8 @@ struct FloatRange {
     constexpr FloatRange(float fromValue, float toValue) : from(fromValue), to(toValue) {}
 
     // t clamped to [0, 1].
-    float Lerp(float t) const { return Utility::MathX::Lerp(from, to, t); }
-    float LerpUnclamped(float t) const { return Utility::MathX::LerpUnclamped(from, to, t); }
+    float Lerp(float t) const { return Lumio::Utility::MathX::Lerp(from, to, t); }
+    float LerpUnclamped(float t) const { return Lumio::Utility::MathX::LerpUnclamped(from, to, t); }
 
     bool operator==(const FloatRange&) const = default;
 

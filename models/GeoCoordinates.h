@@ -13,8 +13,8 @@ struct GeoCoordinates {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("latitude", self.latitude, Utility::Key(0));
-        visit("longitude", self.longitude, Utility::Key(1));
+        visit("latitude", self.latitude, Lumio::Utility::Key(0));
+        visit("longitude", self.longitude, Lumio::Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -10,7 +10,7 @@ class HeroProperties : public ItemProperties<HeroCustomData> {
 public:
     Models::Rarity Rarity() const override { return customData.stats.rarity; }
     // `description` becomes the localisation key of the custom data.
-    Utility::Result<void> SetRAW(const CatalogItem& rawItem) override {
+    Lumio::Utility::Result<void> SetRAW(const CatalogItem& rawItem) override {
         auto result = ItemProperties::SetRAW(rawItem);
         if (result) {
             description = customData.localizedDescriptionKey;

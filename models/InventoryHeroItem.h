@@ -15,8 +15,8 @@ struct InventoryHeroItem : InventoryItem {
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         InventoryItem::Fields(self, visit);
-        visit("lvl", self.lvl, Utility::Key(4));
-        visit("trophy", self.trophy, Utility::Key(5));
+        visit("lvl", self.lvl, Lumio::Utility::Key(4));
+        visit("trophy", self.trophy, Lumio::Utility::Key(5));
     }
     LUMIO_VISIT_FIELDS
 };

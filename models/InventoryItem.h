@@ -22,10 +22,10 @@ struct InventoryItem {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id, Utility::Key(0));
-        visit("instanceId", self.instanceId, Utility::Key(1));
-        visit("count", self.count, Utility::Key(2));
-        visit("expire", self.expire, Utility::Key(3));
+        visit("id", self.id, Lumio::Utility::Key(0));
+        visit("instanceId", self.instanceId, Lumio::Utility::Key(1));
+        visit("count", self.count, Lumio::Utility::Key(2));
+        visit("expire", self.expire, Lumio::Utility::Key(3));
     }
     LUMIO_VISIT_FIELDS
 };

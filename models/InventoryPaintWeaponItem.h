@@ -14,7 +14,7 @@ struct InventoryPaintWeaponItem : InventoryItem {
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         InventoryItem::Fields(self, visit);
-        visit("lvl", self.lvl, Utility::Key(4));
+        visit("lvl", self.lvl, Lumio::Utility::Key(4));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -12,7 +12,7 @@ class ItemProperties : public ItemPropertiesBase {
 public:
     T customData;
 
-    Utility::Result<void> SetRAW(const CatalogItem& rawItem) override {
+    Lumio::Utility::Result<void> SetRAW(const CatalogItem& rawItem) override {
         auto result = ItemPropertiesBase::SetRAW(rawItem);
         if (!result) {
             return result;
@@ -21,7 +21,7 @@ public:
         if (rawItem.customData.empty()) {
             return {};
         }
-        return Utility::JsonReader::ParseInto(rawItem.customData, customData);
+        return Lumio::Utility::JsonReader::ParseInto(rawItem.customData, customData);
     }
 
     template <class Self, class Visit>

@@ -20,7 +20,7 @@ public:
 
     virtual Models::Rarity Rarity() const { return Models::Rarity::None; }
     // Fills the record from a raw entry; fails when the entry's custom data cannot be read.
-    virtual Utility::Result<void> SetRAW(const CatalogItem& rawItem);
+    virtual Lumio::Utility::Result<void> SetRAW(const CatalogItem& rawItem);
 };
 
 } // namespace Lumio::Shared::Models

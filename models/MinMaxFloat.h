@@ -36,8 +36,8 @@ struct MinMaxFloat {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("min", self.min, Utility::Key(0));
-        visit("max", self.max, Utility::Key(1));
+        visit("min", self.min, Lumio::Utility::Key(0));
+        visit("max", self.max, Lumio::Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -30,18 +30,18 @@ struct PlayerInfo {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("keyTokens", self.keyTokens, Utility::Key(1));
-        visit("lastKeyTokenRechargeUtc", self.lastKeyTokenRechargeUtc, Utility::Key(2));
-        visit("lastDailyLeaderboardReward", self.lastDailyLeaderboardReward, Utility::Key(3));
-        visit("lastMVPLeaderboardReward", self.lastMVPLeaderboardReward, Utility::Key(4));
-        visit("chestPoints", self.chestPoints, Utility::Key(5));
-        visit("referrerUserId", self.referrerUserId, Utility::Key(6));
-        visit("referredUsers", self.referredUsers, Utility::Key(7));
-        visit("variables", self.variables, Utility::Key(8));
-        visit("battlePass", self.battlePass, Utility::Key(9));
-        visit("trophyRoad", self.trophyRoad, Utility::Key(10));
-        visit("skipDropItems", self.skipDropItems, Utility::Key(11));
-        visit("currencyRecharge", self.currencyRecharge, Utility::Key(12));
+        visit("keyTokens", self.keyTokens, Lumio::Utility::Key(1));
+        visit("lastKeyTokenRechargeUtc", self.lastKeyTokenRechargeUtc, Lumio::Utility::Key(2));
+        visit("lastDailyLeaderboardReward", self.lastDailyLeaderboardReward, Lumio::Utility::Key(3));
+        visit("lastMVPLeaderboardReward", self.lastMVPLeaderboardReward, Lumio::Utility::Key(4));
+        visit("chestPoints", self.chestPoints, Lumio::Utility::Key(5));
+        visit("referrerUserId", self.referrerUserId, Lumio::Utility::Key(6));
+        visit("referredUsers", self.referredUsers, Lumio::Utility::Key(7));
+        visit("variables", self.variables, Lumio::Utility::Key(8));
+        visit("battlePass", self.battlePass, Lumio::Utility::Key(9));
+        visit("trophyRoad", self.trophyRoad, Lumio::Utility::Key(10));
+        visit("skipDropItems", self.skipDropItems, Lumio::Utility::Key(11));
+        visit("currencyRecharge", self.currencyRecharge, Lumio::Utility::Key(12));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -22,14 +22,14 @@ struct PlayerMatchInfo {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id, Utility::Key(0));
-        visit("type", self.type, Utility::Key(1));
-        visit("status", self.status, Utility::Key(2));
-        visit("utc", self.utc, Utility::Key(3));
-        visit("endpoint", self.endpoint, Utility::Key(4));
-        visit("mode", self.mode, Utility::Key(5));
-        visit("heroId", self.heroId, Utility::Key(6));
-        visit("consumedTickets", self.consumedTickets, Utility::Key(7));
+        visit("id", self.id, Lumio::Utility::Key(0));
+        visit("type", self.type, Lumio::Utility::Key(1));
+        visit("status", self.status, Lumio::Utility::Key(2));
+        visit("utc", self.utc, Lumio::Utility::Key(3));
+        visit("endpoint", self.endpoint, Lumio::Utility::Key(4));
+        visit("mode", self.mode, Lumio::Utility::Key(5));
+        visit("heroId", self.heroId, Lumio::Utility::Key(6));
+        visit("consumedTickets", self.consumedTickets, Lumio::Utility::Key(7));
     }
     LUMIO_VISIT_FIELDS
 };

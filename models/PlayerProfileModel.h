@@ -16,10 +16,10 @@ struct PlayerProfileModel {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id, Utility::Key(1));
-        visit("displayName", self.displayName, Utility::Key(2));
-        visit("avatarUrl", self.avatarUrl, Utility::Key(3));
-        visit("stats", self.stats, Utility::Key(4));
+        visit("id", self.id, Lumio::Utility::Key(1));
+        visit("displayName", self.displayName, Lumio::Utility::Key(2));
+        visit("avatarUrl", self.avatarUrl, Lumio::Utility::Key(3));
+        visit("stats", self.stats, Lumio::Utility::Key(4));
     }
     LUMIO_VISIT_FIELDS
 };

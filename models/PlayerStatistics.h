@@ -19,12 +19,12 @@ struct PlayerStatistics {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("totalTrophies", self.totalTrophies, Utility::Key(0));
-        visit("chestPoints", self.chestPoints, Utility::Key(1));
-        visit("lastDailyLeaderboardReward", self.lastDailyLeaderboardReward, Utility::Key(2));
-        visit("lastMVPLeaderboardReward", self.lastMVPLeaderboardReward, Utility::Key(3));
-        visit("winStreak", self.winStreak, Utility::Key(8));
-        visit("latestMatches", self.latestMatches, Utility::Key(11));
+        visit("totalTrophies", self.totalTrophies, Lumio::Utility::Key(0));
+        visit("chestPoints", self.chestPoints, Lumio::Utility::Key(1));
+        visit("lastDailyLeaderboardReward", self.lastDailyLeaderboardReward, Lumio::Utility::Key(2));
+        visit("lastMVPLeaderboardReward", self.lastMVPLeaderboardReward, Lumio::Utility::Key(3));
+        visit("winStreak", self.winStreak, Lumio::Utility::Key(8));
+        visit("latestMatches", self.latestMatches, Lumio::Utility::Key(11));
     }
     LUMIO_VISIT_FIELDS
 };

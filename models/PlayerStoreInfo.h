@@ -15,8 +15,8 @@ struct PlayerStoreInfo {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("dailyItems", self.dailyItems, Utility::Key(1));
-        visit("specialOffers", self.specialOffers, Utility::Key(3));
+        visit("dailyItems", self.dailyItems, Lumio::Utility::Key(1));
+        visit("specialOffers", self.specialOffers, Lumio::Utility::Key(3));
     }
     LUMIO_VISIT_FIELDS
 };

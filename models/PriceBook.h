@@ -18,8 +18,8 @@ struct PriceBook {
 
         template <class Self, class Visit>
         static void Fields(Self& self, Visit& visit) {
-            visit("id", self.id, Utility::Key(0));
-            visit("price", self.price, Utility::Key(1));
+            visit("id", self.id, Lumio::Utility::Key(0));
+            visit("price", self.price, Lumio::Utility::Key(1));
         }
         LUMIO_VISIT_FIELDS
     };
@@ -37,10 +37,10 @@ struct PriceBook {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("defaultPrices", self.defaultPrices, Utility::Key(0));
-        visit("coin", self.coin, Utility::Key(1));
-        visit("gem", self.gem, Utility::Key(2));
-        visit("ad", self.ad, Utility::Key(4));
+        visit("defaultPrices", self.defaultPrices, Lumio::Utility::Key(0));
+        visit("coin", self.coin, Lumio::Utility::Key(1));
+        visit("gem", self.gem, Lumio::Utility::Key(2));
+        visit("ad", self.ad, Lumio::Utility::Key(4));
     }
     LUMIO_VISIT_FIELDS
 };

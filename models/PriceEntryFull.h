@@ -19,10 +19,10 @@ struct PriceEntryFull {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id, Utility::Key(0));
-        visit("CO", self.CO, Utility::Key(1));
-        visit("GE", self.GE, Utility::Key(2));
-        visit("AD", self.AD, Utility::Key(4));
+        visit("id", self.id, Lumio::Utility::Key(0));
+        visit("CO", self.CO, Lumio::Utility::Key(1));
+        visit("GE", self.GE, Lumio::Utility::Key(2));
+        visit("AD", self.AD, Lumio::Utility::Key(4));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -18,11 +18,11 @@ struct PurchaseRecord {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("storeId", self.storeId, Utility::Key(1));
-        visit("storeShelf", self.storeShelf, Utility::Key(5));
-        visit("currency", self.currency, Utility::Key(2));
-        visit("price", self.price, Utility::Key(3));
-        visit("utc", self.utc, Utility::Key(4));
+        visit("storeId", self.storeId, Lumio::Utility::Key(1));
+        visit("storeShelf", self.storeShelf, Lumio::Utility::Key(5));
+        visit("currency", self.currency, Lumio::Utility::Key(2));
+        visit("price", self.price, Lumio::Utility::Key(3));
+        visit("utc", self.utc, Lumio::Utility::Key(4));
     }
     LUMIO_VISIT_FIELDS
 };

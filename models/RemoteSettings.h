@@ -15,8 +15,8 @@ struct RemoteSettings {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("settings", self.settings, Utility::Key(0));
-        visit("actions", self.actions, Utility::Key(1));
+        visit("settings", self.settings, Lumio::Utility::Key(0));
+        visit("actions", self.actions, Lumio::Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -15,8 +15,8 @@ struct RoomAssignedMatch {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("endpoint", self.endpoint, Utility::Key(0));
-        visit("userIds", self.userIds, Utility::Key(1));
+        visit("endpoint", self.endpoint, Lumio::Utility::Key(0));
+        visit("userIds", self.userIds, Lumio::Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -27,7 +27,7 @@ struct RoomMember {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id, Utility::Key(0));
+        visit("id", self.id, Lumio::Utility::Key(0));
     }
     LUMIO_VISIT_FIELDS
 };

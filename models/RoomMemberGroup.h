@@ -19,7 +19,7 @@ struct RoomMemberGroup {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("members", self.members, Utility::Key(0));
+        visit("members", self.members, Lumio::Utility::Key(0));
     }
     LUMIO_VISIT_FIELDS
 };

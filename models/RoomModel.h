@@ -38,17 +38,17 @@ struct RoomModel {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id, Utility::Key(0));
-        visit("lastModified", self.lastModified, Utility::Key(1));
-        visit("country", self.country, Utility::Key(2));
-        visit("mode", self.mode, Utility::Key(4));
-        visit("scene", self.scene, Utility::Key(5));
-        visit("privacy", self.privacy, Utility::Key(7));
-        visit("voiceChat", self.voiceChat, Utility::Key(8));
-        visit("state", self.state, Utility::Key(9));
-        visit("heroMaxLvl", self.heroMaxLvl, Utility::Key(11));
-        visit("groups", self.groups, Utility::Key(15));
-        visit("assignedMatch", self.assignedMatch, Utility::Key(18));
+        visit("id", self.id, Lumio::Utility::Key(0));
+        visit("lastModified", self.lastModified, Lumio::Utility::Key(1));
+        visit("country", self.country, Lumio::Utility::Key(2));
+        visit("mode", self.mode, Lumio::Utility::Key(4));
+        visit("scene", self.scene, Lumio::Utility::Key(5));
+        visit("privacy", self.privacy, Lumio::Utility::Key(7));
+        visit("voiceChat", self.voiceChat, Lumio::Utility::Key(8));
+        visit("state", self.state, Lumio::Utility::Key(9));
+        visit("heroMaxLvl", self.heroMaxLvl, Lumio::Utility::Key(11));
+        visit("groups", self.groups, Lumio::Utility::Key(15));
+        visit("assignedMatch", self.assignedMatch, Lumio::Utility::Key(18));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -35,7 +35,7 @@ public:
     // Parses every entry, then merges the records into the catalog (adding and replacing, never removing
     // ids) and publishes the whole. An empty list or an entry whose custom data cannot be read is logged
     // and fails the update; the catalog then stays exactly as it was.
-    static Utility::Result<void> Update(std::vector<CatalogItem> catalog);
+    static Lumio::Utility::Result<void> Update(std::vector<CatalogItem> catalog);
     // Empties every table and lowers IsFetched; RawCatalog keeps its list.
     static void Destroy();
     // Back to the state at start, RawCatalog included (between tests).

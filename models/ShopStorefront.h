@@ -32,14 +32,14 @@ struct ShopStorefront {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("priceBook", self.priceBook, Utility::Key(0));
-        visit("dailyItems", self.dailyItems, Utility::Key(1));
-        visit("chests", self.chests, Utility::Key(2));
-        visit("gems", self.gems, Utility::Key(3));
-        visit("coins", self.coins, Utility::Key(4));
-        visit("boosters", self.boosters, Utility::Key(5));
-        visit("specialPacks", self.specialPacks, Utility::Key(6));
-        visit("battlePass", self.battlePass, Utility::Key(7));
+        visit("priceBook", self.priceBook, Lumio::Utility::Key(0));
+        visit("dailyItems", self.dailyItems, Lumio::Utility::Key(1));
+        visit("chests", self.chests, Lumio::Utility::Key(2));
+        visit("gems", self.gems, Lumio::Utility::Key(3));
+        visit("coins", self.coins, Lumio::Utility::Key(4));
+        visit("boosters", self.boosters, Lumio::Utility::Key(5));
+        visit("specialPacks", self.specialPacks, Lumio::Utility::Key(6));
+        visit("battlePass", self.battlePass, Lumio::Utility::Key(7));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -22,7 +22,7 @@ struct SpecialStorefrontPack : SpecialStorefrontPackProperties, IStoreItem {
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         SpecialStorefrontPackProperties::Fields(self, visit);
-        visit("items", self.items, Utility::Key(9));
+        visit("items", self.items, Lumio::Utility::Key(9));
     }
     LUMIO_VISIT_FIELDS
 };

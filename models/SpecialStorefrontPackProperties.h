@@ -40,17 +40,17 @@ struct SpecialStorefrontPackProperties {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("name", self.name, Utility::Key(1));
-        visit("localizedTitleKey", self.localizedTitleKey, Utility::Key(11));
-        visit("layoutId", self.layoutId, Utility::Key(2));
-        visit("cooldown", self.cooldown, Utility::Key(3));
-        visit("storeCurrency", self.storeCurrency, Utility::Key(4));
-        visit("discount", self.discount, Utility::Key(5));
-        visit("price", self.price, Utility::Key(6));
-        visit("storeId", self.storeId, Utility::Key(7));
-        visit("imageUrl", self.imageUrl, Utility::Key(8));
-        visit("thumbUrl", self.thumbUrl, Utility::Key(12));
-        visit("flags", self.flags, Utility::Key(10));
+        visit("name", self.name, Lumio::Utility::Key(1));
+        visit("localizedTitleKey", self.localizedTitleKey, Lumio::Utility::Key(11));
+        visit("layoutId", self.layoutId, Lumio::Utility::Key(2));
+        visit("cooldown", self.cooldown, Lumio::Utility::Key(3));
+        visit("storeCurrency", self.storeCurrency, Lumio::Utility::Key(4));
+        visit("discount", self.discount, Lumio::Utility::Key(5));
+        visit("price", self.price, Lumio::Utility::Key(6));
+        visit("storeId", self.storeId, Lumio::Utility::Key(7));
+        visit("imageUrl", self.imageUrl, Lumio::Utility::Key(8));
+        visit("thumbUrl", self.thumbUrl, Lumio::Utility::Key(12));
+        visit("flags", self.flags, Lumio::Utility::Key(10));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -25,10 +25,10 @@ struct StorefrontItem : TheoreticalItem, IStoreItem {
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         TheoreticalItem::Fields(self, visit);
-        visit("storeId", self.storeId, Utility::Key(10));
-        visit("cooldown", self.cooldown, Utility::Key(11));
-        visit("storeCurrency", self.storeCurrency, Utility::Key(12));
-        visit("discount", self.discount, Utility::Key(13));
+        visit("storeId", self.storeId, Lumio::Utility::Key(10));
+        visit("cooldown", self.cooldown, Lumio::Utility::Key(11));
+        visit("storeCurrency", self.storeCurrency, Lumio::Utility::Key(12));
+        visit("discount", self.discount, Lumio::Utility::Key(13));
     }
     LUMIO_VISIT_FIELDS
 };

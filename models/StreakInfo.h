@@ -17,8 +17,8 @@ struct StreakInfo {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("value", self.value, Utility::Key(0));
-        visit("status", self.status, Utility::Key(1));
+        visit("value", self.value, Lumio::Utility::Key(0));
+        visit("status", self.status, Lumio::Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -22,7 +22,7 @@ struct SuperpowerConfig {
     std::string id;
     EnergyConfig energy;
     SuperpowerUIConfig uiConfig;
-    std::map<std::string, Utility::JsonValue> data;
+    std::map<std::string, Lumio::Utility::JsonValue> data;
 
     // Read from JSON with the document's id, then filled.
     SuperpowerConfig() = default;
@@ -35,18 +35,18 @@ struct SuperpowerConfig {
     // The tuning record under the key, or `defaultValue` when there is none; an error when the value is
     // not a text or not a valid document for T.
     template <class T>
-    Utility::Result<T> Deserialize(const std::string& key, T defaultValue) const {
+    Lumio::Utility::Result<T> Deserialize(const std::string& key, T defaultValue) const {
         const auto found = data.find(key);
         if (found == data.end()) {
             return defaultValue;
         }
-        const Utility::Json token = found->second.Token();
+        const Lumio::Utility::Json token = found->second.Token();
         if (!token.is_string()) {
-            return Utility::Error{Utility::ErrorKind::InvalidData, key,
+            return Lumio::Utility::Error{Lumio::Utility::ErrorKind::InvalidData, key,
                                   "the value of " + key + " is not a text"};
         }
         T value{};
-        auto read = Utility::JsonReader::ParseInto(token.template get_ref<const std::string&>(), value);
+        auto read = Lumio::Utility::JsonReader::ParseInto(token.template get_ref<const std::string&>(), value);
         if (!read) {
             return read.GetError();
         }
@@ -56,7 +56,7 @@ struct SuperpowerConfig {
     // Stores the record as JSON text under the key, replacing what was there.
     template <class T>
     void Serialize(const std::string& key, const T& value) {
-        data[key] = Utility::Json(Utility::JsonWriter::Dump(Utility::JsonWriter::Write(value)));
+        data[key] = Lumio::Utility::Json(Lumio::Utility::JsonWriter::Dump(Lumio::Utility::JsonWriter::Write(value)));
     }
 
     template <class Self, class Visit>

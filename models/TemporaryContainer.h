@@ -19,8 +19,8 @@ struct TemporaryContainer {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("item", self.item, Utility::Key(0));
-        visit("validUntil", self.validUntil, Utility::Key(1));
+        visit("item", self.item, Lumio::Utility::Key(0));
+        visit("validUntil", self.validUntil, Lumio::Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -26,10 +26,10 @@ struct TheoreticalItem {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id, Utility::Key(0));
-        visit("itemClass", self.itemClass, Utility::Key(1));
-        visit("amount", self.amount, Utility::Key(2));
-        visit("expire", self.expire, Utility::Key(3, Utility::OmitWhenDefault));
+        visit("id", self.id, Lumio::Utility::Key(0));
+        visit("itemClass", self.itemClass, Lumio::Utility::Key(1));
+        visit("amount", self.amount, Lumio::Utility::Key(2));
+        visit("expire", self.expire, Lumio::Utility::Key(3, Lumio::Utility::OmitWhenDefault));
     }
     LUMIO_VISIT_FIELDS
 };

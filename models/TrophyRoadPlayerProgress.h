@@ -12,7 +12,7 @@ struct TrophyRoadPlayerProgress {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("maxRewardClaimedTrophies", self.maxRewardClaimedTrophies, Utility::Key(1));
+        visit("maxRewardClaimedTrophies", self.maxRewardClaimedTrophies, Lumio::Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

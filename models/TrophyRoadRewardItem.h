@@ -16,9 +16,9 @@ struct TrophyRoadRewardItem {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("requiredTrophies", self.requiredTrophies, Utility::Key(0));
-        visit("id", self.id, Utility::Key(1));
-        visit("amount", self.amount, Utility::Key(2));
+        visit("requiredTrophies", self.requiredTrophies, Lumio::Utility::Key(0));
+        visit("id", self.id, Lumio::Utility::Key(1));
+        visit("amount", self.amount, Lumio::Utility::Key(2));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -23,16 +23,16 @@ struct UserAccountInfo {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id, Utility::Key(0));
-        visit("country", self.country, Utility::Key(1));
-        visit("createdUtc", self.createdUtc, Utility::Key(2));
-        visit("email", self.email, Utility::Key(3));
-        visit("facebookId", self.facebookId, Utility::Key(4));
-        visit("customId", self.customId, Utility::Key(5));
-        visit("androidId", self.androidId, Utility::Key(6));
-        visit("iosId", self.iosId, Utility::Key(7));
-        visit("gameCenterId", self.gameCenterId, Utility::Key(8));
-        visit("playGamesId", self.playGamesId, Utility::Key(9));
+        visit("id", self.id, Lumio::Utility::Key(0));
+        visit("country", self.country, Lumio::Utility::Key(1));
+        visit("createdUtc", self.createdUtc, Lumio::Utility::Key(2));
+        visit("email", self.email, Lumio::Utility::Key(3));
+        visit("facebookId", self.facebookId, Lumio::Utility::Key(4));
+        visit("customId", self.customId, Lumio::Utility::Key(5));
+        visit("androidId", self.androidId, Lumio::Utility::Key(6));
+        visit("iosId", self.iosId, Lumio::Utility::Key(7));
+        visit("gameCenterId", self.gameCenterId, Lumio::Utility::Key(8));
+        visit("playGamesId", self.playGamesId, Lumio::Utility::Key(9));
     }
     LUMIO_VISIT_FIELDS
 };

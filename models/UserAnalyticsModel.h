@@ -21,12 +21,12 @@ struct UserAnalyticsModel {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("googlePlayReferrer", self.googlePlayReferrer, Utility::Key(1));
-        visit("appleAttribution", self.appleAttribution, Utility::Key(2));
-        visit("playtime", self.playtime, Utility::Key(3));
-        visit("rwd", self.rwd, Utility::Key(11));
-        visit("inter", self.inter, Utility::Key(12));
-        visit("extra", self.extra, Utility::Key(13));
+        visit("googlePlayReferrer", self.googlePlayReferrer, Lumio::Utility::Key(1));
+        visit("appleAttribution", self.appleAttribution, Lumio::Utility::Key(2));
+        visit("playtime", self.playtime, Lumio::Utility::Key(3));
+        visit("rwd", self.rwd, Lumio::Utility::Key(11));
+        visit("inter", self.inter, Lumio::Utility::Key(12));
+        visit("extra", self.extra, Lumio::Utility::Key(13));
     }
     LUMIO_VISIT_FIELDS
 };

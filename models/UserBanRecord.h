@@ -18,9 +18,9 @@ struct UserBanRecord {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("startUtc", self.startUtc, Utility::Key(1));
-        visit("endUtc", self.endUtc, Utility::Key(2));
-        visit("message", self.message, Utility::Key(3));
+        visit("startUtc", self.startUtc, Lumio::Utility::Key(1));
+        visit("endUtc", self.endUtc, Lumio::Utility::Key(2));
+        visit("message", self.message, Lumio::Utility::Key(3));
     }
     LUMIO_VISIT_FIELDS
 };

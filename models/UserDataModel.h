@@ -28,16 +28,16 @@ struct UserDataModel {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("displayName", self.displayName, Utility::Key(2));
-        visit("avatarUrl", self.avatarUrl, Utility::Key(3));
-        visit("latestPurchases", self.latestPurchases, Utility::Key(4));
-        visit("playerInfo", self.playerInfo, Utility::Key(6));
-        visit("playerStoreInfo", self.playerStoreInfo, Utility::Key(7));
-        visit("stats", self.stats, Utility::Key(8));
-        visit("wheelspin", self.wheelspin, Utility::Key(9));
-        visit("friends", self.friends, Utility::Key(10));
-        visit("friendRequests", self.friendRequests, Utility::Key(11));
-        visit("banRecords", self.banRecords, Utility::Key(12));
+        visit("displayName", self.displayName, Lumio::Utility::Key(2));
+        visit("avatarUrl", self.avatarUrl, Lumio::Utility::Key(3));
+        visit("latestPurchases", self.latestPurchases, Lumio::Utility::Key(4));
+        visit("playerInfo", self.playerInfo, Lumio::Utility::Key(6));
+        visit("playerStoreInfo", self.playerStoreInfo, Lumio::Utility::Key(7));
+        visit("stats", self.stats, Lumio::Utility::Key(8));
+        visit("wheelspin", self.wheelspin, Lumio::Utility::Key(9));
+        visit("friends", self.friends, Lumio::Utility::Key(10));
+        visit("friendRequests", self.friendRequests, Lumio::Utility::Key(11));
+        visit("banRecords", self.banRecords, Lumio::Utility::Key(12));
     }
     LUMIO_VISIT_FIELDS
 };

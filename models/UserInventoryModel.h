@@ -29,17 +29,17 @@ struct UserInventoryModel {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("currency", self.currency, Utility::Key(1));
-        visit("heroes", self.heroes, Utility::Key(3));
-        visit("cards", self.cards, Utility::Key(2));
-        visit("paintWeapons", self.paintWeapons, Utility::Key(10));
-        visit("paintWeaponSkins", self.paintWeaponSkins, Utility::Key(11));
-        visit("chests", self.chests, Utility::Key(4));
-        visit("boosters", self.boosters, Utility::Key(5));
-        visit("emotes", self.emotes, Utility::Key(6));
-        visit("skins", self.skins, Utility::Key(7));
-        visit("costumes", self.costumes, Utility::Key(9));
-        visit("expiredItems", self.expiredItems, Utility::Key(8));
+        visit("currency", self.currency, Lumio::Utility::Key(1));
+        visit("heroes", self.heroes, Lumio::Utility::Key(3));
+        visit("cards", self.cards, Lumio::Utility::Key(2));
+        visit("paintWeapons", self.paintWeapons, Lumio::Utility::Key(10));
+        visit("paintWeaponSkins", self.paintWeaponSkins, Lumio::Utility::Key(11));
+        visit("chests", self.chests, Lumio::Utility::Key(4));
+        visit("boosters", self.boosters, Lumio::Utility::Key(5));
+        visit("emotes", self.emotes, Lumio::Utility::Key(6));
+        visit("skins", self.skins, Lumio::Utility::Key(7));
+        visit("costumes", self.costumes, Lumio::Utility::Key(9));
+        visit("expiredItems", self.expiredItems, Lumio::Utility::Key(8));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -11,7 +11,7 @@
 namespace Lumio::Shared::Models {
 
 // An offer the backend can make to a player: a weighted choice among the drops it may offer.
-struct UserOffer : Utility::RandomIntDrop {
+struct UserOffer : Lumio::Utility::RandomIntDrop {
     enum class Flags : std::int32_t {
         None = 0,
         SkipIfAnyOfTheDropsIsAlreadyOffered = 2,
@@ -24,7 +24,7 @@ struct UserOffer : Utility::RandomIntDrop {
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         // The table's own visit is hidden by this record's; call it by name.
-        self.Utility::RandomIntDrop::VisitFields(visit);
+        self.Lumio::Utility::RandomIntDrop::VisitFields(visit);
         visit("description", self.description);
         visit("order", self.order);
         visit("flags", self.flags);

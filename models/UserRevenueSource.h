@@ -18,8 +18,8 @@ struct UserRevenueSource {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("count", self.count, Utility::Key(0));
-        visit("ltv", self.ltv, Utility::Key(1));
+        visit("count", self.count, Lumio::Utility::Key(0));
+        visit("ltv", self.ltv, Lumio::Utility::Key(1));
     }
     LUMIO_VISIT_FIELDS
 };

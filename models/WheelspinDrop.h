@@ -24,11 +24,11 @@ struct WheelspinDrop {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("enabled", self.enabled, Utility::Key(1));
-        visit("slots", self.slots, Utility::Key(2));
-        visit("results", self.results, Utility::Key(3));
-        visit("resultIndex", self.resultIndex, Utility::Key(4));
-        visit("utcValidUntil", self.utcValidUntil, Utility::Key(5));
+        visit("enabled", self.enabled, Lumio::Utility::Key(1));
+        visit("slots", self.slots, Lumio::Utility::Key(2));
+        visit("results", self.results, Lumio::Utility::Key(3));
+        visit("resultIndex", self.resultIndex, Lumio::Utility::Key(4));
+        visit("utcValidUntil", self.utcValidUntil, Lumio::Utility::Key(5));
     }
     LUMIO_VISIT_FIELDS
 };

@@ -14,9 +14,9 @@ struct WheelspinResult {
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("slot", self.slot, Utility::Key(1));
-        visit("gems", self.gems, Utility::Key(2));
-        visit("ads", self.ads, Utility::Key(3));
+        visit("slot", self.slot, Lumio::Utility::Key(1));
+        visit("gems", self.gems, Lumio::Utility::Key(2));
+        visit("ads", self.ads, Lumio::Utility::Key(3));
     }
     LUMIO_VISIT_FIELDS
 };

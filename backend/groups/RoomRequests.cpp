@@ -165,7 +165,8 @@ void GroupService::RegisterRoomRequests() {
             // Without a location, the rooms of the player's own country count as nearest.
             if (request.sort == Shared::Models::RoomSorting::Nearest) {
                 if (const auto player = ctx.Players().Load(ctx.UserId())) {
-                    std::ranges::stable_partition(rooms, [&](const RoomModel& room) {
+                    // Not the ranges form: clang 14 with this standard library cannot instantiate it.
+                    std::stable_partition(rooms.begin(), rooms.end(), [&](const RoomModel& room) {
                         return room.country == player->account.country;
                     });
                 }

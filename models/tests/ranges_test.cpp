@@ -1,3 +1,7 @@
+// First on purpose: it declares Lumio::Shared::Utility, which the model headers below must not take for
+// Lumio::Utility.
+#include "models/utility/CompressionType.h"
+
 #include "models/DropBucket.h"
 #include "models/Float3.h"
 #include "models/FloatRange.h"
