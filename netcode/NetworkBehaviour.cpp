@@ -82,6 +82,34 @@ void NetworkBehaviour::ClearAllDirtyBits() {
     for (SyncObject* object : SyncObjects()) {
         object->ClearChanges();
     }
+    fullStateMarks_.clear();
+}
+
+void NetworkBehaviour::MarkFullStateSent(int connectionId) {
+    std::erase_if(fullStateMarks_, [&](const auto& mark) { return mark.first == connectionId; });
+    std::vector<std::size_t> counts;
+    bool any = false;
+    for (SyncObject* object : SyncObjects()) {
+        counts.push_back(object->ChangeCount());
+        any = any || counts.back() > 0;
+    }
+    if (any) {
+        fullStateMarks_.emplace_back(connectionId, std::move(counts));
+    }
+}
+
+bool NetworkBehaviour::HasFullStateMark(int connectionId) const {
+    return std::any_of(fullStateMarks_.begin(), fullStateMarks_.end(),
+                       [&](const auto& mark) { return mark.first == connectionId; });
+}
+
+bool NetworkBehaviour::SerializeDeltaFor(NetworkWriter& writer, int connectionId) {
+    const auto it = std::find_if(fullStateMarks_.begin(), fullStateMarks_.end(),
+                                 [&](const auto& mark) { return mark.first == connectionId; });
+    skipChanges_ = it != fullStateMarks_.end() ? &it->second : nullptr;
+    const bool wrote = OnSerialize(writer, false);
+    skipChanges_ = nullptr;
+    return wrote;
 }
 
 bool NetworkBehaviour::HasChanges() const {
@@ -105,16 +133,19 @@ bool NetworkBehaviour::OnSerialize(NetworkWriter& writer, bool initialState) {
             object->OnSerializeAll(writer);
         }
     } else {
+        const auto skipped = [&](std::size_t i) {
+            return skipChanges_ != nullptr && i < skipChanges_->size() ? (*skipChanges_)[i] : std::size_t{0};
+        };
         std::uint64_t collectionMask = 0;
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            if (objects[i]->IsDirty()) {
+            if (objects[i]->ChangeCount() > skipped(i)) {
                 collectionMask |= std::uint64_t{1} << i;
             }
         }
         writer.WritePackedUInt64(collectionMask);
         for (std::size_t i = 0; i < objects.size(); ++i) {
             if ((collectionMask & (std::uint64_t{1} << i)) != 0) {
-                objects[i]->OnSerializeDelta(writer);
+                objects[i]->OnSerializeDeltaFrom(writer, skipped(i));
             }
         }
         wrote = collectionMask != 0 || dirtyBits_ != 0;
@@ -186,9 +217,19 @@ void NetworkBehaviour::SendCommand(std::string_view name, const NetworkWriter& a
             return;
         }
         NetworkReader reader(arguments.ToSpan());
-        if (!RemoteCalls::Invoke(RemoteCallType::Command, *this, hash, reader, local)) {
+        const CallResult result = RemoteCalls::Invoke(RemoteCallType::Command, *this, hash, reader, local);
+        if (result == CallResult::Unknown) {
             Engine::Debug::LogError("Command " + std::string(name) + " is not registered");
+        } else if (result == CallResult::BadArguments) {
+            Engine::Debug::LogError("Command " + std::string(name) + " arguments could not be read");
         }
+        return;
+    }
+    // The server refuses commands for objects this client does not own; they are not sent at all.
+    if (const RemoteCalls::Entry* entry = RemoteCalls::Find(RemoteCallType::Command, *this, hash);
+        entry != nullptr && entry->requiresAuthority && !identity->isOwned()) {
+        Engine::Debug::LogWarning("Command " + entry->name + " not sent: this client does not own [netId=" +
+                                  std::to_string(netId()) + "]");
         return;
     }
     CommandMessage message;

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Netcode {
@@ -78,6 +79,14 @@ public:
     /// The synchronised collections of every level, base first (their bit is their index).
     const std::vector<SyncObject*>& SyncObjects();
 
+    // Late joiners (the server): a connection sent the full state while collection changes were still
+    // unsent is later sent only the changes the full state did not hold.
+    /// Notes what the full state just written for the connection held.
+    void MarkFullStateSent(int connectionId);
+    bool HasFullStateMark(int connectionId) const;
+    /// Writes the delta as OnSerialize does, leaving out the changes the connection's full state held.
+    bool SerializeDeltaFor(NetworkWriter& writer, int connectionId);
+
 protected:
     NetworkBehaviour() = default;
     /// Copies (Instantiate) take the synchronised values through the subclasses' own assignment; the
@@ -115,6 +124,10 @@ private:
     // Members of this object, found once from the class table.
     std::vector<SyncObject*> syncObjects_;
     bool syncObjectsFound_ = false;
+    /// Per connection, how many changes of each collection its full state held; cleared with the changes.
+    std::vector<std::pair<int, std::vector<std::size_t>>> fullStateMarks_;
+    /// While SerializeDeltaFor writes: the changes to leave out, per collection.
+    const std::vector<std::size_t>* skipChanges_ = nullptr;
 };
 
 } // namespace Netcode

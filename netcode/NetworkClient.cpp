@@ -49,6 +49,7 @@ bool NetworkClient::Connect(const std::string& address, std::uint16_t port) {
     active_ = true;
     connected_ = false;
     ready_ = false;
+    sceneChange_ = 0;
     disconnectReason_.clear();
     time_.Reset();
     traffic_.Restart(transport_.Counters(), NetworkTime::LocalTime());
@@ -170,7 +171,9 @@ void NetworkClient::Ready() {
     // Objects that a scene load destroyed leave the table before the server sends the new ones.
     std::erase_if(spawned_, [](const auto& entry) { return !entry.second; });
     ready_ = true;
-    Send(ReadyMessage{});
+    ReadyMessage message;
+    message.sceneChange = sceneChange_;
+    Send(message);
     if (addPlayerOnReady && localPlayer() == nullptr) {
         Send(AddPlayerMessage{});
     }
@@ -191,7 +194,9 @@ NetworkIdentity* NetworkClient::localPlayer() const {
 }
 
 void NetworkClient::EnqueueLocal(std::span<const std::uint8_t> bytes) {
-    localQueue_.emplace_back(bytes.begin(), bytes.end());
+    LocalItem item;
+    item.bytes.assign(bytes.begin(), bytes.end());
+    localQueue_.push_back(std::move(item));
 }
 
 void NetworkClient::Receive() {
@@ -206,11 +211,26 @@ void NetworkClient::ProcessLocalQueue() {
     while (active_ && !localQueue_.empty()) {
         auto queue = std::move(localQueue_);
         localQueue_.clear();
-        for (const auto& bytes : queue) {
+        for (auto& item : queue) {
             if (!active_) {
                 return;
             }
-            HandleData(bytes);
+            switch (item.kind) {
+            case LocalItem::Kind::Message:
+                HandleData(item.bytes);
+                break;
+            case LocalItem::Kind::Bind:
+                if (NetworkIdentity* identity = item.identity.Get();
+                    identity != nullptr && identity->isServer()) {
+                    BindHostObjectNow(*identity, item.isOwner);
+                }
+                break;
+            case LocalItem::Kind::Unbind:
+                if (NetworkIdentity* identity = item.identity.Get()) {
+                    UnbindHostObject(*identity, item.netId);
+                }
+                break;
+            }
         }
     }
 }
@@ -292,6 +312,8 @@ void NetworkClient::OnDisconnectMessage(DisconnectMessage& message) {
 
 void NetworkClient::OnScene(SceneMessage& message) {
     ready_ = false;
+    sceneChange_ = message.sceneChange;
+    const std::uint32_t change = message.sceneChange;
     const std::string name = message.sceneName;
     // A server in this process has loaded the scene for the whole engine already.
     const bool loadedHere = NetworkServer::active() && Engine::SceneManager::GetActiveScene().name() == name;
@@ -305,8 +327,9 @@ void NetworkClient::OnScene(SceneMessage& message) {
         return;
     }
     std::weak_ptr<int> alive = lifetime_;
-    Engine::SceneManager::LoadScene(name, Engine::Action<>([this, name, alive] {
-                                        if (!alive.expired() && connected_) {
+    // A load overtaken by a later scene message reports nothing: only the last one is answered.
+    Engine::SceneManager::LoadScene(name, Engine::Action<>([this, name, change, alive] {
+                                        if (!alive.expired() && connected_ && change == sceneChange_) {
                                             sceneLoadedEvent_.Invoke(name);
                                             Ready();
                                         }

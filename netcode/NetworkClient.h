@@ -82,7 +82,8 @@ public:
         return connection_->Send(message, channel);
     }
 
-    /// Reports ready (sent after the scene is loaded); with `addPlayer`, asks for the player object.
+    /// Reports ready for the scene the server last announced (sent after that scene is loaded); with
+    /// `addPlayerOnReady`, asks for the player object.
     void Ready();
     bool isReady() const { return ready_; }
     /// Asks for a player object after each ready (NetworkManager: autoCreatePlayer).
@@ -103,11 +104,16 @@ public:
     void Update();
 
     // Used by the connections and identities.
+    /// On a host: a message of the server to this client, handled in this frame's network update (after
+    /// LateUpdate), once, in send order.
     void EnqueueLocal(std::span<const std::uint8_t> bytes);
     void OnIdentityDestroyed(NetworkIdentity& identity);
-    /// On a host: binds a server object to this client (shared instance).
+    /// On a host: binds a server object to this client (shared instance) at once, or, when its unspawn
+    /// is still queued, in queue order after it.
     void BindHostObject(NetworkIdentity& identity, bool isOwner);
-    void UnbindHostObject(NetworkIdentity& identity);
+    /// On a host: the server unspawned the object; this client lets go of it in queue order, so that the
+    /// calls sent before the unspawn still reach it.
+    void EnqueueUnbindHostObject(NetworkIdentity& identity);
 
 private:
     void OnTransportEvent(const TransportEvent& event);
@@ -116,6 +122,7 @@ private:
     void RegisterBuiltInHandlers();
     void OnScene(struct SceneMessage& message);
     void OnSpawn(struct SpawnMessage& message);
+    void RefuseSpawn(std::uint32_t netId);
     void OnDestroyMessage(struct ObjectDestroyMessage& message);
     void OnEntityState(struct EntityStateMessage& message);
     void OnRpc(struct RpcMessage& message);
@@ -131,7 +138,16 @@ private:
     MessageHandlers handlers_;
     std::unique_ptr<NetworkConnectionToServer> connection_;
     std::map<std::uint32_t, Engine::Ref<NetworkIdentity>> spawned_;
-    std::vector<std::vector<std::uint8_t>> localQueue_;
+    struct LocalItem {
+        enum class Kind { Message, Bind, Unbind } kind = Kind::Message;
+        std::vector<std::uint8_t> bytes;
+        Engine::Ref<NetworkIdentity> identity;
+        std::uint32_t netId = 0;
+        bool isOwner = false;
+    };
+    void BindHostObjectNow(NetworkIdentity& identity, bool isOwner);
+    void UnbindHostObject(NetworkIdentity& identity, std::uint32_t netId);
+    std::vector<LocalItem> localQueue_;
     NetworkTime time_;
     TrafficCounter traffic_;
     Engine::Event<> connectedEvent_;
@@ -142,6 +158,8 @@ private:
     bool active_ = false;
     bool connected_ = false;
     bool ready_ = false;
+    /// The server's scene change the last scene message announced; the ready answers it.
+    std::uint32_t sceneChange_ = 0;
     bool hooked_ = false;
     std::optional<std::pair<Engine::LoopPoint, int>> hookedPoint_;
     bool receiveInUpdate_ = false;

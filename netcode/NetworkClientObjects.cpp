@@ -13,6 +13,8 @@
 #include "netcode/RemoteCalls.h"
 #include "netcode/SpawnRegistry.h"
 
+#include <algorithm>
+
 namespace Netcode {
 
 NetworkIdentity* NetworkClient::InstantiateFor(const SpawnMessage& message) {
@@ -58,8 +60,8 @@ void NetworkClient::OnSpawn(SpawnMessage& message) {
     if (NetworkIdentity* existing = FindSpawned(message.netId)) {
         // Sent again (after a scene change): the state is refreshed.
         if (!ObjectState::Read(*existing, message.payload, true)) {
-            Engine::Debug::LogWarning("Spawn state of [netId=" + std::to_string(message.netId) +
-                                      "] could not be read");
+            RefuseSpawn(message.netId);
+            return;
         }
         spawnedEvent_.Invoke(existing);
         return;
@@ -71,8 +73,12 @@ void NetworkClient::OnSpawn(SpawnMessage& message) {
     identity->BindClient(this, message.netId, message.isOwner, message.isLocalPlayer);
     spawned_[message.netId] = identity;
     if (!ObjectState::Read(*identity, message.payload, true)) {
-        Engine::Debug::LogWarning("Spawn state of [netId=" + std::to_string(message.netId) +
-                                  "] could not be read");
+        // No half-set object stays behind: the copy goes before anything else sees it.
+        spawned_.erase(message.netId);
+        identity->UnbindClient();
+        Engine::Object::DestroyImmediate(identity->gameObject());
+        RefuseSpawn(message.netId);
+        return;
     }
     const auto behaviours = identity->NetworkBehaviours();
     for (NetworkBehaviour* behaviour : behaviours) {
@@ -91,7 +97,30 @@ void NetworkClient::OnSpawn(SpawnMessage& message) {
     spawnedEvent_.Invoke(identity);
 }
 
+void NetworkClient::RefuseSpawn(std::uint32_t netId) {
+    // A server whose spawns cannot be read is not one this client can follow.
+    Engine::Debug::LogWarning("Spawn state of [netId=" + std::to_string(netId) +
+                              "] could not be read; disconnecting");
+    Disconnect();
+}
+
 void NetworkClient::BindHostObject(NetworkIdentity& identity, bool isOwner) {
+    const bool unbindQueued = std::any_of(localQueue_.begin(), localQueue_.end(), [&](const LocalItem& item) {
+        return item.kind == LocalItem::Kind::Unbind && item.identity.Get() == &identity;
+    });
+    if (unbindQueued) {
+        // Unspawned and spawned again in one frame: this client lets go of the old spawn first.
+        LocalItem item;
+        item.kind = LocalItem::Kind::Bind;
+        item.identity = &identity;
+        item.isOwner = isOwner;
+        localQueue_.push_back(std::move(item));
+        return;
+    }
+    BindHostObjectNow(identity, isOwner);
+}
+
+void NetworkClient::BindHostObjectNow(NetworkIdentity& identity, bool isOwner) {
     const bool isLocalPlayer = isOwner && connection_ && identity.server() != nullptr &&
                                identity.server()->LocalConnection() != nullptr &&
                                identity.server()->LocalConnection()->identity() == &identity;
@@ -117,7 +146,15 @@ void NetworkClient::BindHostObject(NetworkIdentity& identity, bool isOwner) {
     spawnedEvent_.Invoke(&identity);
 }
 
-void NetworkClient::UnbindHostObject(NetworkIdentity& identity) {
+void NetworkClient::EnqueueUnbindHostObject(NetworkIdentity& identity) {
+    LocalItem item;
+    item.kind = LocalItem::Kind::Unbind;
+    item.identity = &identity;
+    item.netId = identity.netId();
+    localQueue_.push_back(std::move(item));
+}
+
+void NetworkClient::UnbindHostObject(NetworkIdentity& identity, std::uint32_t netId) {
     if (identity.client() != this) {
         return;
     }
@@ -126,11 +163,20 @@ void NetworkClient::UnbindHostObject(NetworkIdentity& identity) {
             behaviour->OnStopClient();
         }
     }
-    spawned_.erase(identity.netId());
+    if (const auto it = spawned_.find(netId); it != spawned_.end() && it->second.Get() == &identity) {
+        spawned_.erase(it);
+    }
     identity.UnbindClient();
 }
 
 void NetworkClient::OnIdentityDestroyed(NetworkIdentity& identity) {
+    // An unspawn still queued for it is done now, while the object can still take its stop hooks.
+    for (auto& item : localQueue_) {
+        if (item.kind == LocalItem::Kind::Unbind && item.identity.Get() == &identity) {
+            item.identity = nullptr;
+            UnbindHostObject(identity, item.netId);
+        }
+    }
     const auto it = spawned_.find(identity.netId());
     if (it != spawned_.end() && (it->second.Get() == &identity || it->second.Get() == nullptr)) {
         spawned_.erase(it);
@@ -185,15 +231,18 @@ void NetworkClient::OnRpc(RpcMessage& message) {
     }
     NetworkBehaviour& behaviour = *behaviours[message.componentIndex];
     NetworkReader reader(message.payload);
-    if (!RemoteCalls::Invoke(RemoteCallType::ClientRpc, behaviour, message.functionHash, reader, nullptr) &&
-        !RemoteCalls::Invoke(RemoteCallType::TargetRpc, behaviour, message.functionHash, reader, nullptr)) {
+    CallResult result =
+        RemoteCalls::Invoke(RemoteCallType::ClientRpc, behaviour, message.functionHash, reader, nullptr);
+    if (result == CallResult::Unknown) {
+        result =
+            RemoteCalls::Invoke(RemoteCallType::TargetRpc, behaviour, message.functionHash, reader, nullptr);
+    }
+    if (result == CallResult::Unknown) {
         Engine::Debug::LogWarning("Unknown call " + std::to_string(message.functionHash) +
                                   " [netId=" + std::to_string(message.netId) + "]");
-        return;
-    }
-    if (reader.Failed()) {
+    } else if (result == CallResult::BadArguments) {
         Engine::Debug::LogWarning("Call arguments for [netId=" + std::to_string(message.netId) +
-                                  "] could not be read");
+                                  "] could not be read; the call is dropped");
     }
 }
 

@@ -3,6 +3,10 @@
 
 #include "netcode/NetworkConnection.h"
 
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
+
 namespace Netcode {
 
 class NetworkServer;
@@ -23,6 +27,12 @@ public:
     /// The host's client behind a local connection.
     void SetLocalClient(NetworkClient* client) { localClient_ = client; }
     NetworkClient* localClient() const { return localClient_; }
+
+    /// A ready for the scene change the server is still loading, applied when the load completes.
+    std::optional<std::uint32_t> pendingReady;
+    /// Net ids of the objects this client held copies of when it stopped being ready; those destroyed in
+    /// the meantime are destroyed on it when it is ready again.
+    std::unordered_set<std::uint32_t> unobserved;
 
 private:
     NetworkServer& server_;

@@ -12,19 +12,36 @@
 
 namespace Netcode {
 
-/// Server to client: load this scene, then report ready.
+/// Server to client: load this scene, then report ready. `sceneChange` counts the server's scene changes;
+/// the ready that answers this message carries it back.
 struct SceneMessage final : NetworkMessage {
     ENGINE_TYPE("Netcode.SceneMessage")
 public:
     std::string sceneName;
-    void Serialize(NetworkWriter& w) const override { w.WriteString(sceneName); }
-    void Deserialize(NetworkReader& r) override { sceneName = r.ReadStringOrEmpty(); }
-    void Reset() override { sceneName.clear(); }
+    std::uint32_t sceneChange = 0;
+    void Serialize(NetworkWriter& w) const override {
+        w.WriteString(sceneName);
+        w.WritePackedUInt32(sceneChange);
+    }
+    void Deserialize(NetworkReader& r) override {
+        sceneName = r.ReadStringOrEmpty();
+        sceneChange = r.ReadPackedUInt32();
+    }
+    void Reset() override {
+        sceneName.clear();
+        sceneChange = 0;
+    }
 };
 
-/// Client to server: the scene is loaded, send me the objects.
+/// Client to server: the scene of scene change `sceneChange` is loaded, send me the objects. A ready for
+/// an earlier change (still on its way when the server moved on) is ignored.
 struct ReadyMessage final : NetworkMessage {
     ENGINE_TYPE("Netcode.ReadyMessage")
+public:
+    std::uint32_t sceneChange = 0;
+    void Serialize(NetworkWriter& w) const override { w.WritePackedUInt32(sceneChange); }
+    void Deserialize(NetworkReader& r) override { sceneChange = r.ReadPackedUInt32(); }
+    void Reset() override { sceneChange = 0; }
 };
 
 /// Client to server: create my player object.

@@ -120,6 +120,7 @@ void NetworkServer::Shutdown() {
     spawned_.clear();
     liveLow16_.clear();
     localQueue_.clear();
+    sceneLoading_ = false;
     transport_.Flush();
     transport_.Stop();
     Hook(false);
@@ -239,7 +240,8 @@ void NetworkServer::OnTransportEvent(const TransportEvent& event) {
         // A joining client first loads the server's current scene.
         if (Connection(event.connectionId) != nullptr) {
             SceneMessage scene;
-            scene.sceneName = Engine::SceneManager::GetActiveScene().name();
+            scene.sceneName = SceneName();
+            scene.sceneChange = sceneChange_;
             added.Send(scene, Transport::ReliableChannel);
         }
         break;
@@ -313,7 +315,16 @@ void NetworkServer::OnPing(NetworkConnectionToClient& connection, NetworkPingMes
     connection.Send(pong, Transport::UnreliableChannel);
 }
 
-void NetworkServer::OnReady(NetworkConnectionToClient& connection, ReadyMessage&) {
+void NetworkServer::OnReady(NetworkConnectionToClient& connection, ReadyMessage& message) {
+    if (message.sceneChange != sceneChange_) {
+        Engine::Debug::Log("Ready of connection " + std::to_string(connection.connectionId()) +
+                           " answers an earlier scene change; waiting for the current one");
+        return;
+    }
+    if (sceneLoading_) {
+        connection.pendingReady = message.sceneChange;
+        return;
+    }
     SetClientReady(connection);
 }
 

@@ -116,8 +116,15 @@ public:
     Engine::Event<NetworkIdentity*>& OnSpawned() { return spawnedEvent_; }
     void SetClientReady(NetworkConnectionToClient& connection);
     void SetClientNotReady(NetworkConnectionToClient& connection);
-    /// Moves the server to a scene; every client loads it and reports ready again.
+    /// Moves the server to a scene; every client loads it and reports ready again. Every connection is
+    /// not ready from the call on; a client's ready counts only for the change it answers, and only once
+    /// the server's own load has completed. Objects destroyed while a client loads are destroyed on it
+    /// when it is ready again.
     void ChangeScene(const std::string& sceneName);
+    /// The scene clients are told to load: the one being changed to from the moment the change starts.
+    std::string SceneName() const;
+    /// How many scene changes this server has started.
+    std::uint32_t SceneChangeCount() const { return sceneChange_; }
     Engine::Event<std::string>& OnSceneChanged() { return sceneChanged_; }
     /// Template of the player object made on a client's request (null: none is made).
     void SetPlayerTemplate(const Engine::GameObject* player) { playerTemplate_ = player; }
@@ -164,6 +171,9 @@ private:
     std::unordered_set<std::uint16_t> liveLow16_;
     std::unordered_set<int> removing_;
     std::uint32_t nextNetId_ = 1;
+    std::uint32_t sceneChange_ = 0;
+    std::string sceneName_;
+    bool sceneLoading_ = false;
     std::vector<std::vector<std::uint8_t>> localQueue_;
     const Engine::GameObject* playerTemplate_ = nullptr;
     Engine::Event<NetworkConnectionToClient&> connected_;

@@ -113,6 +113,9 @@ void NetworkServer::SendSpawn(NetworkIdentity& identity, NetworkConnectionToClie
     const auto bytes = state->ToSpan();
     message.payload.assign(bytes.begin(), bytes.end());
     connection.Send(message, Transport::ReliableChannel);
+    for (NetworkBehaviour* behaviour : identity.NetworkBehaviours()) {
+        behaviour->MarkFullStateSent(connection.connectionId());
+    }
 }
 
 bool NetworkServer::AddPlayerForConnection(NetworkConnectionToClient& connection,
@@ -146,7 +149,8 @@ void NetworkServer::UnSpawnInternal(NetworkIdentity& identity, bool destroyed) {
         }
         if (connection->IsLocal()) {
             if (NetworkClient* client = connection->localClient()) {
-                client->UnbindHostObject(identity);
+                // Queued behind the calls sent before this unspawn, which still reach the object.
+                client->EnqueueUnbindHostObject(identity);
             }
         } else {
             connection->SendBytes(writer->ToSpan(), Transport::ReliableChannel);
@@ -215,6 +219,17 @@ void NetworkServer::SetClientReady(NetworkConnectionToClient& connection) {
         return;
     }
     connection.SetReady(true);
+    connection.pendingReady.reset();
+    // What went while it loaded goes on its side too, before the objects it sees now.
+    auto unobserved = std::move(connection.unobserved);
+    connection.unobserved.clear();
+    for (const std::uint32_t netId : unobserved) {
+        if (FindSpawned(netId) == nullptr) {
+            ObjectDestroyMessage message;
+            message.netId = netId;
+            connection.Send(message, Transport::ReliableChannel);
+        }
+    }
     for (auto& [netId, ref] : std::map<std::uint32_t, Engine::Ref<NetworkIdentity>>(spawned_)) {
         if (NetworkIdentity* identity = ref.Get()) {
             AddObserver(*identity, connection);
@@ -224,11 +239,19 @@ void NetworkServer::SetClientReady(NetworkConnectionToClient& connection) {
 
 void NetworkServer::SetClientNotReady(NetworkConnectionToClient& connection) {
     connection.SetReady(false);
+    connection.pendingReady.reset();
     for (auto& [netId, ref] : spawned_) {
         if (NetworkIdentity* identity = ref.Get()) {
-            std::erase(identity->MutableObservers(), connection.connectionId());
+            if (std::erase(identity->MutableObservers(), connection.connectionId()) > 0 &&
+                !connection.IsLocal()) {
+                connection.unobserved.insert(netId);
+            }
         }
     }
+}
+
+std::string NetworkServer::SceneName() const {
+    return sceneLoading_ ? sceneName_ : Engine::SceneManager::GetActiveScene().name();
 }
 
 void NetworkServer::ChangeScene(const std::string& sceneName) {
@@ -236,24 +259,38 @@ void NetworkServer::ChangeScene(const std::string& sceneName) {
         Engine::Debug::LogError("ChangeScene: the server is not active");
         return;
     }
+    if (!Engine::SceneManager::SceneExists(sceneName)) {
+        Engine::Debug::LogError("ChangeScene: unknown scene " + sceneName);
+        return;
+    }
+    // From here on every connection, also one made in this frame, is told the new scene; readies for
+    // an earlier one no longer count.
+    const std::uint32_t change = ++sceneChange_;
+    sceneName_ = sceneName;
+    sceneLoading_ = true;
     for (auto& [id, connection] : connections_) {
         SetClientNotReady(*connection);
         if (!connection->IsLocal()) {
             SceneMessage message;
             message.sceneName = sceneName;
+            message.sceneChange = change;
             connection->Send(message, Transport::ReliableChannel);
         }
     }
     std::weak_ptr<int> alive = lifetime_;
-    Engine::SceneManager::LoadScene(sceneName, Engine::Action<>([this, sceneName, alive] {
-                                        if (alive.expired() || !listening_) {
+    Engine::SceneManager::LoadScene(sceneName, Engine::Action<>([this, sceneName, change, alive] {
+                                        if (alive.expired() || !listening_ || change != sceneChange_) {
                                             return;
                                         }
+                                        sceneLoading_ = false;
                                         SpawnSceneObjects();
                                         // The host's own client shares the server's scene: it is ready again
-                                        // at once.
-                                        if (NetworkConnectionToClient* local = LocalConnection()) {
-                                            SetClientReady(*local);
+                                        // at once; the others that reported ready while the server loaded
+                                        // are ready now.
+                                        for (NetworkConnectionToClient* connection : Connections()) {
+                                            if (connection->IsLocal() || connection->pendingReady == change) {
+                                                SetClientReady(*connection);
+                                            }
                                         }
                                         sceneChanged_.Invoke(sceneName);
                                     }));
@@ -295,8 +332,8 @@ void NetworkServer::OnCommand(NetworkConnectionToClient& connection, CommandMess
     }
     const int id = connection.connectionId();
     NetworkReader reader(message.payload);
-    RemoteCalls::Invoke(RemoteCallType::Command, behaviour, message.functionHash, reader, &connection);
-    if (reader.Failed()) {
+    if (RemoteCalls::Invoke(RemoteCallType::Command, behaviour, message.functionHash, reader, &connection) ==
+        CallResult::BadArguments) {
         Engine::Debug::LogWarning("Command " + entry->name + " arguments could not be read");
         if (NetworkConnectionToClient* still = Connection(id)) {
             Disconnect(*still, "malformed command");
@@ -321,6 +358,7 @@ void NetworkServer::SendDirtyState() {
     const double defaultInterval = settings_.serverTickRate > 0 ? 1.0 / settings_.serverTickRate : 0.0;
     auto state = NetworkWriterPool::Get();
     auto frame = NetworkWriterPool::Get();
+    auto own = NetworkWriterPool::Get();
     for (auto it = spawned_.begin(); it != spawned_.end();) {
         NetworkIdentity* identity = it->second.Get();
         if (identity == nullptr) {
@@ -329,18 +367,36 @@ void NetworkServer::SendDirtyState() {
             continue;
         }
         ++it;
-        state->Reset();
-        if (!ObjectState::WriteDelta(*identity, *state, now, defaultInterval)) {
+        const std::uint64_t mask = ObjectState::DueMask(*identity, now, defaultInterval);
+        if (mask == 0) {
             continue;
         }
         EntityStateMessage message;
         message.netId = identity->netId();
-        const auto bytes = state->ToSpan();
-        message.payload.assign(bytes.begin(), bytes.end());
+        state->Reset();
+        ObjectState::WriteDeltaParts(*identity, *state, mask);
+        message.payload = state->ToArray();
         frame->Reset();
         PackMessage(message, *frame);
-        // The host's own client shares the instance; only remote observers need the bytes.
-        SendToObservers(*identity, frame->ToSpan(), Transport::ReliableChannel, true, false);
+        // The host's own client shares the instance; only remote observers need the bytes. One whose
+        // full state already held some of the changes gets its own delta without them.
+        for (int observer : identity->observers()) {
+            NetworkConnectionToClient* connection = Connection(observer);
+            if (connection == nullptr || !connection->isReady() || connection->IsLocal()) {
+                continue;
+            }
+            if (!ObjectState::NeedsOwnDelta(*identity, mask, observer)) {
+                connection->SendBytes(frame->ToSpan(), Transport::ReliableChannel);
+                continue;
+            }
+            state->Reset();
+            ObjectState::WriteDeltaParts(*identity, *state, mask, observer);
+            message.payload = state->ToArray();
+            own->Reset();
+            PackMessage(message, *own);
+            connection->SendBytes(own->ToSpan(), Transport::ReliableChannel);
+        }
+        ObjectState::CompleteDelta(*identity, mask, now, defaultInterval);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "netcode/NetworkClient.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace Netcode {
 
@@ -50,8 +51,10 @@ double NetworkTime::ServerTime() const {
 void NetworkTime::OnPong(double clientTime, double serverTime) {
     const double now = LocalTime();
     const double roundTrip = now - clientTime;
-    if (roundTrip < 0.0) {
-        return; // not an answer to a ping of ours
+    // Not an answer to a ping of ours, or times that would make the estimate meaningless.
+    if (!std::isfinite(clientTime) || !std::isfinite(serverTime) || !std::isfinite(roundTrip) ||
+        roundTrip < 0.0) {
+        return;
     }
     lastRtt_ = roundTrip;
     rtt_.Add(roundTrip);

@@ -36,7 +36,8 @@ public:
     /// The last round trip as measured (not averaged).
     double LastRtt() const { return lastRtt_; }
     bool HasSample() const { return offset_.HasValue(); }
-    /// Feeds one answer: the client's send time it echoes and the server's time.
+    /// Feeds one answer: the client's send time it echoes and the server's time. An answer with a
+    /// non-finite time, or from before its ping, is ignored.
     void OnPong(double clientTime, double serverTime);
     /// True when the next ping is due (and marks it sent).
     bool PingDue();

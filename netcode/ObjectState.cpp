@@ -32,8 +32,7 @@ void ObjectState::WriteFull(NetworkIdentity& identity, NetworkWriter& writer) {
     }
 }
 
-bool ObjectState::WriteDelta(NetworkIdentity& identity, NetworkWriter& writer, double now,
-                             double defaultInterval) {
+std::uint64_t ObjectState::DueMask(NetworkIdentity& identity, double now, double defaultInterval) {
     const auto& behaviours = identity.NetworkBehaviours();
     std::uint64_t mask = 0;
     for (std::size_t i = 0; i < behaviours.size() && i < 64; ++i) {
@@ -43,17 +42,65 @@ bool ObjectState::WriteDelta(NetworkIdentity& identity, NetworkWriter& writer, d
             mask |= std::uint64_t{1} << i;
         }
     }
+    return mask;
+}
+
+void ObjectState::WriteDeltaParts(NetworkIdentity& identity, NetworkWriter& writer, std::uint64_t mask,
+                                  int connectionId) {
+    const auto& behaviours = identity.NetworkBehaviours();
+    writer.WritePackedUInt64(mask);
+    for (std::size_t i = 0; i < behaviours.size() && i < 64; ++i) {
+        if ((mask & (std::uint64_t{1} << i)) == 0) {
+            continue;
+        }
+        auto part = NetworkWriterPool::Get();
+        if (connectionId >= 0) {
+            behaviours[i]->SerializeDeltaFor(*part, connectionId);
+        } else {
+            behaviours[i]->OnSerialize(*part, false);
+        }
+        writer.WritePackedUInt32(static_cast<std::uint32_t>(part->Position()));
+        writer.WriteBytes(part->ToSpan());
+    }
+}
+
+bool ObjectState::NeedsOwnDelta(NetworkIdentity& identity, std::uint64_t mask, int connectionId) {
+    const auto& behaviours = identity.NetworkBehaviours();
+    for (std::size_t i = 0; i < behaviours.size() && i < 64; ++i) {
+        if ((mask & (std::uint64_t{1} << i)) != 0 && behaviours[i]->HasFullStateMark(connectionId)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ObjectState::CompleteDelta(NetworkIdentity& identity, std::uint64_t mask, double now,
+                                double defaultInterval) {
+    const auto& behaviours = identity.NetworkBehaviours();
+    for (std::size_t i = 0; i < behaviours.size() && i < 64; ++i) {
+        if ((mask & (std::uint64_t{1} << i)) == 0) {
+            continue;
+        }
+        NetworkBehaviour* b = behaviours[i];
+        b->ClearAllDirtyBits();
+        // The remainder carries over, so frames that do not fall on the interval still give its rate;
+        // a behaviour more than one interval behind (idle, or a long frame) starts again from now.
+        const double interval = b->syncInterval >= 0.0f ? b->syncInterval : defaultInterval;
+        b->lastSyncTime += interval;
+        if (now - b->lastSyncTime >= interval) {
+            b->lastSyncTime = now;
+        }
+    }
+}
+
+bool ObjectState::WriteDelta(NetworkIdentity& identity, NetworkWriter& writer, double now,
+                             double defaultInterval) {
+    const std::uint64_t mask = DueMask(identity, now, defaultInterval);
     if (mask == 0) {
         return false;
     }
-    writer.WritePackedUInt64(mask);
-    for (std::size_t i = 0; i < behaviours.size() && i < 64; ++i) {
-        if ((mask & (std::uint64_t{1} << i)) != 0) {
-            WritePart(*behaviours[i], writer, false);
-            behaviours[i]->ClearAllDirtyBits();
-            behaviours[i]->lastSyncTime = now;
-        }
-    }
+    WriteDeltaParts(identity, writer, mask);
+    CompleteDelta(identity, mask, now, defaultInterval);
     return true;
 }
 

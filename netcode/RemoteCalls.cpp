@@ -48,34 +48,33 @@ const RemoteCalls::Entry* RemoteCalls::Find(RemoteCallType type, const NetworkBe
     return nullptr;
 }
 
-bool RemoteCalls::Invoke(RemoteCallType type, NetworkBehaviour& behaviour, std::int32_t hash,
-                         NetworkReader& reader, NetworkConnectionToClient* sender) {
+CallResult RemoteCalls::Invoke(RemoteCallType type, NetworkBehaviour& behaviour, std::int32_t hash,
+                               NetworkReader& reader, NetworkConnectionToClient* sender) {
     const Entry* entry = Find(type, behaviour, hash);
     if (entry == nullptr) {
-        return false;
+        return CallResult::Unknown;
     }
     switch (type) {
     case RemoteCallType::Command:
         if (!behaviour.isServer()) {
             Engine::Debug::LogError("Command " + entry->name + " called on client.");
-            return true;
+            return CallResult::WrongSide;
         }
         break;
     case RemoteCallType::ClientRpc:
         if (!behaviour.isClient()) {
             Engine::Debug::LogError("RPC " + entry->name + " called on server.");
-            return true;
+            return CallResult::WrongSide;
         }
         break;
     case RemoteCallType::TargetRpc:
         if (!behaviour.isClient()) {
             Engine::Debug::LogError("TargetRPC " + entry->name + " called on server.");
-            return true;
+            return CallResult::WrongSide;
         }
         break;
     }
-    entry->invoke(behaviour, reader, sender);
-    return true;
+    return entry->invoke(behaviour, reader, sender) ? CallResult::Ran : CallResult::BadArguments;
 }
 
 void RemoteCalls::Clear() {

@@ -1,5 +1,7 @@
 #include "netcode/SyncDictionary.h"
 
+#include <algorithm>
+
 namespace Netcode {
 
 namespace {
@@ -57,9 +59,11 @@ void SyncDictionary::OnSerializeAll(NetworkWriter& writer) const {
     }
 }
 
-void SyncDictionary::OnSerializeDelta(NetworkWriter& writer) const {
-    writer.WritePackedUInt32(static_cast<std::uint32_t>(changes_.size()));
-    for (const auto& change : changes_) {
+void SyncDictionary::OnSerializeDeltaFrom(NetworkWriter& writer, std::size_t from) const {
+    from = std::min(from, changes_.size());
+    writer.WritePackedUInt32(static_cast<std::uint32_t>(changes_.size() - from));
+    for (std::size_t i = from; i < changes_.size(); ++i) {
+        const Change& change = changes_[i];
         writer.WriteByte(static_cast<std::uint8_t>(change.operation));
         if (change.operation != Operation::Clear) {
             writer.WriteString(change.key);
@@ -84,11 +88,7 @@ void SyncDictionary::OnDeserializeAll(NetworkReader& reader) {
     if (reader.Failed()) {
         return;
     }
-    items_.clear();
-    for (const auto& [key, value] : incoming) {
-        items_.emplace(key, value);
-        callback_.Invoke(Operation::Add, key, value);
-    }
+    items_ = std::move(incoming);
 }
 
 void SyncDictionary::OnDeserializeDelta(NetworkReader& reader) {

@@ -1,7 +1,9 @@
 #pragma once
 // A synchronised text-to-text dictionary. On the server each add, set, remove and clear is recorded and
 // sent in order in the next delta; clients apply the same operations. The change event runs on every side
-// where an operation is applied, after it took effect. Writing a key's current value records nothing.
+// where an operation is applied, after it took effect; a full state (a spawn, a late joiner) raises none,
+// and a client whose full state already held some recorded operations is not sent them again. Writing a
+// key's current value records nothing.
 //
 // Wire: full state = packed count, then key and value texts in key order. Delta = packed count of
 // operations, then each: operation byte (Add 0, Clear 1, Remove 2, Set 3), then the key (not for Clear)
@@ -45,7 +47,8 @@ public:
     bool IsDirty() const override { return !changes_.empty(); }
     void ClearChanges() override { changes_.clear(); }
     void OnSerializeAll(NetworkWriter& writer) const override;
-    void OnSerializeDelta(NetworkWriter& writer) const override;
+    std::size_t ChangeCount() const override { return changes_.size(); }
+    void OnSerializeDeltaFrom(NetworkWriter& writer, std::size_t from) const override;
     void OnDeserializeAll(NetworkReader& reader) override;
     void OnDeserializeDelta(NetworkReader& reader) override;
 

@@ -145,8 +145,12 @@ void Transport::Stop() {
     for (ENetPeer* peer : closing_) {
         enet_peer_disconnect_now(peer, 0);
     }
+    for (auto& [id, peer] : draining_) {
+        enet_peer_disconnect_now(peer, 0);
+    }
     peers_.clear();
     closing_.clear();
+    draining_.clear();
     enet_host_destroy(host_);
     host_ = nullptr;
     localPort_ = 0;
@@ -243,9 +247,62 @@ void Transport::Disconnect(int connectionId) {
     if (peer == nullptr) {
         return;
     }
+    const bool holding = std::any_of(held_.begin(), held_.end(),
+                                     [&](const Held& held) { return held.connectionId == connectionId; });
+    if (holding) {
+        // The simulated link still carries packets sent before the close (a last reason): the peer takes
+        // no more sends and reports nothing more, and closes once they are out.
+        peers_.erase(connectionId);
+        draining_[connectionId] = peer;
+        return;
+    }
     Forget(peer);
     closing_.push_back(peer);
     enet_peer_disconnect_later(peer, 0);
+}
+
+void Transport::CloseDrained() {
+    for (auto it = draining_.begin(); it != draining_.end();) {
+        const int id = it->first;
+        const bool holding = std::any_of(held_.begin(), held_.end(),
+                                         [&](const Held& held) { return held.connectionId == id; });
+        if (holding) {
+            ++it;
+            continue;
+        }
+        ENetPeer* peer = it->second;
+        it = draining_.erase(it);
+        lastReliableDue_.erase(id);
+        peer->data = reinterpret_cast<void*>(std::intptr_t{-1});
+        closing_.push_back(peer);
+        enet_peer_disconnect_later(peer, 0);
+    }
+}
+
+void Transport::ReleaseDue() {
+    if (held_.empty()) {
+        return;
+    }
+    const double now = Now();
+    // Stable: packets due at the same time leave in the order they were sent.
+    std::stable_sort(held_.begin(), held_.end(), [](const Held& a, const Held& b) { return a.due < b.due; });
+    std::size_t sent = 0;
+    for (; sent < held_.size() && held_[sent].due <= now; ++sent) {
+        ENetPeer* peer = PeerOf(held_[sent].connectionId);
+        if (peer == nullptr) {
+            const auto draining = draining_.find(held_[sent].connectionId);
+            peer = draining != draining_.end() ? draining->second : nullptr;
+        }
+        if (peer == nullptr) {
+            enet_packet_destroy(held_[sent].packet);
+        } else {
+            SendNow(peer, held_[sent].channel, held_[sent].packet);
+        }
+    }
+    held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(sent));
+    if (!draining_.empty()) {
+        CloseDrained();
+    }
 }
 
 std::string Transport::Address(int connectionId) const {
@@ -264,28 +321,18 @@ void Transport::Flush() {
     if (host_ == nullptr) {
         return;
     }
-    if (!held_.empty()) {
-        const double now = Now();
-        // Stable: packets due at the same time leave in the order they were sent.
-        std::stable_sort(held_.begin(), held_.end(),
-                         [](const Held& a, const Held& b) { return a.due < b.due; });
-        std::size_t sent = 0;
-        for (; sent < held_.size() && held_[sent].due <= now; ++sent) {
-            ENetPeer* peer = PeerOf(held_[sent].connectionId);
-            if (peer == nullptr) {
-                enet_packet_destroy(held_[sent].packet);
-            } else {
-                SendNow(peer, held_[sent].channel, held_[sent].packet);
-            }
-        }
-        held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(sent));
-    }
+    ReleaseDue();
     enet_host_flush(host_);
 }
 
 void Transport::Poll(const Engine::Action<const TransportEvent&>& handler) {
     if (host_ == nullptr) {
         return;
+    }
+    // Simulated packets that fell due since the last flush leave now, not a frame late.
+    if (!held_.empty()) {
+        ReleaseDue();
+        enet_host_flush(host_);
     }
     ++polling_;
     ENetEvent event{};
@@ -313,6 +360,21 @@ void Transport::Poll(const Engine::Action<const TransportEvent&>& handler) {
         }
         case ENET_EVENT_TYPE_DISCONNECT: {
             const int id = IdOf(event.peer);
+            if (const auto draining = draining_.find(id);
+                draining != draining_.end() && draining->second == event.peer) {
+                // The other side went first: what the link still held for it is lost with it.
+                draining_.erase(draining);
+                std::erase_if(held_, [&](const Held& held) {
+                    if (held.connectionId != id) {
+                        return false;
+                    }
+                    enet_packet_destroy(held.packet);
+                    return true;
+                });
+                lastReliableDue_.erase(id);
+                event.peer->data = reinterpret_cast<void*>(std::intptr_t{-1});
+                break;
+            }
             if (id >= 0 && PeerOf(id) == event.peer) {
                 Forget(event.peer);
                 handler(TransportEvent{TransportEventType::Disconnected, id, 0, {}});

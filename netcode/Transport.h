@@ -60,11 +60,13 @@ public:
 
     /// Queues bytes on a channel; false for an unknown connection or channel.
     bool Send(int connectionId, int channel, std::span<const std::uint8_t> bytes);
-    /// Closes a connection after what is queued for it has gone out; no Disconnected event follows for it.
+    /// Closes a connection after what is queued for it has gone out, also what the link simulator still
+    /// holds for it; no Disconnected event follows for it.
     void Disconnect(int connectionId);
     /// The peer's address as text, or empty.
     std::string Address(int connectionId) const;
 
+    /// Sends what the simulator holds that is due, then delivers what arrived.
     void Poll(const Engine::Action<const TransportEvent&>& handler);
     /// Sends what the simulator holds that is due, then everything ENet has queued.
     void Flush();
@@ -92,6 +94,8 @@ private:
     double Now() const;
     double NextRandom();
     void ReleaseHeld();
+    void ReleaseDue();
+    void CloseDrained();
 
     ENetHost* host_ = nullptr;
     bool client_ = false;
@@ -99,6 +103,8 @@ private:
     int nextConnectionId_ = 1;
     std::unordered_map<int, ENetPeer*> peers_;
     std::vector<ENetPeer*> closing_;
+    /// Closed connections whose simulated packets are still on their way.
+    std::unordered_map<int, ENetPeer*> draining_;
     LinkSimulation simulation_;
     std::uint64_t randomState_ = 0;
     std::vector<Held> held_;

@@ -115,12 +115,11 @@ protected:
     }
 
 private:
-    void InvokeCmdSay(NetworkReader& r, NetworkConnectionToClient* sender) {
-        calls.push_back("cmd:" + r.ReadStringOrEmpty() + "@" +
-                        std::to_string(sender ? sender->connectionId() : -1));
+    void InvokeCmdSay(NetworkConnectionToClient* sender, std::string text) {
+        calls.push_back("cmd:" + text + "@" + std::to_string(sender ? sender->connectionId() : -1));
     }
-    void InvokeRpcShout(NetworkReader& r) { calls.push_back("rpc:" + r.ReadStringOrEmpty()); }
-    void InvokeTargetWhisper(NetworkReader& r) { calls.push_back("target:" + r.ReadStringOrEmpty()); }
+    void InvokeRpcShout(std::string text) { calls.push_back("rpc:" + text); }
+    void InvokeTargetWhisper(std::string text) { calls.push_back("target:" + text); }
 };
 
 } // namespace Netcode::Testing

@@ -47,7 +47,25 @@ TEST_F(CallsTest, CommandFromANonOwnerOrANotReadyConnectionIsRefused) {
     Engine::Testing::LogCapture log;
     Record* copyOnB = CopyOn<Record>(b, netId);
     EXPECT_FALSE(copyOnB->isOwned());
+    // The client does not send a command for an object it does not own.
+    const auto sentByB = b.transport().Counters().bytesSent;
     copyOnB->CmdSay("intruder");
+    ASSERT_EQ(log.Messages(Engine::LogType::Warning).size(), 1u);
+    EXPECT_NE(log.Messages(Engine::LogType::Warning)[0].find("does not own"), std::string::npos);
+    b.transport().Flush();
+    EXPECT_EQ(b.transport().Counters().bytesSent, sentByB);
+
+    // One made by hand is refused by the server.
+    log.Clear();
+    CommandMessage forged;
+    forged.netId = netId;
+    forged.componentIndex = static_cast<std::uint8_t>(copyOnB->ComponentIndex());
+    forged.functionHash = RemoteCalls::Hash("CmdSay");
+    auto args = NetworkWriterPool::Get();
+    RemoteCalls::WriteArguments(*args, std::string("intruder"));
+    const auto argBytes = args->ToSpan();
+    forged.payload.assign(argBytes.begin(), argBytes.end());
+    b.Send(forged);
     ASSERT_TRUE(StepUntil([&] { return !log.Messages(Engine::LogType::Warning).empty(); }));
     EXPECT_NE(log.Messages(Engine::LogType::Warning)[0].find("without authority"), std::string::npos);
     EXPECT_TRUE(original->calls.empty());

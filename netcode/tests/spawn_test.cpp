@@ -107,8 +107,8 @@ TEST_F(SpawnTest, DictionaryChangesArriveInOrder) {
     original->data.Remove("skin");
     original->data.Set("name", "bob"); // unchanged: nothing recorded
     original->data.Set("lvl", "3");
-    const std::vector<std::string> expected = {"0:name=ann", "0:skin=red", "3:name=bob", "2:skin=red",
-                                               "0:lvl=3"};
+    // The full state raised no events; the operations after the spawn arrive in order.
+    const std::vector<std::string> expected = {"0:skin=red", "3:name=bob", "2:skin=red", "0:lvl=3"};
     ASSERT_TRUE(StepUntil([&] {
         return CopyOn<Record>(a, netId)->dataChanges.size() == expected.size() &&
                CopyOn<Record>(b, netId)->dataChanges.size() == expected.size();
