@@ -2,6 +2,7 @@
 // Shared helpers of the networking tests: frames stepped until a condition holds, with a frame limit.
 
 #include "engine/core/Application.h"
+#include "netcode/NetworkTime.h"
 
 #include <chrono>
 #include <thread>
@@ -28,5 +29,14 @@ inline void StepFrames(int frames, float delta = 1.0f / 60.0f) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
+
+/// Replaces the library's local clock for a scope.
+class LocalClockScope {
+public:
+    explicit LocalClockScope(Engine::Func<double> clock) { NetworkTime::SetLocalClock(std::move(clock)); }
+    ~LocalClockScope() { NetworkTime::SetLocalClock({}); }
+    LocalClockScope(const LocalClockScope&) = delete;
+    LocalClockScope& operator=(const LocalClockScope&) = delete;
+};
 
 } // namespace Netcode::Testing

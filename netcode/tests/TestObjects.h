@@ -78,6 +78,8 @@ public:
     std::int32_t score = 0;
     std::vector<std::string> dataChanges;
     std::vector<std::string> calls;
+    /// Also gets every call, and outlives the object (calls that reach it just before it goes).
+    std::vector<std::string>* callSink = nullptr;
 
     void SetScore(std::int32_t value) { SetSyncVar<Record>(score, value, 1); }
 
@@ -107,7 +109,9 @@ public:
 protected:
     void Awake() override {
         RemoteCalls::RegisterCommand<Record>("CmdSay", &Record::InvokeCmdSay);
+        RemoteCalls::RegisterCommand<Record>("CmdMove", &Record::InvokeCmdMove);
         RemoteCalls::RegisterRpc<Record>("RpcShout", &Record::InvokeRpcShout);
+        RemoteCalls::RegisterRpc<Record>("RpcScore", &Record::InvokeRpcScore);
         RemoteCalls::RegisterTargetRpc<Record>("TargetWhisper", &Record::InvokeTargetWhisper);
         data.Callback().Add([this](SyncDictionary::Operation op, std::string key, std::string value) {
             dataChanges.push_back(std::to_string(static_cast<int>(op)) + ":" + key + "=" + value);
@@ -115,11 +119,24 @@ protected:
     }
 
 private:
-    void InvokeCmdSay(NetworkConnectionToClient* sender, std::string text) {
-        calls.push_back("cmd:" + text + "@" + std::to_string(sender ? sender->connectionId() : -1));
+    void Note(const std::string& call) {
+        calls.push_back(call);
+        if (callSink != nullptr) {
+            callSink->push_back(call);
+        }
     }
-    void InvokeRpcShout(std::string text) { calls.push_back("rpc:" + text); }
-    void InvokeTargetWhisper(std::string text) { calls.push_back("target:" + text); }
+    void InvokeCmdSay(NetworkConnectionToClient* sender, std::string text) {
+        Note("cmd:" + text + "@" + std::to_string(sender ? sender->connectionId() : -1));
+    }
+    void InvokeRpcShout(std::string text) { Note("rpc:" + text); }
+    void InvokeCmdMove(NetworkConnectionToClient*, std::uint32_t step, Engine::Vector3 to) {
+        Note("move:" + std::to_string(step) + "@" + std::to_string(static_cast<int>(to.x)) + "," +
+             std::to_string(static_cast<int>(to.y)) + "," + std::to_string(static_cast<int>(to.z)));
+    }
+    void InvokeRpcScore(std::int32_t points, bool critical, std::string who) {
+        Note("score:" + std::to_string(points) + (critical ? "!" : "") + who);
+    }
+    void InvokeTargetWhisper(std::string text) { Note("target:" + text); }
 };
 
 } // namespace Netcode::Testing

@@ -141,6 +141,66 @@ TEST_F(CallsTest, MalformedCommandClosesItsSender) {
     EXPECT_EQ(server.FindSpawned(netId), nullptr);
 }
 
+using Bytes = std::vector<std::uint8_t>;
+
+struct ArgumentCase {
+    const char* name;
+    Bytes payload;
+    std::vector<std::string> calls; // what the body recorded: nothing when the arguments do not read
+};
+
+TEST_F(CallsTest, ClientCallArgumentsAreReadWholeBeforeTheBodyRuns) {
+    // RpcScore(int points packed zig-zag, bool critical, text who): -3 is 0x05, "ann" is 01 03 'a' 'n' 'n'.
+    const std::vector<ArgumentCase> cases = {
+        {"whole", {0x05, 0x01, 0x01, 0x03, 'a', 'n', 'n'}, {"score:-3!ann"}},
+        {"no arguments", {}, {}},
+        {"text cut short", {0x05, 0x01, 0x01, 0x05, 'a', 'n'}, {}},
+        {"text missing", {0x05, 0x01}, {}},
+        {"a byte left over", {0x05, 0x00, 0x01, 0x03, 'a', 'n', 'n', 0x00}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::LogCapture log;
+        playerA->calls.clear();
+        RpcMessage call;
+        call.netId = netId;
+        call.componentIndex = static_cast<std::uint8_t>(original->ComponentIndex());
+        call.functionHash = RemoteCalls::Hash("RpcScore");
+        call.payload = c.payload;
+        server.Connection(idA)->Send(call);
+        ASSERT_TRUE(StepUntil([&] { return !playerA->calls.empty() || !log.Entries().empty(); }));
+        EXPECT_EQ(playerA->calls, c.calls);
+        EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), c.calls.empty() ? 1u : 0u);
+        EXPECT_TRUE(a.isConnected()); // a bad client call is dropped, the link stays
+    }
+}
+
+TEST_F(CallsTest, CommandArgumentsAreReadWholeBeforeTheBodyRunsOrTheSenderIsClosed) {
+    // CmdMove(uint step packed, Vector3 to): 7 is 0x07; 1, 2, 3 are little-endian floats.
+    const std::vector<ArgumentCase> cases = {
+        {"whole", {0x07, 0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40}, {"move:7@1,2,3"}},
+        {"vector cut short", {0x07, 0, 0, 0x80, 0x3F, 0, 0, 0, 0x40}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        original->calls.clear();
+        CommandMessage command;
+        command.netId = netId;
+        command.componentIndex = static_cast<std::uint8_t>(playerA->ComponentIndex());
+        command.functionHash = RemoteCalls::Hash("CmdMove");
+        command.payload = c.payload;
+        a.Send(command);
+        if (c.calls.empty()) {
+            ASSERT_TRUE(StepUntil([&] { return !a.IsActive(); }));
+            EXPECT_EQ(server.Connection(idA), nullptr);
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return !original->calls.empty(); }));
+            EXPECT_TRUE(a.isConnected());
+        }
+        EXPECT_EQ(original->calls, c.calls);
+    }
+}
+
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -199,6 +259,47 @@ TEST_F(HostTest, ClientCallRunsExactlyOnceOnTheSharedInstance) {
     EXPECT_EQ(shared->calls.size(), 2u);
     ASSERT_TRUE(StepUntil(
         [&] { return remote.FindSpawned(shared->netId())->GetComponent<Record>()->calls.size() == 2; }));
+}
+
+TEST_F(HostTest, ClientCallSentJustBeforeADestroyReachesTheHostOnceBeforeTheDestroy) {
+    auto* object = Engine::Instantiate(recordTemplate);
+    auto* shared = object->GetComponent<Record>();
+    server.Spawn(object);
+    const std::uint32_t netId = shared->netId();
+    ASSERT_TRUE(StepUntil([&] { return remote.FindSpawned(netId) != nullptr; }));
+    Engine::Ref<Record> onRemote = remote.FindSpawned(netId)->GetComponent<Record>();
+
+    Engine::Testing::LogCapture log;
+    Engine::Ref<Record> alive = shared;
+    std::vector<std::string> calls;
+    shared->callSink = &calls;
+    shared->RpcShout("last", 0);
+    server.Destroy(object);
+    EXPECT_EQ(host.FindSpawned(netId), shared->netIdentity()); // let go in queue order, after the call
+    Engine::Application::Step(1.0f / 60.0f);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(calls, (std::vector<std::string>{"rpc:last"}));
+    EXPECT_EQ(host.FindSpawned(netId), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !onRemote; }));
+    EXPECT_TRUE(log.Messages(Engine::LogType::Warning).empty()); // no call for an unknown object anywhere
+}
+
+TEST_F(HostTest, ObjectUnspawnedAndSpawnedAgainInOneFrameGetsEachCallOnce) {
+    auto* object = Engine::Instantiate(recordTemplate);
+    auto* shared = object->GetComponent<Record>();
+    server.Spawn(object);
+    const std::uint32_t first = shared->netId();
+    shared->RpcShout("before", 0);
+    server.UnSpawn(object);
+    server.Spawn(object);
+    const std::uint32_t second = shared->netId();
+    ASSERT_NE(first, second);
+    shared->RpcShout("after", 0);
+    Engine::Application::Step(1.0f / 60.0f);
+    EXPECT_EQ(shared->calls, (std::vector<std::string>{"rpc:before", "rpc:after"}));
+    EXPECT_EQ(host.FindSpawned(first), nullptr);
+    EXPECT_EQ(host.FindSpawned(second), shared->netIdentity());
+    EXPECT_TRUE(shared->isClient());
 }
 
 TEST_F(HostTest, ServerClosingTheLocalConnectionStopsTheHostClient) {

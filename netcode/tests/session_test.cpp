@@ -4,6 +4,8 @@
 #include "netcode/NetworkTime.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace Netcode {
 namespace {
@@ -60,13 +62,65 @@ TEST_F(SessionTest, SceneChangeTakesBothClientsAlongAndRespawnsTheScenesObjects)
 }
 
 TEST_F(SessionTest, NetworkTimeFollowsTheServerAndRoundTripIsMeasured) {
-    ASSERT_TRUE(StepUntil([&] { return a.Time().HasSample(); }));
-    // Loopback in one process: the estimate of the server's clock is within a few milliseconds of it.
-    EXPECT_LT(std::abs(a.Time().ServerTime() - NetworkTime::LocalTime()), 0.005);
+    // The replaced clock moves 0.1 ms a frame, whatever the real time; both ends read it. It reads before
+    // the real one, so an answer to a ping sent on the real clock is not taken for one of its own.
+    double now = -1000.0;
+    const Testing::LocalClockScope clock([&] { return now; });
+    a.Time().Reset();
+    ASSERT_TRUE(StepUntil([&] {
+        now += 0.0001;
+        return a.Time().HasSample();
+    }));
+    // One answer: the server read its clock inside the round trip, so the estimate is within half of it.
     EXPECT_GT(a.Time().LastRtt(), 0.0);
+    EXPECT_LE(std::abs(a.Time().ServerTime() - now), a.Time().LastRtt() / 2 + 1e-9);
     EXPECT_LT(a.Time().Rtt(), 0.1);
     EXPECT_GE(a.Time().RttVariance(), 0.0);
     EXPECT_EQ(NetworkTime::rtt(), NetworkClient::Active()->Time().Rtt());
+}
+
+TEST(NetworkTimeTest, AnswersWithNonFiniteTimesAreIgnored) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        double clientTime;
+        double serverTime;
+    };
+    const std::vector<Case> cases = {
+        {"server time NaN", 9.9, nan},
+        {"server time infinite", 9.9, inf},
+        {"server time -infinite", 9.9, -inf},
+        {"client time NaN", nan, 20.0},
+        {"client time -infinite", -inf, 20.0},
+        {"from the future", 10.5, 20.0}, // sent after now: not an answer to a ping of ours
+    };
+    const double now = 10.0;
+    const Testing::LocalClockScope clock([&] { return now; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkTime time;
+        time.OnPong(c.clientTime, c.serverTime);
+        EXPECT_FALSE(time.HasSample());
+        EXPECT_EQ(time.ServerTime(), 10.0);
+        EXPECT_EQ(time.Rtt(), 0.0);
+        // A good answer afterwards is taken as usual: sent at 9.9, the server at 20.0, back at 10.0.
+        time.OnPong(9.9, 20.0);
+        EXPECT_TRUE(time.HasSample());
+        EXPECT_NEAR(time.ServerTime(), 20.05, 1e-9);
+    }
+}
+
+TEST_F(SessionTest, APongWithANonFiniteTimeLeavesNetworkTimeAlone) {
+    ASSERT_TRUE(StepUntil([&] { return a.Time().HasSample(); }));
+    NetworkPongMessage pong;
+    pong.clientTime = NetworkTime::LocalTime();
+    pong.serverTime = std::numeric_limits<double>::quiet_NaN();
+    ConnectionOf(a)->Send(pong);
+    Testing::StepFrames(20);
+    EXPECT_TRUE(std::isfinite(a.Time().ServerTime()));
+    EXPECT_TRUE(std::isfinite(a.Time().Rtt()));
+    EXPECT_TRUE(a.isConnected());
 }
 
 TEST_F(SessionTest, DisconnectingAClientRemovesItsPlayerEverywhere) {

@@ -1,4 +1,7 @@
 #include "NetWorld.h"
+#include "engine/core/Find.h"
+#include "engine/core/Time.h"
+#include "netcode/NetworkMessages.h"
 
 namespace Netcode {
 namespace {
@@ -91,6 +94,90 @@ TEST_F(SpawnTest, DirtyStateGoesOutAtTheTickRate) {
     const auto hooks = CopyOn<SyncedDerived>(a, netId)->healthHooks.size();
     EXPECT_GE(hooks, 5u);
     EXPECT_LE(hooks, 8u);
+}
+
+TEST_F(SpawnTest, AtSixtyFramesASecondWithJitterABehaviourGetsThirtyDeltasASecond) {
+    auto* object = Engine::Instantiate(thingTemplate);
+    auto* original = object->GetComponent<SyncedDerived>();
+    server.Spawn(object);
+    const std::uint32_t netId = original->netId();
+    ASSERT_TRUE(StepUntil([&] { return CopyOn<SyncedDerived>(a, netId) != nullptr; }));
+    const auto hooksBefore = CopyOn<SyncedDerived>(a, netId)->healthHooks.size();
+    // Ten seconds of frames of 1/60 s give or take 4 ms, from a fixed sequence; a change in every one.
+    std::uint32_t seed = 12345;
+    double seconds = 0.0;
+    for (int frame = 1; frame <= 600; ++frame) {
+        seed = seed * 1664525u + 1013904223u;
+        const double jitter = (static_cast<double>(seed >> 8) / 16777216.0 - 0.5) * 0.008;
+        const auto delta = static_cast<float>(1.0 / 60.0 + jitter);
+        seconds += delta;
+        original->SetHealth(static_cast<std::uint8_t>(frame % 200 + 1));
+        Engine::Application::Step(delta);
+    }
+    original->SetHealth(255); // a last value, so the copy can tell that everything has arrived
+    ASSERT_TRUE(StepUntil([&] { return CopyOn<SyncedDerived>(a, netId)->health == 255; }));
+    const auto deltas = CopyOn<SyncedDerived>(a, netId)->healthHooks.size() - hooksBefore - 1;
+    EXPECT_NEAR(static_cast<double>(deltas), 30.0 * seconds, seconds);
+}
+
+TEST_F(SpawnTest, ASpawnWhoseStateCannotBeReadIsRefusedWholeAndClosesTheLink) {
+    // The thing's state: one part (SyncedDerived: health byte, label text, speed float, target packed).
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> state;
+    };
+    const std::vector<Case> cases = {
+        {"label cut short", {0x04, 0x2A, 0x01, 0x05, 'a'}},
+        {"part longer than the state", {0x09, 0x2A, 0x00}},
+        {"bytes after the part", {0x07, 0x2A, 0x00, 0, 0, 0, 0, 0x00, 0x63}},
+    };
+    NetworkConnectionToClient* toA = ConnectionOf(a);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto copiesBefore = Engine::FindObjectsOfType<SyncedDerived>(true).size();
+        SpawnMessage spawn;
+        spawn.netId = 4000;
+        spawn.assetId = "thing";
+        spawn.payload = c.state;
+        toA->Send(spawn);
+        ASSERT_TRUE(StepUntil([&] { return !a.IsActive(); }));
+        EXPECT_EQ(a.FindSpawned(4000), nullptr);
+        StepFrames(1);
+        EXPECT_EQ(Engine::FindObjectsOfType<SyncedDerived>(true).size(), copiesBefore);
+        ASSERT_TRUE(a.Connect("127.0.0.1", server.Port()));
+        ASSERT_TRUE(StepUntil([&] { return ReadyCount() == 2; }));
+        toA = server.Connections().back(); // the newest connection
+    }
+}
+
+TEST_F(SpawnTest, ALateJoinerGetsNoEventsForTheFullStateNorItsChangesAgain) {
+    auto* object = Engine::Instantiate(recordTemplate);
+    auto* original = object->GetComponent<Record>();
+    original->data.Set("name", "ann");
+    server.Spawn(object);
+    const std::uint32_t netId = original->netId();
+    ASSERT_TRUE(StepUntil([&] { return CopyOn<Record>(a, netId) != nullptr; }));
+    // The next change waits in the record while a third client joins: its full state holds it.
+    original->syncInterval = 1000.0f;
+    original->lastSyncTime = Engine::Time::realtimeSinceStartupAsDouble();
+    original->data.Set("skin", "red");
+    NetworkClient late;
+    ASSERT_TRUE(late.Connect("127.0.0.1", server.Port()));
+    ASSERT_TRUE(StepUntil([&] { return CopyOn<Record>(late, netId) != nullptr; }));
+    EXPECT_TRUE(CopyOn<Record>(late, netId)->dataChanges.empty());
+    EXPECT_EQ(CopyOn<Record>(late, netId)->data.Items(), original->data.Items());
+
+    original->data.Set("skin", "blue");
+    original->syncInterval = 0.0f;
+    ASSERT_TRUE(StepUntil([&] {
+        return CopyOn<Record>(a, netId)->dataChanges.size() == 2 &&
+               !CopyOn<Record>(late, netId)->dataChanges.empty();
+    }));
+    StepFrames(3);
+    EXPECT_EQ(CopyOn<Record>(a, netId)->dataChanges, (std::vector<std::string>{"0:skin=red", "3:skin=blue"}));
+    EXPECT_EQ(CopyOn<Record>(late, netId)->dataChanges, (std::vector<std::string>{"3:skin=blue"}));
+    EXPECT_EQ(CopyOn<Record>(late, netId)->data.Items(), original->data.Items());
+    late.Disconnect();
 }
 
 TEST_F(SpawnTest, DictionaryChangesArriveInOrder) {

@@ -3,6 +3,7 @@
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkMessages.h"
 #include "netcode/NetworkServer.h"
+#include "netcode/Transport.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -235,6 +236,78 @@ TEST_F(TransportTest, SimulatedLossDropsOnlyUnreliablePackets) {
     StepFrames(10);
     ASSERT_EQ(atServer.size(), before + 1);
     EXPECT_EQ(atServer.back().text, "kept");
+}
+
+TEST(KickTest, TheReasonArrivesAfterWhatWasSentBeforeItWithOrWithoutTheSimulator) {
+    struct Case {
+        const char* name;
+        LinkSimulation simulation;
+    };
+    const std::vector<Case> cases = {
+        {"simulator off", LinkSimulation{}},
+        {"50 ms", LinkSimulation{true, 0.05, 0.0, 0.0, 1}},
+        {"50 ms with jitter", LinkSimulation{true, 0.05, 0.02, 0.0, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::EngineScope engine;
+        NetworkServer server;
+        NetworkClient client;
+        std::vector<std::string> got;
+        client.RegisterHandler<ChatMessage>(
+            [&](NetworkConnection&, ChatMessage& m) { got.push_back(m.text); });
+        server.Settings().simulation = c.simulation;
+        ASSERT_TRUE(server.Listen(0));
+        ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
+        ASSERT_TRUE(StepUntil([&] { return client.isConnected() && !server.Connections().empty(); }));
+        NetworkConnectionToClient* connection = server.Connections().front();
+        ChatMessage last;
+        last.text = "results";
+        connection->Send(last);
+        server.Disconnect(*connection, "ServerKickOut");
+        ASSERT_TRUE(StepUntil([&] { return !client.IsActive(); }));
+        EXPECT_EQ(got, (std::vector<std::string>{"results"}));
+        EXPECT_EQ(client.disconnectReason(), "ServerKickOut");
+    }
+}
+
+TEST(LinkSimulatorTest, ADuePacketLeavesAtTheReceivePointNotOnlyAtTheFlush) {
+    // Time is the replaced clock: the packet falls due at 0.05 s and the sender only polls then.
+    double now = 0.0;
+    const Testing::LocalClockScope clock([&] { return now; });
+    Engine::Testing::EngineScope engine;
+    Transport server;
+    Transport client;
+    ASSERT_TRUE(server.Listen(0, 4));
+    client.Simulation() = LinkSimulation{true, 0.05, 0.0, 0.0, 1};
+    client.SetClock([&] { return now; });
+    ASSERT_TRUE(client.Connect("127.0.0.1", server.LocalPort()));
+    int connected = 0;
+    std::vector<std::vector<std::uint8_t>> received;
+    const auto onServer = Engine::Action<const TransportEvent&>([&](const TransportEvent& e) {
+        if (e.type == TransportEventType::Data) {
+            received.emplace_back(e.data.begin(), e.data.end());
+        }
+    });
+    const auto onClient = Engine::Action<const TransportEvent&>(
+        [&](const TransportEvent& e) { connected += e.type == TransportEventType::Connected ? 1 : 0; });
+    ASSERT_TRUE(StepUntil([&] {
+        server.Poll(onServer);
+        server.Flush();
+        client.Poll(onClient);
+        client.Flush();
+        return connected == 1;
+    }));
+    const std::vector<std::uint8_t> bytes = {1, 2, 3};
+    ASSERT_TRUE(client.Send(0, Transport::ReliableChannel, bytes));
+    client.Flush(); // not due yet: held
+    now = 0.05;
+    client.Poll(onClient); // the receive point sends what fell due
+    ASSERT_TRUE(StepUntil([&] {
+        server.Poll(onServer);
+        return !received.empty();
+    }));
+    EXPECT_EQ(received.front(), bytes);
 }
 
 TEST(MessageIds, BuiltInMessagesDoNotCollide) {
