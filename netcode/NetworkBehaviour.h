@@ -3,15 +3,21 @@
 //
 // Synchronised fields are declared in a SyncClass table per class level (see SyncClass.h) and written
 // through SetSyncVar, which raises the field's dirty bit only on a change; on a host (the shared instance
-// is both server and client) it first calls the field's hook under a re-entry guard. Full state: the
-// collections' full states, then every level's fields, base first, no mask. Delta: the packed uint64 mask
-// of the changed collections and their deltas, then per level the whole field mask (packed uint64) and
-// that level's fields whose bits are set. Dirty state goes out at most every syncInterval seconds.
+// is both server and client) every write made outside a running hook first calls the field's hook under
+// a re-entry guard. On a client a received field's hook runs only when the value differs from the one
+// held (so in a full state only for values other than the fresh copy's), with the new value, before it is
+// stored. Full state: the collections' full states, then every level's fields, base first, no mask.
+// Delta: the packed uint64 mask of the changed collections and their deltas, then per level the whole
+// field mask (packed uint64) and that level's fields whose bits are set. Dirty state goes out at most
+// once every syncInterval seconds, at that rate on average whatever the frame times.
 //
 // Remote calls are registered per class by name (RemoteCalls) and sent with their arguments written by a
-// NetworkWriter: SendCommand (owning client to server; runs at once on a host), SendRpc (server to every
-// observing client, the host's own included, on the given channel) and SendTargetRpc (server to one
-// client, by default the owner).
+// NetworkWriter (RemoteCalls::WriteArguments): SendCommand (owning client to server; runs at once on a
+// host; not sent for an object this client does not own), SendRpc (server to every observing client, the
+// host's own included, on the given channel) and SendTargetRpc (server to one client, by default the
+// owner). A host's own client gets its client and target calls in the same frame's network update, after
+// LateUpdate, once each, in send order, and before an unspawn or destroy of the object sent after them;
+// a dedicated server runs no client call itself.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

@@ -8,7 +8,12 @@
 // cloned from it. A host's client (ConnectHost) shares the server's instances instead.
 //
 // Plugged into the frame while active: receive at the settings' ClientReceive point (BeforeUpdate by
-// default) and its update after the server's (the host's queued messages, pings, flush).
+// default) and its update after the server's (the host's queued messages, pings, flush). A host's client
+// handles what its server sent it (client and target calls, unspawns) in that update, after LateUpdate,
+// once each, in send order.
+//
+// Scenes: the server's scene message names a scene change; the client loads the scene and then reports
+// ready for that change. A load overtaken by a later scene message reports nothing.
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

@@ -30,7 +30,8 @@ public:
     struct FieldEntry {
         std::uint64_t bit;
         std::function<void(const NetworkBehaviour&, NetworkWriter&)> write;
-        /// Reads the value; on change calls the hook with the new value, then stores it.
+        /// Reads the value; when it differs from the held one calls the hook with the new value, then
+        /// stores it (a full state on a fresh copy: hooks for the values other than the copy's own).
         std::function<void(NetworkBehaviour&, NetworkReader&)> read;
     };
 

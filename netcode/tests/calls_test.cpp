@@ -181,9 +181,12 @@ TEST_F(CallsTest, CommandArgumentsAreReadWholeBeforeTheBodyRunsOrTheSenderIsClos
         {"whole", {0x07, 0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40}, {"move:7@1,2,3"}},
         {"vector cut short", {0x07, 0, 0, 0x80, 0x3F, 0, 0, 0, 0x40}, {}},
     };
+    // The sender's player goes with its link; what reached it is kept here.
+    std::vector<std::string> calls;
+    original->callSink = &calls;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        original->calls.clear();
+        calls.clear();
         CommandMessage command;
         command.netId = netId;
         command.componentIndex = static_cast<std::uint8_t>(playerA->ComponentIndex());
@@ -194,10 +197,10 @@ TEST_F(CallsTest, CommandArgumentsAreReadWholeBeforeTheBodyRunsOrTheSenderIsClos
             ASSERT_TRUE(StepUntil([&] { return !a.IsActive(); }));
             EXPECT_EQ(server.Connection(idA), nullptr);
         } else {
-            ASSERT_TRUE(StepUntil([&] { return !original->calls.empty(); }));
+            ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
             EXPECT_TRUE(a.isConnected());
         }
-        EXPECT_EQ(original->calls, c.calls);
+        EXPECT_EQ(calls, c.calls);
     }
 }
 
