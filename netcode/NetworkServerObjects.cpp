@@ -278,22 +278,29 @@ void NetworkServer::ChangeScene(const std::string& sceneName) {
         }
     }
     std::weak_ptr<int> alive = lifetime_;
-    Engine::SceneManager::LoadScene(sceneName, Engine::Action<>([this, sceneName, change, alive] {
-                                        if (alive.expired() || !listening_ || change != sceneChange_) {
-                                            return;
-                                        }
-                                        sceneLoading_ = false;
-                                        SpawnSceneObjects();
-                                        // The host's own client shares the server's scene: it is ready again
-                                        // at once; the others that reported ready while the server loaded
-                                        // are ready now.
-                                        for (NetworkConnectionToClient* connection : Connections()) {
-                                            if (connection->IsLocal() || connection->pendingReady == change) {
-                                                SetClientReady(*connection);
-                                            }
-                                        }
-                                        sceneChanged_.Invoke(sceneName);
-                                    }));
+    Engine::SceneManager::LoadScene(
+        sceneName, Engine::Action<>([this, sceneName, change, alive] {
+            if (alive.expired() || !listening_ || change != sceneChange_) {
+                return;
+            }
+            sceneLoading_ = false;
+            SpawnSceneObjects();
+            // The host's own client shares the server's scene: it is ready again
+            // at once; the others that reported ready while the server loaded
+            // are ready now.
+            std::vector<int> ids;
+            for (const auto& [id, connection] : connections_) {
+                ids.push_back(id);
+            }
+            for (const int id : ids) {
+                // Looked up again: a spawn's handler may close a connection.
+                NetworkConnectionToClient* connection = Connection(id);
+                if (connection != nullptr && (connection->IsLocal() || connection->pendingReady == change)) {
+                    SetClientReady(*connection);
+                }
+            }
+            sceneChanged_.Invoke(sceneName);
+        }));
 }
 
 void NetworkServer::OnCommand(NetworkConnectionToClient& connection, CommandMessage& message) {
