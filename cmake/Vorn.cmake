@@ -41,7 +41,9 @@ function(vorn_tests target)
     endif()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-    target_compile_options(${target} PRIVATE ${VORN_WARNINGS})
+    # The code under test is built as configured; the test programs themselves at -Og, which halves the
+    # cost of the heaviest test files and keeps them debuggable.
+    target_compile_options(${target} PRIVATE ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120)
 endfunction()

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <msgpack.hpp>
+#include <msgpack/pack.hpp>
 #include <string_view>
 #include <utility>
 #include <vector>

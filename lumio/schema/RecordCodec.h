@@ -3,6 +3,7 @@
 // The record codec: Encode writes any schema type as one MessagePack value, Decode reads one back from
 // outside bytes. Nothing here throws; failures come back as the Result error.
 
+#include "lumio/schema/CodecInstances.h"
 #include "lumio/schema/FormatterChain.h"
 #include "lumio/schema/GeneratedResolver.h"
 #include "lumio/schema/StandardFormatters.h"

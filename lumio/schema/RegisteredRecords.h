@@ -60,21 +60,64 @@ struct TypeList {
     }
 };
 
+// The record lists are written as X-macros, so that the list types and the codec's explicit instantiations
+// (CodecInstances.h) come from one set of names: `TypeListOf<void LIST(LUMIO_TYPE_LIST_ENTRY)>` is the
+// TypeList of the list's entries (the leading void absorbs the first comma).
+template <class Ignored, class... Types>
+using TypeListOf = TypeList<Types...>;
+
+#define LUMIO_TYPE_LIST_ENTRY(T) , T
+
 namespace M = Shared::Models;
 
-using RegisteredRecords =
-    TypeList<M::AppleSearchAdsAttribution, M::BattlePassItem, M::BattlePassPlayerProgress, M::CatalogItem,
-             M::CurrencyRechargeInfo, M::GeoCoordinates, M::InventoryHeroItem, M::InventoryItem,
-             M::InventoryPaintWeaponItem, M::MinMaxFloat, M::MinMaxInt, M::PlayerInfo, M::PlayerMatchInfo,
-             M::PlayerProfileModel, M::PlayerStatistics, M::PlayerStoreInfo, M::PriceBook,
-             M::PriceBook::Price, M::PriceEntryFull, M::PurchaseRecord, M::RemoteSettings,
-             M::RoomAssignedMatch, M::RoomMember, M::RoomMemberGroup, M::RoomModel, M::ShopStorefront,
-             M::SpecialStorefrontPack, M::StorefrontItem, M::StreakInfo, M::TemporaryContainer<M::PriceBook>,
-             M::TemporaryContainer<std::vector<M::StorefrontItem>>,
-             M::TemporaryContainer<M::SpecialStorefrontPack>, M::TemporarySpecialOffer, M::TheoreticalItem,
-             M::TrophyRoadPlayerProgress, M::TrophyRoadRewardItem, M::UserAccountInfo, M::UserAnalyticsModel,
-             M::UserBanRecord, M::UserDataModel, M::UserEvent, M::UserInventoryModel, M::UserRevenueSource,
-             M::WheelspinDrop, M::WheelspinResult>;
+#define LUMIO_REGISTERED_RECORDS(X)                                                                          \
+    X(M::AppleSearchAdsAttribution)                                                                          \
+    X(M::BattlePassItem)                                                                                     \
+    X(M::BattlePassPlayerProgress)                                                                           \
+    X(M::CatalogItem)                                                                                        \
+    X(M::CurrencyRechargeInfo)                                                                               \
+    X(M::GeoCoordinates)                                                                                     \
+    X(M::InventoryHeroItem)                                                                                  \
+    X(M::InventoryItem)                                                                                      \
+    X(M::InventoryPaintWeaponItem)                                                                           \
+    X(M::MinMaxFloat)                                                                                        \
+    X(M::MinMaxInt)                                                                                          \
+    X(M::PlayerInfo)                                                                                         \
+    X(M::PlayerMatchInfo)                                                                                    \
+    X(M::PlayerProfileModel)                                                                                 \
+    X(M::PlayerStatistics)                                                                                   \
+    X(M::PlayerStoreInfo)                                                                                    \
+    X(M::PriceBook)                                                                                          \
+    X(M::PriceBook::Price)                                                                                   \
+    X(M::PriceEntryFull)                                                                                     \
+    X(M::PurchaseRecord)                                                                                     \
+    X(M::RemoteSettings)                                                                                     \
+    X(M::RoomAssignedMatch)                                                                                  \
+    X(M::RoomMember)                                                                                         \
+    X(M::RoomMemberGroup)                                                                                    \
+    X(M::RoomModel)                                                                                          \
+    X(M::ShopStorefront)                                                                                     \
+    X(M::SpecialStorefrontPack)                                                                              \
+    X(M::StorefrontItem)                                                                                     \
+    X(M::StreakInfo)                                                                                         \
+    X(M::TemporaryContainer<M::PriceBook>)                                                                   \
+    X(M::TemporaryContainer<std::vector<M::StorefrontItem>>)                                                 \
+    X(M::TemporaryContainer<M::SpecialStorefrontPack>)                                                       \
+    X(M::TemporarySpecialOffer)                                                                              \
+    X(M::TheoreticalItem)                                                                                    \
+    X(M::TrophyRoadPlayerProgress)                                                                           \
+    X(M::TrophyRoadRewardItem)                                                                               \
+    X(M::UserAccountInfo)                                                                                    \
+    X(M::UserAnalyticsModel)                                                                                 \
+    X(M::UserBanRecord)                                                                                      \
+    X(M::UserDataModel)                                                                                      \
+    X(M::UserEvent)                                                                                          \
+    X(M::UserInventoryModel)                                                                                 \
+    X(M::UserRevenueSource)                                                                                  \
+    X(M::WheelspinDrop)                                                                                      \
+    X(M::WheelspinResult)
+
+using RegisteredRecords = TypeListOf<void LUMIO_REGISTERED_RECORDS(LUMIO_TYPE_LIST_ENTRY)>;
 
 template <class T>
 struct IsRegisteredRecord : std::bool_constant<RegisteredRecords::Contains<T>> {};

@@ -18,54 +18,122 @@ namespace Lumio::Messaging {
 namespace SocialQ = Shared::Queries;
 namespace SocialM = Shared::Messages;
 
-using SocialSchemaTypes = TypeList<
-    // Groups.
-    SocialM::GroupSettings, SocialM::MemberStatus, SocialM::PublisherMessage, SocialQ::GroupInfo,
-    SocialQ::CreateGroupRequest, SocialQ::JoinGroupRequest, SocialQ::LeaveGroupRequest,
-    SocialQ::DestroyGroupRequest, SocialQ::ChangeGroupLeaderRequest, SocialQ::KickGroupMemberRequest,
-    SocialQ::FetchGroupInfoRequest, SocialQ::GroupInfoResponse, SocialQ::FetchGroupMembersRequest,
-    SocialQ::FetchGroupMembersResponse, SocialQ::FetchUserMembershipsRequest,
-    SocialQ::FetchUserMembershipsResponse, SocialQ::FetchGroupMemberStatusesRequest,
-    SocialQ::FetchGroupMemberStatusesResponse, SocialQ::ChangeMemberStatuseRequest,
-    SocialQ::PushToGroupRequest, SocialQ::FetchGroupMessagesRequest, SocialQ::FetchGroupMessagesResponse,
-    // Rooms.
-    SocialQ::UpdateRoomSettings, SocialQ::RoomPingValue, SocialQ::RoomResponseBase,
-    SocialQ::UpdateRoomResponse, SocialQ::DestroyRoomResponse, SocialQ::FetchRoomResponse,
-    SocialQ::TakeRoomSpotResponse, SocialQ::ModifyRoomGroupsResponse, SocialQ::ModifyRoomMemberResponse,
-    SocialQ::AssignRoomMatchResponse, SocialQ::CreateRoomRequest, SocialQ::CreateRoomResponse,
-    SocialQ::JoinRoomResponse, SocialQ::UpdateRoomRequest, SocialQ::DestroyRoomRequest,
-    SocialQ::FetchRoomRequest, SocialQ::LeaveRoomRequest, SocialQ::FetchRoomsRequest,
-    SocialQ::FetchRoomsResponse, SocialQ::JoinRoomRequest, SocialQ::TakeRoomSpotRequest,
-    SocialQ::ModifyRoomGroupsRequest, SocialQ::ModifyRoomMemberRequest, SocialQ::AssignRoomMatchRequest,
-    SocialQ::RoomUpdatedMessage,
-    // Matchmaking tickets.
-    SocialQ::SearchFields, SocialQ::UserProfile, SocialQ::AssignedMatch, SocialQ::Ticket,
-    SocialQ::CreateTicketRequest, SocialQ::CreateTicketResponse, SocialQ::FetchTicketRequest,
-    SocialQ::FetchTicketResponse, SocialQ::CancelTicketRequest, SocialQ::CancelTicketResponse,
-    SocialQ::UnassignTicketRequest, SocialQ::UnassignTicketResponse,
-    // Direct messages.
-    SocialQ::SendDirectMessageRequest, SocialQ::FetchInboxPartnersRequest,
-    SocialQ::FetchOutboxPartnersRequest, SocialQ::PartnerListResponse, SocialQ::FetchInboxRequest,
-    SocialQ::FetchOutboxRequest, SocialQ::TrimInboxRequest, SocialQ::TrimOutboxRequest,
-    SocialQ::FetchMessagesResponse, SocialQ::RemoveInboxMessageRequest, SocialQ::RemoveOutboxMessageRequest,
-    SocialQ::RemoveDirectMessageResponse,
-    // User feeds.
-    SocialQ::PushToUserFeedRequest, SocialQ::SubsribeToUserFeedsRequest,
-    SocialQ::UnsubsribeFromUserFeedsRequest, SocialQ::FetchUserFeedRequest, SocialQ::FetchUserFeedResponse,
-    // Friends.
-    SocialQ::AddFriendRequest, SocialQ::AddFriendResponse, SocialQ::RemoveFriendRequest,
-    SocialQ::GetFriendsRequest, SocialQ::GetFriendsResponse,
-    // Cloud save.
-    SocialQ::CloudSaveOptions, SocialQ::CloudSaveRequest, SocialQ::LoadCloudSaveRequest,
-    SocialQ::LoadCloudSaveResponse, SocialQ::RetrieveCloudSaveKeysRequest,
-    SocialQ::RetrieveCloudSaveKeysResponse, SocialQ::DeleteCloudSaveKeysRequest,
-    // Pushes and one-way messages.
-    SocialM::CombinedDataMessage, SocialM::TitleCombinedDataMessage, SocialM::DirectMessage,
-    SocialM::DirectMessageCollection, SocialM::UserFeed, SocialM::UserJoinedGroupMessage,
-    SocialM::UserLeftGroupMessage, SocialM::GroupLeaderChangedMessage, SocialM::GroupMemberKickedOutMessage,
-    SocialM::GroupMemberStatusChangedMessage, SocialM::GroupMessage, SocialM::TicketAssignedMessage,
-    SocialM::TicketUnassignedMessage, SocialM::MatchCreatedMessage, SocialM::LogOutMessage,
-    SocialM::MultipleSessionsDetectedMessage, SocialM::UserConnectedMessage,
-    SocialM::UserDisconnectedMessage>;
+#define LUMIO_SOCIAL_SCHEMA_TYPES(X)                                                                         \
+    /* Groups. */                                                                                            \
+    X(SocialM::GroupSettings)                                                                                \
+    X(SocialM::MemberStatus)                                                                                 \
+    X(SocialM::PublisherMessage)                                                                             \
+    X(SocialQ::GroupInfo)                                                                                    \
+    X(SocialQ::CreateGroupRequest)                                                                           \
+    X(SocialQ::JoinGroupRequest)                                                                             \
+    X(SocialQ::LeaveGroupRequest)                                                                            \
+    X(SocialQ::DestroyGroupRequest)                                                                          \
+    X(SocialQ::ChangeGroupLeaderRequest)                                                                     \
+    X(SocialQ::KickGroupMemberRequest)                                                                       \
+    X(SocialQ::FetchGroupInfoRequest)                                                                        \
+    X(SocialQ::GroupInfoResponse)                                                                            \
+    X(SocialQ::FetchGroupMembersRequest)                                                                     \
+    X(SocialQ::FetchGroupMembersResponse)                                                                    \
+    X(SocialQ::FetchUserMembershipsRequest)                                                                  \
+    X(SocialQ::FetchUserMembershipsResponse)                                                                 \
+    X(SocialQ::FetchGroupMemberStatusesRequest)                                                              \
+    X(SocialQ::FetchGroupMemberStatusesResponse)                                                             \
+    X(SocialQ::ChangeMemberStatuseRequest)                                                                   \
+    X(SocialQ::PushToGroupRequest)                                                                           \
+    X(SocialQ::FetchGroupMessagesRequest)                                                                    \
+    X(SocialQ::FetchGroupMessagesResponse)                                                                   \
+    /* Rooms. */                                                                                             \
+    X(SocialQ::UpdateRoomSettings)                                                                           \
+    X(SocialQ::RoomPingValue)                                                                                \
+    X(SocialQ::RoomResponseBase)                                                                             \
+    X(SocialQ::UpdateRoomResponse)                                                                           \
+    X(SocialQ::DestroyRoomResponse)                                                                          \
+    X(SocialQ::FetchRoomResponse)                                                                            \
+    X(SocialQ::TakeRoomSpotResponse)                                                                         \
+    X(SocialQ::ModifyRoomGroupsResponse)                                                                     \
+    X(SocialQ::ModifyRoomMemberResponse)                                                                     \
+    X(SocialQ::AssignRoomMatchResponse)                                                                      \
+    X(SocialQ::CreateRoomRequest)                                                                            \
+    X(SocialQ::CreateRoomResponse)                                                                           \
+    X(SocialQ::JoinRoomResponse)                                                                             \
+    X(SocialQ::UpdateRoomRequest)                                                                            \
+    X(SocialQ::DestroyRoomRequest)                                                                           \
+    X(SocialQ::FetchRoomRequest)                                                                             \
+    X(SocialQ::LeaveRoomRequest)                                                                             \
+    X(SocialQ::FetchRoomsRequest)                                                                            \
+    X(SocialQ::FetchRoomsResponse)                                                                           \
+    X(SocialQ::JoinRoomRequest)                                                                              \
+    X(SocialQ::TakeRoomSpotRequest)                                                                          \
+    X(SocialQ::ModifyRoomGroupsRequest)                                                                      \
+    X(SocialQ::ModifyRoomMemberRequest)                                                                      \
+    X(SocialQ::AssignRoomMatchRequest)                                                                       \
+    X(SocialQ::RoomUpdatedMessage)                                                                           \
+    /* Matchmaking tickets. */                                                                               \
+    X(SocialQ::SearchFields)                                                                                 \
+    X(SocialQ::UserProfile)                                                                                  \
+    X(SocialQ::AssignedMatch)                                                                                \
+    X(SocialQ::Ticket)                                                                                       \
+    X(SocialQ::CreateTicketRequest)                                                                          \
+    X(SocialQ::CreateTicketResponse)                                                                         \
+    X(SocialQ::FetchTicketRequest)                                                                           \
+    X(SocialQ::FetchTicketResponse)                                                                          \
+    X(SocialQ::CancelTicketRequest)                                                                          \
+    X(SocialQ::CancelTicketResponse)                                                                         \
+    X(SocialQ::UnassignTicketRequest)                                                                        \
+    X(SocialQ::UnassignTicketResponse)                                                                       \
+    /* Direct messages. */                                                                                   \
+    X(SocialQ::SendDirectMessageRequest)                                                                     \
+    X(SocialQ::FetchInboxPartnersRequest)                                                                    \
+    X(SocialQ::FetchOutboxPartnersRequest)                                                                   \
+    X(SocialQ::PartnerListResponse)                                                                          \
+    X(SocialQ::FetchInboxRequest)                                                                            \
+    X(SocialQ::FetchOutboxRequest)                                                                           \
+    X(SocialQ::TrimInboxRequest)                                                                             \
+    X(SocialQ::TrimOutboxRequest)                                                                            \
+    X(SocialQ::FetchMessagesResponse)                                                                        \
+    X(SocialQ::RemoveInboxMessageRequest)                                                                    \
+    X(SocialQ::RemoveOutboxMessageRequest)                                                                   \
+    X(SocialQ::RemoveDirectMessageResponse)                                                                  \
+    /* User feeds. */                                                                                        \
+    X(SocialQ::PushToUserFeedRequest)                                                                        \
+    X(SocialQ::SubsribeToUserFeedsRequest)                                                                   \
+    X(SocialQ::UnsubsribeFromUserFeedsRequest)                                                               \
+    X(SocialQ::FetchUserFeedRequest)                                                                         \
+    X(SocialQ::FetchUserFeedResponse)                                                                        \
+    /* Friends. */                                                                                           \
+    X(SocialQ::AddFriendRequest)                                                                             \
+    X(SocialQ::AddFriendResponse)                                                                            \
+    X(SocialQ::RemoveFriendRequest)                                                                          \
+    X(SocialQ::GetFriendsRequest)                                                                            \
+    X(SocialQ::GetFriendsResponse)                                                                           \
+    /* Cloud save. */                                                                                        \
+    X(SocialQ::CloudSaveOptions)                                                                             \
+    X(SocialQ::CloudSaveRequest)                                                                             \
+    X(SocialQ::LoadCloudSaveRequest)                                                                         \
+    X(SocialQ::LoadCloudSaveResponse)                                                                        \
+    X(SocialQ::RetrieveCloudSaveKeysRequest)                                                                 \
+    X(SocialQ::RetrieveCloudSaveKeysResponse)                                                                \
+    X(SocialQ::DeleteCloudSaveKeysRequest)                                                                   \
+    /* Pushes and one-way messages. */                                                                       \
+    X(SocialM::CombinedDataMessage)                                                                          \
+    X(SocialM::TitleCombinedDataMessage)                                                                     \
+    X(SocialM::DirectMessage)                                                                                \
+    X(SocialM::DirectMessageCollection)                                                                      \
+    X(SocialM::UserFeed)                                                                                     \
+    X(SocialM::UserJoinedGroupMessage)                                                                       \
+    X(SocialM::UserLeftGroupMessage)                                                                         \
+    X(SocialM::GroupLeaderChangedMessage)                                                                    \
+    X(SocialM::GroupMemberKickedOutMessage)                                                                  \
+    X(SocialM::GroupMemberStatusChangedMessage)                                                              \
+    X(SocialM::GroupMessage)                                                                                 \
+    X(SocialM::TicketAssignedMessage)                                                                        \
+    X(SocialM::TicketUnassignedMessage)                                                                      \
+    X(SocialM::MatchCreatedMessage)                                                                          \
+    X(SocialM::LogOutMessage)                                                                                \
+    X(SocialM::MultipleSessionsDetectedMessage)                                                              \
+    X(SocialM::UserConnectedMessage)                                                                         \
+    X(SocialM::UserDisconnectedMessage)
+
+using SocialSchemaTypes = TypeListOf<void LUMIO_SOCIAL_SCHEMA_TYPES(LUMIO_TYPE_LIST_ENTRY)>;
 
 } // namespace Lumio::Messaging
