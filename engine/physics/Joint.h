@@ -5,7 +5,8 @@
 // The joint frame is the anchor on this object with `axis` as its X axis; the pose at the time the joint
 // is made (enabled, or connected to another body) is its rest pose. A joint whose force passes
 // breakForce, or whose torque passes breakTorque, breaks: it leaves the simulation at once, OnJointBreak
-// (with the break force) reaches the behaviours of its object, and the joint is destroyed.
+// (with the force, or torque, that broke it) reaches the behaviours of its object, and the joint is
+// destroyed.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

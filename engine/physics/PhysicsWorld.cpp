@@ -320,6 +320,12 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
     }
     int group = btBroadphaseProxy::StaticFilter;
     int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+    if (collider.isTrigger_ && !rides) {
+        // A static trigger: its own group, so that kinematic bodies meet it (but not other statics).
+        group = btBroadphaseProxy::SensorTrigger;
+        mask = btBroadphaseProxy::AllFilter ^
+               (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::SensorTrigger);
+    }
     if (rides) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         group = btBroadphaseProxy::DefaultFilter;
@@ -431,7 +437,15 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     body.syncedPosition_ = t.position();
     body.syncedRotation_ = t.rotation();
     body.depth_ = DepthOf(&t);
-    bullet_->world->addRigidBody(&rb);
+    // Bullet files kinematic bodies with the static ones, which never meet; here they meet dynamic bodies,
+    // riding triggers and static triggers, but still not static or kinematic colliders.
+    if (kinematic) {
+        bullet_->world->addRigidBody(&rb, btBroadphaseProxy::KinematicFilter,
+                                     btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter |
+                                                                     btBroadphaseProxy::KinematicFilter));
+    } else {
+        bullet_->world->addRigidBody(&rb);
+    }
     rb.setGravity(btVector3(0, 0, 0));
     body.inWorld_ = true;
     body.shapeDirty_ = false;

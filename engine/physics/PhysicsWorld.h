@@ -112,7 +112,8 @@ private:
     void BuildJoint(Joint& joint);
     void RemoveConstraint(Joint& joint);
     void ApplyJointSettings(Joint& joint);
-    void BreakJoint(Joint& joint);
+    /// `load`: the force (or torque) that passed its limit.
+    void BreakJoint(Joint& joint, float load);
     void DeliverJointBreaks();
     void Integrate(float dt);
     void PrepareDrives(float dt);

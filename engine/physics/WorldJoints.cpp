@@ -264,10 +264,10 @@ void PhysicsWorld::PrepareDrives(float dt) {
     }
 }
 
-void PhysicsWorld::BreakJoint(Joint& joint) {
+void PhysicsWorld::BreakJoint(Joint& joint, float load) {
     RemoveConstraint(joint);
     joint.broken_ = true;
-    broken_.emplace_back(Ref<Joint>(&joint), joint.breakForce_);
+    broken_.emplace_back(Ref<Joint>(&joint), load);
 }
 
 void PhysicsWorld::DeliverJointBreaks() {

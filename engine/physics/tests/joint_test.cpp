@@ -196,7 +196,9 @@ TEST_F(JointTest, BreakForceBreaksUnderAHeavyLoadOnce) {
     body->SetMass(10.0f); // 98 N
     Run(4);
     EXPECT_FALSE(ref) << "the broken joint is destroyed";
-    EXPECT_EQ(listener->breaks, std::vector<float>{50.0f});
+    // The listener hears the force that broke the joint, the 10 kg load's weight, not the threshold.
+    ASSERT_EQ(listener->breaks.size(), 1u);
+    EXPECT_NEAR(listener->breaks[0], 10.0f * 9.81f, 3.0f);
     Run(16);
     EXPECT_LT(body->transform()->position().y, 4.8f) << "the load falls";
     EXPECT_EQ(listener->breaks.size(), 1u);
@@ -204,13 +206,15 @@ TEST_F(JointTest, BreakForceBreaksUnderAHeavyLoadOnce) {
 
 TEST_F(JointTest, BreakTorqueIsMeasuredAboutTheAnchor) {
     Rigidbody* body = Tuned(Body("Arm", Vector3(1, 5, 0), 2.0f));
-    body->gameObject()->AddComponent<BreakListener>();
+    auto* listener = body->gameObject()->AddComponent<BreakListener>();
     auto* joint = body->gameObject()->AddComponent<FixedJoint>();
     joint->SetAnchor(Vector3(-1, 0, 0)); // held at one end: about 19.6 N m at the anchor
     joint->SetBreakTorque(10.0f);
     Ref<Joint> ref(joint);
     Run(32);
     EXPECT_FALSE(ref);
+    ASSERT_EQ(listener->breaks.size(), 1u);
+    EXPECT_NEAR(listener->breaks[0], 2.0f * 9.81f * 1.0f, 2.0f) << "the torque that broke it";
 }
 
 TEST_F(JointTest, ReconnectingToAnotherBodyWorksRepeatedly) {
