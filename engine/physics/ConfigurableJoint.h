@@ -5,7 +5,8 @@
 // Angles are measured as the turn of this body relative to the connected one, in the joint frame,
 // decomposed X then Y then Z. The rotation drives pull that turn towards Inverse(targetRotation) (a
 // target of identity holds the rest pose); the linear drives pull the anchor's offset towards
-// targetPosition. The slerp drive uses its spring on all three turns alike.
+// targetPosition. The slerp drive is one spring about the axis of the rotation still to make (so the
+// body turns straight towards its target); the X and YZ drives act on the three angles.
 
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Joint.h"

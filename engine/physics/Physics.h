@@ -17,7 +17,8 @@
 // and joints with as many iterations as the most demanding simulated body asks for (solverIterations);
 // broken joints are reported; poses are written back to the transforms, parents first; then contact and
 // trigger callbacks. Joints held at the end of light bodies converge slowly in this solver: the heroes'
-// tuning (inertia x10, 20 iterations) is what keeps them stiff.
+// tuning (inertia x10, 20 iterations) is what keeps them stiff. Driven joints get at least 20 iterations
+// of their own whatever the bodies ask for, so that a drive holds as stiff as its spring.
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"

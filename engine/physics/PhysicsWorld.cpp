@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Convert.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/JointConstraint.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldBullet.h"
@@ -91,7 +92,7 @@ void PhysicsWorld::EnsureWorld() {
     b->configuration = std::make_unique<btDefaultCollisionConfiguration>();
     b->dispatcher = std::make_unique<btCollisionDispatcher>(b->configuration.get());
     b->broadphase = std::make_unique<btDbvtBroadphase>();
-    b->solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    b->solver = std::make_unique<DriveSolver>();
     b->world = std::make_unique<DynamicsWorld>(b->dispatcher.get(), b->broadphase.get(), b->solver.get(),
                                                b->configuration.get());
     // Gravity and damping are applied by Integrate with the engine's model.

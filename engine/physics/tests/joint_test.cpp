@@ -11,6 +11,7 @@
 #include "engine/physics/SpringJoint.h"
 #include "engine/physics/tests/PhysicsFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -66,6 +67,76 @@ TEST_F(JointTest, SlerpDriveHoldsAHangingBodyAtItsTargetRotation) {
         0.01f)
         << "the anchor stays put";
     EXPECT_LT(body->angularVelocity().Magnitude(), 0.05f);
+}
+
+TEST_F(JointTest, StiffSlerpDriveSagsAsLittleAsItsSpringSays) {
+    // A 1 m, 1 kg capsule arm held horizontal at one end: gravity's m g 0.5 N m about the shoulder bends
+    // the spring by m g 0.5 / k radians, whatever the body's tuning.
+    struct Case {
+        float spring;
+        bool tuned;
+    };
+    const Case cases[] = {{1000.0f, false}, {1000.0f, true}, {10000.0f, false}, {10000.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "k " << c.spring << (c.tuned ? " tuned" : ""));
+        GameObject* arm = Make("Arm", Vector3(0.5f, 5, 0));
+        auto* capsule = arm->AddComponent<CapsuleCollider>();
+        capsule->SetDirection(0);
+        capsule->SetRadius(0.05f);
+        capsule->SetHeight(1.0f);
+        auto* body = arm->AddComponent<Rigidbody>();
+        if (c.tuned) {
+            Tuned(body);
+        }
+        auto* joint = arm->AddComponent<ConfigurableJoint>();
+        joint->SetAnchor(Vector3(-0.5f, 0, 0));
+        joint->SetXMotion(ConfigurableJointMotion::Locked);
+        joint->SetYMotion(ConfigurableJointMotion::Locked);
+        joint->SetZMotion(ConfigurableJointMotion::Locked);
+        joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+        joint->SetSlerpDrive(JointDrive{c.spring, c.spring * 0.05f});
+        Run(256);
+        const Vector3 hand = arm->transform()->TransformPoint(Vector3(0.5f, 0, 0));
+        const float sag = std::atan2(5.0f - hand.y, hand.x);
+        const float expected = 1.0f * 9.81f * 0.5f / c.spring;
+        EXPECT_GT(sag, 0.8f * expected);
+        EXPECT_LT(sag, 1.2f * expected);
+        Object::DestroyImmediate(arm);
+    }
+}
+
+TEST_F(JointTest, SlerpDriveTurnsAboutTheAxisOfTheRotationError) {
+    // A weightless ball pinned at its centre, turned towards Euler(80, 100, 0) by k 50, c 3: one spring
+    // about the error's axis, so the spin stays on that axis, and it settles within a second.
+    Rigidbody* ball = Body("Ball", Vector3(0, 5, 0));
+    ball->GetComponent<SphereCollider>()->SetRadius(0.5f);
+    ball->SetUseGravity(false);
+    ball->SetAngularDrag(0.0f);
+    auto* joint = ball->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetXMotion(ConfigurableJointMotion::Locked);
+    joint->SetYMotion(ConfigurableJointMotion::Locked);
+    joint->SetZMotion(ConfigurableJointMotion::Locked);
+    joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+    joint->SetSlerpDrive(JointDrive{50.0f, 3.0f});
+    const Quaternion target = Quaternion::Euler(80, 100, 0);
+    joint->SetTargetRotation(target);
+    const Quaternion goal = Quaternion::Inverse(target); // the joint frame is the world's here
+    float worstAxis = 0.0f;
+    for (int i = 0; i < 64; ++i) {
+        Run(1);
+        const Quaternion error = goal * Quaternion::Inverse(ball->transform()->rotation());
+        float angle = 0.0f;
+        Vector3 axis;
+        error.ToAngleAxis(angle, axis);
+        const Vector3 spin = ball->angularVelocity();
+        if (angle > 5.0f && angle < 355.0f && spin.Magnitude() > 0.05f) {
+            const float off = Vector3::Angle(spin, angle <= 180.0f ? axis : -axis);
+            worstAxis = std::max(worstAxis, off);
+        }
+    }
+    EXPECT_LT(worstAxis, 10.0f);
+    EXPECT_LT(Quaternion::Angle(ball->transform()->rotation(), goal), 2.0f) << "settled within 1 s";
+    EXPECT_LT(ball->angularVelocity().Magnitude(), 0.2f);
 }
 
 struct DriveCase {
