@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <algorithm>
 
 namespace Engine {
 
@@ -43,6 +44,12 @@ void ConfigurableJoint::SetConfiguredInWorldSpace(bool value) {
 void ConfigurableJoint::SetSwapBodies(bool value) {
     swapBodies_ = value;
     FramesChanged();
+}
+
+bool ConfigurableJoint::Projection(float& distance, float& angle) const {
+    distance = std::max(0.0f, projectionDistance_);
+    angle = std::max(0.0f, projectionAngle_) * Mathf::Deg2Rad;
+    return projectionMode_ == JointProjectionMode::PositionAndRotation;
 }
 
 void ConfigurableJoint::Describe(Detail::JointSetup& setup) const {

@@ -67,7 +67,10 @@ public:
     VORN_JOINT_FIELD(JointDrive, slerpDrive, SetSlerpDrive)
 #undef VORN_JOINT_FIELD
 
-    // Projection is kept for the recipes; the solver's own error correction holds the joint instead.
+    // Projection: after each step, a joint whose error passes projectionDistance (metres, on its locked
+    // and limited moves) or projectionAngle (degrees, when its turns are locked) has the connected body
+    // (its own body when the connected one cannot move) put back to that distance or angle, about the
+    // joint, and stripped of the speed that would carry it away again.
     JointProjectionMode projectionMode() const {
         return projectionMode_;
     }
@@ -103,6 +106,7 @@ protected:
     bool SwapBodies() const override {
         return swapBodies_;
     }
+    bool Projection(float& distance, float& angle) const override;
 
 private:
     void SetMotion(int index, ConfigurableJointMotion motion);

@@ -76,6 +76,9 @@ protected:
     virtual void Describe(Detail::JointSetup& setup) const = 0;
     /// Whether the bodies' roles are swapped (the connected body moves relative to this one).
     virtual bool SwapBodies() const { return false; }
+    /// Whether the joint's error is projected back after each step, and the distance (metres) and angle
+    /// (radians) it may reach.
+    virtual bool Projection(float& /*distance*/, float& /*angle*/) const { return false; }
     /// Limits or drives changed: applied before the next step.
     void SettingsChanged();
     /// Frames changed: the joint is re-made before the next step.

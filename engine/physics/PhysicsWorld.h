@@ -129,6 +129,7 @@ private:
     void Integrate(float dt);
     void PrepareDrives(float dt);
     void BreakJoints();
+    void ProjectJoints();
     void WriteBack();
     void UpdateRiders();
     void FollowChildColliders();

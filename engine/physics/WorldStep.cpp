@@ -232,6 +232,7 @@ void PhysicsWorld::Step(float dt) {
     PrepareDrives(dt);
     bullet_->world->stepSimulation(dt, 0, dt);
     BreakJoints();
+    ProjectJoints();
     WriteBack();
     UpdateRiders();
     CollectAndDeliverEvents();

@@ -288,6 +288,58 @@ TEST_F(JointTest, BreakTorqueIsMeasuredAboutTheAnchor) {
     EXPECT_NEAR(listener->breaks[0], 2.0f * 9.81f * 1.0f, 2.0f) << "the torque that broke it";
 }
 
+TEST_F(JointTest, ProjectionKeepsAHeavyLoadWithinItsDistanceOfTheHand) {
+    // A kinematic arm swings ±1.5 m; a tuned 1 kg hand hangs from it and holds a heavy body through a
+    // locked joint projected at 0.1 m and 180°: the load never strays more than 0.1 m from the joint.
+    for (float load : {10.0f, 50.0f}) {
+        SCOPED_TRACE(load);
+        Rigidbody* arm = Kinematic("Arm", Vector3(0, 5, 0));
+        Rigidbody* hand = Tuned(Body("Hand", Vector3(0, 4.5f, 0), 1.0f));
+        auto* wrist = hand->gameObject()->AddComponent<ConfigurableJoint>();
+        wrist->SetAnchor(Vector3(0, 0.5f, 0));
+        wrist->SetAllMotions(ConfigurableJointMotion::Locked);
+        wrist->SetConnectedBody(arm);
+        Rigidbody* held = Body("Held", Vector3(0, 4, 0), load);
+        auto* grip = hand->gameObject()->AddComponent<ConfigurableJoint>();
+        grip->SetAnchor(Vector3(0, -0.5f, 0));
+        grip->SetAllMotions(ConfigurableJointMotion::Locked);
+        grip->SetProjectionMode(JointProjectionMode::PositionAndRotation);
+        grip->SetProjectionDistance(0.1f);
+        grip->SetProjectionAngle(180.0f);
+        grip->SetConnectedBody(held);
+        float worst = 0.0f;
+        for (int i = 1; i <= 192; ++i) {
+            arm->MovePosition(Vector3(1.5f * std::sin(2.0f * Mathf::PI * i * kDt), 5, 0));
+            Run(1);
+            const Vector3 gripPoint = hand->transform()->TransformPoint(grip->anchor());
+            const Vector3 heldPoint = held->transform()->TransformPoint(grip->connectedAnchor());
+            worst = std::max(worst, Vector3::Distance(gripPoint, heldPoint));
+        }
+        EXPECT_LE(worst, 0.1f + 1e-3f);
+        Object::DestroyImmediate(held->gameObject());
+        Object::DestroyImmediate(hand->gameObject());
+        Object::DestroyImmediate(arm->gameObject());
+    }
+}
+
+TEST_F(JointTest, ProjectionPutsABodyHeldByTheWorldBackWithinItsDistanceAndAngle) {
+    // Held by the world, the body itself is put back; its turn is limited as well as its offset.
+    Rigidbody* body = Body("Pinned", Vector3(0, 5, 0));
+    body->SetUseGravity(false);
+    auto* joint = body->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetAllMotions(ConfigurableJointMotion::Locked);
+    joint->SetProjectionMode(JointProjectionMode::PositionAndRotation);
+    joint->SetProjectionDistance(0.05f);
+    joint->SetProjectionAngle(5.0f);
+    Run(2);
+    body->transform()->SetPositionAndRotation(Vector3(1, 5, 0), Quaternion::Euler(20, 60, 0));
+    Run(1);
+    EXPECT_LE(Vector3::Distance(body->transform()->position(), Vector3(0, 5, 0)), 0.05f + 1e-3f);
+    EXPECT_LE(Quaternion::Angle(body->transform()->rotation(), Quaternion::identity), 5.0f + 0.1f);
+    EXPECT_GT(Vector3::Distance(body->transform()->position(), Vector3(0, 5, 0)), 0.04f)
+        << "put back to the distance, not all the way";
+}
+
 TEST_F(JointTest, ReconnectingToAnotherBodyWorksRepeatedly) {
     Rigidbody* a = Kinematic("A", Vector3(-3, 5, 0));
     Rigidbody* b = Kinematic("B", Vector3(3, 5, 0));
