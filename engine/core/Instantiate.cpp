@@ -75,7 +75,8 @@ GameObject* Copy(const GameObject* original, Transform* parent, const Vector3* p
     runtime.RefreshActivation(*root); // flags only while dormant
     --runtime.dormant;
     if (runtime.dormant == 0) {
-        runtime.WakeAll({root}, false);
+        // Execution order first, as a scene load wakes its objects; copy order breaks ties.
+        runtime.WakeAll({root}, true);
     }
     return root;
 }

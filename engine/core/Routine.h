@@ -11,13 +11,16 @@
 // Starting a routine runs its first step before StartCoroutine returns. Waits resume, at the earliest:
 //   NextFrame, WaitForFrames, WaitForSeconds (game time), WaitForSecondsRealtime   in a later frame, after
 //       every Update and before LateUpdate;
-//   WaitUntil / WaitWhile (polled), a nested routine that has finished, another Coroutine that has ended
+//   WaitUntil / WaitWhile (polled), another Coroutine that has ended
 //       at the next routine pass after every Update (the same frame when awaited before that pass);
+//   a nested routine that has finished   right after its last step, in the same routine pass (at the next
+//       pass when it finished inside the StartCoroutine call);
 //   WaitForEndOfFrame   at the end of the frame, after rendering;
 //   WaitForFixedUpdate  after the next fixed step's physics.
 // A routine ends, without its remaining steps, when its host is destroyed, the host's object is
 // deactivated or the host is disabled, or when it is stopped. An exception inside a routine is logged as
-// an exception and ends that routine and every routine that awaited it. Lambdas that are coroutines must
+// an exception and ends that routine and every routine that awaited it (nested or through its Coroutine):
+// none of them is resumed. Lambdas that are coroutines must
 // not capture: captures die with the lambda object, not with the routine.
 //
 // GCC 12 destroys the captures of a lambda written inside a co_await expression twice. Name it first:
@@ -53,7 +56,7 @@ struct Wait {
     WaitKind kind = WaitKind::NextFrame;
     double amount = 0.0;
     Func<bool> predicate;
-    std::weak_ptr<RoutineTask> other;
+    std::shared_ptr<RoutineTask> other; // held so that how it ended stays readable
 };
 } // namespace Detail
 
@@ -182,7 +185,7 @@ public:
 
     bool await_ready() const noexcept { return !IsRunning(); }
     void await_suspend(Routine::Handle routine) const {
-        Detail::Suspend(routine, Detail::Wait{Detail::WaitKind::Other, 0.0, {}, task_});
+        Detail::Suspend(routine, Detail::Wait{Detail::WaitKind::Other, 0.0, {}, task_.lock()});
     }
     void await_resume() const noexcept {}
 

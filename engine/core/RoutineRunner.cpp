@@ -70,7 +70,7 @@ Coroutine RoutineRunner::Start(Behaviour& host, Routine routine) {
     tasks_.push_back(task);
     Coroutine coroutine(task);
     coroutine.started_ = true;
-    Advance(task);
+    Advance(task, false);
     return coroutine;
 }
 
@@ -99,6 +99,7 @@ void RoutineRunner::Finish(RoutineTask& task) {
         return;
     }
     task.finished = true;
+    task.wait = {}; // drops the routine it waited on
     task.DestroyFrames();
 }
 
@@ -132,42 +133,48 @@ bool RoutineRunner::IsDue(RoutineTask& task, Phase phase) {
         return passes > task.waitPass && !(wait.predicate && wait.predicate());
     case WaitKind::Child:
         return passes > task.waitPass;
-    case WaitKind::Other: {
-        auto other = wait.other.lock();
-        return passes > task.waitPass && (!other || other->finished);
-    }
+    case WaitKind::Other:
+        return passes > task.waitPass && (!wait.other || wait.other->finished);
     default:
         return false;
     }
 }
 
-void RoutineRunner::Advance(const std::shared_ptr<RoutineTask>& task) {
-    task->running = true;
-    task->stack.back().resume();
-    task->running = false;
-    if (task->stopRequested) {
-        task->stopRequested = false;
-        Finish(*task);
-        return;
+void RoutineRunner::Advance(const std::shared_ptr<RoutineTask>& task, bool inPass) {
+    for (;;) {
+        task->running = true;
+        task->stack.back().resume();
+        task->running = false;
+        if (task->stopRequested) {
+            task->stopRequested = false;
+            Finish(*task);
+            return;
+        }
+        Routine::Handle top = task->stack.back();
+        if (!top.done()) {
+            return; // waiting
+        }
+        if (auto exception = top.promise().exception) {
+            Debug::LogException(exception);
+            task->failed = true;
+            Finish(*task);
+            return;
+        }
+        task->stack.pop_back();
+        top.destroy();
+        if (task->stack.empty()) {
+            task->finished = true;
+            task->wait = {};
+            return;
+        }
+        if (!inPass) {
+            // Ended inside the start call: the caller resumes at the next pass, not inside that call.
+            task->wait = Detail::Wait{Detail::WaitKind::Child, 0.0, {}, {}};
+            task->waitPass = passes;
+            return;
+        }
+        // Ended in a pass: the caller resumes in the same pass, after the nested routine's last step.
     }
-    Routine::Handle top = task->stack.back();
-    if (!top.done()) {
-        return; // waiting
-    }
-    if (auto exception = top.promise().exception) {
-        Debug::LogException(exception);
-        Finish(*task);
-        return;
-    }
-    task->stack.pop_back();
-    top.destroy();
-    if (task->stack.empty()) {
-        task->finished = true;
-        return;
-    }
-    // The caller resumes at a later pass, not inside its routine's last step.
-    task->wait = Detail::Wait{Detail::WaitKind::Child, 0.0, {}, {}};
-    task->waitPass = passes;
 }
 
 void RoutineRunner::Run(Phase phase) {
@@ -185,6 +192,10 @@ void RoutineRunner::Run(Phase phase) {
             Finish(*task);
             continue;
         }
+        if (task->wait.kind == Detail::WaitKind::Other && task->wait.other && task->wait.other->failed) {
+            Finish(*task); // what waited on a failed routine is not resumed
+            continue;
+        }
         bool due = false;
         try {
             due = IsDue(*task, phase);
@@ -194,7 +205,7 @@ void RoutineRunner::Run(Phase phase) {
             continue;
         }
         if (due) {
-            Advance(task);
+            Advance(task, true);
         }
     }
     --depth_;
@@ -208,6 +219,7 @@ void RoutineRunner::Clear() {
     tasks_.clear();
     for (auto& task : tasks) {
         task->finished = true;
+        task->wait = {};
         task->DestroyFrames();
     }
 }

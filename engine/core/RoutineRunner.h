@@ -26,6 +26,7 @@ public:
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
+    bool failed = false; // ended by an exception
 
     void DestroyFrames();
 };
@@ -45,7 +46,7 @@ public:
 
 private:
     bool IsDue(RoutineTask& task, Phase phase);
-    void Advance(const std::shared_ptr<RoutineTask>& task);
+    void Advance(const std::shared_ptr<RoutineTask>& task, bool inPass);
     void Finish(RoutineTask& task);
 
     std::vector<std::shared_ptr<RoutineTask>> tasks_;

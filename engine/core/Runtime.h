@@ -25,6 +25,7 @@ struct TimeState {
     double unscaledTime = 0.0;
     double unscaledDeltaTime = 0.0;
     double fixedTime = 0.0;
+    double fixedUnscaledTime = 0.0;
     double fixedDeltaTime = static_cast<double>(0.02f); // the float the game sets and reads
     double maximumDeltaTime = 1.0 / 3.0;
     double timeScale = 1.0;

@@ -78,6 +78,7 @@ void Runtime::Frame(double unscaledDelta) {
     const double tolerance = t.fixedDeltaTime * 1e-5;
     while (t.fixedDeltaTime > 0.0 && t.fixedTime + t.fixedDeltaTime <= t.time + tolerance) {
         t.fixedTime += t.fixedDeltaTime;
+        t.fixedUnscaledTime += t.timeScale > 0.0 ? t.fixedDeltaTime / t.timeScale : t.fixedDeltaTime;
         t.inFixedStep = true;
         RunPoint(LoopPoint::BeforeFixedUpdate);
         ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });

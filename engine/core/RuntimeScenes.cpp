@@ -72,7 +72,7 @@ void Runtime::PerformLoad(const SceneRequest& request) {
             if (!root->IsAlive()) {
                 continue;
             }
-            if (root->hideFlags() == HideFlags::HideAndDontSave) {
+            if (HasAll(root->hideFlags(), HideFlags::DontSave)) {
                 MoveToScene(*root, persistentScene);
             } else {
                 doomed.push_back(root);

@@ -22,10 +22,10 @@ float Time::deltaTime() {
     return static_cast<float>(Clock().inFixedStep ? Clock().fixedDeltaTime : Clock().deltaTime);
 }
 float Time::unscaledTime() {
-    return static_cast<float>(Clock().unscaledTime);
+    return Clock().inFixedStep ? fixedUnscaledTime() : static_cast<float>(Clock().unscaledTime);
 }
 float Time::unscaledDeltaTime() {
-    return static_cast<float>(Clock().unscaledDeltaTime);
+    return Clock().inFixedStep ? fixedUnscaledDeltaTime() : static_cast<float>(Clock().unscaledDeltaTime);
 }
 float Time::fixedTime() {
     return static_cast<float>(Clock().fixedTime);
@@ -37,6 +37,9 @@ void Time::SetFixedDeltaTime(float seconds) {
     if (seconds > 0.0f) {
         Runtime::Get().clock.fixedDeltaTime = seconds;
     }
+}
+float Time::fixedUnscaledTime() {
+    return static_cast<float>(Clock().fixedUnscaledTime);
 }
 float Time::fixedUnscaledDeltaTime() {
     const auto& c = Clock();

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's clocks. Advanced once per frame by the frame driver; constant within a frame. Inside a
-// fixed step, time and deltaTime read the fixed-step clock (fixedTime, fixedDeltaTime). Main thread.
+// fixed step, time and deltaTime read the fixed-step clock (fixedTime, fixedDeltaTime), and unscaledTime and
+// unscaledDeltaTime its unscaled one (fixedUnscaledTime, fixedUnscaledDeltaTime). Main thread.
 
 #include "engine/core/Delegate.h"
 
@@ -19,6 +20,8 @@ public:
     static float fixedTime();
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
+    /// Unscaled time at the current (or last) fixed step: the sum of the steps' unscaled lengths.
+    static float fixedUnscaledTime();
     static float fixedUnscaledDeltaTime();
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <algorithm>
 
 namespace Engine {
 
@@ -45,6 +46,12 @@ void ConfigurableJoint::SetSwapBodies(bool value) {
     FramesChanged();
 }
 
+bool ConfigurableJoint::Projection(float& distance, float& angle) const {
+    distance = std::max(0.0f, projectionDistance_);
+    angle = std::max(0.0f, projectionAngle_) * Mathf::Deg2Rad;
+    return projectionMode_ == JointProjectionMode::PositionAndRotation;
+}
+
 void ConfigurableJoint::Describe(Detail::JointSetup& setup) const {
     constexpr float toRadians = Mathf::Deg2Rad;
     for (int i = 0; i < 6; ++i) {
@@ -82,9 +89,11 @@ void ConfigurableJoint::Describe(Detail::JointSetup& setup) const {
     btGeneric6DofSpring2Constraint::matrixToEulerXYZ(
         btMatrix3x3(Detail::ToBt(Quaternion::Inverse(targetRotation_))), angles);
     if (rotationDriveMode_ == RotationDriveMode::Slerp) {
-        for (int i = 0; i < 3; ++i) {
-            Drive(setup.dof[3 + i], slerpDrive_, angles[i]);
-        }
+        // One spring about the error's axis, not three about the Euler axes.
+        setup.slerp.stiffness = slerpDrive_.positionSpring;
+        setup.slerp.damping = slerpDrive_.positionDamper;
+        setup.slerp.maxForce = slerpDrive_.maximumForce;
+        setup.slerp.goal = Quaternion::Inverse(targetRotation_);
     } else {
         Drive(setup.dof[3], angularXDrive_, angles[0]);
         Drive(setup.dof[4], angularYZDrive_, angles[1]);

@@ -5,7 +5,8 @@
 // Angles are measured as the turn of this body relative to the connected one, in the joint frame,
 // decomposed X then Y then Z. The rotation drives pull that turn towards Inverse(targetRotation) (a
 // target of identity holds the rest pose); the linear drives pull the anchor's offset towards
-// targetPosition. The slerp drive uses its spring on all three turns alike.
+// targetPosition. The slerp drive is one spring about the axis of the rotation still to make (so the
+// body turns straight towards its target); the X and YZ drives act on the three angles.
 
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Joint.h"
@@ -66,7 +67,10 @@ public:
     VORN_JOINT_FIELD(JointDrive, slerpDrive, SetSlerpDrive)
 #undef VORN_JOINT_FIELD
 
-    // Projection is kept for the recipes; the solver's own error correction holds the joint instead.
+    // Projection: after each step, a joint whose error passes projectionDistance (metres, on its locked
+    // and limited moves) or projectionAngle (degrees, when its turns are locked) has the connected body
+    // (its own body when the connected one cannot move) put back to that distance or angle, about the
+    // joint, and stripped of the speed that would carry it away again.
     JointProjectionMode projectionMode() const {
         return projectionMode_;
     }
@@ -102,6 +106,7 @@ protected:
     bool SwapBodies() const override {
         return swapBodies_;
     }
+    bool Projection(float& distance, float& angle) const override;
 
 private:
     void SetMotion(int index, ConfigurableJointMotion motion);

@@ -5,7 +5,8 @@
 // The joint frame is the anchor on this object with `axis` as its X axis; the pose at the time the joint
 // is made (enabled, or connected to another body) is its rest pose. A joint whose force passes
 // breakForce, or whose torque passes breakTorque, breaks: it leaves the simulation at once, OnJointBreak
-// (with the break force) reaches the behaviours of its object, and the joint is destroyed.
+// (with the force, or torque, that broke it) reaches the behaviours of its object, and the joint is
+// destroyed.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -75,6 +76,9 @@ protected:
     virtual void Describe(Detail::JointSetup& setup) const = 0;
     /// Whether the bodies' roles are swapped (the connected body moves relative to this one).
     virtual bool SwapBodies() const { return false; }
+    /// Whether the joint's error is projected back after each step, and the distance (metres) and angle
+    /// (radians) it may reach.
+    virtual bool Projection(float& /*distance*/, float& /*angle*/) const { return false; }
     /// Limits or drives changed: applied before the next step.
     void SettingsChanged();
     /// Frames changed: the joint is re-made before the next step.

@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/WorldBullet.h"
 
+#include <BulletCollision/CollisionShapes/btTriangleMeshShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <algorithm>
 
 namespace Engine {
@@ -53,7 +55,10 @@ struct RayHits : btCollisionWorld::RayResultCallback {
     btVector3 to;
 
     RayHits(const Filter& f, bool closest, const btVector3& a, const btVector3& b)
-        : filter(f), closestOnly(closest), from(a), to(b) {}
+        : filter(f), closestOnly(closest), from(a), to(b) {
+        // Mesh triangles are one-sided for queries: a ray from behind passes through.
+        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         Collider* collider = ResultCollider(result.m_collisionObject, result.m_localShapeInfo);
@@ -110,18 +115,57 @@ std::vector<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction,
     return out;
 }
 
+/// Whether a sweep's hit on a mesh triangle comes from behind it: the swept shape's centre, at the time of
+/// the hit, lies on the back side of the triangle (its front is where (b - a) x (c - a) points).
+bool FromBehind(const btCollisionWorld::LocalConvexResult& result, const btVector3& centre) {
+    const btCollisionShape* shape = result.m_hitCollisionObject->getCollisionShape();
+    if (shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE || result.m_localShapeInfo == nullptr) {
+        return false;
+    }
+    const auto& mesh = *static_cast<const btTriangleMeshShape*>(shape)->getMeshInterface();
+    const int part = result.m_localShapeInfo->m_shapePart;
+    const int triangle = result.m_localShapeInfo->m_triangleIndex;
+    const unsigned char* vertexBase = nullptr;
+    const unsigned char* indexBase = nullptr;
+    int vertexCount = 0;
+    int vertexStride = 0;
+    int indexStride = 0;
+    int faceCount = 0;
+    PHY_ScalarType vertexType = PHY_FLOAT;
+    PHY_ScalarType indexType = PHY_INTEGER;
+    mesh.getLockedReadOnlyVertexIndexBase(&vertexBase, vertexCount, vertexType, vertexStride, &indexBase,
+                                          indexStride, faceCount, indexType, part);
+    bool behind = false;
+    // The engine's meshes are float vertices with int indices (MeshCollider).
+    if (vertexType == PHY_FLOAT && indexType == PHY_INTEGER && triangle >= 0 && triangle < faceCount) {
+        const auto* indices = reinterpret_cast<const int*>(indexBase + triangle * indexStride);
+        btVector3 corner[3];
+        for (int i = 0; i < 3; ++i) {
+            const auto* v = reinterpret_cast<const float*>(vertexBase + indices[i] * vertexStride);
+            corner[i] = result.m_hitCollisionObject->getWorldTransform() * btVector3(v[0], v[1], v[2]);
+        }
+        const btVector3 normal = (corner[1] - corner[0]).cross(corner[2] - corner[0]);
+        behind = normal.dot(centre - corner[0]) <= 0;
+    }
+    mesh.unLockReadOnlyVertexBase(part);
+    return behind;
+}
+
 struct SweepHits : btCollisionWorld::ConvexResultCallback {
     Filter filter;
+    btVector3 from;
+    btVector3 to;
     bool found = false;
     float fraction = 1.0f;
     RaycastHit hit;
 
-    explicit SweepHits(const Filter& f) : filter(f) {}
+    SweepHits(const Filter& f, const btVector3& a, const btVector3& b) : filter(f), from(a), to(b) {}
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         Collider* collider = ResultCollider(result.m_hitCollisionObject, result.m_localShapeInfo);
-        // Colliders the ball starts inside are not hit.
-        if (!filter.Accepts(collider) || result.m_hitFraction <= 0.0f || result.m_hitFraction >= fraction) {
+        // Colliders the ball starts inside are not hit, nor mesh triangles from behind.
+        if (!filter.Accepts(collider) || result.m_hitFraction <= 0.0f || result.m_hitFraction >= fraction ||
+            FromBehind(result, from.lerp(to, result.m_hitFraction))) {
             return m_closestHitFraction;
         }
         fraction = result.m_hitFraction;
@@ -253,7 +297,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     btSphereShape ball(radius);
     const btTransform from(btQuaternion::getIdentity(), Detail::ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), Detail::ToBt(origin + direction * (distance / length)));
-    SweepHits hits{Filter(layerMask, triggers)};
+    SweepHits hits(Filter(layerMask, triggers), from.getOrigin(), to.getOrigin());
     world->convexSweepTest(&ball, from, to, hits);
     if (!hits.found) {
         return false;

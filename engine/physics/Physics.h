@@ -5,14 +5,20 @@
 // SyncTransforms) left them; colliders and bodies added since are placed at their transforms. Layer masks
 // select the colliders' object layers; trigger colliders are hit as `queryTriggerInteraction` says
 // (UseGlobal follows queriesHitTriggers, true by default). A ray that starts inside a collider, or on its
-// surface, does not hit that collider.
+// surface, does not hit that collider. Mesh colliders are one-sided for queries: rays and sphere casts
+// coming from behind a triangle (against (b - a) x (c - a)) pass through it.
+//
+// Contact callbacks of a collider on a body go to the body's object; trigger callbacks to the collider's
+// object and the body's. Kinematic bodies trip static triggers (and trigger colliders riding on bodies)
+// but never touch static or other kinematic colliders.
 //
 // The step: transforms written by the game move their bodies (velocities kept); forces, gravity, drag and
 // the angular velocity cap act (see Rigidbody.h); Bullet's sequential impulse solver resolves contacts
 // and joints with as many iterations as the most demanding simulated body asks for (solverIterations);
 // broken joints are reported; poses are written back to the transforms, parents first; then contact and
 // trigger callbacks. Joints held at the end of light bodies converge slowly in this solver: the heroes'
-// tuning (inertia x10, 20 iterations) is what keeps them stiff.
+// tuning (inertia x10, 20 iterations) is what keeps them stiff. Driven joints get at least 20 iterations
+// of their own whatever the bodies ask for, so that a drive holds as stiff as its spring.
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -79,7 +85,9 @@ public:
 
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
-    /// Stops (or restarts) contacts between two colliders.
+    /// Stops (or restarts) contacts between two colliders. The pair stays ignored while either collider
+    /// is disabled or its object inactive, and after they come back: set once, as the heroes' parts rely
+    /// on (kinder than forgetting the pair on deactivation).
     static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true);
     static bool GetIgnoreCollision(const Collider* a, const Collider* b);
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Convert.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/JointConstraint.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldBullet.h"
@@ -91,7 +92,7 @@ void PhysicsWorld::EnsureWorld() {
     b->configuration = std::make_unique<btDefaultCollisionConfiguration>();
     b->dispatcher = std::make_unique<btCollisionDispatcher>(b->configuration.get());
     b->broadphase = std::make_unique<btDbvtBroadphase>();
-    b->solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    b->solver = std::make_unique<DriveSolver>();
     b->world = std::make_unique<DynamicsWorld>(b->dispatcher.get(), b->broadphase.get(), b->solver.get(),
                                                b->configuration.get());
     // Gravity and damping are applied by Integrate with the engine's model.
@@ -320,6 +321,12 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
     }
     int group = btBroadphaseProxy::StaticFilter;
     int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+    if (collider.isTrigger_ && !rides) {
+        // A static trigger: its own group, so that kinematic bodies meet it (but not other statics).
+        group = btBroadphaseProxy::SensorTrigger;
+        mask = btBroadphaseProxy::AllFilter ^
+               (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::SensorTrigger);
+    }
     if (rides) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         group = btBroadphaseProxy::DefaultFilter;
@@ -431,7 +438,15 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     body.syncedPosition_ = t.position();
     body.syncedRotation_ = t.rotation();
     body.depth_ = DepthOf(&t);
-    bullet_->world->addRigidBody(&rb);
+    // Bullet files kinematic bodies with the static ones, which never meet; here they meet dynamic bodies,
+    // riding triggers and static triggers, but still not static or kinematic colliders.
+    if (kinematic) {
+        bullet_->world->addRigidBody(&rb, btBroadphaseProxy::KinematicFilter,
+                                     btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter |
+                                                                     btBroadphaseProxy::KinematicFilter));
+    } else {
+        bullet_->world->addRigidBody(&rb);
+    }
     rb.setGravity(btVector3(0, 0, 0));
     body.inWorld_ = true;
     body.shapeDirty_ = false;

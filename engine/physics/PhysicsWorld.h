@@ -10,6 +10,7 @@
 // state behind.
 
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/JointTypes.h"
 
@@ -51,9 +52,19 @@ struct JointDof {
     float motorForce = 0.0f;
 };
 
+/// One spring about the axis of the rotation error, towards `goal` (the connected frame's turn as the
+/// angular degrees measure it).
+struct SlerpSetup {
+    float stiffness = 0.0f;
+    float damping = 0.0f;
+    float maxForce = 0.0f;
+    Quaternion goal = Quaternion::identity;
+};
+
 /// Degrees 0-2 move along the joint frame's X, Y, Z; 3-5 turn about them.
 struct JointSetup {
     JointDof dof[6];
+    SlerpSetup slerp;
 };
 
 struct EventRecord;
@@ -112,11 +123,13 @@ private:
     void BuildJoint(Joint& joint);
     void RemoveConstraint(Joint& joint);
     void ApplyJointSettings(Joint& joint);
-    void BreakJoint(Joint& joint);
+    /// `load`: the force (or torque) that passed its limit.
+    void BreakJoint(Joint& joint, float load);
     void DeliverJointBreaks();
     void Integrate(float dt);
     void PrepareDrives(float dt);
     void BreakJoints();
+    void ProjectJoints();
     void WriteBack();
     void UpdateRiders();
     void FollowChildColliders();

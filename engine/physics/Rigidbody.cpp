@@ -276,14 +276,15 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 void Rigidbody::AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier,
                                   ForceMode mode) {
     const Vector3 centre = worldCenterOfMass();
-    const Vector3 origin = position - Vector3(0.0f, upwardsModifier, 0.0f);
-    Vector3 away = centre - origin;
-    const float distance = away.Magnitude();
+    const float distance = Vector3::Distance(centre, position);
     if (radius > 0.0f && distance > radius) {
         return;
     }
     const float falloff = radius > 0.0f ? 1.0f - distance / radius : 1.0f;
-    away = distance > 1e-6f ? away / distance : Vector3::up;
+    // The modifier moves only the point the direction is taken from.
+    Vector3 away = centre - (position - Vector3(0.0f, upwardsModifier, 0.0f));
+    const float length = away.Magnitude();
+    away = length > 1e-6f ? away / length : Vector3::up;
     ApplyLinear(away * (force * falloff), mode);
 }
 

@@ -101,8 +101,10 @@ public:
     void AddRelativeTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode = ForceMode::Force);
     /// Pushes away from `position`: full force there, falling off linearly to nothing at `radius` (a
-    /// radius of 0 does not fall off). The fall-off and direction are measured from the explosion point
-    /// lowered by `upwardsModifier` to the body's centre of mass; the force acts at that centre.
+    /// radius of 0 does not fall off; a body beyond the radius gets nothing). The distance for the
+    /// fall-off and the cut-off is from `position` itself to the body's centre of mass (not to the nearest
+    /// point of its colliders); only the direction is taken from the point `upwardsModifier` metres below
+    /// `position`, which tilts the push upwards. The force acts at the centre of mass (no spin).
     void AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);
 

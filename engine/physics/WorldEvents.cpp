@@ -30,16 +30,19 @@ void Guard(F&& call) {
     }
 }
 
-/// The objects that hear about a collider's contacts: its own and its body's.
-std::vector<Ref<Behaviour>> Listeners(Collider& collider) {
+/// The objects that hear about a collider's contacts: a collision goes to its body's object (its own
+/// without a body), a trigger to both its own and its body's.
+std::vector<Ref<Behaviour>> Listeners(Collider& collider, bool trigger) {
     std::vector<Ref<Behaviour>> result;
     std::vector<Behaviour*> found;
-    collider.gameObject()->GetComponents(found);
-    for (Behaviour* b : found) {
-        result.emplace_back(b);
-    }
     Rigidbody* body = collider.attachedRigidbody();
-    if (body != nullptr && body->gameObject() != collider.gameObject()) {
+    if (trigger || body == nullptr) {
+        collider.gameObject()->GetComponents(found);
+        for (Behaviour* b : found) {
+            result.emplace_back(b);
+        }
+    }
+    if (body != nullptr && (!trigger || body->gameObject() != collider.gameObject())) {
         body->gameObject()->GetComponents(found);
         for (Behaviour* b : found) {
             result.emplace_back(b);
@@ -73,8 +76,8 @@ void Deliver(const EventRecord& record, Phase phase) {
     if (a == nullptr || b == nullptr) {
         return;
     }
-    const auto listenersA = Listeners(*a);
-    const auto listenersB = Listeners(*b);
+    const auto listenersA = Listeners(*a, record.trigger);
+    const auto listenersB = Listeners(*b, record.trigger);
     if (record.trigger) {
         auto raise = [&](const std::vector<Ref<Behaviour>>& listeners, const Ref<Collider>& other) {
             for (const auto& ref : listeners) {

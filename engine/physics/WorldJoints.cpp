@@ -6,15 +6,19 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Convert.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/JointConstraint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldBullet.h"
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Detail {
 
-namespace {} // namespace
+namespace {
+constexpr int DriveIterations = 20;
+} // namespace
 
 Rigidbody* PhysicsWorld::OwnBody(const Joint& joint) {
     std::vector<Rigidbody*> bodies;
@@ -92,11 +96,9 @@ void PhysicsWorld::BuildJoint(Joint& joint) {
     const btTransform otherFrame = otherRb.getCenterOfMassTransform().inverse() * otherWorld;
     // Angles are this body's turn relative to the connected one, unless the roles are swapped.
     if (joint.SwapBodies() && other != nullptr) {
-        joint.constraint_ =
-            std::make_unique<btGeneric6DofSpring2Constraint>(ownRb, otherRb, ownFrame, otherFrame);
+        joint.constraint_ = std::make_unique<JointConstraint>(ownRb, otherRb, ownFrame, otherFrame);
     } else {
-        joint.constraint_ =
-            std::make_unique<btGeneric6DofSpring2Constraint>(otherRb, ownRb, otherFrame, ownFrame);
+        joint.constraint_ = std::make_unique<JointConstraint>(otherRb, ownRb, otherFrame, ownFrame);
     }
     if (!joint.feedback_) {
         joint.feedback_ = std::make_unique<btJointFeedback>();
@@ -126,6 +128,8 @@ void PhysicsWorld::ApplyJointSettings(Joint& joint) {
     JointSetup& setup = *joint.setup_;
     setup = JointSetup{};
     joint.Describe(setup);
+    auto& rows = *static_cast<JointConstraint*>(c);
+    rows.drives.clear();
     for (int i = 0; i < 6; ++i) {
         const JointDof& d = setup.dof[i];
         switch (d.motion) {
@@ -143,11 +147,11 @@ void PhysicsWorld::ApplyJointSettings(Joint& joint) {
         // Hard stops unless PrepareDrives softens them for a limit spring.
         c->setParam(BT_CONSTRAINT_STOP_ERP, 0.2f, i);
         c->setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, i);
-        // Drives are velocity motors made soft each step (PrepareDrives); hinge motors are plain motors.
+        // Drives are rows of the joint's own (JointConstraint); hinge motors are Bullet's plain motors.
         const bool drive = d.motion != ConfigurableJointMotion::Locked && d.maxForce > 0.0f &&
                            (d.stiffness > 0.0f || d.damping > 0.0f);
-        if (!drive) {
-            setup.dof[i].stiffness = setup.dof[i].damping = 0.0f;
+        if (drive) {
+            rows.drives.push_back({i, d.stiffness, d.damping, d.target, d.targetVelocity, d.maxForce});
         }
         c->enableSpring(i, false);
         c->enableMotor(i, d.motor);
@@ -155,10 +159,14 @@ void PhysicsWorld::ApplyJointSettings(Joint& joint) {
             c->setTargetVelocity(i, d.motorVelocity);
             c->setMaxMotorForce(i, d.motorForce);
             c->setParam(BT_CONSTRAINT_CFM, 0.0f, i);
-        } else if (drive) {
-            c->setMaxMotorForce(i, std::isfinite(d.maxForce) ? d.maxForce : 1e30f);
         }
     }
+    const SlerpSetup& slerp = setup.slerp;
+    rows.slerp.active = slerp.maxForce > 0.0f && (slerp.stiffness > 0.0f || slerp.damping > 0.0f);
+    rows.slerp.stiffness = slerp.stiffness;
+    rows.slerp.damping = slerp.damping;
+    rows.slerp.maxForce = slerp.maxForce;
+    rows.slerp.goal = ToBt(slerp.goal);
     if (joint.builtBody_ != nullptr) {
         joint.builtBody_->body_->activate(true);
     }
@@ -189,12 +197,19 @@ btScalar EffectiveMass(const btGeneric6DofSpring2Constraint& c, int dof) {
 } // namespace
 
 void PhysicsWorld::PrepareDrives(float dt) {
-    // A drive is the spring F = k (x_t - x) + c (v_t - v). Where the spring is soft for the mass it moves
-    // (dt^2 k + dt c <= m, m the effective mass or inertia along the axis) Bullet's explicit spring row is
-    // stable and is used. Stiffer drives become the implicit spring over the step, solved as a soft
-    // velocity constraint with the other rows: target speed (k (x_t - x) + c v_t) / (dt k + c), softness
-    // m / (dt (dt k + c)) (below 1 in this regime). Either way stiff drives on light bodies stay stable
-    // and a driven chain holds as its springs say. Soft limits use the same softness on their stops.
+    // A drive's rows converge together with the joint's locks only over enough iterations; bodies that
+    // ask for fewer still get that many on their driven joints (contacts keep the world's count).
+    const int iterations = std::max(DriveIterations, bullet_->world->getSolverInfo().m_numIterations);
+    for (Joint* joint : joints_) {
+        if (auto* c = static_cast<JointConstraint*>(joint->constraint_.get())) {
+            const bool driven = !c->drives.empty() || c->slerp.active;
+            c->setOverrideNumSolverIterations(driven ? iterations : -1);
+        }
+    }
+    // Drives are worked out by their rows in the solve (JointConstraint). Soft limits here: where the
+    // limit spring is soft for the mass it moves (dt^2 k + dt c <= m, m the effective mass or inertia
+    // along the axis) Bullet's explicit spring pulls back while the limit is passed; a stiffer one is the
+    // stop itself, softened.
     for (Joint* joint : joints_) {
         btGeneric6DofSpring2Constraint* c = joint->constraint_.get();
         if (c == nullptr || !joint->setup_) {
@@ -204,9 +219,7 @@ void PhysicsWorld::PrepareDrives(float dt) {
         bool calculated = false;
         for (int i = 0; i < 6; ++i) {
             const JointDof& d = setup.dof[i];
-            const bool drive = !d.motor && (d.stiffness > 0.0f || d.damping > 0.0f);
-            const bool softLimit = d.motion == ConfigurableJointMotion::Limited && d.limitSpring > 0.0f;
-            if (!drive && !softLimit) {
+            if (d.motion != ConfigurableJointMotion::Limited || !(d.limitSpring > 0.0f)) {
                 continue;
             }
             if (!calculated) {
@@ -214,60 +227,35 @@ void PhysicsWorld::PrepareDrives(float dt) {
                 calculated = true;
             }
             const btScalar m = EffectiveMass(*c, i);
+            if (m <= 0) {
+                continue;
+            }
             const bool rotational = i >= 3;
-            if (softLimit && !drive && m > 0) {
-                const btScalar hk = dt * d.limitSpring;
-                const btScalar gain = hk + d.limitDamper;
-                if (dt * gain > m) {
-                    // A stiff limit spring: the stop itself, softened.
-                    c->setLimit(i, d.lower, d.upper);
-                    c->enableSpring(i, false);
-                    c->setParam(BT_CONSTRAINT_STOP_ERP, hk / gain, i);
-                    c->setParam(BT_CONSTRAINT_STOP_CFM, m / (dt * gain), i);
-                } else {
-                    // A soft one: no stop, and the spring pulls back only while the limit is passed.
-                    const btScalar position =
-                        rotational ? c->getAngle(i - 3) : c->getRelativePivotPosition(i);
-                    const bool below = position < d.lower;
-                    const bool above = position > d.upper;
-                    c->setLimit(i, 1, -1);
-                    c->enableSpring(i, below || above);
-                    c->setStiffness(i, d.limitSpring, true);
-                    c->setDamping(i, d.limitDamper, true);
-                    c->setEquilibriumPoint(i, below ? d.lower : d.upper);
-                }
+            const btScalar hk = dt * d.limitSpring;
+            const btScalar gain = hk + d.limitDamper;
+            if (dt * gain > m) {
+                c->setLimit(i, d.lower, d.upper);
+                c->enableSpring(i, false);
+                c->setParam(BT_CONSTRAINT_STOP_ERP, hk / gain, i);
+                c->setParam(BT_CONSTRAINT_STOP_CFM, m / (dt * gain), i);
+            } else {
+                const btScalar position = rotational ? c->getAngle(i - 3) : c->getRelativePivotPosition(i);
+                const bool below = position < d.lower;
+                const bool above = position > d.upper;
+                c->setLimit(i, 1, -1);
+                c->enableSpring(i, below || above);
+                c->setStiffness(i, d.limitSpring, true);
+                c->setDamping(i, d.limitDamper, true);
+                c->setEquilibriumPoint(i, below ? d.lower : d.upper);
             }
-            if (!drive) {
-                continue;
-            }
-            const btScalar gain = dt * d.stiffness + d.damping;
-            if (m <= 0 || dt * gain <= m) {
-                c->enableMotor(i, false);
-                c->enableSpring(i, true);
-                c->setStiffness(i, d.stiffness, true);
-                c->setDamping(i, d.damping, true);
-                c->setEquilibriumPoint(i, d.target);
-                continue;
-            }
-            const btScalar position = rotational ? c->getAngle(i - 3) : c->getRelativePivotPosition(i);
-            btScalar offset = d.target - position;
-            if (rotational) {
-                offset = btNormalizeAngle(offset);
-            }
-            const btScalar speed = (d.stiffness * offset + d.damping * d.targetVelocity) / gain;
-            c->enableSpring(i, false);
-            c->enableMotor(i, true);
-            // Bullet's motors turn angles the other way round from their linear moves.
-            c->setTargetVelocity(i, rotational ? speed : -speed);
-            c->setParam(BT_CONSTRAINT_CFM, m / (dt * gain), i);
         }
     }
 }
 
-void PhysicsWorld::BreakJoint(Joint& joint) {
+void PhysicsWorld::BreakJoint(Joint& joint, float load) {
     RemoveConstraint(joint);
     joint.broken_ = true;
-    broken_.emplace_back(Ref<Joint>(&joint), joint.breakForce_);
+    broken_.emplace_back(Ref<Joint>(&joint), load);
 }
 
 void PhysicsWorld::DeliverJointBreaks() {

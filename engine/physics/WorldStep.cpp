@@ -232,6 +232,7 @@ void PhysicsWorld::Step(float dt) {
     PrepareDrives(dt);
     bullet_->world->stepSimulation(dt, 0, dt);
     BreakJoints();
+    ProjectJoints();
     WriteBack();
     UpdateRiders();
     CollectAndDeliverEvents();
@@ -275,7 +276,7 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::BreakJoints() {
-    std::vector<Joint*> breaking;
+    std::vector<std::pair<Joint*, float>> breaking;
     for (Joint* joint : joints_) {
         if (!joint->constraint_ || !joint->feedback_) {
             continue;
@@ -291,12 +292,15 @@ void PhysicsWorld::BreakJoints() {
         torque -= (frame.getOrigin() - own.getCenterOfMassPosition()).cross(force);
         joint->currentForce_ = FromBt(force);
         joint->currentTorque_ = FromBt(torque);
-        if (force.length() > joint->breakForce_ || torque.length() > joint->breakTorque_) {
-            breaking.push_back(joint);
+        // The listeners hear what broke the joint: its force, or else its torque.
+        if (force.length() > joint->breakForce_) {
+            breaking.emplace_back(joint, force.length());
+        } else if (torque.length() > joint->breakTorque_) {
+            breaking.emplace_back(joint, torque.length());
         }
     }
-    for (Joint* joint : breaking) {
-        BreakJoint(*joint);
+    for (const auto& [joint, load] : breaking) {
+        BreakJoint(*joint, load);
     }
 }
 

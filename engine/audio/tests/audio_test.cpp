@@ -189,17 +189,29 @@ TEST_F(AudioTest, MixerGroupsRouteSources) {
     EXPECT_EQ(source->outputAudioMixerGroup()->audioMixer.lock(), mixer);
 }
 
-TEST_F(AudioTest, SourcesAreFoundByObjectNameAndListenerIsTheFirstEnabled) {
-    MakeSource("Menu Music", 1.0f);
-    MakeSource("Click", 1.0f);
-    int music = 0;
-    for (auto* source : FindObjectsOfType<AudioSource>()) {
-        music += source->name().find("Music") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(music, 1);
+TEST_F(AudioTest, SourcesAreFoundInEngineOrderUnderTheirObjectsNames) {
+    // The game matches name fragments itself; the engine gives every source, in creation order, inactive
+    // ones only when asked, each named as its object is now.
+    AudioSource* music = MakeSource("Menu Music", 1.0f);
+    AudioSource* click = MakeSource("Click", 1.0f);
+    AudioSource* stored = MakeSource("Stored Music", 1.0f);
+    stored->gameObject()->SetActive(false);
+    EXPECT_EQ(FindObjectsOfType<AudioSource>(), (std::vector<AudioSource*>{music, click}));
+    EXPECT_EQ(FindObjectsOfType<AudioSource>(true), (std::vector<AudioSource*>{music, click, stored}));
+    click->gameObject()->SetName("Theme MUSIC");
+    EXPECT_EQ(click->name(), "Theme MUSIC");
+    EXPECT_EQ(music->name(), "Menu Music");
+}
+
+TEST_F(AudioTest, ListenerIsTheFirstActiveAndEnabled) {
     EXPECT_EQ(AudioListener::main(), nullptr);
-    auto* listener = GameObject::Create("Camera")->AddComponent<AudioListener>();
-    EXPECT_EQ(AudioListener::main(), listener);
+    auto* first = GameObject::Create("Camera")->AddComponent<AudioListener>();
+    auto* second = GameObject::Create("Other Camera")->AddComponent<AudioListener>();
+    EXPECT_EQ(AudioListener::main(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(AudioListener::main(), second);
+    second->gameObject()->SetActive(false);
+    EXPECT_EQ(AudioListener::main(), nullptr);
 }
 
 } // namespace

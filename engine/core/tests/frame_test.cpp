@@ -34,6 +34,52 @@ TEST_F(FrameTest, FixedStepsRunInsideTheFrameWithItsFrameCount) {
                                    "A.FixedUpdate@2"));
 }
 
+class UnscaledClockReader : public Behaviour {
+    ENGINE_TYPE("Tests.UnscaledClockReader")
+public:
+    std::vector<float> times;
+    std::vector<float> deltas;
+    std::vector<float> fixedTimes;
+
+protected:
+    void FixedUpdate() override {
+        times.push_back(Time::unscaledTime());
+        deltas.push_back(Time::unscaledDeltaTime());
+        fixedTimes.push_back(Time::fixedUnscaledTime());
+    }
+};
+
+TEST_F(FrameTest, UnscaledClocksInsideAFixedStepAreTheStepsOwn) {
+    // 0.05 s frames, 0.02 s steps. At scale 1 the steps fall at 0.02, 0.04, 0.06...; at scale 0.5 each
+    // frame adds 0.025 s of game time, one 0.02 s step lasts 0.04 s unscaled and falls at 0.04, 0.08.
+    struct Case {
+        float scale;
+        std::vector<float> times;
+        float delta;
+    };
+    const std::vector<Case> cases = {
+        {1.0f, {0.02f, 0.04f, 0.06f, 0.08f, 0.10f}, 0.02f},
+        {0.5f, {0.04f, 0.08f}, 0.04f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        Application::Shutdown();
+        Time::SetTimeScale(c.scale);
+        auto* reader = GameObject::Create("Reader")->AddComponent<UnscaledClockReader>();
+        Application::Step(0.05f);
+        Application::Step(0.05f);
+        ASSERT_EQ(reader->times.size(), c.times.size());
+        for (std::size_t i = 0; i < c.times.size(); ++i) {
+            EXPECT_NEAR(reader->times[i], c.times[i], 1e-5f) << i;
+            EXPECT_NEAR(reader->fixedTimes[i], c.times[i], 1e-5f) << i;
+            EXPECT_NEAR(reader->deltas[i], c.delta, 1e-5f) << i;
+        }
+        EXPECT_NEAR(Time::unscaledTime(), 0.1f, 1e-6f) << "outside the step: the frame's clock";
+        EXPECT_NEAR(Time::unscaledDeltaTime(), 0.05f, 1e-6f);
+    }
+    Time::SetTimeScale(1.0f);
+}
+
 TEST_F(FrameTest, FrameOrderOfHooksAndLoopPoints) {
     GameObject::Create("A")->AddComponent<Recorder>();
     auto note = [](const char* text) { return Action<>([text] { Journal().push_back(text); }); };

@@ -64,6 +64,23 @@ TEST_F(InstantiateTest, InactiveTemplateGivesInactiveCopyThatWakesOnActivation) 
     EXPECT_THAT(Journal(), ElementsAre("P.Awake", "P.OnEnable"));
 }
 
+class EarlyRecorder : public Recorder {
+    ENGINE_TYPE("Tests.EarlyRecorder")
+public:
+    static constexpr int ExecutionOrder = -9999;
+};
+
+TEST_F(InstantiateTest, CopyWakesInExecutionOrderThenHierarchyAndComponentOrder) {
+    // T{ordinary, early "TE"} with a child C{early}: the early ones first, in hierarchy order, then T.
+    GameObject* prefab = GameObject::CreateTemplate("T");
+    prefab->AddComponent<Recorder>();
+    prefab->AddComponent<EarlyRecorder>()->label = "TE";
+    GameObject::CreateTemplate("C", prefab->transform())->AddComponent<EarlyRecorder>();
+    Instantiate(prefab);
+    EXPECT_THAT(Journal(),
+                ElementsAre("TE.Awake", "TE.OnEnable", "C.Awake", "C.OnEnable", "T.Awake", "T.OnEnable"));
+}
+
 TEST_F(InstantiateTest, CopyUnderAParentKeepsLocalValuesUnlessInWorldSpace) {
     GameObject* parent = GameObject::Create("Parent");
     parent->transform()->SetPosition(Vector3(10, 0, 0));

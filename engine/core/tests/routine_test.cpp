@@ -110,6 +110,76 @@ TEST_F(RoutineTest, ExceptionIsLoggedAndEndsTheRoutineAndItsCallers) {
     EXPECT_FALSE(c.IsRunning());
 }
 
+Routine Inner(std::string label) {
+    steps.push_back(label + ":inner@" + std::to_string(Time::frameCount()));
+    co_await NextFrame{};
+    steps.push_back(label + ":inner-last@" + std::to_string(Time::frameCount()));
+}
+
+Routine Caller(std::string label) {
+    co_await Inner(label);
+    steps.push_back(label + ":caller@" + std::to_string(Time::frameCount()));
+    co_await EndsAtOnce();
+    steps.push_back(label + ":caller-again@" + std::to_string(Time::frameCount()));
+}
+
+Routine Watch(std::string label) {
+    steps.push_back(label + ":watch@" + std::to_string(Time::frameCount()));
+    co_await NextFrame{};
+    steps.push_back(label + ":watch@" + std::to_string(Time::frameCount()));
+}
+
+TEST_F(RoutineTest, CallerResumesInThePassWhereItsNestedRoutineEnds) {
+    // A routine started after the caller shows where the pass is: the caller's step comes first.
+    host->StartCoroutine(Caller("c"));
+    host->StartCoroutine(Watch("w"));
+    Application::Step(0.02f);
+    EXPECT_THAT(steps, ElementsAre("c:inner@0", "w:watch@0", "c:inner-last@1", "c:caller@1", "inner",
+                                   "c:caller-again@1", "w:watch@1"));
+}
+
+Routine ThrowsInSecondStep(std::string label) {
+    steps.push_back(label + ".first@" + std::to_string(Time::frameCount()));
+    co_await NextFrame{};
+    steps.push_back(label + ".throw@" + std::to_string(Time::frameCount()));
+    throw std::runtime_error("thrown");
+}
+
+Routine WaitsOn(std::string label, const Coroutine* other, bool nextFrame) {
+    if (nextFrame) {
+        co_await NextFrame{};
+    }
+    co_await *other;
+    steps.push_back(label + ".RESUMED@" + std::to_string(Time::frameCount()));
+}
+
+TEST_F(RoutineTest, WhatWaitsOnARoutineThatThrowsIsNotResumed) {
+    // Both places in the pass: the waiter stepped before the thrower, and after it.
+    for (bool waiterFirst : {true, false}) {
+        SCOPED_TRACE(waiterFirst);
+        Application::Shutdown();
+        steps.clear();
+        LogCapture log;
+        auto* h = GameObject::Create("Host")->AddComponent<Host>();
+        Coroutine thrower;
+        Coroutine waiter;
+        if (waiterFirst) {
+            // Listed first, it starts waiting in the pass in which the thrower throws.
+            waiter = h->StartCoroutine(WaitsOn("W", &thrower, true));
+            thrower = h->StartCoroutine(ThrowsInSecondStep("X"));
+        } else {
+            thrower = h->StartCoroutine(ThrowsInSecondStep("X"));
+            waiter = h->StartCoroutine(WaitsOn("W", &thrower, false));
+        }
+        for (int i = 0; i < 4; ++i) {
+            Application::Step(0.02f);
+        }
+        EXPECT_THAT(log.Messages(LogType::Exception), ElementsAre("thrown"));
+        EXPECT_THAT(steps, ElementsAre("X.first@0", "X.throw@1"));
+        EXPECT_FALSE(waiter.IsRunning());
+    }
+}
+
 TEST_F(RoutineTest, RoutinesEndWithTheirHost) {
     struct Case {
         const char* title;

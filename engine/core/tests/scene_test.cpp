@@ -66,6 +66,33 @@ TEST_F(SceneTest, LoadDestroysAllButPersistentAndHiddenObjects) {
     EXPECT_EQ(GameObject::Find("Goes"), nullptr);
 }
 
+TEST_F(SceneTest, ObjectsWhoseHideFlagsIncludeDontSaveSurviveLoads) {
+    struct Case {
+        HideFlags flags;
+        bool survives;
+    };
+    const std::vector<Case> cases = {
+        {HideFlags::HideAndDontSave, true},
+        {HideFlags::DontSave, true},
+        {HideFlags::DontSave | HideFlags::NotEditable, true},
+        {HideFlags::HideInHierarchy, false},
+        {HideFlags::DontSaveInBuild, false},
+        {HideFlags::None, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.flags));
+        SceneManager::LoadScene("First");
+        GameObject* object = GameObject::Create("Flagged");
+        object->SetHideFlags(c.flags);
+        Ref<GameObject> ref(object);
+        SceneManager::LoadScene("Second");
+        EXPECT_EQ(static_cast<bool>(ref), c.survives);
+        if (ref) {
+            Object::DestroyImmediate(object);
+        }
+    }
+}
+
 TEST_F(SceneTest, AnObjectMovedBackFromThePersistentSceneDiesWithTheNextLoad) {
     SceneManager::LoadScene("First");
     GameObject* stays = GameObject::Find("Stays");

@@ -123,24 +123,45 @@ TEST_F(BodyTest, MaxAngularVelocityClampsSpin) {
     EXPECT_NEAR(body->angularVelocity().Magnitude(), 20.0f, 1e-3f);
 }
 
-TEST_F(BodyTest, ExplosionWithUpwardModifier) {
-    // Ball 3 m to the side of the blast at the same height; a modifier of 1 lowers the blast by 1 m.
-    Rigidbody* body = Ball(Vector3(3, 10, 0), 2.0f);
-    body->SetUseGravity(false);
-    body->AddExplosionForce(100.0f, Vector3(0, 10, 0), 10.0f, 1.0f, ForceMode::Impulse);
-    Run(1);
-    const Vector3 away = Vector3(3, 1, 0);
-    const float falloff = 1.0f - away.Magnitude() / 10.0f;
-    const Vector3 expected = away.Normalized() * (100.0f * falloff / 2.0f);
-    EXPECT_NEAR(body->velocity().x, expected.x, 1e-3f);
-    EXPECT_NEAR(body->velocity().y, expected.y, 1e-3f);
-    EXPECT_GT(body->velocity().y, 0.0f);
+TEST_F(BodyTest, ExplosionFallsOffFromItsRealPositionAndTheModifierOnlyTiltsIt) {
+    // Force 10, radius 2.3, modifier 1, velocity change: |dv| = 10 (1 - d / 2.3) at centre distance d,
+    // nothing beyond the radius; the push points away from the blast lowered by 1 m. Distances are to
+    // the body's centre: a 1 m ball whose surface is inside the radius but centre beyond gets nothing.
+    struct Case {
+        float distance;
+        float ballRadius;
+        float speed;
+    };
+    const Case cases[] = {
+        {0.0f, 0.5f, 10.0f}, {1.0f, 0.5f, 5.65f}, {2.2f, 0.5f, 0.43f},
+        {2.2f, 1.0f, 0.43f}, {2.4f, 0.5f, 0.0f},  {2.5f, 1.0f, 0.0f},
+    };
+    const Vector3 blast(0, 10, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "d " << c.distance << " r " << c.ballRadius);
+        Rigidbody* body = Ball(blast + Vector3(c.distance, 0, 0), 3.0f);
+        body->GetComponent<SphereCollider>()->SetRadius(c.ballRadius);
+        body->SetUseGravity(false);
+        body->AddExplosionForce(10.0f, blast, 2.3f, 1.0f, ForceMode::VelocityChange);
+        Run(1);
+        const Vector3 v = body->velocity();
+        EXPECT_NEAR(v.Magnitude(), c.speed, 0.01f);
+        if (c.speed > 0.0f) {
+            const Vector3 direction = Vector3(c.distance, 1, 0).Normalized();
+            EXPECT_NEAR(Vector3::Angle(v, direction), 0.0f, 0.1f);
+        }
+        Object::DestroyImmediate(body->gameObject());
+    }
+}
 
-    Rigidbody* far = Ball(Vector3(30, 10, 0));
-    far->SetUseGravity(false);
-    far->AddExplosionForce(100.0f, Vector3(0, 10, 0), 10.0f, 1.0f, ForceMode::Impulse);
+TEST_F(BodyTest, ExplosionForceModeScalesByMassAndStep) {
+    // Force mode: 10 N for one step on 2 kg at 1 m of a 2.3 m blast.
+    Rigidbody* body = Ball(Vector3(0, 10, 1), 2.0f);
+    body->SetUseGravity(false);
+    body->AddExplosionForce(10.0f, Vector3(0, 10, 0), 2.3f, 0.0f, ForceMode::Force);
     Run(1);
-    EXPECT_EQ(far->velocity(), Vector3::zero) << "beyond the radius";
+    EXPECT_NEAR(body->velocity().z, 5.652f * kDt / 2.0f, 1e-4f);
+    EXPECT_NEAR(body->velocity().y, 0.0f, 1e-6f);
 }
 
 TEST_F(BodyTest, BoxRestsOnAPlane) {

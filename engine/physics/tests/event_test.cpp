@@ -130,6 +130,79 @@ TEST_F(EventTest, TriggerEnterStayExit) {
     EXPECT_EQ(Runs(volumeLog->log).front(), "TriggerEnter Ball x1");
 }
 
+TEST_F(EventTest, MovedBodiesTripTriggersOnBothObjects) {
+    // Each mover is moved with MovePosition across x = 0, where the other collider stands still.
+    struct Case {
+        const char* title;
+        bool kinematic;
+        bool moverTrigger;
+        bool standingTrigger;
+        bool events;
+    };
+    const Case cases[] = {
+        {"kinematic body through a static trigger", true, false, true, true},
+        {"dynamic body through a static trigger", false, false, true, true},
+        {"kinematic body's trigger over a static collider", true, true, false, true},
+        {"kinematic body past a static collider", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        GameObject* standing = Make("Standing", Vector3(0, 0, 0));
+        standing->AddComponent<BoxCollider>()->SetIsTrigger(c.standingTrigger);
+        auto* standingLog = standing->AddComponent<Recorder>();
+        GameObject* mover = Make("Mover", Vector3(-3, 0, 0));
+        mover->AddComponent<SphereCollider>()->SetIsTrigger(c.moverTrigger);
+        auto* body = mover->AddComponent<Rigidbody>();
+        body->SetIsKinematic(c.kinematic);
+        body->SetUseGravity(false);
+        auto* moverLog = mover->AddComponent<Recorder>();
+        for (int i = 1; i <= 48; ++i) {
+            body->MovePosition(Vector3(-3.0f + 6.0f * i / 48.0f, 0, 0));
+            Run(1);
+        }
+        const std::vector<std::string> expected =
+            c.events ? std::vector<std::string>{"TriggerEnter", "TriggerStay", "TriggerExit"}
+                     : std::vector<std::string>{};
+        for (auto* log : {moverLog, standingLog}) {
+            std::vector<std::string> kinds;
+            for (const std::string& run : Runs(log->log)) {
+                kinds.push_back(run.substr(0, run.find(' ')));
+            }
+            EXPECT_EQ(kinds, expected) << ::testing::PrintToString(log->log);
+        }
+        Object::DestroyImmediate(standing);
+        Object::DestroyImmediate(mover);
+        Run(1);
+    }
+}
+
+TEST_F(EventTest, ChildColliderContactsGoToTheBodyTriggersToBoth) {
+    Ground();
+    GameObject* volume = Make("Volume", Vector3(0, 2, 0));
+    volume->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    GameObject* root = Make("Body", Vector3(0, 4, 0));
+    root->AddComponent<Rigidbody>();
+    auto* bodyLog = root->AddComponent<Recorder>();
+    GameObject* child = Make("Child", Vector3(0, 4, 0), root);
+    child->AddComponent<SphereCollider>();
+    auto* childLog = child->AddComponent<Recorder>();
+    Run(128);
+    auto kinds = [](const Recorder& r) {
+        std::vector<std::string> out;
+        for (const std::string& run : Runs(r.log)) {
+            out.push_back(run.substr(0, run.rfind(" x")));
+        }
+        return out;
+    };
+    EXPECT_EQ(kinds(*childLog),
+              (std::vector<std::string>{"TriggerEnter Volume", "TriggerStay Volume", "TriggerExit Volume"}));
+    const auto body = kinds(*bodyLog);
+    ASSERT_EQ(body.size(), 5u) << ::testing::PrintToString(bodyLog->log);
+    EXPECT_EQ(body[0], "TriggerEnter Volume");
+    EXPECT_EQ(body[3], "CollisionEnter Ground");
+    EXPECT_EQ(body[4], "CollisionStay Ground");
+}
+
 TEST_F(EventTest, IgnoreCollisionLetsTwoBodiesPass) {
     GameObject* ground = Ground();
     GameObject* ball = Ball(Vector3(0, 1, 0));
@@ -140,6 +213,25 @@ TEST_F(EventTest, IgnoreCollisionLetsTwoBodiesPass) {
     Run(64);
     EXPECT_LT(ball->transform()->position().y, -2.0f);
     EXPECT_TRUE(log->log.empty());
+}
+
+TEST_F(EventTest, IgnoredPairOutlivesDeactivationOfEitherSide) {
+    for (bool ballSide : {true, false}) {
+        SCOPED_TRACE(ballSide ? "ball deactivated" : "ground deactivated");
+        GameObject* ground = Ground();
+        GameObject* ball = Ball(Vector3(0, 1, 0));
+        Physics::IgnoreCollision(ball->GetComponent<Collider>(), ground->GetComponent<Collider>());
+        GameObject* toggled = ballSide ? ball : ground;
+        toggled->SetActive(false);
+        Run(1);
+        toggled->SetActive(true);
+        EXPECT_TRUE(
+            Physics::GetIgnoreCollision(ball->GetComponent<Collider>(), ground->GetComponent<Collider>()));
+        Run(64);
+        EXPECT_LT(ball->transform()->position().y, -2.0f) << "still passes through";
+        Object::DestroyImmediate(ground);
+        Object::DestroyImmediate(ball);
+    }
 }
 
 TEST_F(EventTest, IgnoringAPairInContactReleasesIt) {

@@ -11,6 +11,7 @@
 #include "engine/physics/SpringJoint.h"
 #include "engine/physics/tests/PhysicsFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -66,6 +67,76 @@ TEST_F(JointTest, SlerpDriveHoldsAHangingBodyAtItsTargetRotation) {
         0.01f)
         << "the anchor stays put";
     EXPECT_LT(body->angularVelocity().Magnitude(), 0.05f);
+}
+
+TEST_F(JointTest, StiffSlerpDriveSagsAsLittleAsItsSpringSays) {
+    // A 1 m, 1 kg capsule arm held horizontal at one end: gravity's m g 0.5 N m about the shoulder bends
+    // the spring by m g 0.5 / k radians, whatever the body's tuning.
+    struct Case {
+        float spring;
+        bool tuned;
+    };
+    const Case cases[] = {{1000.0f, false}, {1000.0f, true}, {10000.0f, false}, {10000.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "k " << c.spring << (c.tuned ? " tuned" : ""));
+        GameObject* arm = Make("Arm", Vector3(0.5f, 5, 0));
+        auto* capsule = arm->AddComponent<CapsuleCollider>();
+        capsule->SetDirection(0);
+        capsule->SetRadius(0.05f);
+        capsule->SetHeight(1.0f);
+        auto* body = arm->AddComponent<Rigidbody>();
+        if (c.tuned) {
+            Tuned(body);
+        }
+        auto* joint = arm->AddComponent<ConfigurableJoint>();
+        joint->SetAnchor(Vector3(-0.5f, 0, 0));
+        joint->SetXMotion(ConfigurableJointMotion::Locked);
+        joint->SetYMotion(ConfigurableJointMotion::Locked);
+        joint->SetZMotion(ConfigurableJointMotion::Locked);
+        joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+        joint->SetSlerpDrive(JointDrive{c.spring, c.spring * 0.05f});
+        Run(256);
+        const Vector3 hand = arm->transform()->TransformPoint(Vector3(0.5f, 0, 0));
+        const float sag = std::atan2(5.0f - hand.y, hand.x);
+        const float expected = 1.0f * 9.81f * 0.5f / c.spring;
+        EXPECT_GT(sag, 0.8f * expected);
+        EXPECT_LT(sag, 1.2f * expected);
+        Object::DestroyImmediate(arm);
+    }
+}
+
+TEST_F(JointTest, SlerpDriveTurnsAboutTheAxisOfTheRotationError) {
+    // A weightless ball pinned at its centre, turned towards Euler(80, 100, 0) by k 50, c 3: one spring
+    // about the error's axis, so the spin stays on that axis, and it settles within a second.
+    Rigidbody* ball = Body("Ball", Vector3(0, 5, 0));
+    ball->GetComponent<SphereCollider>()->SetRadius(0.5f);
+    ball->SetUseGravity(false);
+    ball->SetAngularDrag(0.0f);
+    auto* joint = ball->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetXMotion(ConfigurableJointMotion::Locked);
+    joint->SetYMotion(ConfigurableJointMotion::Locked);
+    joint->SetZMotion(ConfigurableJointMotion::Locked);
+    joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+    joint->SetSlerpDrive(JointDrive{50.0f, 3.0f});
+    const Quaternion target = Quaternion::Euler(80, 100, 0);
+    joint->SetTargetRotation(target);
+    const Quaternion goal = Quaternion::Inverse(target); // the joint frame is the world's here
+    float worstAxis = 0.0f;
+    for (int i = 0; i < 64; ++i) {
+        Run(1);
+        const Quaternion error = goal * Quaternion::Inverse(ball->transform()->rotation());
+        float angle = 0.0f;
+        Vector3 axis;
+        error.ToAngleAxis(angle, axis);
+        const Vector3 spin = ball->angularVelocity();
+        if (angle > 5.0f && angle < 355.0f && spin.Magnitude() > 0.05f) {
+            const float off = Vector3::Angle(spin, angle <= 180.0f ? axis : -axis);
+            worstAxis = std::max(worstAxis, off);
+        }
+    }
+    EXPECT_LT(worstAxis, 10.0f);
+    EXPECT_LT(Quaternion::Angle(ball->transform()->rotation(), goal), 2.0f) << "settled within 1 s";
+    EXPECT_LT(ball->angularVelocity().Magnitude(), 0.2f);
 }
 
 struct DriveCase {
@@ -196,7 +267,9 @@ TEST_F(JointTest, BreakForceBreaksUnderAHeavyLoadOnce) {
     body->SetMass(10.0f); // 98 N
     Run(4);
     EXPECT_FALSE(ref) << "the broken joint is destroyed";
-    EXPECT_EQ(listener->breaks, std::vector<float>{50.0f});
+    // The listener hears the force that broke the joint, the 10 kg load's weight, not the threshold.
+    ASSERT_EQ(listener->breaks.size(), 1u);
+    EXPECT_NEAR(listener->breaks[0], 10.0f * 9.81f, 3.0f);
     Run(16);
     EXPECT_LT(body->transform()->position().y, 4.8f) << "the load falls";
     EXPECT_EQ(listener->breaks.size(), 1u);
@@ -204,13 +277,67 @@ TEST_F(JointTest, BreakForceBreaksUnderAHeavyLoadOnce) {
 
 TEST_F(JointTest, BreakTorqueIsMeasuredAboutTheAnchor) {
     Rigidbody* body = Tuned(Body("Arm", Vector3(1, 5, 0), 2.0f));
-    body->gameObject()->AddComponent<BreakListener>();
+    auto* listener = body->gameObject()->AddComponent<BreakListener>();
     auto* joint = body->gameObject()->AddComponent<FixedJoint>();
     joint->SetAnchor(Vector3(-1, 0, 0)); // held at one end: about 19.6 N m at the anchor
     joint->SetBreakTorque(10.0f);
     Ref<Joint> ref(joint);
     Run(32);
     EXPECT_FALSE(ref);
+    ASSERT_EQ(listener->breaks.size(), 1u);
+    EXPECT_NEAR(listener->breaks[0], 2.0f * 9.81f * 1.0f, 2.0f) << "the torque that broke it";
+}
+
+TEST_F(JointTest, ProjectionKeepsAHeavyLoadWithinItsDistanceOfTheHand) {
+    // A kinematic arm swings ±1.5 m; a tuned 1 kg hand hangs from it and holds a heavy body through a
+    // locked joint projected at 0.1 m and 180°: the load never strays more than 0.1 m from the joint.
+    for (float load : {10.0f, 50.0f}) {
+        SCOPED_TRACE(load);
+        Rigidbody* arm = Kinematic("Arm", Vector3(0, 5, 0));
+        Rigidbody* hand = Tuned(Body("Hand", Vector3(0, 4.5f, 0), 1.0f));
+        auto* wrist = hand->gameObject()->AddComponent<ConfigurableJoint>();
+        wrist->SetAnchor(Vector3(0, 0.5f, 0));
+        wrist->SetAllMotions(ConfigurableJointMotion::Locked);
+        wrist->SetConnectedBody(arm);
+        Rigidbody* held = Body("Held", Vector3(0, 4, 0), load);
+        auto* grip = hand->gameObject()->AddComponent<ConfigurableJoint>();
+        grip->SetAnchor(Vector3(0, -0.5f, 0));
+        grip->SetAllMotions(ConfigurableJointMotion::Locked);
+        grip->SetProjectionMode(JointProjectionMode::PositionAndRotation);
+        grip->SetProjectionDistance(0.1f);
+        grip->SetProjectionAngle(180.0f);
+        grip->SetConnectedBody(held);
+        float worst = 0.0f;
+        for (int i = 1; i <= 192; ++i) {
+            arm->MovePosition(Vector3(1.5f * std::sin(2.0f * Mathf::PI * i * kDt), 5, 0));
+            Run(1);
+            const Vector3 gripPoint = hand->transform()->TransformPoint(grip->anchor());
+            const Vector3 heldPoint = held->transform()->TransformPoint(grip->connectedAnchor());
+            worst = std::max(worst, Vector3::Distance(gripPoint, heldPoint));
+        }
+        EXPECT_LE(worst, 0.1f + 1e-3f);
+        Object::DestroyImmediate(held->gameObject());
+        Object::DestroyImmediate(hand->gameObject());
+        Object::DestroyImmediate(arm->gameObject());
+    }
+}
+
+TEST_F(JointTest, ProjectionPutsABodyHeldByTheWorldBackWithinItsDistanceAndAngle) {
+    // Held by the world, the body itself is put back; its turn is limited as well as its offset.
+    Rigidbody* body = Body("Pinned", Vector3(0, 5, 0));
+    body->SetUseGravity(false);
+    auto* joint = body->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetAllMotions(ConfigurableJointMotion::Locked);
+    joint->SetProjectionMode(JointProjectionMode::PositionAndRotation);
+    joint->SetProjectionDistance(0.05f);
+    joint->SetProjectionAngle(5.0f);
+    Run(2);
+    body->transform()->SetPositionAndRotation(Vector3(1, 5, 0), Quaternion::Euler(20, 60, 0));
+    Run(1);
+    EXPECT_LE(Vector3::Distance(body->transform()->position(), Vector3(0, 5, 0)), 0.05f + 1e-3f);
+    EXPECT_LE(Quaternion::Angle(body->transform()->rotation(), Quaternion::identity), 5.0f + 0.1f);
+    EXPECT_GT(Vector3::Distance(body->transform()->position(), Vector3(0, 5, 0)), 0.04f)
+        << "put back to the distance, not all the way";
 }
 
 TEST_F(JointTest, ReconnectingToAnotherBodyWorksRepeatedly) {

@@ -186,6 +186,35 @@ TEST_F(QueryTest, StaticMeshIsHitAndStopsBodies) {
     EXPECT_NEAR(ball->transform()->position().y, -4.5f, 0.05f);
 }
 
+TEST_F(QueryTest, MeshBackFacesAreNotHitByRaysOrSphereCasts) {
+    // One upward-facing quad ((b - a) x (c - a) points up) 5 m below the origin.
+    GameObject* floor = Make("Quad", Vector3(0, -5, 0));
+    auto* mesh = floor->AddComponent<MeshCollider>();
+    mesh->SetMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2});
+    struct Case {
+        const char* title;
+        float fromY;
+        Vector3 direction;
+        bool hits;
+    };
+    const Case cases[] = {
+        {"from above, down", 0.0f, Vector3::down, true},
+        {"from below, up", -10.0f, Vector3::up, false},
+        {"from below, slanted", -10.0f, Vector3(0.3f, 1, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        RaycastHit hit;
+        EXPECT_EQ(Physics::Raycast(Vector3(0, c.fromY, 0), c.direction, hit, 20.0f), c.hits);
+        EXPECT_EQ(Physics::RaycastAll(Vector3(0, c.fromY, 0), c.direction, 20.0f).size(), c.hits ? 1u : 0u);
+        EXPECT_EQ(Physics::SphereCast(Vector3(0, c.fromY, 0), 0.5f, c.direction, hit, 20.0f), c.hits);
+        if (c.hits) {
+            EXPECT_EQ(hit.collider, mesh);
+            EXPECT_NEAR(hit.distance, 4.5f, 0.02f) << "the ball's surface meets the quad";
+        }
+    }
+}
+
 TEST_F(QueryTest, LayerNamesAndMasks) {
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);

@@ -6,6 +6,7 @@
 #include "engine/render/NullRenderLog.h"
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -171,9 +172,17 @@ TEST_F(ParticleTest, ShapeRadiusBoundsTheStartPositions) {
     system->shape().shapeType = ParticleSystemShapeType::Sphere;
     system->shape().radius = 0.5f;
     system->Emit(100);
-    for (const auto& p : system->GetParticles()) {
+    const auto particles = system->GetParticles();
+    ASSERT_EQ(particles.size(), 100u);
+    float farthest = 0.0f;
+    for (const auto& p : particles) {
         EXPECT_LE(p.position.Magnitude(), 0.5f + 1e-5f);
+        farthest = std::max(farthest, p.position.Magnitude());
+        if (p.position.Magnitude() > 1e-3f) {
+            EXPECT_NEAR(Vector3::Angle(p.position, p.velocity), 0.0f, 0.5f) << "flying out from the centre";
+        }
     }
+    EXPECT_GT(farthest, 0.25f) << "spread through the sphere, not bunched at its centre";
 }
 
 TEST_F(ParticleTest, GetAndSetParticles) {

@@ -209,8 +209,10 @@ TEST_F(ControlsTest, ChangeStartValueBeforeItPlaysLeavesTheTargetAlone) {
     Frames(2);
     ExpectNear(t->localScale(), {2, 2, 2}); // paused: nothing written
     tween.Restart();
+    Frames(1);
+    ExpectNear(t->localScale(), {1, 1, 1}); // a quarter of the way from the new start 0 to 4
     Frames(2);
-    ExpectNear(t->localScale(), {2, 2, 2}); // half way from 0 to 4
+    ExpectNear(t->localScale(), {3, 3, 3});
 }
 
 TEST_F(ControlsTest, AValueOfTheWrongKindIsRefusedAndLogged) {
