@@ -149,6 +149,7 @@ public:
     struct BuildEntry {
         std::string name;
         SceneManager::Builder builder;
+        Func<bool> check;
     };
     std::vector<BuildEntry> build;
     std::vector<SceneRequest> sceneRequests;
