@@ -149,7 +149,11 @@ public:
     /// Every field of a record member, read as fields of this level (a settings asset holding a record).
     template <class C, class R>
     FieldTable& Embed(R C::*member) {
-        for (const FieldTable* level : R::DesignerFields().Levels()) {
+        return Embed(member, R::DesignerFields());
+    }
+    template <class C, class R>
+    FieldTable& Embed(R C::*member, const FieldTable& fields) {
+        for (const FieldTable* level : fields.Levels()) {
             for (const auto& entry : level->entries_) {
                 auto inner = entry.access;
                 entries_.push_back(
