@@ -569,6 +569,12 @@ private:
             field_ = outer;
             return true;
         }
+        case ValueKind::Optional:
+            if (value.is_null()) {
+                type.reset(slot);
+                return true;
+            }
+            return ReadValue(value, *type.element, type.emplace(slot), depth + 1);
         case ValueKind::Record:
             return ReadFields(value, *type.record, slot, depth);
         case ValueKind::Reference:

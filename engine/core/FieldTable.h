@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -54,6 +55,7 @@ enum class ValueKind : std::uint8_t {
     Curve,
     LayerMask,
     List,
+    Optional,
     Record,
     Reference,
 };
@@ -92,6 +94,9 @@ struct ValueType {
     // Lists.
     void (*resize)(void* list, std::size_t count) = nullptr;
     void* (*at)(void* list, std::size_t index) = nullptr;
+    // Optional values (null in files for none): `emplace` makes the value and gives its slot.
+    void (*reset)(void* optional) = nullptr;
+    void* (*emplace)(void* optional) = nullptr;
     // References: whether the object fits the member's type.
     bool (*accepts)(const Object* object) = nullptr;
 };
@@ -221,6 +226,12 @@ struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
 template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using Value = T;
+};
+template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {
@@ -300,11 +311,19 @@ const ValueType& ValueTypeOf() {
             t.record = &M::DesignerFields();
         } else if constexpr (Detail::IsVector<M>::value) {
             using E = typename Detail::IsVector<M>::Element;
+            static_assert(!std::is_same_v<E, bool>, "std::vector<bool> has no element slots");
             t.kind = ValueKind::List;
             t.name = "list";
             t.element = &ValueTypeOf<E>();
             t.resize = [](void* list, std::size_t count) { static_cast<M*>(list)->resize(count); };
             t.at = [](void* list, std::size_t index) -> void* { return &(*static_cast<M*>(list))[index]; };
+        } else if constexpr (Detail::IsOptional<M>::value) {
+            using V = typename Detail::IsOptional<M>::Value;
+            t.kind = ValueKind::Optional;
+            t.name = "optional";
+            t.element = &ValueTypeOf<V>();
+            t.reset = [](void* optional) { static_cast<M*>(optional)->reset(); };
+            t.emplace = [](void* optional) -> void* { return &static_cast<M*>(optional)->emplace(); };
         } else if constexpr (Detail::IsRef<M>::value) {
             using T = typename Detail::IsRef<M>::Target;
             t.kind = ValueKind::Reference;
