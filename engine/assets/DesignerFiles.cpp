@@ -31,8 +31,9 @@ bool IsNumber(const json& value) {
 
 class FileReader {
 public:
+    /// `sceneName` is empty for templates and settings assets.
     FileReader(const std::string& file, bool asTemplates, std::string_view sceneName)
-        : file_(file), asTemplates_(asTemplates), sceneName_(sceneName) {}
+        : file_(file), asTemplates_(asTemplates), sceneName_(sceneName), inScene_(!sceneName.empty()) {}
 
     /// The roots of the file's objects (the single root of a template), or false after logging.
     bool ReadObjects(const json& objects) {
@@ -294,7 +295,8 @@ private:
             !ReadFields(node["fields"], table, static_cast<Object*>(&component), 0)) {
             return false;
         }
-        if (auto hook = table.sceneHook(); hook != nullptr && !asTemplates_) {
+        // Also while a scene is only checked, so that a missing id stops the load before anything goes.
+        if (auto hook = table.sceneHook(); hook != nullptr && inScene_) {
             if (pending.objectId == 0) {
                 return Fail("the object needs an id");
             }
@@ -308,7 +310,9 @@ private:
             return Fail("'fields' is a JSON object");
         }
         const std::string outer = field_;
-        for (const auto& [key, value] : fields.items()) {
+        for (auto item = fields.begin(); item != fields.end(); ++item) {
+            const std::string& key = item.key();
+            const json& value = item.value();
             field_ = outer.empty() ? key : outer + "." + key;
             const FieldTable::Entry* entry = table.Find(key);
             if (entry == nullptr) {
@@ -586,6 +590,7 @@ private:
     const std::string& file_;
     bool asTemplates_;
     std::string sceneName_;
+    bool inScene_;
     std::string where_;
     std::string field_;
     bool failed_ = false;

@@ -84,6 +84,17 @@ TEST_F(ContentTest, SceneIdsComeFromTheSceneNameAndTheObjectsIdInTheFile) {
     EXPECT_EQ(Engine::GameObject::Find("Prop")->GetComponent<NetworkIdentity>()->sceneId(), first);
 }
 
+TEST_F(ContentTest, ANetworkedObjectWithoutAnIdStopsTheLoad) {
+    Engine::SceneManager::LoadScene("NetArena");
+    Engine::SceneFiles::AddScene("NoId", "netcode/tests/data/Scenes/NoId.json");
+    Engine::Testing::LogCapture log;
+    Engine::SceneManager::LoadScene("NoId");
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              std::vector<std::string>{"netcode/tests/data/Scenes/NoId.json: Loose Netcode.NetworkIdentity: "
+                                       "the object needs an id"});
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "NetArena");
+}
+
 TEST_F(ContentTest, AFileSceneAndASettingsAssetsTemplateReachTheClient) {
     auto* asset = Engine::Resources::Load<NetworkSettingsAsset>("Settings/Network");
     ASSERT_NE(asset, nullptr);
