@@ -163,6 +163,13 @@ TEST_F(DesignerTest, RefusesPathsOutsideTheResources) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(DesignerTest, ATemplateNamingItselfIsRefused) {
+    EXPECT_EQ(Resources::Load<GameObject>("Prefabs/Loop"), nullptr);
+    EXPECT_THAT(log.Messages(LogType::Error),
+                ElementsAre("Prefabs/Loop.json: Loop Tests.Probe: field 'sibling': the asset 'Prefabs/Loop' "
+                            "refers back to itself"));
+}
+
 struct MalformedCase {
     const char* text;
     const char* error;
