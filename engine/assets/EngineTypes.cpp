@@ -113,6 +113,38 @@ void RegisterPhysics() {
     ComponentType::Of<SpringJoint>();
 }
 
+void RegisterRenderAndAudio() {
+    static const auto camera =
+        FieldTable()
+            .Property("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView)
+            .Property("nearClipPlane", &Camera::nearClipPlane, &Camera::SetNearClipPlane)
+            .Property("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane)
+            .Property("orthographic", &Camera::orthographic, &Camera::SetOrthographic)
+            .Property("orthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize)
+            .Property("depth", &Camera::depth, &Camera::SetDepth)
+            .Property("backgroundColor", &Camera::backgroundColor, &Camera::SetBackgroundColor);
+    static const auto light =
+        FieldTable()
+            .Property("color", &Light::color, &Light::SetColor)
+            .Property("intensity", &Light::intensity, &Light::SetIntensity)
+            .Property("range", &Light::range, &Light::SetRange)
+            .Property("spotAngle", &Light::spotAngle, &Light::SetSpotAngle)
+            .Property("shadowStrength", &Light::shadowStrength, &Light::SetShadowStrength);
+    static const auto source =
+        FieldTable()
+            .Property("volume", &AudioSource::volume, &AudioSource::SetVolume)
+            .Property("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
+            .Property("loop", &AudioSource::loop, &AudioSource::SetLoop)
+            .Property("mute", &AudioSource::mute, &AudioSource::SetMute)
+            .Property("playOnAwake", &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake)
+            .Property("spatialBlend", &AudioSource::spatialBlend, &AudioSource::SetSpatialBlend)
+            .Property("minDistance", &AudioSource::minDistance, &AudioSource::SetMinDistance)
+            .Property("maxDistance", &AudioSource::maxDistance, &AudioSource::SetMaxDistance);
+    ComponentType::AttachFields(ComponentType::Of<Camera>(), camera);
+    ComponentType::AttachFields(ComponentType::Of<Light>(), light);
+    ComponentType::AttachFields(ComponentType::Of<AudioSource>(), source);
+}
+
 template <class... T>
 void RegisterComponents() {
     (ComponentType::Of<T>(), ...);
@@ -123,6 +155,7 @@ void RegisterComponents() {
 void RegisterEngineTypes() {
     static const bool done = [] {
         RegisterPhysics();
+        RegisterRenderAndAudio();
         RegisterComponents<AudioListener, AudioSource>();
         RegisterComponents<CameraBrain, ImpulseListener, ImpulseSource, OrbitalFollow, RotationComposer,
                            TargetGroup, VirtualCamera>();

@@ -7,6 +7,9 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
 
 #include <filesystem>
 #include <fstream>
@@ -161,6 +164,18 @@ TEST_F(DesignerTest, RefusesPathsOutsideTheResources) {
     EXPECT_EQ(Resources::Load<TextAsset>(""), nullptr);
     EXPECT_TRUE(log.Entries().empty()); // an empty path is no path
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(DesignerTest, EngineComponentsReadTheirDesignerValues) {
+    GameObject* body = Resources::Load<GameObject>("Prefabs/Body");
+    ASSERT_NE(body, nullptr) << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(body->GetComponent<Rigidbody>()->mass(), 3.0f);
+    EXPECT_TRUE(body->GetComponent<Rigidbody>()->isKinematic());
+    EXPECT_EQ(body->GetComponent<BoxCollider>()->size(), Vector3(1, 2, 3));
+    EXPECT_TRUE(body->GetComponent<BoxCollider>()->isTrigger());
+    EXPECT_EQ(body->GetComponent<Light>()->intensity(), 2.5f);
+    EXPECT_EQ(body->GetComponent<Light>()->color(), Color(4, 2, 1, 1));
+    EXPECT_FALSE(body->GetComponent<Light>()->enabled());
 }
 
 TEST_F(DesignerTest, ATemplateNamingItselfIsRefused) {
