@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "netcode/NetworkSettingsAsset.h"
 #include "netcode/SpawnRegistry.h"
 
 namespace Netcode {
@@ -25,6 +26,7 @@ bool NetworkManager::isNetworkActive() const {
 }
 
 void NetworkManager::RegisterSpawnables() {
+    ResolveSpawnables(settings);
     for (const auto& asset : settings.spawnable) {
         if (asset.resolved != nullptr) {
             SpawnRegistry::Register(asset.assetId, const_cast<Engine::GameObject*>(asset.resolved));

@@ -4,31 +4,39 @@
 
 #include "apps/vorn-client/BackendSignIn.h"
 #include "apps/vorn-client/BootScene.h"
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/core/EngineSeams.h"
+#include "foundation/core/FoundationCoreTypes.h"
 #include "foundation/storage/PlayerPrefsExtension.h"
 #include "foundation/storage/SecurePrefsSettings.h"
+#include "foundation/storage/StorageTypes.h"
+#include "netcode/NetworkSettingsAsset.h"
 
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-constexpr const char* kUsage = "usage: vorn-client --no-window [--seconds <s>] [--fps <n>]\n"
-                               "\n"
-                               "  --no-window     run on the null graphics backend (no window, no sound)\n"
-                               "  --seconds <s>   how long to run, in seconds of game time (default 3)\n"
-                               "  --fps <n>       frames per second to simulate (default 60)\n"
-                               "  --backend <host:port>  sign in to the backend there first (by device id)\n"
-                               "  --device-id <id>       the device id to sign in with (default: headless-<host name>)\n"
-                               "  --help          print this text\n";
+constexpr const char* kUsage =
+    "usage: vorn-client --no-window [--seconds <s>] [--fps <n>]\n"
+    "\n"
+    "  --no-window     run on the null graphics backend (no window, no sound)\n"
+    "  --seconds <s>   how long to run, in seconds of game time (default 3)\n"
+    "  --fps <n>       frames per second to simulate (default 60)\n"
+    "  --backend <host:port>  sign in to the backend there first (by device id)\n"
+    "  --device-id <id>       the device id to sign in with (default: headless-<host name>)\n"
+    "  --help          print this text\n";
 
 struct Options {
     bool noWindow = false;
@@ -99,7 +107,8 @@ int main(int argc, char** argv) {
             gethostname(host, sizeof(host) - 1);
             options.deviceId = std::string("headless-") + host;
         }
-        if (const int signedIn = Vorn::Client::SignInAndReport(options.backend, options.deviceId, std::chrono::seconds(15));
+        if (const int signedIn =
+                Vorn::Client::SignInAndReport(options.backend, options.deviceId, std::chrono::seconds(15));
             signedIn != 0) {
             return signedIn;
         }
@@ -108,7 +117,16 @@ int main(int argc, char** argv) {
     Engine::Application::SetCommandLine(args);
     SharedUtility::InstallEngineSeams();
     SharedUtility::SecurePrefsSettings::Load();
+    Engine::RegisterEngineTypes();
+    Netcode::RegisterNetcodeTypes();
+    SharedUtility::RegisterFoundationCoreTypes();
+    SharedUtility::RegisterFoundationAssetTypes();
+    Vorn::Game::RegisterStorageTypes();
     Vorn::Client::RegisterBootScene();
+    if (std::filesystem::exists(
+            "assets/Scenes/build.json")) { // run from the repository: the scene files follow
+        Engine::SceneFiles::AddBuildList();
+    }
     Engine::SceneManager::LoadScene(0);
     Vorn::PlayerPrefsExtension::Init(); // the expiring-keys sweep, once the first scene is in
 

@@ -35,4 +35,14 @@ const ComponentType* ComponentType::Find(const std::string& name) {
     return it == registry.byName.end() ? nullptr : it->second;
 }
 
+void ComponentType::AttachFields(const ComponentType& type, const FieldTable& fields) {
+    auto& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    for (auto& stored : registry.types) {
+        if (&stored == &type) {
+            stored.fields = &fields;
+        }
+    }
+}
+
 } // namespace Engine

@@ -7,8 +7,10 @@
 // type that owns resources defines its copy assignment accordingly.
 //
 // A type may declare `static constexpr int ExecutionOrder = -9999;`: lower runs first in every phase,
-// creation order breaks ties.
+// creation order breaks ties. A type with `static const FieldTable& DesignerFields()` is read from scene
+// and template files through that table (FieldTable.h).
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/TypeName.h"
 
 #include <memory>
@@ -30,12 +32,15 @@ struct ComponentType {
     int executionOrder = 0;
     Component* (*create)() = nullptr;
     void (*copy)(Component& destination, const Component& source) = nullptr;
+    const FieldTable* fields = nullptr;
 
     template <class T>
     static const ComponentType& Of();
 
     /// A registered type by full or short name (for scene and template files), or null.
     static const ComponentType* Find(const std::string& name);
+    /// Gives a type declared without DesignerFields its table (an engine layer's registration).
+    static void AttachFields(const ComponentType& type, const FieldTable& fields);
 
 private:
     static const ComponentType& Register(ComponentType type);
@@ -60,6 +65,13 @@ const ComponentType& ComponentType::Of() {
         [](Component& destination, const Component& source) {
             static_cast<T&>(destination) = static_cast<const T&>(source);
         },
+        [] {
+            if constexpr (HasDesignerFields<T>) {
+                return &T::DesignerFields();
+            } else {
+                return &FieldTable::None();
+            }
+        }(),
     });
     return type;
 }

@@ -150,6 +150,7 @@ public:
     struct BuildEntry {
         std::string name;
         SceneManager::Builder builder;
+        Func<bool> check;
     };
     std::vector<BuildEntry> build;
     std::vector<SceneRequest> sceneRequests;

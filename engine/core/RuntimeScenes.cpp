@@ -54,6 +54,13 @@ void Runtime::PerformLoad(const SceneRequest& request) {
     }
     const std::int32_t buildIndex = static_cast<std::int32_t>(entry - build.begin());
     auto builder = entry->builder; // the list may change while the scene builds
+    if (auto check = entry->check) {
+        bool ready = false;
+        Guarded([&] { ready = check(); });
+        if (!ready) {
+            return;
+        }
+    }
 
     const std::string name = request.name;
     Guarded([&] { sceneLoadingEvent.Invoke(name); });

@@ -7,13 +7,14 @@
 
 namespace Engine {
 
-void SceneManager::AddToBuild(std::string name, Builder builder) {
+void SceneManager::AddToBuild(std::string name, Builder builder, Func<bool> check) {
     auto& build = Runtime::Get().build;
     auto it = std::find_if(build.begin(), build.end(), [&](const auto& e) { return e.name == name; });
     if (it != build.end()) {
         it->builder = std::move(builder);
+        it->check = std::move(check);
     } else {
-        build.push_back({std::move(name), std::move(builder)});
+        build.push_back({std::move(name), std::move(builder), std::move(check)});
     }
 }
 

@@ -26,8 +26,9 @@ class SceneManager {
 public:
     using Builder = Action<Scene>;
 
-    /// Appends a scene to the build list; its build index is its position.
-    static void AddToBuild(std::string name, Builder builder);
+    /// Appends a scene to the build list; its build index is its position. A `check` that fails (it logs
+    /// why) stops a load before anything of the current scene goes (scene files check their data first).
+    static void AddToBuild(std::string name, Builder builder, Func<bool> check = {});
     static void ClearBuild();
     static int sceneCountInBuildSettings();
     static bool SceneExists(std::string_view name);

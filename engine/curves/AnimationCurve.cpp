@@ -137,4 +137,26 @@ float AnimationCurve::EvaluateInside(float time) const {
     return h00 * k0.value + h10 * m0 + h01 * k1.value + h11 * m1;
 }
 
+const ValueType& DescribeValue(const AnimationCurve*) {
+    static const ValueType type = [] {
+        ValueType t;
+        t.kind = ValueKind::Curve;
+        t.name = "curve";
+        t.assign = [](void* slot, const void* value) {
+            const auto& data = *static_cast<const CurveValue*>(value);
+            std::vector<Keyframe> keys;
+            keys.reserve(data.keys.size());
+            for (const auto& key : data.keys) {
+                keys.emplace_back(key.time, key.value, key.inTangent, key.outTangent);
+            }
+            auto& curve = *static_cast<AnimationCurve*>(slot);
+            curve.SetKeys(std::move(keys));
+            curve.SetPreWrapMode(static_cast<WrapMode>(data.preWrapMode));
+            curve.SetPostWrapMode(static_cast<WrapMode>(data.postWrapMode));
+        };
+        return t;
+    }();
+    return type;
+}
+
 } // namespace Engine

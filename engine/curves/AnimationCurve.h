@@ -5,6 +5,7 @@
 // Before the first key the pre-wrap mode applies, after the last the post-wrap mode. No keys read 0; one
 // key reads its value everywhere. Designer defaults are the straight line Linear(0, 0, 1, 1) on [0, 1].
 
+#include "engine/core/FieldTable.h"
 #include "engine/curves/Keyframe.h"
 #include "engine/curves/WrapMode.h"
 
@@ -57,5 +58,8 @@ private:
     WrapMode preWrapMode_ = WrapMode::ClampForever;
     WrapMode postWrapMode_ = WrapMode::ClampForever;
 };
+
+/// Designer files give a curve as its keys and wrap modes (CurveValue).
+const ValueType& DescribeValue(const AnimationCurve*);
 
 } // namespace Engine

@@ -23,4 +23,18 @@ std::int32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     return static_cast<std::int32_t>(mask);
 }
 
+const ValueType& DescribeValue(const LayerMask*) {
+    static const ValueType type = [] {
+        ValueType t;
+        t.kind = ValueKind::LayerMask;
+        t.name = "layer mask";
+        t.assign = [](void* slot, const void* value) {
+            static_cast<LayerMask*>(slot)->value = static_cast<std::int32_t>(
+                static_cast<std::uint32_t>(*static_cast<const std::int64_t*>(value)));
+        };
+        return t;
+    }();
+    return type;
+}
+
 } // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 // Layer numbers by name and masks of layers, from the project's layer table.
 
+#include "engine/core/FieldTable.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -22,5 +24,8 @@ struct LayerMask {
     /// The mask of the named layers; unknown names add nothing.
     static std::int32_t GetMask(std::initializer_list<std::string_view> names);
 };
+
+/// Designer files give a layer mask as a list of layer names or as a number.
+const ValueType& DescribeValue(const LayerMask*);
 
 } // namespace Engine

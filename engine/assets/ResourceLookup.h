@@ -1,0 +1,14 @@
+#pragma once
+// The readers' way to the assets that designer files name by resource path. Internal to engine/assets.
+
+#include "engine/core/Object.h"
+
+#include <string>
+
+namespace Engine::Detail {
+
+/// The asset at a resource path that `accepts` takes: a settings or text asset itself, a template, or the
+/// first fitting component on a template's root. Null with the reason in `error`.
+Object* LookUpAsset(const std::string& path, bool (*accepts)(const Object*), std::string& error);
+
+} // namespace Engine::Detail

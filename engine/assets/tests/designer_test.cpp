@@ -1,0 +1,239 @@
+// Designer files: every value kind, templates and their copies, malformed files and resource paths.
+#include "engine/assets/DesignerFiles.h"
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/tests/DesignerTypes.h"
+#include "engine/core/Find.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace Engine::AssetsTests {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class DesignerTest : public ::testing::Test {
+protected:
+    DesignerTest() {
+        RegisterEngineTypes();
+        RegisterTestTypes();
+        Resources::SetRoot("engine/assets/tests/data/Resources");
+    }
+    ~DesignerTest() override { Resources::SetRoot("assets/Resources"); }
+
+    Testing::LogCapture log;
+    Testing::EngineScope engine;
+};
+
+TEST_F(DesignerTest, ReadsEveryValueKind) {
+    Everything* e = Resources::Load<Everything>("Prefabs/Everything");
+    ASSERT_NE(e, nullptr) << ::testing::PrintToString(log.Lines());
+    EXPECT_FALSE(e->enabled());
+    EXPECT_TRUE(e->flag);
+    EXPECT_EQ(e->count, -7);
+    EXPECT_EQ(e->small, 255);
+    EXPECT_EQ(e->big, 9007199254740993); // above 2^53: integers are not read through a double
+    EXPECT_EQ(e->ratio, 0.25f);
+    EXPECT_EQ(e->precise, 0.1);
+    EXPECT_EQ(e->label, "hello");
+    EXPECT_EQ(e->moodByName, Mood::Angry);
+    EXPECT_EQ(e->moodByNumber, Mood::Angry);
+    EXPECT_EQ(e->perks, static_cast<Perks>(1 | 4));
+    EXPECT_EQ(e->perksByNumber, static_cast<Perks>(2 | 4));
+    EXPECT_EQ(e->v2, Vector2(1, 2));
+    EXPECT_EQ(e->v3, Vector3(1, 2, 3));
+    EXPECT_EQ(e->v4, Vector4(1, 2, 3, 4));
+    // 90 degrees about Y: (0, sin 45, 0, cos 45).
+    EXPECT_NEAR(e->euler.y, 0.70710678f, 1e-6f);
+    EXPECT_NEAR(e->euler.w, 0.70710678f, 1e-6f);
+    EXPECT_EQ(e->raw, Quaternion(0, 0, 0.6f, 0.8f));
+    EXPECT_EQ(e->hdr, Color(2, 1, 0.5f, 1));
+    // Keys (0, 0) and (1, 10) with flat tangents: 10 * (3t^2 - 2t^3); looping after the last key.
+    EXPECT_NEAR(e->curve.Evaluate(0.25f), 1.5625f, 1e-5f);
+    EXPECT_NEAR(e->curve.Evaluate(1.25f), 1.5625f, 1e-5f);
+    EXPECT_EQ(e->mask.value, (1 << 0) | (1 << 8)); // Default and Hero
+    EXPECT_EQ(e->maskByNumber.value, 4096);
+    EXPECT_THAT(e->numbers, ElementsAre(3, 1, 2));
+    ASSERT_EQ(e->nested.size(), 3u);
+    EXPECT_THAT(e->nested[2], ElementsAre("b", "c"));
+    EXPECT_EQ(e->point.position, Vector3(5, 0, 5));
+    EXPECT_EQ(e->point.weight, 1.0f); // a field the file leaves out keeps its default
+    ASSERT_EQ(e->points.size(), 2u);
+    EXPECT_EQ(e->points[0].weight, 2.0f);
+    EXPECT_EQ(e->points[1].position, Vector3(0, 1, 0));
+
+    GameObject* root = e->gameObject();
+    EXPECT_EQ(root->layer(), 11); // "Dynamic" in the project's layer table
+    EXPECT_EQ(root->transform()->localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(root->transform()->localScale(), Vector3(2, 2, 2));
+    ASSERT_EQ(root->transform()->childCount(), 1);
+    EXPECT_EQ(e->child.Get(), root->transform()->GetChild(0)->gameObject());
+    EXPECT_FALSE(e->child->activeSelf());
+    EXPECT_EQ(e->self.Get(), e);
+    ASSERT_TRUE(e->settings);
+    EXPECT_EQ(e->settings->gravity, -20.0f);
+    ASSERT_EQ(e->settings->spawns.size(), 2u);
+    EXPECT_EQ(e->settings->spawns[1].weight, 0.5f);
+    ASSERT_TRUE(e->note);
+    EXPECT_EQ(e->note->text(), "a note\n");
+    ASSERT_TRUE(e->prefab);
+    EXPECT_EQ(e->prefab->name(), "Pair");
+    EXPECT_TRUE(log.Messages(LogType::Error).empty());
+}
+
+TEST_F(DesignerTest, CopiesOfATemplatePointAtTheirOwnSiblingsAndShareTheAsset) {
+    GameObject* pair = Resources::Load<GameObject>("Prefabs/Pair");
+    ASSERT_NE(pair, nullptr) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Messages(LogType::Log).empty()); // templates never wake
+
+    GameObject* first = Instantiate(pair);
+    GameObject* second = Instantiate(pair);
+    auto* a = first->GetComponentInChildren<Probe>();
+    auto* b = second->GetComponentInChildren<Probe>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->sibling.Get(), first->transform()->GetChild(1)->gameObject());
+    EXPECT_EQ(b->sibling.Get(), second->transform()->GetChild(1)->gameObject());
+    EXPECT_TRUE(a->settings);
+    EXPECT_EQ(a->settings.Get(), b->settings.Get());
+    EXPECT_EQ(a->settings.Get(), Resources::Load<ArenaSettings>("Settings/Arena"));
+    EXPECT_THAT(log.Messages(LogType::Log),
+                ElementsAre("Left awake from file", "Left enable", "Left awake from file", "Left enable"));
+}
+
+TEST_F(DesignerTest, AnInactiveTemplateGivesACopyThatWakesOnActivation) {
+    GameObject* sleeper = Instantiate(Resources::Load<GameObject>("Prefabs/Sleeper"));
+    ASSERT_NE(sleeper, nullptr);
+    EXPECT_FALSE(sleeper->activeSelf());
+    EXPECT_TRUE(log.Messages(LogType::Log).empty());
+    sleeper->SetActive(true);
+    EXPECT_THAT(log.Messages(LogType::Log), ElementsAre("Sleeper awake asleep", "Sleeper enable"));
+}
+
+TEST_F(DesignerTest, LoadsAreCachedAndMissesRetried) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vorn-resources-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Notes");
+    Resources::SetRoot(folder.string());
+
+    EXPECT_EQ(Resources::Load<TextAsset>("Notes/Later"), nullptr);
+    std::ofstream(folder / "Notes/Later.txt") << "now";
+    TextAsset* note = Resources::Load<TextAsset>("Notes/Later");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), "now");
+    EXPECT_EQ(Resources::Load<TextAsset>("Notes/Later"), note);
+
+    Resources::UnloadAsset(note);
+    EXPECT_FALSE(Ref<TextAsset>(note)); // gone at once
+    std::ofstream(folder / "Notes/Later.txt") << "again";
+    ASSERT_NE(Resources::Load<TextAsset>("Notes/Later"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("Notes/Later")->text(), "again");
+    EXPECT_TRUE(log.Messages(LogType::Error).empty());
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(DesignerTest, RefusesPathsOutsideTheResources) {
+    const auto folder = std::filesystem::temp_directory_path() / ("vorn-paths-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Resources");
+    std::ofstream(folder / "Secret.txt") << "outside";
+    std::filesystem::create_symlink(folder / "Secret.txt", folder / "Resources/Link.txt");
+    Resources::SetRoot((folder / "Resources").string());
+
+    const std::vector<std::string> refused = {"../Secret",    "Prefabs/../../Secret",         "/etc/passwd",
+                                              "Notes\\Hello", std::string("Notes/He\x01llo"), "Notes//Hello",
+                                              "Link"};
+    for (const auto& path : refused) {
+        log.Clear();
+        EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
+        EXPECT_EQ(log.Messages(LogType::Error).size(), 1u) << path;
+    }
+    log.Clear();
+    EXPECT_EQ(Resources::Load<TextAsset>(""), nullptr);
+    EXPECT_TRUE(log.Entries().empty()); // an empty path is no path
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(DesignerTest, EngineComponentsReadTheirDesignerValues) {
+    GameObject* body = Resources::Load<GameObject>("Prefabs/Body");
+    ASSERT_NE(body, nullptr) << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(body->GetComponent<Rigidbody>()->mass(), 3.0f);
+    EXPECT_TRUE(body->GetComponent<Rigidbody>()->isKinematic());
+    EXPECT_EQ(body->GetComponent<BoxCollider>()->size(), Vector3(1, 2, 3));
+    EXPECT_TRUE(body->GetComponent<BoxCollider>()->isTrigger());
+    EXPECT_EQ(body->GetComponent<Light>()->intensity(), 2.5f);
+    EXPECT_EQ(body->GetComponent<Light>()->color(), Color(4, 2, 1, 1));
+    EXPECT_FALSE(body->GetComponent<Light>()->enabled());
+}
+
+TEST_F(DesignerTest, ATemplateNamingItselfIsRefused) {
+    EXPECT_EQ(Resources::Load<GameObject>("Prefabs/Loop"), nullptr);
+    EXPECT_THAT(log.Messages(LogType::Error),
+                ElementsAre("Prefabs/Loop.json: Loop Tests.Probe: field 'sibling': the asset 'Prefabs/Loop' "
+                            "refers back to itself"));
+}
+
+struct MalformedCase {
+    const char* text;
+    const char* error;
+};
+
+TEST_F(DesignerTest, AMalformedFileLogsOneErrorAndLeavesNothing) {
+    const MalformedCase cases[] = {
+        {"{\"template\": {", "T.json: not valid JSON"},
+        {"[1]", "T.json: the file is not a JSON object"},
+        {R"({"template": {"name": "A", "components": [{"type": "Tests.Nope"}]}})",
+         "T.json: A Tests.Nope: unknown component type"},
+        {R"({"template": {"name": "A", "components": [{"type": "Tests.Probe", "fields": {"labl": "x"}}]}})",
+         "T.json: A Tests.Probe: field 'labl': unknown field"},
+        {R"({"template": {"name": "A", "components": [{"type": "Tests.Probe", "fields": {"label": 3}}]}})",
+         "T.json: A Tests.Probe: field 'label': expected a text"},
+        {R"({"template": {"name": "A", "children": [{"name": "B", "components": [{"type": "Tests.Probe",
+            "fields": {"sibling": {"ref": 9}}}]}]}})",
+         "T.json: A/B Tests.Probe: field 'sibling': no object or component with the id 9"},
+        {R"({"template": {"name": "A", "components": [{"id": 1, "type": "Tests.Everything",
+            "fields": {"settings": {"ref": 1}}}]}})",
+         "T.json: A Tests.Everything: field 'settings': the id 1 is not of the field's type"},
+        {R"({"template": {"name": "A", "components": [{"type": "Tests.Everything",
+            "fields": {"small": 256}}]}})",
+         "T.json: A Tests.Everything: field 'small': the number is out of range"},
+        {R"({"template": {"name": "A", "components": [{"type": "Tests.Everything",
+            "fields": {"moodByName": "Sleepy"}}]}})",
+         "T.json: A Tests.Everything: field 'moodByName': unknown value 'Sleepy'"},
+        {R"({"template": {"name": "A", "components": [{"type": "Tests.Everything",
+            "fields": {"points": [{"weight": 1}, {"weight": "x"}]}}]}})",
+         "T.json: A Tests.Everything: field 'points[1].weight': expected a number"},
+        {R"({"template": {"name": "A", "components": [{"type": "Tests.Everything",
+            "fields": {"mask": ["Nowhere"]}}]}})",
+         "T.json: A Tests.Everything: field 'mask': unknown layer 'Nowhere'"},
+        {R"({"template": {"name": "A", "components": [{"type": "Tests.Everything",
+            "fields": {"settings": {"asset": "Settings/Missing"}}}]}})",
+         "T.json: A Tests.Everything: field 'settings': no asset at 'Settings/Missing'"},
+        {R"({"asset": "Tests.ArenaSettings", "fields": {"spawns": 1}})",
+         "T.json: Tests.ArenaSettings: field 'spawns': expected a list"},
+        {R"({"asset": "Tests.Unknown"})", "T.json: asset: unknown settings asset type 'Tests.Unknown'"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        const auto before = FindObjectsOfType<Component>(true).size();
+        EXPECT_EQ(Detail::ReadAssetFile("T.json", c.text), nullptr) << c.text;
+        EXPECT_THAT(log.Messages(LogType::Error), ElementsAre(c.error)) << c.text;
+        EXPECT_EQ(FindObjectsOfType<Component>(true).size(), before);
+        EXPECT_TRUE(ScriptableObject::FindAll<ArenaSettings>().empty()) << c.text;
+    }
+}
+
+} // namespace
+} // namespace Engine::AssetsTests
