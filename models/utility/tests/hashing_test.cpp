@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <list>
 #include <map>
@@ -88,9 +89,11 @@ TEST(KeyedHash, RefusedParameters) {
     }
 }
 
-// The constants the game and the stand-in backend share.
+// The constants the game and the stand-in backend share, found from the repository root (CTest runs every
+// test program there; VORN_SOURCE_DIR names it for a run from elsewhere).
 SignInHashSettings SharedSettings() {
-    const auto loaded = SignInHashSettings::Load(std::string(VORN_SOURCE_DIR) + "/" +
+    const char* root = std::getenv("VORN_SOURCE_DIR");
+    const auto loaded = SignInHashSettings::Load(std::string(root != nullptr ? root : ".") + "/" +
                                                  std::string(SignInHashSettings::DefaultPath));
     EXPECT_TRUE(loaded.IsOk()) << (loaded.IsOk() ? "" : loaded.GetError().message);
     return loaded.ValueOr({});
