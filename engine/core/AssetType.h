@@ -34,13 +34,7 @@ const AssetType& AssetType::Of() {
         FullTypeName<T>(),
         ShortTypeName<T>(),
         []() -> ScriptableObject* { return ScriptableObject::CreateInstance<T>(); },
-        [] {
-            if constexpr (HasDesignerFields<T>) {
-                return &T::DesignerFields();
-            } else {
-                return &FieldTable::None();
-            }
-        }(),
+        DesignerFieldsOf<T>(),
     });
     return type;
 }

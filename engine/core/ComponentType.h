@@ -65,13 +65,7 @@ const ComponentType& ComponentType::Of() {
         [](Component& destination, const Component& source) {
             static_cast<T&>(destination) = static_cast<const T&>(source);
         },
-        [] {
-            if constexpr (HasDesignerFields<T>) {
-                return &T::DesignerFields();
-            } else {
-                return &FieldTable::None();
-            }
-        }(),
+        DesignerFieldsOf<T>(),
     });
     return type;
 }

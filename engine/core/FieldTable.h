@@ -208,6 +208,16 @@ concept HasDesignerFields = requires {
     { T::DesignerFields() } -> std::convertible_to<const FieldTable&>;
 };
 
+/// The type's designer-field table, or the empty one for a type that declares none.
+template <class T>
+const FieldTable* DesignerFieldsOf() {
+    if constexpr (HasDesignerFields<T>) {
+        return &T::DesignerFields();
+    } else {
+        return &FieldTable::None();
+    }
+}
+
 template <class E>
 concept DescribedEnum = std::is_enum_v<E> && requires(E e) {
     { DescribeEnum(e) } -> std::convertible_to<const EnumTable&>;
