@@ -75,33 +75,28 @@ Vector3 FollowTarget::Goal() const {
 }
 
 void FollowTarget::SnapToTarget() {
-    if (!target) {
-        return;
-    }
-    const Vector3 goal = Goal();
-    Vector3 position = transform()->position();
-    const bool followed[3] = {followXDimension, followYDimension, followZDimension};
-    for (int axis = 0; axis < 3; ++axis) {
-        if (followed[axis]) {
-            position[axis] = goal[axis];
-        }
-    }
-    transform()->SetPosition(position);
+    MoveFollowedAxes([](int, float, float goal) { return goal; });
 }
 
 void FollowTarget::Interpolate() {
+    const float frame = Engine::Time::deltaTime();
+    const float speeds[3] = {XLerpSpeed, YLerpSpeed, ZLerpSpeed};
+    MoveFollowedAxes([&](int axis, float current, float goal) {
+        return current + (goal - current) * Engine::Mathf::Clamp(frame * speeds[axis], 0.0f, 1.0f);
+    });
+}
+
+template <class Step>
+void FollowTarget::MoveFollowedAxes(Step&& step) {
     if (!target) {
         return;
     }
     const Vector3 goal = Goal();
     Vector3 position = transform()->position();
     const bool followed[3] = {followXDimension, followYDimension, followZDimension};
-    const float speeds[3] = {XLerpSpeed, YLerpSpeed, ZLerpSpeed};
-    const float frame = Engine::Time::deltaTime();
     for (int axis = 0; axis < 3; ++axis) {
         if (followed[axis]) {
-            position[axis] +=
-                (goal[axis] - position[axis]) * Engine::Mathf::Clamp(frame * speeds[axis], 0.0f, 1.0f);
+            position[axis] = step(axis, position[axis], goal[axis]);
         }
     }
     transform()->SetPosition(position);

@@ -57,6 +57,9 @@ protected:
 
 private:
     Engine::Vector3 Goal() const;
+    /// Sets each followed axis of the position to step(axis, current, goal).
+    template <class Step>
+    void MoveFollowedAxes(Step&& step);
 };
 
 const Engine::EnumTable& DescribeEnum(FollowTarget::AutoFindMethod);

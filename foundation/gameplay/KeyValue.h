@@ -1,17 +1,11 @@
 #pragma once
-// A plain key and value pair for designer data.
+// The foundation's plain key and value pair is the shared models' one.
 
-#include <utility>
+#include "models/utility/KeyValue.h"
 
 namespace SharedUtility {
 
 template <class TKey, class TValue>
-struct KeyValue {
-    TKey key{};
-    TValue value{};
-
-    KeyValue() = default;
-    KeyValue(TKey _key, TValue _value) : key(std::move(_key)), value(std::move(_value)) {}
-};
+using KeyValue = Lumio::Utility::KeyValue<TKey, TValue>;
 
 } // namespace SharedUtility

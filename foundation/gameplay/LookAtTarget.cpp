@@ -25,28 +25,12 @@ const Engine::FieldTable& LookAtTarget::DesignerFields() {
 }
 
 void LookAtTarget::SetLookAxis(Axis axis) {
+    static const Vector3 vectors[] = {Vector3::up,    Vector3::down,    Vector3::left,
+                                      Vector3::right, Vector3::forward, Vector3::back};
     m_LookAxis = axis;
-    switch (axis) {
-    case Axis::up:
-        m_LookAxisVector = Vector3::up;
-        break;
-    case Axis::down:
-        m_LookAxisVector = Vector3::down;
-        break;
-    case Axis::left:
-        m_LookAxisVector = Vector3::left;
-        break;
-    case Axis::right:
-        m_LookAxisVector = Vector3::right;
-        break;
-    case Axis::forward:
-        m_LookAxisVector = Vector3::forward;
-        break;
-    case Axis::back:
-        m_LookAxisVector = Vector3::back;
-        break;
-    default:
-        break;
+    const auto index = static_cast<std::int32_t>(axis) - 1;
+    if (index >= 0 && index < 6) {
+        m_LookAxisVector = vectors[index];
     }
 }
 
