@@ -74,18 +74,6 @@ Vector3 FollowTarget::Goal() const {
     return offsetInLocalSpace ? target->TransformPoint(scaled) : target->position() + scaled;
 }
 
-void FollowTarget::SnapToTarget() {
-    MoveFollowedAxes([](int, float, float goal) { return goal; });
-}
-
-void FollowTarget::Interpolate() {
-    const float frame = Engine::Time::deltaTime();
-    const float speeds[3] = {XLerpSpeed, YLerpSpeed, ZLerpSpeed};
-    MoveFollowedAxes([&](int axis, float current, float goal) {
-        return current + (goal - current) * Engine::Mathf::Clamp(frame * speeds[axis], 0.0f, 1.0f);
-    });
-}
-
 template <class Step>
 void FollowTarget::MoveFollowedAxes(Step&& step) {
     if (!target) {
@@ -100,6 +88,18 @@ void FollowTarget::MoveFollowedAxes(Step&& step) {
         }
     }
     transform()->SetPosition(position);
+}
+
+void FollowTarget::SnapToTarget() {
+    MoveFollowedAxes([](int, float, float goal) { return goal; });
+}
+
+void FollowTarget::Interpolate() {
+    const float frame = Engine::Time::deltaTime();
+    const float speeds[3] = {XLerpSpeed, YLerpSpeed, ZLerpSpeed};
+    MoveFollowedAxes([&](int axis, float current, float goal) {
+        return current + (goal - current) * Engine::Mathf::Clamp(frame * speeds[axis], 0.0f, 1.0f);
+    });
 }
 
 } // namespace Vorn::Components
