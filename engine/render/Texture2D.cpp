@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/NullRenderLog.h"
 
 #include <algorithm>
@@ -126,9 +127,53 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> data) {
-    Debug::LogError("LoadImage: no image decoder on this backend (" + std::to_string(data.size()) +
-                    " bytes)");
-    return false;
+    std::string error;
+    const auto image = Detail::DecodeImage(data, error);
+    if (!image) {
+        Debug::LogError("LoadImage: " + error + " (" + std::to_string(data.size()) + " bytes)");
+        return false;
+    }
+    // The picture sets size and format; the mip flag stays as it was.
+    const TextureFormat format = image->hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+    Reinitialize(image->width, image->height, format, mipCount_ > 1);
+    const std::size_t stride = image->hasAlpha ? 4 : 3;
+    const std::size_t row = static_cast<std::size_t>(width_) * stride;
+    // Decoded rows run from the top, ours from the bottom.
+    for (int y = 0; y < height_; ++y) {
+        const auto from = image->pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row);
+        std::copy(from, from + static_cast<std::ptrdiff_t>(row),
+                  data_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height_ - 1 - y) * row));
+    }
+    // Each lower level averages 2 x 2 pixels of the one above.
+    std::size_t offset = 0;
+    int w = width_;
+    int h = height_;
+    for (int level = 1; level < mipCount_; ++level) {
+        const int nw = std::max(1, w / 2);
+        const int nh = std::max(1, h / 2);
+        const std::size_t next = offset + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * stride;
+        for (int y = 0; y < nh; ++y) {
+            for (int x = 0; x < nw; ++x) {
+                for (std::size_t c = 0; c < stride; ++c) {
+                    int sum = 0;
+                    for (int dy = 0; dy < 2; ++dy) {
+                        for (int dx = 0; dx < 2; ++dx) {
+                            const int sx = std::min(w - 1, x * 2 + dx);
+                            const int sy = std::min(h - 1, y * 2 + dy);
+                            sum += data_[offset + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) +
+                                                   static_cast<std::size_t>(sx)) * stride + c];
+                        }
+                    }
+                    data_[next + (static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) +
+                                  static_cast<std::size_t>(x)) * stride + c] = static_cast<std::uint8_t>(sum / 4);
+                }
+            }
+        }
+        offset = next;
+        w = nw;
+        h = nh;
+    }
+    return true;
 }
 
 bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {

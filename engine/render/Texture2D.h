@@ -43,8 +43,9 @@ public:
 
     /// Makes the texture anew at another size and format, zero-filled.
     void Reinitialize(int width, int height, TextureFormat format, bool mipChain);
-    /// Decodes a PNG or JPEG file into the texture. No image decoder is linked into the null backend
-    /// yet: the data is refused (logged) and the texture kept, as an undecodable file would be.
+    /// Decodes a PNG or JPEG file into the texture: RGBA32 for a picture with alpha, else RGB24, at the
+    /// picture's size, the mip flag kept. Data that does not decode, or a picture above 8192 on a side or
+    /// 4096 x 4096 pixels in all, is refused (logged) and the texture kept.
     bool LoadImage(std::span<const std::uint8_t> data);
     /// Replaces the bytes of every level. Data of another size than the format, size and mip chain
     /// need is refused: logged as an error, the texture unchanged, false returned.

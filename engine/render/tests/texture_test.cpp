@@ -3,6 +3,11 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureFormat.h"
 
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
+
+#include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -93,6 +98,62 @@ TEST(TextureTest, ReinitializeAndImageFilesWithoutADecoder) {
     EXPECT_FALSE(texture->LoadImage(png));
     EXPECT_EQ(texture->width(), 8);
     EXPECT_EQ(log.Messages(LogType::Error).size(), 1u);
+}
+
+std::vector<std::uint8_t> Encode(bool png, int width, int height, int channels,
+                                 const std::vector<std::uint8_t>& pixels) {
+    std::vector<std::uint8_t> file;
+    auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (png) {
+        stbi_write_png_to_func(append, &file, width, height, channels, pixels.data(), width * channels);
+    } else {
+        stbi_write_jpg_to_func(append, &file, width, height, channels, pixels.data(), 100);
+    }
+    return file;
+}
+
+TEST(TextureTest, LoadImageDecodesPngAndJpegBottomRowFirst) {
+    // 2 x 2: red, green on the top row; blue, white below.
+    const std::vector<std::uint8_t> rgba = {255, 0, 0, 128, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    auto texture = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    ASSERT_TRUE(texture->LoadImage(Encode(true, 2, 2, 4, rgba)));
+    EXPECT_EQ(texture->format(), TextureFormat::RGBA32);
+    EXPECT_EQ(texture->mipmapCount(), 1);
+    EXPECT_EQ(texture->GetPixel32(0, 1), Color32(255, 0, 0, 128));
+    EXPECT_EQ(texture->GetPixel32(1, 0), Color32(255, 255, 255, 255));
+
+    // A picture without alpha is RGB24; the mip flag of the texture stays.
+    std::vector<std::uint8_t> rgb(16 * 8 * 3, 200);
+    auto withMips = Texture2D::Create(2, 2);
+    ASSERT_TRUE(withMips->LoadImage(Encode(false, 16, 8, 3, rgb)));
+    EXPECT_EQ(withMips->width(), 16);
+    EXPECT_EQ(withMips->height(), 8);
+    EXPECT_EQ(withMips->format(), TextureFormat::RGB24);
+    EXPECT_EQ(withMips->mipmapCount(), 5);
+    EXPECT_NEAR(withMips->GetPixel32(3, 3).r, 200, 2);
+    EXPECT_NEAR(withMips->GetRawTextureData().back(), 200, 2);
+}
+
+TEST(TextureTest, LoadImageRefusesDamagedAndOversizedPictures) {
+    std::vector<std::uint8_t> good = Encode(true, 4, 4, 3, std::vector<std::uint8_t>(48, 7));
+    std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    // The header claims 20000 x 20000: refused before any pixel is decoded.
+    std::vector<std::uint8_t> huge = good;
+    const std::uint8_t side[4] = {0x00, 0x00, 0x4E, 0x20};
+    std::memcpy(huge.data() + 16, side, 4);
+    std::memcpy(huge.data() + 20, side, 4);
+    const std::vector<std::uint8_t> noise = {0xFF, 0xD8, 0xFF, 0x00, 0x13, 0x37};
+    for (const auto& file : {truncated, huge, noise, std::vector<std::uint8_t>{}}) {
+        Testing::LogCapture log;
+        auto texture = Texture2D::Create(3, 3, TextureFormat::RGBA32, false);
+        EXPECT_FALSE(texture->LoadImage(file));
+        EXPECT_EQ(texture->width(), 3);
+        EXPECT_EQ(log.Messages(LogType::Error).size(), 1u);
+    }
 }
 
 TEST(TextureTest, CompressedFormatsKeepBytesButGiveNoPixels) {
