@@ -1,9 +1,26 @@
 #include "engine/render/ImageDecoder.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
+namespace {
+// No single allocation of the decoder beyond what the largest picture allowed needs (16-bit channels
+// included): a damaged file cannot make it ask for gigabytes.
+constexpr std::size_t kMaxAllocation = 4096u * 4096u * 4u * 2u + (1u << 20);
+
+void* BoundedMalloc(std::size_t size) {
+    return size <= kMaxAllocation ? std::malloc(size) : nullptr;
+}
+void* BoundedRealloc(void* pointer, std::size_t size) {
+    return size <= kMaxAllocation ? std::realloc(pointer, size) : nullptr;
+}
+} // namespace
+
 // Only the two formats pictures come in, decoded from memory; stb's own dimension check as well as ours.
+#define STBI_MALLOC(size) BoundedMalloc(size)
+#define STBI_REALLOC(pointer, size) BoundedRealloc(pointer, size)
+#define STBI_FREE(pointer) std::free(pointer)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -11,9 +28,45 @@
 #define STBI_NO_HDR
 #define STBI_NO_LINEAR
 #define STBI_MAX_DIMENSIONS 8192
+// The allocator macros expand inside stb's own C-style casts, which the warning then blames on this file.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
 #include <stb/stb_image.h>
+#pragma GCC diagnostic pop
 
 namespace Engine::Detail {
+
+namespace {
+
+std::uint32_t BigEndian32(std::span<const std::uint8_t> data, std::size_t offset) {
+    return (static_cast<std::uint32_t>(data[offset]) << 24) | (static_cast<std::uint32_t>(data[offset + 1]) << 16) |
+           (static_cast<std::uint32_t>(data[offset + 2]) << 8) | static_cast<std::uint32_t>(data[offset + 3]);
+}
+
+// Every chunk of a PNG file lies within the file: the decoder sizes its buffers by the lengths the chunks
+// claim before it reads them.
+bool PngChunksFit(std::span<const std::uint8_t> data) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (data.size() < 8 || !std::equal(kSignature, kSignature + 8, data.begin())) {
+        return true; // not a PNG: the JPEG decoder's buffers follow the picture's checked size
+    }
+    std::size_t offset = 8;
+    while (offset + 12 <= data.size()) {
+        const std::uint64_t length = BigEndian32(data, offset);
+        if (length > data.size() - offset - 12) {
+            return false;
+        }
+        const bool end = data[offset + 4] == 'I' && data[offset + 5] == 'E' && data[offset + 6] == 'N' &&
+                         data[offset + 7] == 'D';
+        offset += 12 + static_cast<std::size_t>(length);
+        if (end) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> data, std::string& error) {
     if (data.empty() || data.size() > static_cast<std::size_t>(INT_MAX)) {
@@ -24,6 +77,10 @@ std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> data, std:
     int width = 0;
     int height = 0;
     int channels = 0;
+    if (!PngChunksFit(data)) {
+        error = "damaged PNG: a chunk runs past the end of the file";
+        return std::nullopt;
+    }
     if (stbi_info_from_memory(data.data(), length, &width, &height, &channels) == 0) {
         error = "not a PNG or JPEG picture";
         return std::nullopt;

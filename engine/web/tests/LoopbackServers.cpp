@@ -1,5 +1,6 @@
 #include "LoopbackServers.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cstdint>
 #include <netinet/in.h>
@@ -39,6 +40,7 @@ LoopbackHttpServer::LoopbackHttpServer(std::map<std::string, Response> routes) :
     port_ = BindLoopback(listener_);
     listen(listener_, 16);
     wake_ = eventfd(0, EFD_CLOEXEC);
+    release_ = eventfd(0, EFD_CLOEXEC);
     thread_ = std::thread([this] { Serve(); });
 }
 
@@ -48,8 +50,36 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     for (const int connection : held_) {
         close(connection);
     }
+    for (const Held& held : waiting_) {
+        close(held.connection);
+    }
     close(listener_);
     close(wake_);
+    close(release_);
+}
+
+void LoopbackHttpServer::Release(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        released_.push_back(path);
+    }
+    Wake(release_);
+}
+
+void LoopbackHttpServer::AnswerReleased() {
+    std::vector<std::string> released;
+    {
+        std::lock_guard lock(mutex_);
+        released = released_;
+    }
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (std::find(released.begin(), released.end(), it->path) != released.end()) {
+            Send(it->connection, it->response);
+            it = waiting_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 std::string LoopbackHttpServer::Url(const std::string& path) const {
@@ -63,9 +93,14 @@ std::vector<std::string> LoopbackHttpServer::RequestHeads() const {
 
 void LoopbackHttpServer::Serve() {
     for (;;) {
-        pollfd waits[2] = {{listener_, POLLIN, 0}, {wake_, POLLIN, 0}};
-        if (poll(waits, 2, -1) < 0 || (waits[1].revents & POLLIN) != 0) {
+        pollfd waits[3] = {{listener_, POLLIN, 0}, {wake_, POLLIN, 0}, {release_, POLLIN, 0}};
+        if (poll(waits, 3, -1) < 0 || (waits[1].revents & POLLIN) != 0) {
             return;
+        }
+        if ((waits[2].revents & POLLIN) != 0) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const auto got = read(release_, &count, sizeof count);
+            AnswerReleased();
         }
         if ((waits[0].revents & POLLIN) != 0) {
             const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -107,6 +142,17 @@ void LoopbackHttpServer::Answer(int connection) {
         held_.push_back(connection);
         return;
     }
+    if (response.held) {
+        std::lock_guard lock(mutex_);
+        if (std::find(released_.begin(), released_.end(), path) == released_.end()) {
+            waiting_.push_back(Held{connection, path, response});
+            return;
+        }
+    }
+    Send(connection, response);
+}
+
+void LoopbackHttpServer::Send(int connection, const Response& response) {
     std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " + response.reason + "\r\n";
     for (const auto& [name, value] : response.headers) {
         out += name + ": " + value + "\r\n";

@@ -22,6 +22,7 @@ public:
         std::string body;
         bool silent = false;  ///< accept the request and never answer
         bool unsized = false; ///< no Content-Length: the body ends when the connection closes
+        bool held = false;    ///< answered only once Release names its path
     };
 
     /// Paths without a route get a 404.
@@ -34,16 +35,28 @@ public:
     std::string Url(const std::string& path) const;
     /// The head (request line and headers) of every request received, in order.
     std::vector<std::string> RequestHeads() const;
+    /// Answers the held requests for the path, and later ones at once.
+    void Release(const std::string& path);
 
 private:
+    struct Held {
+        int connection;
+        std::string path;
+        Response response;
+    };
     void Serve();
     void Answer(int connection);
+    void Send(int connection, const Response& response);
+    void AnswerReleased();
 
     std::map<std::string, Response> routes_;
     int listener_ = -1;
     int wake_ = -1;
     std::uint16_t port_ = 0;
     std::vector<int> held_; // silent connections, closed at the end
+    int release_ = -1;
+    std::vector<Held> waiting_;       // held connections not released yet (server thread)
+    std::vector<std::string> released_; // guarded by mutex_
     mutable std::mutex mutex_;
     std::vector<std::string> heads_;
     std::thread thread_;
