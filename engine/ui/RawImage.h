@@ -1,6 +1,8 @@
 #pragma once
 // A texture drawn in the rectangle through a UV rectangle (0..1 over the texture), tinted by the colour.
+// It shows a 2D texture or a render texture (a camera's or a video player's), the one set last.
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
@@ -15,7 +17,15 @@ public:
     RawImage() = default;
 
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
-    void SetTexture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }
+    void SetTexture(std::shared_ptr<Texture2D> texture) {
+        texture_ = std::move(texture);
+        renderTexture_ = nullptr;
+    }
+    const std::shared_ptr<RenderTexture>& renderTexture() const { return renderTexture_; }
+    void SetTexture(std::shared_ptr<RenderTexture> texture) {
+        renderTexture_ = std::move(texture);
+        texture_ = nullptr;
+    }
     Rect uvRect() const { return uvRect_; }
     void SetUVRect(const Rect& rect) { uvRect_ = rect; }
 
@@ -24,6 +34,7 @@ public:
 
 private:
     std::shared_ptr<Texture2D> texture_;
+    std::shared_ptr<RenderTexture> renderTexture_;
     Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
