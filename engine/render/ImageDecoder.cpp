@@ -39,7 +39,8 @@ namespace Engine::Detail {
 namespace {
 
 std::uint32_t BigEndian32(std::span<const std::uint8_t> data, std::size_t offset) {
-    return (static_cast<std::uint32_t>(data[offset]) << 24) | (static_cast<std::uint32_t>(data[offset + 1]) << 16) |
+    return (static_cast<std::uint32_t>(data[offset]) << 24) |
+           (static_cast<std::uint32_t>(data[offset + 1]) << 16) |
            (static_cast<std::uint32_t>(data[offset + 2]) << 8) | static_cast<std::uint32_t>(data[offset + 3]);
 }
 
@@ -101,8 +102,8 @@ std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> data, std:
     }
     image.width = width;
     image.height = height;
-    const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
-                      static_cast<std::size_t>(wanted);
+    const auto size =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * static_cast<std::size_t>(wanted);
     image.pixels.assign(pixels, pixels + size);
     stbi_image_free(pixels);
     return image;

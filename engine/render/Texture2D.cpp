@@ -140,9 +140,11 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> data) {
     const std::size_t row = static_cast<std::size_t>(width_) * stride;
     // Decoded rows run from the top, ours from the bottom.
     for (int y = 0; y < height_; ++y) {
-        const auto from = image->pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row);
+        const auto from =
+            image->pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row);
         std::copy(from, from + static_cast<std::ptrdiff_t>(row),
-                  data_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height_ - 1 - y) * row));
+                  data_.begin() +
+                      static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height_ - 1 - y) * row));
     }
     // Each lower level averages 2 x 2 pixels of the one above.
     std::size_t offset = 0;
@@ -160,12 +162,18 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> data) {
                         for (int dx = 0; dx < 2; ++dx) {
                             const int sx = std::min(w - 1, x * 2 + dx);
                             const int sy = std::min(h - 1, y * 2 + dy);
-                            sum += data_[offset + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) +
-                                                   static_cast<std::size_t>(sx)) * stride + c];
+                            sum += data_[offset +
+                                         (static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) +
+                                          static_cast<std::size_t>(sx)) *
+                                             stride +
+                                         c];
                         }
                     }
-                    data_[next + (static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) +
-                                  static_cast<std::size_t>(x)) * stride + c] = static_cast<std::uint8_t>(sum / 4);
+                    data_[next +
+                          (static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) +
+                           static_cast<std::size_t>(x)) *
+                              stride +
+                          c] = static_cast<std::uint8_t>(sum / 4);
                 }
             }
         }

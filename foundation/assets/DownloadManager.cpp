@@ -89,7 +89,7 @@ void DownloadManager::TryStartNextTask() {
 }
 
 void DownloadManager::StartOn(CoroutineXExtended& worker, std::string url,
-                            Engine::Event<const Engine::WebRequest&> callback) {
+                              Engine::Event<const Engine::WebRequest&> callback) {
     worker.Start(Request(std::move(url), std::move(callback)));
 }
 

@@ -61,7 +61,8 @@ private:
     static void ForgetQueueOnShutdown();
     static CoroutineXExtended* TryGetWorker();
     static void TryStartNextTask();
-    static void StartOn(CoroutineXExtended& worker, std::string url, Engine::Event<const Engine::WebRequest&> callback);
+    static void StartOn(CoroutineXExtended& worker, std::string url,
+                        Engine::Event<const Engine::WebRequest&> callback);
     static Engine::Routine Request(std::string url, Engine::Event<const Engine::WebRequest&> callback);
 
     static bool m_isPaused;

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-DynamicSpriteShadowProjector& DynamicSpriteShadowProjector::operator=(const DynamicSpriteShadowProjector& other) {
+DynamicSpriteShadowProjector&
+DynamicSpriteShadowProjector::operator=(const DynamicSpriteShadowProjector& other) {
     SpriteShadowProjector::operator=(other);
     scaleMultiplier = other.scaleMultiplier;
     return *this;

@@ -160,7 +160,8 @@ void FileDownloader::RemoveCachedTexture(const std::string& filePath) {
     CachedFilesTtl().SetValue(expiries);
 }
 
-void FileDownloader::FetchTexture(const std::string& url, TextureCallback onComplete, std::int32_t cacheTimeToLive) {
+void FileDownloader::FetchTexture(const std::string& url, TextureCallback onComplete,
+                                  std::int32_t cacheTimeToLive) {
     Initialize();
     if (cacheTimeToLive < 0) {
         cacheTimeToLive = DefaultCacheTimeToLive;
@@ -182,13 +183,15 @@ void FileDownloader::FetchTexture(const std::string& url, TextureCallback onComp
     Download(url, std::move(onComplete), cacheTimeToLive);
 }
 
-void FileDownloader::Download(const std::string& url, TextureCallback onComplete, std::int32_t cacheTimeToLive) {
+void FileDownloader::Download(const std::string& url, TextureCallback onComplete,
+                              std::int32_t cacheTimeToLive) {
     DownloadManager::Download(url, [url, onComplete, cacheTimeToLive](const Engine::WebRequest& request) {
         std::optional<std::string> extension = TextureConversion::GetTextureExtension(url, false);
         if (!extension) {
             if (const auto header = request.GetResponseHeader("Content-Disposition")) {
                 const auto disposition = Engine::ContentDisposition::Parse(*header);
-                const std::string& named = disposition.fileName.empty() ? disposition.fileNameStar : disposition.fileName;
+                const std::string& named =
+                    disposition.fileName.empty() ? disposition.fileNameStar : disposition.fileName;
                 if (!named.empty()) {
                     extension = TextureConversion::GetTextureExtension(named, false);
                 }
@@ -197,7 +200,8 @@ void FileDownloader::Download(const std::string& url, TextureCallback onComplete
         const std::string fileName = FileUtil::StringToSHA1(url) + extension.value_or("");
         const std::string kind = *TextureConversion::GetTextureExtension(fileName, true);
         auto body = std::make_shared<const Bytes>(request.data());
-        auto delivered = [url, body, fileName, onComplete, cacheTimeToLive](std::shared_ptr<Engine::Texture2D> texture) {
+        auto delivered = [url, body, fileName, onComplete,
+                          cacheTimeToLive](std::shared_ptr<Engine::Texture2D> texture) {
             Tools::SafeInvoke(onComplete, texture);
             if (cacheTimeToLive < 1) {
                 return;

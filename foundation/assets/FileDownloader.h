@@ -37,7 +37,8 @@ public:
     static const PersistentObject<std::map<std::string, std::int64_t>>& CachedFilesTtl();
 
     /// A negative time-to-live is the default one; 0 delivers and stores nothing.
-    static void FetchTexture(const std::string& url, TextureCallback onComplete, std::int32_t cacheTimeToLive = -1);
+    static void FetchTexture(const std::string& url, TextureCallback onComplete,
+                             std::int32_t cacheTimeToLive = -1);
 
     /// Once per process (until Reset): the folders, then the sweep of expired files.
     static void Initialize();

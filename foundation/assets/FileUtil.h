@@ -36,7 +36,8 @@ public:
                                 Engine::Action<const std::string&> onComplete = {});
     /// As above for folder / GetSafeFilename(fileName); the folder must exist.
     static void SaveToFileAsync(std::shared_ptr<const Bytes> data, const std::string& path,
-                                const std::string& fileName, Engine::Action<const std::string&> onComplete = {});
+                                const std::string& fileName,
+                                Engine::Action<const std::string&> onComplete = {});
 
     static Lumio::Utility::Result<Bytes> LoadFromFile(const std::string& filePath);
     /// `onComplete` gets the bytes on the main thread (a handler's exception is logged).

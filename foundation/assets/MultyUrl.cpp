@@ -32,7 +32,8 @@ void Expand(MultyUrl& value) {
 }
 
 // Puts the placeholder back when the variant is the URL's own base plus the placeholder.
-void Contract(const std::optional<std::string>& url, std::optional<std::string>& variant, const char* postfix) {
+void Contract(const std::optional<std::string>& url, std::optional<std::string>& variant,
+              const char* postfix) {
     if (IsEmpty(variant)) {
         return;
     }

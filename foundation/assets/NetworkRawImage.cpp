@@ -38,8 +38,8 @@ void NetworkRawImage::SetTexture(std::shared_ptr<Engine::Texture2D> tex) {
         return;
     }
     const float ratio = static_cast<float>(tex->width()) / static_cast<float>(tex->height());
-    const Engine::Vector2 size =
-        SharedUtility::UIServices::AdjustRectSize(*rectTransform, aspectMode, initialSize.x, initialSize.y, ratio);
+    const Engine::Vector2 size = SharedUtility::UIServices::AdjustRectSize(
+        *rectTransform, aspectMode, initialSize.x, initialSize.y, ratio);
     if (layoutElement) {
         layoutElement->SetPreferredWidth(size.x);
         layoutElement->SetPreferredHeight(size.y);

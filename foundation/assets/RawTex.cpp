@@ -47,11 +47,14 @@ std::optional<Error> CheckData(const RawTex& tex) {
 
 } // namespace
 
-void RawTex::ExtractAsync(std::shared_ptr<const Bytes> data, TextureCallback onComplete, const std::string& extension,
-                          const std::string& source, Engine::Action<> onFailed) {
+void RawTex::ExtractAsync(std::shared_ptr<const Bytes> data, TextureCallback onComplete,
+                          const std::string& extension, const std::string& source,
+                          Engine::Action<> onFailed) {
     auto parsed = std::make_shared<std::optional<Lumio::Utility::Result<RawTex>>>();
     Engine::WorkerTasks::Run(
-        [data = std::move(data), extension, parsed] { parsed->emplace(Deserialize(data ? *data : Bytes{}, extension)); },
+        [data = std::move(data), extension, parsed] {
+            parsed->emplace(Deserialize(data ? *data : Bytes{}, extension));
+        },
         [parsed, onComplete, source, onFailed] {
             std::shared_ptr<Engine::Texture2D> texture;
             if (!parsed->has_value()) {
@@ -115,8 +118,8 @@ Lumio::Utility::Result<RawTex> RawTex::Deserialize(const Bytes& src, const std::
 std::shared_ptr<Engine::Texture2D> RawTex::CreateTexture() const {
     if (fileExtension == TC::RAW_EXTENSION || fileExtension == TC::DDS_EXTENSION ||
         fileExtension == TC::PVR_EXTENSION) {
-        auto texture = Engine::Texture2D::Create(width, height, static_cast<Engine::TextureFormat>(format), mipChain,
-                                                 linear);
+        auto texture = Engine::Texture2D::Create(width, height, static_cast<Engine::TextureFormat>(format),
+                                                 mipChain, linear);
         if (!texture->LoadRawTextureData(textureData)) {
             return nullptr;
         }
@@ -140,10 +143,11 @@ RawTex RawTex::CreateRaw(const Engine::Texture2D& texture) {
     tex.mipChain = texture.mipmapCount() > 1;
     tex.textureData = texture.GetRawTextureData();
     const auto code = static_cast<std::uint16_t>(static_cast<std::int16_t>(tex.format));
-    tex.headerData = {static_cast<std::uint8_t>(tex.height & 0xFF), static_cast<std::uint8_t>(tex.height >> 8),
-                      static_cast<std::uint8_t>(tex.width & 0xFF),  static_cast<std::uint8_t>(tex.width >> 8),
-                      static_cast<std::uint8_t>(code & 0xFF),       static_cast<std::uint8_t>(code >> 8),
-                      static_cast<std::uint8_t>(tex.mipChain ? 1 : 0)};
+    tex.headerData = {
+        static_cast<std::uint8_t>(tex.height & 0xFF),   static_cast<std::uint8_t>(tex.height >> 8),
+        static_cast<std::uint8_t>(tex.width & 0xFF),    static_cast<std::uint8_t>(tex.width >> 8),
+        static_cast<std::uint8_t>(code & 0xFF),         static_cast<std::uint8_t>(code >> 8),
+        static_cast<std::uint8_t>(tex.mipChain ? 1 : 0)};
     return tex;
 }
 

@@ -27,8 +27,10 @@ constexpr std::int32_t kPvrFormats[41] = {
 
 } // namespace
 
-std::optional<std::string> TextureConversion::GetTextureExtension(std::string_view fileName, bool throwException) {
-    for (const char* extension : {PVR_EXTENSION, JPG_EXTENSION, PNG_EXTENSION, DDS_EXTENSION, RAW_EXTENSION}) {
+std::optional<std::string> TextureConversion::GetTextureExtension(std::string_view fileName,
+                                                                  bool throwException) {
+    for (const char* extension :
+         {PVR_EXTENSION, JPG_EXTENSION, PNG_EXTENSION, DDS_EXTENSION, RAW_EXTENSION}) {
         if (fileName.ends_with(extension)) {
             return std::string(extension);
         }
@@ -39,7 +41,8 @@ std::optional<std::string> TextureConversion::GetTextureExtension(std::string_vi
     return std::nullopt;
 }
 
-std::int64_t TextureConversion::HEADER_SIZE(std::string_view fileExtension, std::span<const std::uint8_t> fileData) {
+std::int64_t TextureConversion::HEADER_SIZE(std::string_view fileExtension,
+                                            std::span<const std::uint8_t> fileData) {
     if (fileExtension == PVR_EXTENSION) {
         if (fileData.size() < static_cast<std::size_t>(PVR_HEADER_SIZE)) {
             return PVR_HEADER_SIZE;

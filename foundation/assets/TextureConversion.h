@@ -27,7 +27,8 @@ public:
     /// The first of the five endings the name ends with, compared exactly (a query string or an
     /// upper-case ending is none). Without one: nothing, or with `throwException` a std::runtime_error
     /// "Unknown texture format".
-    static std::optional<std::string> GetTextureExtension(std::string_view fileName, bool throwException = true);
+    static std::optional<std::string> GetTextureExtension(std::string_view fileName,
+                                                          bool throwException = true);
 
     /// The header length of a file: for PVR 52 plus the metadata size at offset 48 (52 without data),
     /// 128 for DDS, 7 for raw, else 0. 64 bits wide: the metadata size is the file's own claim.

@@ -23,8 +23,8 @@ UIServices::CountCornersFunction& UIServices::CountCornersVisibleFromHook() {
     return hook;
 }
 
-Engine::Vector2 UIServices::AdjustRectSize(Engine::UI::RectTransform& rect, EasyUI::AspectMode mode, float width,
-                                           float height, float ratio) {
+Engine::Vector2 UIServices::AdjustRectSize(Engine::UI::RectTransform& rect, EasyUI::AspectMode mode,
+                                           float width, float height, float ratio) {
     if (const auto& hook = AdjustRectSizeHook()) {
         return hook(rect, mode, width, height, ratio);
     }
@@ -33,7 +33,8 @@ Engine::Vector2 UIServices::AdjustRectSize(Engine::UI::RectTransform& rect, Easy
     return {width, height};
 }
 
-std::int32_t UIServices::CountCornersVisibleFrom(const Engine::UI::RectTransform& rect, const Engine::Camera& camera) {
+std::int32_t UIServices::CountCornersVisibleFrom(const Engine::UI::RectTransform& rect,
+                                                 const Engine::Camera& camera) {
     if (const auto& hook = CountCornersVisibleFromHook()) {
         return hook(rect, camera);
     }

@@ -39,15 +39,17 @@ public:
     using AdjustRectSizeFunction =
         std::function<Engine::Vector2(Engine::UI::RectTransform&, EasyUI::AspectMode, float, float, float)>;
     /// How many of the rectangle's four world corners the camera projects onto the screen (0 to 4).
-    using CountCornersFunction = std::function<std::int32_t(const Engine::UI::RectTransform&, const Engine::Camera&)>;
+    using CountCornersFunction =
+        std::function<std::int32_t(const Engine::UI::RectTransform&, const Engine::Camera&)>;
 
     /// The hooks themselves: the UI framework assigns them at start (tests install their own).
     static AdjustRectSizeFunction& AdjustRectSizeHook();
     static CountCornersFunction& CountCornersVisibleFromHook();
 
-    static Engine::Vector2 AdjustRectSize(Engine::UI::RectTransform& rect, EasyUI::AspectMode mode, float width,
-                                          float height, float ratio);
-    static std::int32_t CountCornersVisibleFrom(const Engine::UI::RectTransform& rect, const Engine::Camera& camera);
+    static Engine::Vector2 AdjustRectSize(Engine::UI::RectTransform& rect, EasyUI::AspectMode mode,
+                                          float width, float height, float ratio);
+    static std::int32_t CountCornersVisibleFrom(const Engine::UI::RectTransform& rect,
+                                                const Engine::Camera& camera);
 };
 
 } // namespace SharedUtility

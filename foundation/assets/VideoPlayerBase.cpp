@@ -33,7 +33,8 @@ void VideoPlayerBase::SetClip(std::shared_ptr<Engine::VideoClip> clip) {
 void VideoPlayerBase::Awake() {
     if (Engine::VideoPlayer* player = Player()) {
         player->SetRenderMode(Engine::VideoRenderMode::RenderTexture);
-        onError_ = Engine::Action<Engine::VideoPlayer*, std::string>::Bind<&VideoPlayerBase::OnErrorReceived>(this);
+        onError_ =
+            Engine::Action<Engine::VideoPlayer*, std::string>::Bind<&VideoPlayerBase::OnErrorReceived>(this);
         player->errorReceived() += onError_;
     }
 }
@@ -67,7 +68,8 @@ void VideoPlayerBase::Refresh() {
         return;
     }
     RemoveRenderTexture();
-    SetRenderTexture(Engine::RenderTexture::GetTemporary(clip->width, clip->height, 0, GetFormat(clip.get())));
+    SetRenderTexture(
+        Engine::RenderTexture::GetTemporary(clip->width, clip->height, 0, GetFormat(clip.get())));
     if (player->playOnAwake() && gameObject()->activeInHierarchy() && player->enabled()) {
         player->Play();
     }
@@ -79,7 +81,8 @@ Engine::RenderTextureFormat VideoPlayerBase::GetFormat(const Engine::VideoClip* 
     }
     const std::string_view path = clip->originalPath;
     constexpr std::string_view webm = ".webm";
-    if (path.size() >= webm.size() && SharedUtility::Tools::EqualsIgnoreCase(path.substr(path.size() - webm.size()), webm)) {
+    if (path.size() >= webm.size() &&
+        SharedUtility::Tools::EqualsIgnoreCase(path.substr(path.size() - webm.size()), webm)) {
         return Engine::RenderTextureFormat::ARGB1555;
     }
     return Engine::RenderTextureFormat::RGB565;

@@ -5,11 +5,10 @@
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
-#include <stb/stb_image_write.h>
-
 #include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 namespace Engine {
 namespace {
@@ -118,7 +117,8 @@ std::vector<std::uint8_t> Encode(bool png, int width, int height, int channels,
 
 TEST(TextureTest, LoadImageDecodesPngAndJpegBottomRowFirst) {
     // 2 x 2: red, green on the top row; blue, white below.
-    const std::vector<std::uint8_t> rgba = {255, 0, 0, 128, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    const std::vector<std::uint8_t> rgba = {255, 0, 0,   128, 0,   255, 0,   255,
+                                            0,   0, 255, 255, 255, 255, 255, 255};
     auto texture = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
     ASSERT_TRUE(texture->LoadImage(Encode(true, 2, 2, 4, rgba)));
     EXPECT_EQ(texture->format(), TextureFormat::RGBA32);
@@ -140,7 +140,8 @@ TEST(TextureTest, LoadImageDecodesPngAndJpegBottomRowFirst) {
 
 TEST(TextureTest, LoadImageRefusesDamagedAndOversizedPictures) {
     std::vector<std::uint8_t> good = Encode(true, 4, 4, 3, std::vector<std::uint8_t>(48, 7));
-    std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    std::vector<std::uint8_t> truncated(good.begin(),
+                                        good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
     // The header claims 20000 x 20000: refused before any pixel is decoded.
     std::vector<std::uint8_t> huge = good;
     const std::uint8_t side[4] = {0x00, 0x00, 0x4E, 0x20};

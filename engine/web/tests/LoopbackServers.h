@@ -55,7 +55,7 @@ private:
     std::uint16_t port_ = 0;
     std::vector<int> held_; // silent connections, closed at the end
     int release_ = -1;
-    std::vector<Held> waiting_;       // held connections not released yet (server thread)
+    std::vector<Held> waiting_;         // held connections not released yet (server thread)
     std::vector<std::string> released_; // guarded by mutex_
     mutable std::mutex mutex_;
     std::vector<std::string> heads_;

@@ -52,7 +52,8 @@ protected:
         return urls;
     }
     DownloadManager::Callback Record(std::string name) {
-        return [this, name](const Engine::WebRequest& request) { calls.push_back(name + "=" + request.text()); };
+        return
+            [this, name](const Engine::WebRequest& request) { calls.push_back(name + "=" + request.text()); };
     }
 
     std::vector<std::string> calls;
@@ -130,10 +131,13 @@ TEST_F(DownloadQueueTest, AFailedRequestLogsItsErrorAndUrlAndCallsNothing) {
 
 TEST_F(DownloadQueueTest, DownloadTextureDecodesThePictureOrGivesNull) {
     std::vector<std::shared_ptr<Engine::Texture2D>> textures;
-    DownloadManager::DownloadTexture(server.Url("/pic.png"), [&](auto texture) { textures.push_back(texture); });
-    DownloadManager::DownloadTexture(server.Url("/junk.png"), [&](auto texture) { textures.push_back(texture); });
+    DownloadManager::DownloadTexture(server.Url("/pic.png"),
+                                     [&](auto texture) { textures.push_back(texture); });
+    DownloadManager::DownloadTexture(server.Url("/junk.png"),
+                                     [&](auto texture) { textures.push_back(texture); });
     ASSERT_TRUE(StepUntil([&] { return textures.size() == 2; }));
-    const auto decoded = std::find_if(textures.begin(), textures.end(), [](const auto& t) { return t != nullptr; });
+    const auto decoded =
+        std::find_if(textures.begin(), textures.end(), [](const auto& t) { return t != nullptr; });
     ASSERT_NE(decoded, textures.end());
     EXPECT_EQ((*decoded)->width(), 1);
     EXPECT_EQ((*decoded)->GetPixel32(0, 0), Engine::Color32(255, 0, 0, 255));

@@ -98,12 +98,15 @@ TEST_F(NetworkRawImageTest, ClearRestoresTheInitialSizeAndRemovesThePicture) {
 TEST_F(NetworkRawImageTest, AnEmptyUrlIsLoggedAndChangesNothing) {
     NetworkRawImage* image = MakeImage(AspectMode::FitIn);
     image->FetchTexture("");
-    EXPECT_THAT(log.Messages(Engine::LogType::Log), ::testing::ElementsAre("NetworkTexturRenderer: URL is null"));
+    EXPECT_THAT(log.Messages(Engine::LogType::Log),
+                ::testing::ElementsAre("NetworkTexturRenderer: URL is null"));
     EXPECT_EQ(Engine::Web::PendingCount(), 0u);
 }
 
 TEST_F(NetworkRawImageTest, EndToEndAPictureFromTheServerAndThenFromTheCacheFile) {
-    LoopbackHttpServer server{{{"/art/pack.png", {200, "OK", {}, SharedUtility::Testing::AsText(SharedUtility::Testing::RedPng())}}}};
+    LoopbackHttpServer server{
+        {{"/art/pack.png",
+          {200, "OK", {}, SharedUtility::Testing::AsText(SharedUtility::Testing::RedPng())}}}};
     const std::string url = server.Url("/art/pack.png");
 
     NetworkRawImage* image = MakeImage(AspectMode::FitIn);

@@ -25,9 +25,9 @@ constexpr std::int64_t kNow = 1'800'000'000'000;
 constexpr std::int64_t kWeek = 604'800'000;
 
 Bytes Raw(std::uint16_t height, std::uint16_t width, std::int16_t code, bool mips, std::size_t dataBytes) {
-    Bytes file = {static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8),
-                  static_cast<std::uint8_t>(width),  static_cast<std::uint8_t>(width >> 8),
-                  static_cast<std::uint8_t>(code),   static_cast<std::uint8_t>(code >> 8),
+    Bytes file = {static_cast<std::uint8_t>(height),      static_cast<std::uint8_t>(height >> 8),
+                  static_cast<std::uint8_t>(width),       static_cast<std::uint8_t>(width >> 8),
+                  static_cast<std::uint8_t>(code),        static_cast<std::uint8_t>(code >> 8),
                   static_cast<std::uint8_t>(mips ? 1 : 0)};
     file.resize(file.size() + dataBytes, 0x5A);
     return file;
@@ -148,7 +148,8 @@ protected:
         now = kNow;
     }
 
-    static LoopbackHttpServer::Response Body(const Bytes& bytes, std::vector<std::pair<std::string, std::string>> headers = {}) {
+    static LoopbackHttpServer::Response Body(const Bytes& bytes,
+                                             std::vector<std::pair<std::string, std::string>> headers = {}) {
         return {200, "OK", std::move(headers), Testing::AsText(bytes)};
     }
 
@@ -167,7 +168,8 @@ protected:
     std::shared_ptr<Engine::Texture2D> Fetch(const std::string& path, std::int32_t ttl = -1) {
         std::shared_ptr<Engine::Texture2D> texture;
         bool called = false;
-        FileDownloader::FetchTexture(server.Url(path), [&](auto t) { texture = t, called = true; }, ttl);
+        FileDownloader::FetchTexture(
+            server.Url(path), [&](auto t) { texture = t, called = true; }, ttl);
         StepUntil([&] { return called || !log.Entries().empty(); });
         Settle();
         return texture;

@@ -132,7 +132,8 @@ TEST_F(VideoPlayerTest, DisablingTheComponentPausesAndPlayerErrorsAreLogged) {
     player->SetUrl("https://example.invalid/clip.mp4");
     player->Play();
     ASSERT_EQ(log.Messages(Engine::LogType::Error).size(), 1u);
-    EXPECT_THAT(log.Messages(Engine::LogType::Error)[0], ::testing::StartsWith("[Video] Video player error: "));
+    EXPECT_THAT(log.Messages(Engine::LogType::Error)[0],
+                ::testing::StartsWith("[Video] Video player error: "));
 }
 
 } // namespace
