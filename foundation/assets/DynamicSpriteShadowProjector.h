@@ -15,6 +15,13 @@ public:
     /// A factor on the target scale that the owners set.
     float scaleMultiplier = 1.0f;
 
+    static const Engine::FieldTable& DesignerFields() {
+        static const auto table =
+            Engine::FieldTable(&SpriteShadowProjector::DesignerFields())
+                .Field("scaleMultiplier", &DynamicSpriteShadowProjector::scaleMultiplier);
+        return table;
+    }
+
 protected:
     void Awake() override;
     void LateUpdate() override;

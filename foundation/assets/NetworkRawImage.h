@@ -20,6 +20,17 @@ public:
     Engine::Vector2 initialSize;
     Engine::Event<> onTextureUpdated;
 
+    /// The URL is set in code (the popups and menus); the rest by the designer.
+    static const Engine::FieldTable& DesignerFields() {
+        static const auto table =
+            Engine::FieldTable()
+                .Field("fetchOnAwake", &NetworkRawImage::fetchOnAwake)
+                .Field("doNotdestroyOldTexture", &NetworkRawImage::doNotdestroyOldTexture)
+                .Field("parentRect", &NetworkRawImage::parentRect)
+                .Field("aspectMode", &NetworkRawImage::aspectMode);
+        return table;
+    }
+
     void Clear() override;
     void SetTexture(std::shared_ptr<Engine::Texture2D> tex) override;
 

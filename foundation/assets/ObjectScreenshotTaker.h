@@ -2,6 +2,7 @@
 // The settings of the authoring-time screenshot tool; it does nothing while the game runs.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,21 @@ public:
     std::string fileNameFormat = "{goName}_sprite";
     std::string saveFolder;
     std::vector<Engine::Ref<Engine::Transform>> targets;
+
+    static const Engine::FieldTable& DesignerFields() {
+        static const auto table =
+            Engine::FieldTable()
+                .Field("screenshotCamera", &ObjectScreenshotTaker::screenshotCamera)
+                .Field("transparentBg", &ObjectScreenshotTaker::transparentBg)
+                .Field("controlEditorSelection", &ObjectScreenshotTaker::controlEditorSelection)
+                .Field("cropTransparentPixels", &ObjectScreenshotTaker::cropTransparentPixels)
+                .Field("height", &ObjectScreenshotTaker::height)
+                .Field("width", &ObjectScreenshotTaker::width)
+                .Field("fileNameFormat", &ObjectScreenshotTaker::fileNameFormat)
+                .Field("saveFolder", &ObjectScreenshotTaker::saveFolder)
+                .Field("targets", &ObjectScreenshotTaker::targets);
+        return table;
+    }
 };
 
 } // namespace Vorn::Components

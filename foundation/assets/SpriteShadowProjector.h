@@ -5,6 +5,7 @@
 // hidden while nothing is below. Others read the last hit (footprints, the direction marker).
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
@@ -32,6 +33,19 @@ public:
     bool HasHit() const { return hasHit_; }
     /// The last hit; valid while HasHit.
     Engine::RaycastHit Hit() const { return mHit; }
+
+    static const Engine::FieldTable& DesignerFields() {
+        static const auto table = Engine::FieldTable()
+                                      .Field("shadowRenderer", &SpriteShadowProjector::shadowRenderer)
+                                      .Field("rayDirection", &SpriteShadowProjector::rayDirection)
+                                      .Field("rayMaxDistance", &SpriteShadowProjector::rayMaxDistance)
+                                      .Field("rayLayerMask", &SpriteShadowProjector::rayLayerMask)
+                                      .Field("raycastInterval", &SpriteShadowProjector::raycastInterval)
+                                      .Field("setPosition", &SpriteShadowProjector::setPosition)
+                                      .Field("setRotation", &SpriteShadowProjector::setRotation)
+                                      .Field("positionOffset", &SpriteShadowProjector::positionOffset);
+        return table;
+    }
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 // its aspect modes and two operations that it installs here at start. Until installed, a fit keeps the
 // initial size and every rectangle counts as fully on screen (one error line says the hook is missing).
 
+#include "engine/core/FieldTable.h"
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
@@ -25,6 +26,13 @@ enum class AspectMode : std::int32_t {
     FitIn = 3,
     ExpandOut = 4,
 };
+
+inline const Engine::EnumTable& DescribeEnum(AspectMode) {
+    static const Engine::EnumTable table{
+        {{"None", 0}, {"WidthControlsHeight", 1}, {"HeightControlsWidth", 2}, {"FitIn", 3}, {"ExpandOut", 4}},
+        false};
+    return table;
+}
 
 } // namespace EasyUI
 

@@ -21,6 +21,14 @@ public:
     EasyUI::AspectMode aspectMode = EasyUI::AspectMode::None;
     Engine::Vector2 initialSize{-1.0f, -1.0f};
 
+    static const Engine::FieldTable& DesignerFields() {
+        static const auto table =
+            Engine::FieldTable()
+                .Field("hideImageOnFrameNotReady", &UIVideoPlayer::hideImageOnFrameNotReady)
+                .Field("aspectMode", &UIVideoPlayer::aspectMode);
+        return table;
+    }
+
     void SetRenderTexture(std::shared_ptr<Engine::RenderTexture> texture) override;
     void RemoveRenderTexture() override;
 

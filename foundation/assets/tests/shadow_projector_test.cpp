@@ -1,4 +1,6 @@
 // Blob shadows over a physics floor, and the lightmap copy.
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -7,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/assets/CopyLightmapFromRenderer.h"
 #include "foundation/assets/DynamicSpriteShadowProjector.h"
+#include "foundation/assets/FoundationAssetTypes.h"
+#include "foundation/assets/NetworkRawImage.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -103,6 +107,29 @@ TEST_F(ShadowProjectorTest, TheLightmapIsCopiedBeforeTheFirstFrameAndTheCopierGo
     EXPECT_EQ(own->lightmapIndex(), 3);
     EXPECT_EQ(own->lightmapScaleOffset(), Engine::Vector4(0.5f, 0.5f, 0.25f, 0.0f));
     EXPECT_EQ(object->GetComponent<LightingTools::CopyLightmapFromRenderer>(), nullptr);
+}
+
+TEST(FoundationAssetTypesTest, TemplatesSetTheDesignerFields) {
+    Engine::Testing::EngineScope engine;
+    Engine::Testing::LogCapture log;
+    Engine::RegisterEngineTypes();
+    SharedUtility::RegisterFoundationAssetTypes();
+    Engine::Resources::SetRoot("foundation/assets/tests/data/Resources");
+    Engine::GameObject* ball = Engine::Resources::Load<Engine::GameObject>("Prefabs/BlobShadow");
+    Engine::Resources::SetRoot("assets/Resources");
+    ASSERT_NE(ball, nullptr) << ::testing::PrintToString(log.Lines());
+    const auto* shadow = ball->GetComponent<DynamicSpriteShadowProjector>();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->shadowRenderer.Get(),
+              ball->transform()->GetChild(0)->gameObject()->GetComponent<Engine::SpriteRenderer>());
+    EXPECT_EQ(shadow->rayMaxDistance, 3.0f);
+    EXPECT_EQ(static_cast<std::int32_t>(shadow->rayLayerMask), 1);
+    EXPECT_EQ(shadow->scaleMultiplier, 0.5f);
+    EXPECT_EQ(shadow->raycastInterval, 1.0f / 30.0f);
+    const auto* image = ball->GetComponent<EasyUI::NetworkExtension::NetworkRawImage>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->aspectMode, EasyUI::AspectMode::FitIn);
+    EXPECT_TRUE(image->doNotdestroyOldTexture);
 }
 
 } // namespace
