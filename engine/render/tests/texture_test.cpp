@@ -148,7 +148,12 @@ TEST(TextureTest, LoadImageRefusesDamagedAndOversizedPictures) {
     std::memcpy(huge.data() + 16, side, 4);
     std::memcpy(huge.data() + 20, side, 4);
     const std::vector<std::uint8_t> noise = {0xFF, 0xD8, 0xFF, 0x00, 0x13, 0x37};
-    for (const auto& file : {truncated, huge, noise, std::vector<std::uint8_t>{}}) {
+    // A chunk claiming 2 GB in a small file (found by the fuzzer: the decoder allocated the claim).
+    std::vector<std::uint8_t> claim(good.begin(), good.begin() + 33);
+    const std::uint8_t idat[8] = {0x7F, 0xFF, 0xFF, 0xF0, 'I', 'D', 'A', 'T'};
+    claim.insert(claim.end(), idat, idat + 8);
+    claim.resize(claim.size() + 64, 0);
+    for (const auto& file : {truncated, huge, noise, claim, std::vector<std::uint8_t>{}}) {
         Testing::LogCapture log;
         auto texture = Texture2D::Create(3, 3, TextureFormat::RGBA32, false);
         EXPECT_FALSE(texture->LoadImage(file));
