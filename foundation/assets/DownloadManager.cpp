@@ -23,6 +23,7 @@ void DownloadManager::ForgetQueueOnShutdown() {
 }
 
 void DownloadManager::SetIsPaused(bool paused) {
+    ForgetQueueOnShutdown();
     m_isPaused = paused;
     if (!paused) {
         TryStartNextTask();

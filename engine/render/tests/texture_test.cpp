@@ -86,7 +86,7 @@ TEST(TextureTest, PixelsReadBackInEveryReadableFormat) {
     }
 }
 
-TEST(TextureTest, ReinitializeAndImageFilesWithoutADecoder) {
+TEST(TextureTest, ReinitializeAndARefusedImageFile) {
     Testing::LogCapture log;
     auto texture = Texture2D::Create(2, 2);
     texture->Reinitialize(8, 4, TextureFormat::RGB24, true);
