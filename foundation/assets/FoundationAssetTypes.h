@@ -1,6 +1,6 @@
 #pragma once
-// Registers the asset-reference folder's component and settings asset types for scene and template files
-// (once; again does nothing).
+// Registers this folder's component and settings asset types (asset references, networked images, video
+// players, blob shadows, lightmap copy) for scene and template files (once; again does nothing).
 
 namespace SharedUtility {
 
