@@ -4,28 +4,17 @@
 
 #include "ui/localization/LocalizedSceneBase.h"
 
+#include <string_view>
+
 namespace Vorn::UI {
 
 class LocalizedScene : public LocalizedSceneBase<LocalizedScene> {
     ENGINE_TYPE("Vorn.UI.LocalizedScene")
 public:
-    /// The bound registry: a loaded one (inactive included) or a new one. While the application quits,
-    /// the last bound one (possibly null) and nothing is made.
-    static LocalizedScene* Instance();
-    static bool IsApplicationQuitting() { return isApplicationQuitting; }
+    static constexpr std::string_view ObjectName = "[LocalizedScene]";
+    static constexpr std::string_view CreatedLog = ": Singleton is created";
 
     Tag RequiredTag() const override { return Tag::Unassigned; }
-
-    /// Forgets the binding and the quitting flag (engine reset).
-    static void ResetStatics();
-
-protected:
-    void Awake() override;
-
-private:
-    static void OnQuit();
-    static inline Engine::Ref<LocalizedScene> mInstance;
-    static inline bool isApplicationQuitting = false;
 };
 
 } // namespace Vorn::UI

@@ -2,12 +2,20 @@
 // A registry of localised components: it redraws its texts and sprites on a language change and its
 // text-mesh labels on a font change, and draws them all when it starts. Texts must carry the registry's
 // tag; sprites are taken as they come.
+//
+// Instance binds the first loaded registry of the type T (inactive included) or makes one, named
+// T::ObjectName, in the active scene at the origin; while the application quits it returns the last
+// bound one (possibly null) and makes nothing. T gives ObjectName and CreatedLog (the creation line after
+// the name).
 
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "ui/localization/ListenerCollections.h"
 #include "ui/localization/Localization.h"
+#include "ui/localization/LocalizationStatics.h"
 
 #include <string>
 
@@ -16,6 +24,29 @@ namespace Vorn::UI {
 template <class T>
 class LocalizedSceneBase : public Engine::Behaviour {
 public:
+    static T* Instance() {
+        HookStaticReset();
+        if (!mInstance && !isApplicationQuitting) {
+            T* found = Engine::FindObjectOfType<T>(true);
+            if (found == nullptr) {
+                found = Engine::GameObject::Create(std::string(T::ObjectName))->template AddComponent<T>();
+                Engine::Debug::Log(std::string(T::ObjectName) + std::string(T::CreatedLog));
+            }
+            mInstance = found;
+        }
+        Engine::Application::quitting() -= Engine::Action<>(&OnQuit);
+        Engine::Application::quitting() += Engine::Action<>(&OnQuit);
+        return mInstance.Get();
+    }
+
+    static bool IsApplicationQuitting() { return isApplicationQuitting; }
+
+    /// Forgets the binding and the quitting flag (engine reset).
+    static void ResetStatics() {
+        mInstance.Reset();
+        isApplicationQuitting = false;
+    }
+
     TextListenerCollection TextListeners;
     FontListenerCollection FontListeners;
     SpriteListenerCollection SpriteListeners;
@@ -75,7 +106,14 @@ protected:
         OnFontChanged(Localization::ActiveFont());
     }
 
+    void Awake() override { isApplicationQuitting = false; }
+
     void OnApplicationPause(bool /*paused*/) override {}
+
+    static void OnQuit() { isApplicationQuitting = true; }
+
+    static inline Engine::Ref<T> mInstance;
+    static inline bool isApplicationQuitting = false;
 };
 
 } // namespace Vorn::UI

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/localization/LanguagePreset.h"
 #include "ui/localization/Localization.h"
 
@@ -34,6 +35,28 @@ void LocalizedText::SetTextValue(const std::string& text) {
 
 void LocalizedText::Refresh() {
     OnLanguageChanged(Localization::ActiveLanguage());
+}
+
+Engine::Color LocalizedText::TextColor() const {
+    const Engine::UI::Text* label = Label();
+    return label != nullptr ? label->color() : Engine::Color();
+}
+
+void LocalizedText::SetTextColor(const Engine::Color& color) {
+    if (Engine::UI::Text* label = Label()) {
+        label->SetColor(color);
+    }
+}
+
+std::string LocalizedText::GetTextValue() const {
+    const Engine::UI::Text* label = Label();
+    return label != nullptr ? label->text() : std::string();
+}
+
+void LocalizedText::PutText(const std::string& text) {
+    if (Engine::UI::Text* label = Label()) {
+        label->SetText(text);
+    }
 }
 
 void LocalizedText::Draw(LanguagePreset* language, bool loadPack) {

@@ -14,7 +14,8 @@
 
 namespace Engine::UI {
 class RectTransform;
-}
+class Text;
+} // namespace Engine::UI
 
 namespace Vorn::UI {
 
@@ -27,8 +28,8 @@ public:
     /// The label's layout rectangle, looked up once.
     Engine::UI::RectTransform* RectTransform();
 
-    virtual Engine::Color TextColor() const = 0;
-    virtual void SetTextColor(const Engine::Color& color) = 0;
+    virtual Engine::Color TextColor() const;
+    virtual void SetTextColor(const Engine::Color& color);
     virtual TextAlignment Alignment() const = 0;
     /// A value outside the nine points leaves the alignment as it is.
     virtual void SetAlignment(TextAlignment alignment) = 0;
@@ -37,7 +38,7 @@ public:
     /// Stores the key and draws the label for the active language at once.
     virtual void SetKey(const std::string& key);
     /// The label's current text.
-    virtual std::string GetTextValue() const = 0;
+    virtual std::string GetTextValue() const;
     /// Shows a literal text: the key is cleared first.
     virtual void SetTextValue(const std::string& text);
     /// Draws the label again for the active language.
@@ -54,8 +55,10 @@ protected:
 
     /// Shows the key's text of `language`; reads the pack first when asked and it is not loaded.
     void Draw(LanguagePreset* language, bool loadPack);
+    /// The label the text goes on, or null.
+    virtual Engine::UI::Text* Label() const = 0;
     /// Puts a text on the label.
-    virtual void PutText(const std::string& text) = 0;
+    virtual void PutText(const std::string& text);
 
 private:
     Engine::Ref<Engine::UI::RectTransform> rectTransform_;

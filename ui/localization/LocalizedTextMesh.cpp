@@ -39,17 +39,6 @@ void LocalizedTextMesh::OnFontChanged(FontPreset* font) {
     label->SetIsRightToLeftText(font->isRightToLeftText);
 }
 
-Engine::Color LocalizedTextMesh::TextColor() const {
-    const Engine::UI::Text* label = textMesh.Get();
-    return label != nullptr ? label->color() : Engine::Color();
-}
-
-void LocalizedTextMesh::SetTextColor(const Engine::Color& color) {
-    if (Engine::UI::Text* label = textMesh.Get()) {
-        label->SetColor(color);
-    }
-}
-
 TextAlignment LocalizedTextMesh::Alignment() const {
     const Engine::UI::Text* label = textMesh.Get();
     if (label == nullptr) {
@@ -76,20 +65,9 @@ Engine::UI::TextAlignment LocalizedTextMesh::ToCode(TextAlignment alignment) {
     return static_cast<Engine::UI::TextAlignment>(kCodes.at(static_cast<std::size_t>(alignment)));
 }
 
-std::string LocalizedTextMesh::GetTextValue() const {
-    const Engine::UI::Text* label = textMesh.Get();
-    return label != nullptr ? label->text() : std::string();
-}
-
 void LocalizedTextMesh::Refresh() {
     OnFontChanged(Localization::ActiveFont());
     LocalizedText::Refresh();
-}
-
-void LocalizedTextMesh::PutText(const std::string& text) {
-    if (Engine::UI::Text* label = textMesh.Get()) {
-        label->SetText(text);
-    }
 }
 
 const Engine::FieldTable& LocalizedTextMesh::DesignerFields() {

@@ -27,12 +27,9 @@ public:
     void OnLanguageChanged(LanguagePreset* language) override;
     void OnFontChanged(FontPreset* font) override;
 
-    Engine::Color TextColor() const override;
-    void SetTextColor(const Engine::Color& color) override;
     /// The first of the nine codes whose bits are all set in the label's alignment; MiddleCenter when none.
     TextAlignment Alignment() const override;
     void SetAlignment(TextAlignment alignment) override;
-    std::string GetTextValue() const override;
     void Refresh() override;
 
     /// The label's alignment code of each of the nine points, in their order.
@@ -41,7 +38,7 @@ public:
     static const Engine::FieldTable& DesignerFields();
 
 protected:
-    void PutText(const std::string& text) override;
+    Engine::UI::Text* Label() const override { return textMesh.Get(); }
 };
 
 } // namespace Vorn::UI

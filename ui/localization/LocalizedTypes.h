@@ -2,6 +2,7 @@
 // The small enumerations and listener interfaces of the localised components.
 
 #include "engine/core/FieldTable.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <cstdint>
 
@@ -14,18 +15,8 @@ class FontPreset;
 enum class Tag : std::int32_t { Unassigned = 0, SceneIndependent = 1 };
 const Engine::EnumTable& DescribeEnum(Tag);
 
-/// The nine alignment points, in reading order from the upper left.
-enum class TextAlignment : std::int32_t {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
+/// The nine alignment points, in reading order from the upper left (the plain label's own anchors).
+using TextAlignment = Engine::UI::TextAnchor;
 
 class ILanguageListener {
 public:

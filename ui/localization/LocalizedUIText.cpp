@@ -12,17 +12,6 @@ void LocalizedUIText::OnLanguageChanged(LanguagePreset* language) {
     Draw(language, false);
 }
 
-Engine::Color LocalizedUIText::TextColor() const {
-    const Engine::UI::Label* label = text.Get();
-    return label != nullptr ? label->color() : Engine::Color();
-}
-
-void LocalizedUIText::SetTextColor(const Engine::Color& color) {
-    if (Engine::UI::Label* label = text.Get()) {
-        label->SetColor(color);
-    }
-}
-
 TextAlignment LocalizedUIText::Alignment() const {
     const Engine::UI::Label* label = text.Get();
     return label != nullptr ? static_cast<TextAlignment>(label->anchor()) : TextAlignment::MiddleCenter;
@@ -33,17 +22,6 @@ void LocalizedUIText::SetAlignment(TextAlignment alignment) {
     Engine::UI::Label* label = text.Get();
     if (label != nullptr && index >= 0 && index <= static_cast<std::int32_t>(TextAlignment::LowerRight)) {
         label->SetAnchor(static_cast<Engine::UI::TextAnchor>(index));
-    }
-}
-
-std::string LocalizedUIText::GetTextValue() const {
-    const Engine::UI::Label* label = text.Get();
-    return label != nullptr ? label->text() : std::string();
-}
-
-void LocalizedUIText::PutText(const std::string& value) {
-    if (Engine::UI::Label* label = text.Get()) {
-        label->SetText(value);
     }
 }
 

@@ -17,17 +17,14 @@ public:
 
     void OnLanguageChanged(LanguagePreset* language) override;
 
-    Engine::Color TextColor() const override;
-    void SetTextColor(const Engine::Color& color) override;
     /// The label's own anchor, numbered as the nine points.
     TextAlignment Alignment() const override;
     void SetAlignment(TextAlignment alignment) override;
-    std::string GetTextValue() const override;
 
     static const Engine::FieldTable& DesignerFields();
 
 protected:
-    void PutText(const std::string& value) override;
+    Engine::UI::Text* Label() const override { return text.Get(); }
 };
 
 } // namespace Vorn::UI
