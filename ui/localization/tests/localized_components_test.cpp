@@ -127,6 +127,17 @@ TEST_F(LocalizationTest, ATextMeshLabelReadsAnUnloadedPackItselfAndAPlainOneDoes
     EXPECT_TRUE(english->IsLoaded());
 }
 
+TEST_F(LocalizationTest, APackWithoutCodeIsNotLoadedSoATextMeshLabelReadsItsFileAgain) {
+    Start();
+    LanguagePreset* english = Localization::ActiveLanguage();
+    english->languagePack = LanguagePack{"", {{"Yes", "stale"}}, {"Yes"}};
+    EXPECT_FALSE(english->IsLoaded());
+    auto* mesh = MakeMesh("Mesh", "Yes");
+    mesh->Refresh();
+    EXPECT_EQ(mesh->GetTextValue(), "Yes");
+    EXPECT_EQ(english->languagePack->code, "en");
+}
+
 TEST_F(LocalizationTest, RegistrationKeepsOneEntryRefusesTheDestroyedAndTheWrongTag) {
     Start();
     auto* registry = LocalizedScene::Instance();
