@@ -2,6 +2,7 @@
 // Remembers which of several canvas elements was shown last, and shows that one again on request.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldTable.h"
 #include "ui/NavigationReference.h"
 
 #include <cstdint>

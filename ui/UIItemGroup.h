@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // Runs a list of navigation records: all of them in order, or one by index.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldTable.h"
 #include "ui/NavigatioEvent.h"
 
 #include <vector>

@@ -1,4 +1,5 @@
 #include "UIFixture.h"
+#include "engine/core/ComponentType.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "ui/UIAutonomeElement.h"
 #include "ui/UIAutonomeElementGroup.h"
 #include "ui/UIElementChild.h"
+#include "ui/UITypes.h"
 
 namespace Vorn::UI {
 namespace {
@@ -310,6 +312,14 @@ TEST_F(ElementTest, AClickWhereAGroupHidesAnElementReachesTheButtonBelowUntilItI
     popup->Hide();
     events->Click({500, 500});
     EXPECT_EQ(clicks, (Lines{"below", "popup", "below"}));
+}
+
+TEST(UITypesTest, SceneFilesFindTheComponentsByName) {
+    RegisterUITypes();
+    RegisterUITypes();
+    for (const char* name : {"Vorn.UI.UICanvas", "UIElement", "UIAutonomeElementGroup", "UISafeArea"}) {
+        EXPECT_NE(Engine::ComponentType::Find(name), nullptr) << name;
+    }
 }
 
 } // namespace
