@@ -125,13 +125,18 @@ void UICanvas::ForEachOfGroup(std::int32_t groupID, F&& visit) {
     }
 }
 
-void UICanvas::ShowAllGroupElements(std::int32_t groupID, bool value) {
+UICanvas* UICanvas::WithGroup(std::int32_t groupID) {
     UICanvas* canvas = Inst();
-    if (canvas == nullptr) {
-        return;
-    }
-    if (canvas->FindGroup(groupID) == nullptr) {
+    if (canvas != nullptr && canvas->FindGroup(groupID) == nullptr) {
         Engine::Debug::Log("Group is not found ID : " + std::to_string(groupID));
+        return nullptr;
+    }
+    return canvas;
+}
+
+void UICanvas::ShowAllGroupElements(std::int32_t groupID, bool value) {
+    UICanvas* canvas = WithGroup(groupID);
+    if (canvas == nullptr) {
         return;
     }
     canvas->ForEachOfGroup(groupID,
@@ -139,12 +144,8 @@ void UICanvas::ShowAllGroupElements(std::int32_t groupID, bool value) {
 }
 
 void UICanvas::ToggleAllGroupElements(std::int32_t groupID) {
-    UICanvas* canvas = Inst();
+    UICanvas* canvas = WithGroup(groupID);
     if (canvas == nullptr) {
-        return;
-    }
-    if (canvas->FindGroup(groupID) == nullptr) {
-        Engine::Debug::Log("Group is not found ID : " + std::to_string(groupID));
         return;
     }
     canvas->ForEachOfGroup(

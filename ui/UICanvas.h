@@ -65,6 +65,8 @@ protected:
     void Update() override;
 
 private:
+    /// The canvas when it has that group; an unknown group is logged.
+    static UICanvas* WithGroup(std::int32_t groupID);
     /// Each group member of `groupID` in list order (by index: calls may change the list).
     template <class F>
     void ForEachOfGroup(std::int32_t groupID, F&& visit);

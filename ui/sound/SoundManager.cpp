@@ -78,6 +78,12 @@ Engine::Transform* SoundManager::CameraTransform() {
     return cameraTransform.Get();
 }
 
+std::pair<float, float> SoundManager::Resolve(const SoundClip& clip, float overrideVolume,
+                                              float overridePitch) {
+    return {overrideVolume >= kOwnVolumeBelow ? overrideVolume : clip.volume,
+            overridePitch >= kOwnPitchBelow ? overridePitch : clip.GetPitch()};
+}
+
 Engine::Vector3 SoundManager::ListenerPosition() const {
     const Engine::Transform* listener = CameraTransform();
     return listener != nullptr ? listener->position() : Engine::Vector3();
@@ -94,8 +100,7 @@ void SoundManager::Play(std::int32_t identityId, float overrideVolume, float ove
     if (clip == nullptr) {
         return;
     }
-    const float volume = overrideVolume >= kOwnVolumeBelow ? overrideVolume : clip->volume;
-    const float pitch = overridePitch >= kOwnPitchBelow ? overridePitch : clip->GetPitch();
+    const auto [volume, pitch] = Resolve(*clip, overrideVolume, overridePitch);
     Play(*clip, volume, pitch, overrideloop.value_or(clip->loop),
          worldPosition ? *worldPosition : ListenerPosition());
 }
@@ -112,8 +117,7 @@ void SoundManager::PlayRandom(std::int32_t groupId, float overrideVolume, float 
     if (clip == nullptr) {
         return;
     }
-    const float volume = overrideVolume >= kOwnVolumeBelow ? overrideVolume : clip->volume;
-    const float pitch = overridePitch >= kOwnPitchBelow ? overridePitch : clip->GetPitch();
+    const auto [volume, pitch] = Resolve(*clip, overrideVolume, overridePitch);
     Play(*clip, volume, pitch, overrideloop.value_or(clip->loop), worldPosition);
 }
 

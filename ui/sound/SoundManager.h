@@ -60,6 +60,8 @@ private:
     template <class F>
     void ForEachMatching(std::int32_t identityId, bool allInstances, F&& act);
     Engine::Vector3 ListenerPosition() const;
+    /// The request's volume and pitch, or the clip's own where the request asks for them.
+    static std::pair<float, float> Resolve(const SoundClip& clip, float overrideVolume, float overridePitch);
 
     /// Group id to its pool's index in poolList, in the order the groups were first named (a later pool
     /// naming a group takes its entry over); built when the manager is created.
