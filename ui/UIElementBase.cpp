@@ -29,6 +29,23 @@ void Claim(Engine::TweenAnimation& animation, bool startedByElement) {
     }
     animation.SetAutoKill(false);
 }
+/// A designer fade of a canvas group names no setter: it drives the group on its target object.
+void BindCanvasGroupFade(Engine::TweenAnimation* animation) {
+    if (animation == nullptr || !animation->FadesCanvasGroup() || animation->floatSetter) {
+        return;
+    }
+    const Engine::GameObject* target = animation->TargetObject();
+    const Engine::Ref<Engine::UI::CanvasGroup> group = target->GetComponent<Engine::UI::CanvasGroup>();
+    if (!group) {
+        return;
+    }
+    animation->floatGetter = [group] { return group ? group->alpha() : 0.0f; };
+    animation->floatSetter = [group](float alpha) {
+        if (group) {
+            group->SetAlpha(alpha);
+        }
+    };
+}
 } // namespace
 
 UIElementBase& UIElementBase::operator=(const UIElementBase& other) {
@@ -146,6 +163,12 @@ void UIElementBase::Initialize() {
         return;
     }
     canvasGroup = GetComponent<Engine::UI::CanvasGroup>();
+    for (const auto& ref : onShowAnimations) {
+        BindCanvasGroupFade(ref.Get());
+    }
+    for (const auto& ref : onHideAnimations) {
+        BindCanvasGroupFade(ref.Get());
+    }
     ExtensionMethods::AssignParamsToList(onShowAnimations, kShowId, this);
     ExtensionMethods::AssignParamsToList(onHideAnimations, kHideId, this);
     if (HasFlag(hierarchyActions, HierarchyActions::ShowParent) ||

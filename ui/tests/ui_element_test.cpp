@@ -11,6 +11,7 @@
 #include "ui/UIAutonomeElement.h"
 #include "ui/UIAutonomeElementGroup.h"
 #include "ui/UIElementChild.h"
+#include "ui/UIElementSwitch.h"
 #include "ui/UITypes.h"
 
 namespace Vorn::UI {
@@ -312,6 +313,62 @@ TEST_F(ElementTest, AClickWhereAGroupHidesAnElementReachesTheButtonBelowUntilItI
     popup->Hide();
     events->Click({500, 500});
     EXPECT_EQ(clicks, (Lines{"below", "popup", "below"}));
+}
+
+TEST_F(ElementTest, ADesignerFadeOfTheCanvasGroupShowsAndHidesTheElement) {
+    UIElement* element = MakeElement("Fader", 1);
+    element->disableBy = DisableBy::CanvasGroup;
+    auto* group = element->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    for (auto [id, alpha] : {std::pair{"onShow", 1.0f}, std::pair{"onHide", 0.0f}}) {
+        Engine::TweenAnimation* fade = AddAnimation(element, id, 0.4f);
+        fade->animationType = Engine::TweenAnimationType::Fade;
+        fade->targetType = Engine::TweenTargetType::CanvasGroup;
+        fade->endValueFloat = alpha;
+        fade->ease = Engine::Ease::Linear;
+        (alpha > 0.5f ? element->onShowAnimations : element->onHideAnimations).emplace_back(fade);
+    }
+    element->gameObject()->SetActive(true);
+    WakeCanvas();
+    Run(0.1f);
+    EXPECT_TRUE(element->IsCanvasGroupUsedInShowAnimations());
+    EXPECT_FALSE(element->IsVisible());
+
+    element->Show();
+    EXPECT_TRUE(element->IsVisible()) << "visible while fading in";
+    Run(0.2f);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.15f);
+    Run(0.3f);
+    EXPECT_EQ(element->State(), ElementState::Visiable);
+    EXPECT_EQ(group->alpha(), 1.0f);
+
+    element->Hide();
+    Run(0.5f);
+    EXPECT_EQ(element->State(), ElementState::InVisiable);
+    EXPECT_EQ(group->alpha(), 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts());
+}
+
+TEST_F(ElementTest, ASwitchShowsTheElementShownLast) {
+    canvas->elementGroups.emplace_back("Tabs", 4);
+    MakeElement("Shop", 1, 4);
+    MakeElement("Heroes", 2, 4);
+    WakeCanvas();
+    auto* object = Engine::GameObject::Create("Switch");
+    object->SetActive(false);
+    auto* tabs = object->AddComponent<UIElementSwitch>();
+    tabs->elements = {NavigationReference(4, 1), NavigationReference(4, 2)};
+    object->SetActive(true);
+
+    UICanvas::ShowElement(2, true);
+    EXPECT_EQ(tabs->selectedIdx, 1);
+    UICanvas::HideElement(2, true);
+    tabs->Show();
+    EXPECT_TRUE(canvas->GetUIElementByID(2)->IsVisible());
+    tabs->selectedIdx = -1;
+    tabs->Show();
+    EXPECT_TRUE(canvas->GetUIElementByID(1)->IsVisible());
+    EXPECT_FALSE(canvas->GetUIElementByID(2)->IsVisible()) << "the Default group hid the other tab";
 }
 
 TEST(UITypesTest, SceneFilesFindTheComponentsByName) {
