@@ -1,5 +1,8 @@
 #include "UIFixture.h"
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Instantiate.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -377,6 +380,38 @@ TEST(UITypesTest, SceneFilesFindTheComponentsByName) {
     for (const char* name : {"Vorn.UI.UICanvas", "UIElement", "UIAutonomeElementGroup", "UISafeArea"}) {
         EXPECT_NE(Engine::ComponentType::Find(name), nullptr) << name;
     }
+}
+
+TEST(UIFilesTest, ATemplateWiresScreensThatTheBackButtonSwitches) {
+    Engine::Testing::EngineScope engine;
+    Engine::RegisterEngineTypes();
+    RegisterUITypes();
+    Engine::Resources::SetRoot("ui/tests/data/Resources");
+    const auto* authored = Engine::Resources::Load<Engine::GameObject>("Prefabs/TwoScreens");
+    Engine::Resources::SetRoot("assets/Resources");
+    ASSERT_NE(authored, nullptr);
+    Engine::GameObject* screens = Engine::Instantiate(authored);
+    screens->SetActive(true);
+    UICanvas* canvas = UICanvas::Inst();
+    ASSERT_NE(canvas, nullptr);
+    UIElement* home = canvas->GetUIElementByID(1);
+    UIElement* settings = canvas->GetUIElementByID(2);
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->elementName, "Settings");
+
+    auto back = [] {
+        Engine::Input::SimulateKey(Engine::KeyCode::Escape, true);
+        Engine::Application::Step(0.1f);
+        Engine::Input::SimulateKey(Engine::KeyCode::Escape, false);
+        Engine::Application::Step(0.1f);
+    };
+    UICanvas::ShowElement(2, true);
+    EXPECT_TRUE(settings->IsVisible());
+    EXPECT_FALSE(home->IsVisible()) << "the Default group hid the other screen";
+    back();
+    EXPECT_TRUE(home->IsVisible());
+    EXPECT_FALSE(settings->IsVisible());
 }
 
 } // namespace
