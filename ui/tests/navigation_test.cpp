@@ -126,6 +126,23 @@ TEST_F(AnimationListTest, AddIfMissingKeepsOneEntryWithTheSwitchesOff) {
     EXPECT_FALSE(animation->autoKill);
 }
 
+TEST_F(NavigationTest, GroupAuthoringFindsOrMakesGroupsWithFreshIds) {
+    const ElementGroup existing = canvas->DefineNewGroup("Screens");
+    EXPECT_EQ(existing.ID, 5);
+    const std::size_t before = canvas->elementGroups.size();
+    const ElementGroup made = canvas->DefineNewGroup("Popups");
+    EXPECT_EQ(canvas->elementGroups.size(), before + 1);
+    EXPECT_GE(made.ID, 1);
+    EXPECT_EQ(canvas->FindGroup(made.ID)->Name, "Popups");
+    EXPECT_EQ(canvas->NewGroup().Name.rfind("Group_", 0), 0u);
+    const std::int32_t id = canvas->GenerateUniqueElementID();
+    EXPECT_EQ(canvas->GetUIElementByID(id), nullptr);
+    EXPECT_TRUE(canvas->IsValildElementID(ConstIDs::allSelected));
+    EXPECT_TRUE(canvas->IsValildElementID(3));
+    EXPECT_FALSE(canvas->IsValildElementID(4));
+    EXPECT_TRUE(ElementGroup("None", 0).isDefaultGroup());
+}
+
 TEST(UtilityTest, RenameKeyMovesTheValueReplacingTheTarget) {
     std::map<std::string, int> values{{"old", 1}, {"new", 2}};
     Utility::RenameKey(values, std::string("old"), std::string("new"));
