@@ -29,9 +29,15 @@ struct Identity {
     }
 };
 
-/// Names a group of identities.
+/// Names a group of identities. Polymorphic from here down, so that the designer tables of the derived
+/// references (which add virtual calls) find this part at the start of the object.
 struct IdentityGroupReference {
     std::int32_t groupId = 0;
+
+    IdentityGroupReference() = default;
+    IdentityGroupReference(const IdentityGroupReference&) = default;
+    IdentityGroupReference& operator=(const IdentityGroupReference&) = default;
+    virtual ~IdentityGroupReference() = default;
 
     static const Engine::FieldTable& DesignerFields() {
         static const auto table = Engine::FieldTable().Field("groupId", &IdentityGroupReference::groupId);

@@ -157,5 +157,27 @@ TEST_F(SoundActionTest, ElementsPlayTheirShowAndHideSounds) {
     EXPECT_EQ(Count("play PopupOpen"), 1);
 }
 
+TEST_F(SoundActionTest, ATriggerReadFromAFileKeepsEveryField) {
+    Engine::Resources::SetRoot("ui/sound/tests/data/Resources");
+    const auto* chest = Engine::Resources::Load<SoundTrigger>("Prefabs/Chest");
+    Engine::Resources::SetRoot("assets/Resources");
+    ASSERT_NE(chest, nullptr);
+    ASSERT_EQ(chest->soundClipActions.size(), 2u);
+    const SoundClipActionExtended& click = chest->soundClipActions[0];
+    EXPECT_EQ(click.groupId, kInterfaceGroup);
+    EXPECT_EQ(click.identityId, kClick);
+    EXPECT_EQ(click.invokeOn, static_cast<MonoEvents>(9));
+    EXPECT_TRUE(click.overrideVolume);
+    EXPECT_EQ(click.volume, 0.5f);
+    const SoundClipActionExtended& any = chest->soundClipActions[1];
+    EXPECT_EQ(any.identityId, -99);
+    EXPECT_EQ(any.delay, 0.25f);
+    EXPECT_EQ(any.repeats, 2);
+
+    SoundClipActionExtended copy = click;
+    copy.Invoke(); // still a working polymorphic record after the file wrote it
+    EXPECT_FLOAT_EQ(Sources()[0]->Source()->volume(), 0.5f);
+}
+
 } // namespace
 } // namespace Vorn::UI
