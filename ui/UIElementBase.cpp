@@ -69,6 +69,8 @@ const Engine::FieldTable& UIElementBase::DesignerFields() {
                                   .Field("onShowAnimations", &UIElementBase::onShowAnimations)
                                   .Field("onHideAnimations", &UIElementBase::onHideAnimations)
                                   .Field("soundWaitForAnimations", &UIElementBase::soundWaitForAnimations)
+                                  .Field("onShowSounds", &UIElementBase::onShowSounds)
+                                  .Field("onHideSounds", &UIElementBase::onHideSounds)
                                   .Field("eventsWaitForAnimations", &UIElementBase::eventsWaitForAnimations)
                                   .Field("disableBy", &UIElementBase::disableBy)
                                   .Field("hierarchyActions", &UIElementBase::hierarchyActions)

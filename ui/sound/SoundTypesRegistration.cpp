@@ -12,7 +12,30 @@
 
 namespace Vorn::UI {
 
+namespace {
+using ActionPointer = std::shared_ptr<SoundClipAction>;
+
+// An entry of an element's action list: a record made when the file names one (null for none).
+const Engine::ValueType& ActionEntryType() {
+    static const Engine::ValueType entry = [] {
+        Engine::ValueType t;
+        t.kind = Engine::ValueKind::Optional;
+        t.name = "sound action";
+        t.element = &Engine::ValueTypeOf<SoundClipAction>();
+        t.reset = [](void* slot) { static_cast<ActionPointer*>(slot)->reset(); };
+        t.emplace = [](void* slot) -> void* {
+            auto& action = *static_cast<ActionPointer*>(slot);
+            action = std::make_shared<SoundClipAction>();
+            return action.get();
+        };
+        return t;
+    }();
+    return entry;
+}
+} // namespace
+
 void RegisterSoundTypes() {
+    SoundActionHook::InstallEntryType(ActionEntryType());
     Engine::ComponentType::Of<SoundManager>();
     Engine::ComponentType::Of<SoundSource>();
     Engine::ComponentType::Of<SoundTrigger>();

@@ -179,5 +179,21 @@ TEST_F(SoundActionTest, ATriggerReadFromAFileKeepsEveryField) {
     EXPECT_FLOAT_EQ(Sources()[0]->Source()->volume(), 0.5f);
 }
 
+TEST_F(SoundActionTest, ElementSoundsReadFromAFilePlayAtTheirMoments) {
+    Engine::Resources::SetRoot("ui/sound/tests/data/Resources");
+    const auto* authored = Engine::Resources::Load<Engine::GameObject>("Prefabs/Popup");
+    Engine::Resources::SetRoot("assets/Resources");
+    ASSERT_NE(authored, nullptr);
+    auto* popup = Engine::Instantiate(authored)->GetComponent<UIAutonomeElement>();
+    ASSERT_EQ(popup->onShowSounds.size(), 2u);
+    EXPECT_EQ(popup->onShowSounds[1], nullptr);
+
+    popup->Show();
+    EXPECT_EQ(Count("play PopupOpen"), 1);
+    popup->Hide();
+    EXPECT_EQ(Count("play Back"), 1) << "no hide animations: the waiting sound plays at once";
+    EXPECT_FLOAT_EQ(Sources()[1]->Source()->pitch(), 1.5f);
+}
+
 } // namespace
 } // namespace Vorn::UI
