@@ -65,7 +65,6 @@ public:
         if (delayedRestart && delayedRestart->IsStarted()) {
             delayedRestart->Stop();
         }
-        delayedRestart.reset();
     }
 
     void Pause() override {
