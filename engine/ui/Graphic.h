@@ -31,6 +31,9 @@ public:
     /// The material set on this graphic, or null for the canvas's default.
     const std::shared_ptr<Material>& material() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    /// The material the canvas draws this graphic with: the set one (null for the canvas's default).
+    /// Graphics that draw differently (an inverted mask) return their own.
+    virtual std::shared_ptr<Material> materialForRendering() const { return material_; }
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
     /// Left, bottom, right, top; positive values shrink the hit area.

@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/DrivenRectTransformTracker.h"
 #include "engine/ui/Rect.h"
 
 #include <array>
@@ -80,6 +81,15 @@ public:
     /// the given size, and the Transform's current place taken as is; then the children follow.
     void DriveAsRoot(const Vector2& size);
 
+    /// The values a layout component drives (DrivenRectTransformTracker), and which component.
+    DrivenTransformProperties drivenProperties() const { return driven_; }
+    const Object* drivenByObject() const { return driver_.Get(); }
+    /// Kept by DrivenRectTransformTracker.
+    void SetDriven(const Object* driver, DrivenTransformProperties properties) {
+        driver_ = properties == DrivenTransformProperties::None ? nullptr : const_cast<Object*>(driver);
+        driven_ = properties;
+    }
+
 protected:
     void Awake() override;
 
@@ -99,6 +109,8 @@ private:
     Vector2 written_;
     Ref<Transform> writtenParent_;
     bool hasWritten_ = false;
+    Ref<Object> driver_;
+    DrivenTransformProperties driven_ = DrivenTransformProperties::None;
 };
 
 } // namespace Engine::UI

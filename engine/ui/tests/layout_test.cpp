@@ -268,5 +268,23 @@ TEST_F(LayoutTest, LayoutElementPriorityAndFallbacks) {
     EXPECT_EQ(LayoutUtility::GetMinWidth(*child), 120.0f);
 }
 
+TEST_F(LayoutTest, ATrackerRecordsWhatItsDriverSetsUntilCleared) {
+    RectTransform* row = MakeRow();
+    RectTransform* gone = MakeRect(row, "gone", {0, 0}, {1, 1});
+    auto* driver = row->gameObject()->AddComponent<ContentSizeFitter>();
+    DrivenRectTransformTracker tracker;
+    tracker.Add(driver, row, DrivenTransformProperties::SizeDeltaX);
+    tracker.Add(driver, row, DrivenTransformProperties::SizeDeltaY);
+    tracker.Add(driver, gone, DrivenTransformProperties::AnchoredPositionX);
+    EXPECT_EQ(row->drivenProperties(),
+              DrivenTransformProperties::SizeDeltaX | DrivenTransformProperties::SizeDeltaY);
+    EXPECT_EQ(row->drivenByObject(), driver);
+
+    Object::DestroyImmediate(gone->gameObject());
+    tracker.Clear();
+    EXPECT_EQ(row->drivenProperties(), DrivenTransformProperties::None);
+    EXPECT_EQ(row->drivenByObject(), nullptr);
+}
+
 } // namespace
 } // namespace Engine::UI

@@ -1,0 +1,32 @@
+#include "ui/UINavigationTrigger.h"
+
+#include "engine/core/Log.h"
+#include "ui/UICanvas.h"
+
+namespace Vorn::UI {
+
+const Engine::FieldTable& UINavigationTrigger::DesignerFields() {
+    static const auto table = Engine::FieldTable().Field("events", &UINavigationTrigger::events);
+    return table;
+}
+
+void UINavigationTrigger::Invoke() {
+    // A copy: a navigation may destroy this trigger.
+    std::vector<NavigatioEvent> copy = events;
+    for (auto& event : copy) {
+        event.Invoke();
+    }
+}
+
+void UINavigationTrigger::Invoke(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < events.size()) {
+        NavigatioEvent event = events[static_cast<std::size_t>(index)];
+        event.Invoke();
+        return;
+    }
+    if (UICanvas::DebugMode) {
+        Engine::Debug::Log("Navigation Event not found Idex : " + std::to_string(index));
+    }
+}
+
+} // namespace Vorn::UI

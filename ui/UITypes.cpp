@@ -1,0 +1,31 @@
+#include "ui/UITypes.h"
+
+#include "engine/core/ComponentType.h"
+#include "ui/SetTweenCapacity.h"
+#include "ui/TweenSequences.h"
+#include "ui/UIAutonomeElementGroup.h"
+#include "ui/UICanvas.h"
+#include "ui/UIElementChild.h"
+#include "ui/UIElementSwitch.h"
+#include "ui/UIInvertedMaskImage.h"
+#include "ui/UINavigationTrigger.h"
+#include "ui/UIRectSizeLimiter.h"
+#include "ui/UISafeArea.h"
+
+namespace Vorn::UI {
+
+namespace {
+template <class... T>
+void RegisterComponents() {
+    (Engine::ComponentType::Of<T>(), ...);
+}
+} // namespace
+
+void RegisterUITypes() {
+    RegisterComponents<UICanvas, UIElement, UIAutonomeElement, UIAutonomeElementGroup, UIElementChild,
+                       UIElementSwitch, UINavigationTrigger, SetTweenCapacity, ColorTweenSequence,
+                       PositionTweenSequence, RotationTweenSequence, ScaleTweenSequence, UISafeArea,
+                       UIRectSizeLimiter, UIInvertedMaskImage>();
+}
+
+} // namespace Vorn::UI
