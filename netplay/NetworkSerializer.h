@@ -58,6 +58,10 @@ public:
             [server](Netcode::NetworkConnectionToClient& connection, SerializerMessage<T>& message) {
                 ServerReceive(*server, connection, message);
             });
+        // Once on each server: a connection that goes takes its refusal note with it.
+        const Engine::Action<Netcode::NetworkConnectionToClient&> forget(&ForgetRefused);
+        server->OnDisconnected().Remove(forget);
+        server->OnDisconnected().Add(forget);
     }
     /// Installs the client-side handler of T's messages on the client.
     static void RegisterHandlers(Netcode::NetworkClient* client) {
@@ -316,9 +320,16 @@ private:
         static_cast<NetworkSerializer*>(instance)->AnswerInitialState(connection);
     }
 
+    /// Connections whose refused messages were logged.
+    static std::set<const Netcode::NetworkConnectionToClient*>& RefusedConnections() {
+        static std::set<const Netcode::NetworkConnectionToClient*> logged;
+        return logged;
+    }
+    static void ForgetRefused(Netcode::NetworkConnectionToClient& connection) {
+        RefusedConnections().erase(&connection);
+    }
     static void Refused(Netcode::NetworkConnectionToClient& connection) {
-        static std::set<std::pair<const void*, int>> logged;
-        if (logged.emplace(&connection, connection.connectionId()).second) {
+        if (RefusedConnections().insert(&connection).second) {
             Log::Warning(std::string(T::FullTypeName) + ": dropped a message from connection " +
                          std::to_string(connection.connectionId()) +
                          "; a client may only ask for the full state of an object it observes");
