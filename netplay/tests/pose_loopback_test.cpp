@@ -181,6 +181,37 @@ TEST_F(PoseLoopback, AStarvedClientExtrapolatesNoFurtherThanItsLimit) {
     EXPECT_EQ(clientNode->position().x, held);
 }
 
+TEST_F(PoseLoopback, TicksAcrossTheWrapRaiseTheVersion) {
+    Start(false);
+    Spawn(0.0f);
+    // The timeline starts at the first tick (about 100 s, in the second 65.536 s period): 131 s is just
+    // before the sender's millisecond tick wraps again.
+    ASSERT_LT(clock, 110.0);
+    clock = 131.0;
+    for (int i = 1; i <= 6; ++i) {
+        serverNode->SetPosition({0.1f * static_cast<float>(i), 0.0f, 0.0f});
+        Step();
+    }
+    ASSERT_TRUE(StepUntil([&] { return clientPose->tickVersion() >= 1; }, 300));
+    EXPECT_EQ(clientPose->tickVersion(), 1);
+    EXPECT_GT(clientPose->Tick(), 65536);
+    EXPECT_NEAR(clientPose->receivedOwnerTime, clock - 65.536, 0.1);
+}
+
+TEST_F(PoseLoopback, SendInitialSnapsEveryClient) {
+    Start(false);
+    Spawn(0.0f);
+    Engine::Testing::LogCapture log;
+    clientPose->SendInitial();
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Error: Network Transform is not a sender"});
+
+    clientPose->targets[0].lerpSpeed = 0.01f; // interpolation alone would barely move it
+    serverNode->SetPosition({7.0f, 0.0f, 0.0f});
+    serverPose->SendInitial();
+    ASSERT_TRUE(StepUntil([&] { return clientNode->position().x == 7.0f; }, 300));
+    EXPECT_EQ(clientPose->Processors[0].Buffer[0].position.x, 7.0f);
+}
+
 TEST_F(PoseLoopback, AHostWithoutRemoteObserversSendsNothing) {
     ASSERT_TRUE(server.Listen(0));
     ASSERT_TRUE(host.ConnectHost(server));
