@@ -3,6 +3,7 @@
 // that frame. Reports µs per frame and the bytes each client gets per second at 30 sends a second,
 // against a budget of 8 KB/s per client.
 
+#include "LoopbackClients.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -14,10 +15,9 @@
 #include "netcode/SpawnRegistry.h"
 #include "netplay/NetworkTransform.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -64,26 +64,16 @@ struct World {
             pose->targets.push_back(settings);
         }
         Netcode::SpawnRegistry::Register("hero", prefab);
-        server.Listen(0);
         NetworkTransform::RegisterHandlers(&server);
-        for (int i = 0; i < ClientCount; ++i) {
-            clients.push_back(std::make_unique<Netcode::NetworkClient>());
-            NetworkTransform::RegisterHandlers(clients.back().get());
-            clients.back()->Connect("127.0.0.1", server.Port());
-        }
-        StepUntil([&] {
-            int ready = 0;
-            for (auto* c : server.Connections()) {
-                ready += c->isReady() ? 1 : 0;
-            }
-            return ready == ClientCount;
+        BenchLoopback::Connect(server, clients, ClientCount, [](Netcode::NetworkClient& client) {
+            NetworkTransform::RegisterHandlers(&client);
         });
         for (int i = 0; i < ObjectCount; ++i) {
             auto* object = Engine::Instantiate(prefab);
             server.Spawn(object);
             poses.push_back(object->GetComponent<BenchTransform>());
         }
-        StepUntil([&] { return clients.back()->Spawned().size() == ObjectCount; });
+        BenchLoopback::StepUntil([&] { return clients.back()->Spawned().size() == ObjectCount; });
         Engine::Application::Step(1.0f / 60.0f); // listeners picked up
     }
     ~World() { Netcode::SpawnRegistry::Clear(); }
@@ -98,23 +88,14 @@ struct World {
             }
         }
     }
-
-    template <class F>
-    static void StepUntil(F&& done) {
-        for (int i = 0; i < 5000 && !done(); ++i) {
-            Engine::Application::Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-    }
 };
 
 void BM_AuthorityPoseFrame(benchmark::State& state) {
     World world;
     int step = 1;
-    std::size_t bytesPerClient = 0;
+    std::size_t bytesPerClient = 0; // over every frame
     for (auto _ : state) {
         world.Move(step++);
-        bytesPerClient = 0;
         for (BenchTransform* pose : world.poses) {
             if (pose->Encode()) {
                 pose->SendEncoded();
@@ -128,7 +109,9 @@ void BM_AuthorityPoseFrame(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    const double perSecond = static_cast<double>(bytesPerClient) * SendsPerSecond;
+    const double perFrame = static_cast<double>(bytesPerClient) /
+                            static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    const double perSecond = perFrame * SendsPerSecond;
     state.counters["bytes_per_s_per_client"] = perSecond;
     state.counters["budget_share"] = perSecond / BudgetPerClient;
 }
