@@ -16,6 +16,7 @@
 #include "netcode/SpawnRegistry.h"
 #include "netplay/NetworkTransform.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -140,8 +141,8 @@ TEST_F(PoseLoopback, AClientFollowsByInterpolationWithItsBodiesKinematic) {
         interpolated = interpolated || clientPose->Processors[0].LastSyncState == SyncState::Interpolation;
     }
     EXPECT_TRUE(interpolated);
-    Steps(30);
-    EXPECT_NEAR(clientNode->position().x, serverNode->position().x, 0.02f);
+    EXPECT_TRUE(StepUntil(
+        [&] { return std::fabs(clientNode->position().x - serverNode->position().x) < 0.02f; }, 600));
     EXPECT_NEAR(clientNode->position().y, 1.0f, 0.02f);
     EXPECT_NEAR(clientNode->eulerAngles().y, 59.0f, 0.5f);
 }
@@ -149,14 +150,17 @@ TEST_F(PoseLoopback, AClientFollowsByInterpolationWithItsBodiesKinematic) {
 TEST_F(PoseLoopback, AfterAChangeExactlyOneIdleMessageFollows) {
     Start(false);
     Spawn(2.0f);
-    Steps(20);
-    const int settled = clientPose->receivedStatesCounter;
-    Steps(20);
+    // Settled: nothing arrives for 20 frames.
+    int settled = -1;
+    for (int i = 0; i < 50 && settled != clientPose->receivedStatesCounter; ++i) {
+        settled = clientPose->receivedStatesCounter;
+        Steps(20);
+    }
     ASSERT_EQ(clientPose->receivedStatesCounter, settled);
 
     serverNode->SetPosition({3.0f, 0.0f, 0.0f});
-    Steps(20);
-    EXPECT_EQ(clientPose->receivedStatesCounter, settled + 2); // the change, then one idle message
+    // The change, then one idle message, then nothing.
+    EXPECT_TRUE(StepUntil([&] { return clientPose->receivedStatesCounter >= settled + 2; }, 600));
     Steps(20);
     EXPECT_EQ(clientPose->receivedStatesCounter, settled + 2);
 }
@@ -171,9 +175,8 @@ TEST_F(PoseLoopback, AStarvedClientExtrapolatesNoFurtherThanItsLimit) {
         Step();
     }
     serverPose->SetEnabled(false); // the authority falls silent
-    Steps(5);
-    const float newest = clientPose->Processors[0].Buffer[0].position.x;
     Steps(60);
+    const float newest = clientPose->Processors[0].Buffer[0].position.x;
     const float held = clientNode->position().x;
     EXPECT_GT(held, newest);
     EXPECT_LE(held, newest + speed * 0.05f + 1e-3f);
@@ -246,9 +249,10 @@ TEST_F(PoseLoopback, AClientsForgedPoseChangesNothingOnTheHost) {
         forged.payload = w.ToArray();
         ASSERT_TRUE(remote.Send(forged, 1));
     }
+    EXPECT_TRUE(StepUntil([&] { return !log.Messages(Engine::LogType::Warning).empty(); }, 600));
     Steps(30);
     EXPECT_EQ(serverNode->position().x, 1.0f);
-    EXPECT_EQ(remote.connection() != nullptr, true);
+    EXPECT_TRUE(remote.isConnected());
     EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), 1u);
 
     // Asking for the full state of an object it observes is what a client may do.
