@@ -5,6 +5,7 @@
 #include "engine/core/FieldTable.h"
 #include "netplay/DeveloperChannelSettings.h"
 #include "netplay/FPSTracker.h"
+#include "netplay/NetworkTransform.h"
 #include "netplay/ServerLog.h"
 #include "netplay/ServerTelemetry.h"
 
@@ -28,10 +29,27 @@ void RegisterNetplayTypes() {
                                     .Field("m_averageSamples", &FPSTracker::m_averageSamples)
                                     .Field("m_timeToResetMinMaxFps", &FPSTracker::m_timeToResetMinMaxFps);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<FPSTracker>(), fps);
+        static const auto pose =
+            Engine::FieldTable()
+                .Field("m_SendMethod", &NetworkTransform::m_SendMethod)
+                .Field("m_SynchMethod", &NetworkTransform::m_SynchMethod)
+                .Field("m_SendInterval", &NetworkTransform::m_SendInterval)
+                .Field("disableColliders", &NetworkTransform::disableColliders)
+                .Field("rigidsToKinematic", &NetworkTransform::rigidsToKinematic)
+                .Field("disabledSynchronization", &NetworkTransform::disabledSynchronization)
+                .Field("timeCorrectionSpeed", &NetworkTransform::timeCorrectionSpeed)
+                .Field("snapTimeThreshold", &NetworkTransform::snapTimeThreshold);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<NetworkTransform>(), pose);
         Engine::AssetType::Of<DeveloperChannelSettings>();
         return true;
     }();
     (void)done;
+}
+
+const Engine::EnumTable& DescribeEnum(CallbackMethod) {
+    static const Engine::EnumTable table{
+        {{"Manual", 0}, {"OnUpdate", 1}, {"OnFixedUpdate", 2}, {"OnLateUpdate", 3}}, false};
+    return table;
 }
 
 } // namespace Vorn::Networking
