@@ -60,6 +60,14 @@ public:
         std::erase(ServerListeners, dynamic_cast<IServerListener<T>*>(listener));
         std::erase(ClientListeners, dynamic_cast<IClientListener<T>*>(listener));
     }
+    /// Registers or unregisters the listener.
+    static void SetRegistered(IMessageListener<T>* listener, bool registered) {
+        if (registered) {
+            Register(listener);
+        } else {
+            Unregister(listener);
+        }
+    }
 
     /// To the authority over the client's connection.
     static bool ClientSend(const T& message, int channelId,

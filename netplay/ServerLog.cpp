@@ -13,11 +13,7 @@ void ServerLog::Awake() {
     DiagnosticChannels::Listen();
     Engine::Debug::AddMainThreadListener(
         Engine::Debug::Listener::Bind<&ServerLog::EngineLogMessageReceived>(this));
-    if (m_receiveLog) {
-        CommunicationChannel<LogMessage>::Register(this);
-    } else {
-        CommunicationChannel<LogMessage>::Unregister(this);
-    }
+    CommunicationChannel<LogMessage>::SetRegistered(this, m_receiveLog);
 }
 
 void ServerLog::Start() {
@@ -42,11 +38,7 @@ void ServerLog::SetReceiveLog(bool value) {
         return;
     }
     m_receiveLog = value;
-    if (value) {
-        CommunicationChannel<LogMessage>::Register(this);
-    } else {
-        CommunicationChannel<LogMessage>::Unregister(this);
-    }
+    CommunicationChannel<LogMessage>::SetRegistered(this, value);
 }
 
 void ServerLog::OnClientConnectedEvent() {

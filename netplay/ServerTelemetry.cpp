@@ -29,11 +29,7 @@ std::int32_t Packets(std::uint64_t count) {
 void ServerTelemetry::Awake() {
     fpsTracker = Engine::FindObjectOfType<FPSTracker>();
     DiagnosticChannels::Listen();
-    if (m_receiveServerTelemetry) {
-        CommunicationChannel<TelemtryMessage>::Register(this);
-    } else {
-        CommunicationChannel<TelemtryMessage>::Unregister(this);
-    }
+    CommunicationChannel<TelemtryMessage>::SetRegistered(this, m_receiveServerTelemetry);
 }
 
 void ServerTelemetry::Start() {
@@ -57,11 +53,7 @@ void ServerTelemetry::SetReceiveServerTelemetry(bool value) {
         return;
     }
     m_receiveServerTelemetry = value;
-    if (value) {
-        CommunicationChannel<TelemtryMessage>::Register(this);
-    } else {
-        CommunicationChannel<TelemtryMessage>::Unregister(this);
-    }
+    CommunicationChannel<TelemtryMessage>::SetRegistered(this, value);
 }
 
 void ServerTelemetry::OnClientConnectedEvent() {
