@@ -1,6 +1,7 @@
 // Field replication: the server's cost of one frame of deltas (100 objects, 4 changed fields each, 8
 // clients over loopback) and a client's decode of those deltas.
 
+#include "LoopbackClients.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -13,9 +14,7 @@
 #include "netcode/SpawnRegistry.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -61,34 +60,15 @@ struct World {
         prefab->AddComponent<Mover>();
         Netcode::SpawnRegistry::Register("mover", prefab);
         server.Settings().serverTickRate = 0; // every update sends what changed
-        server.Listen(0);
-        for (int i = 0; i < ClientCount; ++i) {
-            clients.push_back(std::make_unique<Netcode::NetworkClient>());
-            clients.back()->Connect("127.0.0.1", server.Port());
-        }
-        StepUntil([&] {
-            int ready = 0;
-            for (auto* c : server.Connections()) {
-                ready += c->isReady() ? 1 : 0;
-            }
-            return ready == ClientCount;
-        });
+        BenchLoopback::Connect(server, clients, ClientCount);
         for (int i = 0; i < ObjectCount; ++i) {
             auto* object = Engine::Instantiate(prefab);
             server.Spawn(object);
             movers.push_back(object->GetComponent<Mover>());
         }
-        StepUntil([&] { return clients.back()->Spawned().size() == ObjectCount; });
+        BenchLoopback::StepUntil([&] { return clients.back()->Spawned().size() == ObjectCount; });
     }
     ~World() { Netcode::SpawnRegistry::Clear(); }
-
-    template <class F>
-    static void StepUntil(F&& done) {
-        for (int i = 0; i < 5000 && !done(); ++i) {
-            Engine::Application::Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-    }
 };
 
 void BM_ServerDeltaFrame(benchmark::State& state) {

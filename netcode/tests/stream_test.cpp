@@ -259,6 +259,9 @@ TEST(StringHashTest, StableHashAndMessageIds) {
               static_cast<std::int32_t>(h));
     EXPECT_EQ(StringHash::MessageId("Vorn.Game.Networking.InputMessage"),
               static_cast<std::uint16_t>(h & 0xFFFF));
+    // The game's message ids.
+    EXPECT_EQ(StringHash::MessageId("Vorn.Game.Networking.InputMessage"), 0x6EFD);
+    EXPECT_EQ(StringHash::MessageId("Vorn.Gameplay.MatchResultMessage"), 0xD8AB);
     // Non-ASCII texts hash their UTF-16 units: "é" is one unit 0xE9, "😀" two surrogates.
     EXPECT_EQ(StringHash::GetStableHashCode("é"), 23 * 31 + 0xE9);
     EXPECT_EQ(StringHash::GetStableHashCode("😀"),

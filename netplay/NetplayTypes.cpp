@@ -1,0 +1,55 @@
+#include "netplay/NetplayTypes.h"
+
+#include "engine/core/AssetType.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/FieldTable.h"
+#include "netplay/DeveloperChannelSettings.h"
+#include "netplay/FPSTracker.h"
+#include "netplay/NetworkTransform.h"
+#include "netplay/ServerLog.h"
+#include "netplay/ServerTelemetry.h"
+
+namespace Vorn::Networking {
+
+void RegisterNetplayTypes() {
+    static const bool done = [] {
+        static const auto log = Engine::FieldTable()
+                                    .Field("m_sendLog", &ServerLog::m_sendLog)
+                                    .Field("m_sendEngineLog", &ServerLog::m_sendEngineLog)
+                                    .Field("m_sendStackTrace", &ServerLog::m_sendStackTrace)
+                                    .Field("m_receiveLog", &ServerLog::m_receiveLog)
+                                    .Field("channelId", &ServerLog::channelId);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<ServerLog>(), log);
+        static const auto telemetry =
+            Engine::FieldTable()
+                .Field("m_sendRate", &ServerTelemetry::m_sendRate)
+                .Field("m_receiveServerTelemetry", &ServerTelemetry::m_receiveServerTelemetry);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<ServerTelemetry>(), telemetry);
+        static const auto fps = Engine::FieldTable()
+                                    .Field("m_averageSamples", &FPSTracker::m_averageSamples)
+                                    .Field("m_timeToResetMinMaxFps", &FPSTracker::m_timeToResetMinMaxFps);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<FPSTracker>(), fps);
+        static const auto pose =
+            Engine::FieldTable()
+                .Field("m_SendMethod", &NetworkTransform::m_SendMethod)
+                .Field("m_SynchMethod", &NetworkTransform::m_SynchMethod)
+                .Field("m_SendInterval", &NetworkTransform::m_SendInterval)
+                .Field("disableColliders", &NetworkTransform::disableColliders)
+                .Field("rigidsToKinematic", &NetworkTransform::rigidsToKinematic)
+                .Field("disabledSynchronization", &NetworkTransform::disabledSynchronization)
+                .Field("timeCorrectionSpeed", &NetworkTransform::timeCorrectionSpeed)
+                .Field("snapTimeThreshold", &NetworkTransform::snapTimeThreshold);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<NetworkTransform>(), pose);
+        Engine::AssetType::Of<DeveloperChannelSettings>();
+        return true;
+    }();
+    (void)done;
+}
+
+const Engine::EnumTable& DescribeEnum(CallbackMethod) {
+    static const Engine::EnumTable table{
+        {{"Manual", 0}, {"OnUpdate", 1}, {"OnFixedUpdate", 2}, {"OnLateUpdate", 3}}, false};
+    return table;
+}
+
+} // namespace Vorn::Networking
