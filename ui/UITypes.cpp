@@ -7,6 +7,8 @@
 #include "ui/UICanvas.h"
 #include "ui/UIElementChild.h"
 #include "ui/UIElementSwitch.h"
+#include "ui/UIGestureListener.h"
+#include "ui/UIGestureManager.h"
 #include "ui/UIInvertedMaskImage.h"
 #include "ui/UINavigationTrigger.h"
 #include "ui/UIRectSizeLimiter.h"
@@ -26,6 +28,7 @@ void RegisterUITypes() {
                        UIElementSwitch, UINavigationTrigger, SetTweenCapacity, ColorTweenSequence,
                        PositionTweenSequence, RotationTweenSequence, ScaleTweenSequence, UISafeArea,
                        UIRectSizeLimiter, UIInvertedMaskImage>();
+    RegisterComponents<UIGestureManager, UIGestureListener>();
 }
 
 } // namespace Vorn::UI
