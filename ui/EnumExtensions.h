@@ -1,7 +1,8 @@
 #pragma once
-// Small tests on the element enumerations.
+// Small operations on the UI enumerations.
 
 #include "ui/ElementTypes.h"
+#include "ui/MathOperation.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -11,6 +12,18 @@ namespace Vorn::UI::EnumExtensions {
 /// Whether the state is one of the given ones.
 inline bool CompareTo(ElementState state, std::initializer_list<ElementState> toStates) {
     return std::find(toStates.begin(), toStates.end(), state) != toStates.end();
+}
+
+/// minValue + value, maxValue - value, or the value itself.
+inline float Execute(MathOperation mathOperation, float value, float minValue, float maxValue) {
+    switch (mathOperation) {
+    case MathOperation::MinPlusValue:
+        return minValue + value;
+    case MathOperation::MaxMinusValue:
+        return maxValue - value;
+    default:
+        return value;
+    }
 }
 
 } // namespace Vorn::UI::EnumExtensions

@@ -1,16 +1,26 @@
 #include "ui/UITypes.h"
 
 #include "engine/core/ComponentType.h"
+#include "foundation/assets/UIServices.h"
+#include "ui/RectSameAsTarget.h"
 #include "ui/SetTweenCapacity.h"
 #include "ui/TweenSequences.h"
 #include "ui/UIAutonomeElementGroup.h"
 #include "ui/UICanvas.h"
 #include "ui/UIElementChild.h"
 #include "ui/UIElementSwitch.h"
+#include "ui/UIFilledImage.h"
+#include "ui/UIGestureListener.h"
+#include "ui/UIGestureManager.h"
 #include "ui/UIInvertedMaskImage.h"
+#include "ui/UIKeyboardPositionAdjust.h"
+#include "ui/UIMaterialSwapper.h"
 #include "ui/UINavigationTrigger.h"
 #include "ui/UIRectSizeLimiter.h"
 #include "ui/UISafeArea.h"
+#include "ui/UISpriteSwapper.h"
+#include "ui/UIUtility.h"
+#include "ui/UIVibration.h"
 
 namespace Vorn::UI {
 
@@ -26,6 +36,9 @@ void RegisterUITypes() {
                        UIElementSwitch, UINavigationTrigger, SetTweenCapacity, ColorTweenSequence,
                        PositionTweenSequence, RotationTweenSequence, ScaleTweenSequence, UISafeArea,
                        UIRectSizeLimiter, UIInvertedMaskImage>();
+    RegisterComponents<UIGestureManager, UIGestureListener, UIFilledImage, UIVibration, UIMaterialSwapper,
+                       UISpriteSwapper, RectSameAsTarget, UIKeyboardPositionAdjust>();
+    SharedUtility::UIServices::CountCornersVisibleFromHook() = &UIUtility::CountCornersVisibleFrom;
 }
 
 } // namespace Vorn::UI

@@ -11,6 +11,16 @@ std::shared_ptr<IHaptics>& InstalledHaptics() {
 
 } // namespace
 
+const Engine::EnumTable& DescribeEnum(HapticPattern) {
+    static const Engine::EnumTable table{{{"LightImpact", 0},
+                                          {"MediumImpact", 1},
+                                          {"HeavyImpact", 2},
+                                          {"Selection", 3},
+                                          {"Success", 4},
+                                          {"Failure", 5}}};
+    return table;
+}
+
 IHaptics& Haptics::Current() {
     return *InstalledHaptics();
 }

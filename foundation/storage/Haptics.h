@@ -2,11 +2,17 @@
 // The device's haptics, behind a small interface: the phone build installs its library, headless runs
 // keep the recording stand-in.
 
+#include "engine/core/FieldTable.h"
+
 #include <memory>
+#include <vector>
 
 namespace Vorn::Game {
 
-enum class HapticPattern { LightImpact, MediumImpact, HeavyImpact };
+/// The library's preset patterns.
+enum class HapticPattern { LightImpact, MediumImpact, HeavyImpact, Selection, Success, Failure };
+
+const Engine::EnumTable& DescribeEnum(HapticPattern);
 
 class IHaptics {
 public:
@@ -14,6 +20,9 @@ public:
     virtual void Initialize() = 0;
     /// The pattern played where a device cannot play the one asked for.
     virtual void SetFallbackPattern(HapticPattern pattern) = 0;
+    virtual void PlayPreset(HapticPattern pattern) = 0;
+    /// The device's plain vibration.
+    virtual void Vibrate() = 0;
 };
 
 /// Headless: remembers what it was told.
@@ -21,9 +30,14 @@ class HeadlessHaptics : public IHaptics {
 public:
     void Initialize() override { initialized = true; }
     void SetFallbackPattern(HapticPattern pattern) override { fallback = pattern; }
+    void PlayPreset(HapticPattern pattern) override { played.push_back(pattern); }
+    void Vibrate() override { ++vibrations; }
 
     bool initialized = false;
     HapticPattern fallback = HapticPattern::LightImpact;
+    /// Every preset played, in order.
+    std::vector<HapticPattern> played;
+    int vibrations = 0;
 };
 
 class Haptics {
