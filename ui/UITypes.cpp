@@ -9,8 +9,10 @@
 #include "ui/UIElementSwitch.h"
 #include "ui/UIInvertedMaskImage.h"
 #include "ui/UINavigationTrigger.h"
+#include "ui/UINumericalTextTweener.h"
 #include "ui/UIRectSizeLimiter.h"
 #include "ui/UISafeArea.h"
+#include "ui/UITimerText.h"
 
 namespace Vorn::UI {
 
@@ -26,6 +28,7 @@ void RegisterUITypes() {
                        UIElementSwitch, UINavigationTrigger, SetTweenCapacity, ColorTweenSequence,
                        PositionTweenSequence, RotationTweenSequence, ScaleTweenSequence, UISafeArea,
                        UIRectSizeLimiter, UIInvertedMaskImage>();
+    RegisterComponents<UINumericalText, UINumericalTextTweener, UITimerText>();
 }
 
 } // namespace Vorn::UI
