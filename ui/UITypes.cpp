@@ -1,6 +1,7 @@
 #include "ui/UITypes.h"
 
 #include "engine/core/ComponentType.h"
+#include "foundation/assets/UIServices.h"
 #include "ui/SetTweenCapacity.h"
 #include "ui/TweenSequences.h"
 #include "ui/UIAutonomeElementGroup.h"
@@ -13,6 +14,7 @@
 #include "ui/UIRectSizeLimiter.h"
 #include "ui/UISafeArea.h"
 #include "ui/UITimerText.h"
+#include "ui/Utility.h"
 
 namespace Vorn::UI {
 
@@ -29,6 +31,11 @@ void RegisterUITypes() {
                        PositionTweenSequence, RotationTweenSequence, ScaleTweenSequence, UISafeArea,
                        UIRectSizeLimiter, UIInvertedMaskImage>();
     RegisterComponents<UINumericalText, UINumericalTextTweener, UITimerText>();
+    // The foundation's networked images and video players fit their pictures through the UI's sizing.
+    SharedUtility::UIServices::AdjustRectSizeHook() =
+        [](Engine::UI::RectTransform& rect, EasyUI::AspectMode mode, float width, float height, float ratio) {
+            return Utility::AdjustRectSize(rect, static_cast<AspectMode>(mode), {width, height}, ratio);
+        };
 }
 
 } // namespace Vorn::UI
