@@ -1,21 +1,28 @@
-// The localisation's per-frame paths on the authored content: a language switch that redraws 2,000
-// registered text-mesh labels (goal: within one 16.7 ms frame), and a number label's formatter given
-// an unchanged value (goal: no allocation; reported as allocs per iteration). Run from the repository
-// root or below it, so that assets/Resources is found.
+// The UI's per-frame paths on the authored content: a language switch that redraws 2,000 registered
+// text-mesh labels (goal: within one 16.7 ms frame), a number label's formatter given an unchanged value,
+// and a UI sound played from a warm pool (goals: no allocation; reported as allocs per iteration). The
+// null audio backend writes a journal line per play, which allocates: its own play is measured apart,
+// so the sound layer's share is the difference. Run from the repository root or below it, so that
+// assets/Resources is found.
 
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "ui/FormattedNumber.h"
+#include "ui/UITypes.h"
 #include "ui/localization/LoKeys.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/localization/LocalizedScene.h"
 #include "ui/localization/LocalizedTextMesh.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundTypesRegistration.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -116,5 +123,60 @@ BENCHMARK(BM_UpdateValueOfAnUnchangedValue)
     ->Arg(static_cast<int>(FormatType::None))
     ->Arg(static_cast<int>(FormatType::NNN_NNN_NNN))
     ->Arg(static_cast<int>(FormatType::TimeDD_HH_MM_SS));
+
+/// The authored sound manager in a scene with a main camera (the listener), its interface pool warmed
+/// by one play of the authored click.
+class SoundScene : public Scene {
+public:
+    static constexpr std::int32_t kClick = 101;
+
+    SoundScene() {
+        RegisterUITypes();
+        RegisterSoundTypes();
+        auto* camera = Engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<Engine::Camera>();
+        manager =
+            Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/Sounds/SoundManager"))
+                ->GetComponent<SoundManager>();
+        manager->Play(kClick, std::nullopt);
+        manager->Stop(kClick, true);
+    }
+
+    SoundManager* manager = nullptr;
+};
+
+/// Runs `play` each iteration and stops it again outside the timing, counting the allocations of the
+/// plays alone.
+template <class Play, class Stop>
+void CountPlays(benchmark::State& state, Play&& play, Stop&& stop) {
+    long long during = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load();
+        play();
+        during += allocations.load() - before;
+        state.PauseTiming();
+        stop();
+        state.ResumeTiming();
+    }
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(during) / static_cast<double>(state.iterations()));
+}
+
+void BM_WarmPoolPlay(benchmark::State& state) {
+    SoundScene scene;
+    CountPlays(
+        state, [&] { scene.manager->Play(SoundScene::kClick, std::nullopt); },
+        [&] { scene.manager->Stop(SoundScene::kClick, true); });
+}
+BENCHMARK(BM_WarmPoolPlay);
+
+void BM_NullBackendPlay(benchmark::State& state) {
+    SoundScene scene;
+    Engine::AudioSource* source = scene.manager->PoolOf(1)->Sources.front()->Source();
+    CountPlays(
+        state, [&] { source->Play(); }, [&] { source->Stop(); });
+}
+BENCHMARK(BM_NullBackendPlay);
 
 } // namespace

@@ -16,11 +16,14 @@
 #include "ui/UIKeyboardPositionAdjust.h"
 #include "ui/UIMaterialSwapper.h"
 #include "ui/UINavigationTrigger.h"
+#include "ui/UINumericalTextTweener.h"
 #include "ui/UIRectSizeLimiter.h"
 #include "ui/UISafeArea.h"
 #include "ui/UISpriteSwapper.h"
 #include "ui/UIUtility.h"
+#include "ui/UITimerText.h"
 #include "ui/UIVibration.h"
+#include "ui/Utility.h"
 
 namespace Vorn::UI {
 
@@ -38,7 +41,14 @@ void RegisterUITypes() {
                        UIRectSizeLimiter, UIInvertedMaskImage>();
     RegisterComponents<UIGestureManager, UIGestureListener, UIFilledImage, UIVibration, UIMaterialSwapper,
                        UISpriteSwapper, RectSameAsTarget, UIKeyboardPositionAdjust>();
+    RegisterComponents<UINumericalText, UINumericalTextTweener, UITimerText>();
+    // The foundation's networked images and video players fit their pictures and test their visibility
+    // through the UI, which stands above it.
     SharedUtility::UIServices::CountCornersVisibleFromHook() = &UIUtility::CountCornersVisibleFrom;
+    SharedUtility::UIServices::AdjustRectSizeHook() =
+        [](Engine::UI::RectTransform& rect, EasyUI::AspectMode mode, float width, float height, float ratio) {
+            return Utility::AdjustRectSize(rect, static_cast<AspectMode>(mode), {width, height}, ratio);
+        };
 }
 
 } // namespace Vorn::UI

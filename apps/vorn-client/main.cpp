@@ -16,6 +16,7 @@
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "foundation/storage/StorageTypes.h"
 #include "netcode/NetworkSettingsAsset.h"
+#include "ui/UITypes.h"
 
 #include <charconv>
 #include <chrono>
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     SharedUtility::RegisterFoundationCoreTypes();
     SharedUtility::RegisterFoundationAssetTypes();
     Vorn::Game::RegisterStorageTypes();
+    Vorn::UI::RegisterUITypes();
     Vorn::Client::RegisterBootScene();
     if (std::filesystem::exists(
             "assets/Scenes/build.json")) { // run from the repository: the scene files follow
