@@ -4,13 +4,16 @@
 #include "ui/SetTweenCapacity.h"
 #include "ui/TweenSequences.h"
 #include "ui/UIAutonomeElementGroup.h"
+#include "ui/UIButton.h"
 #include "ui/UICanvas.h"
 #include "ui/UIElementChild.h"
 #include "ui/UIElementSwitch.h"
+#include "ui/UIExtendedSlider.h"
 #include "ui/UIInvertedMaskImage.h"
 #include "ui/UINavigationTrigger.h"
 #include "ui/UIRectSizeLimiter.h"
 #include "ui/UISafeArea.h"
+#include "ui/UIToggleGroup.h"
 
 namespace Vorn::UI {
 
@@ -26,6 +29,7 @@ void RegisterUITypes() {
                        UIElementSwitch, UINavigationTrigger, SetTweenCapacity, ColorTweenSequence,
                        PositionTweenSequence, RotationTweenSequence, ScaleTweenSequence, UISafeArea,
                        UIRectSizeLimiter, UIInvertedMaskImage>();
+    RegisterComponents<UIButton, UIAutonomeButton, UIToggle, UIToggleGroup, UIExtendedSlider>();
 }
 
 } // namespace Vorn::UI
