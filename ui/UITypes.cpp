@@ -1,7 +1,9 @@
 #include "ui/UITypes.h"
 
 #include "engine/core/ComponentType.h"
+#include "ui/AnimationCommandTrigger.h"
 #include "ui/SetTweenCapacity.h"
+#include "ui/TweenPlayerTrigger.h"
 #include "ui/TweenSequences.h"
 #include "ui/UIAutonomeElementGroup.h"
 #include "ui/UIButton.h"
@@ -29,7 +31,8 @@ void RegisterUITypes() {
                        UIElementSwitch, UINavigationTrigger, SetTweenCapacity, ColorTweenSequence,
                        PositionTweenSequence, RotationTweenSequence, ScaleTweenSequence, UISafeArea,
                        UIRectSizeLimiter, UIInvertedMaskImage>();
-    RegisterComponents<UIButton, UIAutonomeButton, UIToggle, UIToggleGroup, UIExtendedSlider>();
+    RegisterComponents<UIButton, UIAutonomeButton, UIToggle, UIToggleGroup, UIExtendedSlider,
+                       TweenPlayerTrigger, TweenPlayerArrayTrigger, AnimationCommandTrigger>();
 }
 
 } // namespace Vorn::UI
