@@ -13,8 +13,13 @@
 #include "ui/UIExtendedSlider.h"
 #include "ui/UIInvertedMaskImage.h"
 #include "ui/UINavigationTrigger.h"
+#include "ui/UIParticleSystemTrigger.h"
+#include "ui/UIPathAnimatedImage.h"
+#include "ui/UIPathAnimator.h"
+#include "ui/UIPieChart.h"
 #include "ui/UIRectSizeLimiter.h"
 #include "ui/UISafeArea.h"
+#include "ui/UISpriteAnimator.h"
 #include "ui/UIToggleGroup.h"
 
 namespace Vorn::UI {
@@ -33,6 +38,8 @@ void RegisterUITypes() {
                        UIRectSizeLimiter, UIInvertedMaskImage>();
     RegisterComponents<UIButton, UIAutonomeButton, UIToggle, UIToggleGroup, UIExtendedSlider,
                        TweenPlayerTrigger, TweenPlayerArrayTrigger, AnimationCommandTrigger>();
+    RegisterComponents<UIPathAnimator, UIPathAnimatedImage, UIPathAnimatedSprite, UISpriteAnimator,
+                       UIPieChart, UIParticleSystemTrigger>();
 }
 
 } // namespace Vorn::UI
