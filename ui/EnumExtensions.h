@@ -1,6 +1,7 @@
 #pragma once
 // Small operations on the UI enumerations.
 
+#include "ui/ControlTypes.h"
 #include "ui/ElementTypes.h"
 #include "ui/MathOperation.h"
 
@@ -24,6 +25,11 @@ inline float Execute(MathOperation mathOperation, float value, float minValue, f
     default:
         return value;
     }
+}
+
+/// The other state: On gives Off, anything else On.
+inline ToggleState Switch(ToggleState state) {
+    return state == ToggleState::On ? ToggleState::Off : ToggleState::On;
 }
 
 } // namespace Vorn::UI::EnumExtensions

@@ -19,7 +19,7 @@ public:
     bool allowSwitchOff = false;
     /// Activating an item leaves the others active.
     bool allowMultipleActiveElements = false;
-    /// Game time of the last accepted change.
+    /// Time of the last accepted change, on the clock the group names.
     float LastSwitchTime = 0.0f;
     Engine::Event<TItem*, TState> onItemStateChanged;
     Engine::Event<> onGroupValueChanged;

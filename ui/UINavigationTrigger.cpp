@@ -5,8 +5,15 @@
 
 namespace Vorn::UI {
 
+UINavigationTrigger& UINavigationTrigger::operator=(const UINavigationTrigger& other) {
+    ActionTriggerBase::operator=(other);
+    events = other.events;
+    return *this;
+}
+
 const Engine::FieldTable& UINavigationTrigger::DesignerFields() {
-    static const auto table = Engine::FieldTable().Field("events", &UINavigationTrigger::events);
+    static const auto table = Engine::FieldTable(&ActionTriggerBase::DesignerFields())
+                                  .Field("events", &UINavigationTrigger::events);
     return table;
 }
 

@@ -1,23 +1,25 @@
 #pragma once
-// Runs a list of navigation records: all of them in order, or one by index.
+// Runs a list of navigation records at the moments its trigger flags name: all of them in order, or one
+// by index.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
+#include "ui/ActionTriggerBase.h"
 #include "ui/NavigatioEvent.h"
 
 #include <vector>
 
 namespace Vorn::UI {
 
-class UINavigationTrigger : public Engine::Behaviour {
+class UINavigationTrigger : public ActionTriggerBase {
     ENGINE_TYPE("Vorn.UI.UINavigationTrigger")
 public:
     std::vector<NavigatioEvent> events;
 
     UINavigationTrigger() = default;
+    UINavigationTrigger& operator=(const UINavigationTrigger& other);
 
     /// Every event in list order.
-    void Invoke();
+    void Invoke() override;
     /// The event at `index`; outside the list nothing runs (logged in debug mode).
     void Invoke(int index);
 

@@ -2,13 +2,17 @@
 
 #include "engine/core/ComponentType.h"
 #include "foundation/assets/UIServices.h"
+#include "ui/AnimationCommandTrigger.h"
 #include "ui/RectSameAsTarget.h"
 #include "ui/SetTweenCapacity.h"
+#include "ui/TweenPlayerTrigger.h"
 #include "ui/TweenSequences.h"
 #include "ui/UIAutonomeElementGroup.h"
+#include "ui/UIButton.h"
 #include "ui/UICanvas.h"
 #include "ui/UIElementChild.h"
 #include "ui/UIElementSwitch.h"
+#include "ui/UIExtendedSlider.h"
 #include "ui/UIFilledImage.h"
 #include "ui/UIGestureListener.h"
 #include "ui/UIGestureManager.h"
@@ -17,11 +21,17 @@
 #include "ui/UIMaterialSwapper.h"
 #include "ui/UINavigationTrigger.h"
 #include "ui/UINumericalTextTweener.h"
+#include "ui/UIParticleSystemTrigger.h"
+#include "ui/UIPathAnimatedImage.h"
+#include "ui/UIPathAnimator.h"
+#include "ui/UIPieChart.h"
 #include "ui/UIRectSizeLimiter.h"
 #include "ui/UISafeArea.h"
+#include "ui/UISpriteAnimator.h"
 #include "ui/UISpriteSwapper.h"
-#include "ui/UIUtility.h"
 #include "ui/UITimerText.h"
+#include "ui/UIToggleGroup.h"
+#include "ui/UIUtility.h"
 #include "ui/UIVibration.h"
 #include "ui/Utility.h"
 
@@ -49,6 +59,10 @@ void RegisterUITypes() {
         [](Engine::UI::RectTransform& rect, EasyUI::AspectMode mode, float width, float height, float ratio) {
             return Utility::AdjustRectSize(rect, static_cast<AspectMode>(mode), {width, height}, ratio);
         };
+    RegisterComponents<UIButton, UIAutonomeButton, UIToggle, UIToggleGroup, UIExtendedSlider,
+                       TweenPlayerTrigger, TweenPlayerArrayTrigger, AnimationCommandTrigger>();
+    RegisterComponents<UIPathAnimator, UIPathAnimatedImage, UIPathAnimatedSprite, UISpriteAnimator,
+                       UIPieChart, UIParticleSystemTrigger>();
 }
 
 } // namespace Vorn::UI

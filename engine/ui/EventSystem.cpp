@@ -108,6 +108,9 @@ void EventSystem::ProcessPointer(int pointerId, const Vector2& position, bool pr
     if (created) {
         data.pointerId = pointerId;
         data.position = position;
+        data.button = pointerId == kMouseRightPointerId    ? PointerEventData::InputButton::Right
+                      : pointerId == kMouseMiddlePointerId ? PointerEventData::InputButton::Middle
+                                                           : PointerEventData::InputButton::Left;
     }
     data.eventSystem = this;
     data.used = false;

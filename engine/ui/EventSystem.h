@@ -26,8 +26,11 @@ class EventSystem : public Behaviour {
     ENGINE_TYPE("Engine.UI.EventSystem")
 public:
     static constexpr int ExecutionOrder = -1000;
-    /// Id of the mouse pointer; fingers use their ids.
+    /// Ids of the mouse's left, right and middle buttons, each its own pointer (the events carry the
+    /// button; Update reads the left one); fingers use their ids.
     static constexpr int kMousePointerId = -1;
+    static constexpr int kMouseRightPointerId = -2;
+    static constexpr int kMouseMiddlePointerId = -3;
 
     EventSystem() = default;
     EventSystem& operator=(const EventSystem& other);

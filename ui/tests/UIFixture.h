@@ -41,8 +41,8 @@ protected:
         return element;
     }
 
-    /// A scale animation of `seconds` on the element's object, meant for its show or hide list.
-    static Engine::TweenAnimation* AddAnimation(UIElementBase* element, const char* id, float seconds) {
+    /// A scale animation of `seconds` on the object of an element or control, meant for one of its lists.
+    static Engine::TweenAnimation* AddAnimation(Engine::Component* element, const char* id, float seconds) {
         auto* animation = element->gameObject()->AddComponent<Engine::TweenAnimation>();
         animation->id = id;
         animation->animationType = Engine::TweenAnimationType::Scale;

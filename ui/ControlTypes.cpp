@@ -1,0 +1,25 @@
+#include "ui/ControlTypes.h"
+
+namespace Vorn::UI {
+
+const Engine::EnumTable& DescribeEnum(WaitForSingleAnimation) {
+    static const Engine::EnumTable table{{{"None", 0}, {"WaitForAnimation", 2}}, true};
+    return table;
+}
+
+const Engine::EnumTable& DescribeEnum(WaitForSelectAnimation) {
+    static const Engine::EnumTable table{{{"None", 0}, {"OnSelect", 2}, {"OnDeselect", 4}}, true};
+    return table;
+}
+
+const Engine::EnumTable& DescribeEnum(ToggleState) {
+    static const Engine::EnumTable table{{{"Off", 0}, {"On", 1}}};
+    return table;
+}
+
+const Engine::EnumTable& DescribeEnum(MathOperation) {
+    static const Engine::EnumTable table{{{"None", 0}, {"MaxMinusValue", 1}, {"MinPlusValue", 2}}};
+    return table;
+}
+
+} // namespace Vorn::UI
