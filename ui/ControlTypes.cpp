@@ -17,9 +17,4 @@ const Engine::EnumTable& DescribeEnum(ToggleState) {
     return table;
 }
 
-const Engine::EnumTable& DescribeEnum(MathOperation) {
-    static const Engine::EnumTable table{{{"None", 0}, {"MaxMinusValue", 1}, {"MinPlusValue", 2}}};
-    return table;
-}
-
 } // namespace Vorn::UI

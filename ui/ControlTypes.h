@@ -3,6 +3,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "ui/ElementTypes.h" // HasFlag
+#include "ui/MathOperation.h"
 
 #include <cstdint>
 
@@ -16,12 +17,8 @@ enum class WaitForSelectAnimation : std::int32_t { None = 0, OnSelect = 2, OnDes
 
 enum class ToggleState : std::int32_t { Off = 0, On = 1 };
 
-/// How a slider's value is turned into the shown value.
-enum class MathOperation : std::int32_t { None = 0, MaxMinusValue = 1, MinPlusValue = 2 };
-
 const Engine::EnumTable& DescribeEnum(WaitForSingleAnimation);
 const Engine::EnumTable& DescribeEnum(WaitForSelectAnimation);
 const Engine::EnumTable& DescribeEnum(ToggleState);
-const Engine::EnumTable& DescribeEnum(MathOperation);
 
 } // namespace Vorn::UI

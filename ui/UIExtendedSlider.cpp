@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/tools/ToolsInvoke.h"
+#include "ui/EnumExtensions.h"
 #include "ui/localization/LocalizationOrder.h"
 
 #include <cmath>
@@ -49,12 +50,7 @@ void UIExtendedSlider::OnValueChanged(float value) {
     if (target == nullptr) {
         return;
     }
-    float shown = value;
-    if (mathOperation == MathOperation::MinPlusValue) {
-        shown = target->minValue() + value;
-    } else if (mathOperation == MathOperation::MaxMinusValue) {
-        shown = target->maxValue() - value;
-    }
+    const float shown = EnumExtensions::Execute(mathOperation, value, target->minValue(), target->maxValue());
     if (LocalizedText* label = display_value.Get()) {
         label->SetTextValue(LocalizationOrder::FixOrder(formatedValue.UpdateValue(shown)));
     }
