@@ -12,11 +12,15 @@
 #include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/core/EngineSeams.h"
 #include "foundation/core/FoundationCoreTypes.h"
+#include "foundation/gameplay/FoundationGameplayTypes.h"
 #include "foundation/storage/PlayerPrefsExtension.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "foundation/storage/StorageTypes.h"
 #include "netcode/NetworkSettingsAsset.h"
+#include "netplay/NetplayTypes.h"
 #include "ui/UITypes.h"
+#include "ui/localization/LocalizationTypes.h"
+#include "ui/sound/SoundTypesRegistration.h"
 
 #include <charconv>
 #include <chrono>
@@ -122,8 +126,12 @@ int main(int argc, char** argv) {
     Netcode::RegisterNetcodeTypes();
     SharedUtility::RegisterFoundationCoreTypes();
     SharedUtility::RegisterFoundationAssetTypes();
+    SharedUtility::RegisterFoundationGameplayTypes();
     Vorn::Game::RegisterStorageTypes();
+    Vorn::Networking::RegisterNetplayTypes();
+    Vorn::UI::RegisterLocalizationTypes();
     Vorn::UI::RegisterUITypes();
+    Vorn::UI::RegisterSoundTypes();
     Vorn::Client::RegisterBootScene();
     if (std::filesystem::exists(
             "assets/Scenes/build.json")) { // run from the repository: the scene files follow
