@@ -268,7 +268,7 @@ bool MessagePackReader::ReadString(std::string& value) {
     return true;
 }
 
-bool MessagePackReader::ReadBinary(std::vector<std::byte>& value) {
+bool MessagePackReader::ReadBinary(std::span<const std::uint8_t>& value) {
     std::uint8_t marker = 0;
     std::uint32_t length = 0;
     const std::uint8_t* data = nullptr;
@@ -276,8 +276,17 @@ bool MessagePackReader::ReadBinary(std::vector<std::byte>& value) {
         !Take(length, data)) {
         return false;
     }
-    const auto* begin = reinterpret_cast<const std::byte*>(data);
-    value.assign(begin, begin + length);
+    value = std::span<const std::uint8_t>(data, length);
+    return true;
+}
+
+bool MessagePackReader::ReadBinary(std::vector<std::byte>& value) {
+    std::span<const std::uint8_t> block;
+    if (!ReadBinary(block)) {
+        return false;
+    }
+    const auto bytes = std::as_bytes(block);
+    value.assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -326,16 +335,31 @@ bool MessagePackReader::ReadTimestamp(std::chrono::system_clock::time_point& val
     } else if (!ReadBigEndian(nanoseconds) || !ReadBigEndian(seconds)) {
         return false;
     }
+    return StoreTimestamp(seconds, nanoseconds, value);
+}
+
+bool MessagePackReader::StoreTimestamp(std::int64_t seconds, std::uint32_t nanoseconds,
+                                       std::chrono::system_clock::time_point& value) {
+    // Every instant the clock holds is taken, down to its earliest and latest, as the writer writes them.
     using Clock = std::chrono::system_clock;
-    constexpr auto kTicksPerSecond =
+    constexpr std::int64_t kTicksPerSecond =
         std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)).count();
-    constexpr std::int64_t kLimit = std::numeric_limits<Clock::rep>::max() / kTicksPerSecond - 1;
-    if (nanoseconds > 999'999'999U || seconds > kLimit || seconds < -kLimit) {
+    if (nanoseconds > 999'999'999U) {
         return Fail("timestamp out of range");
     }
-    value =
-        Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(seconds)) +
-                          std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(nanoseconds)));
+    std::int64_t restTicks =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(nanoseconds)).count();
+    if (seconds < 0 && restTicks > 0) {
+        // Counted from the next second down, so the earliest instant needs no step outside the range.
+        ++seconds;
+        restTicks -= kTicksPerSecond;
+    }
+    std::int64_t ticks = 0;
+    if (__builtin_mul_overflow(seconds, kTicksPerSecond, &ticks) ||
+        __builtin_add_overflow(ticks, restTicks, &ticks)) {
+        return Fail("timestamp out of range");
+    }
+    value = Clock::time_point(Clock::duration(ticks));
     return true;
 }
 

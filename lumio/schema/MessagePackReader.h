@@ -50,6 +50,8 @@ public:
     bool ReadFloat(float& value);
     bool ReadString(std::string& value);
     bool ReadBinary(std::vector<std::byte>& value);
+    // The block's bytes in place, valid as long as the reader's input.
+    bool ReadBinary(std::span<const std::uint8_t>& value);
     bool ReadTimestamp(std::chrono::system_clock::time_point& value);
     // Skips one complete value, however deeply nested, without recursion.
     bool Skip();
@@ -63,6 +65,8 @@ private:
     bool ReadByte(std::uint8_t& value);
     template <class T>
     bool ReadBigEndian(T& value);
+    bool StoreTimestamp(std::int64_t seconds, std::uint32_t nanoseconds,
+                        std::chrono::system_clock::time_point& value);
     bool ReadLength(std::uint8_t marker, std::uint8_t fix, std::uint8_t fixMask, std::uint8_t m8,
                     std::uint8_t m16, std::uint8_t m32, std::uint32_t& length, std::string_view expected);
 

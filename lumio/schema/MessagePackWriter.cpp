@@ -31,10 +31,20 @@ void MessagePackWriter::WriteDouble(double value) {
 }
 
 void MessagePackWriter::WriteTimestamp(std::chrono::system_clock::time_point value) {
-    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(value.time_since_epoch());
-    auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
-    const auto nanoseconds = static_cast<std::uint32_t>((sinceEpoch - seconds).count());
-    const std::int64_t secondCount = seconds.count();
+    // Whole seconds and the rest, split on the clock's own ticks: converting the earliest time point to
+    // nanoseconds and back would overflow.
+    using Clock = std::chrono::system_clock;
+    constexpr std::int64_t kTicksPerSecond =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)).count();
+    const std::int64_t ticks = value.time_since_epoch().count();
+    std::int64_t secondCount = ticks / kTicksPerSecond;
+    std::int64_t restTicks = ticks % kTicksPerSecond;
+    if (restTicks < 0) {
+        --secondCount;
+        restTicks += kTicksPerSecond;
+    }
+    const auto nanoseconds = static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::duration(restTicks)).count());
     std::array<std::uint8_t, 12> body{};
     if (secondCount >= 0 && (secondCount >> 34) == 0) {
         if (nanoseconds == 0 && (secondCount >> 32) == 0) {

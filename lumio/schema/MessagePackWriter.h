@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <msgpack/pack.hpp>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     // that a caller's long-lived buffer takes the encoding without a copy or, once grown, an allocation.
     ByteSink(std::vector<std::uint8_t>& target, std::size_t offset) : target_(&target), used_(offset) {}
     void write(const char* data, std::size_t size) {
+        // An empty text or byte block comes with a null source, which memcpy must not see.
+        if (size == 0) {
+            return;
+        }
         if (target_ != nullptr) {
             WriteIntoTarget(data, size);
             return;
@@ -84,7 +89,7 @@ public:
         packer_.pack_str(static_cast<std::uint32_t>(value.size()));
         packer_.pack_str_body(value.data(), static_cast<std::uint32_t>(value.size()));
     }
-    void WriteBinary(const std::vector<std::byte>& value) {
+    void WriteBinary(std::span<const std::byte> value) {
         packer_.pack_bin(static_cast<std::uint32_t>(value.size()));
         packer_.pack_bin_body(reinterpret_cast<const char*>(value.data()),
                               static_cast<std::uint32_t>(value.size()));
