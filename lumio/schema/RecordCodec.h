@@ -33,7 +33,8 @@ void WriteValue(MessagePackWriter& writer, const T& value) {
     if constexpr (EngineServed<T>) {
         EngineFormatter<T>::Serialize(writer, value);
     } else if constexpr (GeneratedServed<T>) {
-        GeneratedResolver::Instance().GetFormatter<T>()->Serialize(writer, value);
+        // The formatter is known when this compiles; the registry's lookup is for callers from outside.
+        RecordFormatter<T>().Serialize(writer, value);
     } else {
         static_assert(StandardServed<T>, "no formatter serves this type");
         WriteStandard(writer, value);
@@ -48,7 +49,7 @@ bool ReadValue(MessagePackReader& reader, T& target) {
     if constexpr (EngineServed<T>) {
         return EngineFormatter<T>::Deserialize(reader, target);
     } else if constexpr (GeneratedServed<T>) {
-        return GeneratedResolver::Instance().GetFormatter<T>()->Deserialize(reader, target);
+        return RecordFormatter<T>().Deserialize(reader, target);
     } else {
         static_assert(StandardServed<T>, "no formatter serves this type");
         return ReadStandard(reader, target);
