@@ -57,6 +57,15 @@ bool ReadValue(MessagePackReader& reader, T& target) {
 }
 
 template <class T>
+bool ReadFreshValue(MessagePackReader& reader, T& target) {
+    if constexpr (DeclaredLayout<T>) {
+        return !reader.Failed() && ReadFreshRecord(reader, target);
+    } else {
+        return ReadValue(reader, target);
+    }
+}
+
+template <class T>
 Utility::Result<std::vector<std::uint8_t>> Encode(const T& value) {
     try {
         MessagePackWriter writer;

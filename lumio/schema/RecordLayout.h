@@ -84,14 +84,14 @@ void WriteRecord(MessagePackWriter& writer, const T& record) {
     }
 }
 
+// Reads into a record just constructed: every member starts at its constructed value.
 template <class T>
-bool ReadRecord(MessagePackReader& reader, T& target) {
+bool ReadFreshRecord(MessagePackReader& reader, T& target) {
     if (reader.TryReadNil()) {
         if constexpr (IsValueRecord<T>::value) {
             return reader.Fail(kNullStructText);
         } else {
             // Members are held by value, so an absent record reads as a fresh one.
-            target = T{};
             return true;
         }
     }
@@ -102,7 +102,6 @@ bool ReadRecord(MessagePackReader& reader, T& target) {
     if (!reader.ReadArrayHeader(count)) {
         return false;
     }
-    target = T{};
     const KeyShape& shape = ShapeOf<T>();
     if (shape.ascending) {
         std::uint32_t position = 0;
@@ -117,7 +116,7 @@ bool ReadRecord(MessagePackReader& reader, T& target) {
                 }
             }
             if (position < count) {
-                ReadValue(reader, member);
+                ReadFreshValue(reader, member);
                 ++position;
             }
         });
@@ -132,7 +131,7 @@ bool ReadRecord(MessagePackReader& reader, T& target) {
         if (position <= static_cast<std::uint32_t>(shape.highest)) {
             target.VisitFields([&](std::string_view, auto& member, const Utility::FieldOptions& options) {
                 if (options.key == static_cast<int>(position)) {
-                    ReadValue(reader, member);
+                    ReadFreshValue(reader, member);
                     found = true;
                 }
             });
@@ -143,6 +142,13 @@ bool ReadRecord(MessagePackReader& reader, T& target) {
     }
     reader.Leave();
     return true;
+}
+
+// Reads into any record: members that the bytes leave out take their constructed values.
+template <class T>
+bool ReadRecord(MessagePackReader& reader, T& target) {
+    target = T{};
+    return ReadFreshRecord(reader, target);
 }
 
 } // namespace Lumio::Messaging
