@@ -254,7 +254,11 @@ bool MessagePackReader::ReadStringSlow(std::string& value) {
         !Take(length, data)) {
         return false;
     }
-    value.assign(reinterpret_cast<const char*>(data), length);
+    const std::string_view text(reinterpret_cast<const char*>(data), length);
+    if (refuseInvalidUtf8_ && !IsValidUtf8(text)) {
+        return Fail("text is not valid UTF-8");
+    }
+    value.assign(text);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumio/schema/Utf8Validation.h"
+
 #include <bit>
 #include <chrono>
 #include <cstddef>
@@ -19,6 +21,10 @@ struct WireInteger {
     std::uint64_t nonNegative = 0;
 };
 
+// What a reader does with a text that is not valid UTF-8: pass it on unchanged (what clients do with
+// what they are sent), or fail the read (the backend, for what players and game servers send).
+enum class TextCheck { PassThrough, RefuseInvalidUtf8 };
+
 // A pull reader over bytes from outside: every read checks the remaining length first, no length from
 // the input sizes an allocation beyond what the input holds, nesting is capped and skipping is iterative.
 // The first failure sticks: later reads fail at once and Error() keeps the first text.
@@ -27,7 +33,8 @@ public:
     // Deep enough for every record of the schema (about ten levels), far short of the stack.
     static constexpr int kMaxDepth = 64;
 
-    explicit MessagePackReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit MessagePackReader(std::span<const std::uint8_t> bytes, TextCheck texts = TextCheck::PassThrough)
+        : bytes_(bytes), refuseInvalidUtf8_(texts == TextCheck::RefuseInvalidUtf8) {}
 
     bool Failed() const { return failed_; }
     const std::string& Error() const { return error_; }
@@ -86,8 +93,9 @@ public:
     bool ReadString(std::string& value) {
         if (const std::uint8_t* at = Next(); at != nullptr && (*at & 0xE0) == 0xA0) {
             const std::size_t length = *at & 0x1FU;
-            if (length < Remaining()) {
-                value.assign(reinterpret_cast<const char*>(at + 1), length);
+            const std::string_view text(reinterpret_cast<const char*>(at + 1), length);
+            if (length < Remaining() && (!refuseInvalidUtf8_ || IsValidUtf8(text))) {
+                value.assign(text);
                 position_ += length + 1;
                 return true;
             }
@@ -144,6 +152,7 @@ private:
     std::size_t position_ = 0;
     int depth_ = 0;
     bool failed_ = false;
+    bool refuseInvalidUtf8_ = false;
     std::string error_;
 };
 

@@ -79,8 +79,9 @@ Utility::Result<std::vector<std::uint8_t>> Encode(const T& value) {
 
 // Reads into `target`, which starts at its constructed values; the bytes must hold exactly one value.
 template <class T>
-Utility::Result<void> DecodeInto(std::span<const std::uint8_t> bytes, T& target) {
-    MessagePackReader reader(bytes);
+Utility::Result<void> DecodeInto(std::span<const std::uint8_t> bytes, T& target,
+                                 TextCheck texts = TextCheck::PassThrough) {
+    MessagePackReader reader(bytes, texts);
     if (!ReadValue(reader, target)) {
         return Utility::Error{Utility::ErrorKind::InvalidData, "", reader.Error()};
     }
@@ -91,9 +92,9 @@ Utility::Result<void> DecodeInto(std::span<const std::uint8_t> bytes, T& target)
 }
 
 template <class T>
-Utility::Result<T> Decode(std::span<const std::uint8_t> bytes) {
+Utility::Result<T> Decode(std::span<const std::uint8_t> bytes, TextCheck texts = TextCheck::PassThrough) {
     T value{};
-    auto status = DecodeInto(bytes, value);
+    auto status = DecodeInto(bytes, value, texts);
     if (!status) {
         return status.GetError();
     }

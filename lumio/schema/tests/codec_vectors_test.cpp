@@ -299,6 +299,53 @@ TEST(RecordCodec, TimestampsBeyondTheClockAreRefused) {
     }
 }
 
+TEST(RecordCodec, InvalidUtf8PassesUnlessRefused) {
+    const auto fixText = [](Bytes text) {
+        text.insert(text.begin(), static_cast<std::uint8_t>(0xA0 | text.size()));
+        return text;
+    };
+    const auto longText = [](Bytes text) { // str 8 after 40 ASCII letters, read by the long path
+        text.insert(text.begin(), 40, 'a');
+        text.insert(text.begin(), {0xD9, static_cast<std::uint8_t>(text.size())});
+        return text;
+    };
+    struct Case {
+        Bytes text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {{'o', 'k'}, true},
+        {{0xC3, 0xA9}, true},             // é
+        {{0xF0, 0x9F, 0x98, 0x80}, true}, // U+1F600
+        {{0xC0, 0x80}, false},            // overlong nul
+        {{0xED, 0xA0, 0x80}, false},      // lone surrogate
+        {{0xE2, 0x82}, false},            // cut off
+        {{0xFF}, false},
+    };
+    for (const auto& c : cases) {
+        for (const Bytes& text : {fixText(c.text), longText(c.text)}) {
+            // A text member inside a real request, and a map key of an untyped value.
+            Bytes request{0x92, 0x01};
+            request.insert(request.end(), text.begin(), text.end());
+            Bytes anyMap{0x81};
+            anyMap.insert(anyMap.end(), text.begin(), text.end());
+            anyMap.push_back(0xC0);
+
+            const auto lenient = Decode<LinkCustomIdRequest>(request);
+            ASSERT_TRUE(lenient.IsOk()) << lenient.GetError().message;
+            EXPECT_EQ(lenient.Value().customId->size(), text.size() - (text[0] == 0xD9 ? 2 : 1));
+            EXPECT_TRUE(Decode<Utility::JsonValue>(anyMap).IsOk());
+
+            const auto strict = Decode<LinkCustomIdRequest>(request, TextCheck::RefuseInvalidUtf8);
+            EXPECT_EQ(strict.IsOk(), c.valid);
+            EXPECT_EQ(Decode<Utility::JsonValue>(anyMap, TextCheck::RefuseInvalidUtf8).IsOk(), c.valid);
+            if (!c.valid && !strict.IsOk()) {
+                EXPECT_EQ(strict.GetError().message, "text is not valid UTF-8");
+            }
+        }
+    }
+}
+
 TEST(AnyValue, ByteBlocksAreAKindOfTheirOwn) {
     const Bytes block{0xC4, 0x03, 0x01, 0x02, 0xFF};
     MessagePackReader reader(block);
