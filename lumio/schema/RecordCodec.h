@@ -72,17 +72,15 @@ Utility::Result<std::vector<std::uint8_t>> Encode(const T& value) {
         WriteValue(writer, value);
         return writer.Take();
     } catch (const std::exception& error) {
-        // The packer refuses containers beyond 2^32 - 1 elements.
+        // Only a failed allocation throws here.
         return Utility::Error{Utility::ErrorKind::Argument, "value", error.what()};
     }
 }
 
-// Reads into `target`, which starts at its constructed values; the bytes must hold exactly one value.
-template <class T>
-Utility::Result<void> DecodeInto(std::span<const std::uint8_t> bytes, T& target,
-                                 TextCheck texts = TextCheck::PassThrough) {
-    MessagePackReader reader(bytes, texts);
-    if (!ReadValue(reader, target)) {
+namespace CodecDetail {
+
+inline Utility::Result<void> Finish(const MessagePackReader& reader, bool read) {
+    if (!read) {
         return Utility::Error{Utility::ErrorKind::InvalidData, "", reader.Error()};
     }
     if (!reader.AtEnd()) {
@@ -91,10 +89,23 @@ Utility::Result<void> DecodeInto(std::span<const std::uint8_t> bytes, T& target,
     return {};
 }
 
+} // namespace CodecDetail
+
+// Reads into `target`, which starts at its constructed values; the bytes must hold exactly one value.
+template <class T>
+Utility::Result<void> DecodeInto(std::span<const std::uint8_t> bytes, T& target,
+                                 TextCheck texts = TextCheck::PassThrough) {
+    MessagePackReader reader(bytes, texts);
+    const bool read = ReadValue(reader, target);
+    return CodecDetail::Finish(reader, read);
+}
+
 template <class T>
 Utility::Result<T> Decode(std::span<const std::uint8_t> bytes, TextCheck texts = TextCheck::PassThrough) {
     T value{};
-    auto status = DecodeInto(bytes, value, texts);
+    MessagePackReader reader(bytes, texts);
+    const bool read = ReadFreshValue(reader, value);
+    auto status = CodecDetail::Finish(reader, read);
     if (!status) {
         return status.GetError();
     }
