@@ -42,12 +42,14 @@ M::UserDataModel MakeUser() {
     return user;
 }
 
-M::ShopStorefront MakeStorefront() {
-    M::ShopStorefront shop;
+// Five shelves of six chests; the record and the plain structure share the member names.
+template <class Shop, class Item>
+Shop MakeShop() {
+    Shop shop;
     for (auto* shelf : {&shop.dailyItems, &shop.chests, &shop.gems, &shop.coins, &shop.boosters}) {
         shelf->validUntil = 1700000000000;
         for (int i = 0; i < 6; ++i) {
-            M::StorefrontItem item;
+            Item item;
             item.id = "c_item_" + std::to_string(i);
             item.itemClass = "chest";
             item.amount = 1;
@@ -57,6 +59,10 @@ M::ShopStorefront MakeStorefront() {
         }
     }
     return shop;
+}
+
+M::ShopStorefront MakeStorefront() {
+    return MakeShop<M::ShopStorefront, M::StorefrontItem>();
 }
 
 // The same records as plain msgpack-cxx structures with every member and every nil position, so that
@@ -231,20 +237,7 @@ PlainUser MakePlainUser() {
 }
 
 PlainShop MakePlainShop() {
-    PlainShop shop;
-    for (auto* shelf : {&shop.dailyItems, &shop.chests, &shop.gems, &shop.coins, &shop.boosters}) {
-        shelf->validUntil = 1700000000000;
-        for (int i = 0; i < 6; ++i) {
-            PlainItem item;
-            item.id = "c_item_" + std::to_string(i);
-            item.itemClass = "chest";
-            item.amount = 1;
-            item.storeId = i;
-            item.discount = 0.25f;
-            shelf->item.push_back(item);
-        }
-    }
-    return shop;
+    return MakeShop<PlainShop, PlainItem>();
 }
 
 template <class T>
