@@ -1,10 +1,13 @@
-// The record codec against msgpack-cxx's own pack and unpack of plain structures of the same shape:
+// The record codec against msgpack-cxx's own pack and unpack of plain structures of the same layout:
 // a user's data with purchases, friends and statistics, and a storefront with full shelves. Compare
 // each Codec row with its Plain row of the same run.
 #include "lumio/schema/RecordCodec.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <map>
 #include <msgpack.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,12 +42,14 @@ M::UserDataModel MakeUser() {
     return user;
 }
 
-M::ShopStorefront MakeStorefront() {
-    M::ShopStorefront shop;
+// Five shelves of six chests; the record and the plain structure share the member names.
+template <class Shop, class Item>
+Shop MakeShop() {
+    Shop shop;
     for (auto* shelf : {&shop.dailyItems, &shop.chests, &shop.gems, &shop.coins, &shop.boosters}) {
         shelf->validUntil = 1700000000000;
         for (int i = 0; i < 6; ++i) {
-            M::StorefrontItem item;
+            Item item;
             item.id = "c_item_" + std::to_string(i);
             item.itemClass = "chest";
             item.amount = 1;
@@ -56,14 +61,89 @@ M::ShopStorefront MakeStorefront() {
     return shop;
 }
 
-// The same shapes as plain msgpack-cxx structures.
+M::ShopStorefront MakeStorefront() {
+    return MakeShop<M::ShopStorefront, M::StorefrontItem>();
+}
+
+// The same records as plain msgpack-cxx structures with every member and every nil position, so that
+// both sides write the same bytes (checked by the Plain_Pack rows). Floats hold fractions: msgpack-cxx
+// packs an integral float as an integer.
+using Nil = msgpack::type::nil_t;
+
 struct PlainPurchase {
+    Nil n0;
     int storeId = 0;
     int currency = 0;
     float price = 0;
     std::int64_t utc = 0;
     std::string storeShelf;
-    MSGPACK_DEFINE_ARRAY(storeId, currency, price, utc, storeShelf)
+    MSGPACK_DEFINE_ARRAY(n0, storeId, currency, price, utc, storeShelf)
+};
+struct PlainBattlePassProgress {
+    Nil n0;
+    std::string battlePassId;
+    bool isPremium = false;
+    int claimedFreeIdx = -1;
+    int claimedPremiumIdx = -1;
+    std::int64_t utcValidUntil = 0;
+    std::string fallbackSourceId;
+    MSGPACK_DEFINE_ARRAY(n0, battlePassId, isPremium, claimedFreeIdx, claimedPremiumIdx, utcValidUntil,
+                         fallbackSourceId)
+};
+struct PlainTrophyRoad {
+    Nil n0;
+    int maxRewardClaimedTrophies = 0;
+    MSGPACK_DEFINE_ARRAY(n0, maxRewardClaimedTrophies)
+};
+struct PlainRecharge {
+    Nil n0;
+    std::int64_t lastUtc = 0;
+    MSGPACK_DEFINE_ARRAY(n0, lastUtc)
+};
+struct PlainPlayerInfo {
+    Nil n0;
+    int keyTokens = 0;
+    std::int64_t lastKeyTokenRechargeUtc = 0;
+    int lastDailyLeaderboardReward = 0, lastMVPLeaderboardReward = 0, chestPoints = 0;
+    std::string referrerUserId;
+    std::vector<std::string> referredUsers;
+    std::map<std::string, std::string> variables;
+    PlainBattlePassProgress battlePass;
+    PlainTrophyRoad trophyRoad;
+    std::set<std::string> skipDropItems;
+    std::map<std::string, PlainRecharge> currencyRecharge;
+    MSGPACK_DEFINE_ARRAY(n0, keyTokens, lastKeyTokenRechargeUtc, lastDailyLeaderboardReward,
+                         lastMVPLeaderboardReward, chestPoints, referrerUserId, referredUsers, variables,
+                         battlePass, trophyRoad, skipDropItems, currencyRecharge)
+};
+struct PlainItem {
+    std::string id, itemClass;
+    int amount = 0;
+    std::int64_t expire = 0;
+    Nil n4, n5, n6, n7, n8, n9;
+    int storeId = 0;
+    std::int64_t cooldown = 0;
+    int currency = 0;
+    float discount = 0;
+    MSGPACK_DEFINE_ARRAY(id, itemClass, amount, expire, n4, n5, n6, n7, n8, n9, storeId, cooldown, currency,
+                         discount)
+};
+struct PlainShelf {
+    std::vector<PlainItem> item;
+    std::int64_t validUntil = 0;
+    MSGPACK_DEFINE_ARRAY(item, validUntil)
+};
+struct PlainStoreInfo {
+    Nil n0;
+    PlainShelf dailyItems;
+    Nil n2;
+    std::vector<PlainShelf> specialOffers; // empty in the sample
+    MSGPACK_DEFINE_ARRAY(n0, dailyItems, n2, specialOffers)
+};
+struct PlainStreak {
+    int value = 0;
+    int status = 0;
+    MSGPACK_DEFINE_ARRAY(value, status)
 };
 struct PlainMatch {
     std::string id;
@@ -74,56 +154,90 @@ struct PlainMatch {
     int consumedTickets = 0;
     MSGPACK_DEFINE_ARRAY(id, type, status, utc, endpoint, mode, heroId, consumedTickets)
 };
-struct PlainUser {
-    std::string displayName, avatarUrl;
-    std::vector<PlainPurchase> latestPurchases;
-    int totalTrophies = 0;
+struct PlainStats {
+    int totalTrophies = 0, chestPoints = 0, lastDailyLeaderboardReward = 0, lastMVPLeaderboardReward = 0;
+    Nil n4, n5, n6, n7;
+    PlainStreak winStreak;
+    Nil n9, n10;
     std::vector<PlainMatch> latestMatches;
-    std::vector<std::string> friends, friendRequests;
-    MSGPACK_DEFINE_ARRAY(displayName, avatarUrl, latestPurchases, totalTrophies, latestMatches, friends,
-                         friendRequests)
+    MSGPACK_DEFINE_ARRAY(totalTrophies, chestPoints, lastDailyLeaderboardReward, lastMVPLeaderboardReward, n4,
+                         n5, n6, n7, winStreak, n9, n10, latestMatches)
 };
-struct PlainItem {
+struct PlainTheoretical {
     std::string id, itemClass;
     int amount = 0;
     std::int64_t expire = 0;
-    int storeId = 0;
-    std::int64_t cooldown = 0;
-    int currency = 0;
-    float discount = 0;
-    MSGPACK_DEFINE_ARRAY(id, itemClass, amount, expire, storeId, cooldown, currency, discount)
+    MSGPACK_DEFINE_ARRAY(id, itemClass, amount, expire)
 };
-struct PlainShelf {
-    std::vector<PlainItem> item;
+struct PlainWheelspin {
+    Nil n0;
+    bool enabled = false;
+    std::vector<PlainTheoretical> slots;
+    std::vector<PlainTheoretical> results; // empty in the sample
+    int resultIndex = 0;
+    std::int64_t utcValidUntil = 0;
+    MSGPACK_DEFINE_ARRAY(n0, enabled, slots, results, resultIndex, utcValidUntil)
+};
+struct PlainBan {
+    Nil n0;
+    std::int64_t startUtc = 0, endUtc = 0;
+    std::string message;
+    MSGPACK_DEFINE_ARRAY(n0, startUtc, endUtc, message)
+};
+struct PlainUser {
+    Nil n0, n1;
+    std::string displayName, avatarUrl;
+    std::vector<PlainPurchase> latestPurchases;
+    Nil n5;
+    PlainPlayerInfo playerInfo;
+    PlainStoreInfo playerStoreInfo;
+    PlainStats stats;
+    PlainWheelspin wheelspin;
+    std::vector<std::string> friends, friendRequests;
+    std::vector<PlainBan> banRecords;
+    MSGPACK_DEFINE_ARRAY(n0, n1, displayName, avatarUrl, latestPurchases, n5, playerInfo, playerStoreInfo,
+                         stats, wheelspin, friends, friendRequests, banRecords)
+};
+struct PlainPrice {
+    std::string id;
+    float price = 0;
+    MSGPACK_DEFINE_ARRAY(id, price)
+};
+struct PlainPriceBook {
+    std::vector<PlainPrice> defaultPrices, coin, gem;
+    Nil n3;
+    std::vector<PlainPrice> ad;
+    MSGPACK_DEFINE_ARRAY(defaultPrices, coin, gem, n3, ad)
+};
+struct PlainPriceBookContainer {
+    PlainPriceBook item;
     std::int64_t validUntil = 0;
     MSGPACK_DEFINE_ARRAY(item, validUntil)
 };
 struct PlainShop {
-    std::vector<PlainShelf> shelves;
-    MSGPACK_DEFINE_ARRAY(shelves)
+    PlainPriceBookContainer priceBook;
+    PlainShelf dailyItems, chests, gems, coins, boosters;
+    std::vector<PlainShelf> specialPacks; // empty in the sample
+    Nil battlePass;
+    MSGPACK_DEFINE_ARRAY(priceBook, dailyItems, chests, gems, coins, boosters, specialPacks, battlePass)
 };
 
 PlainUser MakePlainUser() {
-    PlainUser user{"PlayerOne", "https://example.invalid/avatar/1234567890.png", {}, 4200, {}, {}, {}};
+    PlainUser user;
+    user.displayName = "PlayerOne";
+    user.avatarUrl = "https://example.invalid/avatar/1234567890.png";
+    user.stats.totalTrophies = 4200;
     for (int i = 0; i < 10; ++i) {
-        user.latestPurchases.push_back({100 + i, 0, 4.99f, 1700000000000 + i, "daily"});
+        user.latestPurchases.push_back({{}, 100 + i, 0, 4.99f, 1700000000000 + i, "daily"});
         user.friends.push_back("friend-" + std::to_string(i));
-        user.latestMatches.push_back(
+        user.stats.latestMatches.push_back(
             {"match-" + std::to_string(i), 0, 0, 1700000000000, "", "paint", "h_hero", 0});
     }
     return user;
 }
 
 PlainShop MakePlainShop() {
-    PlainShop shop;
-    for (int s = 0; s < 5; ++s) {
-        PlainShelf shelf{{}, 1700000000000};
-        for (int i = 0; i < 6; ++i) {
-            shelf.item.push_back({"c_item_" + std::to_string(i), "chest", 1, 0, i, 0, 0, 0.25f});
-        }
-        shop.shelves.push_back(shelf);
-    }
-    return shop;
+    return MakeShop<PlainShop, PlainItem>();
 }
 
 template <class T>
@@ -144,8 +258,15 @@ void CodecDecode(benchmark::State& state, const T& value) {
     }
 }
 
-template <class T>
-void PlainPack(benchmark::State& state, const T& value) {
+template <class T, class Record>
+void PlainPack(benchmark::State& state, const T& value, const Record& record) {
+    msgpack::sbuffer plain;
+    msgpack::pack(plain, value);
+    const auto codec = Encode(record).Value();
+    if (std::vector<std::uint8_t>(plain.data(), plain.data() + plain.size()) != codec) {
+        state.SkipWithError("the plain structure writes other bytes than the record");
+        return;
+    }
     std::size_t size = 0;
     for (auto _ : state) {
         msgpack::sbuffer buffer;
@@ -171,7 +292,7 @@ void BM_Codec_Encode_UserData(benchmark::State& state) {
     CodecEncode(state, MakeUser());
 }
 void BM_Plain_Pack_UserData(benchmark::State& state) {
-    PlainPack(state, MakePlainUser());
+    PlainPack(state, MakePlainUser(), MakeUser());
 }
 void BM_Codec_Decode_UserData(benchmark::State& state) {
     CodecDecode(state, MakeUser());
@@ -183,7 +304,7 @@ void BM_Codec_Encode_Storefront(benchmark::State& state) {
     CodecEncode(state, MakeStorefront());
 }
 void BM_Plain_Pack_Storefront(benchmark::State& state) {
-    PlainPack(state, MakePlainShop());
+    PlainPack(state, MakePlainShop(), MakeStorefront());
 }
 void BM_Codec_Decode_Storefront(benchmark::State& state) {
     CodecDecode(state, MakeStorefront());

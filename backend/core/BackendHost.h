@@ -126,6 +126,10 @@ private:
         if (options.gameServer) {
             session = nullptr;
         }
+        if (!HasValidTexts(request)) {
+            RespondFailure(connection, request, Failure::BadRequest(kInvalidTextMessage));
+            return;
+        }
         const std::string userId = session != nullptr ? session->userId : std::string();
         const std::int64_t now = NowUtcMs();
         std::vector<std::uint8_t> requestBytes;
@@ -169,6 +173,10 @@ private:
             Utility::Logger::Warning(std::string(T::kFullTypeName) + " from a connection that is not signed in");
             return;
         }
+        if (!HasValidTexts(message)) {
+            Utility::Logger::Warning(std::string(T::kFullTypeName) + " refused: " + kInvalidTextMessage);
+            return;
+        }
         try {
             RequestContext context(*this, connection, session != nullptr ? session->userId : std::string(),
                                    NowUtcMs());
@@ -196,6 +204,17 @@ private:
             throw DatabaseError("a stored answer does not decode: " + response.GetError().message);
         }
         server_.Queries().template Respond<TRequest, TResponse>(connection, std::move(response).Value(), request);
+    }
+
+    static constexpr const char* kInvalidTextMessage = "A text is not valid UTF-8";
+
+    // The transport's reader passes texts on as sent, as clients need; what players and game servers
+    // send is read once more with the reader's UTF-8 check, so that no invalid text is stored.
+    template <class T>
+    static bool HasValidTexts(const T& received) {
+        const auto bytes = Messaging::Encode(received);
+        T checked;
+        return bytes && Messaging::DecodeInto(bytes.Value(), checked, Messaging::TextCheck::RefuseInvalidUtf8);
     }
 
     template <class T>

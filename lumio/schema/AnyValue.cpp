@@ -1,6 +1,7 @@
 #include "lumio/schema/AnyValue.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace Lumio::Messaging {
@@ -21,6 +22,9 @@ void WriteAny(MessagePackWriter& writer, const Utility::Json& value) {
         return;
     case Utility::Json::value_t::string:
         writer.WriteString(value.get_ref<const std::string&>());
+        return;
+    case Utility::Json::value_t::binary:
+        writer.WriteBinary(std::as_bytes(std::span(value.get_binary())));
         return;
     case Utility::Json::value_t::array:
         writer.WriteArrayHeader(static_cast<std::uint32_t>(value.size()));
@@ -76,6 +80,14 @@ bool ReadAny(MessagePackReader& reader, Utility::Json& value) {
         const bool ok = reader.ReadString(text);
         value = std::move(text);
         return ok;
+    }
+    if (marker >= 0xC4 && marker <= 0xC6) {
+        std::span<const std::uint8_t> block;
+        if (!reader.ReadBinary(block)) {
+            return false;
+        }
+        value = Utility::Json::binary(std::vector<std::uint8_t>(block.begin(), block.end()));
+        return true;
     }
     const bool isArray = (marker & 0xF0) == 0x90 || marker == 0xDC || marker == 0xDD;
     const bool isMap = (marker & 0xF0) == 0x80 || marker == 0xDE || marker == 0xDF;

@@ -1,7 +1,9 @@
 #pragma once
 
 // Untyped values (`JsonValue` members): written by their own kind (nil, boolean, integer in its shortest
-// form, float 64, text, array, map) and read back from the same kinds. 64-bit integers keep their value.
+// form, float 64, text, bytes, array, map) and read back from the same kinds. 64-bit integers keep their
+// value; bytes read as JSON's binary kind (a `JsonValue`, kept as text, holds them in nlohmann's
+// {"bytes": [...], "subtype": null} form).
 
 #include "lumio/schema/MessagePackReader.h"
 #include "lumio/schema/MessagePackWriter.h"

@@ -21,10 +21,12 @@
 
 #define LUMIO_CODEC_INSTANCE(T)                                                                              \
     template void WriteRecord<T>(MessagePackWriter&, const T&);                                              \
+    template bool ReadFreshRecord<T>(MessagePackReader&, T&);                                                \
     template bool ReadRecord<T>(MessagePackReader&, T&);
 
 #define LUMIO_EXTERN_CODEC_INSTANCE(T)                                                                       \
     extern template void WriteRecord<T>(MessagePackWriter&, const T&);                                       \
+    extern template bool ReadFreshRecord<T>(MessagePackReader&, T&);                                         \
     extern template bool ReadRecord<T>(MessagePackReader&, T&);
 
 namespace Lumio::Messaging {

@@ -35,11 +35,14 @@ concept TaggedRecord = requires {
 
 enum class FormatterSource { Engine, Generated, Standard };
 
-// Every member goes through these two; both are defined in RecordCodec.h.
+// Every member goes through these; all are defined in RecordCodec.h. ReadFreshValue is ReadValue into a
+// target just constructed, which a record then need not reset first.
 template <class T>
 void WriteValue(MessagePackWriter& writer, const T& value);
 template <class T>
 bool ReadValue(MessagePackReader& reader, T& target);
+template <class T>
+bool ReadFreshValue(MessagePackReader& reader, T& target);
 
 } // namespace Lumio::Messaging
 

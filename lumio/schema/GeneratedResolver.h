@@ -19,10 +19,13 @@ public:
     virtual bool Deserialize(MessagePackReader& reader, T& target) const = 0;
 };
 
-// Stateless: the layout is the record's own member declaration.
+// Stateless: the layout is the record's own member declaration. Records with a layout of their own
+// specialise this class.
 template <class T>
 class RecordFormatter final : public IFormatter<T> {
 public:
+    using DeclaredLayout = void;
+
     void Serialize(MessagePackWriter& writer, const T& value) const override { WriteRecord(writer, value); }
     bool Deserialize(MessagePackReader& reader, T& target) const override {
         return ReadRecord(reader, target);
@@ -32,6 +35,11 @@ public:
 template <class T>
 concept GeneratedServed =
     IsRegisteredRecord<T>::value || IsExtraRecord<T>::value || TaggedRecord<T> || MessageType<T>;
+
+template <class T>
+concept DeclaredLayout = GeneratedServed<T> && requires {
+    typename RecordFormatter<T>::DeclaredLayout;
+};
 
 class GeneratedResolver {
 public:

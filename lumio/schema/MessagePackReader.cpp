@@ -8,7 +8,6 @@ namespace Lumio::Messaging {
 
 namespace {
 
-constexpr std::uint8_t kNil = 0xC0;
 constexpr std::int8_t kTimestampType = -1;
 
 } // namespace
@@ -48,30 +47,21 @@ bool MessagePackReader::ReadBigEndian(T& value) {
     if (!Take(sizeof(T), data)) {
         return false;
     }
-    std::uint64_t raw = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        raw = (raw << 8) | data[i];
+    using Raw = std::conditional_t<
+        sizeof(T) == 1, std::uint8_t,
+        std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                           std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+    Raw raw = 0;
+    std::memcpy(&raw, data, sizeof raw);
+    if constexpr (std::endian::native == std::endian::little && sizeof(Raw) == 2) {
+        raw = __builtin_bswap16(raw);
+    } else if constexpr (std::endian::native == std::endian::little && sizeof(Raw) == 4) {
+        raw = __builtin_bswap32(raw);
+    } else if constexpr (std::endian::native == std::endian::little && sizeof(Raw) == 8) {
+        raw = __builtin_bswap64(raw);
     }
-    if constexpr (std::is_same_v<T, float>) {
-        value = std::bit_cast<float>(static_cast<std::uint32_t>(raw));
-    } else if constexpr (std::is_same_v<T, double>) {
-        value = std::bit_cast<double>(raw);
-    } else {
-        value = static_cast<T>(raw);
-    }
+    value = std::bit_cast<T>(raw);
     return true;
-}
-
-bool MessagePackReader::TryReadNil() {
-    if (IsNextNil()) {
-        ++position_;
-        return true;
-    }
-    return false;
-}
-
-bool MessagePackReader::IsNextNil() const {
-    return !failed_ && !AtEnd() && bytes_[position_] == kNil;
 }
 
 bool MessagePackReader::PeekByte(std::uint8_t& marker) {
@@ -110,7 +100,7 @@ bool MessagePackReader::ReadLength(std::uint8_t marker, std::uint8_t fix, std::u
     return Fail(expected);
 }
 
-bool MessagePackReader::ReadArrayHeader(std::uint32_t& count) {
+bool MessagePackReader::ReadArrayHeaderSlow(std::uint32_t& count) {
     std::uint8_t marker = 0;
     if (!ReadByte(marker)) {
         return false;
@@ -145,7 +135,7 @@ bool MessagePackReader::ReadBool(bool& value) {
     return true;
 }
 
-bool MessagePackReader::ReadInteger(WireInteger& value) {
+bool MessagePackReader::ReadIntegerSlow(WireInteger& value) {
     std::uint8_t marker = 0;
     if (!ReadByte(marker)) {
         return false;
@@ -247,7 +237,7 @@ bool MessagePackReader::ReadNumber(double& value) {
     return true;
 }
 
-bool MessagePackReader::ReadFloat(float& value) {
+bool MessagePackReader::ReadFloatSlow(float& value) {
     double wide = 0;
     if (!ReadNumber(wide)) {
         return false;
@@ -256,7 +246,7 @@ bool MessagePackReader::ReadFloat(float& value) {
     return true;
 }
 
-bool MessagePackReader::ReadString(std::string& value) {
+bool MessagePackReader::ReadStringSlow(std::string& value) {
     std::uint8_t marker = 0;
     std::uint32_t length = 0;
     const std::uint8_t* data = nullptr;
@@ -264,11 +254,15 @@ bool MessagePackReader::ReadString(std::string& value) {
         !Take(length, data)) {
         return false;
     }
-    value.assign(reinterpret_cast<const char*>(data), length);
+    const std::string_view text(reinterpret_cast<const char*>(data), length);
+    if (refuseInvalidUtf8_ && !IsValidUtf8(text)) {
+        return Fail("text is not valid UTF-8");
+    }
+    value.assign(text);
     return true;
 }
 
-bool MessagePackReader::ReadBinary(std::vector<std::byte>& value) {
+bool MessagePackReader::ReadBinary(std::span<const std::uint8_t>& value) {
     std::uint8_t marker = 0;
     std::uint32_t length = 0;
     const std::uint8_t* data = nullptr;
@@ -276,8 +270,17 @@ bool MessagePackReader::ReadBinary(std::vector<std::byte>& value) {
         !Take(length, data)) {
         return false;
     }
-    const auto* begin = reinterpret_cast<const std::byte*>(data);
-    value.assign(begin, begin + length);
+    value = std::span<const std::uint8_t>(data, length);
+    return true;
+}
+
+bool MessagePackReader::ReadBinary(std::vector<std::byte>& value) {
+    std::span<const std::uint8_t> block;
+    if (!ReadBinary(block)) {
+        return false;
+    }
+    const auto bytes = std::as_bytes(block);
+    value.assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -326,20 +329,35 @@ bool MessagePackReader::ReadTimestamp(std::chrono::system_clock::time_point& val
     } else if (!ReadBigEndian(nanoseconds) || !ReadBigEndian(seconds)) {
         return false;
     }
+    return StoreTimestamp(seconds, nanoseconds, value);
+}
+
+bool MessagePackReader::StoreTimestamp(std::int64_t seconds, std::uint32_t nanoseconds,
+                                       std::chrono::system_clock::time_point& value) {
+    // Every instant the clock holds is taken, down to its earliest and latest, as the writer writes them.
     using Clock = std::chrono::system_clock;
-    constexpr auto kTicksPerSecond =
+    constexpr std::int64_t kTicksPerSecond =
         std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)).count();
-    constexpr std::int64_t kLimit = std::numeric_limits<Clock::rep>::max() / kTicksPerSecond - 1;
-    if (nanoseconds > 999'999'999U || seconds > kLimit || seconds < -kLimit) {
+    if (nanoseconds > 999'999'999U) {
         return Fail("timestamp out of range");
     }
-    value =
-        Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(seconds)) +
-                          std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(nanoseconds)));
+    std::int64_t restTicks =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(nanoseconds)).count();
+    if (seconds < 0 && restTicks > 0) {
+        // Counted from the next second down, so the earliest instant needs no step outside the range.
+        ++seconds;
+        restTicks -= kTicksPerSecond;
+    }
+    std::int64_t ticks = 0;
+    if (__builtin_mul_overflow(seconds, kTicksPerSecond, &ticks) ||
+        __builtin_add_overflow(ticks, restTicks, &ticks)) {
+        return Fail("timestamp out of range");
+    }
+    value = Clock::time_point(Clock::duration(ticks));
     return true;
 }
 
-bool MessagePackReader::Skip() {
+bool MessagePackReader::SkipSlow() {
     // Values still to pass over; each loop step consumes at least one byte, so a hostile count ends at
     // the end of the data.
     std::uint64_t pending = 1;
@@ -489,15 +507,8 @@ bool MessagePackReader::Skip() {
     return true;
 }
 
-bool MessagePackReader::Enter() {
-    if (failed_) {
-        return false;
-    }
-    if (depth_ >= kMaxDepth) {
-        return Fail("maximum nesting depth exceeded");
-    }
-    ++depth_;
-    return true;
+bool MessagePackReader::EnterSlow() {
+    return !failed_ && Fail("maximum nesting depth exceeded");
 }
 
 } // namespace Lumio::Messaging

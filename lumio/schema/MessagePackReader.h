@@ -1,5 +1,8 @@
 #pragma once
 
+#include "lumio/schema/Utf8Validation.h"
+
+#include <bit>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +21,10 @@ struct WireInteger {
     std::uint64_t nonNegative = 0;
 };
 
+// What a reader does with a text that is not valid UTF-8: pass it on unchanged (what clients do with
+// what they are sent), or fail the read (the backend, for what players and game servers send).
+enum class TextCheck { PassThrough, RefuseInvalidUtf8 };
+
 // A pull reader over bytes from outside: every read checks the remaining length first, no length from
 // the input sizes an allocation beyond what the input holds, nesting is capped and skipping is iterative.
 // The first failure sticks: later reads fail at once and Error() keeps the first text.
@@ -26,7 +33,8 @@ public:
     // Deep enough for every record of the schema (about ten levels), far short of the stack.
     static constexpr int kMaxDepth = 64;
 
-    explicit MessagePackReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit MessagePackReader(std::span<const std::uint8_t> bytes, TextCheck texts = TextCheck::PassThrough)
+        : bytes_(bytes), refuseInvalidUtf8_(texts == TextCheck::RefuseInvalidUtf8) {}
 
     bool Failed() const { return failed_; }
     const std::string& Error() const { return error_; }
@@ -36,33 +44,107 @@ public:
     bool Fail(std::string_view message);
 
     // True (and consumed) when the next value is nil.
-    bool TryReadNil();
-    bool IsNextNil() const;
+    bool TryReadNil() {
+        if (IsNextNil()) {
+            ++position_;
+            return true;
+        }
+        return false;
+    }
+    bool IsNextNil() const { return !failed_ && position_ < bytes_.size() && bytes_[position_] == kNil; }
     // The next type byte, not consumed.
     bool PeekByte(std::uint8_t& marker);
 
-    bool ReadArrayHeader(std::uint32_t& count);
+    // The one-byte forms are read here; the others, and every failure, by the *Slow functions.
+    bool ReadArrayHeader(std::uint32_t& count) {
+        if (const std::uint8_t* at = Next(); at != nullptr && (*at & 0xF0) == 0x90) {
+            count = *at & 0x0FU;
+            // Every element takes at least one byte.
+            if (count < Remaining()) {
+                ++position_;
+                return true;
+            }
+        }
+        return ReadArrayHeaderSlow(count);
+    }
     bool ReadMapHeader(std::uint32_t& count);
     bool ReadBool(bool& value);
-    bool ReadInteger(WireInteger& value);
+    bool ReadInteger(WireInteger& value) {
+        if (const std::uint8_t* at = Next(); at != nullptr && *at <= 0x7F) {
+            value = {};
+            value.nonNegative = *at;
+            ++position_;
+            return true;
+        }
+        return ReadIntegerSlow(value);
+    }
     // Any number: float 32, float 64 or an integer.
     bool ReadNumber(double& value);
-    bool ReadFloat(float& value);
-    bool ReadString(std::string& value);
+    bool ReadFloat(float& value) {
+        if (const std::uint8_t* at = Next(); at != nullptr && *at == 0xCA && Remaining() >= 5) {
+            const std::uint32_t raw = std::uint32_t{at[1]} << 24 | std::uint32_t{at[2]} << 16 |
+                                      std::uint32_t{at[3]} << 8 | std::uint32_t{at[4]};
+            value = std::bit_cast<float>(raw);
+            position_ += 5;
+            return true;
+        }
+        return ReadFloatSlow(value);
+    }
+    bool ReadString(std::string& value) {
+        if (const std::uint8_t* at = Next(); at != nullptr && (*at & 0xE0) == 0xA0) {
+            const std::size_t length = *at & 0x1FU;
+            const std::string_view text(reinterpret_cast<const char*>(at + 1), length);
+            if (length < Remaining() && (!refuseInvalidUtf8_ || IsValidUtf8(text))) {
+                value.assign(text);
+                position_ += length + 1;
+                return true;
+            }
+        }
+        return ReadStringSlow(value);
+    }
     bool ReadBinary(std::vector<std::byte>& value);
+    // The block's bytes in place, valid as long as the reader's input.
+    bool ReadBinary(std::span<const std::uint8_t>& value);
     bool ReadTimestamp(std::chrono::system_clock::time_point& value);
     // Skips one complete value, however deeply nested, without recursion.
-    bool Skip();
+    bool Skip() {
+        if (const std::uint8_t* at = Next();
+            at != nullptr && (*at <= 0x7F || *at >= 0xE0 || *at == kNil || *at == 0xC2 || *at == 0xC3)) {
+            ++position_;
+            return true;
+        }
+        return SkipSlow();
+    }
 
     // Depth guard around one nested record.
-    bool Enter();
+    bool Enter() {
+        if (!failed_ && depth_ < kMaxDepth) {
+            ++depth_;
+            return true;
+        }
+        return EnterSlow();
+    }
     void Leave() { --depth_; }
 
 private:
+    static constexpr std::uint8_t kNil = 0xC0;
+
+    // The next byte, or null after a failure or at the end.
+    const std::uint8_t* Next() const {
+        return !failed_ && position_ < bytes_.size() ? bytes_.data() + position_ : nullptr;
+    }
+    bool ReadArrayHeaderSlow(std::uint32_t& count);
+    bool ReadIntegerSlow(WireInteger& value);
+    bool ReadStringSlow(std::string& value);
+    bool ReadFloatSlow(float& value);
+    bool SkipSlow();
+    bool EnterSlow();
     bool Take(std::size_t count, const std::uint8_t*& data);
     bool ReadByte(std::uint8_t& value);
     template <class T>
     bool ReadBigEndian(T& value);
+    bool StoreTimestamp(std::int64_t seconds, std::uint32_t nanoseconds,
+                        std::chrono::system_clock::time_point& value);
     bool ReadLength(std::uint8_t marker, std::uint8_t fix, std::uint8_t fixMask, std::uint8_t m8,
                     std::uint8_t m16, std::uint8_t m32, std::uint32_t& length, std::string_view expected);
 
@@ -70,6 +152,7 @@ private:
     std::size_t position_ = 0;
     int depth_ = 0;
     bool failed_ = false;
+    bool refuseInvalidUtf8_ = false;
     std::string error_;
 };
 

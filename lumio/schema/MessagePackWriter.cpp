@@ -7,7 +7,7 @@ namespace Lumio::Messaging {
 
 namespace {
 
-constexpr std::int8_t kTimestampType = -1;
+constexpr std::uint8_t kTimestampType = 0xFF; // -1
 
 template <class T>
 void PutBigEndian(std::uint8_t* out, T value) {
@@ -18,41 +18,48 @@ void PutBigEndian(std::uint8_t* out, T value) {
 
 } // namespace
 
-void MessagePackWriter::WriteFloat(float value) {
-    std::array<std::uint8_t, 5> bytes{0xCA};
-    PutBigEndian(bytes.data() + 1, std::bit_cast<std::uint32_t>(value));
-    sink_.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-void MessagePackWriter::WriteDouble(double value) {
-    std::array<std::uint8_t, 9> bytes{0xCB};
-    PutBigEndian(bytes.data() + 1, std::bit_cast<std::uint64_t>(value));
-    sink_.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+void MessagePackWriter::Grow(std::size_t size) {
+    std::vector<std::uint8_t>& out = *out_;
+    out.resize(std::max({out.size() * 2, used_ + size, kInitialSize}));
+    capacity_ = out.size();
 }
 
 void MessagePackWriter::WriteTimestamp(std::chrono::system_clock::time_point value) {
-    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(value.time_since_epoch());
-    auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
-    const auto nanoseconds = static_cast<std::uint32_t>((sinceEpoch - seconds).count());
-    const std::int64_t secondCount = seconds.count();
-    std::array<std::uint8_t, 12> body{};
+    // Whole seconds and the rest, split on the clock's own ticks: converting the earliest time point to
+    // nanoseconds and back would overflow.
+    using Clock = std::chrono::system_clock;
+    constexpr std::int64_t kTicksPerSecond =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)).count();
+    const std::int64_t ticks = value.time_since_epoch().count();
+    std::int64_t secondCount = ticks / kTicksPerSecond;
+    std::int64_t restTicks = ticks % kTicksPerSecond;
+    if (restTicks < 0) {
+        --secondCount;
+        restTicks += kTicksPerSecond;
+    }
+    const auto nanoseconds = static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::duration(restTicks)).count());
     if (secondCount >= 0 && (secondCount >> 34) == 0) {
         if (nanoseconds == 0 && (secondCount >> 32) == 0) {
-            PutBigEndian(body.data(), static_cast<std::uint32_t>(secondCount));
-            packer_.pack_ext(4, kTimestampType);
-            packer_.pack_ext_body(reinterpret_cast<const char*>(body.data()), 4);
+            std::uint8_t* at = Claim(6);
+            at[0] = 0xD6;
+            at[1] = kTimestampType;
+            PutBigEndian(at + 2, static_cast<std::uint32_t>(secondCount));
         } else {
-            PutBigEndian(body.data(),
+            std::uint8_t* at = Claim(10);
+            at[0] = 0xD7;
+            at[1] = kTimestampType;
+            PutBigEndian(at + 2,
                          (std::uint64_t{nanoseconds} << 34) | static_cast<std::uint64_t>(secondCount));
-            packer_.pack_ext(8, kTimestampType);
-            packer_.pack_ext_body(reinterpret_cast<const char*>(body.data()), 8);
         }
         return;
     }
-    PutBigEndian(body.data(), nanoseconds);
-    PutBigEndian(body.data() + 4, secondCount);
-    packer_.pack_ext(12, kTimestampType);
-    packer_.pack_ext_body(reinterpret_cast<const char*>(body.data()), 12);
+    std::uint8_t* at = Claim(15);
+    at[0] = 0xC7;
+    at[1] = 12;
+    at[2] = kTimestampType;
+    PutBigEndian(at + 3, nanoseconds);
+    PutBigEndian(at + 7, secondCount);
 }
 
 } // namespace Lumio::Messaging

@@ -33,7 +33,8 @@ void WriteValue(MessagePackWriter& writer, const T& value) {
     if constexpr (EngineServed<T>) {
         EngineFormatter<T>::Serialize(writer, value);
     } else if constexpr (GeneratedServed<T>) {
-        GeneratedResolver::Instance().GetFormatter<T>()->Serialize(writer, value);
+        // The formatter is known when this compiles; the registry's lookup is for callers from outside.
+        RecordFormatter<T>().Serialize(writer, value);
     } else {
         static_assert(StandardServed<T>, "no formatter serves this type");
         WriteStandard(writer, value);
@@ -48,10 +49,19 @@ bool ReadValue(MessagePackReader& reader, T& target) {
     if constexpr (EngineServed<T>) {
         return EngineFormatter<T>::Deserialize(reader, target);
     } else if constexpr (GeneratedServed<T>) {
-        return GeneratedResolver::Instance().GetFormatter<T>()->Deserialize(reader, target);
+        return RecordFormatter<T>().Deserialize(reader, target);
     } else {
         static_assert(StandardServed<T>, "no formatter serves this type");
         return ReadStandard(reader, target);
+    }
+}
+
+template <class T>
+bool ReadFreshValue(MessagePackReader& reader, T& target) {
+    if constexpr (DeclaredLayout<T>) {
+        return !reader.Failed() && ReadFreshRecord(reader, target);
+    } else {
+        return ReadValue(reader, target);
     }
 }
 
@@ -62,16 +72,15 @@ Utility::Result<std::vector<std::uint8_t>> Encode(const T& value) {
         WriteValue(writer, value);
         return writer.Take();
     } catch (const std::exception& error) {
-        // The packer refuses containers beyond 2^32 - 1 elements.
+        // Only a failed allocation throws here.
         return Utility::Error{Utility::ErrorKind::Argument, "value", error.what()};
     }
 }
 
-// Reads into `target`, which starts at its constructed values; the bytes must hold exactly one value.
-template <class T>
-Utility::Result<void> DecodeInto(std::span<const std::uint8_t> bytes, T& target) {
-    MessagePackReader reader(bytes);
-    if (!ReadValue(reader, target)) {
+namespace CodecDetail {
+
+inline Utility::Result<void> Finish(const MessagePackReader& reader, bool read) {
+    if (!read) {
         return Utility::Error{Utility::ErrorKind::InvalidData, "", reader.Error()};
     }
     if (!reader.AtEnd()) {
@@ -80,10 +89,23 @@ Utility::Result<void> DecodeInto(std::span<const std::uint8_t> bytes, T& target)
     return {};
 }
 
+} // namespace CodecDetail
+
+// Reads into `target`, which starts at its constructed values; the bytes must hold exactly one value.
 template <class T>
-Utility::Result<T> Decode(std::span<const std::uint8_t> bytes) {
+Utility::Result<void> DecodeInto(std::span<const std::uint8_t> bytes, T& target,
+                                 TextCheck texts = TextCheck::PassThrough) {
+    MessagePackReader reader(bytes, texts);
+    const bool read = ReadValue(reader, target);
+    return CodecDetail::Finish(reader, read);
+}
+
+template <class T>
+Utility::Result<T> Decode(std::span<const std::uint8_t> bytes, TextCheck texts = TextCheck::PassThrough) {
     T value{};
-    auto status = DecodeInto(bytes, value);
+    MessagePackReader reader(bytes, texts);
+    const bool read = ReadFreshValue(reader, value);
+    auto status = CodecDetail::Finish(reader, read);
     if (!status) {
         return status.GetError();
     }

@@ -182,14 +182,14 @@ bool ReadStandard(MessagePackReader& reader, T& target) {
             return true;
         }
         target.emplace();
-        return ReadValue(reader, *target);
+        return ReadFreshValue(reader, *target);
     } else if constexpr (IsPointer<T>::value) {
         if (reader.TryReadNil()) {
             target.reset();
             return true;
         }
         auto held = std::make_unique<typename T::element_type>();
-        if (!ReadValue(reader, *held)) {
+        if (!ReadFreshValue(reader, *held)) {
             return false;
         }
         target = std::move(held);
@@ -211,7 +211,7 @@ bool ReadStandard(MessagePackReader& reader, T& target) {
             for (std::uint32_t i = 0; i < count; ++i) {
                 typename T::key_type key{};
                 typename T::mapped_type item{};
-                if (!ReadValue(reader, key) || !ReadValue(reader, item)) {
+                if (!ReadFreshValue(reader, key) || !ReadFreshValue(reader, item)) {
                     return false;
                 }
                 target.insert_or_assign(std::move(key), std::move(item));
@@ -226,14 +226,15 @@ bool ReadStandard(MessagePackReader& reader, T& target) {
                 target.reserve(std::min<std::size_t>(count, kMaxReserve));
             }
             for (std::uint32_t i = 0; i < count; ++i) {
-                typename T::value_type item{};
-                if (!ReadValue(reader, item)) {
-                    return false;
-                }
                 if constexpr (Set<T>) {
+                    typename T::value_type item{};
+                    if (!ReadFreshValue(reader, item)) {
+                        return false;
+                    }
                     target.insert(std::move(item));
-                } else {
-                    target.push_back(std::move(item));
+                } else if (!ReadFreshValue(reader, target.emplace_back())) {
+                    // Elements are read in place, so a failed one stays behind in the cleared container.
+                    return false;
                 }
             }
         }

@@ -204,5 +204,21 @@ TEST_F(PlayerRequestsTest, ReportsAndEventsAreStoredWithoutOutsideTokens) {
     EXPECT_EQ(UserEventLog(db).Count(), 1) << "a refused event is not kept";
 }
 
+TEST_F(PlayerRequestsTest, AnEventWithATextThatIsNotUtf8IsRefusedAndNotKept) {
+    LogUserEventRequest invalid;
+    invalid.name = "bad\xC0\x80name"; // an overlong form
+    std::int32_t code = 0;
+    EXPECT_FALSE(Execute<OkResponse>(me.client->client.Events.Log, invalid, &code));
+    EXPECT_EQ(code, 400);
+    EXPECT_EQ(UserEventLog(db).Count(), 0);
+
+    LogUserEventRequest valid;
+    valid.name = "caf\xC3\xA9";
+    ASSERT_TRUE(Execute<OkResponse>(me.client->client.Events.Log, valid));
+    const auto logged = UserEventLog(db).OfUser("ME");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].name, "caf\xC3\xA9");
+}
+
 } // namespace
 } // namespace Lumio::Backend::Accounts::Testing

@@ -13,36 +13,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Message shapes of the backend protocol, declared here for their fixed bytes.
-struct UnlinkCustomIdRequest {
-    std::uint16_t QueryId = 0;
-
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit& visit) {
-        visit("QueryId", self.QueryId, Utility::Key(0));
-    }
-    LUMIO_VISIT_FIELDS
-};
-
-struct GameServerLogOutMessage {
-    template <class Self, class Visit>
-    static void Fields(Self&, Visit&) {}
-    LUMIO_VISIT_FIELDS
-};
-
-struct LinkCustomIdRequest {
-    std::uint16_t QueryId = 0;
-    std::optional<std::string> customId;
-    std::optional<bool> forceLink;
-
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit& visit) {
-        visit("QueryId", self.QueryId, Utility::Key(0));
-        visit("customId", self.customId, Utility::Key(1));
-        visit("forceLink", self.forceLink, Utility::Key(2));
-    }
-    LUMIO_VISIT_FIELDS
-};
+using Shared::Queries::LinkCustomIdRequest;
+using Shared::Queries::UnlinkCustomIdRequest;
 
 // A retired key between two members, and a member that never travels.
 struct GappedRecord {
@@ -55,6 +27,16 @@ struct GappedRecord {
         visit("first", self.first, Utility::Key(0));
         visit("last", self.last, Utility::Key(2));
         visit("localOnly", self.localOnly);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+struct WithBytes {
+    std::vector<std::byte> block;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("block", self.block, Utility::Key(0));
     }
     LUMIO_VISIT_FIELDS
 };
@@ -74,15 +56,11 @@ struct Nested {
 } // namespace
 
 template <>
-struct IsExtraRecord<UnlinkCustomIdRequest> : std::true_type {};
-template <>
-struct IsExtraRecord<GameServerLogOutMessage> : std::true_type {};
-template <>
-struct IsExtraRecord<LinkCustomIdRequest> : std::true_type {};
-template <>
 struct IsExtraRecord<GappedRecord> : std::true_type {};
 template <>
 struct IsExtraRecord<Nested> : std::true_type {};
+template <>
+struct IsExtraRecord<WithBytes> : std::true_type {};
 
 namespace {
 
@@ -93,10 +71,17 @@ Bytes Encoded(const T& value) {
     return result.IsOk() ? result.Value() : Bytes{};
 }
 
+UnlinkCustomIdRequest Unlink(std::uint16_t queryId) {
+    UnlinkCustomIdRequest request;
+    request.QueryId = queryId;
+    return request;
+}
+
 TEST(RecordCodec, QueryIdTakesTheShortestForm) {
-    EXPECT_EQ(Encoded(UnlinkCustomIdRequest{5}), (Bytes{0x91, 0x05}));
-    EXPECT_EQ(Encoded(UnlinkCustomIdRequest{300}), (Bytes{0x91, 0xCD, 0x01, 0x2C}));
-    EXPECT_EQ(Encoded(GameServerLogOutMessage{}), (Bytes{0x90}));
+    EXPECT_EQ(Encoded(Unlink(5)), (Bytes{0x91, 0x05}));
+    EXPECT_EQ(Encoded(Unlink(300)), (Bytes{0x91, 0xCD, 0x01, 0x2C}));
+    EXPECT_EQ(Decode<UnlinkCustomIdRequest>(Bytes{0x91, 0xCD, 0x01, 0x2C}).Value().QueryId, 300);
+    EXPECT_EQ(Encoded(Shared::Messages::GameServerLogOutMessage{}), (Bytes{0x90}));
 }
 
 TEST(RecordCodec, AbsentValuesAreNil) {
@@ -248,6 +233,134 @@ TEST(RecordCodec, ContainersAndTimestampsRoundTrip) {
         EXPECT_EQ(bytes.size(), sizes[i]);
         EXPECT_EQ(Decode<Clock::time_point>(bytes).Value(), instants[i]);
     }
+}
+
+TEST(RecordCodec, EmptyAndAbsentByteBlocks) {
+    // An empty block has no storage behind it; the writer must not copy from it.
+    EXPECT_EQ(Encoded(WithBytes{}), (Bytes{0x91, 0xC4, 0x00}));
+    EXPECT_TRUE(Decode<WithBytes>(Bytes{0x91, 0xC4, 0x00}).Value().block.empty());
+    EXPECT_TRUE(Decode<WithBytes>(Bytes{0x91, 0xC0}).Value().block.empty());
+    const auto read = Decode<WithBytes>(Bytes{0x91, 0xC4, 0x02, 0x07, 0x08});
+    EXPECT_EQ(read.Value().block, (std::vector<std::byte>{std::byte{7}, std::byte{8}}));
+}
+
+TEST(RecordCodec, EveryInstantOfTheClockRoundTrips) {
+    using Clock = std::chrono::system_clock;
+    const Clock::time_point instants[] = {
+        Clock::time_point::min(),
+        Clock::time_point::min() + Clock::duration(1),
+        Clock::time_point::max(),
+        Clock::time_point::max() - std::chrono::seconds(1),
+        Clock::time_point(Clock::duration(-1)),
+        Clock::time_point(std::chrono::seconds(1LL << 34)),
+    };
+    for (const auto instant : instants) {
+        const auto bytes = Encode(instant);
+        ASSERT_TRUE(bytes.IsOk());
+        const auto back = Decode<Clock::time_point>(bytes.Value());
+        ASSERT_TRUE(back.IsOk()) << back.GetError().message;
+        EXPECT_EQ(back.Value(), instant);
+    }
+}
+
+TEST(RecordCodec, TimestampsBeyondTheClockAreRefused) {
+    // 96-bit form: nanoseconds, then signed seconds.
+    const auto timestamp96 = [](std::uint32_t nanoseconds, std::int64_t seconds) {
+        Bytes bytes{0xC7, 12, 0xFF};
+        for (int i = 3; i >= 0; --i) {
+            bytes.push_back(static_cast<std::uint8_t>(nanoseconds >> (8 * i)));
+        }
+        for (int i = 7; i >= 0; --i) {
+            bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(seconds) >> (8 * i)));
+        }
+        return bytes;
+    };
+    struct Case {
+        std::uint32_t nanoseconds;
+        std::int64_t seconds;
+        bool fits;
+    };
+    const Case cases[] = {
+        {854'775'807, 9'223'372'036, true},  // the latest instant
+        {854'775'808, 9'223'372'036, false}, // one nanosecond later
+        {0, 9'223'372'037, false},
+        {145'224'192, -9'223'372'037, true},  // the earliest instant
+        {145'224'191, -9'223'372'037, false}, // one nanosecond earlier
+        {0, std::numeric_limits<std::int64_t>::min(), false},
+        {1'000'000'000, 0, false},
+    };
+    for (const auto& c : cases) {
+        const auto read =
+            Decode<std::chrono::system_clock::time_point>(timestamp96(c.nanoseconds, c.seconds));
+        EXPECT_EQ(read.IsOk(), c.fits) << c.seconds << " s " << c.nanoseconds << " ns";
+        if (!c.fits && !read.IsOk()) {
+            EXPECT_EQ(read.GetError().message, "timestamp out of range");
+        }
+    }
+}
+
+TEST(RecordCodec, InvalidUtf8PassesUnlessRefused) {
+    const auto fixText = [](Bytes text) {
+        text.insert(text.begin(), static_cast<std::uint8_t>(0xA0 | text.size()));
+        return text;
+    };
+    const auto longText = [](Bytes text) { // str 8 after 40 ASCII letters, read by the long path
+        text.insert(text.begin(), 40, 'a');
+        text.insert(text.begin(), {0xD9, static_cast<std::uint8_t>(text.size())});
+        return text;
+    };
+    struct Case {
+        Bytes text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {{'o', 'k'}, true},
+        {{0xC3, 0xA9}, true},             // é
+        {{0xF0, 0x9F, 0x98, 0x80}, true}, // U+1F600
+        {{0xC0, 0x80}, false},            // overlong nul
+        {{0xED, 0xA0, 0x80}, false},      // lone surrogate
+        {{0xE2, 0x82}, false},            // cut off
+        {{0xFF}, false},
+    };
+    for (const auto& c : cases) {
+        for (const Bytes& text : {fixText(c.text), longText(c.text)}) {
+            // A text member inside a real request, and a map key of an untyped value.
+            Bytes request{0x92, 0x01};
+            request.insert(request.end(), text.begin(), text.end());
+            Bytes anyMap{0x81};
+            anyMap.insert(anyMap.end(), text.begin(), text.end());
+            anyMap.push_back(0xC0);
+
+            const auto lenient = Decode<LinkCustomIdRequest>(request);
+            ASSERT_TRUE(lenient.IsOk()) << lenient.GetError().message;
+            EXPECT_EQ(lenient.Value().customId->size(), text.size() - (text[0] == 0xD9 ? 2 : 1));
+            EXPECT_TRUE(Decode<Utility::JsonValue>(anyMap).IsOk());
+
+            const auto strict = Decode<LinkCustomIdRequest>(request, TextCheck::RefuseInvalidUtf8);
+            EXPECT_EQ(strict.IsOk(), c.valid);
+            EXPECT_EQ(Decode<Utility::JsonValue>(anyMap, TextCheck::RefuseInvalidUtf8).IsOk(), c.valid);
+            if (!c.valid && !strict.IsOk()) {
+                EXPECT_EQ(strict.GetError().message, "text is not valid UTF-8");
+            }
+        }
+    }
+}
+
+TEST(AnyValue, ByteBlocksAreAKindOfTheirOwn) {
+    const Bytes block{0xC4, 0x03, 0x01, 0x02, 0xFF};
+    MessagePackReader reader(block);
+    Utility::Json value;
+    ASSERT_TRUE(ReadAny(reader, value)) << reader.Error();
+    ASSERT_TRUE(value.is_binary());
+    EXPECT_EQ(static_cast<const std::vector<std::uint8_t>&>(value.get_binary()),
+              (std::vector<std::uint8_t>{0x01, 0x02, 0xFF}));
+    MessagePackWriter writer;
+    WriteAny(writer, value);
+    EXPECT_EQ(writer.Take(), block);
+
+    // As a member: an event parameter sent as bytes no longer fails the whole event.
+    const Bytes event{0x96, 0xC0, 0xA1, 'e', 0xC0, 0xC0, 0x00, 0x81, 0xA1, 'b', 0xC4, 0x01, 0x2A};
+    EXPECT_TRUE(Decode<Shared::Models::UserEvent>(event).IsOk());
 }
 
 TEST(GeneratedResolver, AnswersRegisteredRecordsAndFallsThroughOtherwise) {

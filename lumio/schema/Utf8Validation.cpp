@@ -1,4 +1,4 @@
-#include "lumio/messaging/Utf8.h"
+#include "lumio/schema/Utf8Validation.h"
 
 #include <cstddef>
 #include <cstdint>
