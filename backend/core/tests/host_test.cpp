@@ -21,7 +21,9 @@ protected:
         db.Execute("CREATE TABLE IF NOT EXISTS grants (n INTEGER)");
         EXPECT_TRUE(host.Start(0, "127.0.0.1"));
         client.Messages().AddListener<ShortenStringResponse>(
-            [this](const std::int32_t&, const ShortenStringResponse& response) { answers.push_back(response); });
+            [this](const std::int32_t&, const ShortenStringResponse& response) {
+                answers.push_back(response);
+            });
         client.Messages().AddListener<ErrorResponse>(
             [this](const std::int32_t&, const ErrorResponse& error) { errors.push_back(error.code); });
         client.Connect("127.0.0.1", host.Port());
@@ -68,7 +70,8 @@ protected:
     // A grant per applied request; the answer tells how many there are.
     void HandleGrants(HandleOptions options) {
         host.Handle<ShortenStringRequest, ShortenStringResponse>(
-            [this](RequestContext& context, const ShortenStringRequest& request) -> Reply<ShortenStringResponse> {
+            [this](RequestContext& context,
+                   const ShortenStringRequest& request) -> Reply<ShortenStringResponse> {
                 context.Db().Prepare("INSERT INTO grants (n) VALUES (1)").Run();
                 if (request.longString == "fail") {
                     return Failure::BadRequest("no");
@@ -147,6 +150,50 @@ TEST_F(HostTest, ASignInWithALowerQueryIdStartsANewRunOfTheApp) {
     // The app restarted: ids begin again at 1, and the same purchase is a genuine repeat.
     host.Replies().BeginRun("U1", 1);
     Send(2, "buy");
+    EXPECT_EQ(Grants(), 2);
+}
+
+// A resend after a reconnect gets the first answer; after a restart of the app the same id and bytes are
+// a genuine repeat. Query ids wrap from 65535 to 1.
+TEST_F(HostTest, AReconnectIsToldFromARestartAcrossTheWrapOfQueryIds) {
+    HandleGrants({.once = true});
+    struct Case {
+        const char* name;
+        std::uint16_t signIn;
+        std::uint16_t purchase;
+        std::uint16_t nextSignIn;
+        bool resendAnswered;
+    };
+    const Case cases[] = {
+        {"reconnect", 1, 2, 3, true},
+        {"reconnect after the ids wrapped", 65530, 65534, 3, true},
+        {"reconnect onto the last id", 65533, 65534, 65535, true},
+        {"restart", 1, 2, 1, false},
+        {"restart with the same sign-in id", 5, 6, 6, false},
+        {"restart far behind", 40000, 40002, 3, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string user = "U" + std::to_string(++n);
+        SignIn(user);
+        host.Replies().BeginRun(user, c.signIn);
+        Send(c.purchase, user);
+        const std::int64_t before = Grants();
+        host.Replies().BeginRun(user, c.nextSignIn);
+        Send(c.purchase, user);
+        EXPECT_EQ(Grants() == before, c.resendAnswered) << c.name;
+    }
+}
+
+// Within one connection the ids run on past the wrap, and the highest id follows them there.
+TEST_F(HostTest, TheHighestQueryIdFollowsARunAcrossTheWrap) {
+    HandleGrants({.once = true});
+    SignIn("U1");
+    host.Replies().BeginRun("U1", 65000);
+    Send(65500, "first");
+    Send(20000, "second");
+    host.Replies().BeginRun("U1", 20003);
+    Send(20000, "second");
     EXPECT_EQ(Grants(), 2);
 }
 
