@@ -1,11 +1,14 @@
 // Load of the stand-in backend as phones make it, on loopback: clients sign in by device id, then each
 // sends one request at a time, paced at most every 100 ms (10 records a second, well below the flood
-// guard's 30), alternating a currency spend with a read of its inventory, for a fixed time. Reported:
-// requests per second, the 99th-percentile latency, requests left unanswered or refused, and whether
-// every stored inventory adds up to what its client was told. The backend runs on its own thread on a
-// temporary database, as the lumio-backend program runs it.
+// guard's 30), alternating a currency spend with a read of its inventory, for a fixed time. The same mix
+// runs at 500, 1,000 and 2,000 clients, so one run shows where the latency turns up. Reported per size:
+// requests per second answered, the 50th, 99th and 99.9th-percentile latencies, requests left unanswered
+// or refused, and whether every stored inventory adds up to what its client was told. The backend runs on
+// its own thread on a fresh temporary database, as the lumio-backend program runs it; all clients are
+// pumped by one thread, which at 2,000 clients adds its own delay to the figures.
 //
-// VORN_LOAD_CLIENTS (default 500) and VORN_LOAD_SECONDS (default 30) change the size of the run.
+// VORN_LOAD_SECONDS (default 30) changes the length of each run; --benchmark_filter=clients:500
+// runs one size.
 
 #include "backend/server/LumioBackend.h"
 #include "lumio/client/LumioClient.h"
@@ -115,7 +118,8 @@ void SendNext(LoadClient& load, std::vector<double>& latencies) {
             Shared::Queries::GetCombinedDataRequest(parts),
             [&load, done](const Shared::Queries::GetCombinedDataResponse& response) {
                 const bool present = response.result && response.result->userInventory;
-                if (CoinsOf(present ? &*response.result->userInventory : nullptr) != load.initialCoins - load.spent) {
+                if (CoinsOf(present ? &*response.result->userInventory : nullptr) !=
+                    load.initialCoins - load.spent) {
                     ++load.mismatches;
                 }
                 done();
@@ -125,7 +129,7 @@ void SendNext(LoadClient& load, std::vector<double>& latencies) {
 }
 
 void BM_BackendLoad(benchmark::State& state) {
-    const int clientCount = Setting("VORN_LOAD_CLIENTS", 500);
+    const int clientCount = static_cast<int>(state.range(0));
     const int seconds = Setting("VORN_LOAD_SECONDS", 30);
     Utility::Logger::PushInfo = false;
 
@@ -172,8 +176,8 @@ void BM_BackendLoad(benchmark::State& state) {
             load.client.Auth.OnLogInResponse.Add([&load](const Shared::Queries::LogInResponse& response) {
                 load.userId = response.userId.value_or("");
                 load.signedIn = true;
-                load.initialCoins =
-                    CoinsOf(response.data && response.data->userInventory ? &*response.data->userInventory : nullptr);
+                load.initialCoins = CoinsOf(
+                    response.data && response.data->userInventory ? &*response.data->userInventory : nullptr);
             });
             load.client.Auth.OnLogInError.Add(
                 [&load](const Messaging::InternalMessages::ErrorResponse&) { load.failed = true; });
@@ -189,9 +193,8 @@ void BM_BackendLoad(benchmark::State& state) {
         std::size_t ready = 0;
         while (Clock::now() < signInDeadline) {
             pumpAll();
-            ready = static_cast<std::size_t>(std::count_if(clients.begin(), clients.end(), [](const LoadClient& c) {
-                return c.signedIn || c.failed;
-            }));
+            ready = static_cast<std::size_t>(std::count_if(
+                clients.begin(), clients.end(), [](const LoadClient& c) { return c.signedIn || c.failed; }));
             if (ready == clients.size()) {
                 break;
             }
@@ -240,12 +243,15 @@ void BM_BackendLoad(benchmark::State& state) {
     }
     std::sort(latencies.begin(), latencies.end());
     const auto percentile = [&latencies](double p) {
-        return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
+        return latencies.empty()
+                   ? 0.0
+                   : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
     };
     state.counters["clients"] = clientCount;
     state.counters["requests_per_s"] = rps;
     state.counters["p50_ms"] = percentile(0.50);
     state.counters["p99_ms"] = percentile(0.99);
+    state.counters["p99.9_ms"] = percentile(0.999);
     state.counters["unanswered"] = static_cast<double>(unanswered);
     state.counters["refused"] = static_cast<double>(refused);
     state.counters["stale_reads"] = static_cast<double>(mismatches);
@@ -255,6 +261,13 @@ void BM_BackendLoad(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
-BENCHMARK(BM_BackendLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_BackendLoad)
+    ->ArgName("clients")
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace
