@@ -117,6 +117,33 @@ TEST_F(HostTest, AFailedOrBrokenRequestLeavesNoWrites) {
     EXPECT_EQ(Grants(), 1);
 }
 
+// Requests that arrive together share one commit: each still stands or falls alone, and their answers
+// keep the order of the requests.
+TEST_F(HostTest, RequestsArrivingTogetherAreAnsweredInOrderAndFailAlone) {
+    HandleGrants({});
+    SignIn("U1");
+    std::vector<std::uint16_t> order;
+    client.Messages().AddListener<ShortenStringResponse>(
+        [&](const std::int32_t&, const ShortenStringResponse& response) {
+            order.push_back(response.QueryId);
+        });
+    client.Messages().AddListener<ErrorResponse>(
+        [&](const std::int32_t&, const ErrorResponse& error) { order.push_back(error.QueryId); });
+    const char* texts[] = {"a", "fail", "throw", "b", "c"};
+    std::uint16_t queryId = 10;
+    for (const char* text : texts) {
+        ShortenStringRequest request;
+        request.QueryId = queryId++;
+        request.longString = text;
+        ASSERT_TRUE(client.Send(request));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return order.size() == 5; }));
+    EXPECT_EQ(order, (std::vector<std::uint16_t>{10, 11, 12, 13, 14}));
+    EXPECT_EQ(errors, (std::vector<std::int32_t>{400, 500}));
+    EXPECT_EQ(Grants(), 3);
+    EXPECT_FALSE(db.InTransaction());
+}
+
 TEST_F(HostTest, AResentQueryGetsItsFirstAnswerWithinTheWindow) {
     HandleGrants({.once = true});
     SignIn("U1");
