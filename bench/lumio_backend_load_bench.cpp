@@ -4,8 +4,8 @@
 // runs at 500, 1,000 and 2,000 clients, so one run shows where the latency turns up. Reported per size:
 // requests per second answered, the 50th, 99th and 99.9th-percentile latencies, requests left unanswered
 // or refused, and whether every stored inventory adds up to what its client was told. The backend runs on
-// its own thread on a fresh temporary database, as the lumio-backend program runs it; all clients are
-// pumped by one thread, which at 2,000 clients adds its own delay to the figures.
+// its own thread on a fresh temporary database, as the lumio-backend program runs it; the clients are
+// pumped by four threads, which at 2,000 clients add their own delay to the figures.
 //
 // VORN_LOAD_SECONDS (default 30) changes the length of each run; --benchmark_filter=clients:500
 // runs one size.
@@ -33,6 +33,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace Lumio;
+
+// Threads that pump the clients during the paced run, each its own share: one thread alone would add its
+// own queueing to the latencies measured.
+constexpr std::size_t kPumpThreads = 4;
 
 int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -128,6 +132,32 @@ void SendNext(LoadClient& load, std::vector<double>& latencies) {
     }
 }
 
+// One pumping thread's share of the clients: sends each its next request when due until `end`, then
+// waits for the answers still on their way.
+void RunPaced(const std::vector<LoadClient*>& share, std::vector<double>& latencies, Clock::time_point end) {
+    while (Clock::now() < end) {
+        const auto now = Clock::now();
+        for (LoadClient* load : share) {
+            if (load->signedIn && !load->waiting && now >= load->nextAt) {
+                load->nextAt = now + std::chrono::milliseconds(100);
+                SendNext(*load, latencies);
+            }
+        }
+        for (LoadClient* load : share) {
+            load->client.Update();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    const auto drain = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < drain &&
+           std::any_of(share.begin(), share.end(), [](const LoadClient* c) { return c->waiting; })) {
+        for (LoadClient* load : share) {
+            load->client.Update();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void BM_BackendLoad(benchmark::State& state) {
     const int clientCount = static_cast<int>(state.range(0));
     const int seconds = Setting("VORN_LOAD_SECONDS", 30);
@@ -143,6 +173,11 @@ void BM_BackendLoad(benchmark::State& state) {
         return;
     }
     config.settings.signIn = signIn.Value();
+    // The clients of this one process share one query-id counter, which at 2,000 clients runs through all
+    // 65,535 ids every few seconds (a phone's own ids take hours). Within the usual five-minute replay
+    // window a client would meet one of its own earlier ids with the same bytes, and get that first answer
+    // as a resend should; two seconds is shorter than one round of the counter at every size run here.
+    config.settings.replayWindowMs = 2000;
     auto created = Backend::LumioBackend::Create(config);
     if (!created || !created.Value()->Start(0, "127.0.0.1")) {
         state.SkipWithError(created ? "cannot listen" : created.GetError().message.c_str());
@@ -201,26 +236,23 @@ void BM_BackendLoad(benchmark::State& state) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
 
-        // The paced run.
+        // The paced run, the clients shared among a few pumping threads.
         const auto start = Clock::now();
         const auto end = start + std::chrono::seconds(seconds);
-        while (Clock::now() < end) {
-            const auto now = Clock::now();
-            for (LoadClient& load : clients) {
-                if (load.signedIn && !load.waiting && now >= load.nextAt) {
-                    load.nextAt = now + std::chrono::milliseconds(100);
-                    SendNext(load, latencies);
-                }
-            }
-            pumpAll();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        std::vector<std::vector<LoadClient*>> shares(kPumpThreads);
+        std::size_t next = 0;
+        for (LoadClient& load : clients) {
+            shares[next++ % shares.size()].push_back(&load);
         }
-        // Answers still on their way.
-        const auto drain = Clock::now() + std::chrono::seconds(10);
-        while (Clock::now() < drain &&
-               std::any_of(clients.begin(), clients.end(), [](const LoadClient& c) { return c.waiting; })) {
-            pumpAll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::vector<std::vector<double>> shareLatencies(shares.size());
+        {
+            std::vector<std::jthread> pumps;
+            for (std::size_t s = 0; s < shares.size(); ++s) {
+                pumps.emplace_back([&, s] { RunPaced(shares[s], shareLatencies[s], end); });
+            }
+        }
+        for (const auto& share : shareLatencies) {
+            latencies.insert(latencies.end(), share.begin(), share.end());
         }
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         std::int64_t answered = 0;
