@@ -69,7 +69,9 @@ public:
         : thread_([this, &backend] {
               while (!stop_) {
                   backend.Update();
-                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+                  if (!backend.HasWaitingEvents()) {
+                      std::this_thread::sleep_for(std::chrono::microseconds(200));
+                  }
               }
           }) {}
     ~BackendThread() {
