@@ -18,6 +18,13 @@ Checkpointer::Checkpointer(const std::filesystem::path& path) {
         return;
     }
     sqlite3_busy_timeout(db_, 5000);
+    // A connection sees the log only once it has read the file; until then a checkpoint does nothing.
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Utility::Logger::Error("Checkpoints cannot run: " + std::string(sqlite3_errmsg(db_)));
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return;
+    }
     thread_ = std::thread(&Checkpointer::Run, this);
 }
 

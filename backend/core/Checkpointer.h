@@ -26,6 +26,8 @@ public:
     Checkpointer(const Checkpointer&) = delete;
     Checkpointer& operator=(const Checkpointer&) = delete;
 
+    // False when its connection could not be opened: SQLite then checkpoints inside the commits.
+    bool Running() const { return thread_.joinable(); }
     // Any thread; cheap when nothing is due.
     void Request(int logPages);
 

@@ -121,8 +121,12 @@ Database::Database(const std::filesystem::path& path) {
     sqlite3_busy_timeout(db_, 5000);
     if (name != ":memory:" && !name.empty()) {
         checkpointer_ = std::make_unique<Checkpointer>(path);
-        // In place of the checkpoints SQLite would run inside our commits.
-        sqlite3_wal_hook(db_, &Database::OnCommitted, this);
+        if (checkpointer_->Running()) {
+            // In place of the checkpoints SQLite would run inside our commits.
+            sqlite3_wal_hook(db_, &Database::OnCommitted, this);
+        } else {
+            checkpointer_.reset();
+        }
     }
 }
 

@@ -263,5 +263,31 @@ TEST(Database, ACommittedWriteSurvivesAndAnOpenOneRollsBack) {
     std::filesystem::remove(path.string() + "-shm");
 }
 
+// Checkpoints no longer run inside the commits; the log still goes back into the database file.
+TEST(Database, TheLogIsCopiedBackIntoTheFile) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vorn-backend-log-" + std::to_string(::getpid()) + ".sqlite");
+    std::filesystem::remove(path);
+    {
+        Database db(path);
+        db.Execute("CREATE TABLE t (v BLOB)");
+        Transaction transaction(db);
+        const std::vector<std::uint8_t> page(4000, 7);
+        for (int i = 0; i < 2 * Checkpointer::kPages; ++i) {
+            db.Prepare("INSERT INTO t (v) VALUES (?1)").Bind(1, page).Run();
+        }
+        transaction.Commit();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::filesystem::file_size(path) < 4'000'000 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_GE(std::filesystem::file_size(path), 4'000'000u)
+            << "no checkpoint while the database was open";
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(path.string() + "-wal");
+    std::filesystem::remove(path.string() + "-shm");
+}
+
 } // namespace
 } // namespace Lumio::Backend
