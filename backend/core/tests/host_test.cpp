@@ -234,10 +234,21 @@ TEST_F(HostTest, GameServerRequestsNeedAGameServer) {
     EXPECT_EQ(answers.size(), 1u);
 }
 
-TEST(Database, ACommittedWriteSurvivesAndAnOpenOneRollsBack) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vorn-backend-db-" + std::to_string(::getpid()) + ".sqlite");
-    std::filesystem::remove(path);
+// A database file of the test's own, removed with its log when the test ends.
+class DatabaseFileTest : public ::testing::Test {
+protected:
+    DatabaseFileTest() { std::filesystem::remove(path); }
+    ~DatabaseFileTest() override {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(path.string() + suffix);
+        }
+    }
+
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("vorn-backend-db-" + std::to_string(::getpid()) + ".sqlite");
+};
+
+TEST_F(DatabaseFileTest, ACommittedWriteSurvivesAndAnOpenOneRollsBack) {
     {
         Database db(path);
         db.Execute("CREATE TABLE t (v TEXT)");
@@ -258,16 +269,10 @@ TEST(Database, ACommittedWriteSurvivesAndAnOpenOneRollsBack) {
         db.Prepare("INSERT INTO t (v) VALUES (?1)").Bind(1, "x'); DROP TABLE t; --").Run();
         EXPECT_EQ(db.Changes(), 1);
     }
-    std::filesystem::remove(path);
-    std::filesystem::remove(path.string() + "-wal");
-    std::filesystem::remove(path.string() + "-shm");
 }
 
 // Checkpoints no longer run inside the commits; the log still goes back into the database file.
-TEST(Database, TheLogIsCopiedBackIntoTheFile) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vorn-backend-log-" + std::to_string(::getpid()) + ".sqlite");
-    std::filesystem::remove(path);
+TEST_F(DatabaseFileTest, TheLogIsCopiedBackIntoTheFile) {
     {
         Database db(path);
         db.Execute("CREATE TABLE t (v BLOB)");
@@ -284,9 +289,6 @@ TEST(Database, TheLogIsCopiedBackIntoTheFile) {
         EXPECT_GE(std::filesystem::file_size(path), 4'000'000u)
             << "no checkpoint while the database was open";
     }
-    std::filesystem::remove(path);
-    std::filesystem::remove(path.string() + "-wal");
-    std::filesystem::remove(path.string() + "-shm");
 }
 
 } // namespace
