@@ -1,11 +1,14 @@
 // Load of the stand-in backend as phones make it, on loopback: clients sign in by device id, then each
 // sends one request at a time, paced at most every 100 ms (10 records a second, well below the flood
-// guard's 30), alternating a currency spend with a read of its inventory, for a fixed time. Reported:
-// requests per second, the 99th-percentile latency, requests left unanswered or refused, and whether
-// every stored inventory adds up to what its client was told. The backend runs on its own thread on a
-// temporary database, as the lumio-backend program runs it.
+// guard's 30), alternating a currency spend with a read of its inventory, for a fixed time. The same mix
+// runs at 500, 1,000 and 2,000 clients, so one run shows where the latency turns up. Reported per size:
+// requests per second answered, the 50th, 99th and 99.9th-percentile latencies, requests left unanswered
+// or refused, and whether every stored inventory adds up to what its client was told. The backend runs on
+// its own thread on a fresh temporary database, as the lumio-backend program runs it; the clients are
+// pumped by four threads, which at 2,000 clients add their own delay to the figures.
 //
-// VORN_LOAD_CLIENTS (default 500) and VORN_LOAD_SECONDS (default 30) change the size of the run.
+// VORN_LOAD_SECONDS (default 30) changes the length of each run; --benchmark_filter=clients:500
+// runs one size.
 
 #include "backend/server/LumioBackend.h"
 #include "lumio/client/LumioClient.h"
@@ -30,6 +33,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace Lumio;
+
+// Threads that pump the clients during the paced run, each its own share: one thread alone would add its
+// own queueing to the latencies measured.
+constexpr std::size_t kPumpThreads = 4;
 
 int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -62,7 +69,9 @@ public:
         : thread_([this, &backend] {
               while (!stop_) {
                   backend.Update();
-                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+                  if (!backend.HasWaitingEvents()) {
+                      std::this_thread::sleep_for(std::chrono::microseconds(200));
+                  }
               }
           }) {}
     ~BackendThread() {
@@ -115,7 +124,8 @@ void SendNext(LoadClient& load, std::vector<double>& latencies) {
             Shared::Queries::GetCombinedDataRequest(parts),
             [&load, done](const Shared::Queries::GetCombinedDataResponse& response) {
                 const bool present = response.result && response.result->userInventory;
-                if (CoinsOf(present ? &*response.result->userInventory : nullptr) != load.initialCoins - load.spent) {
+                if (CoinsOf(present ? &*response.result->userInventory : nullptr) !=
+                    load.initialCoins - load.spent) {
                     ++load.mismatches;
                 }
                 done();
@@ -124,8 +134,34 @@ void SendNext(LoadClient& load, std::vector<double>& latencies) {
     }
 }
 
+// One pumping thread's share of the clients: sends each its next request when due until `end`, then
+// waits for the answers still on their way.
+void RunPaced(const std::vector<LoadClient*>& share, std::vector<double>& latencies, Clock::time_point end) {
+    while (Clock::now() < end) {
+        const auto now = Clock::now();
+        for (LoadClient* load : share) {
+            if (load->signedIn && !load->waiting && now >= load->nextAt) {
+                load->nextAt = now + std::chrono::milliseconds(100);
+                SendNext(*load, latencies);
+            }
+        }
+        for (LoadClient* load : share) {
+            load->client.Update();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    const auto drain = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < drain &&
+           std::any_of(share.begin(), share.end(), [](const LoadClient* c) { return c->waiting; })) {
+        for (LoadClient* load : share) {
+            load->client.Update();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void BM_BackendLoad(benchmark::State& state) {
-    const int clientCount = Setting("VORN_LOAD_CLIENTS", 500);
+    const int clientCount = static_cast<int>(state.range(0));
     const int seconds = Setting("VORN_LOAD_SECONDS", 30);
     Utility::Logger::PushInfo = false;
 
@@ -139,6 +175,11 @@ void BM_BackendLoad(benchmark::State& state) {
         return;
     }
     config.settings.signIn = signIn.Value();
+    // The clients of this one process share one query-id counter, which at 2,000 clients runs through all
+    // 65,535 ids every few seconds (a phone's own ids take hours). Within the usual five-minute replay
+    // window a client would meet one of its own earlier ids with the same bytes, and get that first answer
+    // as a resend should; two seconds is shorter than one round of the counter at every size run here.
+    config.settings.replayWindowMs = 2000;
     auto created = Backend::LumioBackend::Create(config);
     if (!created || !created.Value()->Start(0, "127.0.0.1")) {
         state.SkipWithError(created ? "cannot listen" : created.GetError().message.c_str());
@@ -172,8 +213,8 @@ void BM_BackendLoad(benchmark::State& state) {
             load.client.Auth.OnLogInResponse.Add([&load](const Shared::Queries::LogInResponse& response) {
                 load.userId = response.userId.value_or("");
                 load.signedIn = true;
-                load.initialCoins =
-                    CoinsOf(response.data && response.data->userInventory ? &*response.data->userInventory : nullptr);
+                load.initialCoins = CoinsOf(
+                    response.data && response.data->userInventory ? &*response.data->userInventory : nullptr);
             });
             load.client.Auth.OnLogInError.Add(
                 [&load](const Messaging::InternalMessages::ErrorResponse&) { load.failed = true; });
@@ -189,35 +230,31 @@ void BM_BackendLoad(benchmark::State& state) {
         std::size_t ready = 0;
         while (Clock::now() < signInDeadline) {
             pumpAll();
-            ready = static_cast<std::size_t>(std::count_if(clients.begin(), clients.end(), [](const LoadClient& c) {
-                return c.signedIn || c.failed;
-            }));
+            ready = static_cast<std::size_t>(std::count_if(
+                clients.begin(), clients.end(), [](const LoadClient& c) { return c.signedIn || c.failed; }));
             if (ready == clients.size()) {
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
 
-        // The paced run.
+        // The paced run, the clients shared among a few pumping threads.
         const auto start = Clock::now();
         const auto end = start + std::chrono::seconds(seconds);
-        while (Clock::now() < end) {
-            const auto now = Clock::now();
-            for (LoadClient& load : clients) {
-                if (load.signedIn && !load.waiting && now >= load.nextAt) {
-                    load.nextAt = now + std::chrono::milliseconds(100);
-                    SendNext(load, latencies);
-                }
-            }
-            pumpAll();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        std::vector<std::vector<LoadClient*>> shares(kPumpThreads);
+        std::size_t next = 0;
+        for (LoadClient& load : clients) {
+            shares[next++ % shares.size()].push_back(&load);
         }
-        // Answers still on their way.
-        const auto drain = Clock::now() + std::chrono::seconds(10);
-        while (Clock::now() < drain &&
-               std::any_of(clients.begin(), clients.end(), [](const LoadClient& c) { return c.waiting; })) {
-            pumpAll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::vector<std::vector<double>> shareLatencies(shares.size());
+        {
+            std::vector<std::jthread> pumps;
+            for (std::size_t s = 0; s < shares.size(); ++s) {
+                pumps.emplace_back([&, s] { RunPaced(shares[s], shareLatencies[s], end); });
+            }
+        }
+        for (const auto& share : shareLatencies) {
+            latencies.insert(latencies.end(), share.begin(), share.end());
         }
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         std::int64_t answered = 0;
@@ -240,12 +277,15 @@ void BM_BackendLoad(benchmark::State& state) {
     }
     std::sort(latencies.begin(), latencies.end());
     const auto percentile = [&latencies](double p) {
-        return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
+        return latencies.empty()
+                   ? 0.0
+                   : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
     };
     state.counters["clients"] = clientCount;
     state.counters["requests_per_s"] = rps;
     state.counters["p50_ms"] = percentile(0.50);
     state.counters["p99_ms"] = percentile(0.99);
+    state.counters["p99.9_ms"] = percentile(0.999);
     state.counters["unanswered"] = static_cast<double>(unanswered);
     state.counters["refused"] = static_cast<double>(refused);
     state.counters["stale_reads"] = static_cast<double>(mismatches);
@@ -255,6 +295,13 @@ void BM_BackendLoad(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
-BENCHMARK(BM_BackendLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_BackendLoad)
+    ->ArgName("clients")
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace

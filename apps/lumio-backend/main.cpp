@@ -176,7 +176,9 @@ int main(int argc, char** argv) {
 
     while (!stopping) {
         backend.Value()->Update();
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        if (!backend.Value()->HasWaitingEvents()) {
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
     }
     std::fprintf(stderr, "lumio-backend: stopped\n");
     return 0;

@@ -5,14 +5,11 @@
 namespace Lumio::Backend {
 
 BackendHost::BackendHost(Database& db, Content content, BackendSettings settings, UtcClock utcNow)
-    : db_(db),
-      content_(std::move(content)),
-      settings_(std::move(settings)),
-      utcNow_(utcNow ? std::move(utcNow) : UtcClock([] { return Utility::Time::UtcNow(); })),
-      players_(db_),
-      replies_(db_, settings_.replayWindowMs),
-      idSource_(std::random_device{}()) {
-    server_.OnDisconnected.Add(Messaging::Listener<void(Messaging::NetworkConnection&)>::Bind<&BackendHost::OnDisconnected>(this));
+    : db_(db), content_(std::move(content)), settings_(std::move(settings)),
+      utcNow_(utcNow ? std::move(utcNow) : UtcClock([] { return Utility::Time::UtcNow(); })), players_(db_),
+      replies_(db_, settings_.replayWindowMs), group_(db_), idSource_(std::random_device{}()) {
+    server_.OnDisconnected.Add(
+        Messaging::Listener<void(Messaging::NetworkConnection&)>::Bind<&BackendHost::OnDisconnected>(this));
 }
 
 bool BackendHost::Start(std::uint16_t port, const std::string& bindAddress) {
@@ -30,8 +27,8 @@ std::string BackendHost::NewId() {
     return id;
 }
 
-void BackendHost::RunAfterCommit(RequestContext& context) {
-    for (auto& action : context.TakeAfterCommit()) {
+void BackendHost::RunAfterCommit(std::vector<std::function<void()>>& actions) {
+    for (auto& action : actions) {
         try {
             action();
         } catch (const std::exception& error) {
@@ -41,6 +38,9 @@ void BackendHost::RunAfterCommit(RequestContext& context) {
 }
 
 void BackendHost::OnDisconnected(Messaging::NetworkConnection& connection) {
+    // What the session's end does (leaving groups) is written and sent on its own, after the requests
+    // before it.
+    group_.Finish();
     gameServers_.erase(connection.ConnectionId);
     sessions_.Close(connection.ConnectionId);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // The backend's server end: the protocol's TCP server, storage, content and sessions, and the router that
-// runs each request in its own transaction and answers it. Services register their handlers here; all of
-// them run on the thread that calls Update.
+// runs each request in a transaction and answers it. Services register their handlers here; all of them
+// run on the thread that calls Update. The requests of one Update share one commit (GroupCommit): every
+// answer is sent after it, in arrival order; a request with after-commit work ends its group, so the
+// requests after it see what that work did (a sign-in's session).
 //
 // Handle<TRequest, TResponse>(handler, options): the handler's Reply is sent as the response (a Failure as
 // an ErrorResponse, its writes rolled back). A request that needs a signed-in sender and has none is
@@ -14,6 +16,7 @@
 #include "backend/core/Content.h"
 #include "backend/core/Database.h"
 #include "backend/core/Failure.h"
+#include "backend/core/GroupCommit.h"
 #include "backend/core/PlayerStore.h"
 #include "backend/core/ReplyStore.h"
 #include "backend/core/RequestContext.h"
@@ -58,7 +61,10 @@ public:
     // Listens; false when the port cannot be taken.
     bool Start(std::uint16_t port, const std::string& bindAddress = "0.0.0.0");
     std::uint16_t Port() const { return server_.LocalPort(); }
-    void Update() { server_.Update(); }
+    void Update() {
+        server_.Update();
+        group_.Finish();
+    }
 
     Messaging::TcpServerTransport& Server() { return server_; }
     Database& Db() { return db_; }
@@ -70,7 +76,9 @@ public:
     std::int64_t NowUtcMs() const { return utcNow_(); }
     // Connections signed in as game servers (not players): marked by the game-server sign-in, dropped when
     // the connection closes.
-    void MarkGameServer(std::int32_t connection, std::string serverId) { gameServers_[connection] = std::move(serverId); }
+    void MarkGameServer(std::int32_t connection, std::string serverId) {
+        gameServers_[connection] = std::move(serverId);
+    }
     void UnmarkGameServer(std::int32_t connection) { gameServers_.erase(connection); }
     bool IsGameServer(std::int32_t connection) const { return gameServers_.contains(connection); }
     // The id the game server signed in with; empty when the connection is not one.
@@ -88,15 +96,17 @@ public:
     template <Messaging::RequestType TRequest, Messaging::ResponseType TResponse>
     void Handle(Handler<TRequest, TResponse> handler, HandleOptions options = {}) {
         server_.Messages().AddListener<TRequest>(
-            [this, handler = std::move(handler), options](const std::int32_t& connection, const TRequest& request) {
+            [this, handler = std::move(handler), options](const std::int32_t& connection,
+                                                          const TRequest& request) {
                 Dispatch<TRequest, TResponse>(connection, request, handler, options);
             });
     }
 
     // A one-way message (no answer): run in a transaction like a request; a failure is logged only.
     template <Messaging::MessageType T>
-    void HandleMessage(std::function<std::variant<std::monostate, Failure>(RequestContext&, const T&)> handler,
-                       bool signedIn = true) {
+    void
+    HandleMessage(std::function<std::variant<std::monostate, Failure>(RequestContext&, const T&)> handler,
+                  bool signedIn = true) {
         server_.Messages().AddListener<T>(
             [this, handler = std::move(handler), signedIn](const std::int32_t& connection, const T& message) {
                 DispatchMessage<T>(connection, message, handler, signedIn);
@@ -116,8 +126,8 @@ public:
 
 private:
     template <Messaging::RequestType TRequest, Messaging::ResponseType TResponse>
-    void Dispatch(std::int32_t connection, const TRequest& request, const Handler<TRequest, TResponse>& handler,
-                  const HandleOptions& options) {
+    void Dispatch(std::int32_t connection, const TRequest& request,
+                  const Handler<TRequest, TResponse>& handler, const HandleOptions& options) {
         const Session* session = sessions_.Find(connection);
         if (options.gameServer ? !IsGameServer(connection) : options.signedIn && session == nullptr) {
             RespondFailure(connection, request, Failure::Unauthorized("Not signed in"));
@@ -136,13 +146,14 @@ private:
         try {
             if (options.once && !userId.empty()) {
                 requestBytes = EncodeForReplay(request);
-                if (auto stored = replies_.Find(userId, TRequest::kTypeId, request.QueryId, requestBytes, now)) {
+                if (auto stored =
+                        replies_.Find(userId, TRequest::kTypeId, request.QueryId, requestBytes, now)) {
                     Replay<TRequest, TResponse>(connection, request, *stored);
                     return;
                 }
             }
             RequestContext context(*this, connection, userId, now);
-            Transaction transaction(db_);
+            GroupCommit::Member member(group_);
             Reply<TResponse> reply = handler(context, request);
             if (auto* failure = std::get_if<Failure>(&reply)) {
                 RespondFailure(connection, request, *failure);
@@ -154,9 +165,22 @@ private:
                 replies_.Store(userId, TRequest::kTypeId, request.QueryId, requestBytes,
                                {TResponse::kTypeId, EncodeForReplay(response)}, now);
             }
-            transaction.Commit();
-            server_.Queries().template Respond<TRequest, TResponse>(connection, std::move(response), request);
-            RunAfterCommit(context);
+            member.Keep();
+            auto afterCommit = context.TakeAfterCommit();
+            const bool endsGroup = !afterCommit.empty();
+            group_.Defer(
+                [this, connection, request, response = std::move(response),
+                 afterCommit = std::move(afterCommit)]() mutable {
+                    server_.Queries().template Respond<TRequest, TResponse>(connection, std::move(response),
+                                                                            request);
+                    RunAfterCommit(afterCommit);
+                },
+                [this, connection, request] {
+                    SendFailure(connection, request, Failure::Internal("Internal error"));
+                });
+            if (endsGroup) {
+                group_.Finish();
+            }
         } catch (const std::exception& error) {
             Utility::Logger::Error(std::string("Request ") + std::string(TRequest::kFullTypeName) +
                                    " failed: " + error.what());
@@ -165,12 +189,14 @@ private:
     }
 
     template <Messaging::MessageType T>
-    void DispatchMessage(std::int32_t connection, const T& message,
-                         const std::function<std::variant<std::monostate, Failure>(RequestContext&, const T&)>& handler,
-                         bool signedIn) {
+    void DispatchMessage(
+        std::int32_t connection, const T& message,
+        const std::function<std::variant<std::monostate, Failure>(RequestContext&, const T&)>& handler,
+        bool signedIn) {
         const Session* session = sessions_.Find(connection);
         if (signedIn && session == nullptr) {
-            Utility::Logger::Warning(std::string(T::kFullTypeName) + " from a connection that is not signed in");
+            Utility::Logger::Warning(std::string(T::kFullTypeName) +
+                                     " from a connection that is not signed in");
             return;
         }
         if (!HasValidTexts(message)) {
@@ -180,14 +206,19 @@ private:
         try {
             RequestContext context(*this, connection, session != nullptr ? session->userId : std::string(),
                                    NowUtcMs());
-            Transaction transaction(db_);
+            GroupCommit::Member member(group_);
             auto outcome = handler(context, message);
             if (auto* failure = std::get_if<Failure>(&outcome)) {
                 Utility::Logger::Warning(std::string(T::kFullTypeName) + " refused: " + failure->message);
                 return;
             }
-            transaction.Commit();
-            RunAfterCommit(context);
+            member.Keep();
+            auto afterCommit = context.TakeAfterCommit();
+            if (!afterCommit.empty()) {
+                group_.Defer(
+                    [this, afterCommit = std::move(afterCommit)]() mutable { RunAfterCommit(afterCommit); });
+                group_.Finish();
+            }
         } catch (const std::exception& error) {
             Utility::Logger::Error(std::string("Message ") + std::string(T::kFullTypeName) +
                                    " failed: " + error.what());
@@ -203,7 +234,15 @@ private:
         if (!response) {
             throw DatabaseError("a stored answer does not decode: " + response.GetError().message);
         }
-        server_.Queries().template Respond<TRequest, TResponse>(connection, std::move(response).Value(), request);
+        // The stored answer may belong to a request of the same group: it goes out after the commit too.
+        group_.Defer(
+            [this, connection, request, answer = std::move(response).Value()]() mutable {
+                server_.Queries().template Respond<TRequest, TResponse>(connection, std::move(answer),
+                                                                        request);
+            },
+            [this, connection, request] {
+                SendFailure(connection, request, Failure::Internal("Internal error"));
+            });
     }
 
     static constexpr const char* kInvalidTextMessage = "A text is not valid UTF-8";
@@ -226,14 +265,21 @@ private:
         return std::move(bytes).Value();
     }
 
+    // A refusal waits for the group like any answer, so that a connection's answers keep their order.
     template <Messaging::RequestType TRequest>
     void RespondFailure(std::int32_t connection, const TRequest& request, const Failure& failure) {
+        const auto send = [this, connection, request, failure] { SendFailure(connection, request, failure); };
+        group_.Defer(send, send);
+    }
+    template <Messaging::RequestType TRequest>
+    void SendFailure(std::int32_t connection, const TRequest& request, const Failure& failure) {
         server_.Queries().template Respond<TRequest, Messaging::InternalMessages::ErrorResponse>(
-            connection, Messaging::InternalMessages::ErrorResponse::Create(failure.code, failure.message, std::nullopt),
+            connection,
+            Messaging::InternalMessages::ErrorResponse::Create(failure.code, failure.message, std::nullopt),
             request);
     }
 
-    void RunAfterCommit(RequestContext& context);
+    void RunAfterCommit(std::vector<std::function<void()>>& actions);
     void OnDisconnected(Messaging::NetworkConnection& connection);
 
     Database& db_;
@@ -243,6 +289,7 @@ private:
     PlayerStore players_;
     ReplyStore replies_;
     Sessions sessions_;
+    GroupCommit group_;
     std::map<std::int32_t, std::string> gameServers_;
     std::mt19937_64 idSource_;
     Messaging::TcpServerTransport server_;

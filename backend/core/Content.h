@@ -16,8 +16,12 @@
 #include "models/utility/Result.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Lumio::Backend {
@@ -28,6 +32,9 @@ struct Content {
     Shared::Models::RemoteSettings remoteSettings;
     Shared::Models::ShopStorefront storefront;
     Shared::Models::UserInventoryModel newPlayerInventory;
+    // Title-data documents already read into their records, by record type and key: the content does not
+    // change while the backend runs, so each is read once (Economy::ReadTitleData).
+    mutable std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> readTitleData;
 
     static Utility::Result<Content> Load(const std::filesystem::path& dir);
 

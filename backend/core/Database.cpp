@@ -7,8 +7,8 @@
 namespace Lumio::Backend {
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement_,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement_, nullptr) != SQLITE_OK) {
         Fail("prepare");
     }
 }
@@ -91,7 +91,8 @@ double Statement::Double(int column) const {
 std::string Statement::Text(int column) const {
     const auto* text = sqlite3_column_text(statement_, column);
     const int size = sqlite3_column_bytes(statement_, column);
-    return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
+    return text == nullptr ? std::string()
+                           : std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
 }
 
 std::vector<std::uint8_t> Statement::Blob(int column) const {
@@ -118,11 +119,26 @@ Database::Database(const std::filesystem::path& path) {
     // cut may lose the last commits, never the file).
     Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
     sqlite3_busy_timeout(db_, 5000);
+    if (name != ":memory:" && !name.empty()) {
+        checkpointer_ = std::make_unique<Checkpointer>(path);
+        if (checkpointer_->Running()) {
+            // In place of the checkpoints SQLite would run inside our commits.
+            sqlite3_wal_hook(db_, &Database::OnCommitted, this);
+        } else {
+            checkpointer_.reset();
+        }
+    }
 }
 
 Database::~Database() {
     statements_.clear();
+    checkpointer_.reset();
     sqlite3_close(db_);
+}
+
+int Database::OnCommitted(void* self, sqlite3*, const char*, int logPages) {
+    static_cast<Database*>(self)->checkpointer_->Request(logPages);
+    return SQLITE_OK;
 }
 
 void Database::Execute(std::string_view sql) {
@@ -156,13 +172,13 @@ Transaction::Transaction(Database& db) : db_(db) {
     if (db_.InTransaction()) {
         throw DatabaseError("a transaction is already open");
     }
-    db_.Execute("BEGIN IMMEDIATE");
+    db_.Prepare("BEGIN IMMEDIATE").Run();
 }
 
 Transaction::~Transaction() {
     if (open_) {
         try {
-            db_.Execute("ROLLBACK");
+            db_.Prepare("ROLLBACK").Run();
         } catch (const DatabaseError& error) {
             Utility::Logger::Error(error.what());
         }
@@ -170,7 +186,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-    db_.Execute("COMMIT");
+    db_.Prepare("COMMIT").Run();
     open_ = false;
 }
 

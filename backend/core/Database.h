@@ -3,8 +3,11 @@
 // The backend's storage: one SQLite file, written through prepared statements with bound parameters only.
 // Statements are prepared once per SQL text and kept; `Prepare` hands back the cached statement, reset and
 // with its bindings cleared, so a statement must be finished with before the same text is prepared again.
-// Every failure of SQLite throws DatabaseError; the request router turns it into an error answer and rolls
+// Checkpoints of the write-ahead log run on a thread of their own (Checkpointer). Every failure of SQLite
+// throws DatabaseError; the request router turns it into an error answer and rolls
 // the request's transaction back.
+
+#include "backend/core/Checkpointer.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -85,8 +88,12 @@ public:
     bool InTransaction() const;
 
 private:
+    static int OnCommitted(void* self, sqlite3* db, const char* name, int logPages);
+
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
+    // Null for an in-memory database, which has no log to copy back.
+    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 // BEGIN IMMEDIATE on construction, ROLLBACK on destruction unless committed. Nested use is refused.

@@ -14,13 +14,24 @@ ReplyStore::ReplyStore(Database& db, std::int64_t windowMs) : db_(db), windowMs_
                 " user_id TEXT PRIMARY KEY, highest_query_id INTEGER NOT NULL)");
 }
 
+namespace {
+
+constexpr std::int32_t kIdCycle = 65535; // query ids 1..65535; 0 is never used
+
+} // namespace
+
+std::int32_t ReplyStore::Ahead(std::uint16_t from, std::uint16_t id) {
+    return ((static_cast<std::int32_t>(id) - from) % kIdCycle + kIdCycle) % kIdCycle;
+}
+
 void ReplyStore::BeginRun(const std::string& userId, std::uint16_t signInQueryId) {
     Statement& select = db_.Prepare("SELECT highest_query_id FROM query_runs WHERE user_id = ?1");
     select.Bind(1, userId);
     const bool known = select.Step();
     const std::int64_t highest = known ? select.Int64(0) : 0;
     select.Reset();
-    if (known && signInQueryId <= highest) {
+    const std::int32_t ahead = Ahead(static_cast<std::uint16_t>(highest), signInQueryId);
+    if (known && (ahead == 0 || ahead > kReconnectStep)) {
         db_.Prepare("DELETE FROM query_replies WHERE user_id = ?1").Bind(1, userId).Run();
     }
     db_.Prepare("INSERT INTO query_runs (user_id, highest_query_id) VALUES (?1, ?2)"
@@ -35,7 +46,9 @@ std::optional<StoredReply> ReplyStore::Find(const std::string& userId, std::uint
                                             std::int64_t nowMs) {
     Statement& select = db_.Prepare("SELECT request, response_type, response, created_ms FROM query_replies"
                                     " WHERE user_id = ?1 AND request_type = ?2 AND query_id = ?3");
-    select.Bind(1, userId).Bind(2, static_cast<std::int64_t>(requestTypeId)).Bind(3, static_cast<std::int64_t>(queryId));
+    select.Bind(1, userId)
+        .Bind(2, static_cast<std::int64_t>(requestTypeId))
+        .Bind(3, static_cast<std::int64_t>(queryId));
     std::optional<StoredReply> reply;
     if (select.Step()) {
         const std::vector<std::uint8_t> stored = select.Blob(0);
@@ -61,8 +74,12 @@ void ReplyStore::Store(const std::string& userId, std::uint16_t requestTypeId, s
         .Bind(6, reply.response)
         .Bind(7, nowMs)
         .Run();
+    // The highest id is the later one on the cycle: an id less than half the cycle ahead (ids go forward;
+    // a resend after a reconnect is behind).
     db_.Prepare("INSERT INTO query_runs (user_id, highest_query_id) VALUES (?1, ?2)"
-                " ON CONFLICT(user_id) DO UPDATE SET highest_query_id = MAX(highest_query_id, excluded.highest_query_id)")
+                " ON CONFLICT(user_id) DO UPDATE SET highest_query_id = CASE"
+                " WHEN ((excluded.highest_query_id - highest_query_id) % 65535 + 65535) % 65535"
+                " BETWEEN 1 AND 32767 THEN excluded.highest_query_id ELSE highest_query_id END")
         .Bind(1, userId)
         .Bind(2, static_cast<std::int64_t>(queryId))
         .Run();

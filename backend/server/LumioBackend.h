@@ -40,6 +40,9 @@ public:
     void Update();
 
     BackendHost& Host() { return *host_; }
+    // Received events that the last Update left for the next (it handles at most 100): a pump goes on
+    // at once instead of sleeping while some wait.
+    bool HasWaitingEvents() { return host_->Server().Server().Pending() > 0; }
     LumioBackendServices& Services() { return *services_; }
 
 private:

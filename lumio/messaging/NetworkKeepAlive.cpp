@@ -90,12 +90,15 @@ void NetworkKeepAlive::KeepAlive(NetworkConnection& conn) {
     Manager()->TransportDisconnect(conn.ConnectionId);
 }
 
+bool NetworkKeepAlive::IsTablePassDue() const {
+    return !lastBulkKeepAlive || Now() - *lastBulkKeepAlive >= BulkInterval;
+}
+
 void NetworkKeepAlive::KeepAlive(std::span<const std::shared_ptr<NetworkConnection>> connections) {
-    const double now = Now();
-    if (lastBulkKeepAlive && now - *lastBulkKeepAlive < BulkInterval) {
+    if (!IsTablePassDue()) {
         return;
     }
-    lastBulkKeepAlive = now;
+    lastBulkKeepAlive = Now();
     for (const auto& conn : connections) {
         if (conn) {
             KeepAlive(*conn);

@@ -32,6 +32,8 @@ public:
     void KeepAlive(NetworkConnection& conn);
     // The check of every connection of a table, at most once per BulkInterval of the manager's clock.
     void KeepAlive(std::span<const std::shared_ptr<NetworkConnection>> connections);
+    // True when the next table pass would run: an end with many connections lists them only then.
+    bool IsTablePassDue() const;
     void Ping(NetworkConnection& conn);
     // Tells the peer to hold off its keep-alive for `seconds`, and does the same on this side.
     void Pause(NetworkConnection& conn, double seconds);

@@ -19,6 +19,9 @@ NetworkServer::NetworkServer(std::shared_ptr<Handler> handler,
 
 void NetworkServer::Update() {
     NetworkBase::Update();
+    if (!KeepAlive().IsTablePassDue()) {
+        return; // the table is copied five times a second, not on every pump
+    }
     std::vector<std::shared_ptr<NetworkConnection>> table;
     {
         std::lock_guard lock(connectionsMutex_);

@@ -3,6 +3,7 @@
 #include "models/utility/Logger.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
@@ -78,7 +79,7 @@ TcpChannel::SendResult TcpChannel::Send(std::span<const std::uint8_t> bytes) {
     }
     {
         std::lock_guard lock(sendMutex_);
-        if (closing_) {
+        if (closing_ || draining_) {
             return SendResult::NotConnected;
         }
         if (sendQueue_.size() < settings_.sendQueueLimit) {
@@ -113,6 +114,17 @@ void TcpChannel::Close() {
     for (auto& frame : dropped) {
         events_.Buffers().Return(std::move(frame));
     }
+}
+
+void TcpChannel::CloseAfterSending() {
+    {
+        std::lock_guard lock(sendMutex_);
+        if (closing_ || draining_) {
+            return;
+        }
+        draining_ = true;
+    }
+    sendReady_.notify_all();
 }
 
 void TcpChannel::RunClient(std::string host, std::uint16_t port) {
@@ -212,6 +224,9 @@ void TcpChannel::ReceiveLoop() {
         if (received <= 0) {
             return;
         }
+        if (draining_) {
+            continue; // read to the peer's end of the stream, so that closing never resets what we sent
+        }
         const auto status = reader.Feed(
             std::span<const std::uint8_t>(chunk.data(), static_cast<std::size_t>(received)),
             [this](std::vector<std::uint8_t>&& frame) { return events_.PushData(id_, std::move(frame)); });
@@ -237,14 +252,16 @@ void TcpChannel::SendLoop() {
     std::deque<std::vector<std::uint8_t>> batch;
     std::vector<std::uint8_t> out;
     bool failed = false;
-    while (!failed) {
+    bool last = false;
+    while (!failed && !last) {
         {
             std::unique_lock lock(sendMutex_);
-            sendReady_.wait(lock, [this] { return closing_ || !sendQueue_.empty(); });
+            sendReady_.wait(lock, [this] { return closing_ || draining_ || !sendQueue_.empty(); });
             if (closing_) {
                 break;
             }
             batch.swap(sendQueue_);
+            last = draining_;
         }
         out.clear();
         for (auto& frame : batch) {
@@ -263,10 +280,18 @@ void TcpChannel::SendLoop() {
             failed = !WriteAll(socket, out);
         }
     }
-    if (failed) {
-        if (!closing_) {
-            Logger::WarningFormat("TCP send on connection {0} failed: {1}", id_, ErrnoText(sendError_));
-        }
+    if (last && !failed) {
+        // Everything queued is written: end our half of the stream and give the peer the send time-out
+        // to read it and close its half, which ends the receive thread.
+        ::shutdown(socket, SHUT_WR);
+        std::unique_lock lock(sendMutex_);
+        sendReady_.wait_for(lock, std::chrono::milliseconds(settings_.sendTimeoutMs),
+                            [this] { return closing_.load(); });
+    }
+    if (failed && !closing_) {
+        Logger::WarningFormat("TCP send on connection {0} failed: {1}", id_, ErrnoText(sendError_));
+    }
+    if (failed || last) {
         Close();
     }
 }

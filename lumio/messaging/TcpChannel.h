@@ -42,6 +42,10 @@ public:
     // Shuts the socket down and empties the send queue; the threads end and the disconnected event
     // follows. Safe to call more than once and from either thread.
     void Close();
+    // Sends what is queued, then ends the stream and closes once the peer has closed its end too (or the
+    // send time-out has passed): the peer reads every frame queued before the close. Later sends are
+    // refused and frames that arrive meanwhile are dropped.
+    void CloseAfterSending();
 
     std::int32_t Id() const { return id_; }
     // True only while the socket is open.
@@ -75,7 +79,8 @@ private:
     std::mutex sendMutex_;
     std::condition_variable sendReady_;
     std::deque<std::vector<std::uint8_t>> sendQueue_;
-    int sendError_ = 0; // the send thread's last socket error
+    std::atomic<bool> draining_{false}; // CloseAfterSending ran: no new frames either way
+    int sendError_ = 0;                 // the send thread's last socket error
 
     std::thread sendThread_;
     std::thread receiveThread_;

@@ -138,7 +138,7 @@ bool TcpMessageServer::Disconnect(std::int32_t connectionId) {
     if (channel == nullptr) {
         return false;
     }
-    channel->Close();
+    channel->CloseAfterSending();
     return true;
 }
 

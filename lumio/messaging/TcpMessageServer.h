@@ -46,7 +46,8 @@ public:
     // Copies the bytes into that connection's send queue. False for an id it does not hold, for bytes
     // above the send limit (the connection stays open), or for a full queue (which closes the connection).
     bool Send(std::int32_t connectionId, std::span<const std::uint8_t> bytes);
-    // Closes that connection; false for an id it does not hold.
+    // Closes that connection after what is queued for it is sent (a last error reaches the peer); false
+    // for an id it does not hold.
     bool Disconnect(std::int32_t connectionId);
     // The client's IP address as text; empty for an unknown id.
     std::string GetClientAddress(std::int32_t connectionId);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 namespace {
@@ -163,6 +164,9 @@ TEST_F(SharedCatalogTest, ReadersNeverSeeAMixOfTwoUpdates) {
     ASSERT_TRUE(SharedCatalog::Update(generation(0)));
     std::atomic<bool> done{false};
     std::atomic<int> mixed{0};
+    // The newest generation the reader has seen, and how many it saw in all.
+    std::atomic<int> seen{-1};
+    std::atomic<int> generationsSeen{0};
     std::thread reader([&] {
         while (!done) {
             const auto tables = SharedCatalog::Current();
@@ -171,14 +175,25 @@ TEST_F(SharedCatalogTest, ReadersNeverSeeAMixOfTwoUpdates) {
                 hero != tables->Chests.at("c_wooden")->displayName) {
                 ++mixed;
             }
+            const int read = std::stoi(hero);
+            if (read != seen) {
+                seen = read;
+                ++generationsSeen;
+            }
         }
     });
     for (int n = 1; n <= 200; ++n) {
         ASSERT_TRUE(SharedCatalog::Update(generation(n)));
+        // Every tenth update waits until the reader has read it, so reads run between the updates
+        // however the threads are scheduled; the other updates race the reader freely.
+        while (n % 10 == 0 && seen < n) {
+            std::this_thread::yield();
+        }
     }
     done = true;
     reader.join();
     EXPECT_EQ(mixed, 0);
+    EXPECT_GE(generationsSeen, 21) << "the reader read during the updates";
     EXPECT_EQ(SharedCatalog::Current()->Heroes.at("h_panda")->displayName, "200");
 }
 

@@ -21,7 +21,9 @@ protected:
         db.Execute("CREATE TABLE IF NOT EXISTS grants (n INTEGER)");
         EXPECT_TRUE(host.Start(0, "127.0.0.1"));
         client.Messages().AddListener<ShortenStringResponse>(
-            [this](const std::int32_t&, const ShortenStringResponse& response) { answers.push_back(response); });
+            [this](const std::int32_t&, const ShortenStringResponse& response) {
+                answers.push_back(response);
+            });
         client.Messages().AddListener<ErrorResponse>(
             [this](const std::int32_t&, const ErrorResponse& error) { errors.push_back(error.code); });
         client.Connect("127.0.0.1", host.Port());
@@ -68,7 +70,8 @@ protected:
     // A grant per applied request; the answer tells how many there are.
     void HandleGrants(HandleOptions options) {
         host.Handle<ShortenStringRequest, ShortenStringResponse>(
-            [this](RequestContext& context, const ShortenStringRequest& request) -> Reply<ShortenStringResponse> {
+            [this](RequestContext& context,
+                   const ShortenStringRequest& request) -> Reply<ShortenStringResponse> {
                 context.Db().Prepare("INSERT INTO grants (n) VALUES (1)").Run();
                 if (request.longString == "fail") {
                     return Failure::BadRequest("no");
@@ -114,6 +117,33 @@ TEST_F(HostTest, AFailedOrBrokenRequestLeavesNoWrites) {
     EXPECT_EQ(Grants(), 1);
 }
 
+// Requests that arrive together share one commit: each still stands or falls alone, and their answers
+// keep the order of the requests.
+TEST_F(HostTest, RequestsArrivingTogetherAreAnsweredInOrderAndFailAlone) {
+    HandleGrants({});
+    SignIn("U1");
+    std::vector<std::uint16_t> order;
+    client.Messages().AddListener<ShortenStringResponse>(
+        [&](const std::int32_t&, const ShortenStringResponse& response) {
+            order.push_back(response.QueryId);
+        });
+    client.Messages().AddListener<ErrorResponse>(
+        [&](const std::int32_t&, const ErrorResponse& error) { order.push_back(error.QueryId); });
+    const char* texts[] = {"a", "fail", "throw", "b", "c"};
+    std::uint16_t queryId = 10;
+    for (const char* text : texts) {
+        ShortenStringRequest request;
+        request.QueryId = queryId++;
+        request.longString = text;
+        ASSERT_TRUE(client.Send(request));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return order.size() == 5; }));
+    EXPECT_EQ(order, (std::vector<std::uint16_t>{10, 11, 12, 13, 14}));
+    EXPECT_EQ(errors, (std::vector<std::int32_t>{400, 500}));
+    EXPECT_EQ(Grants(), 3);
+    EXPECT_FALSE(db.InTransaction());
+}
+
 TEST_F(HostTest, AResentQueryGetsItsFirstAnswerWithinTheWindow) {
     HandleGrants({.once = true});
     SignIn("U1");
@@ -150,6 +180,50 @@ TEST_F(HostTest, ASignInWithALowerQueryIdStartsANewRunOfTheApp) {
     EXPECT_EQ(Grants(), 2);
 }
 
+// A resend after a reconnect gets the first answer; after a restart of the app the same id and bytes are
+// a genuine repeat. Query ids wrap from 65535 to 1.
+TEST_F(HostTest, AReconnectIsToldFromARestartAcrossTheWrapOfQueryIds) {
+    HandleGrants({.once = true});
+    struct Case {
+        const char* name;
+        std::uint16_t signIn;
+        std::uint16_t purchase;
+        std::uint16_t nextSignIn;
+        bool resendAnswered;
+    };
+    const Case cases[] = {
+        {"reconnect", 1, 2, 3, true},
+        {"reconnect after the ids wrapped", 65530, 65534, 3, true},
+        {"reconnect onto the last id", 65533, 65534, 65535, true},
+        {"restart", 1, 2, 1, false},
+        {"restart with the same sign-in id", 5, 6, 6, false},
+        {"restart far behind", 40000, 40002, 3, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string user = "U" + std::to_string(++n);
+        SignIn(user);
+        host.Replies().BeginRun(user, c.signIn);
+        Send(c.purchase, user);
+        const std::int64_t before = Grants();
+        host.Replies().BeginRun(user, c.nextSignIn);
+        Send(c.purchase, user);
+        EXPECT_EQ(Grants() == before, c.resendAnswered) << c.name;
+    }
+}
+
+// Within one connection the ids run on past the wrap, and the highest id follows them there.
+TEST_F(HostTest, TheHighestQueryIdFollowsARunAcrossTheWrap) {
+    HandleGrants({.once = true});
+    SignIn("U1");
+    host.Replies().BeginRun("U1", 65000);
+    Send(65500, "first");
+    Send(20000, "second");
+    host.Replies().BeginRun("U1", 20003);
+    Send(20000, "second");
+    EXPECT_EQ(Grants(), 2);
+}
+
 TEST_F(HostTest, GameServerRequestsNeedAGameServer) {
     HandleGrants({.gameServer = true});
     SignIn("U1");
@@ -160,10 +234,21 @@ TEST_F(HostTest, GameServerRequestsNeedAGameServer) {
     EXPECT_EQ(answers.size(), 1u);
 }
 
-TEST(Database, ACommittedWriteSurvivesAndAnOpenOneRollsBack) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vorn-backend-db-" + std::to_string(::getpid()) + ".sqlite");
-    std::filesystem::remove(path);
+// A database file of the test's own, removed with its log when the test ends.
+class DatabaseFileTest : public ::testing::Test {
+protected:
+    DatabaseFileTest() { std::filesystem::remove(path); }
+    ~DatabaseFileTest() override {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(path.string() + suffix);
+        }
+    }
+
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("vorn-backend-db-" + std::to_string(::getpid()) + ".sqlite");
+};
+
+TEST_F(DatabaseFileTest, ACommittedWriteSurvivesAndAnOpenOneRollsBack) {
     {
         Database db(path);
         db.Execute("CREATE TABLE t (v TEXT)");
@@ -184,9 +269,26 @@ TEST(Database, ACommittedWriteSurvivesAndAnOpenOneRollsBack) {
         db.Prepare("INSERT INTO t (v) VALUES (?1)").Bind(1, "x'); DROP TABLE t; --").Run();
         EXPECT_EQ(db.Changes(), 1);
     }
-    std::filesystem::remove(path);
-    std::filesystem::remove(path.string() + "-wal");
-    std::filesystem::remove(path.string() + "-shm");
+}
+
+// Checkpoints no longer run inside the commits; the log still goes back into the database file.
+TEST_F(DatabaseFileTest, TheLogIsCopiedBackIntoTheFile) {
+    {
+        Database db(path);
+        db.Execute("CREATE TABLE t (v BLOB)");
+        Transaction transaction(db);
+        const std::vector<std::uint8_t> page(4000, 7);
+        for (int i = 0; i < 2 * Checkpointer::kPages; ++i) {
+            db.Prepare("INSERT INTO t (v) VALUES (?1)").Bind(1, page).Run();
+        }
+        transaction.Commit();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::filesystem::file_size(path) < 4'000'000 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_GE(std::filesystem::file_size(path), 4'000'000u)
+            << "no checkpoint while the database was open";
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "lumio/messaging/NetworkKeepAlive.h"
+#include "lumio/messaging/ScriptedClock.h"
 #include "lumio/messaging/TcpClientTransport.h"
 #include "lumio/messaging/TcpServerTransport.h"
 #include "lumio/messaging/tests/LogCapture.h"
 #include "lumio/messaging/tests/LoopbackPump.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,28 @@ TEST_F(Loopback, ADefectivePayloadClosesTheSendersConnection) {
     EXPECT_EQ(dropped, serverIds);
     EXPECT_EQ(clientEvents.back(), "disconnected");
     EXPECT_EQ(server.ConnectionCount(), 0u);
+}
+
+// The flood guard's 429 is the last frame the peer reads, before the end of the stream, over real sockets.
+TEST_F(Loopback, AFloodingClientReadsTheRefusalBeforeTheClose) {
+    auto clock = std::make_shared<ScriptedClock>(10);
+    server.SetClock(clock);
+    ConnectClient();
+    client.Messages().AddListener<ErrorMessage>([this](const std::int32_t&, const ErrorMessage& error) {
+        clientEvents.push_back("error " + std::to_string(error.code) + (error.message ? " with text" : ""));
+    });
+    clock->Set(10.5);
+    for (int i = 0; i < 151; ++i) {
+        ASSERT_TRUE(client.Send(NoteMessage(i)));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return serverNotes.size() == 151; }, [&] { Pump(); }));
+    clock->Set(15.6); // the next record completes the window
+    ASSERT_TRUE(client.Send(NoteMessage(151)));
+    ASSERT_TRUE(PumpUntil([&] { return serverNotes.size() == 152; }, [&] { Pump(); }));
+    clock->Set(15.9); // the next keep-alive pass
+    ASSERT_TRUE(PumpUntil([&] { return clientEvents.back() == "disconnected"; }, [&] { Pump(); }));
+    EXPECT_EQ(clientEvents, (std::vector<std::string>{"connected", "error 429", "disconnected"}));
+    EXPECT_TRUE(log.Contains("Connection : 1 is spamming with messages, disconnecting. 151 > 150"));
 }
 
 // Disconnect and Connect again before the pump has seen the old connection close: the old attempt's

@@ -123,6 +123,9 @@ TEST(SignInHash, VerifiedByTheSameCodeAndRefusedWhenChanged) {
     const auto made = Hashing::Hash(key, s.secret, s.alphabet, 16, 4, s.rolling);
     ASSERT_TRUE(made.IsOk());
     ASSERT_EQ(made.Value().size(), 16u);
+    // Worked out from the rule by hand (a separate script), with the shared constants, not by this code.
+    EXPECT_EQ(Hashing::Hash(key, s.secret, s.alphabet, 16, 1, s.rolling).Value(), u"K9GC5SN2ACFN798L");
+    EXPECT_EQ(made.Value(), u"TZELV64WFUV5PD8Y");
     EXPECT_TRUE(Verify(s, key, made.Value()));
 
     for (std::size_t i = 0; i < key.size(); ++i) {
