@@ -6,6 +6,7 @@
 #include "lumio/messaging/tests/LoopbackPump.h"
 
 #include <gtest/gtest.h>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,18 @@ public:
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("number", self.number, Utility::Key(0));
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+// A byte block: its size sets the size of the frame it travels in.
+class BlobMessage final : public Message {
+public:
+    LUMIO_MESSAGE("Test.Transport.BlobMessage")
+    std::vector<std::byte> data;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("data", self.data, Utility::Key(0));
     }
     LUMIO_VISIT_FIELDS
 };
@@ -139,13 +152,28 @@ TEST_F(Loopback, AConnectToAClosedPortRaisesOnlyOnDisconnected) {
 
 TEST_F(Loopback, ClientFramesAboveTheLimitAreRefusedAndTheConnectionStays) {
     ConnectClient();
-    const std::vector<std::uint8_t> largest(TcpClientTransport::MaxMsgSize, 0);
+    std::vector<std::size_t> blobs;
+    server.Messages().AddListener<BlobMessage>(
+        [&](const std::int32_t&, const BlobMessage& blob) { blobs.push_back(blob.data.size()); });
+    // A well-formed record of exactly the limit: a defective one would close the connection by itself.
+    const auto encode = [this](std::size_t size) {
+        BlobMessage blob;
+        blob.data.resize(size);
+        PooledWriter writer = MessageSerializer::RentWriter();
+        client.Messages().Serializer().WriteMessage(*writer, blob);
+        const auto bytes = writer->ToArraySegment();
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    const std::size_t overhead = encode(100000).size() - 100000;
+    const std::vector<std::uint8_t> largest = encode(TcpClientTransport::MaxMsgSize - overhead);
+    ASSERT_EQ(largest.size(), static_cast<std::size_t>(TcpClientTransport::MaxMsgSize));
     EXPECT_TRUE(client.TransportSend(0, largest));
     const std::vector<std::uint8_t> tooLarge(TcpClientTransport::MaxMsgSize + 1, 0);
     EXPECT_FALSE(client.TransportSend(0, tooLarge));
     EXPECT_TRUE(client.Connected());
     ASSERT_TRUE(client.Send(NoteMessage(3)));
     ASSERT_TRUE(PumpUntil([&] { return !serverNotes.empty(); }, [&] { Pump(); }));
+    EXPECT_EQ(blobs, (std::vector<std::size_t>{TcpClientTransport::MaxMsgSize - overhead}));
 }
 
 TEST_F(Loopback, ADefectivePayloadClosesTheSendersConnection) {
