@@ -17,6 +17,7 @@
 #include "ui/UIPathAnimatedImage.h"
 #include "ui/UIPathAnimator.h"
 #include "ui/UIPieChart.h"
+#include "ui/UIPopup.h"
 #include "ui/UIRectSizeLimiter.h"
 #include "ui/UISafeArea.h"
 #include "ui/UISpriteAnimator.h"
@@ -40,6 +41,7 @@ void RegisterUITypes() {
                        TweenPlayerTrigger, TweenPlayerArrayTrigger, AnimationCommandTrigger>();
     RegisterComponents<UIPathAnimator, UIPathAnimatedImage, UIPathAnimatedSprite, UISpriteAnimator,
                        UIPieChart, UIParticleSystemTrigger>();
+    RegisterComponents<UIPopup, UIPopupButton, UIPopUpTextMeshInputField>();
 }
 
 } // namespace Vorn::UI
