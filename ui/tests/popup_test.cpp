@@ -5,11 +5,14 @@
 #include "engine/storage/tests/TempFolder.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "foundation/assets/FoundationAssetTypes.h"
 #include "ui/UIPopup.h"
+#include "ui/UITypes.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/localization/LocalizedUIText.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,8 @@ protected:
         Engine::Application::SetPersistentDataPath(folder.Path());
         Engine::RegisterEngineTypes();
         RegisterLocalizationTypes();
+        SharedUtility::RegisterFoundationAssetTypes();
+        RegisterUITypes();
         // The authored localisation, so that keys translate as in the game.
         Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Localization"));
     }
@@ -238,6 +243,52 @@ TEST_F(PopupTest, MissingPartsAreLoggedAndTheChainGoesOn) {
                      "Close button index is out of range 5"}));
     EXPECT_EQ(popup->spawnedObjects.size(), 1u);
     EXPECT_FALSE(popup->closeButtons[0]->gameObject()->activeSelf());
+}
+
+/// The screen point at the middle of a control.
+Engine::Vector2 Middle(const Engine::Component* control) {
+    const auto corners = control->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+TEST_F(PopupTest, AuthoredTemplatesBuildAndHandOnTheTypedName) {
+    for (const char* path :
+         {"Prefabs/UI/Popups/Main", "Prefabs/UI/Popups/Window", "Prefabs/UI/Popups/Toast"}) {
+        const auto* prefab = Engine::Resources::Load<Engine::GameObject>(path);
+        ASSERT_NE(prefab, nullptr) << path;
+        Engine::Instantiate(prefab, screen->transform());
+    }
+    UIPopup* main = UIPopup::Main();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(UIPopup::Toast(), nullptr);
+    ASSERT_NE(UIPopup::GetWindow(PopUpType::Window), nullptr);
+    EXPECT_FALSE(main->IsOpen());
+    for (const ButtonStyle style :
+         {ButtonStyle::Default, ButtonStyle::Yellow, ButtonStyle::Green, ButtonStyle::Red}) {
+        EXPECT_TRUE(std::any_of(main->popupButtons.begin(), main->popupButtons.end(),
+                                [style](const auto& b) { return b->style == style; }));
+    }
+
+    Lines names;
+    UIPopUpInputFieldBase* field = main->Clear().SetTitle("Change").AddInputField(true);
+    ASSERT_NE(field, nullptr);
+    field->SetOnClickCallback(
+        Engine::Action<std::string>([&names](std::string name) { names.push_back(name); }));
+    main->AddButton("Save", {}, ButtonStyle::Green, true).AddCloseButtons({}).Open();
+    EXPECT_EQ(field->PlaceholderText(), "Enter Text");
+    static_cast<UIPopUpTextMeshInputField*>(field)->Field()->SetText("Rin");
+    const auto* button = static_cast<const UIPopupButton*>(main->spawnedObjects.back().Get());
+    Tap(Middle(button));
+    Frame();
+    EXPECT_FALSE(main->IsOpen());
+    EXPECT_EQ(names, (Lines{"Rin"}));
+
+    UIPopup* toast = UIPopup::Toast();
+    toast->Clear().AddText("Try again").Open();
+    Engine::Application::StepFor(2.9f, 0.1f);
+    EXPECT_TRUE(toast->IsOpen());
+    Engine::Application::StepFor(0.2f, 0.1f);
+    EXPECT_FALSE(toast->IsOpen()) << "a toast closes by its default timer";
 }
 
 } // namespace
