@@ -93,10 +93,7 @@ void UIButtonBase::Press() {
 }
 
 void UIButtonBase::OnAnyClickAnimationCompleted() {
-    const bool anyPlaying =
-        std::any_of(onClickAnimations.begin(), onClickAnimations.end(),
-                    [](const auto& r) { return r.Get() != nullptr && r.Get()->IsPlaying(); });
-    if (!anyPlaying) {
+    if (!ExtensionMethods::AnyPlaying(onClickAnimations)) {
         OnClickAnimationsCompleted();
     }
 }

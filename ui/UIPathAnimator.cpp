@@ -31,14 +31,6 @@ const Engine::FieldTable& UIPathAnimator::DesignerFields() {
     return table;
 }
 
-void UIPathAnimator::InvokeAll(const std::vector<NavigatioEvent>& events) {
-    // A copy: a navigation may destroy this animator.
-    std::vector<NavigatioEvent> copy = events;
-    for (auto& event : copy) {
-        event.Invoke();
-    }
-}
-
 void UIPathAnimator::Start() {
     if (const Engine::Transform* target = finalPoint.Get()) {
         for (auto& ref : items) {

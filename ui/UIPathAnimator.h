@@ -54,7 +54,6 @@ protected:
 
 private:
     void OnCompleatedAny();
-    static void InvokeAll(const std::vector<NavigatioEvent>& events);
 };
 
 } // namespace Vorn::UI
