@@ -120,6 +120,28 @@ TEST_F(PathAnimatorTest, RestartCountsOnlyItemsItRestarts) {
     EXPECT_EQ(started, 1);
 }
 
+TEST_F(PathAnimatorTest, EndRunsOnceAfterTheLastFlightAndDeactivates) {
+    UIElement* reward = MakeElement("Reward", 9);
+    WakeCanvas();
+    auto* target = Engine::GameObject::Create("Wallet")->transform();
+    target->SetPosition({40, 30, 0});
+    animator->finalPoint = target;
+    animator->deactivateOnEnd = true;
+    animator->onEndNav = {NavigatioEvent(0, 9, ElementAction::Toggle)};
+    UIPathAnimatedImage* item = AddItem(0.25f, MakeSprites(2));
+    Begin();
+    EXPECT_FALSE(root->gameObject()->activeSelf()) << "waits hidden until restarted";
+    EXPECT_EQ(item->waypoints.back(), Engine::Vector3(40, 30, 0));
+
+    animator->RestartAll(false);
+    EXPECT_TRUE(root->gameObject()->activeSelf());
+    Engine::Application::StepFor(1.0f, kStep);
+    EXPECT_FALSE(animator->isPlaying);
+    EXPECT_TRUE(reward->IsVisible()) << "the end navigation ran once";
+    EXPECT_FALSE(root->gameObject()->activeSelf());
+    EXPECT_EQ(item->transform()->position(), Engine::Vector3(40, 30, 0));
+}
+
 TEST_F(UIFixture, SpriteAnimatorPlaysItsLoopsAndStopsOnTheFirstFrame) {
     auto* object = Engine::GameObject::Create("Spark");
     object->SetActive(false);

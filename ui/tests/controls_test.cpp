@@ -1,9 +1,11 @@
 #include "ControlFixture.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "ui/UIButton.h"
 #include "ui/UIExtendedSlider.h"
 #include "ui/UIToggleGroup.h"
+#include "ui/localization/LocalizedUIText.h"
 
 #include <string>
 #include <vector>
@@ -226,6 +228,26 @@ TEST_F(SliderTest, TweenTakesItsShareOfTheDuration) {
     EXPECT_FLOAT_EQ(extended->Tweener.Duration(), 1.6f);
     Run(2.0f);
     EXPECT_EQ(ends, (Lines{"min", "max"}));
+}
+
+TEST_F(SliderTest, LabelShowsTheTransformedValue) {
+    const struct {
+        MathOperation operation;
+        float value;
+        const char* shown;
+    } cases[] = {{MathOperation::None, 7, "7"},
+                 {MathOperation::MaxMinusValue, 7, "3"},
+                 {MathOperation::MinPlusValue, 7, "9"}};
+    auto* label = Engine::GameObject::Create("Value")->AddComponent<LocalizedUIText>();
+    label->text = label->gameObject()->AddComponent<Engine::UI::Label>();
+    extended->display_value = label;
+    slider->SetMinValue(2.0f);
+    for (const auto& c : cases) {
+        extended->mathOperation = c.operation;
+        extended->SetValue(c.value);
+        EXPECT_EQ(label->GetTextValue(), c.shown) << static_cast<int>(c.operation);
+        extended->SetValue(0);
+    }
 }
 
 } // namespace
