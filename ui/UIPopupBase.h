@@ -16,8 +16,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/assets/AddressableReferences.h"
+#include "foundation/assets/AddressablesExtension.h"
 #include "foundation/assets/MultyUrl.h"
 #include "foundation/assets/NetworkRawImage.h"
 #include "foundation/core/TaskMaster.h"
@@ -141,6 +144,27 @@ public:
         if (Engine::UI::Image* copy = Spawn(etalonSprite.Get())) {
             copy->SetSprite(std::move(sprite));
         }
+        return Self();
+    }
+    /// A sprite image shown at once; its sprite follows when the asset has loaded (the reference is the
+    /// caller's and must outlive the load).
+    virtual T& AddImage(SharedUtility::AssetReferenceSprite& spriteReference) {
+        if (!etalonSprite) {
+            Engine::Debug::LogError("Sprite image is not defined");
+            return Self();
+        }
+        Engine::UI::Image* copy = Spawn(etalonSprite.Get());
+        const Engine::Ref<Engine::UI::Image> ref = copy;
+        SharedUtility::AddressablesExtension::Load(
+            spriteReference, Engine::Action<Engine::ContentAssetPtr>([ref](Engine::ContentAssetPtr asset) {
+                if (!ref || !asset) {
+                    return;
+                }
+                auto texture = std::make_shared<Engine::Texture2D>(2, 2);
+                if (texture->LoadImage(asset->bytes)) {
+                    ref->SetSprite(Engine::Sprite::Create(texture));
+                }
+            }));
         return Self();
     }
     /// The cleared, shown input field (focused 10 frames later when asked), or null without one.

@@ -229,18 +229,20 @@ TEST_F(PopupTest, MissingPartsAreLoggedAndTheChainGoesOn) {
     Engine::Testing::LogCapture log;
     UIPopup* popup = MakePopup(PopUpType::Toast);
     popup->inputField = nullptr;
+    SharedUtility::AssetReferenceSprite sprite;
     EXPECT_EQ(popup->AddInputField(false), nullptr);
     popup->Clear()
         .AddButton("Ok", {}, ButtonStyle::Red, true)
         .AddImage(std::string("https://example.invalid/a.png"))
         .AddImage(std::shared_ptr<Engine::Sprite>())
+        .AddImage(sprite)
         .AddCloseButtons({}, {5})
         .AddText("Try again")
         .Open();
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
               (Lines{"Input field is not defined", "Button with style is not defined Red",
                      "Network Raw image is not defined", "Sprite image is not defined",
-                     "Close button index is out of range 5"}));
+                     "Sprite image is not defined", "Close button index is out of range 5"}));
     EXPECT_EQ(popup->spawnedObjects.size(), 1u);
     EXPECT_FALSE(popup->closeButtons[0]->gameObject()->activeSelf());
 }
