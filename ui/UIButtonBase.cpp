@@ -24,7 +24,6 @@ UIButtonBase& UIButtonBase::operator=(const UIButtonBase& other) {
     soundWaitForAnimations = other.soundWaitForAnimations;
     onClickSounds = other.onClickSounds;
     eventsWaitForAnimations = other.eventsWaitForAnimations;
-    onClickEvent = other.onClickEvent;
     return *this;
 }
 

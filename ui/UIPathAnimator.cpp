@@ -14,9 +14,6 @@ UIPathAnimator& UIPathAnimator::operator=(const UIPathAnimator& other) {
     frames = other.frames;
     onStartNav = other.onStartNav;
     onEndNav = other.onEndNav;
-    OnStartListener = other.OnStartListener;
-    OnCompletedAnyListener = other.OnCompletedAnyListener;
-    OnCompletedAllListener = other.OnCompletedAllListener;
     deactivateOnEnd = other.deactivateOnEnd;
     return *this;
 }

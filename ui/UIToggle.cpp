@@ -54,8 +54,6 @@ UIToggle& UIToggle::operator=(const UIToggle& other) {
     onSelectedNavigation = other.onSelectedNavigation;
     onDeselectNavigation = other.onDeselectNavigation;
     eventsWaitForAnimations = other.eventsWaitForAnimations;
-    onSelectedEvent = other.onSelectedEvent;
-    onDeselectEvent = other.onDeselectEvent;
     toggleGroup = other.toggleGroup;
     state = other.state;
     return *this;

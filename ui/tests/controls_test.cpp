@@ -1,4 +1,5 @@
 #include "ControlFixture.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -70,6 +71,18 @@ TEST_F(ControlsTest, NonInteractableButtonIgnoresClicksAndSubmits) {
     events->Submit();
     Tap({50, 50});
     EXPECT_EQ(presses, 2);
+}
+
+TEST_F(ControlsTest, CopiesCarryNoListeners) {
+    auto* button = MakeControl<UIAutonomeButton>("Template", {0, 0});
+    button->intervalBetweenClicks = 0.25f;
+    int presses = 0;
+    button->onClickEvent.Add([&presses] { ++presses; });
+    auto* copy = Engine::Instantiate(button, button->transform()->parent());
+    copy->gameObject()->SetActive(true);
+    Tap({50, 50});
+    EXPECT_EQ(presses, 0);
+    EXPECT_FLOAT_EQ(copy->intervalBetweenClicks, 0.25f);
 }
 
 struct ClickAnimationCase {
