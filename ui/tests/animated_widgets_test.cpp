@@ -129,6 +129,16 @@ TEST_F(PathAnimatorTest, EndRunsOnceAfterTheLastFlightAndDeactivates) {
     animator->deactivateOnEnd = true;
     animator->onEndNav = {NavigatioEvent(0, 9, ElementAction::Toggle)};
     UIPathAnimatedImage* item = AddItem(0.25f, MakeSprites(2));
+    // An item made before its animator starts first; its path is built once the group shows again.
+    auto* early = Engine::UI::RectTransform::Create("early");
+    early->gameObject()->SetActive(false);
+    auto* first = early->gameObject()->AddComponent<UIPathAnimatedItem>();
+    first->waypoints = {{5, 5, 0}};
+    first->duration = 0.25f;
+    early->gameObject()->SetActive(true);
+    Engine::Application::Step(kStep); // started
+    early->transform()->SetParent(root->transform());
+    animator->items.emplace_back(first);
     Begin();
     EXPECT_FALSE(root->gameObject()->activeSelf()) << "waits hidden until restarted";
     EXPECT_EQ(item->waypoints.back(), Engine::Vector3(40, 30, 0));
@@ -140,6 +150,7 @@ TEST_F(PathAnimatorTest, EndRunsOnceAfterTheLastFlightAndDeactivates) {
     EXPECT_TRUE(reward->IsVisible()) << "the end navigation ran once";
     EXPECT_FALSE(root->gameObject()->activeSelf());
     EXPECT_EQ(item->transform()->position(), Engine::Vector3(40, 30, 0));
+    EXPECT_TRUE(first->tween.IsActive());
 }
 
 TEST_F(UIFixture, SpriteAnimatorPlaysItsLoopsAndStopsOnTheFirstFrame) {
