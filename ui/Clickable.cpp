@@ -8,8 +8,6 @@ namespace Vorn::UI {
 
 Clickable& Clickable::operator=(const Clickable& other) {
     Behaviour::operator=(other);
-    onInteractable = other.onInteractable;
-    onUninteractable = other.onUninteractable;
     m_Interactable = other.m_Interactable;
     intervalBetweenClicks = other.intervalBetweenClicks;
     return *this;

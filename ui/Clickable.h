@@ -39,6 +39,7 @@ public:
 
 protected:
     Clickable() = default;
+    /// Settings only: listeners belong to the instance they subscribed to.
     Clickable& operator=(const Clickable& other);
 
 private:

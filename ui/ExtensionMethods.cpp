@@ -52,4 +52,9 @@ void ExtensionMethods::AddIfMissing(Animations& animations, const Animations& ne
     }
 }
 
+bool ExtensionMethods::AnyPlaying(const Animations& animations) {
+    return std::any_of(animations.begin(), animations.end(),
+                       [](const auto& r) { return r.Get() != nullptr && r.Get()->IsPlaying(); });
+}
+
 } // namespace Vorn::UI

@@ -21,6 +21,8 @@ struct ExtensionMethods {
     /// Switches auto-play and auto-kill off and appends the animation unless the list holds it.
     static void AddIfMissing(Animations& animations, Engine::TweenAnimation* newMember);
     static void AddIfMissing(Animations& animations, const Animations& newMembers);
+    /// Whether a tween of the list is playing.
+    static bool AnyPlaying(const Animations& animations);
 };
 
 } // namespace Vorn::UI

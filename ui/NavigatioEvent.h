@@ -4,6 +4,8 @@
 #include "ui/IInvokeable.h"
 #include "ui/NavigationReferenceBase.h"
 
+#include <vector>
+
 namespace Vorn::UI {
 
 struct NavigatioEvent : NavigationReferenceBase, IInvokeable {
@@ -17,5 +19,12 @@ struct NavigatioEvent : NavigationReferenceBase, IInvokeable {
 
     static const Engine::FieldTable& DesignerFields();
 };
+
+/// Runs every record in order, from a copy: a navigation may destroy the owner of the list.
+inline void InvokeAll(std::vector<NavigatioEvent> events) {
+    for (auto& event : events) {
+        event.Invoke();
+    }
+}
 
 } // namespace Vorn::UI

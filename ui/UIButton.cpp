@@ -19,22 +19,14 @@ const Engine::FieldTable& UIButton::DesignerFields() {
 void UIButton::Press() {
     UIButtonBase::Press();
     if (!Waits(navWaitForAnimations)) {
-        InvokeNavigation();
+        InvokeAll(onClickNavigation);
     }
 }
 
 void UIButton::OnClickAnimationsCompleted() {
     UIButtonBase::OnClickAnimationsCompleted();
     if (Waits(navWaitForAnimations)) {
-        InvokeNavigation();
-    }
-}
-
-void UIButton::InvokeNavigation() const {
-    // A copy: a navigation may destroy this button.
-    std::vector<NavigatioEvent> events = onClickNavigation;
-    for (auto& event : events) {
-        event.Invoke();
+        InvokeAll(onClickNavigation);
     }
 }
 

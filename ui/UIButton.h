@@ -23,9 +23,6 @@ public:
 
 protected:
     void OnClickAnimationsCompleted() override;
-
-private:
-    void InvokeNavigation() const;
 };
 
 /// A button without navigation; popups build theirs from it.

@@ -24,7 +24,6 @@ UIButtonBase& UIButtonBase::operator=(const UIButtonBase& other) {
     soundWaitForAnimations = other.soundWaitForAnimations;
     onClickSounds = other.onClickSounds;
     eventsWaitForAnimations = other.eventsWaitForAnimations;
-    onClickEvent = other.onClickEvent;
     return *this;
 }
 
@@ -93,10 +92,7 @@ void UIButtonBase::Press() {
 }
 
 void UIButtonBase::OnAnyClickAnimationCompleted() {
-    const bool anyPlaying =
-        std::any_of(onClickAnimations.begin(), onClickAnimations.end(),
-                    [](const auto& r) { return r.Get() != nullptr && r.Get()->IsPlaying(); });
-    if (!anyPlaying) {
+    if (!ExtensionMethods::AnyPlaying(onClickAnimations)) {
         OnClickAnimationsCompleted();
     }
 }

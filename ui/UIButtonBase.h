@@ -34,6 +34,7 @@ public:
 
 protected:
     UIButtonBase() = default;
+    /// Settings only, no listeners.
     UIButtonBase& operator=(const UIButtonBase& other);
 
     void Awake() override;

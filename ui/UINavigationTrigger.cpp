@@ -18,11 +18,7 @@ const Engine::FieldTable& UINavigationTrigger::DesignerFields() {
 }
 
 void UINavigationTrigger::Invoke() {
-    // A copy: a navigation may destroy this trigger.
-    std::vector<NavigatioEvent> copy = events;
-    for (auto& event : copy) {
-        event.Invoke();
-    }
+    InvokeAll(events);
 }
 
 void UINavigationTrigger::Invoke(int index) {

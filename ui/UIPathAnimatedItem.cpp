@@ -42,11 +42,19 @@ void UIPathAnimatedItem::Awake() {
 }
 
 void UIPathAnimatedItem::Start() {
+    buildPending_ = true;
     StartCoroutine(BuildPath());
+}
+
+void UIPathAnimatedItem::OnEnable() {
+    if (buildPending_) {
+        StartCoroutine(BuildPath());
+    }
 }
 
 Engine::Routine UIPathAnimatedItem::BuildPath() {
     co_await Engine::WaitForFrames(2);
+    buildPending_ = false;
     tween = Engine::Tweens::Path(transform(), waypoints, duration, pathType, pathResolution)
                 .SetDelay(delay)
                 .SetEase(easyType)

@@ -63,10 +63,14 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    /// A build cut short by a deactivation (an animator hiding its group) starts again.
+    void OnEnable() override;
 
 private:
     Engine::Routine BuildPath();
     void OnPathComplete();
+
+    bool buildPending_ = false;
 };
 
 } // namespace Vorn::UI

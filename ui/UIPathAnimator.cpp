@@ -14,9 +14,6 @@ UIPathAnimator& UIPathAnimator::operator=(const UIPathAnimator& other) {
     frames = other.frames;
     onStartNav = other.onStartNav;
     onEndNav = other.onEndNav;
-    OnStartListener = other.OnStartListener;
-    OnCompletedAnyListener = other.OnCompletedAnyListener;
-    OnCompletedAllListener = other.OnCompletedAllListener;
     deactivateOnEnd = other.deactivateOnEnd;
     return *this;
 }
@@ -29,14 +26,6 @@ const Engine::FieldTable& UIPathAnimator::DesignerFields() {
                                   .Field("onEndNav", &UIPathAnimator::onEndNav)
                                   .Field("deactivateOnEnd", &UIPathAnimator::deactivateOnEnd);
     return table;
-}
-
-void UIPathAnimator::InvokeAll(const std::vector<NavigatioEvent>& events) {
-    // A copy: a navigation may destroy this animator.
-    std::vector<NavigatioEvent> copy = events;
-    for (auto& event : copy) {
-        event.Invoke();
-    }
 }
 
 void UIPathAnimator::Start() {

@@ -36,6 +36,7 @@ public:
     bool beforeLastFrameWasPlaying = false;
 
     UIPathAnimator() = default;
+    /// Settings only, no listeners.
     UIPathAnimator& operator=(const UIPathAnimator& other);
 
     void RestartAll(bool forceRestart) { Restart(static_cast<int>(items.size()), forceRestart); }
@@ -54,7 +55,6 @@ protected:
 
 private:
     void OnCompleatedAny();
-    static void InvokeAll(const std::vector<NavigatioEvent>& events);
 };
 
 } // namespace Vorn::UI

@@ -17,10 +17,6 @@ constexpr const char* kEnableId = "onEnable";
 constexpr const char* kSelectId = "onSelect";
 constexpr const char* kDeselectId = "onDeselect";
 
-bool AnyPlaying(const UIToggle::Animations& animations) {
-    return std::any_of(animations.begin(), animations.end(),
-                       [](const auto& r) { return r.Get() != nullptr && r.Get()->IsPlaying(); });
-}
 } // namespace
 
 /// One side of the toggle: the select or the deselect lists and the flag their steps wait on.
@@ -58,8 +54,6 @@ UIToggle& UIToggle::operator=(const UIToggle& other) {
     onSelectedNavigation = other.onSelectedNavigation;
     onDeselectNavigation = other.onDeselectNavigation;
     eventsWaitForAnimations = other.eventsWaitForAnimations;
-    onSelectedEvent = other.onSelectedEvent;
-    onDeselectEvent = other.onDeselectEvent;
     toggleGroup = other.toggleGroup;
     state = other.state;
     return *this;
@@ -124,11 +118,7 @@ void UIToggle::RunSteps(const Steps& steps, bool completed) {
         SoundActionHook::InvokeAll(this->*steps.sounds);
     }
     if (waits(navWaitForAnimations) == completed) {
-        // A copy: a navigation may destroy this toggle.
-        std::vector<NavigatioEvent> events = this->*steps.navigation;
-        for (auto& event : events) {
-            event.Invoke();
-        }
+        InvokeAll(this->*steps.navigation);
     }
     if (waits(eventsWaitForAnimations) == completed) {
         SharedUtility::Tools::SafeInvoke(this->*steps.event);
@@ -143,13 +133,13 @@ void UIToggle::RunSteps(const Steps& steps, bool completed) {
 }
 
 void UIToggle::OnAnySelectAnimationCompleted() {
-    if (!AnyPlaying(onSelectAnimations)) {
+    if (!ExtensionMethods::AnyPlaying(onSelectAnimations)) {
         RunSteps(Steps::Select(), true);
     }
 }
 
 void UIToggle::OnAnyDeselectAnimationCompleted() {
-    if (!AnyPlaying(onDeselectAnimations)) {
+    if (!ExtensionMethods::AnyPlaying(onDeselectAnimations)) {
         RunSteps(Steps::Deselect(), true);
     }
 }

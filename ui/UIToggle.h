@@ -42,6 +42,7 @@ public:
     Engine::Action<ToggleState> onStateChanged;
 
     UIToggle() = default;
+    /// Settings only, no listeners.
     UIToggle& operator=(const UIToggle& other);
 
     bool IsOn() const { return state == ToggleState::On; }

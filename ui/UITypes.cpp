@@ -25,6 +25,7 @@
 #include "ui/UIPathAnimatedImage.h"
 #include "ui/UIPathAnimator.h"
 #include "ui/UIPieChart.h"
+#include "ui/UIPopup.h"
 #include "ui/UIRectSizeLimiter.h"
 #include "ui/UISafeArea.h"
 #include "ui/UISpriteAnimator.h"
@@ -63,6 +64,7 @@ void RegisterUITypes() {
                        TweenPlayerTrigger, TweenPlayerArrayTrigger, AnimationCommandTrigger>();
     RegisterComponents<UIPathAnimator, UIPathAnimatedImage, UIPathAnimatedSprite, UISpriteAnimator,
                        UIPieChart, UIParticleSystemTrigger>();
+    RegisterComponents<UIPopup, UIPopupButton, UIPopUpTextMeshInputField>();
 }
 
 } // namespace Vorn::UI

@@ -120,6 +120,39 @@ TEST_F(PathAnimatorTest, RestartCountsOnlyItemsItRestarts) {
     EXPECT_EQ(started, 1);
 }
 
+TEST_F(PathAnimatorTest, EndRunsOnceAfterTheLastFlightAndDeactivates) {
+    UIElement* reward = MakeElement("Reward", 9);
+    WakeCanvas();
+    auto* target = Engine::GameObject::Create("Wallet")->transform();
+    target->SetPosition({40, 30, 0});
+    animator->finalPoint = target;
+    animator->deactivateOnEnd = true;
+    animator->onEndNav = {NavigatioEvent(0, 9, ElementAction::Toggle)};
+    UIPathAnimatedImage* item = AddItem(0.25f, MakeSprites(2));
+    // An item made before its animator starts first; its path is built once the group shows again.
+    auto* early = Engine::UI::RectTransform::Create("early");
+    early->gameObject()->SetActive(false);
+    auto* first = early->gameObject()->AddComponent<UIPathAnimatedItem>();
+    first->waypoints = {{5, 5, 0}};
+    first->duration = 0.25f;
+    early->gameObject()->SetActive(true);
+    Engine::Application::Step(kStep); // started
+    early->transform()->SetParent(root->transform());
+    animator->items.emplace_back(first);
+    Begin();
+    EXPECT_FALSE(root->gameObject()->activeSelf()) << "waits hidden until restarted";
+    EXPECT_EQ(item->waypoints.back(), Engine::Vector3(40, 30, 0));
+
+    animator->RestartAll(false);
+    EXPECT_TRUE(root->gameObject()->activeSelf());
+    Engine::Application::StepFor(1.0f, kStep);
+    EXPECT_FALSE(animator->isPlaying);
+    EXPECT_TRUE(reward->IsVisible()) << "the end navigation ran once";
+    EXPECT_FALSE(root->gameObject()->activeSelf());
+    EXPECT_EQ(item->transform()->position(), Engine::Vector3(40, 30, 0));
+    EXPECT_TRUE(first->tween.IsActive());
+}
+
 TEST_F(UIFixture, SpriteAnimatorPlaysItsLoopsAndStopsOnTheFirstFrame) {
     auto* object = Engine::GameObject::Create("Spark");
     object->SetActive(false);

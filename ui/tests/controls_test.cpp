@@ -1,9 +1,12 @@
 #include "ControlFixture.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "ui/UIButton.h"
 #include "ui/UIExtendedSlider.h"
 #include "ui/UIToggleGroup.h"
+#include "ui/localization/LocalizedUIText.h"
 
 #include <string>
 #include <vector>
@@ -68,6 +71,18 @@ TEST_F(ControlsTest, NonInteractableButtonIgnoresClicksAndSubmits) {
     events->Submit();
     Tap({50, 50});
     EXPECT_EQ(presses, 2);
+}
+
+TEST_F(ControlsTest, CopiesCarryNoListeners) {
+    auto* button = MakeControl<UIAutonomeButton>("Template", {0, 0});
+    button->intervalBetweenClicks = 0.25f;
+    int presses = 0;
+    button->onClickEvent.Add([&presses] { ++presses; });
+    auto* copy = Engine::Instantiate(button, button->transform()->parent());
+    copy->gameObject()->SetActive(true);
+    Tap({50, 50});
+    EXPECT_EQ(presses, 0);
+    EXPECT_FLOAT_EQ(copy->intervalBetweenClicks, 0.25f);
 }
 
 struct ClickAnimationCase {
@@ -226,6 +241,26 @@ TEST_F(SliderTest, TweenTakesItsShareOfTheDuration) {
     EXPECT_FLOAT_EQ(extended->Tweener.Duration(), 1.6f);
     Run(2.0f);
     EXPECT_EQ(ends, (Lines{"min", "max"}));
+}
+
+TEST_F(SliderTest, LabelShowsTheTransformedValue) {
+    const struct {
+        MathOperation operation;
+        float value;
+        const char* shown;
+    } cases[] = {{MathOperation::None, 7, "7"},
+                 {MathOperation::MaxMinusValue, 7, "3"},
+                 {MathOperation::MinPlusValue, 7, "9"}};
+    auto* label = Engine::GameObject::Create("Value")->AddComponent<LocalizedUIText>();
+    label->text = label->gameObject()->AddComponent<Engine::UI::Label>();
+    extended->display_value = label;
+    slider->SetMinValue(2.0f);
+    for (const auto& c : cases) {
+        extended->mathOperation = c.operation;
+        extended->SetValue(c.value);
+        EXPECT_EQ(label->GetTextValue(), c.shown) << static_cast<int>(c.operation);
+        extended->SetValue(0);
+    }
 }
 
 } // namespace
