@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "foundation/assets/UIServices.h"
+#include "foundation/storage/GraphicsSettings.h"
 #include "ui/AnimationCommandTrigger.h"
 #include "ui/RectSameAsTarget.h"
 #include "ui/SetTweenCapacity.h"
@@ -18,6 +19,7 @@
 #include "ui/UIGestureManager.h"
 #include "ui/UIInvertedMaskImage.h"
 #include "ui/UIKeyboardPositionAdjust.h"
+#include "ui/UILoadingWindow.h"
 #include "ui/UIMaterialSwapper.h"
 #include "ui/UINavigationTrigger.h"
 #include "ui/UINumericalTextTweener.h"
@@ -27,6 +29,7 @@
 #include "ui/UIPieChart.h"
 #include "ui/UIRectSizeLimiter.h"
 #include "ui/UISafeArea.h"
+#include "ui/UISceneLoader.h"
 #include "ui/UISpriteAnimator.h"
 #include "ui/UISpriteSwapper.h"
 #include "ui/UITimerText.h"
@@ -63,6 +66,9 @@ void RegisterUITypes() {
                        TweenPlayerTrigger, TweenPlayerArrayTrigger, AnimationCommandTrigger>();
     RegisterComponents<UIPathAnimator, UIPathAnimatedImage, UIPathAnimatedSprite, UISpriteAnimator,
                        UIPieChart, UIParticleSystemTrigger>();
+    RegisterComponents<UILoadingWindow, UISceneLoader>();
+    // The resolution follows the scenes the loader is asked for.
+    Game::GraphicsSettings::SceneLoading() = &UISceneLoader::OnSceneLoading;
 }
 
 } // namespace Vorn::UI
