@@ -22,6 +22,8 @@
 #include "ui/UILoadingWindow.h"
 #include "ui/UIMaterialSwapper.h"
 #include "ui/UINavigationTrigger.h"
+#include "ui/UINotification.h"
+#include "ui/UINotificationTag.h"
 #include "ui/UINumericalTextTweener.h"
 #include "ui/UIParticleSystemTrigger.h"
 #include "ui/UIPathAnimatedImage.h"
@@ -66,7 +68,7 @@ void RegisterUITypes() {
                        TweenPlayerTrigger, TweenPlayerArrayTrigger, AnimationCommandTrigger>();
     RegisterComponents<UIPathAnimator, UIPathAnimatedImage, UIPathAnimatedSprite, UISpriteAnimator,
                        UIPieChart, UIParticleSystemTrigger>();
-    RegisterComponents<UILoadingWindow, UISceneLoader>();
+    RegisterComponents<UILoadingWindow, UISceneLoader, UINotification, UINotificationTag>();
     // The resolution follows the scenes the loader is asked for.
     Game::GraphicsSettings::SceneLoading() = &UISceneLoader::OnSceneLoading;
 }
