@@ -36,6 +36,9 @@
 #include "ui/UISpriteSwapper.h"
 #include "ui/UITimerText.h"
 #include "ui/UIToggleGroup.h"
+#include "ui/UIToggleGroupPointer.h"
+#include "ui/UIToggleSpriteSwapper.h"
+#include "ui/UIUnclickableMaterialSwapper.h"
 #include "ui/UIUtility.h"
 #include "ui/UIVibration.h"
 #include "ui/Utility.h"
@@ -69,6 +72,7 @@ void RegisterUITypes() {
     RegisterComponents<UIPathAnimator, UIPathAnimatedImage, UIPathAnimatedSprite, UISpriteAnimator,
                        UIPieChart, UIParticleSystemTrigger>();
     RegisterComponents<UILoadingWindow, UISceneLoader, UINotification, UINotificationTag>();
+    RegisterComponents<UIToggleGroupPointer, UIToggleSpriteSwapper, UIUnclickableMaterialSwapper>();
     // The resolution follows the scenes the loader is asked for.
     Game::GraphicsSettings::SceneLoading() = &UISceneLoader::OnSceneLoading;
 }
