@@ -1,11 +1,13 @@
 #pragma once
-// Shows one of a list of sprites on an image, by index.
+// Shows one of a list of sprites on an image, by index. Made on a control with exactly two sprites, it
+// shows sprite 0 whenever the control becomes interactable and sprite 1 whenever it becomes not.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "ui/Clickable.h"
 
 #include <memory>
 #include <vector>
@@ -26,6 +28,17 @@ public:
     void SwapSprite(int idx);
 
     static const Engine::FieldTable& DesignerFields();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnInteractable() { SwapSprite(0); }
+    void OnUninteractable() { SwapSprite(1); }
+
+    /// The control followed, if any.
+    Engine::Ref<Clickable> clickable_;
 };
 
 } // namespace Vorn::UI

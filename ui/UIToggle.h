@@ -38,8 +38,8 @@ public:
     Engine::Event<> onDeselectEvent;
     Engine::Ref<UIToggleGroup> toggleGroup;
     ToggleState state = ToggleState::Off;
-    /// Called with the new state whenever it changes.
-    Engine::Action<ToggleState> onStateChanged;
+    /// Raised with the new state whenever it changes.
+    Engine::Event<ToggleState> onStateChanged;
 
     UIToggle() = default;
     /// Settings only, no listeners.

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "foundation/assets/UIServices.h"
+#include "foundation/storage/GraphicsSettings.h"
 #include "ui/AnimationCommandTrigger.h"
 #include "ui/RectSameAsTarget.h"
 #include "ui/SetTweenCapacity.h"
@@ -18,8 +19,11 @@
 #include "ui/UIGestureManager.h"
 #include "ui/UIInvertedMaskImage.h"
 #include "ui/UIKeyboardPositionAdjust.h"
+#include "ui/UILoadingWindow.h"
 #include "ui/UIMaterialSwapper.h"
 #include "ui/UINavigationTrigger.h"
+#include "ui/UINotification.h"
+#include "ui/UINotificationTag.h"
 #include "ui/UINumericalTextTweener.h"
 #include "ui/UIParticleSystemTrigger.h"
 #include "ui/UIPathAnimatedImage.h"
@@ -28,10 +32,14 @@
 #include "ui/UIPopup.h"
 #include "ui/UIRectSizeLimiter.h"
 #include "ui/UISafeArea.h"
+#include "ui/UISceneLoader.h"
 #include "ui/UISpriteAnimator.h"
 #include "ui/UISpriteSwapper.h"
 #include "ui/UITimerText.h"
 #include "ui/UIToggleGroup.h"
+#include "ui/UIToggleGroupPointer.h"
+#include "ui/UIToggleSpriteSwapper.h"
+#include "ui/UIUnclickableMaterialSwapper.h"
 #include "ui/UIUtility.h"
 #include "ui/UIVibration.h"
 #include "ui/Utility.h"
@@ -65,6 +73,10 @@ void RegisterUITypes() {
     RegisterComponents<UIPathAnimator, UIPathAnimatedImage, UIPathAnimatedSprite, UISpriteAnimator,
                        UIPieChart, UIParticleSystemTrigger>();
     RegisterComponents<UIPopup, UIPopupButton, UIPopUpTextMeshInputField>();
+    RegisterComponents<UILoadingWindow, UISceneLoader, UINotification, UINotificationTag>();
+    RegisterComponents<UIToggleGroupPointer, UIToggleSpriteSwapper, UIUnclickableMaterialSwapper>();
+    // The resolution follows the scenes the loader is asked for.
+    Game::GraphicsSettings::SceneLoading() = &UISceneLoader::OnSceneLoading;
 }
 
 } // namespace Vorn::UI

@@ -1,7 +1,11 @@
 #include "ui/UIVibration.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "ui/ElementTypes.h"
+#include "ui/UIButtonBase.h"
+#include "ui/UIToggle.h"
 
 namespace Vorn::UI {
 
@@ -24,6 +28,41 @@ const Engine::FieldTable& UIVibration::DesignerFields() {
     static const auto table =
         Engine::FieldTable().Field("trigger", &UIVibration::trigger).Field("type", &UIVibration::type);
     return table;
+}
+
+template <class F>
+void UIVibration::ForEachTriggerEvent(F&& visit) {
+    const auto named = [this](VibrateTrigger flag) { return HasFlag(trigger, flag); };
+    auto* button = GetComponent<UIButtonBase>();
+    auto* toggle = GetComponent<UIToggle>();
+    if (button != nullptr && named(VibrateTrigger::OnClicked)) {
+        visit(button->onClickEvent);
+    }
+    if (toggle != nullptr && named(VibrateTrigger::OnSelected)) {
+        visit(toggle->onSelectedEvent);
+    }
+    if (toggle != nullptr && named(VibrateTrigger::OnDeselected)) {
+        visit(toggle->onDeselectEvent);
+    }
+    Clickable* control = button != nullptr ? static_cast<Clickable*>(button) : toggle;
+    if (control != nullptr && named(VibrateTrigger::OnInteractable)) {
+        visit(control->onInteractable);
+    }
+    if (control != nullptr && named(VibrateTrigger::OnUninteractable)) {
+        visit(control->onUninteractable);
+    }
+}
+
+void UIVibration::Start() {
+    ForEachTriggerEvent([this](Engine::Event<>& event) {
+        event.Add(Engine::Action<>::Bind<&UIVibration::OnTriggered>(this));
+    });
+}
+
+void UIVibration::OnDestroy() {
+    ForEachTriggerEvent([this](Engine::Event<>& event) {
+        event.Remove(Engine::Action<>::Bind<&UIVibration::OnTriggered>(this));
+    });
 }
 
 bool UIVibration::IsEnabled() {

@@ -4,7 +4,9 @@
 // component plays its own pattern.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
+#include "engine/core/Ref.h"
 #include "foundation/storage/Haptics.h"
 
 #include <cstdint>
@@ -42,7 +44,17 @@ public:
 
     static const Engine::FieldTable& DesignerFields();
 
+protected:
+    /// Connects Vibrate to the events the trigger names, of the button or toggle on this object.
+    void Start() override;
+    void OnDestroy() override;
+
 private:
+    void OnTriggered() { Vibrate(); }
+    /// Calls `visit` with each connected event (the ones the trigger names and the object has).
+    template <class F>
+    void ForEachTriggerEvent(F&& visit);
+
     /// Unset until first read; unset again at every engine reset.
     static inline std::optional<bool> isEnabled;
 };

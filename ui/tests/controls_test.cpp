@@ -199,8 +199,7 @@ TEST_F(ControlsTest, ToggleRunsItsInitialStateAtStart) {
               (Lines{"NULL Tween: [ID] onSelect : [Game Object] Music"}));
 
     std::vector<ToggleState> reported;
-    toggle->onStateChanged =
-        Engine::Action<ToggleState>([&reported](ToggleState s) { reported.push_back(s); });
+    toggle->onStateChanged.Add([&reported](ToggleState s) { reported.push_back(s); });
     Tap({50, 50});
     Tap({50, 50});
     EXPECT_EQ(reported, (std::vector<ToggleState>{ToggleState::Off, ToggleState::On}));
