@@ -15,7 +15,8 @@ class InventoryPredefinedContainer : public InventoryContainerBase<T> {
 public:
     std::vector<std::string> TargetIds;
 
-    explicit InventoryPredefinedContainer(std::vector<std::string> targetIds) : TargetIds(std::move(targetIds)) {
+    explicit InventoryPredefinedContainer(std::vector<std::string> targetIds)
+        : TargetIds(std::move(targetIds)) {
         Reset();
     }
 

@@ -8,9 +8,9 @@
 
 #include "engine/core/Delegate.h"
 
-#include <mutex>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 

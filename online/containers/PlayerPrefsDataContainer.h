@@ -25,8 +25,9 @@ public:
 
     // Always raises once: with the stored value, or with the default when there is none or it does not parse.
     T Load() override {
-        const std::string text =
-            Engine::PlayerPrefs::HasKey(this->Key) ? Engine::PlayerPrefs::GetString(this->Key) : std::string();
+        const std::string text = Engine::PlayerPrefs::HasKey(this->Key)
+                                     ? Engine::PlayerPrefs::GetString(this->Key)
+                                     : std::string();
         if (!text.empty()) {
             T parsed{};
             const auto result = Parse(text, parsed);

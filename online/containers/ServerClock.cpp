@@ -19,6 +19,8 @@ std::int64_t ServerClock::ServerUtc() {
     return source ? source() : Engine::Time::UtcNowMilliseconds();
 }
 
-void ServerClock::SetSource(Source source) { CurrentSource() = std::move(source); }
+void ServerClock::SetSource(Source source) {
+    CurrentSource() = std::move(source);
+}
 
 } // namespace Vorn::Networking

@@ -8,10 +8,10 @@ namespace Vorn::Networking {
 
 namespace Models = Lumio::Shared::Models;
 
-#define VORN_TITLE_CONTAINER(Owner, Name, Type, Key)                                                           \
-    Title::Container<Type>& Owner::Name() {                                                                    \
-        static Title::Container<Type> container(Key, Type{});                                                  \
-        return container;                                                                                      \
+#define VORN_TITLE_CONTAINER(Owner, Name, Type, Key)                                                         \
+    Title::Container<Type>& Owner::Name() {                                                                  \
+        static Title::Container<Type> container(Key, Type{});                                                \
+        return container;                                                                                    \
     }
 
 VORN_TITLE_CONTAINER(Title::Settings, Ping, std::vector<Models::PingSetting>, "ping_settings")
@@ -19,8 +19,10 @@ VORN_TITLE_CONTAINER(Title::Settings, Ads, Models::AdSettings, "settings_ads")
 VORN_TITLE_CONTAINER(Title::Settings, Analytics, Models::AnalyticsSettings, "settings_analytics")
 VORN_TITLE_CONTAINER(Title::Settings, Attribution, Models::AttributionSettings, "settings_attribution")
 VORN_TITLE_CONTAINER(Title::Settings, Addressables, Models::AddressablesSettings, "settings_addressables")
-VORN_TITLE_CONTAINER(Title::Settings, GameplayRewards, Title::GameplayRewardsByMode, "settings_gameplay_rewards")
-VORN_TITLE_CONTAINER(Title::Settings, WinStreak, std::vector<Models::WinStreakSettings>, "settings_win_streak")
+VORN_TITLE_CONTAINER(Title::Settings, GameplayRewards, Title::GameplayRewardsByMode,
+                     "settings_gameplay_rewards")
+VORN_TITLE_CONTAINER(Title::Settings, WinStreak, std::vector<Models::WinStreakSettings>,
+                     "settings_win_streak")
 VORN_TITLE_CONTAINER(Title::Settings, Graphics, Models::GraphicsSettings, "settings_graphics")
 VORN_TITLE_CONTAINER(Title::Settings, Leaderboards, Models::LeaderboardSettings, "settings_leaderboards")
 VORN_TITLE_CONTAINER(Title::Settings, Progress, Models::ProgressSettings, "settings_progress")
@@ -42,20 +44,60 @@ VORN_TITLE_CONTAINER(Title, TrophyRoad, Models::TrophyRoad, "trophy_road")
 
 namespace {
 
+ITitleDataContainer*& ServerSettingsSlot() {
+    static ITitleDataContainer* container = nullptr;
+    return container;
+}
+
+ITitleDataContainer*& MissionsSlot() {
+    static ITitleDataContainer* container = nullptr;
+    return container;
+}
+
 // The update order: a listener of an earlier container runs before later containers are fed.
-std::array<ITitleDataContainer*, 22> InUpdateOrder() {
+std::array<ITitleDataContainer*, 24> InUpdateOrder() {
     using S = Title::Settings;
-    return {&S::Ping(),         &S::Ads(),         &S::Analytics(),        &S::Attribution(), &S::Addressables(),
-            &S::Graphics(),     &S::GameplayRewards(), &S::Leaderboards(), &S::Progress(),    &S::CurrencyRecharge(),
-            &S::Trophy(),       &S::Inventory(),   &S::Version(),          &S::VoiceChat(),   &S::Room(),
-            &S::Offers(),       &S::Wheelspin(),   &S::WinStreak(),        &S::Other(),       &Title::BattlePasses(),
-            &Title::TrophyRoad(), &Title::PriceBook()};
+    return {&S::Ping(),
+            ServerSettingsSlot(),
+            &S::Ads(),
+            &S::Analytics(),
+            &S::Attribution(),
+            &S::Addressables(),
+            &S::Graphics(),
+            &S::GameplayRewards(),
+            &S::Leaderboards(),
+            &S::Progress(),
+            &S::CurrencyRecharge(),
+            &S::Trophy(),
+            &S::Inventory(),
+            &S::Version(),
+            &S::VoiceChat(),
+            &S::Room(),
+            &S::Offers(),
+            &S::Wheelspin(),
+            &S::WinStreak(),
+            &S::Other(),
+            &Title::BattlePasses(),
+            &Title::TrophyRoad(),
+            MissionsSlot(),
+            &Title::PriceBook()};
 }
 
 } // namespace
 
+void Title::JoinServerSettings(ITitleDataContainer* container) {
+    ServerSettingsSlot() = container;
+}
+
+void Title::JoinMissions(ITitleDataContainer* container) {
+    MissionsSlot() = container;
+}
+
 bool Title::Update(const TitleData& titleData) {
     for (ITitleDataContainer* container : InUpdateOrder()) {
+        if (container == nullptr) {
+            continue;
+        }
         const auto result = container->OnTitleDataUpdated(titleData);
         if (!result) {
             Engine::Debug::LogError("Title.Update: unable to parse \"" + container->GetKey() +
@@ -70,7 +112,9 @@ bool Title::Update(const TitleData& titleData) {
 void Title::Destroy() {
     IsFetched = false;
     for (ITitleDataContainer* container : InUpdateOrder()) {
-        container->Destroy();
+        if (container != nullptr) {
+            container->Destroy();
+        }
     }
 }
 

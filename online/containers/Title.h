@@ -39,7 +39,8 @@ public:
     template <class T>
     using Container = TitleDataContainer<T>;
     using GameplayRewardsByMode =
-        std::map<std::string, std::map<Lumio::Shared::Models::MatchType, Lumio::Shared::Models::GameResultRewards>>;
+        std::map<std::string,
+                 std::map<Lumio::Shared::Models::MatchType, Lumio::Shared::Models::GameResultRewards>>;
 
     class Settings {
     public:
@@ -53,7 +54,8 @@ public:
         static Container<Lumio::Shared::Models::GraphicsSettings>& Graphics();
         static Container<Lumio::Shared::Models::LeaderboardSettings>& Leaderboards();
         static Container<Lumio::Shared::Models::ProgressSettings>& Progress();
-        static Container<std::map<std::string, Lumio::Shared::Models::CurrencyRechargeSettings>>& CurrencyRecharge();
+        static Container<std::map<std::string, Lumio::Shared::Models::CurrencyRechargeSettings>>&
+        CurrencyRecharge();
         static Container<Lumio::Shared::Models::TrophySettings>& Trophy();
         static Container<Lumio::Shared::Models::InventorySettings>& Inventory();
         static Container<Lumio::Shared::Models::VersionSettings>& Version();
@@ -67,6 +69,12 @@ public:
     static Container<std::vector<Lumio::Shared::Models::BattlePass>>& BattlePasses();
     static Container<Lumio::Shared::Models::PriceBook>& PriceBook();
     static Container<Lumio::Shared::Models::TrophyRoad>& TrophyRoad();
+
+    // The server settings and the mission buckets have their models in later folders: their owners build
+    // those two containers and join them here at start-up, keeping their place in the update order.
+    // An empty slot is skipped; a null pointer empties it.
+    static void JoinServerSettings(ITitleDataContainer* container);
+    static void JoinMissions(ITitleDataContainer* container);
 
     // False until the first complete update, and again after Destroy.
     static inline bool IsFetched = false;

@@ -29,7 +29,8 @@ public:
     T DefaultValue;
 
     // Holds the default without counting it as an update.
-    TitleDataContainer(std::string key, T defaultValue) : Key(std::move(key)), DefaultValue(std::move(defaultValue)) {
+    TitleDataContainer(std::string key, T defaultValue)
+        : Key(std::move(key)), DefaultValue(std::move(defaultValue)) {
         this->UpdateValue(DefaultValue);
         this->UpdateCount = 0;
     }

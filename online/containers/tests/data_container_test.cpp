@@ -82,14 +82,17 @@ TEST(DataContainer, ListenersAddedAreCalledAtOnceAsTheirChoiceSays) {
 TEST(DataContainer, RaiseCountsThenCallsValueThenUpdatedListenersInOrder) {
     DataContainer<int> container;
     std::vector<std::string> calls;
-    container.AddListener(Engine::Action<>([&] { calls.push_back("u1:" + std::to_string(container.UpdateCount)); }),
-                          ShouldRaise::False);
+    container.AddListener(
+        Engine::Action<>([&] { calls.push_back("u1:" + std::to_string(container.UpdateCount)); }),
+        ShouldRaise::False);
     container.AddListener(Engine::Action<const int&>([&](const int& v) {
-                              calls.push_back("v1:" + std::to_string(v) + ":" + std::to_string(container.UpdateCount));
+                              calls.push_back("v1:" + std::to_string(v) + ":" +
+                                              std::to_string(container.UpdateCount));
                           }),
                           ShouldRaise::False);
     container.AddListener(Engine::Action<>([&] { calls.push_back("u2"); }), ShouldRaise::False);
-    container.AddListener(Engine::Action<const int&>([&](const int&) { calls.push_back("v2"); }), ShouldRaise::False);
+    container.AddListener(Engine::Action<const int&>([&](const int&) { calls.push_back("v2"); }),
+                          ShouldRaise::False);
 
     container.UpdateValue(5);
     EXPECT_EQ(calls, (std::vector<std::string>{"v1:5:1", "v2", "u1:1", "u2"}));
@@ -100,8 +103,9 @@ TEST(DataContainer, ThrowingListenerSkipsOnlyTheRestOfItsList) {
     DataContainer<int> container;
     CallLog log;
     container.AddListener(log.Value<int>("v1"), ShouldRaise::False);
-    container.AddListener(Engine::Action<const int&>([](const int&) { throw std::runtime_error("value broke"); }),
-                          ShouldRaise::False);
+    container.AddListener(
+        Engine::Action<const int&>([](const int&) { throw std::runtime_error("value broke"); }),
+        ShouldRaise::False);
     container.AddListener(log.Value<int>("v3"), ShouldRaise::False);
     container.AddListener(log.Updated("u1"), ShouldRaise::False);
 
@@ -113,8 +117,8 @@ TEST(DataContainer, ThrowingListenerSkipsOnlyTheRestOfItsList) {
 TEST(DataContainer, ThrowingListenerAddedWithTrueIsLoggedNotThrown) {
     Engine::Testing::LogCapture capture;
     DataContainer<int> container;
-    EXPECT_NO_THROW(
-        container.AddListener(Engine::Action<>([] { throw std::runtime_error("at once"); }), ShouldRaise::True));
+    EXPECT_NO_THROW(container.AddListener(Engine::Action<>([] { throw std::runtime_error("at once"); }),
+                                          ShouldRaise::True));
     EXPECT_EQ(capture.Messages(LogType::Exception), (std::vector<std::string>{"at once"}));
 }
 
@@ -182,7 +186,8 @@ TEST(DataContainer, UpdateInsideARaiseRunsANestedRaiseAndAddsWaitForTheNext) {
     std::vector<std::string> calls;
     const auto late = Engine::Action<>([&] { calls.push_back("late"); });
     container.AddListener(Engine::Action<const int&>([&](const int& v) {
-                              calls.push_back("v" + std::to_string(v) + "#" + std::to_string(container.UpdateCount));
+                              calls.push_back("v" + std::to_string(v) + "#" +
+                                              std::to_string(container.UpdateCount));
                               if (v == 1) {
                                   container.AddListener(late, ShouldRaise::False);
                                   container.UpdateValue(2);

@@ -74,7 +74,8 @@ TEST_F(InventoryContainerTest, PlainHoldsExactlyTheValidRecords) {
     EXPECT_TRUE(plain.HasNonDefaultValue());
     EXPECT_EQ(plainRaises, 1);
 
-    std::vector<std::shared_ptr<InventoryItem>> withNull{nullptr, std::make_shared<InventoryItem>(Record("e_x", 1))};
+    std::vector<std::shared_ptr<InventoryItem>> withNull{nullptr,
+                                                         std::make_shared<InventoryItem>(Record("e_x", 1))};
     plain.UpdateValues(withNull);
     EXPECT_EQ(Ids(plain), (std::vector<std::string>{"e_x:1"}));
 
@@ -85,7 +86,8 @@ TEST_F(InventoryContainerTest, PlainHoldsExactlyTheValidRecords) {
 }
 
 TEST_F(InventoryContainerTest, PredefinedFillsKnownIdsDropsUnknownAndIgnoresEmptyLists) {
-    predefined.UpdateValues(std::vector<InventoryItem>{Record("h_b", 1), Record("h_zzz", 4), Record("h_b", 2)});
+    predefined.UpdateValues(
+        std::vector<InventoryItem>{Record("h_b", 1), Record("h_zzz", 4), Record("h_b", 2)});
     EXPECT_EQ(Ids(predefined), (std::vector<std::string>{"h_a:0", "h_b:2", "h_c:0"}));
     EXPECT_EQ(capture.Messages(Engine::LogType::Log),
               (std::vector<std::string>{"Item is not defined in Backend Constants : h_zzz"}));

@@ -21,7 +21,8 @@ TEST(ConcurrentStressDataContainer, ListenersChangeOnAnyThreadDuringRaises) {
         threads.emplace_back([&] {
             std::vector<Engine::Action<>> kept;
             for (int i = 0; i < kPerThread; ++i) {
-                const auto listener = Engine::Action<>([&calls] { calls.fetch_add(1, std::memory_order_relaxed); });
+                const auto listener =
+                    Engine::Action<>([&calls] { calls.fetch_add(1, std::memory_order_relaxed); });
                 container.AddListener(listener, ShouldRaise::False);
                 const auto valueListener = Engine::Action<const int&>([](const int&) {});
                 container.AddListener(valueListener, ShouldRaise::False);

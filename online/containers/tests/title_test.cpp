@@ -2,6 +2,7 @@
 #include "online/containers/Title.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ TEST_F(TitleTest, BeforeTitleDataOnlyTrueListenersRun) {
     EXPECT_EQ(ads.Value.adToGemsRate, 10);
 
     std::vector<std::string> calls;
-    ads.AddListener(Engine::Action<>([&] { calls.push_back("ifNonDefault"); }), ShouldRaise::IfNonDefaultValue);
+    ads.AddListener(Engine::Action<>([&] { calls.push_back("ifNonDefault"); }),
+                    ShouldRaise::IfNonDefaultValue);
     ads.AddListener(Engine::Action<const Lumio::Shared::Models::AdSettings&>(
                         [&](const Lumio::Shared::Models::AdSettings& v) {
                             calls.push_back("true:" + std::to_string(v.adToGemsRate));
@@ -100,10 +102,42 @@ TEST_F(TitleTest, DestroyRestoresDefaultsAndDropsListeners) {
 }
 
 TEST_F(TitleTest, NestedDictionariesAreReadByKeyAndMatchType) {
-    ASSERT_TRUE(Title::Update(Data({{"settings_gameplay_rewards", R"({"brawl":{"Room":{"won":[]},"Event":{}}})"}})));
+    ASSERT_TRUE(
+        Title::Update(Data({{"settings_gameplay_rewards", R"({"brawl":{"Room":{"won":[]},"Event":{}}})"}})));
     const auto& rewards = Title::Settings::GameplayRewards().Value;
     ASSERT_EQ(rewards.count("brawl"), 1U);
     EXPECT_EQ(rewards.at("brawl").size(), 2U);
+}
+
+struct Bucket {
+    int count = 0;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("count", self.count);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+TEST_F(TitleTest, JoinedContainersAreFedInTheirPlaceAndDestroyedWithTheRest) {
+    TitleDataContainer<std::map<std::string, Bucket>> missions("missions", {});
+    Title::JoinMissions(&missions);
+    std::vector<std::string> order;
+    Title::TrophyRoad().AddListener(Engine::Action<>([&] { order.push_back("trophy_road"); }),
+                                    ShouldRaise::False);
+    missions.AddListener(Engine::Action<>([&] { order.push_back("missions"); }), ShouldRaise::False);
+    Title::PriceBook().AddListener(Engine::Action<>([&] { order.push_back("price_book"); }),
+                                   ShouldRaise::False);
+
+    ASSERT_TRUE(Title::Update(
+        Data({{"price_book", "{}"}, {"missions", R"({"daily":{"count":4}})"}, {"trophy_road", "{}"}})));
+    EXPECT_EQ(order, (std::vector<std::string>{"trophy_road", "missions", "price_book"}));
+    EXPECT_EQ(missions.Value.at("daily").count, 4);
+
+    Title::Destroy();
+    EXPECT_TRUE(missions.Value.empty());
+    EXPECT_FALSE(missions.HasNonDefaultValue());
+    Title::JoinMissions(nullptr);
 }
 
 } // namespace
