@@ -58,8 +58,9 @@ Vector2 RectTransform::ExternalMove() const {
 }
 
 Vector2 RectTransform::anchoredPosition() const {
-    if (hasWritten_ && writtenParent_.Get() != transform()->parent()) {
-        // Moved to another parent: the local position (kept or recomputed by the move) is what counts.
+    if (!hasWritten_ || writtenParent_.Get() != transform()->parent()) {
+        // Not woken yet (placed by a file while inactive) or moved to another parent: the local position
+        // is what counts.
         const Vector3 local = transform()->localPosition();
         return Vector2(local.x, local.y) - AnchorReference();
     }

@@ -137,6 +137,21 @@ TEST_F(RectTransformTest, ReparentingKeepsTheWorldPlaceUnderTheNewAnchors) {
     EXPECT_EQ(item->anchoredPosition(), Vector2(-95, 5));
 }
 
+TEST_F(RectTransformTest, AnInactiveObjectKeepsThePlaceItWasGivenBeforeItsRectWakes) {
+    Canvas* canvas = MakeCanvas();
+    // As a file builds a hidden panel: the place first, then the component, which does not wake yet.
+    auto* object = GameObject::Create("hidden", canvas->transform());
+    object->SetActive(false);
+    object->transform()->SetLocalPosition({30, -40, 0});
+    auto* rect = object->AddComponent<RectTransform>();
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(30, -40));
+    Screen::SetResolution(1000, 500, FullScreenMode::FullScreenWindow);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(object->transform()->localPosition(), Vector3(30, -40, 0));
+    object->SetActive(true);
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(30, -40));
+}
+
 TEST_F(RectTransformTest, PivotAndInsetFromParentEdge) {
     Canvas* canvas = MakeCanvas();
     auto* parent = MakeRect(canvas->rectTransform(), "parent", {0, 0}, {0, 0}, {0, 0}, {300, 200}, {0, 0});
