@@ -36,8 +36,8 @@ public:
     /// Paths without a route get a 404.
     explicit LoopbackHttpServer(std::map<std::string, Response> routes);
     /// Serves HTTPS with the loopback certificate.
-    static constexpr struct Https {
-    } kHttps{};
+    struct Https {};
+    static constexpr Https kHttps{};
     LoopbackHttpServer(std::map<std::string, Response> routes, Https);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
