@@ -26,6 +26,11 @@ void ConfiguredSocialVerifier::AcceptGameCenterId(std::string gameCenterId) {
     gameCenterIds_.insert(std::move(gameCenterId));
 }
 
+void ConfiguredSocialVerifier::AcceptStandIns(const Services::StandInAccounts& accounts) {
+    AcceptFacebookToken(accounts.facebook.accessToken, accounts.facebook.userId);
+    AcceptPlayGamesId(accounts.playGames.playerId);
+}
+
 Utility::Result<std::string> ConfiguredSocialVerifier::VerifyFacebook(std::string_view accessToken) {
     const auto found = facebookByTokenDigest_.find(Sha256Hex(accessToken));
     if (accessToken.empty() || found == facebookByTokenDigest_.end()) {

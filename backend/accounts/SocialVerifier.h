@@ -4,6 +4,7 @@
 // back the service's user id. Only that id is ever kept; tokens are neither stored nor logged.
 
 #include "models/utility/Result.h"
+#include "services/StandInAccounts.h"
 
 #include <map>
 #include <set>
@@ -33,6 +34,8 @@ public:
     void AcceptFacebookToken(std::string_view accessToken, std::string facebookUserId);
     void AcceptPlayGamesId(std::string playGamesId);
     void AcceptGameCenterId(std::string gameCenterId);
+    // The accounts the scripted Facebook and Play Games sign-ins use.
+    void AcceptStandIns(const Services::StandInAccounts& accounts);
 
     Utility::Result<std::string> VerifyFacebook(std::string_view accessToken) override;
     Utility::Result<std::string> VerifyPlayGames(std::string_view playGamesId,

@@ -37,6 +37,15 @@ void BackendHost::RunAfterCommit(std::vector<std::function<void()>>& actions) {
     }
 }
 
+bool BackendHost::DropsBeforeAnswer(std::uint16_t requestTypeId, std::int32_t connection) {
+    if (dropBeforeAnswer_ != requestTypeId) {
+        return false;
+    }
+    dropBeforeAnswer_.reset();
+    server_.TransportDisconnect(connection);
+    return true;
+}
+
 void BackendHost::OnDisconnected(Messaging::NetworkConnection& connection) {
     // What the session's end does (leaving groups) is written and sent on its own, after the requests
     // before it.

@@ -31,6 +31,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -86,6 +87,10 @@ public:
         const auto found = gameServers_.find(connection);
         return found == gameServers_.end() ? std::string() : found->second;
     }
+
+    // Tests only (no request or setting reaches it): the next request of this type that commits is not
+    // answered; its connection is dropped instead, as if the answer was lost on the way.
+    void DropConnectionBeforeAnswer(std::uint16_t requestTypeId) { dropBeforeAnswer_ = requestTypeId; }
 
     // A fresh random id of 16 upper-case hexadecimal digits (user ids, group ids, tickets).
     std::string NewId();
@@ -171,8 +176,10 @@ private:
             group_.Defer(
                 [this, connection, request, response = std::move(response),
                  afterCommit = std::move(afterCommit)]() mutable {
-                    server_.Queries().template Respond<TRequest, TResponse>(connection, std::move(response),
-                                                                            request);
+                    if (!DropsBeforeAnswer(TRequest::kTypeId, connection)) {
+                        server_.Queries().template Respond<TRequest, TResponse>(connection,
+                                                                                std::move(response), request);
+                    }
                     RunAfterCommit(afterCommit);
                 },
                 [this, connection, request] {
@@ -280,6 +287,8 @@ private:
     }
 
     void RunAfterCommit(std::vector<std::function<void()>>& actions);
+    // True when the test hook takes this committed request: its connection is closed instead of answered.
+    bool DropsBeforeAnswer(std::uint16_t requestTypeId, std::int32_t connection);
     void OnDisconnected(Messaging::NetworkConnection& connection);
 
     Database& db_;
@@ -291,6 +300,7 @@ private:
     Sessions sessions_;
     GroupCommit group_;
     std::map<std::int32_t, std::string> gameServers_;
+    std::optional<std::uint16_t> dropBeforeAnswer_;
     std::mt19937_64 idSource_;
     Messaging::TcpServerTransport server_;
 };

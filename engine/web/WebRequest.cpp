@@ -100,8 +100,12 @@ void* WebRequest::OpenTransfer() {
     bool ok = curl_easy_setopt(easy, CURLOPT_URL, url_.c_str()) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L) == CURLE_OK;
     // Only web addresses: no file://, no other schemes, also not through a redirect.
-    ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    const char* const protocols = httpsOnly_ ? "https" : "http,https";
+    ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols) == CURLE_OK;
+    if (!caFile_.empty()) {
+        ok = ok && curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str()) == CURLE_OK;
+    }
     ok = ok && curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
@@ -214,6 +218,12 @@ void WebRequest::Finish(int curlCode) {
     case CURLE_FILESIZE_EXCEEDED:
         Fail(Result::DataProcessingError, BodyLimitText(maxResponseBytes_));
         return;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        if (httpsOnly_) {
+            Fail(Result::ConnectionError, "Only https addresses are allowed");
+            return;
+        }
+        break;
     case CURLE_BAD_CONTENT_ENCODING:
         Fail(Result::DataProcessingError, "Unable to decode the response body");
         return;

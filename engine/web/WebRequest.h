@@ -13,7 +13,8 @@
 //
 // Transfers advance in the frame, before Update; completion (IsDone, the result, the completion delegate)
 // is seen only there, on the main thread. The request sends no headers of its own choosing beyond what
-// HTTP needs, follows up to 8 redirects (HTTP and HTTPS only), and refuses bodies above a size limit.
+// HTTP needs, follows up to 8 redirects (HTTP and HTTPS only; HTTPS only for an https-only request), and
+// refuses bodies above a size limit.
 //
 // A request given a completion delegate is disposed as soon as the delegate returns: the delegate copies
 // what it needs. Without one, the holder reads the results and disposes it (or drops the last handle).
@@ -66,6 +67,13 @@ public:
     void SetTimeout(int seconds) { timeoutSeconds_ = seconds > 0 ? seconds : 0; }
     std::size_t maxResponseBytes() const { return maxResponseBytes_; }
     void SetMaxResponseBytes(std::size_t bytes) { maxResponseBytes_ = bytes; }
+    /// Refuses any address but https://, for the request and every redirect. Before Send.
+    bool httpsOnly() const { return httpsOnly_; }
+    void SetHttpsOnly(bool httpsOnly) { httpsOnly_ = httpsOnly; }
+    /// A PEM file of the authorities to trust instead of the system's; empty (the default) is the system's.
+    /// Before Send.
+    const std::string& caFile() const { return caFile_; }
+    void SetCaFile(std::string path) { caFile_ = std::move(path); }
 
     /// Starts the transfer (once; a second call is refused and logged). The delegate runs on the main
     /// thread when the request is done, then the request is disposed.
@@ -111,6 +119,8 @@ private:
     std::string url_;
     int timeoutSeconds_ = 0;
     std::size_t maxResponseBytes_ = kDefaultMaxResponseBytes;
+    bool httpsOnly_ = false;
+    std::string caFile_;
     std::unique_ptr<Transfer> transfer_;
     Action<WebRequest&> onCompleted_;
     bool sent_ = false;

@@ -224,6 +224,32 @@ TEST_F(HostTest, TheHighestQueryIdFollowsARunAcrossTheWrap) {
     EXPECT_EQ(Grants(), 2);
 }
 
+// The test hook loses the answer of a committed request with its connection; the resend after the reconnect
+// gets the stored answer, and the request stays applied once.
+TEST_F(HostTest, AnAnswerLostWithTheConnectionIsReplayedAfterTheReconnect) {
+    HandleGrants({.once = true});
+    SignIn("U1");
+    host.Replies().BeginRun("U1", 1);
+    host.DropConnectionBeforeAnswer(ShortenStringRequest::kTypeId);
+    ShortenStringRequest request;
+    request.QueryId = 2;
+    request.longString = "buy";
+    ASSERT_TRUE(client.Send(request));
+    ASSERT_TRUE(PumpUntil([this] { return !client.Connected() && host.Server().ConnectionCount() == 0; }));
+    EXPECT_EQ(Grants(), 1);
+    EXPECT_EQ(Replies(), 0u);
+
+    client.Connect("127.0.0.1", host.Port());
+    ASSERT_TRUE(PumpUntil([this] { return client.Connected() && host.Server().ConnectionCount() == 1; }));
+    SignIn("U1");
+    host.Replies().BeginRun("U1", 3);
+    Send(2, "buy");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].QueryId, 2);
+    EXPECT_EQ(answers[0].shortString, "1");
+    EXPECT_EQ(Grants(), 1);
+}
+
 TEST_F(HostTest, GameServerRequestsNeedAGameServer) {
     HandleGrants({.gameServer = true});
     SignIn("U1");

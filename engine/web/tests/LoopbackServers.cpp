@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cstdint>
+#include <csignal>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <stdexcept>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace Engine::Testing {
@@ -36,6 +40,21 @@ void Wake(int fd) {
 } // namespace
 
 LoopbackHttpServer::LoopbackHttpServer(std::map<std::string, Response> routes) : routes_(std::move(routes)) {
+    Listen();
+}
+
+LoopbackHttpServer::LoopbackHttpServer(std::map<std::string, Response> routes, Https)
+    : routes_(std::move(routes)) {
+    tls_ = SSL_CTX_new(TLS_server_method());
+    if (tls_ == nullptr || SSL_CTX_use_certificate_chain_file(tls_, kLoopbackCertificateFile) != 1 ||
+        SSL_CTX_use_PrivateKey_file(tls_, kLoopbackKeyFile, SSL_FILETYPE_PEM) != 1) {
+        SSL_CTX_free(tls_);
+        throw std::runtime_error("the loopback certificate did not load");
+    }
+    Listen();
+}
+
+void LoopbackHttpServer::Listen() {
     listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     port_ = BindLoopback(listener_);
     listen(listener_, 16);
@@ -48,14 +67,15 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     Wake(wake_);
     thread_.join();
     for (const int connection : held_) {
-        close(connection);
+        Close(connection);
     }
     for (const Held& held : waiting_) {
-        close(held.connection);
+        Close(held.connection);
     }
     close(listener_);
     close(wake_);
     close(release_);
+    SSL_CTX_free(tls_);
 }
 
 void LoopbackHttpServer::Release(const std::string& path) {
@@ -83,7 +103,7 @@ void LoopbackHttpServer::AnswerReleased() {
 }
 
 std::string LoopbackHttpServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return (tls_ != nullptr ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) + path;
 }
 
 std::vector<std::string> LoopbackHttpServer::RequestHeads() const {
@@ -92,6 +112,11 @@ std::vector<std::string> LoopbackHttpServer::RequestHeads() const {
 }
 
 void LoopbackHttpServer::Serve() {
+    // TLS writes go through write(2): a client that hung up must not end the test program.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     for (;;) {
         pollfd waits[3] = {{listener_, POLLIN, 0}, {wake_, POLLIN, 0}, {release_, POLLIN, 0}};
         if (poll(waits, 3, -1) < 0 || (waits[1].revents & POLLIN) != 0) {
@@ -111,16 +136,66 @@ void LoopbackHttpServer::Serve() {
     }
 }
 
+bool LoopbackHttpServer::Handshake(int connection) {
+    // Blocking, bounded in time: TLS may hold decrypted bytes that poll cannot see.
+    const timeval limit{2, 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    SSL* session = SSL_new(tls_);
+    if (session == nullptr || SSL_set_fd(session, connection) != 1 || SSL_accept(session) != 1) {
+        SSL_free(session); // a client that refused the certificate
+        close(connection);
+        return false;
+    }
+    sessions_[connection] = session;
+    return true;
+}
+
+long LoopbackHttpServer::Receive(int connection, char* buffer, std::size_t size) {
+    const auto session = sessions_.find(connection);
+    if (session != sessions_.end()) {
+        return SSL_read(session->second, buffer, static_cast<int>(size));
+    }
+    pollfd wait{connection, POLLIN, 0};
+    if (poll(&wait, 1, 2000) <= 0) {
+        return -1;
+    }
+    return recv(connection, buffer, size, 0);
+}
+
+void LoopbackHttpServer::Write(int connection, const std::string& out) {
+    const auto session = sessions_.find(connection);
+    for (std::size_t sent = 0; sent < out.size();) {
+        const long wrote =
+            session != sessions_.end()
+                ? SSL_write(session->second, out.data() + sent, static_cast<int>(out.size() - sent))
+                : send(connection, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+        if (wrote <= 0) {
+            break;
+        }
+        sent += static_cast<std::size_t>(wrote);
+    }
+}
+
+void LoopbackHttpServer::Close(int connection) {
+    const auto session = sessions_.find(connection);
+    if (session != sessions_.end()) {
+        SSL_shutdown(session->second);
+        SSL_free(session->second);
+        sessions_.erase(session);
+    }
+    close(connection);
+}
+
 void LoopbackHttpServer::Answer(int connection) {
+    if (tls_ != nullptr && !Handshake(connection)) {
+        return;
+    }
     // The head, bounded in size and in time.
     std::string head;
     char buffer[1024];
     while (head.find("\r\n\r\n") == std::string::npos && head.size() < 16384) {
-        pollfd wait{connection, POLLIN, 0};
-        if (poll(&wait, 1, 2000) <= 0) {
-            break;
-        }
-        const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
+        const long got = Receive(connection, buffer, sizeof buffer);
         if (got <= 0) {
             break;
         }
@@ -162,14 +237,8 @@ void LoopbackHttpServer::Send(int connection, const Response& response) {
     }
     out += "Connection: close\r\n\r\n";
     out += response.body;
-    for (std::size_t sent = 0; sent < out.size();) {
-        const ssize_t wrote = send(connection, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-        if (wrote <= 0) {
-            break;
-        }
-        sent += static_cast<std::size_t>(wrote);
-    }
-    close(connection);
+    Write(connection, out);
+    Close(connection);
 }
 
 LoopbackUdpResponder::LoopbackUdpResponder(bool echo) {

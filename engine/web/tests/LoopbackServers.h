@@ -10,7 +10,15 @@
 #include <utility>
 #include <vector>
 
+struct ssl_ctx_st;
+struct ssl_st;
+
 namespace Engine::Testing {
+
+/// The test certificate (for 127.0.0.1) and its key, relative to the repository root; the certificate is
+/// also the authority file a client trusts it with.
+inline constexpr const char* kLoopbackCertificateFile = "engine/web/tests/data/loopback.crt";
+inline constexpr const char* kLoopbackKeyFile = "engine/web/tests/data/loopback.key";
 
 /// An HTTP/1.1 responder: one response per connection, then the connection closes.
 class LoopbackHttpServer {
@@ -27,6 +35,10 @@ public:
 
     /// Paths without a route get a 404.
     explicit LoopbackHttpServer(std::map<std::string, Response> routes);
+    /// Serves HTTPS with the loopback certificate.
+    struct Https {};
+    static constexpr Https kHttps{};
+    LoopbackHttpServer(std::map<std::string, Response> routes, Https);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -44,12 +56,19 @@ private:
         std::string path;
         Response response;
     };
+    void Listen();
     void Serve();
     void Answer(int connection);
     void Send(int connection, const Response& response);
     void AnswerReleased();
+    bool Handshake(int connection);
+    long Receive(int connection, char* buffer, std::size_t size);
+    void Write(int connection, const std::string& out);
+    void Close(int connection);
 
     std::map<std::string, Response> routes_;
+    ssl_ctx_st* tls_ = nullptr;
+    std::map<int, ssl_st*> sessions_; // TLS connections (server thread)
     int listener_ = -1;
     int wake_ = -1;
     std::uint16_t port_ = 0;
