@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/assets/NetworkRawImage.h"
-#include "foundation/assets/tests/CacheFixture.h"
+#include "foundation/assets/testing/CacheFixture.h"
 #include "ui/UIPopup.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizationTypes.h"

@@ -1,4 +1,4 @@
-#include "LoopbackServers.h"
+#include "engine/web/testing/LoopbackServers.h"
 #include "WebFixture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

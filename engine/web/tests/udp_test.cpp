@@ -1,4 +1,4 @@
-#include "LoopbackServers.h"
+#include "engine/web/testing/LoopbackServers.h"
 #include "WebFixture.h"
 #include "engine/web/IpEndpoint.h"
 #include "engine/web/UdpExchange.h"

@@ -1,6 +1,6 @@
 // The download queue over the loopback HTTP responder (held answers let the tests decide when each
 // transfer ends), and picture URLs with per-platform variants.
-#include "CacheFixture.h"
+#include "foundation/assets/testing/CacheFixture.h"
 #include "engine/web/Web.h"
 #include "foundation/assets/DownloadManager.h"
 #include "foundation/assets/MultyUrl.h"

@@ -1,6 +1,6 @@
 // Networked images: fitting to the picture, clearing, and the whole road from the loopback responder
 // through the cache into the element and back out of the cache file after a restart.
-#include "CacheFixture.h"
+#include "foundation/assets/testing/CacheFixture.h"
 #include "UIFrameworkForTests.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"

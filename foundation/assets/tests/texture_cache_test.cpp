@@ -1,6 +1,6 @@
 // The texture file cache against the loopback HTTP responder, the raw, PVR and DDS readers, and the
 // file utilities under it.
-#include "CacheFixture.h"
+#include "foundation/assets/testing/CacheFixture.h"
 #include "engine/render/TextureFormat.h"
 #include "foundation/assets/FileDownloader.h"
 #include "foundation/assets/FileUtil.h"

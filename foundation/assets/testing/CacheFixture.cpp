@@ -1,4 +1,4 @@
-#include "CacheFixture.h"
+#include "foundation/assets/testing/CacheFixture.h"
 
 #include <zlib.h>
 

@@ -9,7 +9,7 @@
 #include "engine/storage/WorkerTasks.h"
 #include "engine/storage/tests/TempFolder.h"
 #include "engine/web/Web.h"
-#include "engine/web/tests/LoopbackServers.h"
+#include "engine/web/testing/LoopbackServers.h"
 #include "foundation/assets/FileDownloader.h"
 
 #include <chrono>

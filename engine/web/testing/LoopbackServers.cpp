@@ -1,4 +1,4 @@
-#include "LoopbackServers.h"
+#include "engine/web/testing/LoopbackServers.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
