@@ -3,6 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/math/Quaternion.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsTesting.h"
 #include "engine/render/Camera.h"
 #include "netplay/NetworkInput.h"
 #include "netplay/NetworkSteeringAssist.h"
@@ -17,8 +20,9 @@ public:
     IPlayerData* Data() const override { return data; }
     bool isLocalPlayer() const override { return true; }
     bool HasCharacter() const override { return character; }
-    std::optional<Engine::Vector3> PelvisPosition() const override { return std::nullopt; }
+    std::optional<Engine::Vector3> PelvisPosition() const override { return pelvis; }
     IPlayerData* data = nullptr;
+    std::optional<Engine::Vector3> pelvis;
     bool character = true;
 };
 
@@ -88,6 +92,42 @@ TEST_F(SteeringAssistTest, WithoutACharacterTheDirectionsStay) {
     Engine::VirtualInput::SetAxis("vertical", -1.0f);
     assist->UpdateInput();
     ExpectNear(assist->direction, {1, 0, 0});
+}
+
+class SteeringOnTheMesh : public SteeringAssistTest {
+protected:
+    static void Box(const Engine::Vector3& centre, const Engine::Vector3& size) {
+        auto* object = Engine::GameObject::Create("Box");
+        object->transform()->SetPosition(centre);
+        object->AddComponent<Engine::BoxCollider>()->SetSize(size);
+    }
+    void TearDown() override {
+        SteeringAssistTest::TearDown();
+        Engine::NavMesh::Clear();
+    }
+
+    Engine::Testing::PhysicsScope physics;
+};
+
+TEST_F(SteeringOnTheMesh, AWallAheadBendsTheMoveAlongThePathsFirstLeg) {
+    // A floor with a tall wall across the stick's way, a little to the right of the hero.
+    Box({0, -0.5f, 0}, {8, 1, 8});
+    Box({0.6f, 1.5f, -1.0f}, {2.4f, 3, 0.4f});
+    ASSERT_TRUE(Engine::NavMesh::Build());
+    Engine::GameObject::Find("Camera")->transform()->SetRotation(Engine::Quaternion::identity);
+    player.pelvis = Engine::Vector3(0, 0, -2.2f);
+    Engine::VirtualInput::SetAxis("vertical", 1.0f);
+
+    input->SetSteeringAssist(false);
+    assist->UpdateInput();
+    ExpectNear(assist->direction, {0, 0, 1});
+
+    input->SetSteeringAssist(true);
+    assist->UpdateInput();
+    ExpectNear(assist->inputDirection, {0, 0, 1});
+    ASSERT_GE(assist->path.corners.size(), 2u);
+    EXPECT_LT(assist->direction.x, -0.1f) << "around the wall's near end";
+    EXPECT_NEAR(assist->direction.Magnitude(), 1.0f, 1e-4f);
 }
 
 } // namespace
