@@ -16,9 +16,8 @@
 #include "netplay/ServerInputManager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
+#include <utility>
 
 namespace Vorn::Networking {
 namespace {
@@ -75,21 +74,12 @@ protected:
         Netcode::NetworkTime::SetLocalClock({});
     }
 
-    void Step() {
-        clock += Frame;
-        Engine::Application::Step(Frame);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    void Step() { Testing::StepScripted(clock, Frame); }
     template <class F>
     bool StepUntil(F&& done, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) {
-                return true;
-            }
-            Step();
-        }
-        return done();
+        return Testing::StepScriptedUntil(clock, Frame, std::forward<F>(done), frames);
     }
+
     Engine::Testing::EngineScope engine;
     double clock = 50.0;
     Netcode::NetworkServer server;

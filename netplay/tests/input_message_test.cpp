@@ -1,3 +1,4 @@
+#include "NetplayTestSupport.h"
 #include "netcode/NetworkMessage.h"
 #include "netplay/InputMessage.h"
 
@@ -9,19 +10,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Payload(const InputMessage& message) {
-    Netcode::NetworkWriter writer;
-    message.Serialize(writer);
-    return writer.ToArray();
-}
+using Testing::Payload;
 
 InputMessage Read(const Bytes& payload) {
-    Netcode::NetworkReader reader(payload);
-    InputMessage message;
-    message.Deserialize(reader);
-    EXPECT_FALSE(reader.Failed());
-    EXPECT_EQ(reader.Remaining(), 0u);
-    return message;
+    return Testing::Read<InputMessage>(payload);
 }
 
 TEST(InputMessagePacking, AnalogBytes) {
