@@ -20,6 +20,10 @@ void NetworkInput::Awake() {
     steeringAssist_ = enableSteeringAssist;
 }
 
+NetworkSteeringAssist* NetworkInput::steering() const {
+    return steering_.Get();
+}
+
 void NetworkInput::OnStartLocalPlayer() {
     steering_ = gameObject()->AddComponent<NetworkSteeringAssist>();
 }

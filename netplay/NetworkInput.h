@@ -29,7 +29,7 @@ public:
     void Setup(INetworkPlayer* player) { Player = player; }
     bool SteeringAssist() const { return steeringAssist_; }
     void SetSteeringAssist(bool on) { steeringAssist_ = on; }
-    NetworkSteeringAssist* steering() const { return steering_.Get(); }
+    NetworkSteeringAssist* steering() const;
 
     /// Response of each stick axis; designer-set.
     Engine::AnimationCurve analogueEasing = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
