@@ -130,5 +130,23 @@ TEST_F(SteeringOnTheMesh, AWallAheadBendsTheMoveAlongThePathsFirstLeg) {
     EXPECT_NEAR(assist->direction.Magnitude(), 1.0f, 1e-4f);
 }
 
+TEST_F(SteeringOnTheMesh, AFirstLegThatStepsDownKeepsTheStickAndTheLastAim) {
+    // A floor with a 0.35 m step up behind the hero; the stick walks off the step.
+    Box({0, -0.5f, 0}, {8, 1, 8});
+    Box({0, 0.175f, -2.0f}, {8, 0.35f, 4});
+    ASSERT_TRUE(Engine::NavMesh::Build());
+    Engine::GameObject::Find("Camera")->transform()->SetRotation(Engine::Quaternion::identity);
+    player.pelvis = Engine::Vector3(0, 0.35f, -0.2f);
+    Engine::VirtualInput::SetAxis("vertical", 1.0f);
+    Engine::VirtualInput::SetAxis("aim_horizontal", 1.0f);
+    assist->aimDirection = {0, 0, 1};
+
+    assist->UpdateInput();
+    ASSERT_GE(assist->path.corners.size(), 2u);
+    ASSERT_GT(assist->path.corners[0].y, assist->path.corners[1].y + 0.15f);
+    ExpectNear(assist->direction, {0, 0, 1});
+    ExpectNear(assist->aimDirection, {0, 0, 1});
+}
+
 } // namespace
 } // namespace Vorn::Networking
