@@ -106,6 +106,17 @@ TEST_F(InputLoopback, NothingGoesBeforeTheControllerIdArrives) {
     EXPECT_TRUE(ServerInputManager::Controller(1)->Message.HasFlag(PackedInput::Jump));
 }
 
+TEST_F(InputLoopback, AConnectionWithoutAPlayerObjectDrivesNothing) {
+    server.Connections()[0]->SetIdentity(nullptr);
+    clientRecord->controllerId = 1;
+    Engine::VirtualInput::SetButtonDown("jump");
+    ASSERT_TRUE(StepUntil([&] { return input->lastSentTimestamp != 0.0; }));
+    for (int i = 0; i < 20; ++i) {
+        Step();
+    }
+    EXPECT_FALSE(ServerInputManager::Controller(1)->Message.HasFlag(PackedInput::Jump));
+}
+
 TEST_F(InputLoopback, UnchangedInputGoesEveryPointSevenSeconds) {
     clientRecord->controllerId = 1;
     ASSERT_TRUE(StepUntil([&] { return !probe.received.empty(); }));
