@@ -5,6 +5,7 @@
 #include "engine/core/FieldTable.h"
 #include "netplay/DeveloperChannelSettings.h"
 #include "netplay/FPSTracker.h"
+#include "netplay/NetworkInput.h"
 #include "netplay/NetworkTransform.h"
 #include "netplay/ServerLog.h"
 #include "netplay/ServerTelemetry.h"
@@ -40,6 +41,9 @@ void RegisterNetplayTypes() {
                 .Field("timeCorrectionSpeed", &NetworkTransform::timeCorrectionSpeed)
                 .Field("snapTimeThreshold", &NetworkTransform::snapTimeThreshold);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<NetworkTransform>(), pose);
+        static const auto input =
+            Engine::FieldTable().Field("enableSteeringAssist", &NetworkInput::enableSteeringAssist);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<NetworkInput>(), input);
         Engine::AssetType::Of<DeveloperChannelSettings>();
         return true;
     }();

@@ -31,15 +31,7 @@ Bytes Payload(const T& message) {
     return {frame.begin() + 2, frame.end()};
 }
 
-template <Netcode::Message T>
-T Read(const Bytes& payload) {
-    Netcode::NetworkReader reader(payload);
-    T message;
-    message.Deserialize(reader);
-    EXPECT_FALSE(reader.Failed());
-    EXPECT_EQ(reader.Remaining(), 0u);
-    return message;
-}
+using Testing::Read;
 
 TEST(ChannelMessages, GoldenBytes) {
     DeveloperMessage request;

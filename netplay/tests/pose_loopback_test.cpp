@@ -54,20 +54,10 @@ protected:
     }
 
     /// One frame: the library's clock moves on with it.
-    void Step() {
-        clock += Frame;
-        Engine::Application::Step(Frame);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    void Step() { Testing::StepScripted(clock, Frame); }
     template <class F>
     bool StepUntil(F&& done, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) {
-                return true;
-            }
-            Step();
-        }
-        return done();
+        return Testing::StepScriptedUntil(clock, Frame, std::forward<F>(done), frames);
     }
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i) {

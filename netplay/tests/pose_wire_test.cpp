@@ -7,6 +7,7 @@
 #include "netcode/NetworkMessages.h"
 #include "netcode/StringHash.h"
 #include "netplay/DeveloperMessage.h"
+#include "netplay/InputMessage.h"
 #include "netplay/LogMessage.h"
 #include "netplay/NetworkTransform.h"
 #include "netplay/TelemtryMessage.h"
@@ -155,7 +156,7 @@ TEST(NetworkTransformBody, ABodyPastTheBufferIsRefusedWithALogLine) {
 
 TEST(MessageIds, TheGamesSixteenBitIdsAreDistinct) {
     const std::vector<std::uint16_t> ids = {
-        Netcode::StringHash::MessageId("Vorn.Game.Networking.InputMessage"),
+        Netcode::MessageId<InputMessage>(),
         Netcode::StringHash::MessageId("Vorn.Gameplay.MatchResultMessage"),
         Netcode::MessageId<SerializerMessage<NetworkTransform>>(),
         Netcode::MessageId<LogMessage>(),
