@@ -77,6 +77,7 @@ TcpChannel::SendResult TcpChannel::Send(std::span<const std::uint8_t> bytes) {
                             settings_.maxSendSize, id_);
         return SendResult::TooLarge;
     }
+    bool queued = false;
     {
         std::lock_guard lock(sendMutex_);
         if (closing_ || draining_) {
@@ -86,9 +87,13 @@ TcpChannel::SendResult TcpChannel::Send(std::span<const std::uint8_t> bytes) {
             std::vector<std::uint8_t> copy = events_.Buffers().Rent();
             copy.assign(bytes.begin(), bytes.end());
             sendQueue_.push_back(std::move(copy));
-            sendReady_.notify_one();
-            return SendResult::Queued;
+            queued = true;
         }
+    }
+    if (queued) {
+        // Woken after the unlock, the send thread does not block on the lock the caller still holds.
+        sendReady_.notify_one();
+        return SendResult::Queued;
     }
     Logger::ErrorFormat("TCP send queue of connection {0} is full ({1} frames), closing it", id_,
                         settings_.sendQueueLimit);
