@@ -94,7 +94,8 @@ TEST(InputMessageWire, AnAimPointComesBackWithinOneStep) {
 }
 
 TEST(InputMessageWire, AShortPayloadFailsTheReader) {
-    Netcode::NetworkReader reader(Bytes{0x20, 0x00, 127});
+    const Bytes shortPayload{0x20, 0x00, 127}; // the reader only views its bytes
+    Netcode::NetworkReader reader(shortPayload);
     InputMessage message;
     message.Deserialize(reader);
     EXPECT_TRUE(reader.Failed());
