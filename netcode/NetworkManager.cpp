@@ -39,6 +39,7 @@ void NetworkManager::RegisterSpawnables() {
 }
 
 bool NetworkManager::StartServer(std::uint16_t port) {
+    const StateChange change(*this);
     if (server_ && server_->IsActive()) {
         Engine::Debug::LogWarning("Server already started");
         return false;
@@ -49,6 +50,7 @@ bool NetworkManager::StartServer(std::uint16_t port) {
     server_->SetPlayerTemplate(settings.autoCreatePlayer ? settings.playerAsset.resolved : nullptr);
     server_->OnConnected().Add([this](NetworkConnectionToClient& c) { OnServerConnect(c); });
     server_->OnDisconnected().Add([this](NetworkConnectionToClient& c) { OnServerDisconnect(c); });
+    server_->OnSceneChanged().Add([this](const std::string&) { const StateChange changed(*this); });
     if (!server_->Listen(port)) {
         server_.reset();
         return false;
@@ -68,12 +70,14 @@ void NetworkManager::MakeClient() {
         clientConnected_.Invoke();
     });
     client_->OnDisconnected().Add([this] {
+        const StateChange change(*this);
         OnClientDisconnect();
         clientDisconnected_.Invoke();
     });
 }
 
 bool NetworkManager::StartClient(const std::string& address, std::uint16_t port) {
+    const StateChange change(*this);
     if (client_ && client_->IsActive()) {
         Engine::Debug::LogWarning("Client already started");
         return false;
@@ -90,6 +94,7 @@ bool NetworkManager::StartClient(const std::string& address, std::uint16_t port)
 }
 
 bool NetworkManager::StartHost(std::uint16_t port) {
+    const StateChange change(*this);
     if (!StartServer(port)) {
         return false;
     }
@@ -104,6 +109,7 @@ bool NetworkManager::StartHost(std::uint16_t port) {
 }
 
 void NetworkManager::StopClient() {
+    const StateChange change(*this);
     if (!client_) {
         return;
     }
@@ -113,6 +119,7 @@ void NetworkManager::StopClient() {
 }
 
 void NetworkManager::StopServer() {
+    const StateChange change(*this);
     if (!server_) {
         return;
     }
@@ -123,6 +130,7 @@ void NetworkManager::StopServer() {
 }
 
 void NetworkManager::StopHost() {
+    const StateChange change(*this);
     StopClient();
     StopServer();
 }

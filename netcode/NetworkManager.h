@@ -62,11 +62,32 @@ protected:
     virtual void OnServerDisconnect(NetworkConnectionToClient& /*connection*/) {}
     virtual void OnClientConnect() {}
     virtual void OnClientDisconnect() {}
+    /// After a start or stop of the server, the client or the host has finished, after the server's scene
+    /// change has completed, and after the client has disconnected on its own: once per outermost step,
+    /// so a host start or stop reports only its end state.
+    virtual void OnNetworkStateChanged() {}
 
 private:
+    /// Reports the state change when the outermost step that made it ends.
+    class StateChange {
+    public:
+        explicit StateChange(NetworkManager& manager) : manager_(manager) { ++manager_.changing_; }
+        ~StateChange() {
+            if (--manager_.changing_ == 0) {
+                manager_.OnNetworkStateChanged();
+            }
+        }
+        StateChange(const StateChange&) = delete;
+        StateChange& operator=(const StateChange&) = delete;
+
+    private:
+        NetworkManager& manager_;
+    };
+
     void RegisterSpawnables();
     void MakeClient();
 
+    int changing_ = 0;
     std::unique_ptr<NetworkServer> server_;
     std::unique_ptr<NetworkClient> client_;
     Engine::Event<> serverStarted_;

@@ -3,8 +3,12 @@
 #include "engine/core/AssetType.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/FieldTable.h"
+#include "netcode/NetworkSettingsAsset.h"
+#include "netplay/DestroyOnClient.h"
+#include "netplay/DestroyOnHeadless.h"
 #include "netplay/DeveloperChannelSettings.h"
 #include "netplay/FPSTracker.h"
+#include "netplay/MirrorManager.h"
 #include "netplay/NetworkInput.h"
 #include "netplay/NetworkTransform.h"
 #include "netplay/ServerLog.h"
@@ -45,6 +49,13 @@ void RegisterNetplayTypes() {
             Engine::FieldTable().Field("enableSteeringAssist", &NetworkInput::enableSteeringAssist);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<NetworkInput>(), input);
         Engine::AssetType::Of<DeveloperChannelSettings>();
+        static const auto manager = Engine::FieldTable().Field("settings", &MirrorManager::settings);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<MirrorManager>(), manager);
+        static const auto trigger = Engine::FieldTable()
+                                        .Field("targets", &DestroyNetworkTriggerBase::targets)
+                                        .Field("components", &DestroyNetworkTriggerBase::components);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<DestroyOnClient>(), trigger);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<DestroyOnHeadless>(), trigger);
         return true;
     }();
     (void)done;

@@ -1,5 +1,6 @@
 #include "NetTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkManager.h"
@@ -11,6 +12,19 @@ namespace Netcode {
 namespace {
 
 using Testing::StepUntil;
+
+/// Records the roles seen at each state-change report.
+class ReportingManager : public NetworkManager {
+    ENGINE_TYPE("Tests.ReportingManager")
+public:
+    std::vector<std::string> reports;
+
+protected:
+    void OnNetworkStateChanged() override {
+        reports.push_back(std::string(NetworkServer::active() ? "server" : "-") + "/" +
+                          (NetworkClient::active() ? "client" : "-"));
+    }
+};
 
 class ManagerTest : public ::testing::Test {
 protected:
@@ -72,6 +86,33 @@ TEST_F(ManagerTest, DestroyingTheManagerStopsTheNetwork) {
     Engine::Object::DestroyImmediate(manager->gameObject());
     EXPECT_FALSE(NetworkServer::active());
     EXPECT_FALSE(NetworkClient::active());
+}
+
+TEST_F(ManagerTest, StateChangesAreReportedOncePerStepWithTheEndState) {
+    auto* reporting = Engine::GameObject::Create("Reporting")->AddComponent<ReportingManager>();
+    ASSERT_TRUE(reporting->StartHost(0));
+    reporting->StopHost();
+    ASSERT_TRUE(reporting->StartServer(0));
+    reporting->StopServer();
+    EXPECT_EQ(reporting->reports, (std::vector<std::string>{"server/client", "-/-", "server/-", "-/-"}));
+}
+
+TEST_F(ManagerTest, AClientLeftByItsServerAndASceneChangeAreReported) {
+    Engine::SceneManager::ClearBuild();
+    Engine::SceneManager::AddToBuild("Next", [](Engine::Scene) {});
+    auto* host = Engine::GameObject::Create("Host")->AddComponent<ReportingManager>();
+    Engine::Object::DontDestroyOnLoad(host->gameObject());
+    ASSERT_TRUE(host->StartServer(0));
+    host->ServerChangeScene("Next");
+    ASSERT_TRUE(StepUntil([&] { return host->reports.size() == 2; }));
+
+    auto* client = Engine::GameObject::Create("Client")->AddComponent<ReportingManager>();
+    Engine::Object::DontDestroyOnLoad(client->gameObject());
+    ASSERT_TRUE(client->StartClient("localhost", host->server()->Port()));
+    ASSERT_TRUE(StepUntil([&] { return client->client()->isConnected(); }));
+    host->StopServer();
+    ASSERT_TRUE(StepUntil([&] { return !client->isNetworkActive(); }));
+    EXPECT_EQ(client->reports, (std::vector<std::string>{"server/client", "-/-"}));
 }
 
 } // namespace
