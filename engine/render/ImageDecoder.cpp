@@ -9,8 +9,10 @@ namespace {
 // included): a damaged file cannot make it ask for gigabytes.
 constexpr std::size_t kMaxAllocation = 4096u * 4096u * 4u * 2u + (1u << 20);
 
+// Zeroed, because the JPEG decoder reads Huffman tables that a damaged file never defined: left as they
+// come from the heap they index far outside their arrays; zeroed they decode nothing but zeros.
 void* BoundedMalloc(std::size_t size) {
-    return size <= kMaxAllocation ? std::malloc(size) : nullptr;
+    return size <= kMaxAllocation ? std::calloc(1, size) : nullptr;
 }
 void* BoundedRealloc(void* pointer, std::size_t size) {
     return size <= kMaxAllocation ? std::realloc(pointer, size) : nullptr;
@@ -67,6 +69,48 @@ bool PngChunksFit(std::span<const std::uint8_t> data) {
     return false;
 }
 
+// No Huffman table of a JPEG file holds more than the 256 symbols a table has room for: the decoder
+// writes the code lengths it is given without bounding them. The walk finds markers as the decoder does
+// (bytes between segments skipped, bytes past the end read as 0) and looks only at the tables.
+bool JpegTablesFit(std::span<const std::uint8_t> data) {
+    const auto at = [&data](std::size_t i) -> std::uint32_t { return i < data.size() ? data[i] : 0; };
+    std::size_t offset = 0;
+    while (at(offset) == 0xFF) {
+        ++offset; // the start marker may follow fill bytes too
+    }
+    if (offset == 0 || at(offset) != 0xD8) {
+        return true; // not a JPEG
+    }
+    ++offset;
+    while (offset + 1 < data.size()) {
+        const std::uint32_t marker = at(offset + 1);
+        if (at(offset) != 0xFF || marker == 0xFF || marker == 0x00 || marker == 0x01 ||
+            (marker >= 0xD0 && marker <= 0xD8)) {
+            ++offset; // not the start of a segment
+            continue;
+        }
+        if (marker == 0xD9) {
+            return true;
+        }
+        const std::size_t end = offset + 2 + ((at(offset + 2) << 8) | at(offset + 3));
+        if (marker == 0xC4) {
+            std::size_t table = offset + 4;
+            while (table < end) {
+                std::size_t symbols = 0;
+                for (std::size_t i = 1; i <= 16; ++i) {
+                    symbols += at(table + i);
+                }
+                if (symbols > 256) {
+                    return false;
+                }
+                table += 17 + symbols;
+            }
+        }
+        offset = std::max(end, offset + 2);
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> data, std::string& error) {
@@ -80,6 +124,10 @@ std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> data, std:
     int channels = 0;
     if (!PngChunksFit(data)) {
         error = "damaged PNG: a chunk runs past the end of the file";
+        return std::nullopt;
+    }
+    if (!JpegTablesFit(data)) {
+        error = "damaged JPEG: a Huffman table holds more than 256 symbols";
         return std::nullopt;
     }
     if (stbi_info_from_memory(data.data(), length, &width, &height, &channels) == 0) {

@@ -153,7 +153,12 @@ TEST(TextureTest, LoadImageRefusesDamagedAndOversizedPictures) {
     const std::uint8_t idat[8] = {0x7F, 0xFF, 0xFF, 0xF0, 'I', 'D', 'A', 'T'};
     claim.insert(claim.end(), idat, idat + 8);
     claim.resize(claim.size() + 64, 0);
-    for (const auto& file : {truncated, huge, noise, claim, std::vector<std::uint8_t>{}}) {
+    // A Huffman table of 16 x 17 = 272 symbols after fill bytes before the start marker (found by the
+    // fuzzer: the decoder wrote the code lengths past its table).
+    std::vector<std::uint8_t> tables = {0xFF, 0xFF, 0xD8, 0xFF, 0xC4, 0x00, 19, 0x00};
+    tables.insert(tables.end(), 16, 17);
+    tables.insert(tables.end(), {0xFF, 0xD9});
+    for (const auto& file : {truncated, huge, noise, claim, tables, std::vector<std::uint8_t>{}}) {
         Testing::LogCapture log;
         auto texture = Texture2D::Create(3, 3, TextureFormat::RGBA32, false);
         EXPECT_FALSE(texture->LoadImage(file));
