@@ -1,0 +1,14 @@
+#pragma once
+// The client's mirror of the player's currencies and item collections.
+
+#include "foundation/core/ModuleBase.h"
+
+namespace Vorn::Networking {
+
+class LumioManager;
+
+class LumioUserInventory : public SharedUtility::ModuleBase<LumioManager> {
+public:
+};
+
+} // namespace Vorn::Networking
