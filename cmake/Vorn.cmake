@@ -57,16 +57,40 @@ function(vorn_benchmark target source)
 endfunction()
 
 # vorn_fuzz(<name> <source> [DEPS <targets...>]): a libFuzzer program (VORN_FUZZ builds only), with its seed
-# corpus in fuzz/corpus/<name>/. All of them are built by the target `fuzzers`.
+# corpus in fuzz/corpus/<name>/. All of them are built by the target `fuzzers`. The program and the
+# libraries it names carry the fuzzer's coverage; nothing else does (clang 14 cannot emit coroutines built
+# with both coverage and the address sanitizer, and coverage elsewhere would only slow the tests).
 function(vorn_fuzz name source)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_compile_options(${name} PRIVATE ${VORN_WARNINGS})
+    target_compile_options(${name} PRIVATE ${VORN_WARNINGS} -fsanitize=fuzzer-no-link)
+    foreach(dep IN LISTS ARG_DEPS)
+        vorn_fuzz_coverage(${dep})
+    endforeach()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
     if(NOT TARGET fuzzers)
         add_custom_target(fuzzers)
     endif()
     add_dependencies(fuzzers ${name})
+endfunction()
+
+# A static library gets the coverage once; an interface library passes it to the libraries it gathers.
+function(vorn_fuzz_coverage target)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+        get_target_property(covered ${target} VORN_FUZZ_COVERED)
+        if(NOT covered)
+            target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+            set_target_properties(${target} PROPERTIES VORN_FUZZ_COVERED TRUE)
+        endif()
+    elseif(type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(gathered ${target} INTERFACE_LINK_LIBRARIES)
+        foreach(dep IN LISTS gathered)
+            if(TARGET ${dep})
+                vorn_fuzz_coverage(${dep})
+            endif()
+        endforeach()
+    endif()
 endfunction()

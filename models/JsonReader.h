@@ -190,7 +190,9 @@ bool JsonReader::ReadOrdinary(const Json& token, T& target) {
         if (!target) {
             using Held = std::remove_cvref_t<decltype(*target)>;
             if constexpr (IsOptional<T>::value) {
-                target.emplace();
+                // Not emplace(): clang 14 can judge a nested record with member initialisers not yet
+                // default-constructible there.
+                target = Held{};
             } else if constexpr (std::is_same_v<T, std::shared_ptr<Held>>) {
                 target = std::make_shared<Held>();
             } else {

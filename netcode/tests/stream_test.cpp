@@ -74,7 +74,7 @@ TEST(PackedSigned, ZigZagGoldenBytes) {
     };
     for (const auto& [value, bytes] : cases) {
         SCOPED_TRACE(value);
-        EXPECT_EQ(Written([&](NetworkWriter& w) { w.WritePackedInt32(value); }), bytes);
+        EXPECT_EQ(Written([v = value](NetworkWriter& w) { w.WritePackedInt32(v); }), bytes);
         NetworkReader reader(bytes);
         EXPECT_EQ(reader.ReadPackedInt32(), value);
         EXPECT_FALSE(reader.Failed());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <list>
@@ -183,16 +184,36 @@ TEST_F(RandomTest, EndingWithoutABeginIsAnInvalidOperation) {
     EXPECT_THROW(Tools::EndRandomSeed(), InvalidOperationError);
 }
 
+// A sequence that counts the reads of its elements, to show a pick walks it once.
+struct CountingReads {
+    struct iterator {
+        using value_type = int;
+        using difference_type = std::ptrdiff_t;
+        std::set<int>::const_iterator at;
+        int* reads = nullptr;
+        int operator*() const {
+            ++*reads;
+            return *at;
+        }
+        iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        void operator++(int) { ++at; }
+        bool operator==(const iterator& other) const { return at == other.at; }
+    };
+    const std::set<int>* values;
+    int* reads;
+    iterator begin() const { return {values->begin(), reads}; }
+    iterator end() const { return {values->end(), reads}; }
+};
+
 TEST_F(RandomTest, SequencePicksEnumerateOnceInOrder) {
     const std::set<int> values{30, 10, 20};
     const auto expected = Upcoming(0, 3, 1)[0];
     EXPECT_EQ(Tools::GetRandomElement(values), 10 * (expected + 1));
     int enumerated = 0;
-    auto counting = values | std::views::transform([&enumerated](int v) {
-                        ++enumerated;
-                        return v;
-                    });
-    Tools::GetRandomElement(counting);
+    Tools::GetRandomElement(CountingReads{&values, &enumerated});
     EXPECT_EQ(enumerated, 3);
     const std::set<int>* none = nullptr;
     EXPECT_EQ(Tools::GetRandomElement(none), 0);
