@@ -54,6 +54,24 @@ const Netcode::SyncClass& NetworkCharacter::Fields() {
     return table;
 }
 
+NetworkCharacter& NetworkCharacter::operator=(const NetworkCharacter& other) {
+    NetworkObject::operator=(other);
+    m_ControllerEnabled = other.m_ControllerEnabled;
+    m_ControllerId = other.m_ControllerId;
+    m_Energy = other.m_Energy;
+    m_Stamina = other.m_Stamina;
+    m_health = other.m_health;
+    m_healthState = other.m_healthState;
+    m_IsBeingRevived = other.m_IsBeingRevived;
+    m_energyUncompressed = other.m_energyUncompressed;
+    m_staminaUncompressed = other.m_staminaUncompressed;
+    m_healthUncompressed = other.m_healthUncompressed;
+    m_healthStateCache = other.m_healthStateCache;
+    HealthStateTimestamp = other.HealthStateTimestamp;
+    IgnoreNetworkInput = other.IgnoreNetworkInput;
+    return *this;
+}
+
 void NetworkCharacter::SetControllerID(std::uint8_t value) {
     if (value == m_ControllerId) {
         return;

@@ -27,6 +27,10 @@ class NetworkCharacter : public NetworkObject<NetworkCharacter>, public IControl
 public:
     using HealthState = Character::HealthState;
 
+    NetworkCharacter() = default;
+    /// A copy takes the replicated values and switches; its links are its own.
+    NetworkCharacter& operator=(const NetworkCharacter& other);
+
     std::uint8_t ControllerID() const { return m_ControllerId; }
     /// A different id is stored and raises the hub's controller-assigned event.
     void SetControllerID(std::uint8_t value);

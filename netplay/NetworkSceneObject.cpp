@@ -44,6 +44,17 @@ const Netcode::SyncClass& NetworkSceneObject::Fields() {
     return table;
 }
 
+NetworkSceneObject& NetworkSceneObject::operator=(const NetworkSceneObject& other) {
+    NetworkObject::operator=(other);
+    debug = other.debug;
+    onOutOfBounds = other.onOutOfBounds;
+    componentsToDisable = other.componentsToDisable;
+    boundingBoxMin = other.boundingBoxMin;
+    boundingBoxMax = other.boundingBoxMax;
+    m_disableComponents = other.m_disableComponents;
+    return *this;
+}
+
 void NetworkSceneObject::Awake() {
     Netcode::RemoteCalls::RegisterRpc<NetworkSceneObject>("RpcSetActivity", &NetworkSceneObject::RpcSetActivity);
     Netcode::RemoteCalls::RegisterRpc<NetworkSceneObject>("RpcResetState", &NetworkSceneObject::RpcResetState);

@@ -35,6 +35,10 @@ const Engine::EnumTable& DescribeEnum(OutOfRangeAction);
 class NetworkSceneObject : public NetworkObject<NetworkSceneObject> {
     ENGINE_TYPE("Vorn.Networking.NetworkSceneObject")
 public:
+    NetworkSceneObject() = default;
+    /// A copy takes the designer's settings; it finds its own body and pose when it initialises.
+    NetworkSceneObject& operator=(const NetworkSceneObject& other);
+
     bool debug = false;
     Engine::Vector3 initialPosition;
     Engine::Quaternion initialRotation;
