@@ -26,6 +26,7 @@ struct InitialPlayerDataSettings {
 
     /// Stores the text unchanged (replacing an earlier value of the key).
     void SetData(const std::string& key, std::string text);
+    void SetData(const std::string& key, const char* text) { SetData(key, std::string(text)); }
     /// Stores the JSON text of the value.
     template <class T>
     void SetData(const std::string& key, const T& value) {

@@ -11,6 +11,7 @@
 #include "netplay/MatchHooks.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkInput.h"
+#include "netplay/ServerInputManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -248,6 +249,13 @@ void NetworkPlayer::Awake() {
     Netcode::RemoteCalls::RegisterCommand<NetworkPlayer>("CmdChatSay", &NetworkPlayer::InvokeCmdChatSay);
     Netcode::RemoteCalls::RegisterTargetRpc<NetworkPlayer>("TargetRpcResetClientInput",
                                                            &NetworkPlayer::InvokeTargetRpcResetClientInput);
+    if (!ServerInputManager::PlayerDataOf) {
+        // The authority routes a connection's input to its own player's record.
+        ServerInputManager::PlayerDataOf = [](Netcode::NetworkIdentity& identity) -> IPlayerData* {
+            const auto* player = identity.GetComponent<NetworkPlayer>();
+            return player != nullptr ? player->Data() : nullptr;
+        };
+    }
     NetworkObject::Awake();
     Input_ = gameObject()->GetComponent<NetworkInput>();
     if (NetworkInput* input = Input()) {
