@@ -66,6 +66,19 @@ TEST_F(AdmissionTest, WithoutARosterNobodyIsAdmitted) {
     EXPECT_TRUE(handedOver.empty());
 }
 
+TEST_F(AdmissionTest, AHostAdmitsItsOwnPlayerWithoutARoster) {
+    MatchHooks::Get().isOnRoster = nullptr;
+    Game::LocalData::SetPlayerID("me");
+    a.addPlayerOnReady = true;
+    ASSERT_TRUE(a.ConnectHost(server));
+    ASSERT_TRUE(StepUntil([&] { return RecordOf("me") != nullptr; }));
+    EXPECT_EQ(handedOver, std::vector<std::string>{"me"});
+    EXPECT_TRUE(a.isConnected());
+    // A remote client with the same id is still nobody this match expects.
+    Join(b, "me");
+    EXPECT_TRUE(KickedWith(b, "not on the match roster"));
+}
+
 TEST_F(AdmissionTest, BadSettingsTextKicksItsSender) {
     struct Case {
         std::string what;
