@@ -223,5 +223,42 @@ TEST_F(CharacterTest, DamageIsRaisedOncePerMachine) {
     EXPECT_EQ(raised.size(), 2u);
 }
 
+TEST_F(CharacterTest, ChatLinesReachClients) {
+    std::vector<std::string> said;
+    copy->OnChatSaid.Add([&](std::string id) { said.push_back(id); });
+    character->OnChatSaid.Add([&](std::string id) { said.push_back("authority:" + id); });
+    character->CallRpcChatSay("#GoodGame");
+    ASSERT_TRUE(StepUntil([&] { return !said.empty(); }, 200));
+    EXPECT_EQ(said, std::vector<std::string>{"#GoodGame"});
+}
+
+class HostCharacterTest : public Testing::NetplayWorld {};
+
+TEST_F(HostCharacterTest, AHostRaisesDamageOnce) {
+    Listen();
+    ASSERT_TRUE(a.ConnectHost(server));
+    auto spawn = [&](const Engine::GameObject* original) {
+        Engine::GameObject* object = Engine::Instantiate(original);
+        server.Spawn(object);
+        return object;
+    };
+    spawn(recordTemplate)->GetComponent<FakeRecord>()->SetControllerId(1);
+    spawn(recordTemplate)->GetComponent<FakeRecord>()->SetControllerId(2);
+    auto* victim = spawn(characterTemplate)->GetComponent<NetworkCharacter>();
+    auto* aggressor = spawn(characterTemplate)->GetComponent<NetworkCharacter>();
+    victim->SetControllerID(1);
+    aggressor->SetControllerID(2);
+    int raised = 0;
+    MatchHooks::Get().raiseOnPlayerTookDamage = [&](IPlayerData*, IPlayerData*, int, std::uint8_t, std::uint8_t) {
+        ++raised;
+    };
+    victim->GetComponent<FakeHero>()->damaged.Invoke(DamageReport{aggressor->GetComponent<FakeHero>(), 5.0f, 3, 0});
+    EXPECT_EQ(raised, 0);
+    for (int i = 0; i < 10; ++i) {
+        Step();
+    }
+    EXPECT_EQ(raised, 1);
+}
+
 } // namespace
 } // namespace Vorn::Networking
