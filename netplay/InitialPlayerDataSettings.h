@@ -3,9 +3,8 @@
 // record, as a JSON object whose keys are the field names. The authority reads it with Parse, which
 // refuses an oversize text and anything that is not an object of this shape; unknown keys are ignored.
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -41,7 +41,8 @@ struct MatchHooks {
     std::function<void(NetworkCharacter&, Character::HealthState)> raiseOnHealthStateChange;
     std::function<void(NetworkCharacter&, bool)> raiseOnIsBeingRevivedChange;
     /// Damage dealt by the local player, then every damage: aggressor, victim, value, type, flags.
-    std::function<void(IPlayerData*, IPlayerData*, int, std::uint8_t, std::uint8_t)> raiseOnLocalPlayerTookDamage;
+    std::function<void(IPlayerData*, IPlayerData*, int, std::uint8_t, std::uint8_t)>
+        raiseOnLocalPlayerTookDamage;
     std::function<void(IPlayerData*, IPlayerData*, int, std::uint8_t, std::uint8_t)> raiseOnPlayerTookDamage;
     std::function<void(NetworkPlayer&)> raiseOnPlayerIdAssigned;
 
@@ -53,7 +54,9 @@ struct MatchHooks {
     static void Reset() { Get() = MatchHooks{}; }
 
     // Lookups over `records`.
-    static std::vector<IPlayerData*> Records() { return Get().records ? Get().records() : std::vector<IPlayerData*>{}; }
+    static std::vector<IPlayerData*> Records() {
+        return Get().records ? Get().records() : std::vector<IPlayerData*>{};
+    }
     static IPlayerData* FindById(const std::string& playerId);
     static IPlayerData* FindByNetId(std::uint32_t netId);
 

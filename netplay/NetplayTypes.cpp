@@ -14,10 +14,10 @@
 #include "netplay/NetworkPlayer.h"
 #include "netplay/NetworkSceneObject.h"
 #include "netplay/NetworkSpawnPoint.h"
-#include "netplay/SpawnMethod.h"
 #include "netplay/NetworkTransform.h"
 #include "netplay/ServerLog.h"
 #include "netplay/ServerTelemetry.h"
+#include "netplay/SpawnMethod.h"
 
 namespace Vorn::Networking {
 

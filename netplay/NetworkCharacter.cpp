@@ -41,16 +41,15 @@ NetworkCharacter* NetworkCharacter::OfRecord(const IPlayerData* record) {
     return nullptr;
 }
 const Netcode::SyncClass& NetworkCharacter::Fields() {
-    static const auto table = Netcode::SyncClass()
-                                  .Field(&NetworkCharacter::m_ControllerId, ControllerBit,
-                                         &NetworkCharacter::OnControllerChange)
-                                  .Field(&NetworkCharacter::m_Energy, EnergyBit, &NetworkCharacter::OnEnergyChange)
-                                  .Field(&NetworkCharacter::m_Stamina, StaminaBit, &NetworkCharacter::OnStaminaChange)
-                                  .Field(&NetworkCharacter::m_health, HealthBit, &NetworkCharacter::OnHealthChange)
-                                  .Field(&NetworkCharacter::m_healthState, HealthStateBit,
-                                         &NetworkCharacter::OnHealthStateChange)
-                                  .Field(&NetworkCharacter::m_IsBeingRevived, RevivedBit,
-                                         &NetworkCharacter::OnIsBeingRevivedChange);
+    static const auto table =
+        Netcode::SyncClass()
+            .Field(&NetworkCharacter::m_ControllerId, ControllerBit, &NetworkCharacter::OnControllerChange)
+            .Field(&NetworkCharacter::m_Energy, EnergyBit, &NetworkCharacter::OnEnergyChange)
+            .Field(&NetworkCharacter::m_Stamina, StaminaBit, &NetworkCharacter::OnStaminaChange)
+            .Field(&NetworkCharacter::m_health, HealthBit, &NetworkCharacter::OnHealthChange)
+            .Field(&NetworkCharacter::m_healthState, HealthStateBit, &NetworkCharacter::OnHealthStateChange)
+            .Field(&NetworkCharacter::m_IsBeingRevived, RevivedBit,
+                   &NetworkCharacter::OnIsBeingRevivedChange);
     return table;
 }
 
@@ -230,7 +229,8 @@ void NetworkCharacter::OnInputReceived(InputController& controller) {
 }
 
 void NetworkCharacter::OnDamageReceived(const DamageReport& damage) {
-    NetworkCharacter* aggressorCharacter = damage.aggressor != nullptr ? damage.aggressor->Character() : nullptr;
+    NetworkCharacter* aggressorCharacter =
+        damage.aggressor != nullptr ? damage.aggressor->Character() : nullptr;
     IPlayerData* aggressor = aggressorCharacter != nullptr ? aggressorCharacter->Data() : nullptr;
     if (aggressor == nullptr) {
         return;
@@ -250,8 +250,10 @@ void NetworkCharacter::RaiseDamageReceived(IPlayerData* aggressor, IPlayerData* 
     if (aggressor == nullptr) {
         return;
     }
-    if (NetworkCharacter* character = OfRecord(aggressor); character != nullptr && character->IsControlledLocally()) {
-        MatchHooks::Raise(MatchHooks::Get().raiseOnLocalPlayerTookDamage, aggressor, victim, value, type, flags);
+    if (NetworkCharacter* character = OfRecord(aggressor);
+        character != nullptr && character->IsControlledLocally()) {
+        MatchHooks::Raise(MatchHooks::Get().raiseOnLocalPlayerTookDamage, aggressor, victim, value, type,
+                          flags);
     }
     MatchHooks::Raise(MatchHooks::Get().raiseOnPlayerTookDamage, aggressor, victim, value, type, flags);
 }

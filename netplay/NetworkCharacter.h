@@ -64,7 +64,9 @@ public:
     virtual std::uint8_t TeamID();
     virtual bool IsAI();
 
-    bool IsListeningToController(std::uint8_t controllerId) override { return controllerId == m_ControllerId; }
+    bool IsListeningToController(std::uint8_t controllerId) override {
+        return controllerId == m_ControllerId;
+    }
     /// The authority's input merge: buttons held in any message of a frame count as held for the frame.
     void OnInputReceived(InputController& controller) override;
 

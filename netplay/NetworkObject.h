@@ -7,9 +7,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "foundation/tools/ToolsInvoke.h"
 #include "netcode/NetworkBehaviour.h"
 #include "netcode/NetworkServer.h"
-#include "foundation/tools/ToolsInvoke.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -67,8 +67,10 @@ public:
         if (count < 1) {
             return {};
         }
-        if (index < 0 || index >= static_cast<int>(templates.size()) || !templates[static_cast<std::size_t>(index)]) {
-            Engine::Debug::LogError(gameObject()->name() + ": no template " + std::to_string(index) + " to spawn");
+        if (index < 0 || index >= static_cast<int>(templates.size()) ||
+            !templates[static_cast<std::size_t>(index)]) {
+            Engine::Debug::LogError(gameObject()->name() + ": no template " + std::to_string(index) +
+                                    " to spawn");
             return {};
         }
         if (spawnPoints.empty()) {
@@ -108,8 +110,13 @@ public:
     void RemoveFromSpawned(T* target) { std::erase(AllSpawned, target); }
 
 protected:
-    void Awake() override { T::OnDestroyed.Add(Engine::Action<T*>::template Bind<&NetworkObjectSpawner::RemoveFromSpawned>(this)); }
-    void OnDestroy() override { T::OnDestroyed.Remove(Engine::Action<T*>::template Bind<&NetworkObjectSpawner::RemoveFromSpawned>(this)); }
+    void Awake() override {
+        T::OnDestroyed.Add(Engine::Action<T*>::template Bind<&NetworkObjectSpawner::RemoveFromSpawned>(this));
+    }
+    void OnDestroy() override {
+        T::OnDestroyed.Remove(
+            Engine::Action<T*>::template Bind<&NetworkObjectSpawner::RemoveFromSpawned>(this));
+    }
 
     void Update() override {
         if (!IsActive()) {

@@ -140,10 +140,11 @@ void NetworkPlayer::TargetRpcResetClientInput() {
 void NetworkPlayer::InvokeCmdSetPlayerSettings(Netcode::NetworkConnectionToClient* sender,
                                                std::string settingsJson) {
     std::string error;
-    const std::optional<InitialPlayerDataSettings> settings = InitialPlayerDataSettings::Parse(settingsJson, error);
+    const std::optional<InitialPlayerDataSettings> settings =
+        InitialPlayerDataSettings::Parse(settingsJson, error);
     if (!settings) {
-        const std::string line = "Refusing player settings: " + error + ". Connection Id : " +
-                                 std::to_string(IdOf(sender));
+        const std::string line =
+            "Refusing player settings: " + error + ". Connection Id : " + std::to_string(IdOf(sender));
         Engine::Debug::LogError(line);
         ServerKickOut(line);
         return;
@@ -211,13 +212,14 @@ void NetworkPlayer::SetPlayerData(const InitialPlayerDataSettings& settings) {
                                    : ReconnectSilence + 1.0;
         if (silence <= ReconnectSilence) {
             const std::string line = Format(
-                "Kicking player, because unique ID is not provided. Connection Ids : {0} {1} playerID {2}", oldId,
-                newId, id);
+                "Kicking player, because unique ID is not provided. Connection Ids : {0} {1} playerID {2}",
+                oldId, newId, id);
             Engine::Debug::LogError(line);
             ServerKickOut(line);
             return;
         }
-        Engine::Debug::Log(Format("Player reconnected with a new connection: {0}=>{1}, playerID {2}", oldId, newId, id));
+        Engine::Debug::Log(
+            Format("Player reconnected with a new connection: {0}=>{1}, playerID {2}", oldId, newId, id));
         if (oldConnection != nullptr) {
             if (Netcode::NetworkServer* server = Netcode::NetworkServer::Active()) {
                 server->Disconnect(*oldConnection, "Player reconnected with a new connection");
@@ -230,7 +232,8 @@ void NetworkPlayer::SetPlayerData(const InitialPlayerDataSettings& settings) {
 
 void NetworkPlayer::ServerKickOut(const std::string& reason) {
     if (!isServer()) {
-        Engine::Debug::LogWarning("[Server] function 'void Vorn.Networking.NetworkPlayer::ServerKickOut()' called on client");
+        Engine::Debug::LogWarning(
+            "[Server] function 'void Vorn.Networking.NetworkPlayer::ServerKickOut()' called on client");
         return;
     }
     if (IPlayerData* record = Data()) {

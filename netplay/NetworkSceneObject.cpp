@@ -38,9 +38,9 @@ const Engine::EnumTable& DescribeEnum(OutOfRangeAction) {
 }
 
 const Netcode::SyncClass& NetworkSceneObject::Fields() {
-    static const auto table = Netcode::SyncClass().Field(&NetworkSceneObject::m_disableComponents,
-                                                         DisableComponentsBit,
-                                                         &NetworkSceneObject::OnDisableComponentsChange);
+    static const auto table =
+        Netcode::SyncClass().Field(&NetworkSceneObject::m_disableComponents, DisableComponentsBit,
+                                   &NetworkSceneObject::OnDisableComponentsChange);
     return table;
 }
 
@@ -56,8 +56,10 @@ NetworkSceneObject& NetworkSceneObject::operator=(const NetworkSceneObject& othe
 }
 
 void NetworkSceneObject::Awake() {
-    Netcode::RemoteCalls::RegisterRpc<NetworkSceneObject>("RpcSetActivity", &NetworkSceneObject::RpcSetActivity);
-    Netcode::RemoteCalls::RegisterRpc<NetworkSceneObject>("RpcResetState", &NetworkSceneObject::RpcResetState);
+    Netcode::RemoteCalls::RegisterRpc<NetworkSceneObject>("RpcSetActivity",
+                                                          &NetworkSceneObject::RpcSetActivity);
+    Netcode::RemoteCalls::RegisterRpc<NetworkSceneObject>("RpcResetState",
+                                                          &NetworkSceneObject::RpcResetState);
     Netcode::RemoteCalls::RegisterRpc<NetworkSceneObject>("RpcSetInitialState",
                                                           &NetworkSceneObject::RpcSetInitialState);
     NetworkObject::Awake();
@@ -142,7 +144,8 @@ void NetworkSceneObject::Update() {
 }
 
 void NetworkSceneObject::SetDisableComponents(bool value) {
-    SetSyncVar(m_disableComponents, value, DisableComponentsBit, &NetworkSceneObject::OnDisableComponentsChange);
+    SetSyncVar(m_disableComponents, value, DisableComponentsBit,
+               &NetworkSceneObject::OnDisableComponentsChange);
     if (isServer()) {
         if (Engine::Rigidbody* body = rigid_.Get()) {
             body->SetIsKinematic(value);
@@ -200,7 +203,8 @@ void NetworkSceneObject::ResetState() {
 }
 
 void NetworkSceneObject::SetInitialState(const SpawnPoint& spawnPoint) {
-    if (!AuthorityOnly("System.Void Vorn.Networking.NetworkSceneObject::SetInitialState(Vorn.Networking.SpawnPoint)")) {
+    if (!AuthorityOnly(
+            "System.Void Vorn.Networking.NetworkSceneObject::SetInitialState(Vorn.Networking.SpawnPoint)")) {
         return;
     }
     const Engine::Vector3 position = spawnPoint.setPosition ? spawnPoint.position : initialPosition;

@@ -68,8 +68,10 @@ public:
     void SetInitialState(const SpawnPoint& spawnPoint);
     static void ResetAllStates();
 
-    void SetState(const Engine::Vector3& position, const Engine::Quaternion& rotation, const Engine::Vector3& scale);
-    static bool IsInBoundingBox(const Engine::Vector3& position, const Engine::Vector3& min, const Engine::Vector3& max);
+    void SetState(const Engine::Vector3& position, const Engine::Quaternion& rotation,
+                  const Engine::Vector3& scale);
+    static bool IsInBoundingBox(const Engine::Vector3& position, const Engine::Vector3& min,
+                                const Engine::Vector3& max);
 
     Engine::Rigidbody* Rigid() const { return rigid_.Get(); }
 

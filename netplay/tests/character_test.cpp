@@ -29,7 +29,8 @@ protected:
         MatchHooks::Get().raiseOnEnergyChange = [this](NetworkCharacter& who, std::uint8_t value, int delta) {
             energy.push_back({who.isServer(), value, delta});
         };
-        MatchHooks::Get().raiseOnHealthChange = [this](NetworkCharacter& who, std::uint16_t value, int delta) {
+        MatchHooks::Get().raiseOnHealthChange = [this](NetworkCharacter& who, std::uint16_t value,
+                                                       int delta) {
             health.push_back({who.isServer(), value, delta});
         };
         std::tie(character, copy) = SpawnSeenBy<NetworkCharacter>(characterTemplate, a);
@@ -65,8 +66,8 @@ TEST_F(CharacterTest, EnergyIsClampedAndRoundedHalfToEven) {
         float exact;
         int replicated;
     };
-    for (const Case& row : {Case{150.0f, 100.0f, 100}, Case{-5.0f, 0.0f, 0}, Case{42.5f, 42.5f, 42},
-                          Case{43.5f, 43.5f, 44}}) {
+    for (const Case& row :
+         {Case{150.0f, 100.0f, 100}, Case{-5.0f, 0.0f, 0}, Case{42.5f, 42.5f, 42}, Case{43.5f, 43.5f, 44}}) {
         SCOPED_TRACE(row.written);
         character->SetEnergy(row.written);
         Sync();
@@ -249,10 +250,10 @@ TEST_F(HostCharacterTest, AHostRaisesDamageOnce) {
     victim->SetControllerID(1);
     aggressor->SetControllerID(2);
     int raised = 0;
-    MatchHooks::Get().raiseOnPlayerTookDamage = [&](IPlayerData*, IPlayerData*, int, std::uint8_t, std::uint8_t) {
-        ++raised;
-    };
-    victim->GetComponent<FakeHero>()->damaged.Invoke(DamageReport{aggressor->GetComponent<FakeHero>(), 5.0f, 3, 0});
+    MatchHooks::Get().raiseOnPlayerTookDamage = [&](IPlayerData*, IPlayerData*, int, std::uint8_t,
+                                                    std::uint8_t) { ++raised; };
+    victim->GetComponent<FakeHero>()->damaged.Invoke(
+        DamageReport{aggressor->GetComponent<FakeHero>(), 5.0f, 3, 0});
     EXPECT_EQ(raised, 0);
     for (int i = 0; i < 10; ++i) {
         Step();

@@ -60,7 +60,8 @@ TEST_F(JoinLoopback, TwoPlayersJoinAndEachDrivesOnlyItsOwnHero) {
 
     Join(c, "p1");
     ASSERT_TRUE(StepUntil([&] { return !c.isConnected(); }));
-    EXPECT_NE(c.disconnectReason().find("Kicking player, because unique ID is not provided"), std::string::npos)
+    EXPECT_NE(c.disconnectReason().find("Kicking player, because unique ID is not provided"),
+              std::string::npos)
         << c.disconnectReason();
     EXPECT_TRUE(a.isConnected());
     EXPECT_TRUE(b.isConnected());

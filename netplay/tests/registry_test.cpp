@@ -187,7 +187,8 @@ TEST_F(SpawnPointTest, ANewPointStartsEveryRoundAgain) {
 TEST_F(SpawnPointTest, ATeamNoPointServesGetsNoneUnlessChosenAtRandom) {
     Engine::Testing::LogCapture log;
     EXPECT_EQ(Next(7), -1);
-    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Can't find spawn point for id"});
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              std::vector<std::string>{"Can't find spawn point for id"});
     NetworkSpawnPoint::spawnMethod = SpawnMethod::Random;
     EXPECT_GE(Next(7), 0);
 }

@@ -54,7 +54,8 @@ protected:
     void Spawn(OutOfRangeAction action) {
         propTemplate->GetComponent<NetworkSceneObject>()->onOutOfBounds = action;
         std::tie(prop, onA) = SpawnSeenBy<NetworkSceneObject>(propTemplate, a);
-        ASSERT_TRUE(StepUntil([&] { return (onB = CopyOn<NetworkSceneObject>(b, prop->netId())) != nullptr; }));
+        ASSERT_TRUE(
+            StepUntil([&] { return (onB = CopyOn<NetworkSceneObject>(b, prop->netId())) != nullptr; }));
         prop->OnOutOfBoxTriggered.Add([this](NetworkSceneObject*) { ++exits; });
     }
     void StepFor(int frames) {
@@ -75,7 +76,8 @@ TEST_F(SceneObjectTest, APropThatFallsOutIsDisabledEverywhereAndResetBringsItBac
     Spawn(OutOfRangeAction::Disable);
     prop->transform()->SetPosition({0.0f, -30.0f, 0.0f});
     prop->Rigid()->SetVelocity({0.0f, -5.0f, 0.0f});
-    ASSERT_TRUE(StepUntil([&] { return !onA->gameObject()->activeSelf() && !onB->gameObject()->activeSelf(); }, 60));
+    ASSERT_TRUE(
+        StepUntil([&] { return !onA->gameObject()->activeSelf() && !onB->gameObject()->activeSelf(); }, 60));
     EXPECT_FALSE(prop->gameObject()->activeSelf());
     EXPECT_FALSE(prop->IsInside());
     StepFor(6);
@@ -86,7 +88,8 @@ TEST_F(SceneObjectTest, APropThatFallsOutIsDisabledEverywhereAndResetBringsItBac
     EXPECT_EQ(prop->transform()->position(), Engine::Vector3::zero);
     EXPECT_EQ(prop->Rigid()->velocity(), Engine::Vector3::zero);
     EXPECT_TRUE(prop->IsInside());
-    ASSERT_TRUE(StepUntil([&] { return onA->gameObject()->activeSelf() && onB->gameObject()->activeSelf(); }, 60));
+    ASSERT_TRUE(
+        StepUntil([&] { return onA->gameObject()->activeSelf() && onB->gameObject()->activeSelf(); }, 60));
     EXPECT_EQ(exits, 1);
 }
 
@@ -96,10 +99,12 @@ TEST_F(SceneObjectTest, ComponentsOffFreezesOnTheAuthorityAndHidesOnClients) {
     EXPECT_TRUE(prop->Rigid()->isKinematic());
     EXPECT_FALSE(prop->GetComponent<Engine::BoxCollider>()->enabled());
     EXPECT_FALSE(prop->GetComponent<Engine::MeshRenderer>()->enabled());
-    ASSERT_TRUE(StepUntil([&] {
-        return !onA->GetComponent<Engine::MeshRenderer>()->enabled() &&
-               !onB->GetComponent<Engine::MeshRenderer>()->enabled();
-    }, 60));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return !onA->GetComponent<Engine::MeshRenderer>()->enabled() &&
+                   !onB->GetComponent<Engine::MeshRenderer>()->enabled();
+        },
+        60));
     // Clients only hide: their bodies are not theirs to freeze.
     EXPECT_FALSE(onA->Rigid()->isKinematic());
 
@@ -166,9 +171,10 @@ TEST_F(SceneObjectTest, AuthorityCallsOnAClientOnlyWarn) {
     onA->ResetState();
     EXPECT_TRUE(onA->gameObject()->activeSelf());
     ASSERT_EQ(log.Messages(Engine::LogType::Warning).size(), 2u);
-    EXPECT_EQ(log.Messages(Engine::LogType::Warning)[0],
-              "[Server] function 'System.Void Vorn.Networking.NetworkSceneObject::SetActivity(System.Boolean)' "
-              "called on client");
+    EXPECT_EQ(
+        log.Messages(Engine::LogType::Warning)[0],
+        "[Server] function 'System.Void Vorn.Networking.NetworkSceneObject::SetActivity(System.Boolean)' "
+        "called on client");
 }
 
 } // namespace
