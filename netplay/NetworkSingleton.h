@@ -2,10 +2,9 @@
 // A networked behaviour of which one instance lives in a scene; it binds at the first Inst access by
 // searching the loaded objects, and a second instance destroys itself at creation. Main thread.
 
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeName.h"
+#include "foundation/core/SingletonSearch.h"
 #include "netcode/NetworkBehaviour.h"
 
 namespace Vorn::Networking {
@@ -48,20 +47,7 @@ protected:
 
 private:
     static void Search() {
-        T* bound = m_Inst.Get();
-        if (bound == nullptr || bound->IsBeingDestroyed()) {
-            for (T* candidate : Engine::FindObjectsOfType<T>()) {
-                if (candidate->IsBeingDestroyed()) {
-                    continue;
-                }
-                if (!m_Inst) {
-                    m_Inst = candidate;
-                    break;
-                }
-                Engine::Debug::LogError("More than one Singleton instance is found " +
-                                        Engine::ShortTypeName<T>() + " : " + candidate->gameObject()->name());
-            }
-        }
+        SharedUtility::BindFirstLiveInstance(m_Inst);
         HasInstance = static_cast<bool>(m_Inst);
     }
 
