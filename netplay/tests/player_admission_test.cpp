@@ -148,5 +148,21 @@ TEST_F(AdmissionTest, AfterElevenSecondsOfSilenceTheNewConnectionTakesThePlayerO
     EXPECT_TRUE(StepUntil([&] { return server.Connections().size() == 1; }, 400));
 }
 
+TEST_F(AdmissionTest, TheAuthorityResetsAClientsInputControls) {
+    Join(a, "p1");
+    ASSERT_TRUE(StepUntil([&] { return PlayerOf(a) != nullptr && RecordOf("p1") != nullptr; }));
+    {
+        Engine::Testing::LogCapture log;
+        PlayerOf(a)->TargetRpcResetClientInput();
+        ASSERT_TRUE(StepUntil([&] { return !log.Messages(Engine::LogType::Error).empty(); }, 200));
+        EXPECT_EQ(log.Messages(Engine::LogType::Error),
+                  std::vector<std::string>{"Client does not have a UI Controller"});
+    }
+    int resets = 0;
+    MatchHooks::Get().resetClientInput = [&] { ++resets; };
+    PlayerOf(a)->TargetRpcResetClientInput();
+    ASSERT_TRUE(StepUntil([&] { return resets == 1; }, 200));
+}
+
 } // namespace
 } // namespace Vorn::Networking

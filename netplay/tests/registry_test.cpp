@@ -66,16 +66,20 @@ TEST_F(SpawnerTest, BatchesRespectTheCapAndTheInitialExtra) {
     ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(first[0]->gameObject()->name(), "Crate");
     EXPECT_TRUE(first[0]->netId() != 0);
-    // Nothing of the spawner is alive any more only when all have gone: the next batch is a plain one.
+    // Its items still live, so later batches carry no initial extra.
     EXPECT_EQ(spawner->Spawn(0, 100).size(), 1u);
-    spawner->maxTotalItemsAmount = 4;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_EQ(spawner->Spawn(0, 100).size(), 1u);
+    }
+    ASSERT_EQ(spawner->AllSpawned.size(), 10u);
     EXPECT_TRUE(spawner->Spawn(0, 100).empty());
 
     // An item destroyed by game code frees its place.
     first[1]->NetworkDestroy();
     Engine::Application::Step(0.02f);
-    EXPECT_EQ(spawner->AllSpawned.size(), 3u);
+    EXPECT_EQ(spawner->AllSpawned.size(), 9u);
     EXPECT_EQ(spawner->Spawn(0, 100).size(), 1u);
+    EXPECT_TRUE(spawner->Spawn(0, 100).empty());
     spawner->DestroyAll();
     EXPECT_TRUE(spawner->AllSpawned.empty());
 }
