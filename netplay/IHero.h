@@ -1,12 +1,14 @@
 #pragma once
 // What the networked character needs of the hero on its object (the hero implements it): the input
-// record its modules read, the damage its status handler reports on the authority, and the networked
-// character of a hero (to find an aggressor's record).
+// record its modules read, the damage its status handler reports on the authority, its networked
+// character (to find an aggressor's record) and its pelvis (for the steering assist).
 
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
 #include "netplay/InputState.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Vorn::Networking {
 
@@ -29,6 +31,8 @@ public:
     virtual Engine::Event<const DamageReport&>& OnDamageReceived() = 0;
     /// The networked character beside the hero, or null.
     virtual NetworkCharacter* Character() const = 0;
+    /// World position of the pelvis of the render rig, when there is one.
+    virtual std::optional<Engine::Vector3> PelvisPosition() const = 0;
 };
 
 } // namespace Vorn::Networking

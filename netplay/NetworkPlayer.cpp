@@ -79,6 +79,12 @@ bool NetworkPlayer::HasCharacter() const {
     return NetworkCharacter::OfRecord(Data()) != nullptr;
 }
 
+std::optional<Engine::Vector3> NetworkPlayer::PelvisPosition() const {
+    NetworkCharacter* character = NetworkCharacter::OfRecord(Data());
+    IHero* hero = character != nullptr ? character->Hero() : nullptr;
+    return hero != nullptr ? hero->PelvisPosition() : std::nullopt;
+}
+
 InitialPlayerDataSettings NetworkPlayer::LocalSettings() {
     using Game::LocalData;
     InitialPlayerDataSettings settings;

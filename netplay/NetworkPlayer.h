@@ -45,7 +45,7 @@ public:
     IPlayerData* Data() const override;
     bool isLocalPlayer() const override { return NetworkBehaviour::isLocalPlayer(); }
     bool HasCharacter() const override;
-    std::optional<Engine::Vector3> PelvisPosition() const override { return std::nullopt; }
+    std::optional<Engine::Vector3> PelvisPosition() const override;
     bool HasData() const { return Data() != nullptr; }
 
     /// Client to authority: the JSON settings text.

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,9 +71,11 @@ public:
     Input::InputState& Input() override { return input; }
     Engine::Event<const DamageReport&>& OnDamageReceived() override { return damaged; }
     NetworkCharacter* Character() const override { return GetComponent<NetworkCharacter>(); }
+    std::optional<Engine::Vector3> PelvisPosition() const override { return pelvis; }
 
     Input::InputState input;
     Engine::Event<const DamageReport&> damaged;
+    std::optional<Engine::Vector3> pelvis;
 };
 
 /// Calls of one hub raise, with the side of the copy that raised it.

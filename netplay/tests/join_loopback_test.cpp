@@ -41,6 +41,13 @@ TEST_F(JoinLoopback, TwoPlayersJoinAndEachDrivesOnlyItsOwnHero) {
         return LocalCopy(a)->Input()->ControllerId() == 1 && LocalCopy(b)->Input()->ControllerId() == 2;
     }));
 
+    // The steering assist finds the player's hero through its record.
+    for (NetworkCharacter* character : NetworkCharacter::Spawned) {
+        character->GetComponent<FakeHero>()->pelvis = Engine::Vector3(character->ControllerID(), 0.0f, 0.0f);
+    }
+    ASSERT_TRUE(LocalCopy(b)->PelvisPosition().has_value());
+    EXPECT_EQ(LocalCopy(b)->PelvisPosition()->x, 2.0f);
+
     // Only a's kit is read: b's input stays quiet.
     LocalCopy(b)->Input()->SetEnabled(false);
     Engine::VirtualInput::SetButtonDown("jump");
