@@ -118,9 +118,15 @@ TEST_F(CharacterTest, DeathEndsARevive) {
 }
 
 TEST_F(CharacterTest, FullStateIsSevenBytes) {
+    character->SetControllerID(3);
+    character->SetEnergy(42.0f);
+    character->SetStamina(7.0f);
+    character->SetHealth(300.0f);
+    character->SetHealthState(HealthState::Unconscious);
+    character->SetIsBeingRevived(true);
     Netcode::NetworkWriter writer;
     character->OnSerialize(writer, true);
-    EXPECT_EQ(writer.ToArray().size(), 7u);
+    EXPECT_EQ(writer.ToArray(), (std::vector<std::uint8_t>{0x03, 0x2A, 0x07, 0x2C, 0x01, 0x01, 0x01}));
 }
 
 class CharacterInputTest : public CharacterTest {
