@@ -29,10 +29,8 @@ protected:
         Listen();
         ServerInputManager::Init();
         MatchHooks::Get().isOnRoster = [this](const std::string& id) { return roster.contains(id); };
-        MatchHooks::Get().spawnPlayerData = [this](NetworkPlayer& player,
-                                                   const InitialPlayerDataSettings& s) {
+        MatchHooks::Get().spawnPlayerData = [this](NetworkPlayer&, const InitialPlayerDataSettings& s) {
             handedOver.push_back(s.playerID);
-            (void)player;
             if (RecordOf(s.playerID) != nullptr) {
                 return;
             }
