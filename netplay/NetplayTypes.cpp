@@ -9,10 +9,15 @@
 #include "netplay/DeveloperChannelSettings.h"
 #include "netplay/FPSTracker.h"
 #include "netplay/MirrorManager.h"
+#include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkInput.h"
+#include "netplay/NetworkPlayer.h"
+#include "netplay/NetworkSceneObject.h"
+#include "netplay/NetworkSpawnPoint.h"
 #include "netplay/NetworkTransform.h"
 #include "netplay/ServerLog.h"
 #include "netplay/ServerTelemetry.h"
+#include "netplay/SpawnMethod.h"
 
 namespace Vorn::Networking {
 
@@ -56,9 +61,26 @@ void RegisterNetplayTypes() {
                                         .Field("components", &DestroyNetworkTriggerBase::components);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<DestroyOnClient>(), trigger);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<DestroyOnHeadless>(), trigger);
+        Engine::ComponentType::Of<NetworkPlayer>();
+        Engine::ComponentType::Of<NetworkCharacter>();
+        static const auto prop = Engine::FieldTable()
+                                     .Field("debug", &NetworkSceneObject::debug)
+                                     .Field("onOutOfBounds", &NetworkSceneObject::onOutOfBounds)
+                                     .Field("componentsToDisable", &NetworkSceneObject::componentsToDisable)
+                                     .Field("boundingBoxMin", &NetworkSceneObject::boundingBoxMin)
+                                     .Field("boundingBoxMax", &NetworkSceneObject::boundingBoxMax);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<NetworkSceneObject>(), prop);
+        static const auto spawnPoint =
+            Engine::FieldTable().Field("applicableIds", &NetworkSpawnPoint::applicableIds);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<NetworkSpawnPoint>(), spawnPoint);
         return true;
     }();
     (void)done;
+}
+
+const Engine::EnumTable& DescribeEnum(SpawnMethod) {
+    static const Engine::EnumTable table{{{"Random", 0}, {"RoundRobin", 1}}, false};
+    return table;
 }
 
 const Engine::EnumTable& DescribeEnum(CallbackMethod) {

@@ -7,10 +7,9 @@
 // override of Awake or OnDestroy calls this class's handler.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "foundation/core/SingletonSearch.h"
 
 #include <string>
 
@@ -41,20 +40,7 @@ public:
 protected:
     /// The binding search: runs when nothing live is bound or the bound instance is being destroyed.
     static void FindInstance() {
-        T* bound = m_Inst.Get();
-        if (bound == nullptr || bound->IsBeingDestroyed()) {
-            for (T* candidate : Engine::FindObjectsOfType<T>()) {
-                if (candidate->IsBeingDestroyed()) {
-                    continue;
-                }
-                if (!m_Inst) {
-                    m_Inst = candidate;
-                    break;
-                }
-                Engine::Debug::LogError("More than one Singleton instance is found " +
-                                        Engine::ShortTypeName<T>() + " : " + candidate->gameObject()->name());
-            }
-        }
+        BindFirstLiveInstance(m_Inst);
         hasInstance = static_cast<bool>(m_Inst);
     }
 

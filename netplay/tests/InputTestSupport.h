@@ -9,6 +9,7 @@
 #include "netplay/InputMessage.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Vorn::Networking::Testing {
@@ -24,9 +25,23 @@ public:
     std::uint8_t ControllerId() const override { return controllerId; }
     void SetControllerId(std::uint8_t id) override { controllerId = id; }
     bool IsBot() const override { return bot; }
+    std::string PlayerID() const override { return playerId; }
+    std::uint32_t NetworkId() const override { return netId; }
+    std::uint8_t TeamID() const override { return teamId; }
+    std::uint16_t Hitpoints() const override { return hitpoints; }
+    INetworkPlayer* NetPlayer() const override { return nullptr; }
+    void SetIsConnected(bool value) override { connected = value; }
+    void SetCharacterDestroyTimestamp(float time) override { characterDestroyedAt = time; }
+    void NetworkDestroy() override { Engine::Object::Destroy(gameObject()); }
 
     std::uint8_t controllerId = 0;
     bool bot = false;
+    std::string playerId;
+    std::uint32_t netId = 0;
+    std::uint8_t teamId = 0;
+    std::uint16_t hitpoints = 0;
+    bool connected = false;
+    float characterDestroyedAt = -1.0f;
 };
 
 /// Records the input received for one controller id.

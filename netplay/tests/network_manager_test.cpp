@@ -11,7 +11,9 @@
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/MirrorManager.h"
 #include "netplay/NetplayTypes.h"
+#include "netplay/NetworkInput.h"
 #include "netplay/NetworkPeer.h"
+#include "netplay/NetworkPlayer.h"
 #include "netplay/ServerInputManager.h"
 
 #include <functional>
@@ -142,7 +144,13 @@ TEST_F(MirrorManagerTest, TheTemplateLoadsWithItsSettingsAndHosts) {
     EXPECT_EQ(settings.ClientReceive, Netcode::ProcessOrder::BeforeUpdate);
     EXPECT_EQ(settings.logLevel, Netcode::LogLevel::Warning);
     EXPECT_TRUE(settings.autoCreatePlayer);
-    EXPECT_TRUE(settings.playerAsset.path.empty());
+    EXPECT_EQ(settings.playerAsset.path, "Prefabs/NetworkPlayer");
+    EXPECT_EQ(settings.playerAsset.assetId, "NetworkPlayer");
+    const auto* player = Engine::Resources::Load<Engine::GameObject>(settings.playerAsset.path);
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(player->GetComponent<NetworkPlayer>(), nullptr);
+    ASSERT_NE(player->GetComponent<NetworkInput>(), nullptr);
+    EXPECT_TRUE(player->GetComponent<NetworkInput>()->enableSteeringAssist);
     EXPECT_TRUE(settings.spawnable.empty());
 
     Engine::Object::DestroyImmediate(manager->gameObject());

@@ -1,3 +1,4 @@
+#include "InputTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
@@ -26,20 +27,13 @@ public:
     bool character = true;
 };
 
-class Record : public IPlayerData {
-public:
-    std::uint8_t ControllerId() const override { return 1; }
-    void SetControllerId(std::uint8_t) override {}
-    bool IsBot() const override { return false; }
-};
-
 class SteeringAssistTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // A camera looking along world +X: the stick's up is +X and its right is -Z.
         auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
         camera->transform()->SetRotation(Engine::Quaternion::Euler(0, 90, 0));
-        player.data = &record;
+        player.data = Testing::FakePlayerData::Make(false, 1);
         input = Engine::GameObject::Create("LocalPlayer")->AddComponent<NetworkInput>();
         input->Setup(&player);
         input->OnStartLocalPlayer();
@@ -55,7 +49,6 @@ protected:
     }
 
     Engine::Testing::EngineScope engine;
-    Record record;
     WalkingPlayer player;
     NetworkInput* input = nullptr;
     NetworkSteeringAssist* assist = nullptr;
