@@ -7,6 +7,8 @@
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
 #include "match/Teams.h"
+#include "netcode/NetworkClient.h"
+#include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkWriterPool.h"
 #include "netcode/RemoteCalls.h"
 #include "netplay/Log.h"
@@ -204,8 +206,8 @@ void ModeEventsBase::RpcOnPlayerKnockOut(std::uint32_t aggressorNetId, std::uint
     if (OnPlayerKnockedOut.IsEmpty()) {
         return;
     }
-    PlayerData* aggressor = PlayerData::Find(aggressorNetId);
-    PlayerData* victim = PlayerData::Find(victimNetId);
+    PlayerData* aggressor = FindRecord(aggressorNetId);
+    PlayerData* victim = FindRecord(victimNetId);
     if ((aggressorNetId != 0 && aggressor == nullptr) || (victimNetId != 0 && victim == nullptr)) {
         Networking::Log::Error("Can't find PlayerData , Attacker " + NameOf(aggressor) + ", Victim, " +
                                NameOf(victim));
@@ -222,8 +224,8 @@ void ModeEventsBase::RpcOnPlayerKilled(std::uint32_t aggressorNetId, std::uint32
     if (OnPlayerKilled.IsEmpty()) {
         return;
     }
-    PlayerData* aggressor = PlayerData::Find(aggressorNetId);
-    PlayerData* victim = PlayerData::Find(victimNetId);
+    PlayerData* aggressor = FindRecord(aggressorNetId);
+    PlayerData* victim = FindRecord(victimNetId);
     if ((aggressorNetId != 0 && aggressor == nullptr) || (victimNetId != 0 && victim == nullptr)) {
         Networking::Log::Error("Can't find PlayerData , Attracker " + NameOf(aggressor) + ", Victim, " +
                                NameOf(victim));
@@ -232,6 +234,19 @@ void ModeEventsBase::RpcOnPlayerKilled(std::uint32_t aggressorNetId, std::uint32
         aggressor = nullptr;
     }
     SafeInvoke(OnPlayerKilled, aggressor, victim, damageType, damageFlags);
+}
+
+PlayerData* ModeEventsBase::FindRecord(std::uint32_t netId) const {
+    if (netId == 0) {
+        return nullptr;
+    }
+    // This client's copy: a process may hold the authority's copies and other clients' too.
+    Netcode::NetworkClient* client = netIdentity() != nullptr ? netIdentity()->client() : nullptr;
+    if (client == nullptr) {
+        return PlayerData::Find(netId);
+    }
+    Netcode::NetworkIdentity* identity = client->FindSpawned(netId);
+    return identity != nullptr ? identity->GetComponent<PlayerData>() : nullptr;
 }
 
 ModeEventsBase* ModeEventsBase::Instance() {

@@ -113,6 +113,7 @@ private:
                              std::uint8_t damageFlags);
     void RpcOnPlayerKilled(std::uint32_t aggressorNetId, std::uint32_t victimNetId, std::uint8_t damageType,
                            std::uint8_t damageFlags);
+    PlayerData* FindRecord(std::uint32_t netId) const;
     void SendCall(const char* name, PlayerData* aggressor, PlayerData* victim, std::uint8_t damageType,
                   std::uint8_t damageFlags);
 
