@@ -221,6 +221,9 @@ void ModeManagerBase::Awake() {
 }
 
 void ModeManagerBase::OnStartServer() {
+    if (GetSceneSettings().bounds.empty()) {
+        Engine::Debug::LogWarning("The arena has no bounds: every hero counts as outside it and is removed");
+    }
     SetMatchStatus(MatchStatus::Idle);
     UpdateInitialState();
 }

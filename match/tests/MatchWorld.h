@@ -23,8 +23,30 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Vorn::Gameplay::Testing {
+
+/// A snapshot filled from a fixed hero list, as a bot's would be.
+class FixedBackend : public PlayerBackendData {
+    ENGINE_TYPE("Tests.FixedBackend")
+public:
+    void Fetch() override {
+        ++fetches;
+        SetDataManually("name " + Player()->PlayerID(), 2, 1, heroes, std::nullopt);
+    }
+    bool IsAI() const override { return bot; }
+    std::vector<InventoryHero> heroes;
+    int fetches = 0;
+    bool bot = false;
+};
+
+inline Lumio::Shared::Models::InventoryHero OwnedHero(const std::string& id, int lvl, int trophy) {
+    Lumio::Shared::Models::InventoryHero hero(id);
+    hero.lvl = lvl;
+    hero.trophy = trophy;
+    return hero;
+}
 
 class MatchWorld : public ::testing::Test {
 protected:

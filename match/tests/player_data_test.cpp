@@ -141,17 +141,7 @@ TEST_F(PlayerDataTest, AttackFollowsItsMultipliers) {
     EXPECT_FLOAT_EQ(record->AttackValue, 30.0f);
 }
 
-/// A snapshot filled from a fixed hero list, as a bot's would be.
-class FixedBackend : public PlayerBackendData {
-    ENGINE_TYPE("Tests.FixedBackend")
-public:
-    void Fetch() override {
-        ++fetches;
-        SetDataManually("name " + Player()->PlayerID(), 2, 1, heroes, std::nullopt);
-    }
-    std::vector<InventoryHero> heroes;
-    int fetches = 0;
-};
+using Testing::FixedBackend;
 
 class PlayerReadinessTest : public PlayerDataTest {
 protected:
@@ -169,10 +159,7 @@ protected:
         return object->GetComponent<PlayerData>();
     }
     static Lumio::Shared::Models::InventoryHero Hero(const std::string& id, int lvl, int trophy) {
-        Lumio::Shared::Models::InventoryHero hero(id);
-        hero.lvl = lvl;
-        hero.trophy = trophy;
-        return hero;
+        return Testing::OwnedHero(id, lvl, trophy);
     }
     FixedBackend* BackendOf(PlayerData* record) { return record->GetComponent<FixedBackend>(); }
 
