@@ -199,41 +199,37 @@ void ModeEventsBase::SendCall(const char* name, PlayerData* aggressor, PlayerDat
 
 void ModeEventsBase::RpcOnPlayerKnockOut(std::uint32_t aggressorNetId, std::uint32_t victimNetId,
                                          std::uint8_t damageType, std::uint8_t damageFlags) {
-    if (!isClient()) {
-        Networking::Log::Error("RPC RpcOnPlayerKnockOut called on server.");
-        return;
-    }
-    if (OnPlayerKnockedOut.IsEmpty()) {
-        return;
-    }
-    PlayerData* aggressor = FindRecord(aggressorNetId);
-    PlayerData* victim = FindRecord(victimNetId);
-    if ((aggressorNetId != 0 && aggressor == nullptr) || (victimNetId != 0 && victim == nullptr)) {
-        Networking::Log::Error("Can't find PlayerData , Attacker " + NameOf(aggressor) + ", Victim, " +
-                               NameOf(victim));
-    }
-    SafeInvoke(OnPlayerKnockedOut, aggressor, victim, damageType, damageFlags);
+    RaiseReceived(OnPlayerKnockedOut, "RpcOnPlayerKnockOut", "Attacker", false, aggressorNetId, victimNetId,
+                  damageType, damageFlags);
 }
 
 void ModeEventsBase::RpcOnPlayerKilled(std::uint32_t aggressorNetId, std::uint32_t victimNetId,
                                        std::uint8_t damageType, std::uint8_t damageFlags) {
+    RaiseReceived(OnPlayerKilled, "RpcOnPlayerKilled", "Attracker", true, aggressorNetId, victimNetId,
+                  damageType, damageFlags);
+}
+
+void ModeEventsBase::RaiseReceived(
+    const Engine::Event<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>& event, const char* call,
+    const char* aggressorLabel, bool selfIsNoAggressor, std::uint32_t aggressorNetId,
+    std::uint32_t victimNetId, std::uint8_t damageType, std::uint8_t damageFlags) {
     if (!isClient()) {
-        Networking::Log::Error("RPC RpcOnPlayerKilled called on server.");
+        Networking::Log::Error(std::string("RPC ") + call + " called on server.");
         return;
     }
-    if (OnPlayerKilled.IsEmpty()) {
+    if (event.IsEmpty()) {
         return;
     }
     PlayerData* aggressor = FindRecord(aggressorNetId);
     PlayerData* victim = FindRecord(victimNetId);
     if ((aggressorNetId != 0 && aggressor == nullptr) || (victimNetId != 0 && victim == nullptr)) {
-        Networking::Log::Error("Can't find PlayerData , Attracker " + NameOf(aggressor) + ", Victim, " +
-                               NameOf(victim));
+        Networking::Log::Error(std::string("Can't find PlayerData , ") + aggressorLabel + " " +
+                               NameOf(aggressor) + ", Victim, " + NameOf(victim));
     }
-    if (aggressor == victim) {
+    if (selfIsNoAggressor && aggressor == victim) {
         aggressor = nullptr;
     }
-    SafeInvoke(OnPlayerKilled, aggressor, victim, damageType, damageFlags);
+    SafeInvoke(event, aggressor, victim, damageType, damageFlags);
 }
 
 PlayerData* ModeEventsBase::FindRecord(std::uint32_t netId) const {

@@ -113,6 +113,11 @@ private:
                              std::uint8_t damageFlags);
     void RpcOnPlayerKilled(std::uint32_t aggressorNetId, std::uint32_t victimNetId, std::uint8_t damageType,
                            std::uint8_t damageFlags);
+    /// A received knock-out or kill: raised here with this client's copies of the records.
+    void RaiseReceived(const Engine::Event<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>& event,
+                       const char* call, const char* aggressorLabel, bool selfIsNoAggressor,
+                       std::uint32_t aggressorNetId, std::uint32_t victimNetId, std::uint8_t damageType,
+                       std::uint8_t damageFlags);
     PlayerData* FindRecord(std::uint32_t netId) const;
     void SendCall(const char* name, PlayerData* aggressor, PlayerData* victim, std::uint8_t damageType,
                   std::uint8_t damageFlags);
