@@ -206,7 +206,7 @@ void Teams::Sort(const std::vector<PlayerData*>& players, const GameModeSettings
             }
             Networking::Log::Error("Full team, can't add the player : Ticket " +
                                    player->TicketID().value_or("") + " Team " + std::to_string(position));
-            if (auto* netPlayer = dynamic_cast<Networking::NetworkPlayer*>(player->NetPlayer())) {
+            if (Networking::NetworkPlayer* netPlayer = player->GetNetPlayer()) {
                 netPlayer->ServerKickOut();
             }
             player->NetworkDestroy();
