@@ -112,12 +112,15 @@ public:
         result = defaultValue;
         return false;
     }
-    /// A default value removes the key; another is written as JSON unless the key already holds it.
+    /// A zero number removes the key; another is written as JSON unless the key already holds it.
     template <class T>
     void SetData(const std::string& key, const T& value) {
-        if (value == T{}) {
-            Data.Remove(key);
-            return;
+        // Only numbers have a default that means "no value"; an empty list or text is a value.
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            if (value == T{}) {
+                Data.Remove(key);
+                return;
+            }
         }
         const std::string text = nlohmann::json(value).dump();
         if (Data.Get(key) != text) {

@@ -125,6 +125,9 @@ TEST_F(PlayerDataTest, DataValuesAreJsonAndDefaultsRemoveTheirKey) {
     EXPECT_EQ(record->GetDataOrDefault<std::vector<std::string>>("ragdoll_actions", {}),
               std::vector<std::string>{"revive_teammates"});
 
+    record->SetData("skin", std::vector<std::string>{});
+    EXPECT_EQ(record->Data.Get("skin"), "[]");
+
     // Rewriting an unchanged value records nothing to send.
     record->ClearAllDirtyBits();
     record->SetData("ragdoll_actions", std::vector<std::string>{"revive_teammates"});
