@@ -159,6 +159,35 @@ TEST_F(HubLoopbackTest, ASelfKillHasNoAggressorAnywhere) {
     }
 }
 
+TEST_F(HubTest, OnAPhoneHostAKnockOutIsRaisedOnceThereAndOnceOnEachRemoteClient) {
+    Listen();
+    ASSERT_TRUE(a.ConnectHost(server));
+    Connect(b);
+    Engine::GameObject* recordTemplate = Template<PlayerBackendData, PlayerData>("record");
+    PlayerData* victim = Spawn<PlayerData>(recordTemplate);
+    auto* hub = Spawn<ModeEventsBase>(Template<ModeEventsBase>("hub"));
+    ASSERT_TRUE(StepUntil([&] { return CopyOn<ModeEventsBase>(b, hub->netId()) != nullptr; }));
+    PlayerData* remote = CopyOn<PlayerData>(b, victim->netId());
+    ASSERT_NE(remote, nullptr);
+
+    std::vector<PlayerData*> victims;
+    std::vector<std::uint8_t> teams;
+    ModeEventsBase::OnPlayerKnockedOut.Add(
+        [&](PlayerData*, PlayerData* whom, std::uint8_t, std::uint8_t) { victims.push_back(whom); });
+    ModeEventsBase::OnPlayerTeamChanged.Add([&](PlayerData*, std::uint8_t team) { teams.push_back(team); });
+    hub->RaiseOnPlayerKnockOut(nullptr, victim, 3, 0);
+    // The host's setter raises for the shared copy; its hook does nothing there.
+    victim->SetTeamID(2);
+    StepUntil([&] { return victims.size() >= 2 && teams.size() >= 2; }, 200);
+    for (int i = 0; i < 5; ++i) {
+        Step();
+    }
+    ASSERT_EQ(victims.size(), 2u);
+    EXPECT_EQ(std::count(victims.begin(), victims.end(), victim), 1);
+    EXPECT_EQ(std::count(victims.begin(), victims.end(), remote), 1);
+    EXPECT_EQ(teams, (std::vector<std::uint8_t>{2, 2}));
+}
+
 class ReviveTest : public HubTest {
 protected:
     void SetUp() override {
