@@ -4,7 +4,11 @@
 #include "engine/core/Log.h"
 #include "match/AuthorityGuard.h"
 #include "match/PlayerData.h"
+#include "match/Prefabs.h"
 #include "models/GDIDs.h"
+#include "netplay/NetworkCharacter.h"
+
+#include <algorithm>
 
 namespace Vorn::Gameplay {
 
@@ -71,6 +75,17 @@ void PlayerBackendData::SetDataManually(
         player->UpdateHeroProperties();
         player->CheckIfPlayerIsReady();
     }
+}
+
+Networking::NetworkCharacter* PlayerBackendData::CharacterTemplate() {
+    PlayerData* player = Player();
+    const InventoryHero* hero = player != nullptr ? FindHero(player->HeroId()) : nullptr;
+    if (hero == nullptr || hero->lvl < 0) {
+        auto first =
+            std::find_if(Heroes.begin(), Heroes.end(), [](const InventoryHero& h) { return h.lvl >= 0; });
+        hero = first != Heroes.end() ? &*first : nullptr;
+    }
+    return hero != nullptr ? Prefabs::GetCharacter<Networking::NetworkCharacter>(hero->id) : nullptr;
 }
 
 const PlayerBackendData::InventoryHero* PlayerBackendData::FindHero(const std::string& heroId) const {

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace Vorn::Networking {
+class NetworkCharacter;
+}
+
 namespace Vorn::Gameplay {
 
 class PlayerData;
@@ -42,6 +46,10 @@ public:
     /// One entry per catalog hero id, locked (level -1) until filled.
     std::vector<InventoryHero> Heroes;
     std::vector<InventoryPaintWeapon> PaintWeapons;
+
+    /// The character template of the record's hero when it is unlocked, else of the first unlocked hero;
+    /// null without an unlocked hero or a template for it.
+    Networking::NetworkCharacter* CharacterTemplate();
 
     /// The entry of a hero id, or null.
     const InventoryHero* FindHero(const std::string& heroId) const;

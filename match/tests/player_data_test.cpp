@@ -2,8 +2,13 @@
 // readiness rule on the authority with the backend snapshot.
 
 #include "MatchWorld.h"
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
 #include "match/ModeManagerBase.h"
+#include "netcode/NetworkSettingsAsset.h"
 #include "netcode/NetworkWriter.h"
+#include "netplay/NetplayTypes.h"
+#include "netplay/NetworkCharacter.h"
 #include "netplay/ServerInputManager.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +211,24 @@ TEST_F(PlayerReadinessTest, AMissingTicketOrHeroKeepsTheRecordWaiting) {
     // Logged; the hero and its level keys stay as they were.
     EXPECT_EQ(nothingUnlocked->HeroId(), "h_a");
     EXPECT_FALSE(nothingUnlocked->Data.ContainsKey("hero_lvl"));
+}
+
+TEST_F(PlayerReadinessTest, HeroesSpawnFromTheTemplateOfAnUnlockedHero) {
+    Engine::RegisterEngineTypes();
+    Netcode::RegisterNetcodeTypes();
+    Networking::RegisterNetplayTypes();
+    Engine::Resources::SetRoot("match/tests/data/Resources");
+    PlayerData* locked = Spawned({Hero("h_a", -1, 0), Hero("h_b", 0, 0)});
+    locked->SetTicketID(std::string());
+    locked->SetHeroId("h_a");
+    locked->SetPlayerID("p1");
+    const Networking::NetworkCharacter* character = BackendOf(locked)->CharacterTemplate();
+    PlayerData* none = Spawned({Hero("h_a", -1, 0)});
+    const Networking::NetworkCharacter* nothing = BackendOf(none)->CharacterTemplate();
+    Engine::Resources::SetRoot("assets/Resources");
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->gameObject()->name(), "h_b");
+    EXPECT_EQ(nothing, nullptr);
 }
 
 } // namespace
