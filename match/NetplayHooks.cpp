@@ -1,0 +1,70 @@
+#include "match/NetplayHooks.h"
+
+#include "match/ModeEventsBase.h"
+#include "match/PlayerData.h"
+#include "match/SceneData.h"
+#include "netplay/MatchHooks.h"
+#include "netplay/NetworkCharacter.h"
+
+#include <vector>
+
+namespace Vorn::Gameplay {
+namespace {
+
+PlayerData* AsRecord(Networking::IPlayerData* record) {
+    return dynamic_cast<PlayerData*>(record);
+}
+
+std::uint16_t Damage(int value) {
+    return static_cast<std::uint16_t>(value < 0 ? 0 : (value > 65535 ? 65535 : value));
+}
+
+} // namespace
+
+void InstallNetplayHooks() {
+    Networking::MatchHooks& hooks = Networking::MatchHooks::Get();
+    hooks.records = [] {
+        std::vector<Networking::IPlayerData*> live;
+        for (PlayerData* record : PlayerData::Spawned) {
+            if (!record->IsBeingDestroyed()) {
+                live.push_back(record);
+            }
+        }
+        return live;
+    };
+    hooks.hasSceneSettings = [] { return SceneData::HasInstanceCheck(); };
+    hooks.raiseOnControllerAssigned = [](Networking::NetworkCharacter& c) {
+        ModeEventsBase::RaiseOnControllerAssigned(&c);
+    };
+    hooks.raiseOnEnergyChange = [](Networking::NetworkCharacter& c, std::uint8_t value, int delta) {
+        ModeEventsBase::RaiseOnEnergyChange(&c, value, delta);
+    };
+    hooks.raiseOnStaminaChange = [](Networking::NetworkCharacter& c, std::uint8_t value, int delta) {
+        ModeEventsBase::RaiseOnStaminaChange(&c, value, delta);
+    };
+    hooks.raiseOnHealthChange = [](Networking::NetworkCharacter& c, std::uint16_t value, int delta) {
+        ModeEventsBase::RaiseOnHealthChange(&c, value, delta);
+    };
+    hooks.raiseOnHealthStateChange = [](Networking::NetworkCharacter& c, Character::HealthState state) {
+        ModeEventsBase::RaiseOnHealthStateChange(&c, state);
+    };
+    hooks.raiseOnIsBeingRevivedChange = [](Networking::NetworkCharacter& c, bool revived) {
+        ModeEventsBase::RaiseOnIsBeingRevivedChange(&c, revived);
+    };
+    hooks.raiseOnLocalPlayerTookDamage = [](Networking::IPlayerData* aggressor,
+                                            Networking::IPlayerData* victim, int value, std::uint8_t type,
+                                            std::uint8_t flags) {
+        ModeEventsBase::RaiseOnLocalPlayerTookDamage(AsRecord(aggressor), AsRecord(victim), Damage(value),
+                                                     type, flags);
+    };
+    hooks.raiseOnPlayerTookDamage = [](Networking::IPlayerData* aggressor, Networking::IPlayerData* victim,
+                                       int value, std::uint8_t type, std::uint8_t flags) {
+        ModeEventsBase::RaiseOnPlayerTookDamage(AsRecord(aggressor), AsRecord(victim), Damage(value), type,
+                                                flags);
+    };
+    hooks.raiseOnPlayerIdAssigned = [](Networking::NetworkPlayer& player) {
+        ModeEventsBase::RaiseOnPlayerIdAssigned(&player);
+    };
+}
+
+} // namespace Vorn::Gameplay

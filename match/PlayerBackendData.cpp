@@ -1,0 +1,100 @@
+#include "match/PlayerBackendData.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "match/AuthorityGuard.h"
+#include "match/PlayerData.h"
+#include "match/Prefabs.h"
+#include "models/GDIDs.h"
+#include "netplay/NetworkCharacter.h"
+
+#include <algorithm>
+
+namespace Vorn::Gameplay {
+
+PlayerBackendData::PlayerBackendData() {
+    for (std::string_view id : Lumio::Shared::Models::GD::IDs::HERO_IDS) {
+        Heroes.emplace_back(std::string(id));
+    }
+    for (std::string_view id : Lumio::Shared::Models::GD::IDs::PAINT_WEAPON_IDS) {
+        InventoryPaintWeapon weapon;
+        weapon.id = std::string(id);
+        PaintWeapons.push_back(std::move(weapon));
+    }
+}
+
+PlayerBackendData& PlayerBackendData::operator=(const PlayerBackendData& other) {
+    NetworkObject::operator=(other);
+    Heroes = other.Heroes;
+    PaintWeapons = other.PaintWeapons;
+    return *this;
+}
+
+PlayerData* PlayerBackendData::Player() {
+    if (m_Player == nullptr) {
+        m_Player = GetComponent<PlayerData>();
+    }
+    return m_Player;
+}
+
+void PlayerBackendData::Fetch() {
+    if (!AuthorityOnly(*this, "System.Void Vorn.Gameplay.PlayerBackendData::Fetch()")) {
+        return;
+    }
+    PlayerData* player = Player();
+    if (player == nullptr || player->PlayerID().empty()) {
+        Engine::Debug::LogError("Player ID is not assigned.");
+        return;
+    }
+    Engine::Debug::LogWarning("No backend data for player " + player->PlayerID() +
+                              ", the record stays not ready");
+}
+
+void PlayerBackendData::SetDataManually(
+    const std::string& playerName, std::int32_t keyTokens, std::int32_t keyBoosters,
+    const std::optional<std::vector<InventoryHero>>& heroes,
+    const std::optional<std::vector<InventoryPaintWeapon>>& paintWeapons) {
+    PlayerData* player = Player();
+    if (player != nullptr) {
+        player->Data.Set("player_name", playerName);
+    }
+    if (heroes) {
+        Heroes = *heroes;
+    }
+    if (paintWeapons) {
+        PaintWeapons = *paintWeapons;
+    }
+    KeyTokens = keyTokens;
+    KeyBoosters = keyBoosters;
+    TotalTrophies = 0;
+    for (const InventoryHero& hero : Heroes) {
+        TotalTrophies += hero.trophy;
+    }
+    IsFetched = true;
+    if (player != nullptr) {
+        player->UpdateHeroProperties();
+        player->CheckIfPlayerIsReady();
+    }
+}
+
+Networking::NetworkCharacter* PlayerBackendData::CharacterTemplate() {
+    PlayerData* player = Player();
+    const InventoryHero* hero = player != nullptr ? FindHero(player->HeroId()) : nullptr;
+    if (hero == nullptr || hero->lvl < 0) {
+        auto first =
+            std::find_if(Heroes.begin(), Heroes.end(), [](const InventoryHero& h) { return h.lvl >= 0; });
+        hero = first != Heroes.end() ? &*first : nullptr;
+    }
+    return hero != nullptr ? Prefabs::GetCharacter<Networking::NetworkCharacter>(hero->id) : nullptr;
+}
+
+const PlayerBackendData::InventoryHero* PlayerBackendData::FindHero(const std::string& heroId) const {
+    for (const InventoryHero& hero : Heroes) {
+        if (hero.id == heroId) {
+            return &hero;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Vorn::Gameplay

@@ -1,0 +1,61 @@
+#pragma once
+// The authority's snapshot of one participant's inventory, on the same object as its player record:
+// heroes with levels and trophies, paint weapons, key counts. The hero's level properties come from it.
+// Bots use a subclass with generated data.
+
+#include "models/InventoryHero.h"
+#include "models/InventoryPaintWeapon.h"
+#include "netplay/NetworkObject.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vorn::Networking {
+class NetworkCharacter;
+}
+
+namespace Vorn::Gameplay {
+
+class PlayerData;
+
+class PlayerBackendData : public Networking::NetworkObject<PlayerBackendData> {
+    ENGINE_TYPE("Vorn.Gameplay.PlayerBackendData")
+public:
+    using InventoryHero = Lumio::Shared::Models::InventoryHero;
+    using InventoryPaintWeapon = Lumio::Shared::Models::InventoryPaintWeapon;
+
+    PlayerBackendData();
+    PlayerBackendData& operator=(const PlayerBackendData& other);
+
+    PlayerData* Player();
+    virtual bool IsAI() const { return false; }
+    /// Authority: fills the snapshot from the participant's backend data. Without a source for it the
+    /// record stays unfetched (and so never ready), logged.
+    virtual void Fetch();
+    /// Fills the snapshot, then updates the record's hero properties and readiness.
+    void SetDataManually(const std::string& playerName, std::int32_t keyTokens, std::int32_t keyBoosters,
+                         const std::optional<std::vector<InventoryHero>>& heroes,
+                         const std::optional<std::vector<InventoryPaintWeapon>>& paintWeapons);
+
+    bool IsFetched = false;
+    std::int32_t KeyTokens = 0;
+    std::int32_t KeyBoosters = 0;
+    std::int32_t TotalTrophies = 0;
+    /// One entry per catalog hero id, locked (level -1) until filled.
+    std::vector<InventoryHero> Heroes;
+    std::vector<InventoryPaintWeapon> PaintWeapons;
+
+    /// The character template of the record's hero when it is unlocked, else of the first unlocked hero;
+    /// null without an unlocked hero or a template for it.
+    Networking::NetworkCharacter* CharacterTemplate();
+
+    /// The entry of a hero id, or null.
+    const InventoryHero* FindHero(const std::string& heroId) const;
+
+private:
+    PlayerData* m_Player = nullptr;
+};
+
+} // namespace Vorn::Gameplay

@@ -1,0 +1,23 @@
+#pragma once
+// The description of one bot to spawn; ApplyTo writes it into a new bot record before it is spawned.
+
+#include "engine/core/Delegate.h"
+
+#include <string>
+
+namespace Vorn::Gameplay {
+
+class PlayerData;
+
+struct SpawnAIDataProperties {
+    std::string playerId;
+    std::string ticketId;
+    std::string heroId;
+    std::string paintWeaponId;
+    int fakeLvl = 0;
+    int fakePaintWeaponLvl = 0;
+    int fakeTrophies = 0;
+    Engine::Action<PlayerData*> initialize;
+};
+
+} // namespace Vorn::Gameplay
