@@ -61,6 +61,13 @@ bool IsHttps(const std::string& url) {
 
 } // namespace
 
+const Engine::FieldTable& GSLumioManager::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("settingsUrls", &GSLumioManager::settingsUrls)
+                                  .Field("proofFile", &GSLumioManager::proofFile);
+    return table;
+}
+
 void GSLumioManager::OnAwake() {
     std::optional<LumioGameServerClientSettings> proof;
     if (IOrchestrationProvider::Current() != nullptr) {

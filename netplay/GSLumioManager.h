@@ -6,6 +6,7 @@
 // created. Main thread; the client's callbacks arrive inside Update.
 
 #include "engine/core/Event.h"
+#include "engine/core/FieldTable.h"
 #include "foundation/core/MonoSingleton.h"
 #include "lumio/client/GameServerClient.h"
 #include "lumio/schema/GameServerMessages.h"
@@ -71,6 +72,9 @@ public:
         proofFile = other.proofFile;
         return *this;
     }
+
+    /// The proof file and settings URLs; the override settings are set in code (tests, tools).
+    static const Engine::FieldTable& DesignerFields();
 
     /// Null before Awake, and on a manager that removed itself.
     Lumio::GameServerClient::LumioGameServerClient* Client() const { return client_.get(); }

@@ -63,6 +63,18 @@ struct ProviderScope {
     ~ProviderScope() { IOrchestrationProvider::Install(nullptr); }
 };
 
+// A dedicated server's scene: the cluster, then the backend client with its designer fields set before it
+// wakes.
+GSLumioManager* AddServerObjects(const std::function<void(GSLumioManager&)>& designer) {
+    Engine::GameObject::Create("Cluster")->AddComponent<ClusterManager>();
+    auto* object = Engine::GameObject::Create("Backend");
+    object->SetActive(false);
+    auto* manager = object->AddComponent<GSLumioManager>();
+    designer(*manager);
+    object->SetActive(true);
+    return manager;
+}
+
 TEST(TrackableValueX, UpdatesRaiseNewAndOldAndEqualValuesRaiseNothing) {
     Engine::Testing::EngineScope engine;
     ClusterManager::TrackableValueX<std::string> value;
@@ -195,16 +207,12 @@ protected:
         std::filesystem::remove(proofPath);
     }
 
-    // The scene of a dedicated server: the cluster, then the backend client with the deployment's proof.
-    GSLumioManager* StartServer() {
-        Engine::GameObject::Create("Cluster")->AddComponent<ClusterManager>();
-        auto* object = Engine::GameObject::Create("Backend");
-        object->SetActive(false);
-        auto* manager = object->AddComponent<GSLumioManager>();
-        manager->proofFile = proofPath.string();
-        manager->overrideSettings.endpoints = {"127.0.0.1:" + std::to_string(host.Port())};
-        object->SetActive(true);
-        return manager;
+    // The server's scene, connecting straight to the test's backend.
+    GSLumioManager* StartServer(std::string proofFile) {
+        return AddServerObjects([&](GSLumioManager& manager) {
+            manager.proofFile = std::move(proofFile);
+            manager.overrideSettings.endpoints = {"127.0.0.1:" + std::to_string(host.Port())};
+        });
     }
 
     // Frames of 20 ms with the backend pumped in between, until `done` or three seconds of real time.
@@ -252,7 +260,7 @@ protected:
 };
 
 TEST_F(DedicatedServerLife, SignsInReportsPlayersAndShutsDown) {
-    GSLumioManager* manager = StartServer();
+    GSLumioManager* manager = StartServer(proofPath.string());
     ASSERT_TRUE(RunUntil([&] { return provider.ready == 1; }));
     EXPECT_TRUE(HasLine(log, "GS Lumio Client authenticated"));
     EXPECT_TRUE(HasLine(log, "Cluster Set Ready"));
@@ -291,13 +299,24 @@ TEST_F(DedicatedServerLife, SignsInReportsPlayersAndShutsDown) {
     EXPECT_EQ(ReportedState(), AllocationState::Shutdown);
 }
 
+TEST_F(DedicatedServerLife, TheEnvironmentNamesTheProofFileAndALostConnectionShutsTheClusterDown) {
+    ::setenv(GSLumioManager::ProofFileVariable, proofPath.c_str(), 1);
+    GSLumioManager* manager = StartServer("no/such/proof.json");
+    ::unsetenv(GSLumioManager::ProofFileVariable);
+    ASSERT_TRUE(RunUntil([&] { return provider.ready == 1; }));
+
+    manager->Client()->Client.Disconnect();
+    ASSERT_TRUE(RunUntil([&] { return provider.shutdowns > 0; }));
+    EXPECT_TRUE(HasLine(log, "Cluster Shutdown"));
+}
+
 TEST_F(DedicatedServerLife, AWrongProofNeverBecomesReady) {
     std::ofstream(proofPath) << R"({"multiplier":41,"modulus":1000003,)"
                              << R"("secret":"NotTheDeployedSecret","alphabet":"ABCDEFGHJKLMNPQRSTUVWXYZ23456789"})";
     std::vector<std::string> clientLog;
     Lumio::Utility::Logger::SetSink(
         [&](Lumio::Utility::LogType, std::string_view line) { clientLog.emplace_back(line); });
-    StartServer();
+    StartServer(proofPath.string());
     const auto refused = [&] {
         return std::any_of(clientLog.begin(), clientLog.end(),
                            [](const std::string& line) { return line.find("Authentication error") == 0; });
@@ -315,13 +334,10 @@ TEST(ConnectionSettings, PlainHttpIsRefused) {
     ProviderScope scope(&provider);
     const auto proofPath = std::filesystem::temp_directory_path() / "gs_proof_http.json";
     std::ofstream(proofPath) << R"({"multiplier":41,"modulus":1000003,"secret":"s","alphabet":"AB"})";
-    Engine::GameObject::Create("Cluster")->AddComponent<ClusterManager>();
-    auto* object = Engine::GameObject::Create("Backend");
-    object->SetActive(false);
-    auto* manager = object->AddComponent<GSLumioManager>();
-    manager->proofFile = proofPath.string();
-    manager->settingsUrls = {"http://settings.invalid/lumio.json"};
-    object->SetActive(true);
+    GSLumioManager* manager = AddServerObjects([&](GSLumioManager& designer) {
+        designer.proofFile = proofPath.string();
+        designer.settingsUrls = {"http://settings.invalid/lumio.json"};
+    });
     Engine::Application::Step(0.02f);
 
     EXPECT_TRUE(HasLine(log, "Connection settings URL refused, not https: http://settings.invalid/lumio.json"));
