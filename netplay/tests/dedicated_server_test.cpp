@@ -63,6 +63,15 @@ struct ProviderScope {
     ~ProviderScope() { IOrchestrationProvider::Install(nullptr); }
 };
 
+// An engine with the fake orchestration installed.
+class WithProvider : public ::testing::Test {
+protected:
+    Engine::Testing::EngineScope engine;
+    Engine::Testing::LogCapture log;
+    FakeProvider provider;
+    ProviderScope scope{&provider};
+};
+
 // A dedicated server's scene: the cluster, then the backend client with its designer fields set before it
 // wakes.
 GSLumioManager* AddServerObjects(const std::function<void(GSLumioManager&)>& designer) {
@@ -121,11 +130,7 @@ TEST(DedicatedServerComponents, WithoutAProviderBothRemoveThemselves) {
     EXPECT_TRUE(HasLine(log, "#GAME SERVER directive is disabled"));
 }
 
-TEST(DedicatedServerComponents, WithAProviderButNoProofTheBackendClientRemovesItself) {
-    Engine::Testing::EngineScope engine;
-    Engine::Testing::LogCapture log;
-    FakeProvider provider;
-    ProviderScope scope(&provider);
+TEST_F(WithProvider, WithoutAProofTheBackendClientRemovesItself) {
     auto* cluster = Engine::GameObject::Create("Cluster")->AddComponent<ClusterManager>();
     EXPECT_EQ(provider.attached, cluster);
     Engine::GameObject::Create("Backend")->AddComponent<GSLumioManager>();
@@ -327,11 +332,7 @@ TEST_F(DedicatedServerLife, AWrongProofNeverBecomesReady) {
     EXPECT_FALSE(HasLine(log, "NotTheDeployedSecret"));
 }
 
-TEST(ConnectionSettings, PlainHttpIsRefused) {
-    Engine::Testing::EngineScope engine;
-    Engine::Testing::LogCapture log;
-    FakeProvider provider;
-    ProviderScope scope(&provider);
+TEST_F(WithProvider, PlainHttpConnectionSettingsAreRefused) {
     const auto proofPath = std::filesystem::temp_directory_path() / "gs_proof_http.json";
     std::ofstream(proofPath) << R"({"multiplier":41,"modulus":1000003,"secret":"s","alphabet":"AB"})";
     GSLumioManager* manager = AddServerObjects([&](GSLumioManager& designer) {
