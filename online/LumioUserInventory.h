@@ -9,6 +9,8 @@ class LumioManager;
 
 class LumioUserInventory : public SharedUtility::ModuleBase<LumioManager> {
 public:
+    bool IsFetched() const { return false; }
+    void RaiseAllOnUpdated() {}
 };
 
 } // namespace Vorn::Networking
