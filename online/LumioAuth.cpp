@@ -85,8 +85,7 @@ Services::FacebookSignIn* LumioAuth::Facebook() {
     return FacebookService().get();
 }
 
-std::size_t LumioAuth::EndpointIndex(std::string_view playerId, std::size_t endpointCount) {
-    const std::int32_t hash = Netcode::StringHash::GetStableHashCode(playerId);
+std::size_t LumioAuth::EndpointIndex(std::int32_t hash, std::size_t endpointCount) {
     // The magnitude in 64 bits, so that the lowest hash has one too.
     const auto magnitude = static_cast<std::uint64_t>(std::llabs(static_cast<long long>(hash)));
     return static_cast<std::size_t>(magnitude % endpointCount);
@@ -147,7 +146,7 @@ void LumioAuth::Connect() {
             static std::mt19937 random{std::random_device{}()};
             index = std::uniform_int_distribution<std::size_t>(0, endpoints.size() - 1)(random);
         } else {
-            index = EndpointIndex(playerId, endpoints.size());
+            index = EndpointIndex(Netcode::StringHash::GetStableHashCode(playerId), endpoints.size());
         }
         if (auto started = Manager()->Client.Start(endpoints[index]); !started) {
             throw std::runtime_error("Unable to connect to \"" + endpoints[index] +

@@ -84,8 +84,8 @@ public:
 
     void Destroy() override;
 
-    /// The endpoint a player id leads to: its stable hash's magnitude modulo the endpoint count.
-    static std::size_t EndpointIndex(std::string_view playerId, std::size_t endpointCount);
+    /// The endpoint a player id's stable hash leads to: its magnitude modulo the endpoint count.
+    static std::size_t EndpointIndex(std::int32_t playerIdHash, std::size_t endpointCount);
 
     bool IsReconnecting() const { return reconnect_ && reconnect_->IsStarted(); }
     bool IsFetchingSettings() const { return fetchSettings_ && fetchSettings_->IsStarted(); }
