@@ -58,6 +58,10 @@ const LumioConnectionSettings::Mirrors& LumioConnectionSettings::URIs() {
     return *current;
 }
 
+void LumioConnectionSettings::ReloadURIs() {
+    Current().reset();
+}
+
 void LumioConnectionSettings::SetURIs(Mirrors mirrors) {
     Current() = HttpsOnly(std::move(mirrors));
 }

@@ -42,6 +42,8 @@ public:
     /// and left out) when the list is loaded or set.
     static const Mirrors& URIs();
     static void SetURIs(Mirrors mirrors);
+    /// The next read loads MirrorsPath again.
+    static void ReloadURIs();
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {

@@ -37,6 +37,11 @@ public:
 
     LumioManager();
     ~LumioManager() override;
+    /// A copy made from a template is a manager of its own: it takes over no connection or module state.
+    LumioManager& operator=(const LumioManager& other) {
+        MonoSingleton<LumioManager>::operator=(other);
+        return *this;
+    }
 
     /// The process's one query supervisor, created at first use.
     static const std::shared_ptr<LumioClientNetworkQueryOperator>& QueryOperator();
