@@ -1,4 +1,4 @@
-#include "OnlineFixture.h"
+#include "ManagerFixture.h"
 #include "engine/web/testing/LoopbackServers.h"
 #include "online/LumioConnectionSettings.h"
 
@@ -18,7 +18,7 @@ std::string Document(const std::string& endpoints, const std::string& parameters
     return "{\"endpoints\":" + endpoints + ",\"parameters\":" + parameters + "}";
 }
 
-class ConnectionSettingsFetchTest : public Testing::OnlineFixture {
+class ConnectionSettingsFetchTest : public Testing::ManagerFixture {
 protected:
     ~ConnectionSettingsFetchTest() override { LumioConnectionSettings::ReloadURIs(); }
 

@@ -19,15 +19,15 @@
 
 namespace Vorn::Networking::Testing {
 
-class OnlineFixture : public ::testing::Test {
+class ManagerFixture : public ::testing::Test {
 protected:
     using State = LumioAuth::AuthState;
 
-    OnlineFixture() {
+    ManagerFixture() {
         Engine::Application::SetPersistentDataPath(folder.Path());
         Vorn::Game::LocalData::ResetCache();
     }
-    ~OnlineFixture() override {
+    ~ManagerFixture() override {
         Engine::Application::Shutdown();
         Engine::Web::Reset();
         Vorn::Game::LocalData::ResetCache();
