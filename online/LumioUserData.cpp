@@ -65,11 +65,15 @@ void LumioUserData::Subscribe() {
 void LumioUserData::OnInitialize() {
     // The inventory's expiry sweep reads the corrected clock from now on.
     ServerClock::SetSource(&LumioTime::ServerUtc);
-    Subscribe<true>();
+    if (Manager() != nullptr) {
+        Subscribe<true>();
+    }
 }
 
 void LumioUserData::Destroy() {
-    Subscribe<false>();
+    if (Manager() != nullptr) {
+        Subscribe<false>();
+    }
 }
 
 bool LumioUserData::IsFetched() const {

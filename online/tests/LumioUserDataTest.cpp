@@ -93,6 +93,11 @@ TEST_F(UserDataTest, CombinedDataFillsEveryPresentPartInOrder) {
     EXPECT_EQ(manager->Inventory.Heroes.Find("h_panda")->lvl, 0);
     EXPECT_EQ(user.TotalTrophies(), 7);
 
+    // Every bound container redraws, as on a font change.
+    raised.clear();
+    user.RaiseAllOnUpdated();
+    EXPECT_EQ(raised, (std::vector<std::string>{"account", "data", "remote", "storefront"}));
+
     // An unchanged part raises again; absent parts stay as they are.
     raised.clear();
     CombinedDataMessage accountOnly;
@@ -113,6 +118,36 @@ TEST_F(UserDataTest, TitleDataThatDoesNotParseStopsTheApplication) {
     EXPECT_FALSE(manager->Inventory.IsFetched());
     ASSERT_FALSE(capture.Messages(LogType::Error).empty());
     EXPECT_NE(capture.Messages(LogType::Error).front().find("settings_ads"), std::string::npos);
+}
+
+TEST_F(UserDataTest, TheCatalogIsRebuiltFirstAndARefusedOneStopsTheApplication) {
+    CombinedDataMessage message = NewPlayer(deviceNow);
+    Models::CatalogItem wave;
+    wave.id = "e_wave";
+    wave.itemClass = "emote";
+    message.catalog = std::vector<Models::CatalogItem>{wave};
+    ASSERT_TRUE(user.OnCombinedDataMessage(message));
+    EXPECT_TRUE(Models::SharedCatalog::IsFetched());
+    EXPECT_EQ(*Models::GD::IDs::EMOTE_IDS(), std::vector<std::string>{"e_wave"});
+
+    user.Account.UpdateValue(nullptr);
+    message.catalog->clear();
+    EXPECT_FALSE(user.OnCombinedDataMessage(message));
+    EXPECT_EQ(user.Account.Value, nullptr);
+    EXPECT_EQ(*Models::GD::IDs::EMOTE_IDS(), std::vector<std::string>{"e_wave"});
+}
+
+TEST_F(UserDataTest, FriendProfilesGoToWhoeverTakesThem) {
+    CombinedDataMessage message = NewPlayer(deviceNow);
+    message.friendProfiles = LumioUserData::FriendProfiles(2);
+    EXPECT_TRUE(user.OnCombinedDataMessage(message));
+
+    std::size_t applied = 0;
+    user.ApplyFriendProfiles = [&applied](const LumioUserData::FriendProfiles& profiles) {
+        applied = profiles.size();
+    };
+    EXPECT_TRUE(user.OnCombinedDataMessage(message));
+    EXPECT_EQ(applied, 2U);
 }
 
 TEST_F(UserDataTest, CombinedDataPushedThroughTheDataModuleIsApplied) {

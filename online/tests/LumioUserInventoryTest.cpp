@@ -291,6 +291,33 @@ TEST_F(InventoryTest, HeroesAtTheLastLevelOrLockedCannotUpgrade) {
     EXPECT_FALSE(inventory.CanUpgrade(nullptr));
 }
 
+TEST_F(InventoryTest, UpgradeNeedsTheCardsAndCoinsOfTheHerosLevel) {
+    Lumio::Shared::Models::CatalogItem panda;
+    panda.id = "h_panda";
+    panda.itemClass = "hero";
+    panda.customData = R"({"requirements": {"coins": [5, 10], "cards": [2, 4]}})";
+    ASSERT_TRUE(Lumio::Shared::Models::SharedCatalog::Update({panda}));
+    const struct {
+        std::int32_t lvl;
+        std::int32_t coins;
+        std::int32_t cards;
+        bool canUpgrade;
+    } cases[] = {{0, 5, 2, true}, {0, 4, 2, false}, {0, 5, 1, false}, {1, 9, 4, false}, {1, 10, 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lvl) + " " + std::to_string(c.coins) + " " + std::to_string(c.cards));
+        inventory.Coins.UpdateValue(c.coins);
+        inventory.Cards.Find("card_panda")->count = c.cards;
+        LumioUserInventory::Hero hero("h_panda");
+        hero.lvl = c.lvl;
+        EXPECT_EQ(inventory.CanUpgrade(&hero), c.canUpgrade);
+    }
+    // A hero the catalog lacks would read as costing nothing.
+    LumioUserInventory::Hero wolf("h_wolf");
+    wolf.lvl = 0;
+    inventory.ModifyItemAmountLocally("card_wolf", "card", 100, 0);
+    EXPECT_FALSE(inventory.CanUpgrade(&wolf));
+}
+
 TEST_F(InventoryTest, ExpiredItemsGoBackToBlankEntriesByTheBackendClock) {
     inventory.ModifyItemAmountLocally("s_sunglasses", "skin", 1, deviceNow + 60'000);
     inventory.ModifyItemAmountLocally("cs_pirate", "costume", 1, deviceNow + 60'000);
