@@ -39,6 +39,35 @@ bool ModifyEntry(Container& container, const std::string& id, std::int32_t addAm
     return true;
 }
 
+// Calls visit(collection, open) with the collection of a listed item class; false for any other class.
+// An open collection takes ids it does not hold yet.
+template <class Visit>
+bool VisitCollection(LumioUserInventory& inventory, std::string_view itemClass, Visit&& visit) {
+    using Class = GD::ItemClass;
+    if (itemClass == Class::HERO) {
+        visit(inventory.Heroes, false);
+    } else if (itemClass == Class::SKIN) {
+        visit(inventory.Skins, false);
+    } else if (itemClass == Class::CHEST) {
+        visit(inventory.Chests, false);
+    } else if (itemClass == Class::CARD) {
+        visit(inventory.Cards, false);
+    } else if (itemClass == Class::BOOSTER) {
+        visit(inventory.Boosters, false);
+    } else if (itemClass == Class::EMOTE) {
+        visit(inventory.Emotes, true);
+    } else if (itemClass == Class::COSTUME) {
+        visit(inventory.Costumes, true);
+    } else if (itemClass == Class::PAINT_WEAPON) {
+        visit(inventory.PaintWeapons, true);
+    } else if (itemClass == Class::PAINT_WEAPON_SKIN) {
+        visit(inventory.PaintWeaponSkins, true);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The code of a held currency, empty for AD and other values.
 std::string_view HeldCode(LumioUserInventory::Currency currency) {
     using Currency = LumioUserInventory::Currency;
@@ -151,27 +180,7 @@ std::int32_t LumioUserInventory::ModifyCurrencyLocally(Currency currency, std::i
 
 bool LumioUserInventory::ModifyItemAmountLocally(const std::string& id, const std::string& itemClass,
                                                  std::int32_t addAmount, std::int64_t setExpire) {
-    using Class = GD::ItemClass;
-    bool changed = true;
-    if (itemClass == Class::HERO) {
-        changed = ModifyEntry(Heroes, id, addAmount, setExpire, false);
-    } else if (itemClass == Class::SKIN) {
-        changed = ModifyEntry(Skins, id, addAmount, setExpire, false);
-    } else if (itemClass == Class::CHEST) {
-        changed = ModifyEntry(Chests, id, addAmount, setExpire, false);
-    } else if (itemClass == Class::CARD) {
-        changed = ModifyEntry(Cards, id, addAmount, setExpire, false);
-    } else if (itemClass == Class::BOOSTER) {
-        changed = ModifyEntry(Boosters, id, addAmount, setExpire, false);
-    } else if (itemClass == Class::EMOTE) {
-        changed = ModifyEntry(Emotes, id, addAmount, setExpire, true);
-    } else if (itemClass == Class::COSTUME) {
-        changed = ModifyEntry(Costumes, id, addAmount, setExpire, true);
-    } else if (itemClass == Class::PAINT_WEAPON) {
-        changed = ModifyEntry(PaintWeapons, id, addAmount, setExpire, true);
-    } else if (itemClass == Class::PAINT_WEAPON_SKIN) {
-        changed = ModifyEntry(PaintWeaponSkins, id, addAmount, setExpire, true);
-    } else if (itemClass == Class::CURRENCY) {
+    if (itemClass == GD::ItemClass::CURRENCY) {
         // A grant under an id that is no held currency's code would otherwise be credited as coins.
         if (GetCurrency(id) == nullptr) {
             Engine::Debug::LogError("ModifyItemAmountLocally: no currency balance " + id);
@@ -179,6 +188,10 @@ bool LumioUserInventory::ModifyItemAmountLocally(const std::string& id, const st
         }
         ModifyCurrencyLocally(GD::CurrencyFromString(id), addAmount);
     }
+    bool changed = true;
+    VisitCollection(*this, itemClass, [&](auto& collection, bool open) {
+        changed = ModifyEntry(collection, id, addAmount, setExpire, open);
+    });
     if (changed) {
         RaiseLocalItemAmountChanged(id, itemClass, addAmount);
     }
@@ -241,49 +254,30 @@ std::int32_t LumioUserInventory::GetItemAmount(std::string_view itemId) {
 }
 
 std::int32_t LumioUserInventory::GetItemAmount(std::string_view itemId, std::string_view itemClass) {
-    using Class = GD::ItemClass;
     if (itemClass.empty()) {
-        itemClass = Class::ExtractFromId(itemId);
+        itemClass = GD::ItemClass::ExtractFromId(itemId);
     }
-    const auto countOf = [itemId](const auto& container) -> std::int32_t {
-        const auto entry = container.Find(itemId);
-        return entry ? entry->count : 0;
-    };
-    if (itemClass == Class::HERO) {
-        const auto hero = Heroes.Find(itemId);
-        return hero && hero->IsUnlocked() ? 1 : 0;
-    }
-    if (itemClass == Class::PAINT_WEAPON) {
-        const auto weapon = PaintWeapons.Find(itemId);
-        return weapon && weapon->IsUnlocked() ? 1 : 0;
-    }
-    if (itemClass == Class::CARD) {
-        return countOf(Cards);
-    }
-    if (itemClass == Class::CHEST) {
-        return countOf(Chests);
-    }
-    if (itemClass == Class::BOOSTER) {
-        return countOf(Boosters);
-    }
-    if (itemClass == Class::EMOTE) {
-        return countOf(Emotes);
-    }
-    if (itemClass == Class::SKIN) {
-        return countOf(Skins);
-    }
-    if (itemClass == Class::COSTUME) {
-        return countOf(Costumes);
-    }
-    if (itemClass == Class::PAINT_WEAPON_SKIN) {
-        return countOf(PaintWeaponSkins);
-    }
-    if (itemClass == Class::CURRENCY) {
+    if (itemClass == GD::ItemClass::CURRENCY) {
         const CurrencyContainer* balance = GetCurrency(GD::CurrencyFromString(itemId));
         return balance != nullptr ? balance->Value : 0;
     }
-    Engine::Debug::LogError("Unknown item class " + std::string(itemClass));
-    return 0;
+    std::int32_t amount = 0;
+    const bool listed = VisitCollection(*this, itemClass, [&](auto& collection, bool) {
+        const auto entry = collection.Find(itemId);
+        if (!entry) {
+            return;
+        }
+        // Levelled items count as owned once unlocked.
+        if constexpr (requires { entry->lvl; }) {
+            amount = entry->IsUnlocked() ? 1 : 0;
+        } else {
+            amount = entry->count;
+        }
+    });
+    if (!listed) {
+        Engine::Debug::LogError("Unknown item class " + std::string(itemClass));
+    }
+    return amount;
 }
 
 std::int32_t LumioUserInventory::HeldCount(std::string_view cardId) const {
