@@ -5,8 +5,10 @@
 #include "models/JsonReader.h"
 #include "models/RemoteSettings.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Vorn::Networking::Extensions {
 
@@ -27,6 +29,12 @@ T Get(const Lumio::Shared::Models::RemoteSettings* remoteSettings, std::string_v
         return defaultValue;
     }
     return parsed;
+}
+
+template <class T>
+T Get(const std::shared_ptr<Lumio::Shared::Models::RemoteSettings>& remoteSettings, std::string_view key,
+      T defaultValue) {
+    return Get<T>(remoteSettings.get(), key, std::move(defaultValue));
 }
 
 } // namespace Vorn::Networking::Extensions

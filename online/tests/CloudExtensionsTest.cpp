@@ -3,6 +3,7 @@
 #include "online/RemoteSettingsExtensions.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,8 @@ TEST_F(CloudExtensionsTest, RemoteSettingsReadAsJsonOrTheDefault) {
     EXPECT_TRUE(capture.Messages(LogType::Error).empty());
 
     EXPECT_TRUE(Extensions::Get(&settings, "missing", true));
-    EXPECT_TRUE(Extensions::Get<bool>(nullptr, "on", true));
+    EXPECT_TRUE(Extensions::Get<bool>(static_cast<const RemoteSettings*>(nullptr), "on", true));
+    EXPECT_FALSE(Extensions::Get(std::make_shared<RemoteSettings>(settings), "off", true));
     EXPECT_TRUE(Extensions::Get(&settings, "broken", true));
     ASSERT_EQ(capture.Messages(LogType::Error).size(), 1U);
     EXPECT_NE(capture.Messages(LogType::Error).front().find("broken"), std::string::npos);

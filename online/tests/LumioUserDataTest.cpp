@@ -52,12 +52,14 @@ protected:
         return message;
     }
 
-    // How many display-name requests wait for an answer (none is connected, so all of them).
-    std::size_t PendingDisplayNames() const {
+    // How many requests of a type wait for an answer (nothing is connected, so every one sent).
+    template <class TRequest>
+    std::size_t Pending() const {
         const auto* publisher = manager->Client.Client.Queries().FindPublisher(
-            Lumio::Messaging::TypeIdProvider::GetId<Queries::UpdateDisplayNameRequest>());
+            Lumio::Messaging::TypeIdProvider::GetId<TRequest>());
         return publisher != nullptr ? publisher->Count() : 0;
     }
+    std::size_t PendingDisplayNames() const { return Pending<Queries::UpdateDisplayNameRequest>(); }
 
     LumioUserData& user = manager->User;
     std::vector<std::string> raised;
@@ -206,6 +208,12 @@ TEST_F(UserDataTest, PostingANameSendsItAndShowsItAtOnce) {
     EXPECT_EQ(PendingDisplayNames(), 1U);
     EXPECT_EQ(capture.Messages(LogType::Error),
               std::vector<std::string>{"Display name should be at least 1 character long"});
+}
+
+TEST_F(UserDataTest, AFetchAsksForTheChosenParts) {
+    const std::size_t before = Pending<Queries::GetCombinedDataRequest>();
+    user.FetchCombinedData(Queries::CombinedDataParams(true), {});
+    EXPECT_EQ(Pending<Queries::GetCombinedDataRequest>(), before + 1);
 }
 
 TEST_F(UserDataTest, AccountAnswersUpdateTheAccountRecord) {
