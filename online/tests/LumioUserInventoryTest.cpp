@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -75,6 +76,18 @@ TEST_F(InventoryTest, ModifyCurrencyRefusesADebitBelowZeroAndReportsEveryOtherCh
                           : std::vector<Event>{};
         EXPECT_EQ(events, expected);
     }
+}
+
+TEST_F(InventoryTest, AThrowingListenerIsLoggedAndTheOthersStillHear) {
+    inventory.OnLocalItemAmountChanged.Add(Engine::Action<const std::string&, const std::string&, std::int32_t>(
+        [](const std::string&, const std::string&, std::int32_t) { throw std::runtime_error("listener"); }));
+    int later = 0;
+    inventory.OnLocalItemAmountChanged.Add(Engine::Action<const std::string&, const std::string&, std::int32_t>(
+        [&later](const std::string&, const std::string&, std::int32_t) { ++later; }));
+    EXPECT_TRUE(inventory.ModifyItemAmountLocally("e_wave", "emote", 1, 0));
+    EXPECT_EQ(events.size(), 1U);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(capture.Messages(LogType::Exception).size(), 1U);
 }
 
 TEST_F(InventoryTest, AdvertsHaveNoBalance) {
