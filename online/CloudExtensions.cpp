@@ -36,8 +36,9 @@ std::string CloudExtensions::DiscountToText(float p, std::int32_t textSize, std:
     return text;
 }
 
-const Lumio::Shared::Models::TrophyRoadRewardItem* CloudExtensions::FindItem(
-    const Lumio::Shared::Models::TrophyRoad& trophyRoad, std::string_view prefix, std::string_view id) {
+const Lumio::Shared::Models::TrophyRoadRewardItem*
+CloudExtensions::FindItem(const Lumio::Shared::Models::TrophyRoad& trophyRoad, std::string_view prefix,
+                          std::string_view id) {
     for (const auto& item : trophyRoad.items) {
         if (std::string_view(item.id).starts_with(prefix) && std::string_view(item.id).ends_with(id)) {
             return &item;
@@ -67,8 +68,8 @@ std::int32_t CloudExtensions::GetNextRankIndex(const Lumio::Shared::Models::Trop
     return -1;
 }
 
-Lumio::Shared::Models::TheoreticalItem CloudExtensions::ToTheoreticalItem(
-    const Lumio::Shared::Models::BattlePassRewardItem& battlePassItem) {
+Lumio::Shared::Models::TheoreticalItem
+CloudExtensions::ToTheoreticalItem(const Lumio::Shared::Models::BattlePassRewardItem& battlePassItem) {
     return Lumio::Shared::Models::TheoreticalItem(battlePassItem.id, battlePassItem.amount);
 }
 

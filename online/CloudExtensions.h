@@ -25,17 +25,19 @@ public:
     static std::string DiscountToText(float p, std::int32_t textSize, std::string_view separator);
 
     // The first item whose id starts with `prefix` and ends with `id`, or null.
-    static const Lumio::Shared::Models::TrophyRoadRewardItem* FindItem(
-        const Lumio::Shared::Models::TrophyRoad& trophyRoad, std::string_view prefix, std::string_view id);
+    static const Lumio::Shared::Models::TrophyRoadRewardItem*
+    FindItem(const Lumio::Shared::Models::TrophyRoad& trophyRoad, std::string_view prefix,
+             std::string_view id);
 
     // The position of the first rank start not below `nextItemIndex`; the last position when all are below.
     static std::int32_t GetCurrentRank(const Lumio::Shared::Models::TrophyRoad& trophyRoad,
                                        std::int32_t nextItemIndex);
     // The first rank start not below `index`, or -1.
-    static std::int32_t GetNextRankIndex(const Lumio::Shared::Models::TrophyRoad& trophyRoad, std::int32_t index);
+    static std::int32_t GetNextRankIndex(const Lumio::Shared::Models::TrophyRoad& trophyRoad,
+                                         std::int32_t index);
 
-    static Lumio::Shared::Models::TheoreticalItem ToTheoreticalItem(
-        const Lumio::Shared::Models::BattlePassRewardItem& battlePassItem);
+    static Lumio::Shared::Models::TheoreticalItem
+    ToTheoreticalItem(const Lumio::Shared::Models::BattlePassRewardItem& battlePassItem);
 };
 
 } // namespace Vorn::Networking

@@ -45,18 +45,19 @@ void LumioUserData::Subscribe() {
     change(client.Accounts.LinkPlayServices.OnResponse, link);
     change(client.Accounts.UnlinkFacebookAccount.OnResponse,
            Ok::Bind<&LumioUserData::OnUnlinkFacebookResponse>(this));
-    change(client.Accounts.UnlinkGameCenter.OnResponse, Ok::Bind<&LumioUserData::OnUnlinkGameCenterResponse>(this));
+    change(client.Accounts.UnlinkGameCenter.OnResponse,
+           Ok::Bind<&LumioUserData::OnUnlinkGameCenterResponse>(this));
     change(client.Accounts.UnlinkPlayServices.OnResponse,
            Ok::Bind<&LumioUserData::OnUnlinkPlayServicesResponse>(this));
     change(client.Inventory.PurchaseItem.OnResponse,
-           Lumio::Messaging::Listener<void(const Queries::PurchaseItemResponse&)>::Bind<
-               &LumioUserData::OnPurchaseResponse>(this));
+           Lumio::Messaging::Listener<void(
+               const Queries::PurchaseItemResponse&)>::Bind<&LumioUserData::OnPurchaseResponse>(this));
     change(client.Data.OnCombinedDataMessage,
-           Lumio::Messaging::Listener<void(const CombinedDataMessage&)>::Bind<&LumioUserData::HandleCombinedData>(
-               this));
+           Lumio::Messaging::Listener<void(
+               const CombinedDataMessage&)>::Bind<&LumioUserData::HandleCombinedData>(this));
     change(client.Data.SetMatchStarted.OnResponse,
-           Lumio::Messaging::Listener<void(const Queries::SetMatchStartedResponse&)>::Bind<
-               &LumioUserData::OnMatchStartedResponse>(this));
+           Lumio::Messaging::Listener<void(
+               const Queries::SetMatchStartedResponse&)>::Bind<&LumioUserData::OnMatchStartedResponse>(this));
     change(client.Data.SetMatchFinished.OnResponse,
            Lumio::Messaging::Listener<void(const Queries::SetMatchFinishedResponse&)>::Bind<
                &LumioUserData::OnMatchFinishedResponse>(this));
@@ -129,8 +130,8 @@ void LumioUserData::HandleCombinedData(const CombinedDataMessage& message) {
     OnCombinedDataMessage(message);
 }
 
-void LumioUserData::FetchCombinedData(
-    Queries::CombinedDataParams params, std::function<void(const Queries::GetCombinedDataResponse&)> callback) {
+void LumioUserData::FetchCombinedData(Queries::CombinedDataParams params,
+                                      std::function<void(const Queries::GetCombinedDataResponse&)> callback) {
     Manager()->Client.Data.GetCombined.Execute(Queries::GetCombinedDataRequest(params), std::move(callback));
 }
 
@@ -198,7 +199,8 @@ void LumioUserData::OnUnlinkPlayServicesResponse(const Queries::OkResponse&) {
 
 void LumioUserData::OnPurchaseResponse(const Queries::PurchaseItemResponse& response) {
     if (Data.Value != nullptr) {
-        Data.Value->latestPurchases = response.latestPurchases.value_or(std::vector<Models::PurchaseRecord>{});
+        Data.Value->latestPurchases =
+            response.latestPurchases.value_or(std::vector<Models::PurchaseRecord>{});
     }
     Data.RaiseOnUpdated();
 }

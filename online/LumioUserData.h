@@ -56,8 +56,9 @@ public:
     bool OnCombinedDataMessage(const CombinedDataMessage& message);
 
     // The answer also reaches OnCombinedDataMessage through the data module.
-    void FetchCombinedData(Lumio::Shared::Queries::CombinedDataParams params,
-                           std::function<void(const Lumio::Shared::Queries::GetCombinedDataResponse&)> callback);
+    void
+    FetchCombinedData(Lumio::Shared::Queries::CombinedDataParams params,
+                      std::function<void(const Lumio::Shared::Queries::GetCombinedDataResponse&)> callback);
 
     // Sends the name fitted to 3..25 UTF-16 units and shows it at once; the current name sends nothing.
     void PostDisplayName(std::string_view displayName);

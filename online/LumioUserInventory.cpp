@@ -6,7 +6,6 @@
 #include "online/LumioTime.h"
 #include "online/containers/Title.h"
 
-#include <exception>
 #include <type_traits>
 
 namespace Vorn::Networking {
@@ -93,7 +92,8 @@ std::string_view HeldCode(LumioUserInventory::Currency currency) {
 LumioUserInventory::LumioUserInventory()
     : Heroes(IdList(GD::IDs::HERO_IDS)), Cards(IdList(GD::IDs::CARD_IDS)), Chests(IdList(GD::IDs::CHEST_IDS)),
       Boosters(IdList(GD::IDs::BOOSTER_IDS)), Skins(IdList(GD::IDs::SKIN_IDS())),
-      PaintWeapons(IdList(GD::IDs::PAINT_WEAPON_IDS)), ConsumedAdTokens(std::string(ConsumedAdTokensKey), {}, false) {}
+      PaintWeapons(IdList(GD::IDs::PAINT_WEAPON_IDS)),
+      ConsumedAdTokens(std::string(ConsumedAdTokensKey), {}, false) {}
 
 void LumioUserInventory::OnInitialize() {
     // Load raises once, with the stored list or with the empty default.
@@ -174,7 +174,8 @@ std::int32_t LumioUserInventory::ModifyCurrencyLocally(Currency currency, std::i
         return held;
     }
     SetCurrencyLocally(currency, held + amount);
-    RaiseLocalItemAmountChanged(std::string(HeldCode(currency)), std::string(GD::ItemClass::CURRENCY), amount);
+    RaiseLocalItemAmountChanged(std::string(HeldCode(currency)), std::string(GD::ItemClass::CURRENCY),
+                                amount);
     return held + amount;
 }
 
@@ -198,7 +199,8 @@ bool LumioUserInventory::ModifyItemAmountLocally(const std::string& id, const st
     return changed;
 }
 
-void LumioUserInventory::ModifyItemAmountsLocally(std::span<const Lumio::Shared::Models::TheoreticalItem> items) {
+void LumioUserInventory::ModifyItemAmountsLocally(
+    std::span<const Lumio::Shared::Models::TheoreticalItem> items) {
     for (const auto& item : items) {
         ModifyItemAmountLocally(item.id, item.itemClass, item.amount, item.expire);
     }

@@ -117,7 +117,8 @@ protected:
     void OnInitialize() override;
 
 private:
-    void RaiseLocalItemAmountChanged(const std::string& id, const std::string& itemClass, std::int32_t amount);
+    void RaiseLocalItemAmountChanged(const std::string& id, const std::string& itemClass,
+                                     std::int32_t amount);
     std::int32_t HeldCount(std::string_view cardId) const;
 
     bool fetched_ = false;

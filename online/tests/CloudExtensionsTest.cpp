@@ -1,5 +1,6 @@
-#include "engine/core/Testing.h"
 #include "online/CloudExtensions.h"
+
+#include "engine/core/Testing.h"
 #include "online/RemoteSettingsExtensions.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,8 @@ protected:
 
 TEST_F(CloudExtensionsTest, DiscountsReadAsExtraPercentOrAsMultiples) {
     const std::pair<float, const char*> cases[] = {
-        {0.2f, "+25%"}, {0.5f, "x2"},    {0.8f, "x5"},  {1.0f, "Free"}, {0.75f, "x4"}, {0.6f, "+150%"},
-        {0.0f, "+0%"},  {-0.3f, "+0%"},  {1.5f, "Free"}, {0.3f, "+43%"}, {0.9f, "x10"},
+        {0.2f, "+25%"}, {0.5f, "x2"},   {0.8f, "x5"},   {1.0f, "Free"}, {0.75f, "x4"}, {0.6f, "+150%"},
+        {0.0f, "+0%"},  {-0.3f, "+0%"}, {1.5f, "Free"}, {0.3f, "+43%"}, {0.9f, "x10"},
     };
     for (const auto& [discount, text] : cases) {
         SCOPED_TRACE(discount);

@@ -1,8 +1,7 @@
-#include "online/tests/OnlineFixture.h"
-
 #include "foundation/storage/LocalData.h"
 #include "lumio/schema/TypeIdProvider.h"
 #include "models/InventoryHeroItem.h"
+#include "online/tests/OnlineFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -259,13 +258,15 @@ TEST_F(UserDataTest, PurchaseAndMatchStartAnswersUpdateTheUserData) {
 TEST_F(UserDataTest, MatchFinishedSetsCurrencyTotalsOnceAndGrantsTheOtherRewards) {
     user.OnCombinedDataMessage(NewPlayer(deviceNow));
     int coinRaises = 0;
-    manager->Inventory.Coins.AddListener(Engine::Action<>([&coinRaises] { ++coinRaises; }), ShouldRaise::False);
+    manager->Inventory.Coins.AddListener(Engine::Action<>([&coinRaises] { ++coinRaises; }),
+                                         ShouldRaise::False);
 
     Queries::SetMatchFinishedResponse finished;
     finished.heroId = "h_panda";
     finished.trophyChange = 5;
     finished.currency = Queries::CurrencyMap{{"CO", 1050}};
-    finished.rewards = std::vector<Models::TheoreticalItem>{{"CO", "currency", 50}, {"card_panda", "card", 3}};
+    finished.rewards =
+        std::vector<Models::TheoreticalItem>{{"CO", "currency", 50}, {"card_panda", "card", 3}};
     finished.mvpBonus = std::vector<Models::TheoreticalItem>{{"card_panda", "card", 1}};
     manager->Client.Data.SetMatchFinished.OnResponse.Invoke(finished);
 

@@ -1,7 +1,6 @@
-#include "online/tests/OnlineFixture.h"
-
 #include "models/InventoryHeroItem.h"
 #include "models/InventoryPaintWeaponItem.h"
+#include "online/tests/OnlineFixture.h"
 
 #include <deque>
 #include <gtest/gtest.h>
@@ -72,18 +71,23 @@ TEST_F(InventoryTest, ModifyCurrencyRefusesADebitBelowZeroAndReportsEveryOtherCh
         EXPECT_EQ(balance.Value, c.result);
         EXPECT_EQ(raises, c.containerRaises);
         const std::vector<Event> expected =
-            c.raisesEvent ? std::vector<Event>{{std::string(Lumio::Utility::NameOf(c.currency)), "currency", c.amount}}
-                          : std::vector<Event>{};
+            c.raisesEvent
+                ? std::vector<Event>{{std::string(Lumio::Utility::NameOf(c.currency)), "currency", c.amount}}
+                : std::vector<Event>{};
         EXPECT_EQ(events, expected);
     }
 }
 
 TEST_F(InventoryTest, AThrowingListenerIsLoggedAndTheOthersStillHear) {
-    inventory.OnLocalItemAmountChanged.Add(Engine::Action<const std::string&, const std::string&, std::int32_t>(
-        [](const std::string&, const std::string&, std::int32_t) { throw std::runtime_error("listener"); }));
+    inventory.OnLocalItemAmountChanged.Add(
+        Engine::Action<const std::string&, const std::string&, std::int32_t>(
+            [](const std::string&, const std::string&, std::int32_t) {
+                throw std::runtime_error("listener");
+            }));
     int later = 0;
-    inventory.OnLocalItemAmountChanged.Add(Engine::Action<const std::string&, const std::string&, std::int32_t>(
-        [&later](const std::string&, const std::string&, std::int32_t) { ++later; }));
+    inventory.OnLocalItemAmountChanged.Add(
+        Engine::Action<const std::string&, const std::string&, std::int32_t>(
+            [&later](const std::string&, const std::string&, std::int32_t) { ++later; }));
     EXPECT_TRUE(inventory.ModifyItemAmountLocally("e_wave", "emote", 1, 0));
     EXPECT_EQ(events.size(), 1U);
     EXPECT_EQ(later, 1);
@@ -144,9 +148,11 @@ TEST_F(InventoryTest, ItemGrantsChangeTheirEntryAndOverwriteTheExpiry) {
 }
 
 TEST_F(InventoryTest, FixedCollectionsRefuseIdsTheyDoNotHold) {
-    const std::pair<const char*, const char*> grants[] = {
-        {"h_unknown", "hero"}, {"s_unknown", "skin"}, {"c_unknown", "chest"},
-        {"card_unknown", "card"}, {"b_unknown", "booster"}};
+    const std::pair<const char*, const char*> grants[] = {{"h_unknown", "hero"},
+                                                          {"s_unknown", "skin"},
+                                                          {"c_unknown", "chest"},
+                                                          {"card_unknown", "card"},
+                                                          {"b_unknown", "booster"}};
     for (const auto& [id, itemClass] : grants) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(inventory.ModifyItemAmountLocally(id, itemClass, 1, 0));
@@ -169,9 +175,9 @@ TEST_F(InventoryTest, ItemAmountsByClass) {
         std::int32_t amount;
     };
     const Case cases[] = {
-        {"card_panda", "", 4},    {"card_panda", "card", 4},  {"pw_roller", "", 1}, {"pw_sniper", "", 0},
-        {"GE", "currency", 9},    {"XX", "currency", 70},     {"AD", "currency", 0}, {"e_wave", "emote", 0},
-        {"h_panda", "hero", 0},
+        {"card_panda", "", 4}, {"card_panda", "card", 4}, {"pw_roller", "", 1},
+        {"pw_sniper", "", 0},  {"GE", "currency", 9},     {"XX", "currency", 70},
+        {"AD", "currency", 0}, {"e_wave", "emote", 0},    {"h_panda", "hero", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + "/" + c.itemClass);
@@ -188,7 +194,8 @@ TEST_F(InventoryTest, AdvertLimitCountsOnlyUsesWithinItsWindow) {
     ads.rewardedAdLimitIntervalMinutes = 60;
     Title::Settings::Ads().UpdateValue(ads);
     const std::int64_t minute = 60'000;
-    inventory.ConsumedAdTokens.UpdateValue({deviceNow - 70 * minute, deviceNow - 50 * minute, deviceNow - 10 * minute});
+    inventory.ConsumedAdTokens.UpdateValue(
+        {deviceNow - 70 * minute, deviceNow - 50 * minute, deviceNow - 10 * minute});
 
     EXPECT_EQ(inventory.GetAvailableTokens(Token::AD), 1);
     const std::vector<std::int64_t> kept{deviceNow - 50 * minute, deviceNow - 10 * minute};
