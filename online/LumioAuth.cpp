@@ -415,9 +415,11 @@ void LumioAuth::UnlinkFacebook() {
     Manager()->Client.Accounts.UnlinkFacebookAccount.Execute(
         {}, [this](const Lumio::Shared::Queries::OkResponse&) {
             auto& account = Manager()->User.Account;
-            auto cleared = account.Value;
-            cleared.facebookId.clear();
-            account.UpdateValue(std::move(cleared));
+            if (account.Value) {
+                auto cleared = std::make_shared<Lumio::Shared::Models::UserAccountInfo>(*account.Value);
+                cleared->facebookId.clear();
+                account.UpdateValue(std::move(cleared));
+            }
             GameEvents::OnFacebookLink.Invoke(false);
         });
 }

@@ -55,7 +55,7 @@ void UserBanTracker::Start() {
         return;
     }
     manager->User.Data.AddListener(
-        Engine::Action<const UserDataModel&>::Bind<&UserBanTracker::OnDataUpdated>(this),
+        Engine::Action<const std::shared_ptr<UserDataModel>&>::Bind<&UserBanTracker::OnDataUpdated>(this),
         ShouldRaise::IfNonDefaultValue);
     manager->Client.Auth.OnLogInError.Add(
         Lumio::Messaging::Listener<void(const Lumio::Messaging::InternalMessages::ErrorResponse&)>::Bind<
@@ -69,16 +69,19 @@ void UserBanTracker::OnDestroy() {
     }
     LumioManager* manager = LumioManager::Inst();
     manager->User.Data.RemoveListener(
-        Engine::Action<const UserDataModel&>::Bind<&UserBanTracker::OnDataUpdated>(this));
+        Engine::Action<const std::shared_ptr<UserDataModel>&>::Bind<&UserBanTracker::OnDataUpdated>(this));
     manager->Client.Auth.OnLogInError.Remove(
         Lumio::Messaging::Listener<void(const Lumio::Messaging::InternalMessages::ErrorResponse&)>::Bind<
             &UserBanTracker::OnLogInError>(this));
     subscribed_ = false;
 }
 
-void UserBanTracker::OnDataUpdated(const UserDataModel& data) {
+void UserBanTracker::OnDataUpdated(const std::shared_ptr<UserDataModel>& data) {
+    if (!data) {
+        return;
+    }
     const std::int64_t now = Engine::Time::UtcNowMilliseconds();
-    const auto ban = ActiveBan(data.banRecords, now);
+    const auto ban = ActiveBan(data->banRecords, now);
     if (!ban) {
         return;
     }

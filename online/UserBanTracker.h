@@ -10,6 +10,7 @@
 #include "models/UserDataModel.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnDataUpdated(const Lumio::Shared::Models::UserDataModel& data);
+    void OnDataUpdated(const std::shared_ptr<Lumio::Shared::Models::UserDataModel>& data);
     void OnLogInError(const Lumio::Messaging::InternalMessages::ErrorResponse& error);
 
     bool subscribed_ = false;
