@@ -191,7 +191,8 @@ void LumioAuth::StartFetchSettings() {
 
 void LumioAuth::SetLogInMethod(Engine::Action<> method) {
     logInMethod_ = std::move(method);
-    if (logInMethod_ && NetworkOf(Manager()).Connected()) {
+    // Before set-up (a scene still being built) the method is only stored.
+    if (logInMethod_ && Manager() != nullptr && NetworkOf(Manager()).Connected()) {
         logInMethod_();
         State.TryUpdateValue(AuthState::Authenticating);
     }
