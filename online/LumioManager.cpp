@@ -39,6 +39,9 @@ void LumioManager::OnAwake() {
     Auth.SetUp(this);
     User.SetUp(this);
     Inventory.SetUp(this);
+    Friends.SetUp(this);
+    Teams.SetUp(this);
+    Rooms.SetUp(this);
     Error.SetUp(this);
     Lumio::Utility::Time::SetTimeProvider(std::make_shared<RealtimeSinceStartupTimeProvider>());
 }
@@ -111,6 +114,9 @@ void LumioManager::OnDestroy() {
     Auth.Destroy();
     User.Destroy();
     Inventory.Destroy();
+    Friends.Destroy();
+    Teams.Destroy();
+    Rooms.Destroy();
     Error.Destroy();
     Client.Client.Disconnect();
     Lumio::Shared::Models::SharedCatalog::Destroy();

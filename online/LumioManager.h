@@ -11,6 +11,9 @@
 #include "online/LumioAuth.h"
 #include "online/LumioClientNetworkQueryOperator.h"
 #include "online/LumioError.h"
+#include "online/LumioFriends.h"
+#include "online/LumioRooms.h"
+#include "online/LumioTeams.h"
 #include "online/LumioUserData.h"
 #include "online/LumioUserInventory.h"
 #include "online/containers/DataContainerValueType.h"
@@ -60,6 +63,9 @@ public:
     LumioAuth Auth;
     LumioUserData User;
     LumioUserInventory Inventory;
+    LumioFriends Friends;
+    LumioTeams Teams;
+    LumioRooms Rooms;
     LumioError Error;
 
 protected:
