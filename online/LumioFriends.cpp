@@ -7,6 +7,7 @@
 #include "foundation/tools/ToolsInvoke.h"
 #include "lumio/schema/RoomExtensions.h"
 #include "online/GameServerConnectorState.h"
+#include "online/ListenerToggle.h"
 #include "online/LumioManager.h"
 #include "ui/UISceneLoader.h"
 
@@ -37,34 +38,25 @@ bool ContainsMenu(std::string name) {
 template <bool Add>
 void LumioFriends::Subscribe() {
     auto& client = Manager()->Client;
-    const auto change = [](auto& list, auto listener) {
-        if constexpr (Add) {
-            list.Add(std::move(listener));
-        } else {
-            list.Remove(listener);
-        }
-    };
-    const auto listen = [](auto& handler, auto listener) {
-        if constexpr (Add) {
-            handler.AddListener(std::move(listener));
-        } else {
-            handler.RemoveListener(listener);
-        }
-    };
-    change(client.Feed.Handlers.OnEmptyMessageReceived,
-           Listener<void(const FeedPublication&)>::Bind<&LumioFriends::OnEmptyPublication>(this));
-    change(client.Auth.OnLoggedIn, Listener<void()>::Bind<&LumioFriends::OnLoggedIn>(this));
-    change(client.Auth.OnLoggedOut, Listener<void()>::Bind<&LumioFriends::OnLoggedOut>(this));
+    ToggleListener<Add>(
+        client.Feed.Handlers.OnEmptyMessageReceived,
+        Listener<void(const FeedPublication&)>::Bind<&LumioFriends::OnEmptyPublication>(this));
+    ToggleListener<Add>(client.Auth.OnLoggedIn, Listener<void()>::Bind<&LumioFriends::OnLoggedIn>(this));
+    ToggleListener<Add>(client.Auth.OnLoggedOut, Listener<void()>::Bind<&LumioFriends::OnLoggedOut>(this));
     auto& inbox = client.DirectMessages.Inbox;
-    listen(inbox,
-           MessageListener<Custom::FriendRequestMessage, Info>::Bind<&LumioFriends::OnFriendRequest>(this));
-    listen(inbox,
-           MessageListener<Custom::FriendResponseMessage, Info>::Bind<&LumioFriends::OnFriendResponse>(this));
-    listen(inbox,
-           MessageListener<Custom::FriendRemovedMessage, Info>::Bind<&LumioFriends::OnFriendRemoved>(this));
-    listen(client.Feed.Handlers,
-           MessageListener<Custom::PlayerStatusMessage,
-                           FeedPublication>::Bind<&LumioFriends::OnStatusPublication>(this));
+    ToggleMessageListener<Add>(
+        inbox,
+        MessageListener<Custom::FriendRequestMessage, Info>::Bind<&LumioFriends::OnFriendRequest>(this));
+    ToggleMessageListener<Add>(
+        inbox,
+        MessageListener<Custom::FriendResponseMessage, Info>::Bind<&LumioFriends::OnFriendResponse>(this));
+    ToggleMessageListener<Add>(
+        inbox,
+        MessageListener<Custom::FriendRemovedMessage, Info>::Bind<&LumioFriends::OnFriendRemoved>(this));
+    ToggleMessageListener<Add>(
+        client.Feed.Handlers,
+        MessageListener<Custom::PlayerStatusMessage,
+                        FeedPublication>::Bind<&LumioFriends::OnStatusPublication>(this));
     using RoomListener = Engine::Action<const std::shared_ptr<Lumio::Shared::Models::RoomModel>&>;
     const auto room = RoomListener::Bind<&LumioFriends::OnRoomChanged>(this);
     const auto scene =

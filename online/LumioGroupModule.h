@@ -14,6 +14,7 @@
 #include "lumio/schema/GamePayloadMessages.h"
 #include "lumio/schema/GroupMessages.h"
 #include "lumio/schema/InternalMessages.h"
+#include "models/UserDataModel.h"
 #include "online/ChatMessage.h"
 
 #include <map>
@@ -72,8 +73,13 @@ protected:
     virtual void AfterJoined() {}
     virtual void BeforeLeft() {}
 
-    void OnGroupAdded(const GroupPtr& group);
-    void OnGroupRemoved(const GroupPtr& group);
+    // The group list of the client and the user data, which both modules follow alike.
+    template <bool Add>
+    void SubscribeShared();
+
+    // Raises one of the module's message events; bound per event and message type.
+    template <auto Event, class Info, class M>
+    void Relay(const Info& info, const M& message);
 
     // The toast with the error's message followed by its group error code name.
     void ShowError(const ErrorResponse& error);
@@ -96,6 +102,11 @@ protected:
 private:
     template <bool Add>
     void Hook(Lumio::Client::Modules::Group& group);
+
+    void OnGroupAdded(const GroupPtr& group);
+    void OnGroupRemoved(const GroupPtr& group);
+    // The display name goes into the own record.
+    void OnDataUpdated(const std::shared_ptr<Lumio::Shared::Models::UserDataModel>& data);
 
     void OnMembersChanged(const std::vector<std::string>& members);
     void OnLeaderChanged(const std::string& leader, const std::string& previous);

@@ -6,6 +6,7 @@
 #include "lumio/client/PayloadBytes.h"
 #include "lumio/schema/GroupErrorCode.h"
 #include "models/EnumNames.h"
+#include "online/ListenerToggle.h"
 #include "online/LumioGroupModule.h"
 #include "online/LumioManager.h"
 #include "ui/UIPopup.h"
@@ -89,38 +90,75 @@ template <bool Add>
 void LumioGroupModule<Traits>::Hook(Lumio::Client::Modules::Group& group) {
     using Lumio::Messaging::Listener;
     using Lumio::Messaging::MessageListener;
-    const auto change = [](auto& list, auto listener) {
-        if constexpr (Add) {
-            list.Add(std::move(listener));
-        } else {
-            list.Remove(listener);
-        }
-    };
-    const auto listen = [&group](auto listener) {
-        if constexpr (Add) {
-            group.Messages.AddListener(std::move(listener));
-        } else {
-            group.Messages.RemoveListener(listener);
-        }
-    };
-    change(
+    ToggleListener<Add>(
         group.OnMembersChanged,
         Listener<void(const std::vector<std::string>&)>::template Bind<&LumioGroupModule::OnMembersChanged>(
             this));
-    change(group.OnLeaderChanged,
-           Listener<void(const std::string&,
-                         const std::string&)>::template Bind<&LumioGroupModule::OnLeaderChanged>(this));
-    change(group.OnStatusChanged, Listener<void(const Lumio::Shared::Messages::MemberStatus&)>::template Bind<
-                                      &LumioGroupModule::OnStatusChanged>(this));
-    change(group.OnMemberLeft,
-           Listener<void(const std::string&)>::template Bind<&LumioGroupModule::OnMemberLeft>(this));
-    listen(
+    ToggleListener<Add>(
+        group.OnLeaderChanged,
+        Listener<void(const std::string&,
+                      const std::string&)>::template Bind<&LumioGroupModule::OnLeaderChanged>(this));
+    ToggleListener<Add>(group.OnStatusChanged,
+                        Listener<void(const Lumio::Shared::Messages::MemberStatus&)>::template Bind<
+                            &LumioGroupModule::OnStatusChanged>(this));
+    ToggleListener<Add>(
+        group.OnMemberLeft,
+        Listener<void(const std::string&)>::template Bind<&LumioGroupModule::OnMemberLeft>(this));
+    ToggleMessageListener<Add>(
+        group.Messages,
         MessageListener<typename Traits::ChatText, std::string>::template Bind<&LumioGroupModule::OnChatText>(
             this));
-    listen(MessageListener<typename Traits::ChatVideo,
-                           std::string>::template Bind<&LumioGroupModule::OnChatVideo>(this));
-    listen(MessageListener<typename Traits::ChatTyping,
-                           std::string>::template Bind<&LumioGroupModule::OnChatTyping>(this));
+    ToggleMessageListener<Add>(
+        group.Messages, MessageListener<typename Traits::ChatVideo,
+                                        std::string>::template Bind<&LumioGroupModule::OnChatVideo>(this));
+    ToggleMessageListener<Add>(
+        group.Messages, MessageListener<typename Traits::ChatTyping,
+                                        std::string>::template Bind<&LumioGroupModule::OnChatTyping>(this));
+}
+
+template <class Traits>
+template <bool Add>
+void LumioGroupModule<Traits>::SubscribeShared() {
+    using GroupListener = Lumio::Messaging::Listener<void(const GroupPtr&)>;
+    auto& groups = Manager()->Client.Groups;
+    ToggleListener<Add>(groups.OnGroupAdded,
+                        GroupListener::template Bind<&LumioGroupModule::OnGroupAdded>(this));
+    ToggleListener<Add>(groups.OnGroupRemoved,
+                        GroupListener::template Bind<&LumioGroupModule::OnGroupRemoved>(this));
+    const auto data =
+        Engine::Action<const std::shared_ptr<Lumio::Shared::Models::UserDataModel>&>::template Bind<
+            &LumioGroupModule::OnDataUpdated>(this);
+    if constexpr (Add) {
+        Manager()->User.Data.AddListener(data, ShouldRaise::False);
+    } else {
+        Manager()->User.Data.RemoveListener(data);
+    }
+}
+
+namespace GroupModuleDetail {
+template <class T>
+struct MemberOwner;
+template <class Owner, class Member>
+struct MemberOwner<Member Owner::*> {
+    using Type = Owner;
+};
+} // namespace GroupModuleDetail
+
+template <class Traits>
+template <auto Event, class Info, class M>
+void LumioGroupModule<Traits>::Relay(const Info& info, const M& message) {
+    using Owner = typename GroupModuleDetail::MemberOwner<decltype(Event)>::Type;
+    SharedUtility::Tools::SafeInvoke(static_cast<Owner*>(this)->*Event, info, message);
+}
+
+template <class Traits>
+void LumioGroupModule<Traits>::OnDataUpdated(
+    const std::shared_ptr<Lumio::Shared::Models::UserDataModel>& data) {
+    if (!data) {
+        return;
+    }
+    MyStatus.SetPlayerName(data->displayName);
+    PublishMyStatus(false);
 }
 
 template <class Traits>

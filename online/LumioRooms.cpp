@@ -1,6 +1,7 @@
 #include "online/LumioRooms.h"
 
 #include "lumio/schema/RoomExtensions.h"
+#include "online/ListenerToggle.h"
 #include "online/LumioGroupModuleImpl.h"
 
 namespace Vorn::Networking {
@@ -24,60 +25,54 @@ LumioRooms::RoomPtr Share(const std::optional<Models::RoomModel>& room) {
 
 template <bool Add>
 void LumioRooms::Subscribe() {
+    SubscribeShared<Add>();
     auto& client = Manager()->Client;
-    const auto change = [](auto& list, auto listener) {
-        if constexpr (Add) {
-            list.Add(std::move(listener));
-        } else {
-            list.Remove(listener);
-        }
-    };
-    const auto listen = [](auto& handler, auto listener) {
-        if constexpr (Add) {
-            handler.AddListener(std::move(listener));
-        } else {
-            handler.RemoveListener(listener);
-        }
-    };
-    using GroupListener = Listener<void(const GroupPtr&)>;
-    change(client.Groups.OnGroupAdded, GroupListener::Bind<&LumioRooms::HandleGroupAdded>(this));
-    change(client.Groups.OnGroupRemoved, GroupListener::Bind<&LumioRooms::HandleGroupRemoved>(this));
-    const auto data =
-        Engine::Action<const std::shared_ptr<Models::UserDataModel>&>::Bind<&LumioRooms::OnDataUpdated>(this);
     auto& inbox = client.DirectMessages.Inbox;
-    listen(inbox, MessageListener<Custom::RoomInviteMessage, Info>::Bind<&LumioRooms::HandleInvite>(this));
-    listen(inbox,
-           MessageListener<Custom::RoomInviteResponse, Info>::Bind<&LumioRooms::HandleInviteResponse>(this));
-    listen(inbox, MessageListener<Custom::RoomJoinRequest, Info>::Bind<&LumioRooms::HandleJoinRequest>(this));
-    listen(inbox,
-           MessageListener<Custom::RoomAskSwapSpotsMessage, Info>::Bind<&LumioRooms::HandleSwapSpots>(this));
-    listen(inbox,
-           MessageListener<Custom::RoomJoinResponse, Info>::Bind<&LumioRooms::OnRoomJoinResponse>(this));
-    listen(
+    ToggleMessageListener<Add>(
+        inbox, MessageListener<Custom::RoomInviteMessage, Info>::Bind<
+                   &LumioRooms::Relay<&LumioRooms::OnInvite, Info, Custom::RoomInviteMessage>>(this));
+    ToggleMessageListener<Add>(
+        inbox,
+        MessageListener<Custom::RoomInviteResponse, Info>::Bind<
+            &LumioRooms::Relay<&LumioRooms::OnInviteResponse, Info, Custom::RoomInviteResponse>>(this));
+    ToggleMessageListener<Add>(
+        inbox, MessageListener<Custom::RoomJoinRequest, Info>::Bind<
+                   &LumioRooms::Relay<&LumioRooms::OnJoinRequest, Info, Custom::RoomJoinRequest>>(this));
+    ToggleMessageListener<Add>(
+        inbox,
+        MessageListener<Custom::RoomAskSwapSpotsMessage, Info>::Bind<
+            &LumioRooms::Relay<&LumioRooms::OnSwapSpotsRequest, Info, Custom::RoomAskSwapSpotsMessage>>(
+            this));
+    ToggleMessageListener<Add>(
+        inbox, MessageListener<Custom::RoomJoinResponse, Info>::Bind<&LumioRooms::OnRoomJoinResponse>(this));
+    ToggleMessageListener<Add>(
         client.Client.Messages(),
         MessageListener<Queries::RoomUpdatedMessage, std::int32_t>::Bind<&LumioRooms::OnRoomUpdated>(this));
     auto& rooms = client.Rooms;
-    change(rooms.Update.OnResponse,
-           Listener<void(const Queries::UpdateRoomResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
-    change(rooms.Fetch.OnResponse,
-           Listener<void(const Queries::FetchRoomResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
-    change(rooms.TakeSpot.OnResponse,
-           Listener<void(const Queries::TakeRoomSpotResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
-    change(rooms.ModifyGroups.OnResponse,
-           Listener<void(const Queries::ModifyRoomGroupsResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
-    change(rooms.ModifyMember.OnResponse,
-           Listener<void(const Queries::ModifyRoomMemberResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
-    change(rooms.AssignMatch.OnResponse,
-           Listener<void(const Queries::AssignRoomMatchResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
-    const auto teams = Engine::Action<const GroupPtr&>::Bind<&LumioRooms::OnTeamsJoined>(this);
+    ToggleListener<Add>(
+        rooms.Update.OnResponse,
+        Listener<void(const Queries::UpdateRoomResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
+    ToggleListener<Add>(
+        rooms.Fetch.OnResponse,
+        Listener<void(const Queries::FetchRoomResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
+    ToggleListener<Add>(
+        rooms.TakeSpot.OnResponse,
+        Listener<void(const Queries::TakeRoomSpotResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
+    ToggleListener<Add>(
+        rooms.ModifyGroups.OnResponse,
+        Listener<void(const Queries::ModifyRoomGroupsResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
+    ToggleListener<Add>(
+        rooms.ModifyMember.OnResponse,
+        Listener<void(const Queries::ModifyRoomMemberResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
+    ToggleListener<Add>(
+        rooms.AssignMatch.OnResponse,
+        Listener<void(const Queries::AssignRoomMatchResponse&)>::Bind<&LumioRooms::OnRoomAnswer>(this));
+    ToggleListener<Add>(Manager()->Teams.OnJoined,
+                        Engine::Action<const GroupPtr&>::Bind<&LumioRooms::OnTeamsJoined>(this));
     const auto room = Engine::Action<const RoomPtr&>::Bind<&LumioRooms::CheckMembership>(this);
     if constexpr (Add) {
-        Manager()->User.Data.AddListener(data, ShouldRaise::False);
-        Manager()->Teams.OnJoined.Add(teams);
         Room.AddListener(room, ShouldRaise::IfNonDefaultValue);
     } else {
-        Manager()->User.Data.RemoveListener(data);
-        Manager()->Teams.OnJoined.Remove(teams);
         Room.RemoveListener(room);
     }
 }
@@ -284,30 +279,6 @@ void LumioRooms::AfterJoined() {
 
 void LumioRooms::BeforeLeft() {
     Room.UpdateValue(nullptr);
-}
-
-void LumioRooms::OnDataUpdated(const std::shared_ptr<Models::UserDataModel>& data) {
-    if (!data) {
-        return;
-    }
-    MyStatus.SetPlayerName(data->displayName);
-    PublishMyStatus(false);
-}
-
-void LumioRooms::HandleInvite(const Info& info, const Custom::RoomInviteMessage& msg) {
-    SafeInvoke(OnInvite, info, msg);
-}
-
-void LumioRooms::HandleInviteResponse(const Info& info, const Custom::RoomInviteResponse& msg) {
-    SafeInvoke(OnInviteResponse, info, msg);
-}
-
-void LumioRooms::HandleJoinRequest(const Info& info, const Custom::RoomJoinRequest& msg) {
-    SafeInvoke(OnJoinRequest, info, msg);
-}
-
-void LumioRooms::HandleSwapSpots(const Info& info, const Custom::RoomAskSwapSpotsMessage& msg) {
-    SafeInvoke(OnSwapSpotsRequest, info, msg);
 }
 
 void LumioRooms::OnRoomJoinResponse(const Info& info, const Custom::RoomJoinResponse& msg) {

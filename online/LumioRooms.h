@@ -10,7 +10,6 @@
 #include "lumio/schema/MemberStatusMessages.h"
 #include "lumio/schema/RoomMessages.h"
 #include "models/RoomModel.h"
-#include "models/UserDataModel.h"
 #include "online/LumioGroupModule.h"
 #include "online/containers/DataContainer.h"
 
@@ -85,13 +84,6 @@ private:
     template <bool Add>
     void Subscribe();
 
-    void HandleGroupAdded(const GroupPtr& group) { OnGroupAdded(group); }
-    void HandleGroupRemoved(const GroupPtr& group) { OnGroupRemoved(group); }
-    void OnDataUpdated(const std::shared_ptr<Lumio::Shared::Models::UserDataModel>& data);
-    void HandleInvite(const Info& info, const Lumio::Custom::RoomInviteMessage& msg);
-    void HandleInviteResponse(const Info& info, const Lumio::Custom::RoomInviteResponse& msg);
-    void HandleJoinRequest(const Info& info, const Lumio::Custom::RoomJoinRequest& msg);
-    void HandleSwapSpots(const Info& info, const Lumio::Custom::RoomAskSwapSpotsMessage& msg);
     void OnRoomJoinResponse(const Info& info, const Lumio::Custom::RoomJoinResponse& msg);
     void OnRoomUpdated(const std::int32_t& connection, const Lumio::Shared::Queries::RoomUpdatedMessage& msg);
     void OnRoomAnswer(const Lumio::Shared::Queries::RoomResponseBase& answer);

@@ -1,5 +1,6 @@
 #include "online/LumioTeams.h"
 
+#include "online/ListenerToggle.h"
 #include "online/LumioGroupModuleImpl.h"
 
 namespace Vorn::Networking {
@@ -18,41 +19,22 @@ using SharedUtility::Tools::SafeInvoke;
 
 template <bool Add>
 void LumioTeams::Subscribe() {
-    auto& client = Manager()->Client;
-    const auto change = [](auto& list, auto listener) {
-        if constexpr (Add) {
-            list.Add(std::move(listener));
-        } else {
-            list.Remove(listener);
-        }
-    };
-    const auto listen = [&client](auto listener) {
-        if constexpr (Add) {
-            client.DirectMessages.Inbox.AddListener(std::move(listener));
-        } else {
-            client.DirectMessages.Inbox.RemoveListener(listener);
-        }
-    };
-    using GroupListener = Listener<void(const GroupPtr&)>;
-    change(client.Groups.OnGroupAdded, GroupListener::Bind<&LumioTeams::HandleGroupAdded>(this));
-    change(client.Groups.OnGroupRemoved, GroupListener::Bind<&LumioTeams::HandleGroupRemoved>(this));
-    const auto data = Engine::Action<const std::shared_ptr<Lumio::Shared::Models::UserDataModel>&>::Bind<
-        &LumioTeams::OnDataUpdated>(this);
-    if constexpr (Add) {
-        Manager()->User.Data.AddListener(data, ShouldRaise::False);
-    } else {
-        Manager()->User.Data.RemoveListener(data);
-    }
-    listen(MessageListener<Custom::TeamInviteMessage, Info>::Bind<&LumioTeams::HandleInvite>(this));
-    listen(MessageListener<Custom::TeamInviteResponse, Info>::Bind<&LumioTeams::HandleInviteResponse>(this));
-    listen(MessageListener<Custom::TeamJoinRequest, Info>::Bind<&LumioTeams::HandleJoinRequest>(this));
-    listen(MessageListener<Custom::TeamJoinResponse, Info>::Bind<&LumioTeams::OnTeamJoinResponse>(this));
-    const auto rooms = Engine::Action<const GroupPtr&>::Bind<&LumioTeams::OnRoomsJoined>(this);
-    if constexpr (Add) {
-        Manager()->Rooms.OnJoined.Add(rooms);
-    } else {
-        Manager()->Rooms.OnJoined.Remove(rooms);
-    }
+    SubscribeShared<Add>();
+    auto& inbox = Manager()->Client.DirectMessages.Inbox;
+    ToggleMessageListener<Add>(
+        inbox, MessageListener<Custom::TeamInviteMessage, Info>::Bind<
+                   &LumioTeams::Relay<&LumioTeams::OnInvite, Info, Custom::TeamInviteMessage>>(this));
+    ToggleMessageListener<Add>(
+        inbox,
+        MessageListener<Custom::TeamInviteResponse, Info>::Bind<
+            &LumioTeams::Relay<&LumioTeams::OnInviteResponse, Info, Custom::TeamInviteResponse>>(this));
+    ToggleMessageListener<Add>(
+        inbox, MessageListener<Custom::TeamJoinRequest, Info>::Bind<
+                   &LumioTeams::Relay<&LumioTeams::OnJoinRequest, Info, Custom::TeamJoinRequest>>(this));
+    ToggleMessageListener<Add>(
+        inbox, MessageListener<Custom::TeamJoinResponse, Info>::Bind<&LumioTeams::OnTeamJoinResponse>(this));
+    ToggleListener<Add>(Manager()->Rooms.OnJoined,
+                        Engine::Action<const GroupPtr&>::Bind<&LumioTeams::OnRoomsJoined>(this));
 }
 
 void LumioTeams::OnInitialize() {
@@ -165,26 +147,6 @@ void LumioTeams::SendJoinResponse(const std::string& userId, bool accept) {
 void LumioTeams::OnError(const ErrorResponse& error) {
     pendingInvites.clear();
     ShowError(error);
-}
-
-void LumioTeams::OnDataUpdated(const std::shared_ptr<Lumio::Shared::Models::UserDataModel>& data) {
-    if (!data) {
-        return;
-    }
-    MyStatus.SetPlayerName(data->displayName);
-    PublishMyStatus(false);
-}
-
-void LumioTeams::HandleInvite(const Info& info, const Custom::TeamInviteMessage& msg) {
-    SafeInvoke(OnInvite, info, msg);
-}
-
-void LumioTeams::HandleInviteResponse(const Info& info, const Custom::TeamInviteResponse& msg) {
-    SafeInvoke(OnInviteResponse, info, msg);
-}
-
-void LumioTeams::HandleJoinRequest(const Info& info, const Custom::TeamJoinRequest& msg) {
-    SafeInvoke(OnJoinRequest, info, msg);
 }
 
 void LumioTeams::OnTeamJoinResponse(const Info& info, const Custom::TeamJoinResponse& msg) {

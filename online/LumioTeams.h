@@ -7,7 +7,6 @@
 #include "lumio/client/DirectMessageInfo.h"
 #include "lumio/schema/GamePayloadMessages.h"
 #include "lumio/schema/MemberStatusMessages.h"
-#include "models/UserDataModel.h"
 #include "online/LumioGroupModule.h"
 
 #include <functional>
@@ -66,12 +65,6 @@ private:
     template <bool Add>
     void Subscribe();
 
-    void HandleGroupAdded(const GroupPtr& group) { OnGroupAdded(group); }
-    void HandleGroupRemoved(const GroupPtr& group) { OnGroupRemoved(group); }
-    void OnDataUpdated(const std::shared_ptr<Lumio::Shared::Models::UserDataModel>& data);
-    void HandleInvite(const Info& info, const Lumio::Custom::TeamInviteMessage& msg);
-    void HandleInviteResponse(const Info& info, const Lumio::Custom::TeamInviteResponse& msg);
-    void HandleJoinRequest(const Info& info, const Lumio::Custom::TeamJoinRequest& msg);
     void OnTeamJoinResponse(const Info& info, const Lumio::Custom::TeamJoinResponse& msg);
     void OnRoomsJoined(const GroupPtr& room);
 };
