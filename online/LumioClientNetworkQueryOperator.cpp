@@ -49,6 +49,8 @@ void LumioClientNetworkQueryOperator::Watch(DataContainer<AuthState>* state) {
         Unwatch(state_);
     }
     state_ = state;
+    // A new manager may come with a new clock (each time provider counts from its own zero).
+    nextTimeoutCheck = 0;
     listener_ = Engine::Action<const AuthState&>::Bind<&LumioClientNetworkQueryOperator::OnAuthStateChanged>(this);
     state_->AddListener(listener_, ShouldRaise::True);
 }

@@ -49,7 +49,7 @@ protected:
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
             }
-            Engine::Application::Step(delta);
+            Frame(delta);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
@@ -58,11 +58,20 @@ protected:
     /// Frames of `delta` until `seconds` of engine time have passed.
     void StepFor(float seconds, float delta = 0.1f) {
         for (float passed = 0; passed < seconds - 1e-4f; passed += delta) {
-            Engine::Application::Step(delta);
+            Frame(delta);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
+    /// One frame, after what `pump` does (a backend in the same process).
+    void Frame(float delta) {
+        if (pump) {
+            pump();
+        }
+        Engine::Application::Step(delta);
+    }
+
+    std::function<void()> pump;
     Engine::Testing::TempFolder folder;
     Engine::Testing::EngineScope engine;
     Engine::Testing::LogCapture log;

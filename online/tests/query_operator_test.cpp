@@ -178,3 +178,28 @@ TEST_F(QueryOperatorTest, LogInPendingAtADisconnectionIsDroppedWithoutCallbacks)
 
 } // namespace
 } // namespace Vorn::Networking
+
+namespace Vorn::Networking {
+namespace {
+
+// Each manager installs a time provider that counts from its own zero; the shared operator must not keep
+// waiting for a sweep time of the last one.
+TEST_F(QueryOperatorTest, NextManagerOnAFreshClockStillSweeps) {
+    client.online = true;
+    Go({State::Connected, State::Authenticating, State::Authenticated});
+    Run(30);
+    queryOperator->Unwatch(&state);
+    clock->Set(0);
+    DataContainer<State> next;
+    queryOperator->Watch(&next);
+    next.TryUpdateValue(State::Authenticated);
+    Run(1);
+    Request();
+    Run(15.3);
+    EXPECT_EQ(failed, 408);
+    queryOperator->Unwatch(&next);
+    queryOperator->Watch(&state);
+}
+
+} // namespace
+} // namespace Vorn::Networking
