@@ -56,9 +56,23 @@ protected:
         Vorn::Game::GameEvents::OnLumioReconnected.Add(countReconnected);
     }
 
+    // The administrators' proof constants of these tests only.
+    static constexpr char16_t kAdminSecret[] = u"administration secret of the online tests";
+    static constexpr char16_t kAdminAlphabet[] = u"ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+
+    static Lumio::Backend::BackendSettings Settings() {
+        auto settings = Lumio::Backend::Testing::TestSettings();
+        Lumio::Utility::SignInHashSettings admin;
+        admin.rolling = settings.signIn.rolling;
+        admin.secret = kAdminSecret;
+        admin.alphabet = kAdminAlphabet;
+        settings.adminSignIn = admin;
+        return settings;
+    }
+
     void StartBackend(std::uint16_t port) {
-        Lumio::Backend::LumioBackendConfig config{folder.Path() + "/backend.sqlite",
-                                                  Lumio::Backend::Testing::TestSettings()};
+        Lumio::Backend::LumioBackendConfig config{folder.Path() + "/backend.sqlite", Settings()};
+        config.settings.contentDir = contentDir;
         auto created = Lumio::Backend::LumioBackend::Create(config);
         ASSERT_TRUE(created) << created.GetError().message;
         backend = std::move(created).Value();
@@ -92,6 +106,8 @@ protected:
     }
 
     void MakePopups() {
+        // The authored localisation, so that keys translate as in the game.
+        Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Localization"));
         for (const char* path : {"Prefabs/UI/Popups/Main", "Prefabs/UI/Popups/Toast",
                                  "Prefabs/UI/Popups/Notification"}) {
             const auto* prefab = Engine::Resources::Load<Engine::GameObject>(path);
@@ -111,6 +127,7 @@ protected:
         return lines;
     }
 
+    std::string contentDir = "assets/backend";
     std::unique_ptr<Lumio::Backend::LumioBackend> backend;
     std::vector<State> statesAtReady;
     std::vector<bool> readyValues;
