@@ -5,7 +5,6 @@
 #include "backend/server/LumioBackendServices.h"
 #include "services/ScriptedFacebookSignIn.h"
 #include "services/StandInAccounts.h"
-#include "ui/UIPopupButton.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,19 +37,6 @@ protected:
         return manager;
     }
 
-    static std::vector<std::string> Buttons(const UIPopup* popup) {
-        std::vector<std::string> labels;
-        for (const auto& spawned : popup->spawnedObjects) {
-            if (auto* button = dynamic_cast<Vorn::UI::UIPopupButton*>(spawned.Get()); button && button->labelText) {
-                labels.push_back(button->labelText->GetTextValue());
-            }
-        }
-        return labels;
-    }
-
-    static std::string Title(const UIPopup* popup) {
-        return popup->titleText ? popup->titleText->GetTextValue() : std::string();
-    }
 };
 
 TEST_F(EndToEndAccountsTest, FacebookLinkIsConfirmedAndAnotherAccountsLinkIsRefused) {
