@@ -456,22 +456,21 @@ void LumioAuth::ForgetAndReloadScene() {
 }
 
 void LumioAuth::Destroy() {
-    if (subscribed_) {
-        auto& network = NetworkOf(Manager());
-        network.OnConnected.Remove(onConnected_);
-        network.OnDisconnected.Remove(onDisconnected_);
-        Manager()->Client.Auth.OnLogInResponse.Remove(onLogInResponse_);
-        Manager()->Client.Auth.OnLogInError.Remove(onLogInError_);
-        subscribed_ = false;
-        Manager()->Client.Auth.LogOut();
+    // The ban tear-down runs this before the manager's own destruction does; a second pass would store the
+    // emptied settings over the saved ones.
+    if (!subscribed_) {
+        return;
     }
+    auto& network = NetworkOf(Manager());
+    network.OnConnected.Remove(onConnected_);
+    network.OnDisconnected.Remove(onDisconnected_);
+    Manager()->Client.Auth.OnLogInResponse.Remove(onLogInResponse_);
+    Manager()->Client.Auth.OnLogInError.Remove(onLogInError_);
+    subscribed_ = false;
+    Manager()->Client.Auth.LogOut();
     ConnectionSettings().Destroy();
-    if (reconnect_) {
-        reconnect_->Stop();
-    }
-    if (fetchSettings_) {
-        fetchSettings_->Stop();
-    }
+    reconnect_->Stop();
+    fetchSettings_->Stop();
 }
 
 } // namespace Vorn::Networking

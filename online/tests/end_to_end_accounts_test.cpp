@@ -1,6 +1,7 @@
 #include "EndToEndFixture.h"
 #include "engine/core/SceneManager.h"
 #include "lumio/schema/AdminMessages.h"
+#include "online/OnlineTeardown.h"
 #include "online/UserBanTracker.h"
 #include "backend/server/LumioBackendServices.h"
 #include "services/ScriptedFacebookSignIn.h"
@@ -99,6 +100,9 @@ TEST_F(EndToEndAccountsTest, SignOutThenAnotherAccountWipesTheStoreTheSameAccoun
 TEST_F(EndToEndAccountsTest, BanSetByTheAdministrationMeetsTheNextSignIn) {
     LumioManager* manager = SignIn("e2e-banned");
     manager->gameObject()->AddComponent<UserBanTracker>();
+    // A later layer's object that joined the tear-down.
+    Engine::Ref<Engine::GameObject> menu = Engine::GameObject::Create("MenuManager");
+    OnlineTeardown::Join(OnlineTeardown::Slot::MenuManager, menu.Get());
     const std::string userId = manager->Client.Auth.UserId();
     StepFor(0.1f);
 
@@ -140,6 +144,8 @@ TEST_F(EndToEndAccountsTest, BanSetByTheAdministrationMeetsTheNextSignIn) {
     ASSERT_TRUE(StepUntil([] { return !LumioManager::HasInstanceCheck(); }, 0.05f, std::chrono::seconds(10)));
     ASSERT_TRUE(UIPopup::Main()->IsOpen());
     EXPECT_THAT(Buttons(UIPopup::Main()), ElementsAre("Quit"));
+    EXPECT_EQ(menu.Get(), nullptr);
+    EXPECT_TRUE(Engine::PlayerPrefs::HasKey(LumioAuth::ConnectionSettingsKey));
     pump = [this] { backend->Update(); };
 }
 
