@@ -1,6 +1,7 @@
 #include "EndToEndFixture.h"
 #include "engine/core/SceneManager.h"
 #include "lumio/schema/AdminMessages.h"
+#include "foundation/core/GameEvents.h"
 #include "online/OnlineTeardown.h"
 #include "online/UserBanTracker.h"
 #include "backend/server/LumioBackendServices.h"
@@ -52,6 +53,21 @@ TEST_F(EndToEndAccountsTest, FacebookLinkIsConfirmedAndAnotherAccountsLinkIsRefu
     first->Auth.LinkFacebook(false);
     ASSERT_TRUE(StepUntil([] { return UIPopup::Toast()->IsOpen(); }));
     EXPECT_EQ(Title(UIPopup::Toast()), "Facebook Connected");
+    EXPECT_TRUE(first->User.Account.Value && !first->User.Account.Value->facebookId.empty());
+
+    std::vector<bool> linked;
+    const Engine::Action<bool> onLink([&](bool value) { linked.push_back(value); });
+    Vorn::Game::GameEvents::OnFacebookLink.Add(onLink);
+    first->Auth.UnlinkFacebook();
+    const bool unlinked = StepUntil([&] { return !linked.empty(); });
+    Vorn::Game::GameEvents::OnFacebookLink.Remove(onLink);
+    ASSERT_TRUE(unlinked);
+    EXPECT_THAT(linked, ElementsAre(false));
+    EXPECT_FALSE(facebook->IsLoggedIn());
+    EXPECT_TRUE(first->User.Account.Value && first->User.Account.Value->facebookId.empty());
+    // Linked again, so that the next account meets it.
+    first->Auth.LinkFacebook(false);
+    ASSERT_TRUE(StepUntil([&] { return !first->User.Account.Value->facebookId.empty(); }));
 
     Engine::Object::DestroyImmediate(first->gameObject());
     LumioManager* second = SignIn("e2e-facebook-b");
@@ -60,6 +76,14 @@ TEST_F(EndToEndAccountsTest, FacebookLinkIsConfirmedAndAnotherAccountsLinkIsRefu
     EXPECT_THAT(Lines(UIPopup::Main()), ElementsAre("#AccountAlreadyLinked"));
     EXPECT_EQ(Buttons(UIPopup::Main()).size(), 2u);
     LumioAuth::SetFacebook(nullptr);
+}
+
+TEST_F(EndToEndAccountsTest, ErrorPushedByTheBackendIsShown) {
+    LumioManager* manager = SignIn("e2e-pushed-error");
+    ASSERT_TRUE(backend->Host().SendToUser(manager->Client.Auth.UserId(),
+                                           Lumio::Messaging::InternalMessages::ErrorMessage::Create(429, "slow down")));
+    ASSERT_TRUE(StepUntil([] { return UIPopup::Notification()->IsOpen(); }));
+    EXPECT_EQ(Title(UIPopup::Notification()), "[429] Error: TooManyRequests<br>slow down");
 }
 
 TEST_F(EndToEndAccountsTest, LinkingBeforeSignInSendsNothing) {
