@@ -101,6 +101,28 @@ TEST_F(EndToEndTest, RestartedBackendIsRejoinedAndALostAnswerIsReplayedOnce) {
     EXPECT_EQ(manager->Inventory.Gems.Value, 100);
 }
 
+TEST_F(EndToEndTest, PauseAndResumeReachTheBackendOnlyWhileConnected) {
+    LumioManager* manager = SignIn("e2e-pause");
+    auto& server = backend->Host().Server();
+    ASSERT_EQ(server.ConnectionIds().size(), 1u);
+    const auto silenceDeadline = [&] {
+        return server.GetConnection(server.ConnectionIds().front())->LastInboundTimestamp;
+    };
+    const double before = silenceDeadline();
+    Engine::Application::SetPaused(true);
+    ASSERT_TRUE(StepUntil([&] { return silenceDeadline() > before + 100; }));
+    Engine::Application::SetPaused(false);
+    ASSERT_TRUE(StepUntil([&] { return silenceDeadline() < before + 100; }));
+
+    const std::uint16_t port = backend->Port();
+    StopBackend();
+    ASSERT_TRUE(StepUntil([&] { return manager->Auth.State.Value == State::None; }));
+    Engine::Application::SetPaused(true);
+    Engine::Application::SetPaused(false);
+    StartBackend(port);
+    EXPECT_TRUE(StepUntil([&] { return SignedIn(manager); }, 0.05f, std::chrono::seconds(20)));
+}
+
 TEST_F(EndToEndTest, PurchaseMadeWhileDisconnectedIsChargedOnceAfterSignIn) {
     LumioManager* manager = SignIn("e2e-offline-purchase");
     const std::string userId = manager->Client.Auth.UserId();
