@@ -7,11 +7,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "foundation/assets/FoundationAssetTypes.h"
 #include "engine/core/Testing.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/tests/TempFolder.h"
 #include "engine/web/Web.h"
+#include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/storage/LocalData.h"
 #include "online/LumioManager.h"
 #include "ui/UIPopup.h"
@@ -22,8 +22,8 @@
 
 #include <chrono>
 #include <functional>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -46,8 +46,9 @@ protected:
     /// A manager on a new object, its sign-in states recorded from here on.
     LumioManager* MakeManager() {
         auto* manager = Engine::GameObject::Create("Lumio")->AddComponent<LumioManager>();
-        manager->Auth.State.AddListener(Engine::Action<const State&>([this](const State& s) { states.push_back(s); }),
-                                        ShouldRaise::False);
+        manager->Auth.State.AddListener(
+            Engine::Action<const State&>([this](const State& s) { states.push_back(s); }),
+            ShouldRaise::False);
         return manager;
     }
 
@@ -81,8 +82,8 @@ protected:
         Vorn::UI::RegisterUITypes();
         // The authored localisation, so that keys translate as in the game.
         Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Localization"));
-        for (const char* path : {"Prefabs/UI/Popups/Main", "Prefabs/UI/Popups/Toast",
-                                 "Prefabs/UI/Popups/Notification"}) {
+        for (const char* path :
+             {"Prefabs/UI/Popups/Main", "Prefabs/UI/Popups/Toast", "Prefabs/UI/Popups/Notification"}) {
             const auto* prefab = Engine::Resources::Load<Engine::GameObject>(path);
             ASSERT_NE(prefab, nullptr) << path;
             Engine::Instantiate(prefab);
@@ -104,7 +105,8 @@ protected:
     static std::vector<std::string> Buttons(const Vorn::UI::UIPopup* popup) {
         std::vector<std::string> labels;
         for (const auto& spawned : popup->spawnedObjects) {
-            if (auto* button = dynamic_cast<Vorn::UI::UIPopupButton*>(spawned.Get()); button && button->labelText) {
+            if (auto* button = dynamic_cast<Vorn::UI::UIPopupButton*>(spawned.Get());
+                button && button->labelText) {
                 labels.push_back(button->labelText->GetTextValue());
             }
         }

@@ -1,21 +1,20 @@
 #include "EndToEndFixture.h"
+#include "backend/server/LumioBackendServices.h"
 #include "engine/core/SceneManager.h"
-#include "lumio/schema/AdminMessages.h"
 #include "foundation/core/GameEvents.h"
+#include "lumio/schema/AdminMessages.h"
 #include "online/OnlineTeardown.h"
 #include "online/UserBanTracker.h"
-#include "backend/server/LumioBackendServices.h"
 #include "services/ScriptedFacebookSignIn.h"
 #include "services/StandInAccounts.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace Vorn::Networking {
@@ -38,11 +37,11 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return SignedIn(manager); })) << deviceId;
         return manager;
     }
-
 };
 
 TEST_F(EndToEndAccountsTest, FacebookLinkIsConfirmedAndAnotherAccountsLinkIsRefused) {
-    const auto accounts = Services::StandInAccounts::Load(std::string(Services::StandInAccounts::DefaultPath));
+    const auto accounts =
+        Services::StandInAccounts::Load(std::string(Services::StandInAccounts::DefaultPath));
     ASSERT_TRUE(accounts);
     auto facebook = std::make_shared<Services::ScriptedFacebookSignIn>(accounts->facebook);
     facebook->Init({});
@@ -80,8 +79,9 @@ TEST_F(EndToEndAccountsTest, FacebookLinkIsConfirmedAndAnotherAccountsLinkIsRefu
 
 TEST_F(EndToEndAccountsTest, ErrorPushedByTheBackendIsShown) {
     LumioManager* manager = SignIn("e2e-pushed-error");
-    ASSERT_TRUE(backend->Host().SendToUser(manager->Client.Auth.UserId(),
-                                           Lumio::Messaging::InternalMessages::ErrorMessage::Create(429, "slow down")));
+    ASSERT_TRUE(backend->Host().SendToUser(
+        manager->Client.Auth.UserId(),
+        Lumio::Messaging::InternalMessages::ErrorMessage::Create(429, "slow down")));
     ASSERT_TRUE(StepUntil([] { return UIPopup::Notification()->IsOpen(); }));
     EXPECT_EQ(Title(UIPopup::Notification()), "[429] Error: TooManyRequests<br>slow down");
 }
@@ -101,18 +101,18 @@ TEST_F(EndToEndAccountsTest, SignOutThenAnotherAccountWipesTheStoreTheSameAccoun
     const Case cases[] = {{"same account", "e2e-owner", false}, {"another account", "e2e-other", true}};
     for (const Case& c : cases) {
         std::string deviceId = c.next;
-        Engine::SceneManager::AddToBuild("OnlineBoot", [this, &deviceId](Engine::Scene) {
-            MakeSigningInManager(deviceId);
-        });
+        Engine::SceneManager::AddToBuild(
+            "OnlineBoot", [this, &deviceId](Engine::Scene) { MakeSigningInManager(deviceId); });
         StoreEndpoint();
         LumioManager* manager = SignIn("e2e-owner");
         Engine::PlayerPrefs::SetString("owner_marker", "kept");
 
         manager->Auth.ForgetAndReloadScene();
         EXPECT_TRUE(Vorn::Game::LocalData::PlayerID().empty()) << c.name;
-        ASSERT_TRUE(StepUntil([] { return LumioManager::Inst() != nullptr && LumioManager::Inst()->Auth.State.Value ==
-                                                                                   State::Authenticated; }))
-            << c.name;
+        ASSERT_TRUE(StepUntil([] {
+            return LumioManager::Inst() != nullptr &&
+                   LumioManager::Inst()->Auth.State.Value == State::Authenticated;
+        })) << c.name;
         EXPECT_EQ(Engine::PlayerPrefs::HasKey("owner_marker"), !c.wiped) << c.name;
         EXPECT_EQ(Vorn::Game::LocalData::PlayerID(), LumioManager::Inst()->Client.Auth.UserId()) << c.name;
         Engine::Application::Shutdown();
@@ -150,7 +150,8 @@ TEST_F(EndToEndAccountsTest, BanSetByTheAdministrationMeetsTheNextSignIn) {
         EXPECT_TRUE(StepUntil([&] { return done; }));
         return answer;
     };
-    auto proof = Lumio::Admin::AdminLogInRequest::Create(kAdminSecret, kAdminAlphabet, Settings().signIn.rolling);
+    auto proof =
+        Lumio::Admin::AdminLogInRequest::Create(kAdminSecret, kAdminAlphabet, Settings().signIn.rolling);
     ASSERT_TRUE(proof);
     ASSERT_TRUE((ask.template operator()<Lumio::Admin::AdminLogInResponse>(proof.Value())));
     Lumio::Admin::AdminGetUsersRequest get;

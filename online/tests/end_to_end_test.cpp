@@ -4,19 +4,18 @@
 #include "lumio/schema/ItemClaimMessages.h"
 #include "online/LumioConnectionSettings.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace Vorn::Networking {
 namespace {
 
-using ::testing::ElementsAre;
 using Lumio::Shared::Queries::UnlockItemRequest;
 using Lumio::Shared::Queries::UnlockItemResponse;
+using ::testing::ElementsAre;
 
 class EndToEndTest : public Testing::EndToEndFixture {
 protected:
@@ -52,7 +51,8 @@ TEST_F(EndToEndTest, FirstStartFetchesTheSettingsSignsInAndFillsTheContainers) {
         {{"/lumio.json",
           {200, "OK", {}, "{\"endpoints\":[\"127.0.0.1:" + std::to_string(backend->Port()) + "\"]}", false}}},
         Engine::Testing::LoopbackHttpServer::kHttps};
-    LumioConnectionSettings::SetURIs({{mirror.Url("/lumio.json")}, 2, 65536, Engine::Testing::kLoopbackCertificateFile});
+    LumioConnectionSettings::SetURIs(
+        {{mirror.Url("/lumio.json")}, 2, 65536, Engine::Testing::kLoopbackCertificateFile});
 
     LumioManager* manager = MakeSigningInManager("e2e-first");
     Count(manager);
@@ -133,7 +133,9 @@ TEST_F(EndToEndTest, PurchaseMadeWhileDisconnectedIsChargedOnceAfterSignIn) {
     int failures = 0;
     manager->Client.Inventory.UnlockItem.Execute(
         Alien(), [&](const UnlockItemResponse&) { ++answers; },
-        [&](const UnlockItemRequest&, const Lumio::Messaging::InternalMessages::ErrorResponse&) { ++failures; });
+        [&](const UnlockItemRequest&, const Lumio::Messaging::InternalMessages::ErrorResponse&) {
+            ++failures;
+        });
     StepFor(3.0f);
     StartBackend(port);
     ASSERT_TRUE(StepUntil([&] { return answers > 0; }, 0.05f, std::chrono::seconds(20)));
@@ -149,7 +151,8 @@ TEST_F(EndToEndTest, BackendThatIgnoresTheLogInIsLeftAfterFifteenSecondsAndTried
     ASSERT_TRUE(silent.Start(0, "127.0.0.1"));
     pump = [&silent] { silent.Update(); };
     Engine::PlayerPrefs::SetString(LumioAuth::ConnectionSettingsKey,
-                                   "{\"endpoints\":[\"127.0.0.1:" + std::to_string(silent.LocalPort()) + "\"]}");
+                                   "{\"endpoints\":[\"127.0.0.1:" + std::to_string(silent.LocalPort()) +
+                                       "\"]}");
     LumioManager* manager = MakeSigningInManager("e2e-silent");
     ASSERT_TRUE(StepUntil([&] { return manager->Auth.State.Value == State::Authenticating; }));
     StepFor(14.5f);

@@ -2,7 +2,6 @@
 #include "services/ScriptedPlayGamesSignIn.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +23,9 @@ protected:
     std::pair<bool, std::string> Authenticate() {
         std::optional<std::pair<bool, std::string>> result;
         GooglePlayServices::Authenticate(
-            Engine::Action<bool, std::string>([&](bool success, std::string error) { result = {success, error}; }));
+            Engine::Action<bool, std::string>([&](bool success, std::string error) {
+                result = {success, error};
+            }));
         EXPECT_TRUE(result);
         return result.value_or(std::pair<bool, std::string>{false, "no completion"});
     }
@@ -71,8 +72,8 @@ TEST_F(GooglePlayServicesTest, WithoutAServiceNobodyIsSignedIn) {
 }
 
 TEST_F(GooglePlayServicesTest, ThrowingCallbackIsContained) {
-    GooglePlayServices::Authenticate(
-        Engine::Action<bool, std::string>([](bool, std::string) { throw std::runtime_error("screen gone"); }));
+    GooglePlayServices::Authenticate(Engine::Action<bool, std::string>(
+        [](bool, std::string) { throw std::runtime_error("screen gone"); }));
     EXPECT_TRUE(service->IsAuthenticated());
 }
 

@@ -1,24 +1,23 @@
 #include "ManagerFixture.h"
-#include "engine/web/testing/LoopbackServers.h"
-#include "online/ConnectionSettingsExtensions.h"
 #include "engine/core/Object.h"
+#include "engine/web/testing/LoopbackServers.h"
 #include "foundation/core/GameEvents.h"
 #include "lumio/client/CloudRequestEvents.h"
 #include "lumio/schema/SignInMessages.h"
+#include "online/ConnectionSettingsExtensions.h"
 #include "online/containers/Title.h"
 #include "ui/localization/LocalizationEvents.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace Vorn::Networking {
 namespace {
 
+using Lumio::Messaging::InternalMessages::ErrorResponse;
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using Lumio::Messaging::InternalMessages::ErrorResponse;
 using Vorn::UI::UIPopup;
 
 class ManagerTest : public Testing::ManagerFixture {
@@ -26,7 +25,8 @@ protected:
     // Stored settings that lead nowhere: every attempt fails at once and no mirror is asked.
     void StoreRefusingEndpoint() {
         Engine::PlayerPrefs::SetString(LumioAuth::ConnectionSettingsKey,
-                                       "{\"endpoints\":[\"127.0.0.1:" + std::to_string(refusing.port()) + "\"]}");
+                                       "{\"endpoints\":[\"127.0.0.1:" + std::to_string(refusing.port()) +
+                                           "\"]}");
     }
 
     Engine::Testing::RefusingPort refusing;
@@ -45,8 +45,9 @@ TEST_F(ManagerTest, ReadinessFallsOnlyWhenTheManagerGoesAfterIt) {
             manager->IsReady.UpdateValue(true);
         }
         std::vector<bool> raised;
-        manager->IsReady.AddListener(Engine::Action<const bool&>([&](const bool& value) { raised.push_back(value); }),
-                                     ShouldRaise::False);
+        manager->IsReady.AddListener(
+            Engine::Action<const bool&>([&](const bool& value) { raised.push_back(value); }),
+            ShouldRaise::False);
         Engine::Object::DestroyImmediate(manager->gameObject());
         EXPECT_EQ(raised, c.raised) << c.name;
     }
@@ -138,8 +139,9 @@ TEST_F(ManagerTest, FailedRequestsAndPushedErrorsShowASelfClosingNotification) {
     EXPECT_FALSE(notification->IsOpen());
 
     log.Clear();
-    Lumio::Client::CloudRequestEvents::RaiseOnErrorResponse(Lumio::Shared::Queries::GetCombinedDataRequest{},
-                                                            ErrorResponse::Create(106, std::string("gone"), {}));
+    Lumio::Client::CloudRequestEvents::RaiseOnErrorResponse(
+        Lumio::Shared::Queries::GetCombinedDataRequest{},
+        ErrorResponse::Create(106, std::string("gone"), {}));
     EXPECT_FALSE(notification->IsOpen());
     EXPECT_TRUE(log.Entries().empty());
 
