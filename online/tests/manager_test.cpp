@@ -5,6 +5,8 @@
 #include "lumio/client/CloudRequestEvents.h"
 #include "lumio/schema/SignInMessages.h"
 #include "online/ConnectionSettingsExtensions.h"
+#include "online/OnlineTeardown.h"
+#include "online/UserBanTracker.h"
 #include "online/containers/Title.h"
 #include "ui/localization/LocalizationEvents.h"
 
@@ -148,6 +150,42 @@ TEST_F(ManagerTest, FailedRequestsAndPushedErrorsShowASelfClosingNotification) {
     manager->Error.OnError(ErrorResponse::Create(401, std::string("who"), {}));
     EXPECT_TRUE(notification->IsOpen());
     EXPECT_EQ(Title(notification), "[401] Error: Unauthorized<br>who");
+}
+
+TEST_F(ManagerTest, BanInTheUserDataShowsTheBanAndTearsTheOnlineObjectsDown) {
+    struct Case {
+        const char* name;
+        std::int64_t remainingMs;
+        std::string line;
+    };
+    const Case cases[] = {{"a day and a bit", 90'061'999, "<size=35>Time left: 1d 1h 1m</size>"},
+                          {"ten years and a second", 315'360'001'000, "<size=35>The ban is permanent.</size>"}};
+    for (const Case& c : cases) {
+        Engine::Application::Shutdown();
+        MakePopups();
+        LumioManager* manager = MakeManager();
+        manager->gameObject()->AddComponent<UserBanTracker>();
+        Engine::Ref<Engine::GameObject> connector = Engine::GameObject::Create("GameServerConnector");
+        OnlineTeardown::Join(OnlineTeardown::Slot::GameServerConnector, connector.Get());
+        StepFor(0.1f);
+
+        const std::int64_t now = Engine::Time::UtcNowMilliseconds();
+        auto data = std::make_shared<Lumio::Shared::Models::UserDataModel>();
+        data->banRecords.push_back({now - 1000, now + c.remainingMs, ""});
+        manager->User.Data.UpdateValue(data);
+        StepFor(0.1f);
+
+        EXPECT_FALSE(LumioManager::HasInstanceCheck()) << c.name;
+        EXPECT_EQ(connector.Get(), nullptr) << c.name;
+        UIPopup* popup = UIPopup::Main();
+        ASSERT_TRUE(popup->IsOpen()) << c.name;
+        EXPECT_EQ(Title(popup), "Account banned") << c.name;
+        const auto lines = Lines(popup);
+        ASSERT_EQ(lines.size(), 2u) << c.name;
+        EXPECT_EQ(lines[0], "<size=45>Your account has been banned.</size>") << c.name;
+        EXPECT_EQ(lines[1], c.line) << c.name;
+        EXPECT_THAT(Buttons(popup), ElementsAre("Quit")) << c.name;
+    }
 }
 
 } // namespace
