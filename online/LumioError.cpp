@@ -96,7 +96,8 @@ void LumioError::OnInitialize() {
     RequestLog::Register<Lumio::Shared::Queries::UnlinkGooglePlayGamesServicesRequest>();
 
     Manager()->Client.Client.Messages().AddListener<ErrorMessage>(
-        Lumio::Messaging::MessageListener<ErrorMessage, std::int32_t>::Bind<&LumioError::OnErrorMessage>(this));
+        Lumio::Messaging::MessageListener<ErrorMessage, std::int32_t>::Bind<&LumioError::OnErrorMessage>(
+            this));
     onErrorResponse_ = decltype(onErrorResponse_)::Bind<&LumioError::OnErrorResponse>(this);
     Lumio::Client::CloudRequestEvents::OnErrorResponse.Add(onErrorResponse_);
     subscribed_ = true;
