@@ -3,13 +3,13 @@
 // of their own (built directly, each with its own connection), signed in by device id. Frames are pumped on
 // the test's thread: every manager's client, then the backend.
 
+#include "backend/core/testing/BackendFixture.h"
 #include "backend/server/LumioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Testing.h"
 #include "engine/storage/tests/TempFolder.h"
 #include "foundation/storage/LocalData.h"
 #include "lumio/schema/SignInMessages.h"
-#include "models/utility/SignInHashSettings.h"
 #include "online/LumioManager.h"
 
 #include <chrono>
