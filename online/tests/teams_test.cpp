@@ -84,6 +84,25 @@ TEST_F(TeamsTest, InviteOutsideATeamCreatesOneTeamAndMembersSeeEachOthersStatus)
     EXPECT_TRUE(b->Teams.Statuses.contains(b.Id()));
 }
 
+TEST_F(TeamsTest, TwoInvitesOutsideATeamCreateOneTeamForBoth) {
+    Player& a = AddPlayer("device-a");
+    Player& b = AddPlayer("device-b");
+    Player& c = AddPlayer("device-c");
+    std::vector<std::string> codes;
+    for (Player* invitee : {&b, &c}) {
+        (*invitee)->Teams.OnInvite.Add([&](const LumioTeams::Info&, const Custom::TeamInviteMessage& invite) {
+            codes.push_back(invite.teamCode.value_or(""));
+        });
+    }
+    a->Teams.SendInvite(b.Id());
+    a->Teams.SendInvite(c.Id());
+    EXPECT_EQ(a->Teams.pendingInvites.size(), 2u);
+    ASSERT_TRUE(PumpUntil([&] { return codes.size() == 2; }));
+    ASSERT_TRUE(a->Teams.Current);
+    EXPECT_EQ(codes, (std::vector<std::string>{a->Teams.Current->GroupId, a->Teams.Current->GroupId}));
+    EXPECT_TRUE(a->Teams.pendingInvites.empty());
+}
+
 TEST_F(TeamsTest, ChatReplaysToALaterMember) {
     Player& a = AddPlayer("device-a");
     Player& b = AddPlayer("device-b");
