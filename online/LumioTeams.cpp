@@ -11,7 +11,6 @@ namespace {
 
 namespace Custom = Lumio::Custom;
 namespace Queries = Lumio::Shared::Queries;
-using Lumio::Messaging::Listener;
 using Lumio::Messaging::MessageListener;
 using SharedUtility::Tools::SafeInvoke;
 
