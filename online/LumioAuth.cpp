@@ -110,8 +110,8 @@ void LumioAuth::OnInitialize() {
             std::int32_t>::Bind<&LumioAuth::OnMultipleSessionsDetectedMessage>(this));
     subscribed_ = true;
 
-    reconnect_.emplace(Manager());
-    fetchSettings_.emplace(Manager());
+    Reconnect.emplace(Manager());
+    FetchSettings.emplace(Manager());
 
     auto& settings = ConnectionSettings();
     settings.Load();
@@ -166,7 +166,7 @@ void LumioAuth::ForceReconnect() {
         return;
     }
     StartFetchSettings();
-    reconnect_->Stop();
+    Reconnect->Stop();
     StartReconnectLoop();
 }
 
@@ -183,19 +183,19 @@ void LumioAuth::TryReconnect() {
 void LumioAuth::StartReconnectLoop() {
     // The loop's first attempt runs inside Start; a failing attempt must not start the loop again.
     startingReconnect_ = true;
-    reconnect_->Start(ReconnectLoop(this));
+    Reconnect->Start(ReconnectLoop(this));
     startingReconnect_ = false;
 }
 
 void LumioAuth::StartFetchSettings() {
-    fetchSettings_->Start(FetchSettingsRoutine(this));
+    FetchSettings->Start(FetchSettingsRoutine(this));
 }
 
 void LumioAuth::SetLogInMethod(Engine::Action<> method) {
-    logInMethod_ = std::move(method);
+    logInMethod = std::move(method);
     // Before set-up (a scene still being built) the method is only stored.
-    if (logInMethod_ && Manager() != nullptr && NetworkOf(Manager()).Connected()) {
-        logInMethod_();
+    if (logInMethod && Manager() != nullptr && NetworkOf(Manager()).Connected()) {
+        logInMethod();
         State.TryUpdateValue(AuthState::Authenticating);
     }
 }
@@ -207,12 +207,12 @@ void LumioAuth::OnSettingsUpdated(const SettingsPtr& settings) {
 }
 
 void LumioAuth::OnConnected() {
-    if (reconnect_->Stop()) {
+    if (Reconnect->Stop()) {
         GameEvents::OnLumioReconnected.Invoke();
     }
     State.TryUpdateValue(AuthState::Connected);
-    if (logInMethod_) {
-        logInMethod_();
+    if (logInMethod) {
+        logInMethod();
         State.TryUpdateValue(AuthState::Authenticating);
     }
 }
@@ -239,7 +239,7 @@ Engine::Routine LumioAuth::ReconnectLoop(LumioAuth* self) {
 }
 
 Engine::Routine LumioAuth::FetchSettingsRoutine(LumioAuth* self) {
-    if (Engine::Time::realtimeSinceStartup() < self->nextFetchSettingsTime_) {
+    if (Engine::Time::realtimeSinceStartup() < self->nextFetchSettingsTime) {
         co_return;
     }
     const LumioConnectionSettings::Mirrors mirrors = LumioConnectionSettings::URIs();
@@ -281,9 +281,9 @@ Engine::Routine LumioAuth::FetchSettingsRoutine(LumioAuth* self) {
     if (!Extensions::HasParameter(fetched, MaintenanceState::MAINTENANCE)) {
         container.Save();
     }
-    self->nextFetchSettingsTime_ = Engine::Time::realtimeSinceStartup() + FetchSettingsInterval;
+    self->nextFetchSettingsTime = Engine::Time::realtimeSinceStartup() + FetchSettingsInterval;
     if (self->IsReconnecting()) {
-        self->reconnect_->Stop();
+        self->Reconnect->Stop();
         self->StartReconnectLoop();
     }
 }
@@ -475,8 +475,8 @@ void LumioAuth::Destroy() {
     subscribed_ = false;
     Manager()->Client.Auth.LogOut();
     ConnectionSettings().Destroy();
-    reconnect_->Stop();
-    fetchSettings_->Stop();
+    Reconnect->Stop();
+    FetchSettings->Stop();
 }
 
 } // namespace Vorn::Networking

@@ -13,7 +13,12 @@
 #include "engine/web/Web.h"
 #include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/storage/LocalData.h"
+#include "models/GD.h"
+#include "models/SharedCatalog.h"
 #include "online/LumioManager.h"
+#include "online/LumioTime.h"
+#include "online/containers/ServerClock.h"
+#include "online/containers/Title.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupButton.h"
 #include "ui/UITypes.h"
@@ -37,10 +42,16 @@ protected:
         Engine::Application::SetPersistentDataPath(folder.Path());
         Vorn::Game::LocalData::ResetCache();
     }
+    // A signed-in manager leaves process-wide state behind: the catalog, title data and backend clock.
     ~ManagerFixture() override {
         Engine::Application::Shutdown();
         Engine::Web::Reset();
         Vorn::Game::LocalData::ResetCache();
+        Title::Destroy();
+        Lumio::Shared::Models::SharedCatalog::Reset();
+        Lumio::Shared::Models::GD::IDs::ResetCatalogValues();
+        LumioTime::serverUtcDelta = 0;
+        ServerClock::SetSource({});
     }
 
     /// A manager on a new object, its sign-in states recorded from here on.

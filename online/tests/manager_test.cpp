@@ -158,8 +158,9 @@ TEST_F(ManagerTest, BanInTheUserDataShowsTheBanAndTearsTheOnlineObjectsDown) {
         std::int64_t remainingMs;
         std::string line;
     };
-    const Case cases[] = {{"a day and a bit", 90'061'999, "<size=35>Time left: 1d 1h 1m</size>"},
-                          {"ten years and a second", 315'360'001'000, "<size=35>The ban is permanent.</size>"}};
+    const Case cases[] = {
+        {"a day and a bit", 90'061'999, "<size=35>Time left: 1d 1h 1m</size>"},
+        {"ten years and a second", 315'360'001'000, "<size=35>The ban is permanent.</size>"}};
     for (const Case& c : cases) {
         Engine::Application::Shutdown();
         MakePopups();
