@@ -141,6 +141,8 @@ Engine::Routine AddressablesManager::DownloadDependenciesAsync(std::vector<std::
         }
     }
     current.percentComplete = download.PercentComplete();
+    // A failed download still ends the task and the preload; the content users then load on demand.
+    Failed(download, "download");
     Engine::ContentBundles::Release(download);
     current.endUtc = Engine::Time::UtcNowMilliseconds();
     if (auto* shown = FindRunningTask(current)) {

@@ -10,6 +10,7 @@
 #include "ui/NotificationTagManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -198,13 +199,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"UnknownKey", R"({"preloadKeys": ["Missing"], "androidProperties": {"Platform": "Android"}})",
                     "Content preload, download size: "},
-        FailureCase{"PropertyLeavesTheFolder",
-                    R"({"preloadKeys": ["Containers/MenuSprites.asset"], "androidProperties": {"Platform": "../.."}})",
-                    "Content preload, download size: "},
         FailureCase{"RemoteCatalogRoot", R"({"preloadKeys": ["Containers/MenuSprites.asset"],
                                               "androidProperties": {"ContentRoot": "http://example.org"}})",
                     "Content preload, catalog: "}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// An address that a title-data property would lead out of the content folder is refused by the loader:
+// the download fails, which ends its task and the preload all the same.
+TEST_F(AddressablesTest, PropertyLeadingOutOfTheFolderFailsTheDownloadOnly) {
+    AddressablesManager* manager = MakeManager();
+    RaiseSettings(R"({"preloadKeys": ["Containers/MenuSprites.asset"], "androidProperties": {"Platform": "../.."}})");
+    StepUntil(manager, 2.0f);
+    EXPECT_TRUE(manager->IsPreloadFinished.Value);
+    ASSERT_EQ(manager->DownloadTasks.Value.size(), 1u);
+    EXPECT_LT(manager->DownloadTasks.Value[0].percentComplete, 1.0f);
+    EXPECT_GT(manager->DownloadTasks.Value[0].endUtc, 0);
+    const auto errors = log.Messages(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Content preload, download: ", 0), 0u) << errors[0];
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/cache/menu-sprites/MenuSprites.json"));
+}
 
 struct BadgeCase {
     const char* name;
