@@ -1,6 +1,11 @@
 #include "online/LumioManager.h"
 
+#include "lumio/messaging/NetworkKeepAlive.h"
+#include "models/SharedCatalog.h"
 #include "models/utility/SignInHashSettings.h"
+#include "models/utility/Time.h"
+#include "online/containers/Title.h"
+#include "ui/localization/LocalizationEvents.h"
 
 namespace Vorn::Networking {
 
@@ -9,6 +14,10 @@ namespace {
 Lumio::Utility::SignInHashSettings LoadSignIn() {
     auto settings = Lumio::Utility::SignInHashSettings::Load(Lumio::Utility::SignInHashSettings::DefaultPath);
     return settings ? settings.Value() : Lumio::Utility::SignInHashSettings{};
+}
+
+Engine::Action<Vorn::UI::FontPreset*> FontListener(LumioManager* manager) {
+    return Engine::Action<Vorn::UI::FontPreset*>::Bind<&LumioManager::OnFontChanged>(manager);
 }
 
 } // namespace
@@ -24,6 +33,89 @@ LumioManager::LumioManager()
 
 LumioManager::~LumioManager() = default;
 
-void LumioManager::CheckReady() {}
+void LumioManager::OnAwake() {
+    initialized_ = true;
+    // The sign-in module first: it must hear the connection events before any other module.
+    Auth.SetUp(this);
+    User.SetUp(this);
+    Inventory.SetUp(this);
+    Error.SetUp(this);
+    Lumio::Utility::Time::SetTimeProvider(std::make_shared<RealtimeSinceStartupTimeProvider>());
+}
+
+// Every client hands the shared operator its own queries when built, so a refused second manager would
+// leave the operator on its queries; the live one takes it back.
+void LumioManager::AttachQueryOperator() {
+    Lumio::Messaging::NetworkQueryOperator& current = *QueryOperator();
+    Lumio::Messaging::NetworkQueries* queries = &Client.Client.Queries();
+    if (current.Queries() != queries) {
+        current.Lumio::Messaging::NetworkQueryOperator::SetUp(queries);
+    }
+}
+
+void LumioManager::Start() {
+    if (!initialized_) {
+        return;
+    }
+    started_ = true;
+    AttachQueryOperator();
+    QueryOperator()->SetUp(this);
+    Vorn::UI::LocalizationEvents::OnFontChanged.Add(FontListener(this));
+    Auth.Start();
+}
+
+void LumioManager::Update() {
+    if (!initialized_) {
+        return;
+    }
+    AttachQueryOperator();
+    Client.Update();
+}
+
+void LumioManager::OnApplicationPause(bool paused) {
+    if (!initialized_) {
+        return;
+    }
+    if (Lumio::Messaging::NetworkConnection* connection = Client.Client.Connection();
+        connection != nullptr && Client.Client.Connected()) {
+        Client.Client.KeepAlive().Pause(*connection, paused ? PauseSeconds : ResumeSeconds);
+    }
+}
+
+void LumioManager::CheckReady() {
+    if (IsReady.Value) {
+        return;
+    }
+    const bool ready = Lumio::Shared::Models::SharedCatalog::IsFetched() && Title::IsFetched &&
+                       User.IsFetched() && Inventory.IsFetched();
+    if (ready) {
+        IsReady.UpdateValue(true);
+    }
+}
+
+void LumioManager::OnFontChanged(Vorn::UI::FontPreset*) {
+    User.RaiseAllOnUpdated();
+    Inventory.RaiseAllOnUpdated();
+}
+
+void LumioManager::OnDestroy() {
+    MonoSingleton<LumioManager>::OnDestroy();
+    if (!initialized_) {
+        return;
+    }
+    initialized_ = false;
+    if (started_) {
+        QueryOperator()->Destroy(this);
+        Vorn::UI::LocalizationEvents::OnFontChanged.Remove(FontListener(this));
+    }
+    Auth.Destroy();
+    User.Destroy();
+    Inventory.Destroy();
+    Error.Destroy();
+    Client.Client.Disconnect();
+    Lumio::Shared::Models::SharedCatalog::Destroy();
+    Title::Destroy();
+    IsReady.TryUpdateValue(false);
+}
 
 } // namespace Vorn::Networking

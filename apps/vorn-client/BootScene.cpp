@@ -7,6 +7,9 @@
 #include "engine/core/Time.h"
 #include "foundation/core/DontDestroyOnLoad.h"
 #include "foundation/core/TaskMaster.h"
+#include "lumio/schema/SignInMessages.h"
+#include "online/LumioManager.h"
+#include "online/UserBanTracker.h"
 
 #include <cstdint>
 #include <limits>
@@ -27,11 +30,34 @@ protected:
     }
 };
 
+void LogInWithDeviceId(const std::string& deviceId) {
+    Networking::LumioManager* manager = Networking::LumioManager::Inst();
+    if (manager == nullptr) {
+        return;
+    }
+    Lumio::Shared::Queries::LogInWithDeviceIDRequest request;
+    request.type = Lumio::Shared::Queries::DeviceType::Android;
+    request.deviceId = deviceId;
+    request.createAccount = true;
+    request.dataRequest = Lumio::Shared::Queries::CombinedDataParams(true);
+    request.playerVariables = Lumio::Messaging::OrderedMap<std::string, std::string>{
+        {"platform", "linux"}, {"version", "0.1"}, {"language", "en"}};
+    manager->Client.Auth.LogIn(std::move(request));
+}
+
 } // namespace
 
-void RegisterBootScene() {
-    Engine::SceneManager::AddToBuild("Boot", [](Engine::Scene) {
-        Engine::GameObject::Create("Persistence")->AddComponent<SharedUtility::DontDestroyOnLoad>();
+void RegisterBootScene(std::string deviceId) {
+    Engine::SceneManager::AddToBuild("Boot", [deviceId](Engine::Scene) {
+        auto* persistence = Engine::GameObject::Create("Persistence");
+        persistence->AddComponent<SharedUtility::DontDestroyOnLoad>();
+        // Under the persistence root, so it survives scene loads and a sign-out's reload takes it along.
+        if (!Networking::LumioManager::HasInstanceCheck()) {
+            auto* lumio = Engine::GameObject::Create("Lumio", persistence->transform());
+            auto* manager = lumio->AddComponent<Networking::LumioManager>();
+            lumio->AddComponent<Networking::UserBanTracker>();
+            manager->Auth.SetLogInMethod(Engine::Action<>([deviceId] { LogInWithDeviceId(deviceId); }));
+        }
         Engine::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>();
     });
 }

@@ -1,9 +1,12 @@
 // vorn-client: the game. For now it runs without a window only: it loads its first scene, runs frames
-// for the requested time on the null graphics backend and reports what it did. With --backend it first
-// signs in to the backend at that endpoint and reports the player id and currencies.
+// for the requested time on the null graphics backend and reports what it did. The first scene's backend
+// manager signs in by device id; with --backend it uses that endpoint and reports the player id and
+// balances once signed in.
 
-#include "apps/vorn-client/BackendSignIn.h"
 #include "apps/vorn-client/BootScene.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "online/LumioAuth.h"
+#include "online/LumioManager.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -26,8 +29,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -39,7 +44,8 @@ constexpr const char* kUsage =
     "  --no-window     run on the null graphics backend (no window, no sound)\n"
     "  --seconds <s>   how long to run, in seconds of game time (default 3)\n"
     "  --fps <n>       frames per second to simulate (default 60)\n"
-    "  --backend <host:port>  sign in to the backend there first (by device id)\n"
+    "  --backend <host:port>  the backend to sign in to (stored as the connection settings); waits\n"
+    "                         for the sign-in and prints the player id and balances\n"
     "  --device-id <id>       the device id to sign in with (default: headless-<host name>)\n"
     "  --help          print this text\n";
 
@@ -61,6 +67,14 @@ bool ParseNumber(std::string_view text, int& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+// "host:port" with a port from 1 to 65535.
+bool IsEndpoint(std::string_view text) {
+    const auto colon = text.rfind(':');
+    int port = 0;
+    return colon != std::string_view::npos && colon > 0 && ParseNumber(text.substr(colon + 1), port) &&
+           port > 0 && port <= 65535;
+}
+
 // Returns the exit code to stop with, or -1 to run.
 int Parse(const std::vector<std::string>& args, Options& options) {
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -78,7 +92,7 @@ int Parse(const std::vector<std::string>& args, Options& options) {
         } else if (arg == "--fps" && hasValue && ParseNumber(args[i + 1], options.fps) && options.fps > 0 &&
                    options.fps <= 1000) {
             ++i;
-        } else if (arg == "--backend" && hasValue && !args[i + 1].empty()) {
+        } else if (arg == "--backend" && hasValue && IsEndpoint(args[i + 1])) {
             options.backend = args[++i];
         } else if (arg == "--device-id" && hasValue && !args[i + 1].empty()) {
             options.deviceId = args[++i];
@@ -97,6 +111,31 @@ int Parse(const std::vector<std::string>& args, Options& options) {
     return -1;
 }
 
+// What the manager's containers hold once signed in.
+void ReportSignIn(const Vorn::Networking::LumioManager& manager, bool newAccount) {
+    const auto& inventory = manager.Inventory;
+    std::printf("vorn-client: signed in as player %s%s\n", manager.Client.Auth.UserId().c_str(),
+                newAccount ? " (new account)" : "");
+    std::printf("vorn-client: balances CO=%d GE=%d KE=%d KT=%d TI=%d\n", inventory.Coins.Value,
+                inventory.Gems.Value, inventory.Keys.Value, inventory.KeyTokens.Value, inventory.Tickets.Value);
+}
+
+// Frames in real time until the manager is signed in with its containers filled, or the time is up.
+bool WaitForSignIn(float delta, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto* manager = Vorn::Networking::LumioManager::Inst();
+        if (manager != nullptr &&
+            manager->Auth.State.Value == Vorn::Networking::LumioAuth::AuthState::Authenticated &&
+            manager->Inventory.IsFetched()) {
+            return true;
+        }
+        Engine::Application::Step(delta);
+        std::this_thread::sleep_for(std::chrono::duration<float>(delta));
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,18 +144,10 @@ int main(int argc, char** argv) {
     if (const int exit = Parse(args, options); exit >= 0) {
         return exit;
     }
-
-    if (!options.backend.empty()) {
-        if (options.deviceId.empty()) {
-            char host[256] = {};
-            gethostname(host, sizeof(host) - 1);
-            options.deviceId = std::string("headless-") + host;
-        }
-        if (const int signedIn =
-                Vorn::Client::SignInAndReport(options.backend, options.deviceId, std::chrono::seconds(15));
-            signedIn != 0) {
-            return signedIn;
-        }
+    if (options.deviceId.empty()) {
+        char host[256] = {};
+        gethostname(host, sizeof(host) - 1);
+        options.deviceId = std::string("headless-") + host;
     }
 
     Engine::Application::SetCommandLine(args);
@@ -132,7 +163,14 @@ int main(int argc, char** argv) {
     Vorn::UI::RegisterLocalizationTypes();
     Vorn::UI::RegisterUITypes();
     Vorn::UI::RegisterSoundTypes();
-    Vorn::Client::RegisterBootScene();
+    if (!options.backend.empty()) {
+        const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},
+                                                 {"parameters", nlohmann::ordered_json::object()}};
+        Engine::PlayerPrefs::SetString(Vorn::Networking::LumioAuth::ConnectionSettingsKey, settings.dump());
+        Engine::PlayerPrefs::Save();
+    }
+    bool newAccount = false;
+    Vorn::Client::RegisterBootScene(options.deviceId);
     if (std::filesystem::exists(
             "assets/Scenes/build.json")) { // run from the repository: the scene files follow
         Engine::SceneFiles::AddBuildList();
@@ -141,6 +179,20 @@ int main(int argc, char** argv) {
     Vorn::PlayerPrefsExtension::Init(); // the expiring-keys sweep, once the first scene is in
 
     const float delta = 1.0f / static_cast<float>(options.fps);
+    if (!options.backend.empty()) {
+        if (auto* manager = Vorn::Networking::LumioManager::Inst()) {
+            manager->Client.Auth.OnLogInResponse.Add(
+                [&newAccount](const Lumio::Shared::Queries::LogInResponse& response) {
+                    newAccount = response.newlyCreated;
+                });
+        }
+        if (!WaitForSignIn(delta, std::chrono::seconds(15))) {
+            std::fprintf(stderr, "vorn-client: not signed in to the backend at %s\n", options.backend.c_str());
+            Engine::Application::Shutdown();
+            return 1;
+        }
+        ReportSignIn(*Vorn::Networking::LumioManager::Inst(), newAccount);
+    }
     Engine::Application::StepFor(static_cast<float>(options.seconds), delta);
 
     const auto scene = Engine::SceneManager::GetActiveScene();

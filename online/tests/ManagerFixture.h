@@ -1,0 +1,81 @@
+#pragma once
+// A fresh engine, key-value store and web layer per test, a backend manager on an object, and frame
+// stepping that gives the network threads real time between frames.
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/tests/TempFolder.h"
+#include "engine/web/Web.h"
+#include "foundation/storage/LocalData.h"
+#include "online/LumioManager.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace Vorn::Networking::Testing {
+
+class ManagerFixture : public ::testing::Test {
+protected:
+    using State = LumioAuth::AuthState;
+
+    ManagerFixture() {
+        Engine::Application::SetPersistentDataPath(folder.Path());
+        Vorn::Game::LocalData::ResetCache();
+    }
+    ~ManagerFixture() override {
+        Engine::Application::Shutdown();
+        Engine::Web::Reset();
+        Vorn::Game::LocalData::ResetCache();
+    }
+
+    /// A manager on a new object, its sign-in states recorded from here on.
+    LumioManager* MakeManager() {
+        auto* manager = Engine::GameObject::Create("Lumio")->AddComponent<LumioManager>();
+        manager->Auth.State.AddListener(Engine::Action<const State&>([this](const State& s) { states.push_back(s); }),
+                                        ShouldRaise::False);
+        return manager;
+    }
+
+    /// Frames of `delta` with a short real sleep between them until `done` holds or `realLimit` passes.
+    bool StepUntil(const std::function<bool()>& done, float delta = 0.02f,
+                   std::chrono::milliseconds realLimit = std::chrono::seconds(5)) {
+        const auto deadline = std::chrono::steady_clock::now() + realLimit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            Frame(delta);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    /// Frames of `delta` until `seconds` of engine time have passed.
+    void StepFor(float seconds, float delta = 0.1f) {
+        for (float passed = 0; passed < seconds - 1e-4f; passed += delta) {
+            Frame(delta);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    /// One frame, after what `pump` does (a backend in the same process).
+    void Frame(float delta) {
+        if (pump) {
+            pump();
+        }
+        Engine::Application::Step(delta);
+    }
+
+    std::function<void()> pump;
+    Engine::Testing::TempFolder folder;
+    Engine::Testing::EngineScope engine;
+    Engine::Testing::LogCapture log;
+    std::vector<State> states;
+};
+
+} // namespace Vorn::Networking::Testing
