@@ -24,9 +24,8 @@ constexpr float BadgeDoneFraction = 0.9999f;
 constexpr float FinishedTolerance = 0.001f;
 
 Engine::Action<const AddressablesSettings&> SettingsListener(AddressablesManager* manager) {
-    return Engine::Action<const AddressablesSettings&>([manager](const AddressablesSettings& settings) {
-        manager->Init(settings);
-    });
+    return Engine::Action<const AddressablesSettings&>(
+        [manager](const AddressablesSettings& settings) { manager->Init(settings); });
 }
 
 // One millionth of the larger magnitude, as the engine's near-equality.
@@ -55,10 +54,9 @@ void AddressablesManager::OnAwake() {
     if (Title::IsFetched) {
         Init(container.Value);
     }
-    DownloadTasks.AddListener(
-        DataContainer<std::vector<AddressableDownloadTask>>::ValueListener::Bind<
-            &AddressablesManager::OnDownloadTasksUpdated>(this),
-        ShouldRaise::IfNonDefaultValue);
+    DownloadTasks.AddListener(DataContainer<std::vector<AddressableDownloadTask>>::ValueListener::Bind<
+                                  &AddressablesManager::OnDownloadTasksUpdated>(this),
+                              ShouldRaise::IfNonDefaultValue);
 }
 
 void AddressablesManager::OnDestroy() {

@@ -10,7 +10,8 @@
 namespace Vorn::Networking {
 
 bool RemoteAction::HasHashId() const {
-    return std::any_of(hashId.begin(), hashId.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+    return std::any_of(hashId.begin(), hashId.end(),
+                       [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
 }
 
 bool RemoteAction::ReadyForExecution() {

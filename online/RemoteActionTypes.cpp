@@ -64,7 +64,8 @@ bool UIPopUpAction::ReadyForExecution() {
 void UIPopUpAction::Invoke() {
     UI::UIPopup* window = UI::UIPopup::GetWindow(popUpType);
     if (window == nullptr) {
-        Engine::Debug::LogError("UIPopUp: no popup window of type " + std::to_string(static_cast<int>(popUpType)));
+        Engine::Debug::LogError("UIPopUp: no popup window of type " +
+                                std::to_string(static_cast<int>(popUpType)));
         return;
     }
     UI::UIPopup& popup = window->Clear();

@@ -118,7 +118,8 @@ struct PopUpButton {
     PopUpButton() = default;
     PopUpButton(UI::ButtonStyle buttonStyle, std::string buttonText, RemoteActionPtr buttonAction,
                 bool closes = true)
-        : style(buttonStyle), text(std::move(buttonText)), closesPopUp(closes), action(std::move(buttonAction)) {}
+        : style(buttonStyle), text(std::move(buttonText)), closesPopUp(closes),
+          action(std::move(buttonAction)) {}
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -209,9 +210,11 @@ template <>
 struct Lumio::Utility::EnumNames<Vorn::UI::PopUpType> {
     using E = Vorn::UI::PopUpType;
     static std::span<const EnumName<E>> Entries() {
-        static constexpr EnumName<E> entries[] = {
-            {E::Window, "Window"}, {E::Main, "Main"}, {E::Toast, "Toast"}, {E::Notification, "Notification"},
-            {E::Dark, "Dark"}};
+        static constexpr EnumName<E> entries[] = {{E::Window, "Window"},
+                                                  {E::Main, "Main"},
+                                                  {E::Toast, "Toast"},
+                                                  {E::Notification, "Notification"},
+                                                  {E::Dark, "Dark"}};
         return entries;
     }
 };

@@ -22,7 +22,8 @@ SettingsListener Listener(RemoteActionsManager* manager) {
 } // namespace
 
 const Engine::FieldTable& RemoteActionsManager::DesignerFields() {
-    static const auto table = Engine::FieldTable().Field("recorderTemplate", &RemoteActionsManager::recorderTemplate);
+    static const auto table =
+        Engine::FieldTable().Field("recorderTemplate", &RemoteActionsManager::recorderTemplate);
     return table;
 }
 
@@ -157,8 +158,7 @@ void RemoteActionsManager::OnRemoteSettingsUpdated(const RemoteSettingsPtr& sett
     }
     // A later raise of the same record must not schedule the list again.
     settings->actions.clear();
-    if (!isRecording && recorderTemplate &&
-        Extensions::Get<bool>(settings, "record_gameplay", false)) {
+    if (!isRecording && recorderTemplate && Extensions::Get<bool>(settings, "record_gameplay", false)) {
         Engine::GameObject* copy = Engine::Instantiate(recorderTemplate.Get(), transform());
         copy->SetName(recorderTemplate->name());
         isRecording = true;

@@ -73,7 +73,8 @@ protected:
     }
 
     std::int64_t now = 1'800'000'000'000;
-    std::shared_ptr<Services::RecordingAnalytics> analytics = std::make_shared<Services::RecordingAnalytics>();
+    std::shared_ptr<Services::RecordingAnalytics> analytics =
+        std::make_shared<Services::RecordingAnalytics>();
     LumioManager* manager = nullptr;
     RemoteActionsManager* actions = nullptr;
 };

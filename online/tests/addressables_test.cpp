@@ -47,10 +47,11 @@ protected:
 
     AddressablesManager* MakeManager() {
         auto* manager = Engine::GameObject::Create("Content")->AddComponent<AddressablesManager>();
-        manager->DownloadTasks.AddListener(Engine::Action<const Tasks&>([this](const Tasks& tasks) {
-                                               raises.push_back({Engine::Time::realtimeSinceStartup(), tasks});
-                                           }),
-                                           ShouldRaise::False);
+        manager->DownloadTasks.AddListener(
+            Engine::Action<const Tasks&>([this](const Tasks& tasks) {
+                raises.push_back({Engine::Time::realtimeSinceStartup(), tasks});
+            }),
+            ShouldRaise::False);
         return manager;
     }
 
@@ -76,11 +77,12 @@ protected:
     std::vector<Raise> raises;
     std::vector<std::int32_t> badges;
     std::vector<AddressableDownloadTask> downloaded;
-    Engine::Action<NotificationTag, std::int32_t> badgeListener{[this](NotificationTag tag, std::int32_t value) {
-        if (tag == NotificationTag::DownloadTasks) {
-            badges.push_back(value);
-        }
-    }};
+    Engine::Action<NotificationTag, std::int32_t> badgeListener{
+        [this](NotificationTag tag, std::int32_t value) {
+            if (tag == NotificationTag::DownloadTasks) {
+                badges.push_back(value);
+            }
+        }};
     Engine::Action<const AddressableDownloadTask&> downloadedListener{
         [this](const AddressableDownloadTask& task) { downloaded.push_back(task); }};
 };
@@ -105,7 +107,8 @@ TEST_F(AddressablesTest, PreloadDownloadsWithThrottledProgressAndTheBadge) {
     ASSERT_GE(raises.size(), 2u);
     EXPECT_FLOAT_EQ(raises.front().tasks.at(0).percentComplete, 0.0f);
     for (std::size_t i = 1; i < raises.size(); ++i) {
-        EXPECT_GE(raises[i].realtime - raises[i - 1].realtime, AddressablesManager::ProgressPollSeconds - 1e-4f)
+        EXPECT_GE(raises[i].realtime - raises[i - 1].realtime,
+                  AddressablesManager::ProgressPollSeconds - 1e-4f)
             << "raise " << i;
     }
     EXPECT_EQ(badges, (std::vector<std::int32_t>{1, 0}));
@@ -197,7 +200,8 @@ TEST_P(AddressablesFailureTest, LoaderErrorEndsThePreloadWithTheFlagFalse) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddressablesFailureTest,
     ::testing::Values(
-        FailureCase{"UnknownKey", R"({"preloadKeys": ["Missing"], "androidProperties": {"Platform": "Android"}})",
+        FailureCase{"UnknownKey",
+                    R"({"preloadKeys": ["Missing"], "androidProperties": {"Platform": "Android"}})",
                     "Content preload, download size: "},
         FailureCase{"RemoteCatalogRoot", R"({"preloadKeys": ["Containers/MenuSprites.asset"],
                                               "androidProperties": {"ContentRoot": "http://example.org"}})",
@@ -208,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
 // the download fails, which ends its task and the preload all the same.
 TEST_F(AddressablesTest, PropertyLeadingOutOfTheFolderFailsTheDownloadOnly) {
     AddressablesManager* manager = MakeManager();
-    RaiseSettings(R"({"preloadKeys": ["Containers/MenuSprites.asset"], "androidProperties": {"Platform": "../.."}})");
+    RaiseSettings(
+        R"({"preloadKeys": ["Containers/MenuSprites.asset"], "androidProperties": {"Platform": "../.."}})");
     StepUntil(manager, 2.0f);
     EXPECT_TRUE(manager->IsPreloadFinished.Value);
     ASSERT_EQ(manager->DownloadTasks.Value.size(), 1u);

@@ -37,8 +37,9 @@ protected:
 };
 
 TEST_F(RemoteActionsTest, PopupWithAButtonOpensTheAddressInTheNextPass) {
-    Deliver({R"({"Type":"UIPopUp","titleText":"t","buttons":[{"text":"Go","action":{"Type":"OpenUrl","url":"https://example.org"}}]})",
-             R"({"Type":"Teleport"})"});
+    Deliver(
+        {R"({"Type":"UIPopUp","titleText":"t","buttons":[{"text":"Go","action":{"Type":"OpenUrl","url":"https://example.org"}}]})",
+         R"({"Type":"Teleport"})"});
     EXPECT_THAT(log.Messages(Engine::LogType::Error),
                 ElementsAre("The type descriptor is not defined in Dictionary [Teleport]"));
     EXPECT_EQ(actions->Scheduled.size(), 1u);
@@ -80,9 +81,9 @@ class RemoteActionLimitTest : public RemoteActionsTest, public ::testing::WithPa
 // A limited action runs once per device, also across a restart; its count cannot land on another key.
 TEST_P(RemoteActionLimitTest, LimitHoldsAcrossARestart) {
     Vorn::Game::LocalData::SetPlayerID("player-7");
-    const std::string text = Event("limited", 0, (std::string(R"(,"executionCountLimit":1,"hashId":")") +
-                                                  GetParam().hashId + "\"")
-                                                     .c_str());
+    const std::string text =
+        Event("limited", 0,
+              (std::string(R"(,"executionCountLimit":1,"hashId":")") + GetParam().hashId + "\"").c_str());
     Deliver({text});
     Frame();
     // A restart: the pending list is forgotten, the counts stay on the phone.
@@ -98,7 +99,8 @@ TEST_P(RemoteActionLimitTest, LimitHoldsAcrossARestart) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RemoteActionLimitTest,
                          ::testing::Values(LimitCase{"Hashed", "welcome_1", 1}, LimitCase{"Blank", "  ", 2},
-                                           LimitCase{"Empty", "", 2}, LimitCase{"OtherSettingsKey", "player_id", 1}),
+                                           LimitCase{"Empty", "", 2},
+                                           LimitCase{"OtherSettingsKey", "player_id", 1}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RemoteActionsTest, CountsAreKeptUnderTheirOwnPrefix) {
@@ -145,7 +147,8 @@ TEST_F(RemoteActionsTest, PopupWaitsWhileItsWindowIsOpen) {
 }
 
 TEST_F(RemoteActionsTest, CloseButtonSchedulesItsAction) {
-    Deliver({R"({"Type":"UIPopUp","popUpType":"Main","closeButton":{"Type":"LogFirebaseEvent","eventName":"closed"},
+    Deliver(
+        {R"({"Type":"UIPopUp","popUpType":"Main","closeButton":{"Type":"LogFirebaseEvent","eventName":"closed"},
                  "content":[{"type":0,"value":"line"}],
                  "buttons":[{"style":"Green","text":"Stay","closesPopUp":false}]})"});
     Frame();
@@ -163,10 +166,11 @@ TEST_F(RemoteActionsTest, CloseButtonSchedulesItsAction) {
 
 TEST_F(RemoteActionsTest, RewardWaitsForTheMenuAndUsesTheHandoff) {
     std::vector<Game::RewardDescription> handed;
-    Game::RewardDescription::SetHandoff(
-        Game::RewardDescription::Handoff([&handed](const Game::RewardDescription& d) { handed.push_back(d); }));
-    Deliver({R"({"Type":"RewardItemsLocally","chestId":"c_gold","items":[{"id":"CO","itemClass":"currency","amount":50}]})",
-             R"({"Type":"FetchRemoteActions"})"});
+    Game::RewardDescription::SetHandoff(Game::RewardDescription::Handoff(
+        [&handed](const Game::RewardDescription& d) { handed.push_back(d); }));
+    Deliver(
+        {R"({"Type":"RewardItemsLocally","chestId":"c_gold","items":[{"id":"CO","itemClass":"currency","amount":50}]})",
+         R"({"Type":"FetchRemoteActions"})"});
     Frame();
     Frame();
     EXPECT_TRUE(handed.empty());
@@ -207,8 +211,10 @@ TEST_F(RemoteActionsTest, TheSameRecordRaisedTwiceSchedulesOnce) {
 }
 
 TEST_F(RemoteActionsTest, OnlySecureAddressesOpen) {
-    Deliver({R"({"Type":"OpenUrl","url":"http://example.org"})", R"({"Type":"OpenUrl","url":"file:///etc/passwd"})",
-             R"j({"Type":"OpenUrl","url":"javascript:alert(1)"})j", R"({"Type":"OpenUrl","url":"https://example.org/ok"})"});
+    Deliver({R"({"Type":"OpenUrl","url":"http://example.org"})",
+             R"({"Type":"OpenUrl","url":"file:///etc/passwd"})",
+             R"j({"Type":"OpenUrl","url":"javascript:alert(1)"})j",
+             R"({"Type":"OpenUrl","url":"https://example.org/ok"})"});
     Frame();
     EXPECT_THAT(Engine::Application::openedURLs(), ElementsAre("https://example.org/ok"));
     EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), 3u);
@@ -229,7 +235,8 @@ TEST_F(RemoteActionsTest, BrokenTextsAreSkippedAndTheRestScheduled) {
 }
 
 TEST_F(RemoteActionsTest, RecorderIsMadeOnceWhenTheSettingAsks) {
-    actions->recorderTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/Online/GameplayRecorder");
+    actions->recorderTemplate =
+        Engine::Resources::Load<Engine::GameObject>("Prefabs/Online/GameplayRecorder");
     ASSERT_TRUE(actions->recorderTemplate);
     Deliver({}, {{"record_gameplay", "false"}});
     EXPECT_FALSE(actions->isRecording);
@@ -242,13 +249,15 @@ TEST_F(RemoteActionsTest, RecorderIsMadeOnceWhenTheSettingAsks) {
 
 // Written by the game, "Type" comes first at every depth, and what is written reads back the same.
 TEST(RemoteActionJsonTest, TypeIsWrittenFirstAndReadsBack) {
-    const char* text = R"({"utc":5,"Type":"Repeating","repeatCount":1,"action":{"url":"https://a.b","Type":"OpenUrl"}})";
+    const char* text =
+        R"({"utc":5,"Type":"Repeating","repeatCount":1,"action":{"url":"https://a.b","Type":"OpenUrl"}})";
     RemoteActionPtr action;
     ASSERT_TRUE(Lumio::Utility::JsonReader::ParseInto(text, action));
     const std::string written = Lumio::Utility::JsonWriter::Dump(Lumio::Utility::JsonWriter::Write(action));
-    EXPECT_EQ(written, R"({"Type":"Repeating","hashId":"","executionCountLimit":0,"utc":5,"repeatCount":1,)"
-                       R"("intervalInMilliseconds":0,"action":{"Type":"OpenUrl","hashId":"","executionCountLimit":0,)"
-                       R"("utc":0,"url":"https://a.b"}})");
+    EXPECT_EQ(written,
+              R"({"Type":"Repeating","hashId":"","executionCountLimit":0,"utc":5,"repeatCount":1,)"
+              R"("intervalInMilliseconds":0,"action":{"Type":"OpenUrl","hashId":"","executionCountLimit":0,)"
+              R"("utc":0,"url":"https://a.b"}})");
     RemoteActionPtr again;
     ASSERT_TRUE(Lumio::Utility::JsonReader::ParseInto(written, again));
     EXPECT_EQ(Lumio::Utility::JsonWriter::Dump(Lumio::Utility::JsonWriter::Write(again)), written);
@@ -258,7 +267,8 @@ TEST(RemoteActionJsonTest, TypeIsWrittenFirstAndReadsBack) {
 TEST(RemoteActionJsonTest, PopupButtonsDefaultToClosing) {
     RemoteActionPtr action;
     ASSERT_TRUE(Lumio::Utility::JsonReader::ParseInto(
-        R"({"Type":"UIPopUp","buttons":[{"text":"a"},{"text":"b","closesPopUp":false,"style":"Red"}]})", action));
+        R"({"Type":"UIPopUp","buttons":[{"text":"a"},{"text":"b","closesPopUp":false,"style":"Red"}]})",
+        action));
     const auto* popup = dynamic_cast<UIPopUpAction*>(action.get());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->popUpType, UI::PopUpType::Main);
