@@ -51,7 +51,8 @@ void AddressablesManager::OnAwake() {
     settingsListener_ = SettingsListener(this);
     auto& container = Title::Settings::Addressables();
     container.AddListener(settingsListener_, ShouldRaise::False);
-    if (Title::IsFetched) {
+    // Title data without the content settings starts no preload.
+    if (Title::IsFetched && container.HasNonDefaultValue()) {
         Init(container.Value);
     }
     DownloadTasks.AddListener(DataContainer<std::vector<AddressableDownloadTask>>::ValueListener::Bind<
@@ -75,10 +76,10 @@ void AddressablesManager::OnDownloadTasksUpdated(const std::vector<AddressableDo
 
 void AddressablesManager::Init(const AddressablesSettings& settings) {
     // Overlapping runs would download the same bundles twice; the running one finishes the preload.
-    if (IsPreloadFinished.Value || preloadRunning_) {
+    if (IsPreloadFinished.Value || preloadStarted_) {
         return;
     }
-    preloadRunning_ = true;
+    preloadStarted_ = true;
     StartCoroutine(Preload(settings));
 }
 
@@ -93,14 +94,13 @@ Engine::Routine AddressablesManager::Preload(AddressablesSettings settings) {
     auto initialized = [initialize] { return initialize.IsDone(); };
     co_await Engine::WaitUntil(initialized);
     if (Failed(initialize, "catalog")) {
-        co_return; // stays running: no retries for the life of this object
+        failed_ = true;
+        co_return;
     }
-    failed_ = false;
     co_await DownloadDependenciesAsync(settings.preloadKeys);
     if (failed_) {
         co_return;
     }
-    preloadRunning_ = false;
     IsPreloadFinished.UpdateValue(true);
 }
 

@@ -32,8 +32,7 @@ public:
     DataContainer<std::vector<AddressableDownloadTask>> DownloadTasks;
     DataContainerValueType<bool> IsPreloadFinished;
 
-    // Starts the preload and returns at once; nothing once it finished, while a run is going, or for no
-    // settings.
+    // Starts the preload and returns at once; nothing once a run has started (no retries after a failure).
     void Init(const Lumio::Shared::Models::AddressablesSettings& settings);
     // Downloads the bundles the keys need, publishing progress; over at once when all are on the device.
     // A loader failure ends the awaiting routine with the error logged.
@@ -41,7 +40,8 @@ public:
     // Drops the tasks within 0.001 of done; raises the list once when any went.
     void ClearFinishedTasks();
 
-    bool IsPreloadRunning() const { return preloadRunning_; }
+    // A run started and has neither finished nor failed.
+    bool IsPreloadRunning() const { return preloadStarted_ && !failed_ && !IsPreloadFinished.Value; }
 
 protected:
     void OnAwake() override;
@@ -56,7 +56,7 @@ private:
     Engine::Action<const Lumio::Shared::Models::AddressablesSettings&> settingsListener_;
 
     bool awoke_ = false;
-    bool preloadRunning_ = false;
+    bool preloadStarted_ = false;
     bool failed_ = false;
 };
 

@@ -44,10 +44,13 @@ RemoteActionsManager* RemoteActionsManager::Instance() {
 }
 
 void RemoteActionsManager::OnAwake() {
-    if (LumioManager* manager = LumioManager::Inst()) {
-        listening_ = true;
-        manager->User.RemoteSettings.AddListener(Listener(this), ShouldRaise::IfNonDefaultValue);
+    LumioManager* manager = LumioManager::Inst();
+    if (manager == nullptr) {
+        Engine::Debug::LogError("RemoteActionsManager: LumioManager must exist before the remote actions");
+        return;
     }
+    listening_ = true;
+    manager->User.RemoteSettings.AddListener(Listener(this), ShouldRaise::IfNonDefaultValue);
 }
 
 void RemoteActionsManager::OnDestroy() {

@@ -150,6 +150,15 @@ TEST_F(AddressablesTest, EverythingCachedFinishesWithoutTaskEventOrBadge) {
     EXPECT_EQ(NotificationTagManager::GetValue(NotificationTag::DownloadTasks), 0);
 }
 
+TEST_F(AddressablesTest, TitleDataWithoutContentSettingsStartsNothing) {
+    Title::IsFetched = true;
+    AddressablesManager* manager = MakeManager();
+    StepUntil(manager, 0.5f);
+    EXPECT_FALSE(manager->IsPreloadRunning());
+    EXPECT_FALSE(manager->IsPreloadFinished.Value);
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+}
+
 TEST_F(AddressablesTest, RaisesWhileRunningStartOnePreload) {
     AddressablesManager* manager = MakeManager();
     RaiseSettings(GameSettings);
