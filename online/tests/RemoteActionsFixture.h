@@ -2,21 +2,13 @@
 // A backend manager and a remote-actions manager on objects, the popup templates, a device clock the test
 // moves, and the analytics stand-in. Remote settings are raised by the tests themselves.
 
-#include "ManagerFixture.h"
-#include "engine/assets/EngineTypes.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/Time.h"
-#include "foundation/assets/FoundationAssetTypes.h"
+#include "ScreenFixture.h"
 #include "models/RemoteSettings.h"
 #include "online/LumioTime.h"
 #include "online/MenuPresence.h"
 #include "online/RemoteActionsManager.h"
 #include "online/RewardDescription.h"
 #include "services/Analytics.h"
-#include "ui/UIPopup.h"
-#include "ui/UITypes.h"
-#include "ui/localization/LocalizationTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,18 +17,10 @@
 
 namespace Vorn::Networking::Testing {
 
-class RemoteActionsFixture : public ManagerFixture {
+class RemoteActionsFixture : public ScreenFixture {
 protected:
-    RemoteActionsFixture() {
-        Engine::RegisterEngineTypes();
-        Vorn::UI::RegisterLocalizationTypes();
-        SharedUtility::RegisterFoundationAssetTypes();
-        Vorn::UI::RegisterUITypes();
-        Engine::Time::SetUtcClock([this] { return now; });
+    RemoteActionsFixture() : ScreenFixture({"Prefabs/UI/Popups/Main", "Prefabs/UI/Popups/Toast"}) {
         LumioTime::serverUtcDelta = 0;
-        for (const char* path : {"Prefabs/UI/Popups/Main", "Prefabs/UI/Popups/Toast"}) {
-            Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>(path));
-        }
         manager = MakeManager();
         RemoteActionsManager::SetAnalytics(analytics);
         actions = MakeActionsManager();
@@ -72,7 +56,6 @@ protected:
         return names;
     }
 
-    std::int64_t now = 1'800'000'000'000;
     std::shared_ptr<Services::RecordingAnalytics> analytics =
         std::make_shared<Services::RecordingAnalytics>();
     LumioManager* manager = nullptr;

@@ -1,9 +1,4 @@
-#include "ManagerFixture.h"
-#include "engine/assets/EngineTypes.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/Time.h"
-#include "foundation/assets/FoundationAssetTypes.h"
+#include "ScreenFixture.h"
 #include "foundation/storage/LocalData.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "models/CatalogItem.h"
@@ -11,8 +6,6 @@
 #include "online/LastGameState.h"
 #include "online/LumioLinker.h"
 #include "ui/UIPopup.h"
-#include "ui/UITypes.h"
-#include "ui/localization/LocalizationTypes.h"
 #include "ui/localization/LocalizedText.h"
 
 #include <gmock/gmock.h>
@@ -50,17 +43,11 @@ struct FakeGroup {
     }
 };
 
-class LinkerTest : public ManagerFixture {
+class LinkerTest : public ScreenFixture {
 protected:
-    LinkerTest() {
-        Engine::RegisterEngineTypes();
-        Vorn::UI::RegisterLocalizationTypes();
-        SharedUtility::RegisterFoundationAssetTypes();
-        Vorn::UI::RegisterUITypes();
+    LinkerTest() : ScreenFixture({"Prefabs/UI/Popups/Main"}) {
         // The selections are kept enciphered, as in the game.
         SharedUtility::SecurePrefsSettings::Load();
-        Engine::Time::SetUtcClock([this] { return now; });
-        Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Popups/Main"));
         LumioLinker::Team = team.Link();
         LumioLinker::Room = room.Link();
         LumioLinker::PreviouslyExpiredItems.clear();
@@ -94,7 +81,6 @@ protected:
         return {};
     }
 
-    std::int64_t now = 1'800'000'000'000;
     FakeGroup<TeamMemberStatusMessage> team;
     FakeGroup<RoomMemberStatusMessage> room;
     LumioManager* manager = nullptr;
