@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -26,10 +28,14 @@ using UI::NotificationTagManager;
 // that a download spans several polls.
 class AddressablesTest : public ::testing::Test {
 protected:
-    // The title data's content settings as the stand-in backend serves them.
-    static constexpr const char* GameSettings =
-        R"({"initDelayMS": 0, "preloadKeys": ["Containers/MenuSprites.asset", "Containers/MenuVideos.asset"],
-            "androidProperties": {"Platform": "Android"}})";
+    // The content settings of the stand-in backend's title data, which the game's content folder serves.
+    static std::string ShippedSettings() {
+        std::ifstream file("assets/backend/title_data.json");
+        const auto titleData = nlohmann::json::parse(file);
+        return titleData.at("settings_addressables").dump();
+    }
+    const std::string shipped = ShippedSettings();
+    const char* GameSettings = shipped.c_str();
 
     AddressablesTest() {
         Engine::Application::SetPersistentDataPath(folder.Path());
