@@ -202,6 +202,13 @@ TEST_F(RemoteActionsTest, DefaultHandoffUnlocksAppliesAndCallsBack) {
     EXPECT_EQ(callbacks, 1);
 }
 
+TEST_F(RemoteActionsTest, QuitEndsTheApplication) {
+    Deliver({R"({"Type":"ApplicationQuit","utc":0})"});
+    EXPECT_FALSE(Engine::Application::isQuitting());
+    Frame();
+    EXPECT_TRUE(Engine::Application::isQuitting());
+}
+
 TEST_F(RemoteActionsTest, TheSameRecordRaisedTwiceSchedulesOnce) {
     auto record = Deliver({Event("once")});
     manager->User.RemoteSettings.UpdateValue(record);
