@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -127,6 +127,38 @@ TEST_F(AddressablesTest, PreloadDownloadsWithThrottledProgressAndTheBadge) {
     EXPECT_FALSE(manager->IsPreloadRunning());
     EXPECT_TRUE(raises.empty());
     EXPECT_EQ(downloaded.size(), 1u);
+}
+
+// A bundle of many files copied one per frame: progress moves every frame, the list hears of it per poll.
+TEST_F(AddressablesTest, ProgressIsPublishedAtMostOncePerPoll) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(folder.Path()) / "content";
+    nlohmann::json files = nlohmann::json::array();
+    for (int i = 0; i < 30; ++i) {
+        const std::string name = "part" + std::to_string(i) + ".txt";
+        fs::create_directories(root / "big");
+        std::ofstream(root / "big" / name) << "0123456789";
+        files.push_back({{"name", name}, {"size", 10}});
+    }
+    const nlohmann::json catalog = {
+        {"bundles",
+         nlohmann::json::array({{{"name", "big"}, {"address", "{ContentRoot}/big"}, {"files", files}}})},
+        {"assets", nlohmann::json::array({{{"key", "Big"}, {"bundle", "big"}, {"file", "part0.txt"}}})}};
+    std::ofstream(root / "catalog.json") << catalog.dump();
+    Engine::ContentBundles::SetContentRoot(root.string());
+
+    AddressablesManager* manager = MakeManager();
+    RaiseSettings(R"({"preloadKeys": ["Big"]})");
+    StepUntil(manager, 5.0f);
+    ASSERT_TRUE(manager->IsPreloadFinished.Value);
+    ASSERT_GE(raises.size(), 4u); // appended, at least two polls of progress, done
+    for (std::size_t i = 1; i < raises.size(); ++i) {
+        EXPECT_GE(raises[i].realtime - raises[i - 1].realtime,
+                  AddressablesManager::ProgressPollSeconds - 1e-4f)
+            << "raise " << i;
+        EXPECT_GT(raises[i].tasks.at(0).percentComplete, raises[i - 1].tasks.at(0).percentComplete);
+    }
+    EXPECT_FLOAT_EQ(raises.back().tasks.at(0).percentComplete, 1.0f);
 }
 
 TEST_F(AddressablesTest, EverythingCachedFinishesWithoutTaskEventOrBadge) {
