@@ -93,7 +93,9 @@ Engine::Routine AddressablesManager::Preload(AddressablesSettings settings) {
     auto initialize = Engine::ContentBundles::InitializeAsync();
     auto initialized = [initialize] { return initialize.IsDone(); };
     co_await Engine::WaitUntil(initialized);
-    if (Failed(initialize, "catalog")) {
+    const bool catalogFailed = Failed(initialize, "catalog");
+    Engine::ContentBundles::Release(initialize);
+    if (catalogFailed) {
         failed_ = true;
         co_return;
     }
@@ -111,11 +113,13 @@ Engine::Routine AddressablesManager::DownloadDependenciesAsync(std::vector<std::
     auto measure = Engine::ContentBundles::GetDownloadSizeAsync(keys);
     auto measured = [measure] { return measure.IsDone(); };
     co_await Engine::WaitUntil(measured);
-    if (Failed(measure, "download size")) {
+    const bool measureFailed = Failed(measure, "download size");
+    const std::int64_t size = measure.Result();
+    Engine::ContentBundles::Release(measure);
+    if (measureFailed) {
         failed_ = true;
         co_return;
     }
-    const std::int64_t size = measure.Result();
     if (size < 1) {
         co_return;
     }
