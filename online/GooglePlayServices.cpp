@@ -52,10 +52,11 @@ void GooglePlayServices::Authenticate(Engine::Action<bool, std::string> callback
         return;
     }
     try {
-        service->Authenticate(Engine::Action<Services::SignInStatus>([callback](Services::SignInStatus status) {
-            const bool success = status == Services::SignInStatus::Success;
-            Complete(callback, success, success ? std::string() : std::string(SignInFailedText));
-        }));
+        service->Authenticate(
+            Engine::Action<Services::SignInStatus>([callback](Services::SignInStatus status) {
+                const bool success = status == Services::SignInStatus::Success;
+                Complete(callback, success, success ? std::string() : std::string(SignInFailedText));
+            }));
     } catch (const std::exception& error) {
         Engine::Debug::LogException(std::current_exception());
         Complete(callback, false, error.what());

@@ -98,18 +98,20 @@ void LumioAuth::OnInitialize() {
     onDisconnected_ = Lumio::Messaging::Listener<void()>::Bind<&LumioAuth::OnDisconnected>(this);
     onLogInResponse_ =
         Lumio::Messaging::Listener<void(const LogInResponse&)>::Bind<&LumioAuth::OnLogInResponse>(this);
-    onLogInError_ = Lumio::Messaging::Listener<void(const ErrorResponse&)>::Bind<&LumioAuth::OnLogInError>(this);
+    onLogInError_ =
+        Lumio::Messaging::Listener<void(const ErrorResponse&)>::Bind<&LumioAuth::OnLogInError>(this);
     network.OnConnected.Add(onConnected_);
     network.OnDisconnected.Add(onDisconnected_);
     Manager()->Client.Auth.OnLogInResponse.Add(onLogInResponse_);
     Manager()->Client.Auth.OnLogInError.Add(onLogInError_);
     network.Messages().AddListener<Lumio::Shared::Messages::MultipleSessionsDetectedMessage>(
-        Lumio::Messaging::MessageListener<Lumio::Shared::Messages::MultipleSessionsDetectedMessage,
-                                          std::int32_t>::Bind<&LumioAuth::OnMultipleSessionsDetectedMessage>(this));
+        Lumio::Messaging::MessageListener<
+            Lumio::Shared::Messages::MultipleSessionsDetectedMessage,
+            std::int32_t>::Bind<&LumioAuth::OnMultipleSessionsDetectedMessage>(this));
     subscribed_ = true;
 
-    reconnect_.emplace(Manager());
-    fetchSettings_.emplace(Manager());
+    Reconnect.emplace(Manager());
+    FetchSettings.emplace(Manager());
 
     auto& settings = ConnectionSettings();
     settings.Load();
@@ -164,7 +166,7 @@ void LumioAuth::ForceReconnect() {
         return;
     }
     StartFetchSettings();
-    reconnect_->Stop();
+    Reconnect->Stop();
     StartReconnectLoop();
 }
 
@@ -181,19 +183,19 @@ void LumioAuth::TryReconnect() {
 void LumioAuth::StartReconnectLoop() {
     // The loop's first attempt runs inside Start; a failing attempt must not start the loop again.
     startingReconnect_ = true;
-    reconnect_->Start(ReconnectLoop(this));
+    Reconnect->Start(ReconnectLoop(this));
     startingReconnect_ = false;
 }
 
 void LumioAuth::StartFetchSettings() {
-    fetchSettings_->Start(FetchSettingsRoutine(this));
+    FetchSettings->Start(FetchSettingsRoutine(this));
 }
 
 void LumioAuth::SetLogInMethod(Engine::Action<> method) {
-    logInMethod_ = std::move(method);
+    logInMethod = std::move(method);
     // Before set-up (a scene still being built) the method is only stored.
-    if (logInMethod_ && Manager() != nullptr && NetworkOf(Manager()).Connected()) {
-        logInMethod_();
+    if (logInMethod && Manager() != nullptr && NetworkOf(Manager()).Connected()) {
+        logInMethod();
         State.TryUpdateValue(AuthState::Authenticating);
     }
 }
@@ -205,12 +207,12 @@ void LumioAuth::OnSettingsUpdated(const SettingsPtr& settings) {
 }
 
 void LumioAuth::OnConnected() {
-    if (reconnect_->Stop()) {
+    if (Reconnect->Stop()) {
         GameEvents::OnLumioReconnected.Invoke();
     }
     State.TryUpdateValue(AuthState::Connected);
-    if (logInMethod_) {
-        logInMethod_();
+    if (logInMethod) {
+        logInMethod();
         State.TryUpdateValue(AuthState::Authenticating);
     }
 }
@@ -237,7 +239,7 @@ Engine::Routine LumioAuth::ReconnectLoop(LumioAuth* self) {
 }
 
 Engine::Routine LumioAuth::FetchSettingsRoutine(LumioAuth* self) {
-    if (Engine::Time::realtimeSinceStartup() < self->nextFetchSettingsTime_) {
+    if (Engine::Time::realtimeSinceStartup() < self->nextFetchSettingsTime) {
         co_return;
     }
     const LumioConnectionSettings::Mirrors mirrors = LumioConnectionSettings::URIs();
@@ -268,7 +270,8 @@ Engine::Routine LumioAuth::FetchSettingsRoutine(LumioAuth* self) {
     }
 
     if (!Extensions::IsValid(fetched)) {
-        Engine::Debug::LogError("Unable to fetch valid settings " + Lumio::Utility::Json(mirrors.uris).dump());
+        Engine::Debug::LogError("Unable to fetch valid settings " +
+                                Lumio::Utility::Json(mirrors.uris).dump());
         self->OnUnableToFetchSettings.Invoke();
         co_return;
     }
@@ -278,9 +281,9 @@ Engine::Routine LumioAuth::FetchSettingsRoutine(LumioAuth* self) {
     if (!Extensions::HasParameter(fetched, MaintenanceState::MAINTENANCE)) {
         container.Save();
     }
-    self->nextFetchSettingsTime_ = Engine::Time::realtimeSinceStartup() + FetchSettingsInterval;
+    self->nextFetchSettingsTime = Engine::Time::realtimeSinceStartup() + FetchSettingsInterval;
     if (self->IsReconnecting()) {
-        self->reconnect_->Stop();
+        self->Reconnect->Stop();
         self->StartReconnectLoop();
     }
 }
@@ -292,8 +295,7 @@ void LumioAuth::ForgetPlayerIfAnother(const std::string& userId) {
     }
     // After a sign-out the stored id is empty; the id it cleared still tells whether this is another
     // account whose player must not inherit the last one's stored keys.
-    const std::string previous =
-        stored.empty() ? Engine::PlayerPrefs::GetString(LastPlayerIdKey) : stored;
+    const std::string previous = stored.empty() ? Engine::PlayerPrefs::GetString(LastPlayerIdKey) : stored;
     if (!previous.empty() && previous != userId) {
         PlayerPrefsExtension::DeleteAll();
     }
@@ -305,8 +307,8 @@ void LumioAuth::OnLogInResponse(const LogInResponse& response) {
     ForgetPlayerIfAnother(response.userId.value_or(std::string()));
     if (response.data && !Manager()->User.OnCombinedDataMessage(*response.data)) {
         // Half-applied sign-in data would leave the game waiting; show it and sign in afresh.
-        Manager()->Error.OnError(ErrorResponse::Create(0, std::string("Unable to apply the sign-in data"),
-                                                       std::nullopt));
+        Manager()->Error.OnError(
+            ErrorResponse::Create(0, std::string("Unable to apply the sign-in data"), std::nullopt));
         NetworkOf(Manager()).Disconnect();
         return;
     }
@@ -322,8 +324,8 @@ void LumioAuth::OnLogInError(const ErrorResponse& error) {
     }
 }
 
-void LumioAuth::OnMultipleSessionsDetectedMessage(const std::int32_t&,
-                                                  const Lumio::Shared::Messages::MultipleSessionsDetectedMessage&) {
+void LumioAuth::OnMultipleSessionsDetectedMessage(
+    const std::int32_t&, const Lumio::Shared::Messages::MultipleSessionsDetectedMessage&) {
     if (UIPopup* popup = UIPopup::Main()) {
         popup->Clear()
             .AddText("#multiple_sessions_detected")
@@ -349,7 +351,10 @@ void LumioAuth::OnLinkResult(LinkAccountResult result, const std::string& succes
                 .Open();
         }
     } else if (UIPopup* popup = UIPopup::Main()) {
-        popup->Clear().AddText(LinkResultName(result)).AddButton(LoKeys::Ok, {}, ButtonStyle::Default, true).Open();
+        popup->Clear()
+            .AddText(LinkResultName(result))
+            .AddButton(LoKeys::Ok, {}, ButtonStyle::Default, true)
+            .Open();
     }
 }
 
@@ -365,7 +370,8 @@ void LumioAuth::LinkFacebook(bool forceLink) {
     }
     if (!facebook->IsLoggedIn()) {
         const std::vector<std::string> permissions(FB_PERMISSIONS.begin(), FB_PERMISSIONS.end());
-        facebook->LogInWithReadPermissions(permissions, Engine::Action<bool>([this, forceLink](bool signedIn) {
+        facebook->LogInWithReadPermissions(permissions,
+                                           Engine::Action<bool>([this, forceLink](bool signedIn) {
                                                if (signedIn) {
                                                    LinkFacebook(forceLink);
                                                }
@@ -456,22 +462,21 @@ void LumioAuth::ForgetAndReloadScene() {
 }
 
 void LumioAuth::Destroy() {
-    if (subscribed_) {
-        auto& network = NetworkOf(Manager());
-        network.OnConnected.Remove(onConnected_);
-        network.OnDisconnected.Remove(onDisconnected_);
-        Manager()->Client.Auth.OnLogInResponse.Remove(onLogInResponse_);
-        Manager()->Client.Auth.OnLogInError.Remove(onLogInError_);
-        subscribed_ = false;
-        Manager()->Client.Auth.LogOut();
+    // The ban tear-down runs this before the manager's own destruction does; a second pass would store the
+    // emptied settings over the saved ones.
+    if (!subscribed_) {
+        return;
     }
+    auto& network = NetworkOf(Manager());
+    network.OnConnected.Remove(onConnected_);
+    network.OnDisconnected.Remove(onDisconnected_);
+    Manager()->Client.Auth.OnLogInResponse.Remove(onLogInResponse_);
+    Manager()->Client.Auth.OnLogInError.Remove(onLogInError_);
+    subscribed_ = false;
+    Manager()->Client.Auth.LogOut();
     ConnectionSettings().Destroy();
-    if (reconnect_) {
-        reconnect_->Stop();
-    }
-    if (fetchSettings_) {
-        fetchSettings_->Stop();
-    }
+    Reconnect->Stop();
+    FetchSettings->Stop();
 }
 
 } // namespace Vorn::Networking

@@ -87,8 +87,8 @@ public:
     /// The endpoint a player id's stable hash leads to: its magnitude modulo the endpoint count.
     static std::size_t EndpointIndex(std::int32_t playerIdHash, std::size_t endpointCount);
 
-    bool IsReconnecting() const { return reconnect_ && reconnect_->IsStarted(); }
-    bool IsFetchingSettings() const { return fetchSettings_ && fetchSettings_->IsStarted(); }
+    bool IsReconnecting() const { return Reconnect && Reconnect->IsStarted(); }
+    bool IsFetchingSettings() const { return FetchSettings && FetchSettings->IsStarted(); }
 
 protected:
     void OnInitialize() override;
@@ -112,10 +112,10 @@ private:
     static Engine::Routine ReconnectLoop(LumioAuth* self);
     static Engine::Routine FetchSettingsRoutine(LumioAuth* self);
 
-    Engine::Action<> logInMethod_;
-    std::optional<SharedUtility::CoroutineX> reconnect_;
-    std::optional<SharedUtility::CoroutineX> fetchSettings_;
-    float nextFetchSettingsTime_ = 0.0f;
+    Engine::Action<> logInMethod;
+    std::optional<SharedUtility::CoroutineX> Reconnect;
+    std::optional<SharedUtility::CoroutineX> FetchSettings;
+    float nextFetchSettingsTime = 0.0f;
     bool startingReconnect_ = false;
     bool subscribed_ = false;
 

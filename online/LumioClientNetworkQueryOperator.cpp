@@ -51,7 +51,8 @@ void LumioClientNetworkQueryOperator::Watch(DataContainer<AuthState>* state) {
     state_ = state;
     // A new manager may come with a new clock (each time provider counts from its own zero).
     nextTimeoutCheck = 0;
-    listener_ = Engine::Action<const AuthState&>::Bind<&LumioClientNetworkQueryOperator::OnAuthStateChanged>(this);
+    listener_ =
+        Engine::Action<const AuthState&>::Bind<&LumioClientNetworkQueryOperator::OnAuthStateChanged>(this);
     state_->AddListener(listener_, ShouldRaise::True);
 }
 
@@ -104,10 +105,11 @@ void LumioClientNetworkQueryOperator::CheckTimeouts(QueryResponsePublisher& publ
 std::vector<QueryResponsePublisher*> LumioClientNetworkQueryOperator::LogInPublishers() const {
     using namespace Lumio::Shared::Queries;
     using Lumio::Messaging::TypeIdProvider;
-    const std::uint16_t ids[] = {
-        TypeIdProvider::GetId<LogInWithDeviceIDRequest>(), TypeIdProvider::GetId<LogInWithFacebookRequest>(),
-        TypeIdProvider::GetId<LogInWithGooglePlayGamesServicesRequest>(),
-        TypeIdProvider::GetId<LogInWithGameCenterRequest>(), TypeIdProvider::GetId<LogInWithCustomIDRequest>()};
+    const std::uint16_t ids[] = {TypeIdProvider::GetId<LogInWithDeviceIDRequest>(),
+                                 TypeIdProvider::GetId<LogInWithFacebookRequest>(),
+                                 TypeIdProvider::GetId<LogInWithGooglePlayGamesServicesRequest>(),
+                                 TypeIdProvider::GetId<LogInWithGameCenterRequest>(),
+                                 TypeIdProvider::GetId<LogInWithCustomIDRequest>()};
     std::vector<QueryResponsePublisher*> found;
     for (const std::uint16_t id : ids) {
         if (QueryResponsePublisher* publisher = Queries()->FindPublisher(id)) {

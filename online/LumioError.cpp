@@ -89,14 +89,27 @@ std::string LumioError::Text(const Request* request, std::int32_t code, const st
 }
 
 void LumioError::OnInitialize() {
-    RequestLog::Register<Lumio::Shared::Queries::GetCombinedDataRequest>();
-    RequestLog::Register<Lumio::Shared::Queries::LinkFacebookAccountRequest>();
-    RequestLog::Register<Lumio::Shared::Queries::LinkGooglePlayGamesServicesRequest>();
-    RequestLog::Register<Lumio::Shared::Queries::UnlinkFacebookAccountRequest>();
-    RequestLog::Register<Lumio::Shared::Queries::UnlinkGooglePlayGamesServicesRequest>();
+    // Every request whose failure reaches the global hook: the wrappers' and the rooms module's.
+    using namespace Lumio::Shared::Queries;
+    RequestLog::Register<
+        AddFriendRequest, AssignRoomMatchRequest, BoostBattlePassRequest, ChooseInitialHeroRequest,
+        ClaimBattlePassItemRequest, ClaimBonusRequest, ClaimDailyLeaderboardRewardRequest,
+        ClaimMVPLeaderboardRewardRequest, ClaimMissionRewardRequest, ClaimReferredUserRewardRequest,
+        ClaimTrophyRoadItemRequest, ConsumeCurrencyRequest, ExchangeCurrencyRequest, FetchRoomRequest,
+        FetchRoomsRequest, GetCombinedDataRequest, GetFriendsRequest, LinkCustomIdRequest,
+        LinkDeviceIdRequest, LinkFacebookAccountRequest, LinkGameCenterRequest,
+        LinkGooglePlayGamesServicesRequest, LogUserEventRequest, MatchFinishedRestoreWinStreakRequest,
+        ModifyRoomGroupsRequest, ModifyRoomMemberRequest, OpenChestRequest, PurchaseItemRequest,
+        PurchaseWheelspinRequest, RemoveFriendRequest, ReportAppleAdServicesAttributionTokenRequest,
+        ReportGooglePlayInstallReferrerRequest, SetMatchFinishedRequest, SetMatchStartedRequest,
+        SetReferrerRequest, TakeRoomSpotRequest, UnlinkCustomIdRequest, UnlinkDeviceIdRequest,
+        UnlinkFacebookAccountRequest, UnlinkGameCenterRequest, UnlinkGooglePlayGamesServicesRequest,
+        UnlockItemRequest, UpdateDisplayNameRequest, UpdateRoomRequest, UpgradeHeroRequest, CreateRoomRequest,
+        JoinRoomRequest, LeaveGroupRequest, DestroyRoomRequest>();
 
     Manager()->Client.Client.Messages().AddListener<ErrorMessage>(
-        Lumio::Messaging::MessageListener<ErrorMessage, std::int32_t>::Bind<&LumioError::OnErrorMessage>(this));
+        Lumio::Messaging::MessageListener<ErrorMessage, std::int32_t>::Bind<&LumioError::OnErrorMessage>(
+            this));
     onErrorResponse_ = decltype(onErrorResponse_)::Bind<&LumioError::OnErrorResponse>(this);
     Lumio::Client::CloudRequestEvents::OnErrorResponse.Add(onErrorResponse_);
     subscribed_ = true;

@@ -38,7 +38,8 @@ protected:
 private:
     void OnErrorResponse(const Lumio::Messaging::Request& request,
                          const Lumio::Messaging::InternalMessages::ErrorResponse& error);
-    void OnErrorMessage(const std::int32_t& sender, const Lumio::Messaging::InternalMessages::ErrorMessage& message);
+    void OnErrorMessage(const std::int32_t& sender,
+                        const Lumio::Messaging::InternalMessages::ErrorMessage& message);
     void Show(const Lumio::Messaging::Request* request, std::int32_t code, const std::string& message);
 
     Lumio::Messaging::Listener<void(const Lumio::Messaging::Request&,

@@ -1,5 +1,6 @@
 #include "online/LumioManager.h"
 
+#include "engine/core/Object.h"
 #include "lumio/messaging/NetworkKeepAlive.h"
 #include "models/SharedCatalog.h"
 #include "models/utility/SignInHashSettings.h"
@@ -34,6 +35,12 @@ LumioManager::LumioManager()
 LumioManager::~LumioManager() = default;
 
 void LumioManager::OnAwake() {
+    // Bind now: a second manager made before anyone asked for the instance must not start too.
+    if (Inst() != this) {
+        Engine::Object::Destroy(gameObject());
+        isBeingDestroyed = true;
+        return;
+    }
     initialized_ = true;
     // The sign-in module first: it must hear the connection events before any other module.
     Auth.SetUp(this);

@@ -23,6 +23,9 @@ public:
 
     using Writer = std::function<std::string(const Lumio::Messaging::Request&)>;
 
+    template <Lumio::Messaging::RequestType... T>
+    requires(sizeof...(T) > 1) static void Register() { (Register<T>(), ...); }
+
     template <Lumio::Messaging::RequestType T>
     static void Register() {
         Writers()[T::kTypeId] = [](const Lumio::Messaging::Request& request) {

@@ -16,8 +16,8 @@ namespace Vorn::Networking {
 using Lumio::Shared::Models::UserBanRecord;
 using Lumio::Shared::Models::UserDataModel;
 using Vorn::UI::ButtonStyle;
-using Vorn::UI::LoKeys;
 using Vorn::UI::Localization;
+using Vorn::UI::LoKeys;
 using Vorn::UI::UIPopup;
 
 namespace {
@@ -85,8 +85,8 @@ void UserBanTracker::OnDataUpdated(const std::shared_ptr<UserDataModel>& data) {
     if (!ban) {
         return;
     }
-    const std::string reason =
-        ban->message.empty() ? Localization::Translate(defaultBanMessage) : Localization::Translate(ban->message);
+    const std::string reason = ban->message.empty() ? Localization::Translate(defaultBanMessage)
+                                                    : Localization::Translate(ban->message);
     if (UIPopup* popup = UIPopup::Main()) {
         popup->Clear()
             .SetTitle(defaultBanTitle)

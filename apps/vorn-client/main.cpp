@@ -4,14 +4,12 @@
 // balances once signed in.
 
 #include "apps/vorn-client/BootScene.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "online/LumioAuth.h"
-#include "online/LumioManager.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/core/EngineSeams.h"
 #include "foundation/core/FoundationCoreTypes.h"
@@ -21,6 +19,8 @@
 #include "foundation/storage/StorageTypes.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
+#include "online/LumioAuth.h"
+#include "online/LumioManager.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
@@ -117,7 +117,8 @@ void ReportSignIn(const Vorn::Networking::LumioManager& manager, bool newAccount
     std::printf("vorn-client: signed in as player %s%s\n", manager.Client.Auth.UserId().c_str(),
                 newAccount ? " (new account)" : "");
     std::printf("vorn-client: balances CO=%d GE=%d KE=%d KT=%d TI=%d\n", inventory.Coins.Value,
-                inventory.Gems.Value, inventory.Keys.Value, inventory.KeyTokens.Value, inventory.Tickets.Value);
+                inventory.Gems.Value, inventory.Keys.Value, inventory.KeyTokens.Value,
+                inventory.Tickets.Value);
 }
 
 // Frames in real time until the manager is signed in with its containers filled, or the time is up.
@@ -187,7 +188,8 @@ int main(int argc, char** argv) {
                 });
         }
         if (!WaitForSignIn(delta, std::chrono::seconds(15))) {
-            std::fprintf(stderr, "vorn-client: not signed in to the backend at %s\n", options.backend.c_str());
+            std::fprintf(stderr, "vorn-client: not signed in to the backend at %s\n",
+                         options.backend.c_str());
             Engine::Application::Shutdown();
             return 1;
         }

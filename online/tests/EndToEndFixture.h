@@ -1,21 +1,12 @@
 #pragma once
-// The whole road as the game meets it: the stand-in backend in this process on a database file, a
-// backend manager signing in by device id, and the popup templates so that what the player would see can
-// be read back.
+// The whole road as the game meets it: the stand-in backend in this process on a database file and a
+// backend manager signing in by device id.
 
 #include "ManagerFixture.h"
 #include "backend/core/testing/BackendFixture.h"
 #include "backend/server/LumioBackend.h"
-#include "engine/assets/EngineTypes.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Instantiate.h"
 #include "foundation/core/GameEvents.h"
-#include "foundation/assets/FoundationAssetTypes.h"
 #include "lumio/schema/SignInMessages.h"
-#include "ui/UIPopup.h"
-#include "ui/UITypes.h"
-#include "ui/localization/LocalizationTypes.h"
-#include "ui/localization/LocalizedText.h"
 
 #include <memory>
 #include <string>
@@ -26,10 +17,6 @@ namespace Vorn::Networking::Testing {
 class EndToEndFixture : public ManagerFixture {
 protected:
     EndToEndFixture() {
-        Engine::RegisterEngineTypes();
-        Vorn::UI::RegisterLocalizationTypes();
-        SharedUtility::RegisterFoundationAssetTypes();
-        Vorn::UI::RegisterUITypes();
         StartBackend(0);
         pump = [this] {
             if (backend) {
@@ -56,9 +43,23 @@ protected:
         Vorn::Game::GameEvents::OnLumioReconnected.Add(countReconnected);
     }
 
+    // The administrators' proof constants of these tests only.
+    static constexpr char16_t kAdminSecret[] = u"administration secret of the online tests";
+    static constexpr char16_t kAdminAlphabet[] = u"ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+
+    static Lumio::Backend::BackendSettings Settings() {
+        auto settings = Lumio::Backend::Testing::TestSettings();
+        Lumio::Utility::SignInHashSettings admin;
+        admin.rolling = settings.signIn.rolling;
+        admin.secret = kAdminSecret;
+        admin.alphabet = kAdminAlphabet;
+        settings.adminSignIn = admin;
+        return settings;
+    }
+
     void StartBackend(std::uint16_t port) {
-        Lumio::Backend::LumioBackendConfig config{folder.Path() + "/backend.sqlite",
-                                                  Lumio::Backend::Testing::TestSettings()};
+        Lumio::Backend::LumioBackendConfig config{folder.Path() + "/backend.sqlite", Settings()};
+        config.settings.contentDir = contentDir;
         auto created = Lumio::Backend::LumioBackend::Create(config);
         ASSERT_TRUE(created) << created.GetError().message;
         backend = std::move(created).Value();
@@ -91,26 +92,7 @@ protected:
         return manager->Auth.State.Value == State::Authenticated;
     }
 
-    void MakePopups() {
-        for (const char* path : {"Prefabs/UI/Popups/Main", "Prefabs/UI/Popups/Toast",
-                                 "Prefabs/UI/Popups/Notification"}) {
-            const auto* prefab = Engine::Resources::Load<Engine::GameObject>(path);
-            ASSERT_NE(prefab, nullptr) << path;
-            Engine::Instantiate(prefab);
-        }
-    }
-
-    /// The keys or texts of the lines a popup shows.
-    static std::vector<std::string> Lines(const Vorn::UI::UIPopup* popup) {
-        std::vector<std::string> lines;
-        for (const auto& spawned : popup->spawnedObjects) {
-            if (auto* text = dynamic_cast<Vorn::UI::LocalizedText*>(spawned.Get())) {
-                lines.push_back(text->DictKey().empty() ? text->GetTextValue() : text->DictKey());
-            }
-        }
-        return lines;
-    }
-
+    std::string contentDir = "assets/backend";
     std::unique_ptr<Lumio::Backend::LumioBackend> backend;
     std::vector<State> statesAtReady;
     std::vector<bool> readyValues;

@@ -1,19 +1,29 @@
 #pragma once
-// A fresh engine, key-value store and web layer per test, a backend manager on an object, and frame
-// stepping that gives the network threads real time between frames.
+// A fresh engine, key-value store and web layer per test, a backend manager on an object, frame stepping
+// that gives the network threads real time between frames, and the popups read back.
 
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Testing.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/tests/TempFolder.h"
 #include "engine/web/Web.h"
+#include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/storage/LocalData.h"
 #include "online/LumioManager.h"
+#include "ui/UIPopup.h"
+#include "ui/UIPopupButton.h"
+#include "ui/UITypes.h"
+#include "ui/localization/LocalizationTypes.h"
+#include "ui/localization/LocalizedText.h"
 
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -36,8 +46,9 @@ protected:
     /// A manager on a new object, its sign-in states recorded from here on.
     LumioManager* MakeManager() {
         auto* manager = Engine::GameObject::Create("Lumio")->AddComponent<LumioManager>();
-        manager->Auth.State.AddListener(Engine::Action<const State&>([this](const State& s) { states.push_back(s); }),
-                                        ShouldRaise::False);
+        manager->Auth.State.AddListener(
+            Engine::Action<const State&>([this](const State& s) { states.push_back(s); }),
+            ShouldRaise::False);
         return manager;
     }
 
@@ -61,6 +72,49 @@ protected:
             Frame(delta);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+
+    /// The popup templates and the authored localisation, so that what the player would see can be read.
+    void MakePopups() {
+        Engine::RegisterEngineTypes();
+        Vorn::UI::RegisterLocalizationTypes();
+        SharedUtility::RegisterFoundationAssetTypes();
+        Vorn::UI::RegisterUITypes();
+        // The authored localisation, so that keys translate as in the game.
+        Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Localization"));
+        for (const char* path :
+             {"Prefabs/UI/Popups/Main", "Prefabs/UI/Popups/Toast", "Prefabs/UI/Popups/Notification"}) {
+            const auto* prefab = Engine::Resources::Load<Engine::GameObject>(path);
+            ASSERT_NE(prefab, nullptr) << path;
+            Engine::Instantiate(prefab);
+        }
+    }
+
+    /// The keys or texts of the lines a popup shows.
+    static std::vector<std::string> Lines(const Vorn::UI::UIPopup* popup) {
+        std::vector<std::string> lines;
+        for (const auto& spawned : popup->spawnedObjects) {
+            if (auto* text = dynamic_cast<Vorn::UI::LocalizedText*>(spawned.Get())) {
+                lines.push_back(text->DictKey().empty() ? text->GetTextValue() : text->DictKey());
+            }
+        }
+        return lines;
+    }
+
+    /// The labels of the buttons a popup shows.
+    static std::vector<std::string> Buttons(const Vorn::UI::UIPopup* popup) {
+        std::vector<std::string> labels;
+        for (const auto& spawned : popup->spawnedObjects) {
+            if (auto* button = dynamic_cast<Vorn::UI::UIPopupButton*>(spawned.Get());
+                button && button->labelText) {
+                labels.push_back(button->labelText->GetTextValue());
+            }
+        }
+        return labels;
+    }
+
+    static std::string Title(const Vorn::UI::UIPopup* popup) {
+        return popup->titleText ? popup->titleText->GetTextValue() : std::string();
     }
 
     /// One frame, after what `pump` does (a backend in the same process).

@@ -5,9 +5,8 @@
 #include "online/LumioError.h"
 #include "online/UserBanTracker.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <string>
@@ -62,15 +61,15 @@ TEST(ConnectionSettingsHelpers, Parameters) {
 TEST(ConnectionSettingsHelpers, MaintenanceIsInForceOnlyStrictlyInsideItsWindow) {
     constexpr std::int64_t start = 1'700'000'000'000;
     constexpr std::int64_t end = start + 60'000;
-    const auto settings = Make({"a:1"}, {{"maintenance", "{\"startUtc\":" + std::to_string(start) +
-                                                             ",\"endUtc\":" + std::to_string(end) +
-                                                             ",\"message\":\"#soon\"}"}});
+    const auto settings =
+        Make({"a:1"}, {{"maintenance", "{\"startUtc\":" + std::to_string(start) + ",\"endUtc\":" +
+                                           std::to_string(end) + ",\"message\":\"#soon\"}"}});
     struct Case {
         std::int64_t now;
         bool inForce;
     };
-    for (const Case c : {Case{start - 1, false}, Case{start, false}, Case{start + 1, true}, Case{end - 1, true},
-                         Case{end, false}}) {
+    for (const Case c : {Case{start - 1, false}, Case{start, false}, Case{start + 1, true},
+                         Case{end - 1, true}, Case{end, false}}) {
         Engine::Time::SetUtcClock([now = c.now] { return now; });
         std::optional<MaintenanceState> state;
         EXPECT_EQ(Extensions::IsInMaintenance(settings, state), c.inForce) << c.now;
@@ -128,7 +127,9 @@ TEST(BanRecords, InForceStrictlyBetweenStartAndEnd) {
         {"none", {}, std::nullopt},
         {"starts now", {{now, now + 1000, "a"}}, std::nullopt},
         {"ends now", {{now - 1000, now, "a"}}, std::nullopt},
-        {"first in force wins", {{now - 10, now - 5, "old"}, {now - 1, now + 1, "b"}, {now - 2, now + 2, "c"}}, "b"},
+        {"first in force wins",
+         {{now - 10, now - 5, "old"}, {now - 1, now + 1, "b"}, {now - 2, now + 2, "c"}},
+         "b"},
     };
     for (const Case& c : cases) {
         const auto ban = UserBanTracker::ActiveBan(c.records, now);

@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace Vorn::Networking {
@@ -50,8 +49,11 @@ protected:
             {"/good", {200, "OK", {}, Document(endpoint), false}},
             {"/blank", {200, "OK", {}, Document("[\" \",\"127.0.0.1:1\"]"), false}},
             {"/maintenance",
-             {200, "OK", {},
-              Document(endpoint, "{\"maintenance\":\"{\\\"startUtc\\\":0,\\\"endUtc\\\":1}\"}"), false}},
+             {200,
+              "OK",
+              {},
+              Document(endpoint, "{\"maintenance\":\"{\\\"startUtc\\\":0,\\\"endUtc\\\":1}\"}"),
+              false}},
         },
         LoopbackHttpServer::kHttps};
 };

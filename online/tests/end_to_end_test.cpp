@@ -4,19 +4,18 @@
 #include "lumio/schema/ItemClaimMessages.h"
 #include "online/LumioConnectionSettings.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace Vorn::Networking {
 namespace {
 
-using ::testing::ElementsAre;
 using Lumio::Shared::Queries::UnlockItemRequest;
 using Lumio::Shared::Queries::UnlockItemResponse;
+using ::testing::ElementsAre;
 
 class EndToEndTest : public Testing::EndToEndFixture {
 protected:
@@ -52,7 +51,8 @@ TEST_F(EndToEndTest, FirstStartFetchesTheSettingsSignsInAndFillsTheContainers) {
         {{"/lumio.json",
           {200, "OK", {}, "{\"endpoints\":[\"127.0.0.1:" + std::to_string(backend->Port()) + "\"]}", false}}},
         Engine::Testing::LoopbackHttpServer::kHttps};
-    LumioConnectionSettings::SetURIs({{mirror.Url("/lumio.json")}, 2, 65536, Engine::Testing::kLoopbackCertificateFile});
+    LumioConnectionSettings::SetURIs(
+        {{mirror.Url("/lumio.json")}, 2, 65536, Engine::Testing::kLoopbackCertificateFile});
 
     LumioManager* manager = MakeSigningInManager("e2e-first");
     Count(manager);
@@ -101,6 +101,28 @@ TEST_F(EndToEndTest, RestartedBackendIsRejoinedAndALostAnswerIsReplayedOnce) {
     EXPECT_EQ(manager->Inventory.Gems.Value, 100);
 }
 
+TEST_F(EndToEndTest, PauseAndResumeReachTheBackendOnlyWhileConnected) {
+    LumioManager* manager = SignIn("e2e-pause");
+    auto& server = backend->Host().Server();
+    ASSERT_EQ(server.ConnectionIds().size(), 1u);
+    const auto silenceDeadline = [&] {
+        return server.GetConnection(server.ConnectionIds().front())->LastInboundTimestamp;
+    };
+    const double before = silenceDeadline();
+    Engine::Application::SetPaused(true);
+    ASSERT_TRUE(StepUntil([&] { return silenceDeadline() > before + 100; }));
+    Engine::Application::SetPaused(false);
+    ASSERT_TRUE(StepUntil([&] { return silenceDeadline() < before + 100; }));
+
+    const std::uint16_t port = backend->Port();
+    StopBackend();
+    ASSERT_TRUE(StepUntil([&] { return manager->Auth.State.Value == State::None; }));
+    Engine::Application::SetPaused(true);
+    Engine::Application::SetPaused(false);
+    StartBackend(port);
+    EXPECT_TRUE(StepUntil([&] { return SignedIn(manager); }, 0.05f, std::chrono::seconds(20)));
+}
+
 TEST_F(EndToEndTest, PurchaseMadeWhileDisconnectedIsChargedOnceAfterSignIn) {
     LumioManager* manager = SignIn("e2e-offline-purchase");
     const std::string userId = manager->Client.Auth.UserId();
@@ -111,7 +133,9 @@ TEST_F(EndToEndTest, PurchaseMadeWhileDisconnectedIsChargedOnceAfterSignIn) {
     int failures = 0;
     manager->Client.Inventory.UnlockItem.Execute(
         Alien(), [&](const UnlockItemResponse&) { ++answers; },
-        [&](const UnlockItemRequest&, const Lumio::Messaging::InternalMessages::ErrorResponse&) { ++failures; });
+        [&](const UnlockItemRequest&, const Lumio::Messaging::InternalMessages::ErrorResponse&) {
+            ++failures;
+        });
     StepFor(3.0f);
     StartBackend(port);
     ASSERT_TRUE(StepUntil([&] { return answers > 0; }, 0.05f, std::chrono::seconds(20)));
@@ -127,7 +151,8 @@ TEST_F(EndToEndTest, BackendThatIgnoresTheLogInIsLeftAfterFifteenSecondsAndTried
     ASSERT_TRUE(silent.Start(0, "127.0.0.1"));
     pump = [&silent] { silent.Update(); };
     Engine::PlayerPrefs::SetString(LumioAuth::ConnectionSettingsKey,
-                                   "{\"endpoints\":[\"127.0.0.1:" + std::to_string(silent.LocalPort()) + "\"]}");
+                                   "{\"endpoints\":[\"127.0.0.1:" + std::to_string(silent.LocalPort()) +
+                                       "\"]}");
     LumioManager* manager = MakeSigningInManager("e2e-silent");
     ASSERT_TRUE(StepUntil([&] { return manager->Auth.State.Value == State::Authenticating; }));
     StepFor(14.5f);

@@ -6,7 +6,6 @@
 #include "online/LumioClientNetworkQueryOperator.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <span>
@@ -60,7 +59,8 @@ protected:
     void Request() {
         client.Queries().Request<GetCombinedDataRequest, GetCombinedDataResponse>(
             GetCombinedDataRequest{}, [](const GetCombinedDataResponse&) {},
-            [this](const GetCombinedDataRequest&, const ErrorResponse& error) { failed = error.code; }, 0, 15.0);
+            [this](const GetCombinedDataRequest&, const ErrorResponse& error) { failed = error.code; }, 0,
+            15.0);
     }
 
     void Go(std::initializer_list<State> states) {
@@ -77,7 +77,8 @@ protected:
         }
     }
 
-    std::shared_ptr<Lumio::Messaging::ScriptedClock> clock = std::make_shared<Lumio::Messaging::ScriptedClock>(100);
+    std::shared_ptr<Lumio::Messaging::ScriptedClock> clock =
+        std::make_shared<Lumio::Messaging::ScriptedClock>(100);
     std::shared_ptr<LumioClientNetworkQueryOperator> queryOperator =
         std::make_shared<LumioClientNetworkQueryOperator>();
     ScriptedClient client{queryOperator};
@@ -98,8 +99,9 @@ TEST_F(QueryOperatorTest, RequestWhileDisconnectedWaitsForSignInThenTimesOutFrom
     Go({State::Authenticated});
     EXPECT_EQ(client.sent, 1);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "Warning! A pending <Lumio.Shared.Queries.GetCombinedDataRequest> request with status "
-                           "[UnableToSend] was detected from the previous connection. Resending the request.");
+    EXPECT_EQ(warnings[0],
+              "Warning! A pending <Lumio.Shared.Queries.GetCombinedDataRequest> request with status "
+              "[UnableToSend] was detected from the previous connection. Resending the request.");
 
     Run(14.95);
     EXPECT_FALSE(failed);
@@ -126,7 +128,8 @@ TEST_F(QueryOperatorTest, WhileSigningInOnlyTheLogInTimesOut) {
     std::optional<std::int32_t> logInFailed;
     client.Queries().Request<LogInWithDeviceIDRequest, LogInResponse>(
         LogInWithDeviceIDRequest{}, [](const LogInResponse&) {},
-        [&](const LogInWithDeviceIDRequest&, const ErrorResponse& error) { logInFailed = error.code; }, 0, 15.0);
+        [&](const LogInWithDeviceIDRequest&, const ErrorResponse& error) { logInFailed = error.code; }, 0,
+        15.0);
     Run(15.3);
     EXPECT_EQ(logInFailed, 408);
     EXPECT_FALSE(failed);
