@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string written = JsonWriter::Dump(JsonWriter::Write(action));
     Vorn::Networking::RemoteActionPtr again;
-    if (!JsonReader::ParseInto(written, again) || !again || JsonWriter::Dump(JsonWriter::Write(again)) != written) {
+    if (!JsonReader::ParseInto(written, again) || !again ||
+        JsonWriter::Dump(JsonWriter::Write(again)) != written) {
         std::abort();
     }
     return 0;
