@@ -126,6 +126,15 @@ void Application::Quit() {
     runtime.BroadcastQuit();
 }
 
+void Application::OpenURL(const std::string& url) {
+    Runtime::Get().openedUrls.push_back(url);
+    Debug::Log("OpenURL: " + url);
+}
+
+const std::vector<std::string>& Application::openedURLs() {
+    return Runtime::Get().openedUrls;
+}
+
 void Application::Shutdown() {
     Runtime::Get().Shutdown();
 }

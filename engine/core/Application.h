@@ -51,6 +51,11 @@ public:
     static void SetPaused(bool paused);
     /// Raises OnApplicationFocus on every active behaviour when the state changes.
     static void SetFocused(bool focused);
+    /// Asks the platform to open a web address. There is no browser to hand it to here: the address is
+    /// recorded (and written to the log), so runs and tests can see what would have opened.
+    static void OpenURL(const std::string& url);
+    /// Every address OpenURL was given since start-up or the last Shutdown, in order.
+    static const std::vector<std::string>& openedURLs();
     /// Raises OnApplicationQuit on every active behaviour and the quitting event once, then ends Run.
     static void Quit();
 

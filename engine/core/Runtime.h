@@ -170,6 +170,7 @@ public:
     bool batchMode = false;
     bool graphicsDevice = true;
     bool quitting = false;
+    std::vector<std::string> openedUrls;
     bool paused = false;
     bool focused = true;
     std::string dataPath;

@@ -161,6 +161,7 @@ void Runtime::Shutdown() {
     batchMode = false;
     graphicsDevice = true;
     quitting = false;
+    openedUrls.clear();
     paused = false;
     focused = true;
     dataPath.clear();

@@ -197,5 +197,14 @@ TEST_F(FrameTest, PauseFocusAndQuitReachStartedBehaviours) {
     EXPECT_THAT(Journal(), ElementsAre("pause", "resume", "blur", "quit"));
 }
 
+// Headless there is no browser: addresses are kept in order for the run and forgotten at the next reset.
+TEST_F(FrameTest, OpenedAddressesAreRecordedUntilTheEngineResets) {
+    Application::OpenURL("https://example.org/a");
+    Application::OpenURL("https://example.org/b");
+    EXPECT_THAT(Application::openedURLs(), ElementsAre("https://example.org/a", "https://example.org/b"));
+    Application::Shutdown();
+    EXPECT_TRUE(Application::openedURLs().empty());
+}
+
 } // namespace
 } // namespace Engine::Testing
