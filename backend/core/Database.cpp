@@ -96,9 +96,15 @@ std::string Statement::Text(int column) const {
 }
 
 std::vector<std::uint8_t> Statement::Blob(int column) const {
+    const auto bytes = BlobView(column);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::span<const std::uint8_t> Statement::BlobView(int column) const {
     const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, column));
     const int size = sqlite3_column_bytes(statement_, column);
-    return data == nullptr ? std::vector<std::uint8_t>() : std::vector<std::uint8_t>(data, data + size);
+    return data == nullptr ? std::span<const std::uint8_t>()
+                           : std::span<const std::uint8_t>(data, static_cast<std::size_t>(size));
 }
 
 void Statement::Reset() {
@@ -152,7 +158,7 @@ void Database::Execute(std::string_view sql) {
 }
 
 Statement& Database::Prepare(std::string_view sql) {
-    auto found = statements_.find(std::string(sql));
+    auto found = statements_.find(sql);
     if (found == statements_.end()) {
         found = statements_.emplace(std::string(sql), std::make_unique<Statement>(db_, sql)).first;
     }

@@ -9,8 +9,10 @@
 
 #include "backend/core/Checkpointer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -61,6 +63,8 @@ public:
     double Double(int column) const;
     std::string Text(int column) const;
     std::vector<std::uint8_t> Blob(int column) const;
+    // The column's bytes in place: valid until the next Step, Reset or read of that column.
+    std::span<const std::uint8_t> BlobView(int column) const;
 
     void Reset();
 
@@ -90,8 +94,14 @@ public:
 private:
     static int OnCommitted(void* self, sqlite3* db, const char* name, int logPages);
 
+    // Looked up by the caller's text as it is, without copying it into a string first.
+    struct SqlHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view sql) const { return std::hash<std::string_view>{}(sql); }
+    };
+
     sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
+    std::unordered_map<std::string, std::unique_ptr<Statement>, SqlHash, std::equal_to<>> statements_;
     // Null for an in-memory database, which has no log to copy back.
     std::unique_ptr<Checkpointer> checkpointer_;
 };

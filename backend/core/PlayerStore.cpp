@@ -16,7 +16,7 @@ std::vector<std::uint8_t> EncodeOrThrow(const T& value) {
 }
 
 template <class T>
-void DecodeOrThrow(const std::vector<std::uint8_t>& bytes, T& target) {
+void DecodeOrThrow(std::span<const std::uint8_t> bytes, T& target) {
     const auto decoded = Messaging::DecodeInto(bytes, target);
     if (!decoded) {
         throw DatabaseError("a stored player record does not decode: " + decoded.GetError().message);
@@ -49,9 +49,9 @@ std::optional<PlayerRecord> PlayerStore::Load(const std::string& userId) {
         return std::nullopt;
     }
     PlayerRecord player;
-    DecodeOrThrow(select.Blob(0), player.account);
-    DecodeOrThrow(select.Blob(1), player.data);
-    DecodeOrThrow(select.Blob(2), player.inventory);
+    DecodeOrThrow(select.BlobView(0), player.account);
+    DecodeOrThrow(select.BlobView(1), player.data);
+    DecodeOrThrow(select.BlobView(2), player.inventory);
     select.Reset();
     player.account.id = userId;
     return player;
