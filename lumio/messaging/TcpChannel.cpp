@@ -67,38 +67,64 @@ TcpChannel::~TcpChannel() {
     }
 }
 
+bool TcpChannel::AcceptsLength(std::size_t size) const {
+    if (Frame::IsValidLength(static_cast<std::int64_t>(size), settings_.maxSendSize)) {
+        return true;
+    }
+    // A frame carries at least one byte.
+    Logger::ErrorFormat("TCP send of {0} bytes is outside 1..{1} on connection {2}", size, settings_.maxSendSize,
+                        id_);
+    return false;
+}
+
 TcpChannel::SendResult TcpChannel::Send(std::span<const std::uint8_t> bytes) {
     if (!connected_) {
         return SendResult::NotConnected;
     }
-    if (!Frame::IsValidLength(static_cast<std::int64_t>(bytes.size()), settings_.maxSendSize)) {
-        // A frame carries at least one byte.
-        Logger::ErrorFormat("TCP send of {0} bytes is outside 1..{1} on connection {2}", bytes.size(),
-                            settings_.maxSendSize, id_);
+    if (!AcceptsLength(bytes.size())) {
         return SendResult::TooLarge;
     }
-    bool queued = false;
+    std::vector<std::uint8_t> copy = events_.Buffers().Rent();
+    copy.assign(bytes.begin(), bytes.end());
+    return Enqueue(std::move(copy));
+}
+
+TcpChannel::SendResult TcpChannel::Send(std::vector<std::uint8_t>&& frame) {
+    if (!connected_) {
+        events_.Buffers().Return(std::move(frame));
+        return SendResult::NotConnected;
+    }
+    if (!AcceptsLength(frame.size())) {
+        events_.Buffers().Return(std::move(frame));
+        return SendResult::TooLarge;
+    }
+    return Enqueue(std::move(frame));
+}
+
+TcpChannel::SendResult TcpChannel::Enqueue(std::vector<std::uint8_t>&& frame) {
+    SendResult result = SendResult::Queued;
     {
         std::lock_guard lock(sendMutex_);
         if (closing_ || draining_) {
-            return SendResult::NotConnected;
-        }
-        if (sendQueue_.size() < settings_.sendQueueLimit) {
-            std::vector<std::uint8_t> copy = events_.Buffers().Rent();
-            copy.assign(bytes.begin(), bytes.end());
-            sendQueue_.push_back(std::move(copy));
-            queued = true;
+            result = SendResult::NotConnected;
+        } else if (sendQueue_.size() >= settings_.sendQueueLimit) {
+            result = SendResult::QueueFull;
+        } else {
+            sendQueue_.push_back(std::move(frame));
         }
     }
-    if (queued) {
+    if (result == SendResult::Queued) {
         // Woken after the unlock, the send thread does not block on the lock the caller still holds.
         sendReady_.notify_one();
-        return SendResult::Queued;
+        return result;
     }
-    Logger::ErrorFormat("TCP send queue of connection {0} is full ({1} frames), closing it", id_,
-                        settings_.sendQueueLimit);
-    Close();
-    return SendResult::QueueFull;
+    events_.Buffers().Return(std::move(frame));
+    if (result == SendResult::QueueFull) {
+        Logger::ErrorFormat("TCP send queue of connection {0} is full ({1} frames), closing it", id_,
+                            settings_.sendQueueLimit);
+        Close();
+    }
+    return result;
 }
 
 void TcpChannel::Close() {

@@ -39,6 +39,11 @@ public:
 
     // Copies the bytes into the send queue. A full queue also closes the connection.
     SendResult Send(std::span<const std::uint8_t> bytes);
+    // Queues a frame already in a buffer rented from the event queue's pool, without copying it; a
+    // refused frame's buffer goes back to the pool.
+    SendResult Send(std::vector<std::uint8_t>&& frame);
+    // Whether a frame of this many bytes may be sent; logs the refusal.
+    bool AcceptsLength(std::size_t size) const;
     // Shuts the socket down and empties the send queue; the threads end and the disconnected event
     // follows. Safe to call more than once and from either thread.
     void Close();
@@ -63,6 +68,7 @@ private:
     void Configure(int socket) const;
     void ReceiveLoop();
     void SendLoop();
+    SendResult Enqueue(std::vector<std::uint8_t>&& frame);
     bool WriteAll(int socket, std::span<const std::uint8_t> bytes);
     void Finish();
 
