@@ -125,6 +125,7 @@ Database::Database(const std::filesystem::path& path) {
     // cut may lose the last commits, never the file).
     Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
     sqlite3_busy_timeout(db_, 5000);
+    sqlite3_rollback_hook(db_, &Database::OnRolledBack, this);
     if (name != ":memory:" && !name.empty()) {
         checkpointer_ = std::make_unique<Checkpointer>(path);
         if (checkpointer_->Running()) {
@@ -145,6 +146,10 @@ Database::~Database() {
 int Database::OnCommitted(void* self, sqlite3*, const char*, int logPages) {
     static_cast<Database*>(self)->checkpointer_->Request(logPages);
     return SQLITE_OK;
+}
+
+void Database::OnRolledBack(void* self) {
+    static_cast<Database*>(self)->NoteRollback();
 }
 
 void Database::Execute(std::string_view sql) {
