@@ -12,8 +12,9 @@ namespace {
 class PlayerStoreTest : public ::testing::Test {
 public:
     PlayerStoreTest() {
-        db.Execute("CREATE TABLE owners (id INTEGER PRIMARY KEY);"
-                   "CREATE TABLE grants (owner INTEGER REFERENCES owners (id) DEFERRABLE INITIALLY DEFERRED)");
+        db.Execute(
+            "CREATE TABLE owners (id INTEGER PRIMARY KEY);"
+            "CREATE TABLE grants (owner INTEGER REFERENCES owners (id) DEFERRABLE INITIALLY DEFERRED)");
     }
 
     void SaveCoins(std::int32_t coins) {
