@@ -17,8 +17,10 @@ namespace Lumio::Backend {
 
 class Checkpointer {
 public:
-    // The size SQLite checks itself at by default.
-    static constexpr int kPages = 1000;
+    // About 40 MB of log. After each complete checkpoint the next commit starts the log again and syncs
+    // its header to disk, on the thread that answers requests; at a thousand pages (SQLite's own default)
+    // that happened twice a second under load and held whole rounds of answers behind the disk.
+    static constexpr int kPages = 10000;
 
     explicit Checkpointer(const std::filesystem::path& path);
     // Waits for a checkpoint under way, then closes its connection.

@@ -96,9 +96,15 @@ std::string Statement::Text(int column) const {
 }
 
 std::vector<std::uint8_t> Statement::Blob(int column) const {
+    const auto bytes = BlobView(column);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::span<const std::uint8_t> Statement::BlobView(int column) const {
     const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, column));
     const int size = sqlite3_column_bytes(statement_, column);
-    return data == nullptr ? std::vector<std::uint8_t>() : std::vector<std::uint8_t>(data, data + size);
+    return data == nullptr ? std::span<const std::uint8_t>()
+                           : std::span<const std::uint8_t>(data, static_cast<std::size_t>(size));
 }
 
 void Statement::Reset() {
@@ -119,6 +125,7 @@ Database::Database(const std::filesystem::path& path) {
     // cut may lose the last commits, never the file).
     Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
     sqlite3_busy_timeout(db_, 5000);
+    sqlite3_rollback_hook(db_, &Database::OnRolledBack, this);
     if (name != ":memory:" && !name.empty()) {
         checkpointer_ = std::make_unique<Checkpointer>(path);
         if (checkpointer_->Running()) {
@@ -141,6 +148,10 @@ int Database::OnCommitted(void* self, sqlite3*, const char*, int logPages) {
     return SQLITE_OK;
 }
 
+void Database::OnRolledBack(void* self) {
+    static_cast<Database*>(self)->NoteRollback();
+}
+
 void Database::Execute(std::string_view sql) {
     char* error = nullptr;
     const std::string text(sql);
@@ -152,7 +163,7 @@ void Database::Execute(std::string_view sql) {
 }
 
 Statement& Database::Prepare(std::string_view sql) {
-    auto found = statements_.find(std::string(sql));
+    auto found = statements_.find(sql);
     if (found == statements_.end()) {
         found = statements_.emplace(std::string(sql), std::make_unique<Statement>(db_, sql)).first;
     }

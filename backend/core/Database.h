@@ -9,8 +9,10 @@
 
 #include "backend/core/Checkpointer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -61,6 +63,8 @@ public:
     double Double(int column) const;
     std::string Text(int column) const;
     std::vector<std::uint8_t> Blob(int column) const;
+    // The column's bytes in place: valid until the next Step, Reset or read of that column.
+    std::span<const std::uint8_t> BlobView(int column) const;
 
     void Reset();
 
@@ -87,13 +91,27 @@ public:
     std::int64_t Changes() const;
     bool InTransaction() const;
 
+    // Counts the rollbacks of this connection: whole transactions (asked for or forced by an error, which
+    // SQLite reports) and savepoints (which it does not: whoever rolls one back calls NoteRollback). A
+    // cache of stored rows drops what it holds when the count moves, as those rows may have been undone.
+    std::uint64_t Rollbacks() const { return rollbacks_; }
+    void NoteRollback() { ++rollbacks_; }
+
 private:
     static int OnCommitted(void* self, sqlite3* db, const char* name, int logPages);
+    static void OnRolledBack(void* self);
+
+    // Looked up by the caller's text as it is, without copying it into a string first.
+    struct SqlHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view sql) const { return std::hash<std::string_view>{}(sql); }
+    };
 
     sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
+    std::unordered_map<std::string, std::unique_ptr<Statement>, SqlHash, std::equal_to<>> statements_;
     // Null for an in-memory database, which has no log to copy back.
     std::unique_ptr<Checkpointer> checkpointer_;
+    std::uint64_t rollbacks_ = 0;
 };
 
 // BEGIN IMMEDIATE on construction, ROLLBACK on destruction unless committed. Nested use is refused.

@@ -33,6 +33,7 @@ GroupCommit::Member::~Member() {
     if (kept_) {
         return;
     }
+    group_.db_.NoteRollback();
     try {
         group_.db_.Prepare("ROLLBACK TO request").Run();
         group_.db_.Prepare("RELEASE request").Run();
@@ -59,6 +60,7 @@ void GroupCommit::Finish() {
         } catch (const DatabaseError& error) {
             Utility::Logger::Error(std::string("Group commit failed: ") + error.what());
             committed = false;
+            db_.NoteRollback(); // also when SQLite has rolled back on its own
             if (db_.InTransaction()) {
                 try {
                     db_.Prepare("ROLLBACK").Run();

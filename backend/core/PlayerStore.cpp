@@ -16,7 +16,7 @@ std::vector<std::uint8_t> EncodeOrThrow(const T& value) {
 }
 
 template <class T>
-void DecodeOrThrow(const std::vector<std::uint8_t>& bytes, T& target) {
+void DecodeOrThrow(std::span<const std::uint8_t> bytes, T& target) {
     const auto decoded = Messaging::DecodeInto(bytes, target);
     if (!decoded) {
         throw DatabaseError("a stored player record does not decode: " + decoded.GetError().message);
@@ -42,22 +42,54 @@ PlayerStore::PlayerStore(Database& db) : db_(db) {
                 " inventory BLOB NOT NULL)");
 }
 
+const PlayerRecord* PlayerStore::Kept(const std::string& userId) {
+    if (db_.Rollbacks() != rollbacksSeen_) {
+        kept_.clear();
+        rollbacksSeen_ = db_.Rollbacks();
+        return nullptr;
+    }
+    const auto found = kept_.find(userId);
+    return found == kept_.end() ? nullptr : &found->second;
+}
+
+void PlayerStore::Keep(const PlayerRecord& player) {
+    if (db_.Rollbacks() != rollbacksSeen_) {
+        kept_.clear();
+        rollbacksSeen_ = db_.Rollbacks();
+    }
+    if (const auto found = kept_.find(player.UserId()); found != kept_.end()) {
+        found->second = player;
+        return;
+    }
+    if (kept_.size() >= kKeptPlayers) {
+        kept_.erase(kept_.begin());
+    }
+    kept_.emplace(player.UserId(), player);
+}
+
 std::optional<PlayerRecord> PlayerStore::Load(const std::string& userId) {
+    if (const PlayerRecord* kept = Kept(userId)) {
+        return *kept;
+    }
     Statement& select = db_.Prepare("SELECT account, data, inventory FROM players WHERE user_id = ?1");
     select.Bind(1, userId);
     if (!select.Step()) {
         return std::nullopt;
     }
     PlayerRecord player;
-    DecodeOrThrow(select.Blob(0), player.account);
-    DecodeOrThrow(select.Blob(1), player.data);
-    DecodeOrThrow(select.Blob(2), player.inventory);
+    DecodeOrThrow(select.BlobView(0), player.account);
+    DecodeOrThrow(select.BlobView(1), player.data);
+    DecodeOrThrow(select.BlobView(2), player.inventory);
     select.Reset();
     player.account.id = userId;
+    Keep(player);
     return player;
 }
 
 bool PlayerStore::Exists(const std::string& userId) {
+    if (Kept(userId) != nullptr) {
+        return true;
+    }
     Statement& select = db_.Prepare("SELECT 1 FROM players WHERE user_id = ?1");
     select.Bind(1, userId);
     const bool found = select.Step();
@@ -77,6 +109,7 @@ void PlayerStore::Save(const PlayerRecord& player) {
         .Bind(3, EncodeOrThrow(player.data))
         .Bind(4, EncodeOrThrow(player.inventory))
         .Run();
+    Keep(player);
 }
 
 } // namespace Lumio::Backend

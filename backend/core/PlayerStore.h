@@ -2,7 +2,9 @@
 
 // Each player's account, data and inventory, stored whole as records (the same encoding the wire uses)
 // in one row per player. Handlers load a player, change the records and save them inside the request's
-// transaction, so a request changes a player entirely or not at all.
+// transaction, so a request changes a player entirely or not at all. The players last loaded or saved
+// are kept decoded, so that most requests neither read nor decode their row; this store writes every
+// player row, and a rollback of any kind empties what it keeps.
 
 #include "backend/core/Database.h"
 #include "models/PlayerProfileModel.h"
@@ -10,9 +12,11 @@
 #include "models/UserDataModel.h"
 #include "models/UserInventoryModel.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace Lumio::Backend {
 
@@ -37,7 +41,16 @@ public:
     void Save(const PlayerRecord& player);
 
 private:
+    // Decoded players kept at most; beyond it one is dropped for each new one.
+    static constexpr std::size_t kKeptPlayers = 4096;
+
+    // The kept record, or null after dropping everything when a rollback happened since the last look.
+    const PlayerRecord* Kept(const std::string& userId);
+    void Keep(const PlayerRecord& player);
+
     Database& db_;
+    std::unordered_map<std::string, PlayerRecord> kept_;
+    std::uint64_t rollbacksSeen_ = 0;
 };
 
 } // namespace Lumio::Backend

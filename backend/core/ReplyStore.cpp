@@ -51,9 +51,8 @@ std::optional<StoredReply> ReplyStore::Find(const std::string& userId, std::uint
         .Bind(3, static_cast<std::int64_t>(queryId));
     std::optional<StoredReply> reply;
     if (select.Step()) {
-        const std::vector<std::uint8_t> stored = select.Blob(0);
         const bool recent = nowMs - select.Int64(3) <= windowMs_;
-        if (recent && std::ranges::equal(stored, request)) {
+        if (recent && std::ranges::equal(select.BlobView(0), request)) {
             reply = StoredReply{static_cast<std::uint16_t>(select.Int64(1)), select.Blob(2)};
         }
     }

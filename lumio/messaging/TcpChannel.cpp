@@ -2,6 +2,7 @@
 
 #include "models/utility/Logger.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace Lumio::Messaging {
@@ -67,38 +69,108 @@ TcpChannel::~TcpChannel() {
     }
 }
 
+bool TcpChannel::AcceptsLength(std::size_t size) const {
+    if (Frame::IsValidLength(static_cast<std::int64_t>(size), settings_.maxSendSize)) {
+        return true;
+    }
+    // A frame carries at least one byte.
+    Logger::ErrorFormat("TCP send of {0} bytes is outside 1..{1} on connection {2}", size,
+                        settings_.maxSendSize, id_);
+    return false;
+}
+
 TcpChannel::SendResult TcpChannel::Send(std::span<const std::uint8_t> bytes) {
     if (!connected_) {
         return SendResult::NotConnected;
     }
-    if (!Frame::IsValidLength(static_cast<std::int64_t>(bytes.size()), settings_.maxSendSize)) {
-        // A frame carries at least one byte.
-        Logger::ErrorFormat("TCP send of {0} bytes is outside 1..{1} on connection {2}", bytes.size(),
-                            settings_.maxSendSize, id_);
+    if (!AcceptsLength(bytes.size())) {
         return SendResult::TooLarge;
     }
-    bool queued = false;
+    std::vector<std::uint8_t> copy = events_.Buffers().Rent();
+    copy.assign(bytes.begin(), bytes.end());
+    return Enqueue(std::move(copy));
+}
+
+TcpChannel::SendResult TcpChannel::Send(std::vector<std::uint8_t>&& frame) {
+    if (!connected_) {
+        events_.Buffers().Return(std::move(frame));
+        return SendResult::NotConnected;
+    }
+    if (!AcceptsLength(frame.size())) {
+        events_.Buffers().Return(std::move(frame));
+        return SendResult::TooLarge;
+    }
+    return Enqueue(std::move(frame));
+}
+
+TcpChannel::SendResult TcpChannel::Enqueue(std::vector<std::uint8_t>&& frame) {
+    SendResult result = SendResult::Queued;
+    bool direct = false;
     {
         std::lock_guard lock(sendMutex_);
         if (closing_ || draining_) {
-            return SendResult::NotConnected;
-        }
-        if (sendQueue_.size() < settings_.sendQueueLimit) {
-            std::vector<std::uint8_t> copy = events_.Buffers().Rent();
-            copy.assign(bytes.begin(), bytes.end());
-            sendQueue_.push_back(std::move(copy));
-            queued = true;
+            result = SendResult::NotConnected;
+        } else if (!writing_ && sendQueue_.empty() && unsent_.empty()) {
+            writing_ = true;
+            direct = true;
+        } else if (sendQueue_.size() >= settings_.sendQueueLimit) {
+            result = SendResult::QueueFull;
+        } else {
+            sendQueue_.push_back(std::move(frame));
         }
     }
-    if (queued) {
+    if (direct) {
+        WriteNow(std::move(frame));
+        return result;
+    }
+    if (result == SendResult::Queued) {
         // Woken after the unlock, the send thread does not block on the lock the caller still holds.
-        sendReady_.notify_one();
-        return SendResult::Queued;
+        sendReady_.notify_all();
+        return result;
     }
-    Logger::ErrorFormat("TCP send queue of connection {0} is full ({1} frames), closing it", id_,
-                        settings_.sendQueueLimit);
-    Close();
-    return SendResult::QueueFull;
+    events_.Buffers().Return(std::move(frame));
+    if (result == SendResult::QueueFull) {
+        Logger::ErrorFormat("TCP send queue of connection {0} is full ({1} frames), closing it", id_,
+                            settings_.sendQueueLimit);
+        Close();
+    }
+    return result;
+}
+
+void TcpChannel::WriteNow(std::vector<std::uint8_t>&& frame) {
+    int socket = -1;
+    {
+        std::lock_guard lock(socketMutex_);
+        socket = socket_; // open until writing_ ends: Finish waits for it before closing
+    }
+    auto header = Frame::EncodeHeader(static_cast<std::int32_t>(frame.size()));
+    iovec parts[2] = {{header.data(), header.size()}, {frame.data(), frame.size()}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = 2;
+    const ssize_t written = ::sendmsg(socket, &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+    const int error = written < 0 ? errno : 0;
+    const bool failed = written < 0 && error != EAGAIN && error != EWOULDBLOCK && error != EINTR;
+    const std::size_t taken = written > 0 ? static_cast<std::size_t>(written) : 0;
+    {
+        std::lock_guard lock(sendMutex_);
+        if (!failed && taken < header.size() + frame.size()) {
+            unsent_.assign(header.begin() + static_cast<std::ptrdiff_t>(std::min(taken, header.size())),
+                           header.end());
+            const std::size_t frameTaken = taken > header.size() ? taken - header.size() : 0;
+            unsent_.insert(unsent_.end(), frame.begin() + static_cast<std::ptrdiff_t>(frameTaken),
+                           frame.end());
+        }
+        writing_ = false;
+    }
+    sendReady_.notify_all();
+    events_.Buffers().Return(std::move(frame));
+    if (failed) {
+        if (!closing_) {
+            Logger::WarningFormat("TCP send on connection {0} failed: {1}", id_, ErrnoText(error));
+        }
+        Close();
+    }
 }
 
 void TcpChannel::Close() {
@@ -114,6 +186,7 @@ void TcpChannel::Close() {
     {
         std::lock_guard lock(sendMutex_);
         dropped.swap(sendQueue_);
+        unsent_.clear();
     }
     sendReady_.notify_all();
     for (auto& frame : dropped) {
@@ -259,16 +332,21 @@ void TcpChannel::SendLoop() {
     bool failed = false;
     bool last = false;
     while (!failed && !last) {
+        out.clear();
         {
             std::unique_lock lock(sendMutex_);
-            sendReady_.wait(lock, [this] { return closing_ || draining_ || !sendQueue_.empty(); });
+            // A direct write in progress goes first; the queue holds only what came after it.
+            sendReady_.wait(lock, [this] {
+                return closing_ || (!writing_ && (draining_ || !sendQueue_.empty() || !unsent_.empty()));
+            });
             if (closing_) {
                 break;
             }
             batch.swap(sendQueue_);
+            out.swap(unsent_);
             last = draining_;
+            writing_ = true;
         }
-        out.clear();
         for (auto& frame : batch) {
             if (!failed) {
                 AppendHeader(out, frame.size());
@@ -284,6 +362,11 @@ void TcpChannel::SendLoop() {
         if (!failed && !out.empty()) {
             failed = !WriteAll(socket, out);
         }
+        {
+            std::lock_guard lock(sendMutex_);
+            writing_ = false;
+        }
+        sendReady_.notify_all();
     }
     if (last && !failed) {
         // Everything queued is written: end our half of the stream and give the peer the send time-out
@@ -320,6 +403,11 @@ void TcpChannel::Finish() {
     Close();
     if (sendThread_.joinable()) {
         sendThread_.join();
+    }
+    {
+        // A direct write that began before the close still holds the socket.
+        std::unique_lock lock(sendMutex_);
+        sendReady_.wait(lock, [this] { return !writing_; });
     }
     {
         std::lock_guard lock(socketMutex_);

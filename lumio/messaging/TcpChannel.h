@@ -20,7 +20,9 @@ namespace Lumio::Messaging {
 // One TCP connection with its own receive and send threads. The receive thread (which on the client
 // first opens the connection) queues a connected event, then one data event per frame, and always a
 // disconnected event last, however the connection ends. The two threads touch nothing but the channel
-// and the event queue; every other member may be called from the owner's thread at any time.
+// and the event queue; every other member may be called from the owner's thread at any time. A frame
+// sent while nothing waits to be written goes straight to the socket without blocking; the send thread
+// writes only what the socket did not take at once, so a quiet connection's answer wakes no thread.
 class TcpChannel {
 public:
     enum class SendResult { Queued, NotConnected, TooLarge, QueueFull };
@@ -39,6 +41,11 @@ public:
 
     // Copies the bytes into the send queue. A full queue also closes the connection.
     SendResult Send(std::span<const std::uint8_t> bytes);
+    // Queues a frame already in a buffer rented from the event queue's pool, without copying it; a
+    // refused frame's buffer goes back to the pool.
+    SendResult Send(std::vector<std::uint8_t>&& frame);
+    // Whether a frame of this many bytes may be sent; logs the refusal.
+    bool AcceptsLength(std::size_t size) const;
     // Shuts the socket down and empties the send queue; the threads end and the disconnected event
     // follows. Safe to call more than once and from either thread.
     void Close();
@@ -63,6 +70,9 @@ private:
     void Configure(int socket) const;
     void ReceiveLoop();
     void SendLoop();
+    SendResult Enqueue(std::vector<std::uint8_t>&& frame);
+    // Writes the frame without blocking; what the socket did not take becomes `unsent_`.
+    void WriteNow(std::vector<std::uint8_t>&& frame);
     bool WriteAll(int socket, std::span<const std::uint8_t> bytes);
     void Finish();
 
@@ -79,6 +89,8 @@ private:
     std::mutex sendMutex_;
     std::condition_variable sendReady_;
     std::deque<std::vector<std::uint8_t>> sendQueue_;
+    std::vector<std::uint8_t> unsent_;  // the framed rest of a direct write, written before the queue
+    bool writing_ = false;              // a direct write or the send thread is writing to the socket
     std::atomic<bool> draining_{false}; // CloseAfterSending ran: no new frames either way
     int sendError_ = 0;                 // the send thread's last socket error
 

@@ -32,10 +32,16 @@ std::string AddressText(const sockaddr_storage& address) {
 
 TcpMessageServer::TcpMessageServer(std::int32_t maxReceiveSize, std::int32_t maxSendSize)
     : settings_{.maxSendSize = maxSendSize, .maxReceiveSize = maxReceiveSize},
-      events_(settings_.receiveQueueLimit) {}
+      events_(settings_.receiveQueueLimit), handOffThread_(&TcpMessageServer::HandOffLoop, this) {}
 
 TcpMessageServer::~TcpMessageServer() {
     Stop();
+    {
+        std::lock_guard lock(outboxMutex_);
+        handOffStopping_ = true;
+    }
+    outboxReady_.notify_one();
+    handOffThread_.join();
 }
 
 bool TcpMessageServer::Start(std::uint16_t port, const std::string& bindAddress) {
@@ -83,10 +89,11 @@ void TcpMessageServer::Stop() {
         ::close(listener_);
         listener_ = -1;
     }
-    std::map<std::int32_t, std::unique_ptr<TcpChannel>> closing;
+    std::map<std::int32_t, std::shared_ptr<TcpChannel>> closing;
     {
         std::lock_guard lock(channelsMutex_);
         closing.swap(channels_);
+        disconnecting_.clear();
     }
     closing.clear(); // each channel closes and queues its disconnected event
 }
@@ -127,19 +134,78 @@ TcpChannel* TcpMessageServer::Find(std::int32_t connectionId) {
 }
 
 bool TcpMessageServer::Send(std::int32_t connectionId, std::span<const std::uint8_t> bytes) {
-    std::lock_guard lock(channelsMutex_);
-    TcpChannel* channel = Find(connectionId);
-    return channel != nullptr && channel->Send(bytes) == TcpChannel::SendResult::Queued;
+    {
+        std::lock_guard lock(channelsMutex_);
+        TcpChannel* channel = Find(connectionId);
+        if (channel == nullptr || !channel->IsConnected() || disconnecting_.contains(connectionId) ||
+            !channel->AcceptsLength(bytes.size())) {
+            return false;
+        }
+    }
+    std::vector<std::uint8_t> frame = events_.Buffers().Rent();
+    frame.assign(bytes.begin(), bytes.end());
+    Post({connectionId, std::move(frame), false});
+    return true;
 }
 
 bool TcpMessageServer::Disconnect(std::int32_t connectionId) {
-    std::lock_guard lock(channelsMutex_);
-    TcpChannel* channel = Find(connectionId);
-    if (channel == nullptr) {
-        return false;
+    {
+        std::lock_guard lock(channelsMutex_);
+        if (Find(connectionId) == nullptr) {
+            return false;
+        }
+        disconnecting_.insert(connectionId);
     }
-    channel->CloseAfterSending();
+    Post({connectionId, {}, true});
     return true;
+}
+
+void TcpMessageServer::Post(Outgoing outgoing) {
+    bool wake = false;
+    {
+        std::lock_guard lock(outboxMutex_);
+        outbox_.push_back(std::move(outgoing));
+        wake = !handing_;
+        handing_ = true;
+    }
+    if (wake) {
+        outboxReady_.notify_one();
+    }
+}
+
+void TcpMessageServer::HandOffLoop() {
+    std::vector<Outgoing> batch;
+    std::vector<std::shared_ptr<TcpChannel>> targets;
+    std::unique_lock lock(outboxMutex_);
+    while (true) {
+        outboxReady_.wait(lock, [this] { return !outbox_.empty() || handOffStopping_; });
+        if (outbox_.empty()) {
+            return;
+        }
+        batch.swap(outbox_);
+        lock.unlock();
+        {
+            std::lock_guard channelsLock(channelsMutex_);
+            for (const Outgoing& outgoing : batch) {
+                const auto found = channels_.find(outgoing.connectionId);
+                targets.push_back(found == channels_.end() ? nullptr : found->second);
+            }
+        }
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            Outgoing& outgoing = batch[i];
+            if (targets[i] == nullptr) {
+                events_.Buffers().Return(std::move(outgoing.frame)); // closed meanwhile
+            } else if (outgoing.close) {
+                targets[i]->CloseAfterSending();
+            } else {
+                targets[i]->Send(std::move(outgoing.frame));
+            }
+        }
+        batch.clear();
+        targets.clear();
+        lock.lock();
+        handing_ = !outbox_.empty();
+    }
 }
 
 std::string TcpMessageServer::GetClientAddress(std::int32_t connectionId) {
@@ -163,13 +229,14 @@ std::size_t TcpMessageServer::Tick(std::size_t limit) {
             break;
         case TransportEventType::Disconnected: {
             // Its threads have ended: the disconnected event is the last thing they do.
-            std::unique_ptr<TcpChannel> finished;
+            std::shared_ptr<TcpChannel> finished;
             {
                 std::lock_guard lock(channelsMutex_);
                 if (auto found = channels_.find(event.connectionId); found != channels_.end()) {
                     finished = std::move(found->second);
                     channels_.erase(found);
                 }
+                disconnecting_.erase(event.connectionId);
             }
             finished.reset();
             if (OnDisconnected) {

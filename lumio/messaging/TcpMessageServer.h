@@ -5,6 +5,7 @@
 #include "lumio/messaging/TransportEventQueue.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,12 +15,16 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <unordered_set>
+#include <vector>
 
 namespace Lumio::Messaging {
 
 // The server form of the length-prefixed TCP message transport: a listening thread accepts clients, each
 // gets a connection id (unique while the server runs) and its own receive and send threads; the events
-// of all connections are raised on the pumping thread by Tick, in arrival order.
+// of all connections are raised on the pumping thread by Tick, in arrival order. Sends and disconnects
+// are handed, in call order, to one hand-off thread that queues them on their connections: waking a
+// connection's send thread costs a system call, and the pumping thread has requests to answer.
 class TcpMessageServer {
 public:
     explicit TcpMessageServer(std::int32_t maxReceiveSize = Frame::kClientToBackendLimit,
@@ -43,11 +48,12 @@ public:
     bool Active() const { return active_; }
     std::uint16_t LocalPort() const { return localPort_; }
 
-    // Copies the bytes into that connection's send queue. False for an id it does not hold, for bytes
-    // above the send limit (the connection stays open), or for a full queue (which closes the connection).
+    // Copies the bytes for that connection's send queue. False for an id it does not hold or is closing,
+    // and for bytes above the send limit (the connection stays open). A full queue closes the connection
+    // when the frame reaches it.
     bool Send(std::int32_t connectionId, std::span<const std::uint8_t> bytes);
-    // Closes that connection after what is queued for it is sent (a last error reaches the peer); false
-    // for an id it does not hold.
+    // Closes that connection after what was sent to it before is sent (a last error reaches the peer);
+    // false for an id it does not hold.
     bool Disconnect(std::int32_t connectionId);
     // The client's IP address as text; empty for an unknown id.
     std::string GetClientAddress(std::int32_t connectionId);
@@ -60,15 +66,33 @@ public:
     const TcpSettings& Settings() const { return settings_; }
 
 private:
+    // A frame for a connection, or (close) the end of it after the frames before.
+    struct Outgoing {
+        std::int32_t connectionId = 0;
+        std::vector<std::uint8_t> frame;
+        bool close = false;
+    };
+
     void AcceptLoop(int listener);
+    void HandOffLoop();
+    void Post(Outgoing outgoing);
     TcpChannel* Find(std::int32_t connectionId);
 
     TcpSettings settings_;
     TransportEventQueue events_;
 
     std::mutex channelsMutex_;
-    std::map<std::int32_t, std::unique_ptr<TcpChannel>> channels_;
+    // Shared with the hand-off thread, which queues on a channel outside this lock.
+    std::map<std::int32_t, std::shared_ptr<TcpChannel>> channels_;
+    std::unordered_set<std::int32_t> disconnecting_; // Disconnect ran; sends are refused
     std::int32_t nextId_ = 0;
+
+    std::mutex outboxMutex_;
+    std::condition_variable outboxReady_;
+    std::vector<Outgoing> outbox_;
+    bool handing_ = false; // the hand-off thread is awake and will see what is posted
+    bool handOffStopping_ = false;
+    std::thread handOffThread_;
 
     int listener_ = -1;
     std::atomic<bool> active_{false};

@@ -3,6 +3,7 @@
 #include "models/utility/StopwatchTimeProvider.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -12,10 +13,19 @@ namespace Lumio::Utility {
 
 namespace {
 
-// Made at the first use of Time, so the default stopwatch starts then.
+// Made at the first use of Time, so the default stopwatch starts then. Every replacement counts up
+// `generation`, so readers keep their own copy of the provider and take the lock only after a change:
+// thousands of connections read the clock from many threads, and one shared lock made them queue.
 struct ProviderSlot {
     std::mutex mutex;
     std::shared_ptr<ITImeProvider> provider = std::make_shared<StopwatchTimeProvider>();
+    std::atomic<std::uint64_t> generation{1};
+};
+
+// One thread's copy of the installed provider; generation 0 is never installed.
+struct ReaderCopy {
+    std::uint64_t generation = 0;
+    std::shared_ptr<ITImeProvider> provider;
 };
 
 ProviderSlot& Slot() {
@@ -71,16 +81,18 @@ void Time::SetTimeProvider(std::shared_ptr<ITImeProvider> provider) {
     ProviderSlot& slot = Slot();
     std::lock_guard lock(slot.mutex);
     slot.provider = std::move(provider);
+    slot.generation.fetch_add(1, std::memory_order_release);
 }
 
 double Time::time() {
     ProviderSlot& slot = Slot();
-    std::shared_ptr<ITImeProvider> provider;
-    {
+    thread_local ReaderCopy copy;
+    if (slot.generation.load(std::memory_order_acquire) != copy.generation) {
         std::lock_guard lock(slot.mutex);
-        provider = slot.provider;
+        copy.provider = slot.provider;
+        copy.generation = slot.generation.load(std::memory_order_relaxed);
     }
-    return provider->GetTime(); // outside the lock: a slow provider does not hold up replacements
+    return copy.provider->GetTime(); // outside the lock: a slow provider does not hold up replacements
 }
 
 std::int64_t Time::UtcNow() {

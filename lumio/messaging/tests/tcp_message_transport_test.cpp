@@ -134,6 +134,26 @@ TEST_F(LoopbackPair, SendLimitsRefuseWithoutClosing) {
     EXPECT_TRUE(client.Send(Bytes{1}));
 }
 
+// A frame written straight to the socket that does not fit its buffer is finished by the send thread,
+// before the frames sent after it.
+TEST_F(LoopbackPair, AFrameTheSocketTakesOnlyInPartArrivesWholeBeforeTheNextOnes) {
+    ConnectBoth();
+    Bytes large(8 << 20); // more than a loopback socket buffers
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    }
+    for (std::uint8_t n = 1; n <= 2; ++n) {
+        ASSERT_TRUE(server.Send(serverIds[0], large));
+        ASSERT_TRUE(server.Send(serverIds[0], Bytes{n}));
+    }
+    ASSERT_TRUE(
+        PumpUntil([&] { return clientSeen.frames.size() == 4; }, [&] { Pump(); }, std::chrono::seconds(20)));
+    for (std::uint8_t n = 1; n <= 2; ++n) {
+        EXPECT_TRUE(clientSeen.frames[2 * (n - 1)] == large) << "frame " << 2 * (n - 1);
+        EXPECT_EQ(clientSeen.frames[2 * (n - 1) + 1], (Bytes{n}));
+    }
+}
+
 TEST_F(LoopbackPair, ServerSendsFramesUpToItsLargerLimit) {
     ConnectBoth();
     EXPECT_TRUE(server.Send(serverIds[0], Bytes(Frame::kBackendToClientLimit, 2)));

@@ -2,11 +2,13 @@
 #include "models/utility/Time.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -50,6 +52,36 @@ TEST_F(TimeProvider, NullInstallsAFreshStopwatch) {
     EXPECT_LT(start, 60.0); // restarted near 0, not the 5000 of the provider before
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GT(Time::time(), start);
+}
+
+// Each thread keeps the provider it last read: a replacement must still reach a thread that read before.
+TEST_F(TimeProvider, ReplacementReachesAThreadThatReadBefore) {
+    auto first = std::make_shared<FakeProvider>();
+    first->now = 1.0;
+    auto second = std::make_shared<FakeProvider>();
+    second->now = 2.0;
+    Time::SetTimeProvider(first);
+    std::vector<double> seen;
+    std::mutex step;
+    std::condition_variable turn;
+    int phase = 0;
+    std::thread reader([&] {
+        std::unique_lock lock(step);
+        seen.push_back(Time::time());
+        phase = 1;
+        turn.notify_all();
+        turn.wait(lock, [&] { return phase == 2; });
+        seen.push_back(Time::time());
+    });
+    {
+        std::unique_lock lock(step);
+        turn.wait(lock, [&] { return phase == 1; });
+        Time::SetTimeProvider(second);
+        phase = 2;
+        turn.notify_all();
+    }
+    reader.join();
+    EXPECT_EQ(seen, (std::vector<double>{1.0, 2.0}));
 }
 
 TEST(UtcClock, NowAndElapsed) {
