@@ -14,25 +14,6 @@
 #include "netplay/ClusterManager.h"
 #include "netplay/GSLumioManager.h"
 
-namespace Engine {
-
-// Arena boxes are written as centre and extents.
-const ValueType& DescribeValue(const Bounds*) {
-    static const auto fields = FieldTable().Field("center", &Bounds::center).Field("extents", &Bounds::extents);
-    static const ValueType type = [] {
-        ValueType t;
-        t.kind = ValueKind::Record;
-        t.name = "box";
-        t.record = &fields;
-        return t;
-    }();
-    return type;
-}
-
-} // namespace Engine
-
-namespace Vorn::Gameplay {
-
 namespace {
 
 template <class R>
@@ -48,6 +29,18 @@ const Engine::ValueType& RecordType(const char* name, const Engine::FieldTable& 
 }
 
 } // namespace
+
+namespace Engine {
+
+// Arena boxes are written as centre and extents.
+const ValueType& DescribeValue(const Bounds*) {
+    static const auto fields = FieldTable().Field("center", &Bounds::center).Field("extents", &Bounds::extents);
+    return RecordType<Bounds>("box", fields);
+}
+
+} // namespace Engine
+
+namespace Vorn::Gameplay {
 
 const Engine::EnumTable& DescribeEnum(MatchStatus) {
     static const Engine::EnumTable table{{{"None", 0},
