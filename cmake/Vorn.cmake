@@ -58,8 +58,9 @@ endfunction()
 
 # vorn_fuzz(<name> <source> [DEPS <targets...>]): a libFuzzer program (VORN_FUZZ builds only), with its seed
 # corpus in fuzz/corpus/<name>/. All of them are built by the target `fuzzers`. The program and the
-# libraries it names carry the fuzzer's coverage; nothing else does (clang 14 cannot emit coroutines built
-# with both coverage and the address sanitizer, and coverage elsewhere would only slow the tests).
+# libraries it names carry the fuzzer's coverage; nothing else does (coverage elsewhere would only slow
+# the tests), nor does a source holding coroutines (clang 14 cannot emit them built with both coverage and
+# the address sanitizer).
 function(vorn_fuzz name source)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     add_executable(${name} ${source})
@@ -76,15 +77,26 @@ function(vorn_fuzz name source)
     add_dependencies(fuzzers ${name})
 endfunction()
 
-# A static library gets the coverage once; an interface library passes it to the libraries it gathers.
+# A static library gets the coverage once, on each source but those holding coroutines; an interface
+# library passes it to the libraries it gathers.
 function(vorn_fuzz_coverage target)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "STATIC_LIBRARY")
         get_target_property(covered ${target} VORN_FUZZ_COVERED)
-        if(NOT covered)
-            target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
-            set_target_properties(${target} PROPERTIES VORN_FUZZ_COVERED TRUE)
+        if(covered)
+            return()
         endif()
+        set_target_properties(${target} PROPERTIES VORN_FUZZ_COVERED TRUE)
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(folder ${target} SOURCE_DIR)
+        foreach(source IN LISTS sources)
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE path)
+            file(STRINGS ${path} coroutines REGEX "co_await|co_return|co_yield" LIMIT_COUNT 1)
+            if(NOT coroutines)
+                set_property(SOURCE ${path} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
+                             -fsanitize=fuzzer-no-link)
+            endif()
+        endforeach()
     elseif(type STREQUAL "INTERFACE_LIBRARY")
         get_target_property(gathered ${target} INTERFACE_LINK_LIBRARIES)
         foreach(dep IN LISTS gathered)

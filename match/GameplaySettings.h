@@ -1,30 +1,35 @@
 #pragma once
 // The designer asset of the match: the host's template, every mode and every arena.
 
+#include "engine/core/FieldTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/ScriptableObject.h"
 #include "match/GameModeSettings.h"
 #include "match/SceneSettings.h"
 
 #include <string_view>
 #include <vector>
 
-namespace Engine {
-class GameObject;
-}
-
 namespace Vorn::Gameplay {
 
 /// One mode: its settings and the templates of its manager and of human and bot records.
 struct GameMode {
     GameModeSettings m_Settings;
-    const Engine::GameObject* modeManager = nullptr;
-    const Engine::GameObject* humanPlayer = nullptr;
-    const Engine::GameObject* aiPlayer = nullptr;
+    Engine::Ref<Engine::GameObject> modeManager;
+    Engine::Ref<Engine::GameObject> humanPlayer;
+    Engine::Ref<Engine::GameObject> aiPlayer;
 };
 
-struct GameplaySettings {
-    const Engine::GameObject* gameplayManager = nullptr;
+class GameplaySettings : public Engine::ScriptableObject {
+    ENGINE_TYPE("Vorn.Gameplay.GameplaySettings")
+public:
+    Engine::Ref<Engine::GameObject> gameplayManager;
     std::vector<GameMode> allModes;
     std::vector<SceneSettings> allScenes;
+
+    /// Read from "Settings/GameplaySettings"; the table lives with the match's type registration.
+    static const Engine::FieldTable& DesignerFields();
 
     /// The settings of the mode with that id, or null.
     const GameModeSettings* GetMode(std::string_view modeId) const;

@@ -2,10 +2,10 @@
 // The arena's scene singleton: its settings, looked up by the scene's name in the gameplay settings, and
 // the mode the running mode manager plays. Main thread.
 
+#include "engine/core/Ref.h"
 #include "foundation/core/MonoSingleton.h"
 #include "match/GameplaySettings.h"
 
-#include <memory>
 #include <string>
 
 namespace Vorn::Gameplay {
@@ -13,7 +13,7 @@ namespace Vorn::Gameplay {
 class SceneData : public SharedUtility::MonoSingleton<SceneData> {
     ENGINE_TYPE("Vorn.Gameplay.SceneData")
 public:
-    std::shared_ptr<const GameplaySettings> gameplaySettings;
+    Engine::Ref<GameplaySettings> gameplaySettings;
 
     /// The scene's name.
     std::string Id() const;

@@ -142,7 +142,8 @@ void LumioFriends::Update(const ProfileList& friends) {
         (Profiles.contains(profile.id) ? known : added).push_back(profile);
     }
     std::vector<std::string> gone;
-    for (const auto& [id, profile] : Profiles) {
+    for (const auto& entry : Profiles) {
+        const std::string& id = entry.first;
         if (std::none_of(friends.begin(), friends.end(), [&](const Profile& p) { return p.id == id; })) {
             gone.push_back(id);
         }

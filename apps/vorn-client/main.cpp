@@ -17,6 +17,8 @@
 #include "foundation/storage/PlayerPrefsExtension.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "foundation/storage/StorageTypes.h"
+#include "hero/HeroTypes.h"
+#include "match/MatchRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/LumioAuth.h"
@@ -161,6 +163,8 @@ int main(int argc, char** argv) {
     SharedUtility::RegisterFoundationGameplayTypes();
     Vorn::Game::RegisterStorageTypes();
     Vorn::Networking::RegisterNetplayTypes();
+    Vorn::Character::RegisterHeroTypes();
+    Vorn::Gameplay::RegisterMatchTypes();
     Vorn::UI::RegisterLocalizationTypes();
     Vorn::UI::RegisterUITypes();
     Vorn::UI::RegisterSoundTypes();

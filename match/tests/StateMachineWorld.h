@@ -47,7 +47,7 @@ protected:
         MatchWorld::SetUp();
         Listen();
         Networking::ServerInputManager::Init();
-        auto settings = std::make_shared<GameplaySettings>();
+        auto* settings = Engine::ScriptableObject::CreateInstance<GameplaySettings>();
         settings->allModes.push_back(GameMode{});
         sceneData = Engine::GameObject::Create("scene")->AddComponent<SceneData>();
         SceneSettings arena;
@@ -55,7 +55,7 @@ protected:
         arena.bounds.push_back(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}));
         settings->allScenes.push_back(arena);
         sceneData->gameplaySettings = settings;
-        gameplay = settings.get();
+        gameplay = settings;
         recordTemplate = Template<FixedBackend, PlayerData>("record");
         managerTemplate = Template<CountingMode>("manager");
         ModeEventsBase::OnMatchStatusChange.Add([this](MatchStatus, MatchStatus now) {

@@ -1,0 +1,212 @@
+#include "match/MatchRegistration.h"
+
+#include "engine/core/AssetType.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/FieldTable.h"
+#include "engine/math/Bounds.h"
+#include "match/GameplayManager.h"
+#include "match/GameplaySettings.h"
+#include "match/ModeEventsBase.h"
+#include "match/ModeManagerBase.h"
+#include "match/PlayerBackendData.h"
+#include "match/PlayerData.h"
+#include "match/SceneData.h"
+#include "netplay/ClusterManager.h"
+#include "netplay/GSLumioManager.h"
+
+namespace {
+
+template <class R>
+const Engine::ValueType& RecordType(const char* name, const Engine::FieldTable& fields) {
+    static const Engine::ValueType type = [name, &fields] {
+        Engine::ValueType t;
+        t.kind = Engine::ValueKind::Record;
+        t.name = name;
+        t.record = &fields;
+        return t;
+    }();
+    return type;
+}
+
+} // namespace
+
+namespace Engine {
+
+// Arena boxes are written as centre and extents.
+const ValueType& DescribeValue(const Bounds*) {
+    static const auto fields = FieldTable().Field("center", &Bounds::center).Field("extents", &Bounds::extents);
+    return RecordType<Bounds>("box", fields);
+}
+
+} // namespace Engine
+
+namespace Vorn::Gameplay {
+
+const Engine::EnumTable& DescribeEnum(MatchStatus) {
+    static const Engine::EnumTable table{{{"None", 0},
+                                          {"Idle", 2},
+                                          {"WaitingForPlayers", 4},
+                                          {"Preparation", 8},
+                                          {"Active", 16},
+                                          {"Finished", 32}},
+                                         true};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(GameFinishCause) {
+    static const Engine::EnumTable table{
+        {{"None", 0}, {"MaxDuration", 2}, {"PlayerReachedMaxScore", 4}, {"TeamReachedMaxScore", 16}}, true};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(TargetScoreOptions) {
+    static const Engine::EnumTable table{
+        {{"None", 0}, {"MultiplyByTeamMemberCount", 2}, {"CountdownWhenTargetScoreIsReached", 4}}, true};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(DisableScene) {
+    static const Engine::EnumTable table{
+        {{"None", 0}, {"Online", 2}, {"Offline", 4}, {"Rooms", 8}, {"Everywhere", -1}}, true};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(InvalidMatchAction) {
+    static const Engine::EnumTable table{{{"KillServer", 0}, {"SpawnAIsAndStartTheMatch", 1}}, false};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(HeroStatusAction) {
+    static const Engine::EnumTable table{{{"KnockOut", 0}, {"Kill", 1}, {"None", 2}}, false};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(GameplayMode) {
+    static const Engine::EnumTable table{{{"Brawl", 0},
+                                          {"Chicken", 1},
+                                          {"Crown", 2},
+                                          {"Race", 3},
+                                          {"Football", 4},
+                                          {"Paint", 5},
+                                          {"Practice", 99}},
+                                         false};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(RewardType) {
+    static const Engine::EnumTable table{{{"Coins", 0}, {"Gems", 1}, {"Keys", 2}}, false};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(PickMode) {
+    static const Engine::EnumTable table{{{"None", -1}, {"First", 10}, {"Random", 20}}, false};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(FinishedAction) {
+    static const Engine::EnumTable table{{{"KickOutPlayers", 0}}, false};
+    return table;
+}
+
+const Engine::ValueType& DescribeValue(const GameplayReward*) {
+    static const auto fields =
+        Engine::FieldTable().Field("type", &GameplayReward::type).Field("amount", &GameplayReward::amount);
+    return RecordType<GameplayReward>("reward", fields);
+}
+
+const Engine::ValueType& DescribeValue(const GameplayRewardCollection*) {
+    static const auto fields = Engine::FieldTable()
+                                   .Field("winnerReward", &GameplayRewardCollection::winnerReward)
+                                   .Field("loserReward", &GameplayRewardCollection::loserReward)
+                                   .Field("drawReward", &GameplayRewardCollection::drawReward)
+                                   .Field("mvpBonus", &GameplayRewardCollection::mvpBonus);
+    return RecordType<GameplayRewardCollection>("reward collection", fields);
+}
+
+const Engine::ValueType& DescribeValue(const GameModeSettings*) {
+    using S = GameModeSettings;
+    static const auto fields = Engine::FieldTable()
+                                   .Field("mode", &S::mode)
+                                   .Field("maxWaitTimeElapsedAction", &S::maxWaitTimeElapsedAction)
+                                   .Field("maxPreperationDuration", &S::maxPreperationDuration)
+                                   .Field("initialPlayerScore", &S::initialPlayerScore)
+                                   .Field("minRequiredTeams", &S::minRequiredTeams)
+                                   .Field("maxPossibleTeams", &S::maxPossibleTeams)
+                                   .Field("minRequiredPlayersPerTeam", &S::minRequiredPlayersPerTeam)
+                                   .Field("maxPossiblePlayersPerTeam", &S::maxPossiblePlayersPerTeam)
+                                   .Field("MaxPossibleAIPlayers", &S::MaxPossibleAIPlayers)
+                                   .Field("whenCharactersCanBeControlled", &S::whenCharactersCanBeControlled)
+                                   .Field("whenToSpawnCharacters", &S::whenToSpawnCharacters)
+                                   .Field("whenToRespawnCharacters", &S::whenToRespawnCharacters)
+                                   .Field("whenCollectSuperEnergy", &S::whenCollectSuperEnergy)
+                                   .Field("respawnDelay", &S::respawnDelay)
+                                   .Field("persistantCharacterEnergy", &S::persistantCharacterEnergy)
+                                   .Field("causesToFinish", &S::causesToFinish)
+                                   .Field("targetScoreOptions", &S::targetScoreOptions)
+                                   .Field("MaxDuration", &S::MaxDuration)
+                                   .Field("MaxPlayerScore", &S::MaxPlayerScore)
+                                   .Field("MaxTeamScore", &S::MaxTeamScore)
+                                   .Field("TargetScoreCountdown", &S::TargetScoreCountdown)
+                                   .Field("rewards", &S::rewards)
+                                   .Field("friendlyRewards", &S::friendlyRewards)
+                                   .Field("onHitpointsLost", &S::onHitpointsLost)
+                                   .Field("selfRevivePerTap", &S::selfRevivePerTap)
+                                   .Field("selfReviveDuration", &S::selfReviveDuration)
+                                   .Field("reviveTeammatesFreaquency", &S::reviveTeammatesFreaquency)
+                                   .Field("reviveTeammatesDuration", &S::reviveTeammatesDuration);
+    return RecordType<GameModeSettings>("mode settings", fields);
+}
+
+const Engine::ValueType& DescribeValue(const GameMode*) {
+    static const auto fields = Engine::FieldTable()
+                                   .Field("m_Settings", &GameMode::m_Settings)
+                                   .Field("modeManager", &GameMode::modeManager)
+                                   .Field("humanPlayer", &GameMode::humanPlayer)
+                                   .Field("aiPlayer", &GameMode::aiPlayer);
+    return RecordType<GameMode>("mode", fields);
+}
+
+const Engine::ValueType& DescribeValue(const GameModeFloatPair*) {
+    static const auto fields = Engine::FieldTable()
+                                   .Field("gameplay", &GameModeFloatPair::gameplay)
+                                   .Field("value", &GameModeFloatPair::value);
+    return RecordType<GameModeFloatPair>("mode value", fields);
+}
+
+const Engine::ValueType& DescribeValue(const SceneSettings*) {
+    using S = SceneSettings;
+    static const auto fields = Engine::FieldTable()
+                                   .Field("id", &S::id)
+                                   .Field("disabled", &S::disabled)
+                                   .Field("onStartPickMode", &S::onStartPickMode)
+                                   .Field("supportedModes", &S::supportedModes)
+                                   .Field("preferredTotalPlayerCount", &S::preferredTotalPlayerCount)
+                                   .Field("bounds", &S::bounds)
+                                   .Field("walkable", &S::walkable)
+                                   .Field("overrideTeamMaxScore", &S::overrideTeamMaxScore)
+                                   .Field("onFinishedAction", &S::onFinishedAction)
+                                   .Field("onFinishedActionDelay", &S::onFinishedActionDelay)
+                                   .Field("onFinishedDestroyCharactersDelay", &S::onFinishedDestroyCharactersDelay)
+                                   .Field("onKilledDestroyCharactersDelay", &S::onKilledDestroyCharactersDelay)
+                                   .Field("gravity", &S::gravity);
+    return RecordType<SceneSettings>("arena settings", fields);
+}
+
+const Engine::FieldTable& GameplaySettings::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("gameplayManager", &GameplaySettings::gameplayManager)
+                                  .Field("allModes", &GameplaySettings::allModes)
+                                  .Field("allScenes", &GameplaySettings::allScenes);
+    return table;
+}
+
+void RegisterMatchTypes() {
+    static const bool done = [] {
+        Engine::AssetType::Of<GameplaySettings>();
+        static const auto scene = Engine::FieldTable().Field("gameplaySettings", &SceneData::gameplaySettings);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<SceneData>(), scene);
+        Engine::ComponentType::Of<ModeManagerBase>();
+        Engine::ComponentType::Of<ModeEventsBase>();
+        Engine::ComponentType::Of<PlayerData>();
+        Engine::ComponentType::Of<PlayerBackendData>();
+        Engine::ComponentType::Of<GameplayManager>();
+        // Every arena carries the dedicated-server services; on phones and in tests they remove themselves.
+        Engine::ComponentType::Of<Networking::ClusterManager>();
+        Engine::ComponentType::Of<Networking::GSLumioManager>();
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace Vorn::Gameplay

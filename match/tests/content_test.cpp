@@ -1,0 +1,153 @@
+// The match's designer files: the gameplay settings, the brawl mode's templates, the character templates
+// and the "Rooftop" arena load through the registered types and hold what a match needs.
+
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/Application.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "hero/Hero.h"
+#include "hero/HeroTypes.h"
+#include "hero/StatusHandler.h"
+#include "match/GameplayManager.h"
+#include "match/GameplaySettings.h"
+#include "match/MatchRegistration.h"
+#include "match/ModeEventsBase.h"
+#include "match/ModeManagerBase.h"
+#include "match/PlayerData.h"
+#include "match/Prefabs.h"
+#include "match/SceneData.h"
+#include "netcode/NetworkSettingsAsset.h"
+#include "netplay/NetplayTypes.h"
+#include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkSpawnPoint.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace Vorn::Gameplay {
+namespace {
+
+class ContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::RegisterEngineTypes();
+        Netcode::RegisterNetcodeTypes();
+        Networking::RegisterNetplayTypes();
+        Character::RegisterHeroTypes();
+        RegisterMatchTypes();
+        Engine::Resources::SetRoot("assets/Resources");
+    }
+    const GameplaySettings* Settings() {
+        return Engine::Resources::Load<GameplaySettings>("Settings/GameplaySettings");
+    }
+
+    Engine::Testing::EngineScope engine;
+};
+
+bool Inside(const Engine::Bounds& inner, const Engine::Bounds& outer) {
+    const auto a = inner.min();
+    const auto b = inner.max();
+    const auto lo = outer.min();
+    const auto hi = outer.max();
+    return a.x >= lo.x && a.y >= lo.y && a.z >= lo.z && b.x <= hi.x && b.y <= hi.y && b.z <= hi.z;
+}
+
+TEST_F(ContentTest, BrawlModeTemplatesResolve) {
+    const GameplaySettings* settings = Settings();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->gameplayManager);
+    EXPECT_NE(settings->gameplayManager->GetComponent<GameplayManager>(), nullptr);
+
+    const GameModeSettings* brawl = settings->GetMode("brawl");
+    ASSERT_NE(brawl, nullptr);
+    EXPECT_EQ(brawl->MaxPossiblePlayers(), 6);
+    for (const GameMode& mode : settings->allModes) {
+        SCOPED_TRACE(mode.m_Settings.Id());
+        ASSERT_TRUE(mode.modeManager);
+        EXPECT_NE(mode.modeManager->GetComponent<ModeManagerBase>(), nullptr);
+        EXPECT_NE(mode.modeManager->GetComponent<ModeEventsBase>(), nullptr);
+        ASSERT_TRUE(mode.humanPlayer);
+        ASSERT_TRUE(mode.aiPlayer);
+        EXPECT_NE(mode.humanPlayer->GetComponent<PlayerData>(), nullptr);
+        EXPECT_NE(mode.aiPlayer->GetComponent<PlayerData>(), nullptr);
+        EXPECT_NE(mode.humanPlayer.Get(), mode.aiPlayer.Get());
+    }
+}
+
+TEST_F(ContentTest, EveryArenaPlaysKnownModesInsideItsBounds) {
+    const GameplaySettings* settings = Settings();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->GetScene("Rooftop"), nullptr);
+    for (const SceneSettings& arena : settings->allScenes) {
+        SCOPED_TRACE(arena.id);
+        EXPECT_FALSE(arena.supportedModes.empty());
+        for (const std::string& mode : arena.supportedModes) {
+            EXPECT_NE(settings->GetMode(mode), nullptr) << mode;
+        }
+        // An empty bounds list removes every hero; walkable ground outside the bounds kills on arrival.
+        ASSERT_FALSE(arena.bounds.empty());
+        ASSERT_FALSE(arena.walkable.empty());
+        for (const Engine::Bounds& walkable : arena.walkable) {
+            bool covered = false;
+            for (const Engine::Bounds& bounds : arena.bounds) {
+                covered = covered || Inside(walkable, bounds);
+            }
+            EXPECT_TRUE(covered);
+        }
+    }
+}
+
+TEST_F(ContentTest, EveryCatalogHeroHasItsCharacterTemplate) {
+    std::ifstream file("assets/backend/catalog.json");
+    ASSERT_TRUE(file.good());
+    const auto catalog = nlohmann::json::parse(file);
+    int heroes = 0;
+    for (const auto& item : catalog) {
+        if (item.value("itemClass", "") != "hero") {
+            continue;
+        }
+        const std::string id = item.at("id").get<std::string>();
+        SCOPED_TRACE(id);
+        ++heroes;
+        auto* hero = Prefabs::GetCharacter<Character::Hero>(id);
+        ASSERT_NE(hero, nullptr);
+        EXPECT_NE(hero->GetComponent<Networking::NetworkCharacter>(), nullptr);
+        EXPECT_NE(hero->GetComponent<Character::StatusHandler>(), nullptr);
+        EXPECT_NE(hero->transform()->Find("bones"), nullptr);
+    }
+    EXPECT_EQ(heroes, 19);
+}
+
+TEST_F(ContentTest, RooftopSceneHasThreeSpawnPointsPerTeam) {
+    Engine::SceneFiles::AddScene("Rooftop", "assets/Scenes/Rooftop.json");
+    Engine::SceneManager::LoadScene("Rooftop");
+    Engine::Application::Step(0.02f);
+    ASSERT_EQ(Engine::SceneManager::GetActiveScene().name(), "Rooftop");
+
+    SceneData* scene = SceneData::Inst();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->Id(), "Rooftop");
+    EXPECT_NE(scene->Settings(), nullptr);
+
+    std::map<int, int> perTeam;
+    for (const auto* point : Engine::FindObjectsOfType<Networking::NetworkSpawnPoint>()) {
+        for (int team : point->applicableIds) {
+            ++perTeam[team];
+        }
+    }
+    EXPECT_EQ(perTeam, (std::map<int, int>{{1, 3}, {2, 3}}));
+    EXPECT_NE(Engine::FindObjectOfType<Engine::Camera>(), nullptr);
+}
+
+} // namespace
+} // namespace Vorn::Gameplay
