@@ -5,6 +5,7 @@
 #include "models/SharedCatalog.h"
 #include "models/utility/SignInHashSettings.h"
 #include "models/utility/Time.h"
+#include "online/LumioLinker.h"
 #include "online/containers/Title.h"
 #include "ui/localization/LocalizationEvents.h"
 
@@ -50,6 +51,7 @@ void LumioManager::OnAwake() {
     Teams.SetUp(this);
     Rooms.SetUp(this);
     Error.SetUp(this);
+    LinkGroups(true);
     Lumio::Utility::Time::SetTimeProvider(std::make_shared<RealtimeSinceStartupTimeProvider>());
 }
 
@@ -61,6 +63,20 @@ void LumioManager::AttachQueryOperator() {
     if (current.Queries() != queries) {
         current.Lumio::Messaging::NetworkQueryOperator::SetUp(queries);
     }
+}
+
+void LumioManager::LinkGroups(bool link) {
+    if (!link) {
+        LumioLinker::Team = {};
+        LumioLinker::Room = {};
+        return;
+    }
+    LumioLinker::Team = {[this] { return &Teams.MyStatus; }, [this] { Teams.PublishMyStatus(); },
+                         [this] { return Teams.Current != nullptr; },
+                         [this](const std::string& id) { Teams.Join(id); }};
+    LumioLinker::Room = {[this] { return &Rooms.MyStatus; }, [this] { Rooms.PublishMyStatus(); },
+                         [this] { return Rooms.Current != nullptr; },
+                         [this](const std::string& id) { Rooms.Join(id); }};
 }
 
 void LumioManager::Start() {
@@ -114,6 +130,7 @@ void LumioManager::OnDestroy() {
         return;
     }
     initialized_ = false;
+    LinkGroups(false);
     if (started_) {
         QueryOperator()->Destroy(this);
         Vorn::UI::LocalizationEvents::OnFontChanged.Remove(FontListener(this));

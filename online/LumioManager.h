@@ -77,6 +77,8 @@ protected:
 
 private:
     void AttachQueryOperator();
+    // Hands the selection linker this manager's team and room status records, or takes them back.
+    void LinkGroups(bool link);
 
     // Only the instance that woke as the singleton owns the shared state; a refused copy leaves it alone.
     bool initialized_ = false;

@@ -1,5 +1,6 @@
 #include "apps/vorn-client/BootScene.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,11 +9,16 @@
 #include "foundation/core/DontDestroyOnLoad.h"
 #include "foundation/core/TaskMaster.h"
 #include "lumio/schema/SignInMessages.h"
+#include "online/AddressablesManager.h"
+#include "online/LumioLinker.h"
 #include "online/LumioManager.h"
+#include "online/RemoteActionsManager.h"
 #include "online/UserBanTracker.h"
+#include "services/Analytics.h"
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace Vorn::Client {
@@ -57,6 +63,12 @@ void RegisterBootScene(std::string deviceId) {
             auto* manager = lumio->AddComponent<Networking::LumioManager>();
             lumio->AddComponent<Networking::UserBanTracker>();
             manager->Auth.SetLogInMethod(Engine::Action<>([deviceId] { LogInWithDeviceId(deviceId); }));
+            lumio->AddComponent<Networking::LumioLinker>();
+            auto* actions = lumio->AddComponent<Networking::RemoteActionsManager>();
+            actions->recorderTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/Online/GameplayRecorder");
+            // No analytics service runs on this platform: the events are recorded and logged.
+            Networking::RemoteActionsManager::SetAnalytics(std::make_shared<Services::RecordingAnalytics>());
+            lumio->AddComponent<Networking::AddressablesManager>();
         }
         Engine::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>();
     });

@@ -23,6 +23,7 @@
 #include "netplay/NetplayTypes.h"
 #include "online/LumioAuth.h"
 #include "online/LumioManager.h"
+#include "online/OnlineTypes.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     Vorn::UI::RegisterLocalizationTypes();
     Vorn::UI::RegisterUITypes();
     Vorn::UI::RegisterSoundTypes();
+    Vorn::Networking::RegisterOnlineTypes();
     if (!options.backend.empty()) {
         const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},
                                                  {"parameters", nlohmann::ordered_json::object()}};

@@ -48,10 +48,11 @@ protected:
     LinkerTest() : ScreenFixture({"Prefabs/UI/Popups/Main"}) {
         // The selections are kept enciphered, as in the game.
         SharedUtility::SecurePrefsSettings::Load();
-        LumioLinker::Team = team.Link();
-        LumioLinker::Room = room.Link();
         LumioLinker::PreviouslyExpiredItems.clear();
         manager = MakeManager();
+        // In place of the manager's own team and room modules.
+        LumioLinker::Team = team.Link();
+        LumioLinker::Room = room.Link();
     }
     ~LinkerTest() override {
         Engine::Application::Shutdown();

@@ -5,6 +5,7 @@
 #include "lumio/client/CloudRequestEvents.h"
 #include "lumio/schema/SignInMessages.h"
 #include "online/ConnectionSettingsExtensions.h"
+#include "online/LumioLinker.h"
 #include "online/OnlineTeardown.h"
 #include "online/UserBanTracker.h"
 #include "online/containers/Title.h"
@@ -53,6 +54,18 @@ TEST_F(ManagerTest, ReadinessFallsOnlyWhenTheManagerGoesAfterIt) {
         Engine::Object::DestroyImmediate(manager->gameObject());
         EXPECT_EQ(raised, c.raised) << c.name;
     }
+}
+
+TEST_F(ManagerTest, TheLinkerWritesIntoTheManagersTeamAndRoomRecordsWhileItLives) {
+    LumioManager* manager = MakeManager();
+    ASSERT_TRUE(LumioLinker::Team.myStatus && LumioLinker::Room.myStatus);
+    EXPECT_EQ(LumioLinker::Team.myStatus(), &manager->Teams.MyStatus);
+    EXPECT_EQ(LumioLinker::Room.myStatus(), &manager->Rooms.MyStatus);
+    EXPECT_FALSE(LumioLinker::Team.isCurrent());
+    EXPECT_FALSE(LumioLinker::Room.isCurrent());
+    Engine::Object::DestroyImmediate(manager->gameObject());
+    EXPECT_FALSE(LumioLinker::Team.myStatus || LumioLinker::Team.join);
+    EXPECT_FALSE(LumioLinker::Room.myStatus || LumioLinker::Room.join);
 }
 
 TEST_F(ManagerTest, RefusedSecondManagerLeavesTheSharedStateAlone) {
