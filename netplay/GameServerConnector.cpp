@@ -1,0 +1,307 @@
+#include "netplay/GameServerConnector.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "foundation/core/GameEvents.h"
+#include "foundation/storage/Haptics.h"
+#include "foundation/storage/LocalData.h"
+#include "netcode/NetworkClient.h"
+#include "netcode/NetworkManager.h"
+#include "netcode/NetworkServer.h"
+#include "netplay/ServerInputManager.h"
+#include "online/GameServerConnectorState.h"
+#include "online/LumioManager.h"
+#include "online/containers/Title.h"
+#include "ui/UILoadingWindow.h"
+#include "ui/UISceneLoader.h"
+#include "ui/UIVibration.h"
+
+#include <charconv>
+
+namespace Vorn::Networking {
+
+namespace {
+
+constexpr const char* MainMenuScene = "MainMenu";
+constexpr const char* LocalEndpoint = "local";
+
+Lumio::Client::Modules::Matchmaker* Matchmaker() {
+    return LumioManager::HasInstance() ? &LumioManager::Inst()->Client.Matchmaker : nullptr;
+}
+
+std::size_t UserCount(const Lumio::Shared::Queries::Ticket& ticket) {
+    return ticket.users ? ticket.users->size() : 0;
+}
+
+// "host:port"; a missing or unreadable port leaves the manager's own.
+bool StartClient(Netcode::NetworkManager& manager, const std::string& endpoint) {
+    const auto colon = endpoint.rfind(':');
+    std::uint16_t port = 0;
+    if (colon != std::string::npos) {
+        const char* first = endpoint.data() + colon + 1;
+        const char* last = endpoint.data() + endpoint.size();
+        if (std::from_chars(first, last, port).ptr == last && port != 0) {
+            return manager.StartClient(endpoint.substr(0, colon), port);
+        }
+    }
+    Engine::Debug::LogError("Endpoint has no port: " + endpoint);
+    return false;
+}
+
+} // namespace
+
+void GameServerConnector::OnAwake() {
+    if (!pickIndex) {
+        pickIndex = [](int count) { return Engine::Random::Range(0, count); };
+    }
+    GameServerConnectorState::SetReader([] {
+        return HasInstance() && Inst()->startingLocalMatch_;
+    });
+    Subscribe(true);
+}
+
+void GameServerConnector::OnDestroy() {
+    Subscribe(false);
+    GameServerConnectorState::SetReader({});
+    MonoSingleton<GameServerConnector>::OnDestroy();
+}
+
+void GameServerConnector::Subscribe(bool add) {
+    using Self = GameServerConnector;
+    const auto sceneListener = Engine::Action<std::string>::Bind<&Self::OnSceneLoading>(this);
+    if (add == subscribed_) {
+        return;
+    }
+    subscribed_ = add;
+    if (add) {
+        UI::UISceneLoader::OnSceneLoading += sceneListener;
+    } else {
+        UI::UISceneLoader::OnSceneLoading -= sceneListener;
+    }
+    auto* matchmaker = Matchmaker();
+    if (!matchmaker) {
+        return;
+    }
+    using TicketListener = Lumio::Messaging::Listener<void(const Ticket&)>;
+    const auto created = TicketListener::Bind<&Self::OnMatchCreated>(this);
+    const auto assigned = TicketListener::Bind<&Self::OnTicketAssigned>(this);
+    const auto unassigned = TicketListener::Bind<&Self::OnTicketUnassigned>(this);
+    const auto room = Engine::Action<const LocalMatchRules::RoomPtr&>::Bind<&Self::OnRoomUpdated>(this);
+    auto& rooms = LumioManager::Inst()->Rooms;
+    if (add) {
+        matchmaker->OnMatchCreated.Add(created);
+        matchmaker->OnTicketAssigned.Add(assigned);
+        matchmaker->OnTicketUnassigned.Add(unassigned);
+        rooms.Room.AddListener(room, ShouldRaise::IfNonDefaultValue);
+    } else {
+        matchmaker->OnMatchCreated.Remove(created);
+        matchmaker->OnTicketAssigned.Remove(assigned);
+        matchmaker->OnTicketUnassigned.Remove(unassigned);
+        rooms.Room.RemoveListener(room);
+    }
+}
+
+const GameServerConnector::Ticket* GameServerConnector::CurrentTicket() {
+    auto* matchmaker = Matchmaker();
+    if (!matchmaker || !matchmaker->GetTicket()) {
+        return nullptr;
+    }
+    return &*matchmaker->GetTicket();
+}
+
+void GameServerConnector::Update() {
+    if (startLocalMatchTimestamp < 1 || Engine::Time::realtimeSinceStartup() < startLocalMatchTimestamp) {
+        return;
+    }
+    startLocalMatchTimestamp = 0;
+    // A ticket cancelled, matched or joined by a team mate meanwhile cancels the local match.
+    const auto* ticket = CurrentTicket();
+    if (ticket && !ticket->assignedMatch && UserCount(*ticket) == 1) {
+        StartLocalMatch();
+    }
+}
+
+void GameServerConnector::OnMatchCreated(const Ticket& ticket) {
+    Game::LocalData::TicketID = ticket.id;
+    Connect(ticket.assignedMatch ? ticket.assignedMatch->endpoint.value_or("") : "");
+}
+
+void GameServerConnector::OnTicketAssigned(const Ticket& ticket) {
+    if (ticket.assignedMatch) {
+        Game::LocalData::TicketID = ticket.id;
+        StartCoroutine(ReconnectWhenMenuReady(ticket.assignedMatch->endpoint.value_or("")));
+        return;
+    }
+    const auto& hooks = MatchHandoffHooks::Get();
+    const int finished = hooks.finishedMatches ? hooks.finishedMatches() : 0;
+    const float delay = LocalMatchRules::Delay(Title::Settings::Other().Value, finished);
+    startLocalMatchTimestamp = Engine::Time::realtimeSinceStartup() + delay;
+}
+
+Engine::Routine GameServerConnector::ReconnectWhenMenuReady(std::string endpoint) {
+    while (MatchHandoffHooks::Get().menuReady && !MatchHandoffHooks::Get().menuReady()) {
+        co_await Engine::NextFrame{};
+    }
+    Engine::Debug::Guarded([] { Game::GameEvents::OnMatchReconnect.Invoke(); });
+    Connect(endpoint);
+}
+
+void GameServerConnector::OnRoomUpdated(const LocalMatchRules::RoomPtr& room) {
+    const std::string playerId = Game::LocalData::PlayerID();
+    if (auto ticketId = LocalMatchRules::RoomTicketId(room, playerId)) {
+        Game::LocalData::TicketID = std::move(ticketId);
+    } else if (Game::LocalData::TicketID &&
+               (Game::LocalData::TicketID->starts_with("room:") || Game::LocalData::TicketID->starts_with("R:"))) {
+        Game::LocalData::TicketID.reset();
+    }
+    const bool connects = LocalMatchRules::RoomUpdateConnects(prevRoom_, room, playerId);
+    // A copy: the container's record is replaced, not changed, by the next update.
+    prevRoom_ = room ? std::make_shared<Lumio::Shared::Models::RoomModel>(*room) : nullptr;
+    if (connects) {
+        Connect(room->assignedMatch->endpoint.value_or(""));
+    }
+}
+
+void GameServerConnector::OnSceneLoading(std::string sceneName) {
+    if (sceneName == MainMenuScene) {
+        Disconnect();
+    }
+}
+
+void GameServerConnector::StartLocalMatch() {
+    if (LumioManager::HasInstance()) {
+        const auto& team = LumioManager::Inst()->Teams.Current;
+        if (team && team->Members.Count() > 1) {
+            Engine::Debug::LogError("Ticket team member count is bigger than 1");
+            return;
+        }
+    }
+    const auto& hooks = MatchHandoffHooks::Get();
+    std::vector<std::string> modes;
+    for (auto& mode : hooks.selectedModes ? hooks.selectedModes() : std::vector<std::string>{}) {
+        if (!hooks.modeDisablesLocalGame || !hooks.modeDisablesLocalGame(mode)) {
+            modes.push_back(std::move(mode));
+        }
+    }
+    if (modes.empty()) {
+        Engine::Debug::LogError("Unable to find selected mode");
+        return;
+    }
+    const std::string modeId = modes[static_cast<std::size_t>(pickIndex(static_cast<int>(modes.size())))];
+    const auto* ticket = CurrentTicket();
+    if (!ticket) {
+        StartLocalMatch(modeId);
+        return;
+    }
+    if (UserCount(*ticket) > 1) {
+        Engine::Debug::LogError("Ticket user count is bigger than 1");
+        return;
+    }
+    Engine::Ref<GameServerConnector> self(this);
+    Matchmaker()->CancelTicket(ticket->id.value_or(""),
+                               [self, modeId](const Lumio::Shared::Queries::CancelTicketResponse& response) {
+                                   if (response.canceled && self) {
+                                       self->StartLocalMatch(modeId);
+                                   }
+                               });
+}
+
+void GameServerConnector::StartLocalMatch(const std::string& modeId) {
+    const auto& hooks = MatchHandoffHooks::Get();
+    const auto scene = LocalMatchRules::PickScene(
+        hooks.scenes ? hooks.scenes() : std::vector<LocalSceneChoice>{}, modeId, LocalGamePreferredSceneIds,
+        hooks.teamMatchSceneHistory ? hooks.teamMatchSceneHistory() : std::vector<std::string>{}, pickIndex);
+    if (!scene) {
+        Engine::Debug::LogError("No scene supports mode " + modeId + " offline");
+        return;
+    }
+    LocalGamePreferredSceneIds.clear();
+    Endpoint = LocalEndpoint;
+    Game::LocalData::MatchID = LocalMatchRules::MatchId("L.", pickIndex);
+    startingLocalMatch_ = true;
+    Engine::Ref<GameServerConnector> self(this);
+    UI::UISceneLoader::LoadScene(*scene, [self, modeId] {
+        const auto& loaded = MatchHandoffHooks::Get();
+        if (loaded.storeSelectedMode) {
+            loaded.storeSelectedMode(modeId);
+        }
+        auto* manager = Netcode::NetworkManager::singleton();
+        if (!manager && loaded.createNetworkManager) {
+            manager = loaded.createNetworkManager();
+        }
+        if (!manager || !manager->StartHost(0)) {
+            Engine::Debug::LogError("Unable to host the local match");
+        }
+        if (self) {
+            self->startingLocalMatch_ = false;
+        }
+    });
+    UI::UIVibration::Vibrate(Game::HapticPattern::Success);
+}
+
+void GameServerConnector::Connect(const std::string& endpoint) {
+    if (endpoint.empty()) {
+        Engine::Debug::LogError("Endpoint is null");
+        return;
+    }
+    if (auto* existing = Netcode::NetworkManager::singleton()) {
+        if (Netcode::NetworkClient::active()) {
+            Engine::Debug::LogError("Already have a connection");
+            return;
+        }
+        Engine::Debug::LogWarning("There was a Network Manager created already");
+        Engine::Object::DestroyImmediate(existing->gameObject());
+    }
+    Endpoint = endpoint;
+    if (LumioManager::HasInstance() && LumioManager::Inst()->Rooms.Current) {
+        Game::LocalData::MatchID = LumioManager::Inst()->Rooms.Current->GroupId;
+    } else if (Game::LocalData::TicketID && !Game::LocalData::TicketID->empty()) {
+        Game::LocalData::MatchID = Game::LocalData::TicketID;
+    } else {
+        Game::LocalData::MatchID = LocalMatchRules::MatchId("GS.", pickIndex);
+    }
+    UI::UIVibration::Vibrate(Game::HapticPattern::LightImpact);
+    auto start = [endpoint] {
+        if (UI::UILoadingWindow::HasInstance()) {
+            UI::UILoadingWindow::Inst()->SetProgress(0.5f, false);
+        }
+        const auto& hooks = MatchHandoffHooks::Get();
+        auto* manager = hooks.createNetworkManager ? hooks.createNetworkManager() : nullptr;
+        if (!manager) {
+            Engine::Debug::LogError("No network manager to connect with");
+            return;
+        }
+        StartClient(*manager, endpoint);
+    };
+    if (UI::UILoadingWindow::HasInstance()) {
+        UI::UILoadingWindow::Inst()->Show(start);
+    } else {
+        start();
+    }
+}
+
+void GameServerConnector::Disconnect() {
+    Endpoint.reset();
+    startingLocalMatch_ = false;
+    if (auto* manager = Netcode::NetworkManager::singleton()) {
+        if (Netcode::NetworkServer::active()) {
+            manager->StopHost();
+        } else if (Netcode::NetworkClient::active()) {
+            manager->StopClient();
+        }
+    }
+    if (auto* inputs = ServerInputManager::Instance()) {
+        Engine::Object::DestroyImmediate(inputs->gameObject());
+    }
+    if (auto* manager = Netcode::NetworkManager::singleton()) {
+        Engine::Object::DestroyImmediate(manager->gameObject());
+    }
+}
+
+void GameServerConnector::ExitToMenu() {
+    Disconnect();
+    UI::UISceneLoader::LoadScene(MainMenuScene);
+}
+
+} // namespace Vorn::Networking
