@@ -1,0 +1,261 @@
+// The client's hand-off into a match: the local match's wait and arena, the match ids, room updates, the
+// assigned ticket's timer and the main menu's teardown.
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Testing.h"
+#include "engine/storage/tests/TempFolder.h"
+#include "foundation/storage/LocalData.h"
+#include "netcode/NetworkClient.h"
+#include "netcode/NetworkManager.h"
+#include "netcode/NetworkServer.h"
+#include "netplay/GameServerConnector.h"
+#include "netplay/LocalMatchRules.h"
+#include "online/GameServerConnectorState.h"
+#include "online/LumioManager.h"
+#include "online/containers/Title.h"
+#include "ui/UISceneLoader.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vorn::Networking {
+namespace {
+
+using Lumio::Shared::Models::RoomModel;
+using Lumio::Shared::Models::RoomState;
+namespace Rules = LocalMatchRules;
+
+TEST(LocalMatchDelay, GrowsEasedInFromTheNewPlayerWaitToTheFullOne) {
+    const Lumio::Shared::Models::OtherSettings defaults;
+    struct Case {
+        int finished;
+        float seconds;
+    };
+    for (const Case c : {Case{0, 2.0f}, Case{6, 2.0f + 10.0f * (1.0f - 0.70710678f)}, Case{12, 12.0f},
+                         Case{40, 12.0f}, Case{-3, 2.0f}}) {
+        EXPECT_NEAR(Rules::Delay(defaults, c.finished), c.seconds, 1e-4f) << c.finished;
+    }
+    EXPECT_NEAR(Rules::Delay(defaults, 6), 4.93f, 0.005f);
+
+    Lumio::Shared::Models::OtherSettings noNewPlayerStage;
+    noNewPlayerStage.localFTUEMatchCount = 0;
+    EXPECT_FLOAT_EQ(Rules::Delay(noNewPlayerStage, 0), 12.0f);
+}
+
+TEST(LocalMatchIds, FiveCapitalsAfterThePrefix) {
+    const Rules::PickIndex lowest = [](int) { return 0; };
+    const Rules::PickIndex highest = [](int count) { return count - 1; };
+    EXPECT_EQ(Rules::MatchId("L.", lowest), "L.AAAAA");
+    EXPECT_EQ(Rules::MatchId("GS.", highest), "GS.ZZZZZ");
+
+    int call = 0;
+    const std::string id = Rules::MatchId("GS.", [&](int count) { return (call++ * 7) % count; });
+    ASSERT_EQ(id.size(), 8u);
+    EXPECT_TRUE(std::all_of(id.begin() + 3, id.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << id;
+}
+
+class ScenePick : public ::testing::Test {
+protected:
+    std::vector<LocalSceneChoice> scenes{{"Rooftop", {"brawl"}, false},
+                                         {"Harbor", {"brawl", "paint"}, false},
+                                         {"Mill", {"brawl"}, false},
+                                         {"Quarry", {"brawl"}, false},
+                                         {"Vault", {"brawl"}, true},
+                                         {"Gallery", {"paint"}, false}};
+
+    // Every scene the rule can give, by trying each random outcome.
+    std::vector<std::string> Possible(const std::string& mode, const std::vector<std::string>& preferred,
+                                      const std::vector<std::string>& recent) {
+        std::vector<std::string> ids;
+        for (int outcome = 0; outcome < 8; ++outcome) {
+            auto pick = [outcome](int count) { return std::min(outcome, count - 1); };
+            if (auto id = Rules::PickScene(scenes, mode, preferred, recent, pick);
+                id && std::find(ids.begin(), ids.end(), *id) == ids.end()) {
+                ids.push_back(*id);
+            }
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+};
+
+TEST_F(ScenePick, AvoidsTheLastThreeTeamMatchScenesUnlessNothingElseFits) {
+    using Ids = std::vector<std::string>;
+    // Only the three newest count; offline-disabled and other modes' scenes never come.
+    EXPECT_EQ(Possible("brawl", {}, {"Rooftop", "Harbor", "Mill", "Quarry"}), Ids{"Quarry"});
+    EXPECT_EQ(Possible("brawl", {}, {}), (Ids{"Harbor", "Mill", "Quarry", "Rooftop"}));
+    // Every paint scene was played lately: one of them anyway.
+    EXPECT_EQ(Possible("paint", {}, {"Gallery", "Harbor"}), (Ids{"Gallery", "Harbor"}));
+    EXPECT_EQ(Possible("race", {}, {}), Ids{});
+}
+
+TEST_F(ScenePick, APreferredSceneWinsOnlyWhenItFitsTheModeOffline) {
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(Possible("brawl", {"Mill"}, {"Mill"}), Ids{"Mill"});
+    EXPECT_EQ(Possible("brawl", {"Vault"}, {"Rooftop", "Harbor", "Mill"}), Ids{"Quarry"});
+    EXPECT_EQ(Possible("paint", {"Rooftop"}, {"Gallery"}), Ids{"Harbor"});
+}
+
+std::shared_ptr<RoomModel> Room(RoomState state, bool withMatch, std::vector<std::string> matchUsers = {"me"}) {
+    auto room = std::make_shared<RoomModel>();
+    room->id = "R:ABCD";
+    room->state = state;
+    room->groups.emplace();
+    room->groups->emplace_back(2);
+    room->groups->emplace_back(2);
+    (*room->groups)[1].members->at(1).Set("me");
+    if (withMatch) {
+        room->assignedMatch.emplace();
+        room->assignedMatch->endpoint = "10.0.0.5:7777";
+        room->assignedMatch->userIds = std::move(matchUsers);
+    }
+    return room;
+}
+
+TEST(RoomUpdate, ConnectsOnlyWhenTheRoomJustEnteredAMatchThatExpectsThePlayer) {
+    const auto idle = Room(RoomState::Idle, false);
+    const auto allocating = Room(RoomState::Allocating, false);
+    const auto inMatchNoMatch = Room(RoomState::InMatch, false);
+    const auto inMatch = Room(RoomState::InMatch, true);
+    const auto withoutMe = Room(RoomState::InMatch, true, {"other"});
+    struct Case {
+        const char* name;
+        Rules::RoomPtr previous;
+        Rules::RoomPtr room;
+        bool connects;
+    };
+    for (const Case& c : {Case{"first update", nullptr, inMatch, true},
+                          Case{"from allocating", allocating, inMatch, true},
+                          Case{"from in match without one", inMatchNoMatch, inMatch, true},
+                          Case{"repeated", inMatch, inMatch, false},
+                          Case{"not listed", allocating, withoutMe, false},
+                          Case{"no match yet", idle, inMatchNoMatch, false},
+                          Case{"left the room", inMatch, nullptr, false}}) {
+        EXPECT_EQ(Rules::RoomUpdateConnects(c.previous, c.room, "me"), c.connects) << c.name;
+    }
+    EXPECT_EQ(Rules::RoomTicketId(inMatch, "me"), "R:ABCD:1");
+    EXPECT_EQ(Rules::RoomTicketId(inMatch, "other"), std::nullopt);
+}
+
+class ConnectorTest : public ::testing::Test {
+protected:
+    ConnectorTest() {
+        Engine::Application::SetPersistentDataPath(folder.Path());
+        Game::LocalData::ResetCache();
+        Game::LocalData::SetPlayerID("me");
+        MatchHandoffHooks::Reset();
+        MatchHandoffHooks::Get().createNetworkManager = [this]() -> Netcode::NetworkManager* {
+            ++managersCreated;
+            return nullptr;
+        };
+    }
+    ~ConnectorTest() override {
+        Engine::Application::Shutdown();
+        MatchHandoffHooks::Reset();
+        GameServerConnector::LocalGamePreferredSceneIds.clear();
+        Game::LocalData::TicketID.reset();
+        Game::LocalData::MatchID.reset();
+        Game::LocalData::ResetCache();
+        Title::Destroy();
+    }
+
+    GameServerConnector* MakeConnector() {
+        auto* connector = Engine::GameObject::Create("Connector")->AddComponent<GameServerConnector>();
+        connector->pickIndex = [](int) { return 0; };
+        return connector;
+    }
+
+    Engine::Testing::EngineScope engine;
+    Engine::Testing::TempFolder folder;
+    Engine::Testing::LogCapture log;
+    int managersCreated = 0;
+};
+
+TEST_F(ConnectorTest, ARepeatedInMatchRoomUpdateConnectsOnce) {
+    auto* connector = MakeConnector();
+    Game::LocalData::TicketID = "tk-1";
+    connector->OnRoomUpdated(Room(RoomState::Allocating, false));
+    EXPECT_EQ(Game::LocalData::TicketID, "R:ABCD:1");
+    connector->OnRoomUpdated(Room(RoomState::InMatch, true));
+    connector->OnRoomUpdated(Room(RoomState::InMatch, true));
+    EXPECT_EQ(managersCreated, 1);
+    EXPECT_EQ(connector->Endpoint, "10.0.0.5:7777");
+
+    // Leaving the room drops its ticket id but never a matchmaking one.
+    connector->OnRoomUpdated(nullptr);
+    EXPECT_EQ(Game::LocalData::TicketID, std::nullopt);
+    Game::LocalData::TicketID = "tk-2";
+    connector->OnRoomUpdated(nullptr);
+    EXPECT_EQ(Game::LocalData::TicketID, "tk-2");
+}
+
+TEST_F(ConnectorTest, ConnectTakesTheTicketAsMatchIdElseMakesOneAndRefusesAnEmptyEndpoint) {
+    auto* connector = MakeConnector();
+    connector->Connect("");
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Endpoint is null"});
+    EXPECT_EQ(managersCreated, 0);
+    EXPECT_EQ(connector->Endpoint, std::nullopt);
+
+    connector->Connect("10.0.0.5:7777");
+    EXPECT_EQ(Game::LocalData::MatchID, "GS.AAAAA");
+    Game::LocalData::TicketID = "tk-9";
+    connector->Connect("10.0.0.5:7777");
+    EXPECT_EQ(Game::LocalData::MatchID, "tk-9");
+    EXPECT_EQ(managersCreated, 2);
+}
+
+TEST_F(ConnectorTest, LoadingTheMainMenuStopsAHostOrAClient) {
+    for (const bool host : {true, false}) {
+        auto* connector = MakeConnector();
+        auto* manager = Engine::GameObject::Create("NetworkManager")->AddComponent<Netcode::NetworkManager>();
+        ASSERT_TRUE(host ? manager->StartHost(0) : manager->StartClient("127.0.0.1", 9));
+        connector->Endpoint = "somewhere";
+        UI::UISceneLoader::OnSceneLoading.Invoke(std::string("Arena"));
+        EXPECT_NE(Netcode::NetworkManager::singleton(), nullptr) << host;
+        UI::UISceneLoader::OnSceneLoading.Invoke(std::string("MainMenu"));
+        EXPECT_FALSE(Netcode::NetworkServer::active()) << host;
+        EXPECT_FALSE(Netcode::NetworkClient::active()) << host;
+        EXPECT_EQ(Netcode::NetworkManager::singleton(), nullptr) << host;
+        EXPECT_EQ(connector->Endpoint, std::nullopt) << host;
+        Engine::Object::DestroyImmediate(connector->gameObject());
+    }
+}
+
+TEST_F(ConnectorTest, AnAssignedTicketWithoutMatchHostsLocallyOnlyWhileItsUserIsAlone) {
+    auto* lumio = Engine::GameObject::Create("Lumio")->AddComponent<LumioManager>();
+    MakeConnector();
+    int localStarts = 0;
+    // Reaching the selected modes is where a local match begins.
+    MatchHandoffHooks::Get().selectedModes = [&] {
+        ++localStarts;
+        return std::vector<std::string>{};
+    };
+    MatchHandoffHooks::Get().finishedMatches = [] { return 0; };
+
+    Lumio::Shared::Queries::Ticket ticket;
+    ticket.id = "tk-1";
+    ticket.users.emplace(1);
+    lumio->Client.Matchmaker.SetTicket(ticket);
+    Engine::Application::StepFor(1.9f, 0.1f);
+    EXPECT_EQ(localStarts, 0);
+    Engine::Application::StepFor(0.3f, 0.1f);
+    EXPECT_EQ(localStarts, 1);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Unable to find selected mode"});
+
+    // A team mate joins before the wait ends: the timer passes idle.
+    lumio->Client.Matchmaker.SetTicket(std::nullopt);
+    ticket.id = "tk-2";
+    lumio->Client.Matchmaker.SetTicket(ticket);
+    ticket.users->emplace_back();
+    lumio->Client.Matchmaker.SetTicket(ticket);
+    Engine::Application::StepFor(3.0f, 0.1f);
+    EXPECT_EQ(localStarts, 1);
+}
+
+} // namespace
+} // namespace Vorn::Networking
