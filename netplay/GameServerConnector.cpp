@@ -1,5 +1,6 @@
 #include "netplay/GameServerConnector.h"
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -34,19 +35,30 @@ std::size_t UserCount(const Lumio::Shared::Queries::Ticket& ticket) {
     return ticket.users ? ticket.users->size() : 0;
 }
 
-// "host:port"; a missing or unreadable port leaves the manager's own.
+Netcode::NetworkManager* CreateManager(const Engine::Ref<Engine::GameObject>& managerTemplate) {
+    if (!managerTemplate) {
+        Engine::Debug::LogError("No network manager template");
+        return nullptr;
+    }
+    auto* manager = Engine::Instantiate(managerTemplate.Get())->GetComponent<Netcode::NetworkManager>();
+    if (!manager) {
+        Engine::Debug::LogError("The network manager template has no network manager");
+    }
+    return manager;
+}
+
+// "host:port"; without a readable port, the manager's default port.
 bool StartClient(Netcode::NetworkManager& manager, const std::string& endpoint) {
     const auto colon = endpoint.rfind(':');
-    std::uint16_t port = 0;
     if (colon != std::string::npos) {
+        std::uint16_t port = 0;
         const char* first = endpoint.data() + colon + 1;
         const char* last = endpoint.data() + endpoint.size();
         if (std::from_chars(first, last, port).ptr == last && port != 0) {
             return manager.StartClient(endpoint.substr(0, colon), port);
         }
     }
-    Engine::Debug::LogError("Endpoint has no port: " + endpoint);
-    return false;
+    return manager.StartClient(endpoint, manager.settings.defaultPort);
 }
 
 } // namespace
@@ -221,16 +233,16 @@ void GameServerConnector::StartLocalMatch(const std::string& modeId) {
     Game::LocalData::MatchID = LocalMatchRules::MatchId("L.", pickIndex);
     startingLocalMatch_ = true;
     Engine::Ref<GameServerConnector> self(this);
-    UI::UISceneLoader::LoadScene(*scene, [self, modeId] {
+    UI::UISceneLoader::LoadScene(*scene, [self, modeId, managerTemplate = networkManagerTemplate] {
         const auto& loaded = MatchHandoffHooks::Get();
         if (loaded.storeSelectedMode) {
             loaded.storeSelectedMode(modeId);
         }
         auto* manager = Netcode::NetworkManager::singleton();
-        if (!manager && loaded.createNetworkManager) {
-            manager = loaded.createNetworkManager();
+        if (!manager) {
+            manager = CreateManager(managerTemplate);
         }
-        if (!manager || !manager->StartHost(0)) {
+        if (manager && !manager->StartHost(manager->settings.defaultPort)) {
             Engine::Debug::LogError("Unable to host the local match");
         }
         if (self) {
@@ -262,17 +274,13 @@ void GameServerConnector::Connect(const std::string& endpoint) {
         Game::LocalData::MatchID = LocalMatchRules::MatchId("GS.", pickIndex);
     }
     UI::UIVibration::Vibrate(Game::HapticPattern::LightImpact);
-    auto start = [endpoint] {
+    auto start = [endpoint, managerTemplate = networkManagerTemplate] {
         if (UI::UILoadingWindow::HasInstance()) {
             UI::UILoadingWindow::Inst()->SetProgress(0.5f, false);
         }
-        const auto& hooks = MatchHandoffHooks::Get();
-        auto* manager = hooks.createNetworkManager ? hooks.createNetworkManager() : nullptr;
-        if (!manager) {
-            Engine::Debug::LogError("No network manager to connect with");
-            return;
+        if (auto* manager = CreateManager(managerTemplate); manager && !StartClient(*manager, endpoint)) {
+            Engine::Debug::LogError("Unable to connect to " + endpoint);
         }
-        StartClient(*manager, endpoint);
     };
     if (UI::UILoadingWindow::HasInstance()) {
         UI::UILoadingWindow::Inst()->Show(start);

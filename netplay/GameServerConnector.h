@@ -3,6 +3,8 @@
 // server, or hosts a local match against bots when an assigned ticket has no match; the main menu ends
 // either. A scene singleton of the menu and match scenes; client only, main thread.
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/MonoSingleton.h"
 #include "lumio/schema/TicketMessages.h"
@@ -38,6 +40,9 @@ public:
     void OnTicketUnassigned(const Ticket&) {}
     void OnRoomUpdated(const LocalMatchRules::RoomPtr& room);
     void OnSceneLoading(std::string sceneName);
+
+    /// The networking library's manager object, copied for each connection or local match.
+    Engine::Ref<Engine::GameObject> networkManagerTemplate;
 
     /// The random source of scene picks and match ids (tests fix it).
     LocalMatchRules::PickIndex pickIndex;

@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace Netcode {
-class NetworkManager;
-}
-
 namespace Vorn::Networking {
 
 /// One arena as the local match picks it.
@@ -31,8 +27,6 @@ struct MatchHandoffHooks {
     std::function<std::vector<LocalSceneChoice>()> scenes;
     /// Stores the mode as the loaded scene's selected game mode.
     std::function<void(const std::string& modeId)> storeSelectedMode;
-    /// Instantiates and initialises the network manager template.
-    std::function<Netcode::NetworkManager*()> createNetworkManager;
 
     static MatchHandoffHooks& Get() {
         static MatchHandoffHooks hooks;

@@ -1,6 +1,8 @@
 // The client's hand-off into a match: the local match's wait and arena, the match ids, room updates, the
 // assigned ticket's timer and the main menu's teardown.
 
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,8 +12,10 @@
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkManager.h"
 #include "netcode/NetworkServer.h"
+#include "netcode/NetworkSettingsAsset.h"
 #include "netplay/GameServerConnector.h"
 #include "netplay/LocalMatchRules.h"
+#include "netplay/NetplayTypes.h"
 #include "online/GameServerConnectorState.h"
 #include "online/LumioManager.h"
 #include "online/containers/Title.h"
@@ -111,7 +115,7 @@ std::shared_ptr<RoomModel> Room(RoomState state, bool withMatch, std::vector<std
     (*room->groups)[1].members->at(1).Set("me");
     if (withMatch) {
         room->assignedMatch.emplace();
-        room->assignedMatch->endpoint = "10.0.0.5:7777";
+        room->assignedMatch->endpoint = "127.0.0.1:9";
         room->assignedMatch->userIds = std::move(matchUsers);
     }
     return room;
@@ -149,10 +153,9 @@ protected:
         Game::LocalData::ResetCache();
         Game::LocalData::SetPlayerID("me");
         MatchHandoffHooks::Reset();
-        MatchHandoffHooks::Get().createNetworkManager = [this]() -> Netcode::NetworkManager* {
-            ++managersCreated;
-            return nullptr;
-        };
+        Engine::RegisterEngineTypes();
+        Netcode::RegisterNetcodeTypes();
+        RegisterNetplayTypes();
     }
     ~ConnectorTest() override {
         Engine::Application::Shutdown();
@@ -167,13 +170,13 @@ protected:
     GameServerConnector* MakeConnector() {
         auto* connector = Engine::GameObject::Create("Connector")->AddComponent<GameServerConnector>();
         connector->pickIndex = [](int) { return 0; };
+        connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
         return connector;
     }
 
     Engine::Testing::EngineScope engine;
     Engine::Testing::TempFolder folder;
     Engine::Testing::LogCapture log;
-    int managersCreated = 0;
 };
 
 TEST_F(ConnectorTest, ARepeatedInMatchRoomUpdateConnectsOnce) {
@@ -182,9 +185,11 @@ TEST_F(ConnectorTest, ARepeatedInMatchRoomUpdateConnectsOnce) {
     connector->OnRoomUpdated(Room(RoomState::Allocating, false));
     EXPECT_EQ(Game::LocalData::TicketID, "R:ABCD:1");
     connector->OnRoomUpdated(Room(RoomState::InMatch, true));
+    ASSERT_NE(Netcode::NetworkManager::singleton(), nullptr);
+    EXPECT_TRUE(Netcode::NetworkClient::active());
+    EXPECT_EQ(connector->Endpoint, "127.0.0.1:9");
     connector->OnRoomUpdated(Room(RoomState::InMatch, true));
-    EXPECT_EQ(managersCreated, 1);
-    EXPECT_EQ(connector->Endpoint, "10.0.0.5:7777");
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty()) << "a second connect is refused with an error";
 
     // Leaving the room drops its ticket id but never a matchmaking one.
     connector->OnRoomUpdated(nullptr);
@@ -198,15 +203,27 @@ TEST_F(ConnectorTest, ConnectTakesTheTicketAsMatchIdElseMakesOneAndRefusesAnEmpt
     auto* connector = MakeConnector();
     connector->Connect("");
     EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Endpoint is null"});
-    EXPECT_EQ(managersCreated, 0);
+    EXPECT_EQ(Netcode::NetworkManager::singleton(), nullptr);
     EXPECT_EQ(connector->Endpoint, std::nullopt);
 
-    connector->Connect("10.0.0.5:7777");
+    connector->Connect("127.0.0.1:9");
     EXPECT_EQ(Game::LocalData::MatchID, "GS.AAAAA");
+    EXPECT_TRUE(Netcode::NetworkClient::active());
     Game::LocalData::TicketID = "tk-9";
-    connector->Connect("10.0.0.5:7777");
+    log.Clear();
+    connector->Connect("127.0.0.2:9");
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Already have a connection"});
+    EXPECT_EQ(Game::LocalData::MatchID, "GS.AAAAA");
+    EXPECT_EQ(connector->Endpoint, "127.0.0.1:9");
+
+    // A manager left behind without a client is replaced.
+    Netcode::NetworkManager::singleton()->StopClient();
+    connector->Connect("127.0.0.2:9");
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning),
+              std::vector<std::string>{"There was a Network Manager created already"});
     EXPECT_EQ(Game::LocalData::MatchID, "tk-9");
-    EXPECT_EQ(managersCreated, 2);
+    EXPECT_EQ(connector->Endpoint, "127.0.0.2:9");
+    EXPECT_TRUE(Netcode::NetworkClient::active());
 }
 
 TEST_F(ConnectorTest, LoadingTheMainMenuStopsAHostOrAClient) {
