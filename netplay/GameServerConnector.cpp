@@ -28,7 +28,8 @@ constexpr const char* MainMenuScene = "MainMenu";
 constexpr const char* LocalEndpoint = "local";
 
 Lumio::Client::Modules::Matchmaker* Matchmaker() {
-    return LumioManager::HasInstance() ? &LumioManager::Inst()->Client.Matchmaker : nullptr;
+    auto* lumio = LumioManager::Inst();
+    return lumio ? &lumio->Client.Matchmaker : nullptr;
 }
 
 std::size_t UserCount(const Lumio::Shared::Queries::Ticket& ticket) {
@@ -68,14 +69,17 @@ void GameServerConnector::OnAwake() {
         pickIndex = [](int count) { return Engine::Random::Range(0, count); };
     }
     GameServerConnectorState::SetReader([] {
-        return HasInstance() && Inst()->startingLocalMatch_;
+        return HasInstanceCheck() && Inst()->startingLocalMatch_;
     });
     Subscribe(true);
 }
 
 void GameServerConnector::OnDestroy() {
-    Subscribe(false);
-    GameServerConnectorState::SetReader({});
+    // A refused second instance never woke: it leaves the bound one's reader alone.
+    if (subscribed_) {
+        Subscribe(false);
+        GameServerConnectorState::SetReader({});
+    }
     MonoSingleton<GameServerConnector>::OnDestroy();
 }
 
@@ -100,7 +104,7 @@ void GameServerConnector::Subscribe(bool add) {
     const auto assigned = TicketListener::Bind<&Self::OnTicketAssigned>(this);
     const auto unassigned = TicketListener::Bind<&Self::OnTicketUnassigned>(this);
     const auto room = Engine::Action<const LocalMatchRules::RoomPtr&>::Bind<&Self::OnRoomUpdated>(this);
-    auto& rooms = LumioManager::Inst()->Rooms;
+    auto& rooms = LumioManager::Inst()->Rooms; // the matchmaker's owner
     if (add) {
         matchmaker->OnMatchCreated.Add(created);
         matchmaker->OnTicketAssigned.Add(assigned);
@@ -182,8 +186,8 @@ void GameServerConnector::OnSceneLoading(std::string sceneName) {
 }
 
 void GameServerConnector::StartLocalMatch() {
-    if (LumioManager::HasInstance()) {
-        const auto& team = LumioManager::Inst()->Teams.Current;
+    if (auto* lumio = LumioManager::Inst()) {
+        const auto& team = lumio->Teams.Current;
         if (team && team->Members.Count() > 1) {
             Engine::Debug::LogError("Ticket team member count is bigger than 1");
             return;
@@ -266,8 +270,8 @@ void GameServerConnector::Connect(const std::string& endpoint) {
         Engine::Object::DestroyImmediate(existing->gameObject());
     }
     Endpoint = endpoint;
-    if (LumioManager::HasInstance() && LumioManager::Inst()->Rooms.Current) {
-        Game::LocalData::MatchID = LumioManager::Inst()->Rooms.Current->GroupId;
+    if (auto* lumio = LumioManager::Inst(); lumio && lumio->Rooms.Current) {
+        Game::LocalData::MatchID = lumio->Rooms.Current->GroupId;
     } else if (Game::LocalData::TicketID && !Game::LocalData::TicketID->empty()) {
         Game::LocalData::MatchID = Game::LocalData::TicketID;
     } else {
@@ -275,15 +279,15 @@ void GameServerConnector::Connect(const std::string& endpoint) {
     }
     UI::UIVibration::Vibrate(Game::HapticPattern::LightImpact);
     auto start = [endpoint, managerTemplate = networkManagerTemplate] {
-        if (UI::UILoadingWindow::HasInstance()) {
-            UI::UILoadingWindow::Inst()->SetProgress(0.5f, false);
+        if (auto* window = UI::UILoadingWindow::Inst()) {
+            window->SetProgress(0.5f, false);
         }
         if (auto* manager = CreateManager(managerTemplate); manager && !StartClient(*manager, endpoint)) {
             Engine::Debug::LogError("Unable to connect to " + endpoint);
         }
     };
-    if (UI::UILoadingWindow::HasInstance()) {
-        UI::UILoadingWindow::Inst()->Show(start);
+    if (auto* window = UI::UILoadingWindow::Inst()) {
+        window->Show(start);
     } else {
         start();
     }

@@ -8,6 +8,7 @@
 #include "netplay/DestroyOnHeadless.h"
 #include "netplay/DeveloperChannelSettings.h"
 #include "netplay/FPSTracker.h"
+#include "netplay/GameServerConnector.h"
 #include "netplay/MirrorManager.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkInput.h"
@@ -56,6 +57,9 @@ void RegisterNetplayTypes() {
         Engine::AssetType::Of<DeveloperChannelSettings>();
         static const auto manager = Engine::FieldTable().Field("settings", &MirrorManager::settings);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<MirrorManager>(), manager);
+        static const auto connector =
+            Engine::FieldTable().Field("networkManagerTemplate", &GameServerConnector::networkManagerTemplate);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<GameServerConnector>(), connector);
         static const auto trigger = Engine::FieldTable()
                                         .Field("targets", &DestroyNetworkTriggerBase::targets)
                                         .Field("components", &DestroyNetworkTriggerBase::components);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Testing.h"
 #include "engine/storage/tests/TempFolder.h"
+#include "foundation/core/GameEvents.h"
 #include "foundation/storage/LocalData.h"
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkManager.h"
@@ -272,6 +273,76 @@ TEST_F(ConnectorTest, AnAssignedTicketWithoutMatchHostsLocallyOnlyWhileItsUserIs
     lumio->Client.Matchmaker.SetTicket(ticket);
     Engine::Application::StepFor(3.0f, 0.1f);
     EXPECT_EQ(localStarts, 1);
+}
+
+TEST_F(ConnectorTest, AnAssignedTicketWithAMatchReconnectsOnceTheMenuIsReady) {
+    auto* lumio = Engine::GameObject::Create("Lumio")->AddComponent<LumioManager>();
+    auto* connector = MakeConnector();
+    bool menuReady = false;
+    MatchHandoffHooks::Get().menuReady = [&] { return menuReady; };
+    int reconnects = 0;
+    const Engine::Action<> onReconnect([&] { ++reconnects; });
+    Game::GameEvents::OnMatchReconnect += onReconnect;
+
+    Lumio::Shared::Queries::Ticket ticket;
+    ticket.id = "tk-7";
+    ticket.users.emplace(1);
+    ticket.assignedMatch.emplace();
+    ticket.assignedMatch->endpoint = "127.0.0.1:9";
+    lumio->Client.Matchmaker.SetTicket(ticket);
+    EXPECT_EQ(Game::LocalData::TicketID, "tk-7");
+    Engine::Application::StepFor(0.5f, 0.1f);
+    EXPECT_EQ(reconnects, 0);
+    EXPECT_EQ(connector->Endpoint, std::nullopt);
+
+    menuReady = true;
+    Engine::Application::StepFor(0.2f, 0.1f);
+    Game::GameEvents::OnMatchReconnect -= onReconnect;
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(connector->Endpoint, "127.0.0.1:9");
+    EXPECT_EQ(Game::LocalData::MatchID, "tk-7");
+    EXPECT_TRUE(Netcode::NetworkClient::active());
+}
+
+TEST_F(ConnectorTest, ALocalMatchWithoutTicketTakesAPreferredSceneAndALocalMatchId) {
+    auto* connector = MakeConnector();
+    auto& hooks = MatchHandoffHooks::Get();
+    hooks.selectedModes = [] { return std::vector<std::string>{"paint", "brawl"}; };
+    hooks.modeDisablesLocalGame = [](const std::string& mode) { return mode == "paint"; };
+    hooks.scenes = [] { return std::vector<LocalSceneChoice>{{"Harbor", {"brawl"}, false}, {"Rooftop", {"brawl"}, false}}; };
+    std::vector<std::string> announced;
+    UI::UISceneLoader::OnSceneLoading += Engine::Action<std::string>([&](std::string name) { announced.push_back(name); });
+    GameServerConnector::LocalGamePreferredSceneIds = {"Rooftop"};
+
+    EXPECT_FALSE(GameServerConnectorState::TryingToStartALocalMatch());
+    connector->StartLocalMatch();
+    EXPECT_EQ(announced, std::vector<std::string>{"Rooftop"});
+    EXPECT_TRUE(GameServerConnector::LocalGamePreferredSceneIds.empty());
+    EXPECT_EQ(connector->Endpoint, "local");
+    EXPECT_EQ(Game::LocalData::MatchID, "L.AAAAA");
+    EXPECT_TRUE(GameServerConnectorState::TryingToStartALocalMatch());
+    connector->Disconnect();
+    EXPECT_FALSE(GameServerConnectorState::TryingToStartALocalMatch());
+}
+
+TEST_F(ConnectorTest, ALocalMatchIsRefusedWithoutALocalModeOrWithATicketOfSeveralUsers) {
+    auto* lumio = Engine::GameObject::Create("Lumio")->AddComponent<LumioManager>();
+    auto* connector = MakeConnector();
+    auto& hooks = MatchHandoffHooks::Get();
+    hooks.selectedModes = [] { return std::vector<std::string>{"paint"}; };
+    hooks.modeDisablesLocalGame = [](const std::string& mode) { return mode == "paint"; };
+    connector->StartLocalMatch();
+
+    hooks.modeDisablesLocalGame = {};
+    Lumio::Shared::Queries::Ticket ticket;
+    ticket.id = "tk-3";
+    ticket.users.emplace(2);
+    lumio->Client.Matchmaker.SetTicket(ticket);
+    connector->StartLocalMatch();
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              (std::vector<std::string>{"Unable to find selected mode", "Ticket user count is bigger than 1"}));
+    EXPECT_EQ(connector->Endpoint, std::nullopt);
+    EXPECT_EQ(Game::LocalData::MatchID, std::nullopt);
 }
 
 } // namespace
