@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/storage/tests/TempFolder.h"
 #include "foundation/core/GameEvents.h"
@@ -20,6 +21,7 @@
 #include "online/GameServerConnectorState.h"
 #include "online/LumioManager.h"
 #include "online/containers/Title.h"
+#include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
 #include <algorithm>
@@ -160,6 +162,7 @@ protected:
     }
     ~ConnectorTest() override {
         Engine::Application::Shutdown();
+        Engine::SceneManager::ClearBuild();
         MatchHandoffHooks::Reset();
         GameServerConnector::LocalGamePreferredSceneIds.clear();
         Game::LocalData::TicketID.reset();
@@ -343,6 +346,28 @@ TEST_F(ConnectorTest, ALocalMatchIsRefusedWithoutALocalModeOrWithATicketOfSevera
               (std::vector<std::string>{"Unable to find selected mode", "Ticket user count is bigger than 1"}));
     EXPECT_EQ(connector->Endpoint, std::nullopt);
     EXPECT_EQ(Game::LocalData::MatchID, std::nullopt);
+}
+
+TEST_F(ConnectorTest, ALocalMatchLoadsItsArenaThenStoresTheModeAndHosts) {
+    Engine::SceneManager::AddToBuild("Harbor", Engine::SceneManager::Builder([](Engine::Scene) {}));
+    for (auto* keeper : {Engine::GameObject::Create("Loader"), Engine::GameObject::Create("Window")}) {
+        Engine::Object::DontDestroyOnLoad(keeper);
+    }
+    Engine::GameObject::Find("Loader")->AddComponent<UI::UISceneLoader>();
+    Engine::GameObject::Find("Window")->AddComponent<UI::UILoadingWindow>();
+    auto* connector = MakeConnector();
+    std::vector<std::string> stored;
+    MatchHandoffHooks::Get().storeSelectedMode = [&](const std::string& mode) { stored.push_back(mode); };
+    MatchHandoffHooks::Get().scenes = [] { return std::vector<LocalSceneChoice>{{"Harbor", {"brawl"}, false}}; };
+
+    connector->StartLocalMatch("brawl");
+    EXPECT_FALSE(Netcode::NetworkServer::active()) << "hosts only once the arena has loaded";
+    Engine::Application::StepFor(1.0f, 0.05f);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Harbor");
+    EXPECT_EQ(stored, std::vector<std::string>{"brawl"});
+    EXPECT_TRUE(Netcode::NetworkServer::active());
+    EXPECT_TRUE(Netcode::NetworkClient::active());
+    EXPECT_FALSE(GameServerConnectorState::TryingToStartALocalMatch());
 }
 
 } // namespace
