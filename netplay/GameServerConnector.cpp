@@ -68,9 +68,7 @@ void GameServerConnector::OnAwake() {
     if (!pickIndex) {
         pickIndex = [](int count) { return Engine::Random::Range(0, count); };
     }
-    GameServerConnectorState::SetReader([] {
-        return HasInstanceCheck() && Inst()->startingLocalMatch_;
-    });
+    GameServerConnectorState::SetReader([] { return HasInstanceCheck() && Inst()->startingLocalMatch_; });
     Subscribe(true);
 }
 
@@ -167,8 +165,8 @@ void GameServerConnector::OnRoomUpdated(const LocalMatchRules::RoomPtr& room) {
     const std::string playerId = Game::LocalData::PlayerID();
     if (auto ticketId = LocalMatchRules::RoomTicketId(room, playerId)) {
         Game::LocalData::TicketID = std::move(ticketId);
-    } else if (Game::LocalData::TicketID &&
-               (Game::LocalData::TicketID->starts_with("room:") || Game::LocalData::TicketID->starts_with("R:"))) {
+    } else if (Game::LocalData::TicketID && (Game::LocalData::TicketID->starts_with("room:") ||
+                                             Game::LocalData::TicketID->starts_with("R:"))) {
         Game::LocalData::TicketID.reset();
     }
     const bool connects = LocalMatchRules::RoomUpdateConnects(prevRoom_, room, playerId);

@@ -9,9 +9,8 @@ namespace Vorn::Networking::LocalMatchRules {
 namespace {
 
 bool FitsOffline(const LocalSceneChoice& scene, const std::string& modeId) {
-    return !scene.disabledOffline &&
-           std::find(scene.supportedModes.begin(), scene.supportedModes.end(), modeId) !=
-               scene.supportedModes.end();
+    return !scene.disabledOffline && std::find(scene.supportedModes.begin(), scene.supportedModes.end(),
+                                               modeId) != scene.supportedModes.end();
 }
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
@@ -40,8 +39,8 @@ float Delay(const Lumio::Shared::Models::OtherSettings& settings, int finishedMa
     if (settings.localFTUEMatchCount < 1) {
         return d1;
     }
-    const float f = std::clamp(static_cast<float>(finishedMatches) / static_cast<float>(settings.localFTUEMatchCount),
-                               0.0f, 1.0f);
+    const float f = std::clamp(
+        static_cast<float>(finishedMatches) / static_cast<float>(settings.localFTUEMatchCount), 0.0f, 1.0f);
     const float e = std::clamp(1.0f - std::cos(f * std::numbers::pi_v<float> / 2.0f), 0.0f, 1.0f);
     return d0 + (d1 - d0) * e;
 }
@@ -68,7 +67,8 @@ std::optional<std::string> PickScene(const std::vector<LocalSceneChoice>& scenes
     }
     const std::vector<std::string> avoid(
         recentTeamMatchScenes.begin(),
-        recentTeamMatchScenes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, recentTeamMatchScenes.size())));
+        recentTeamMatchScenes.begin() +
+            static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, recentTeamMatchScenes.size())));
     if (auto fresh = PickWhere(scenes, pick, [&](const LocalSceneChoice& scene) {
             return FitsOffline(scene, modeId) && !Contains(avoid, scene.id);
         })) {

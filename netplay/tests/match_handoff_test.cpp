@@ -68,12 +68,9 @@ TEST(LocalMatchIds, FiveCapitalsAfterThePrefix) {
 
 class ScenePick : public ::testing::Test {
 protected:
-    std::vector<LocalSceneChoice> scenes{{"Rooftop", {"brawl"}, false},
-                                         {"Harbor", {"brawl", "paint"}, false},
-                                         {"Mill", {"brawl"}, false},
-                                         {"Quarry", {"brawl"}, false},
-                                         {"Vault", {"brawl"}, true},
-                                         {"Gallery", {"paint"}, false}};
+    std::vector<LocalSceneChoice> scenes{{"Rooftop", {"brawl"}, false}, {"Harbor", {"brawl", "paint"}, false},
+                                         {"Mill", {"brawl"}, false},    {"Quarry", {"brawl"}, false},
+                                         {"Vault", {"brawl"}, true},    {"Gallery", {"paint"}, false}};
 
     // Every scene the rule can give, by trying each random outcome.
     std::vector<std::string> Possible(const std::string& mode, const std::vector<std::string>& preferred,
@@ -108,7 +105,8 @@ TEST_F(ScenePick, APreferredSceneWinsOnlyWhenItFitsTheModeOffline) {
     EXPECT_EQ(Possible("paint", {"Rooftop"}, {"Gallery"}), Ids{"Harbor"});
 }
 
-std::shared_ptr<RoomModel> Room(RoomState state, bool withMatch, std::vector<std::string> matchUsers = {"me"}) {
+std::shared_ptr<RoomModel> Room(RoomState state, bool withMatch,
+                                std::vector<std::string> matchUsers = {"me"}) {
     auto room = std::make_shared<RoomModel>();
     room->id = "R:ABCD";
     room->state = state;
@@ -136,13 +134,12 @@ TEST(RoomUpdate, ConnectsOnlyWhenTheRoomJustEnteredAMatchThatExpectsThePlayer) {
         Rules::RoomPtr room;
         bool connects;
     };
-    for (const Case& c : {Case{"first update", nullptr, inMatch, true},
-                          Case{"from allocating", allocating, inMatch, true},
-                          Case{"from in match without one", inMatchNoMatch, inMatch, true},
-                          Case{"repeated", inMatch, inMatch, false},
-                          Case{"not listed", allocating, withoutMe, false},
-                          Case{"no match yet", idle, inMatchNoMatch, false},
-                          Case{"left the room", inMatch, nullptr, false}}) {
+    for (const Case& c :
+         {Case{"first update", nullptr, inMatch, true}, Case{"from allocating", allocating, inMatch, true},
+          Case{"from in match without one", inMatchNoMatch, inMatch, true},
+          Case{"repeated", inMatch, inMatch, false}, Case{"not listed", allocating, withoutMe, false},
+          Case{"no match yet", idle, inMatchNoMatch, false},
+          Case{"left the room", inMatch, nullptr, false}}) {
         EXPECT_EQ(Rules::RoomUpdateConnects(c.previous, c.room, "me"), c.connects) << c.name;
     }
     EXPECT_EQ(Rules::RoomTicketId(inMatch, "me"), "R:ABCD:1");
@@ -174,7 +171,8 @@ protected:
     GameServerConnector* MakeConnector() {
         auto* connector = Engine::GameObject::Create("Connector")->AddComponent<GameServerConnector>();
         connector->pickIndex = [](int) { return 0; };
-        connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
+        connector->networkManagerTemplate =
+            Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
         return connector;
     }
 
@@ -312,9 +310,12 @@ TEST_F(ConnectorTest, ALocalMatchWithoutTicketTakesAPreferredSceneAndALocalMatch
     auto& hooks = MatchHandoffHooks::Get();
     hooks.selectedModes = [] { return std::vector<std::string>{"paint", "brawl"}; };
     hooks.modeDisablesLocalGame = [](const std::string& mode) { return mode == "paint"; };
-    hooks.scenes = [] { return std::vector<LocalSceneChoice>{{"Harbor", {"brawl"}, false}, {"Rooftop", {"brawl"}, false}}; };
+    hooks.scenes = [] {
+        return std::vector<LocalSceneChoice>{{"Harbor", {"brawl"}, false}, {"Rooftop", {"brawl"}, false}};
+    };
     std::vector<std::string> announced;
-    UI::UISceneLoader::OnSceneLoading += Engine::Action<std::string>([&](std::string name) { announced.push_back(name); });
+    UI::UISceneLoader::OnSceneLoading +=
+        Engine::Action<std::string>([&](std::string name) { announced.push_back(name); });
     GameServerConnector::LocalGamePreferredSceneIds = {"Rooftop"};
 
     EXPECT_FALSE(GameServerConnectorState::TryingToStartALocalMatch());
@@ -342,8 +343,9 @@ TEST_F(ConnectorTest, ALocalMatchIsRefusedWithoutALocalModeOrWithATicketOfSevera
     ticket.users.emplace(2);
     lumio->Client.Matchmaker.SetTicket(ticket);
     connector->StartLocalMatch();
-    EXPECT_EQ(log.Messages(Engine::LogType::Error),
-              (std::vector<std::string>{"Unable to find selected mode", "Ticket user count is bigger than 1"}));
+    EXPECT_EQ(
+        log.Messages(Engine::LogType::Error),
+        (std::vector<std::string>{"Unable to find selected mode", "Ticket user count is bigger than 1"}));
     EXPECT_EQ(connector->Endpoint, std::nullopt);
     EXPECT_EQ(Game::LocalData::MatchID, std::nullopt);
 }
@@ -358,7 +360,9 @@ TEST_F(ConnectorTest, ALocalMatchLoadsItsArenaThenStoresTheModeAndHosts) {
     auto* connector = MakeConnector();
     std::vector<std::string> stored;
     MatchHandoffHooks::Get().storeSelectedMode = [&](const std::string& mode) { stored.push_back(mode); };
-    MatchHandoffHooks::Get().scenes = [] { return std::vector<LocalSceneChoice>{{"Harbor", {"brawl"}, false}}; };
+    MatchHandoffHooks::Get().scenes = [] {
+        return std::vector<LocalSceneChoice>{{"Harbor", {"brawl"}, false}};
+    };
 
     connector->StartLocalMatch("brawl");
     EXPECT_FALSE(Netcode::NetworkServer::active()) << "hosts only once the arena has loaded";
