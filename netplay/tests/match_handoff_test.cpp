@@ -329,7 +329,7 @@ TEST_F(ConnectorTest, ALocalMatchWithoutTicketTakesAPreferredSceneAndALocalMatch
     EXPECT_FALSE(GameServerConnectorState::TryingToStartALocalMatch());
 }
 
-TEST_F(ConnectorTest, ALocalMatchIsRefusedWithoutALocalModeOrWithATicketOfSeveralUsers) {
+TEST_F(ConnectorTest, ALocalMatchIsRefusedWithoutALocalModeOrWithSeveralUsersOrTeamMembers) {
     auto* lumio = Engine::GameObject::Create("Lumio")->AddComponent<LumioManager>();
     auto* connector = MakeConnector();
     auto& hooks = MatchHandoffHooks::Get();
@@ -343,9 +343,16 @@ TEST_F(ConnectorTest, ALocalMatchIsRefusedWithoutALocalModeOrWithATicketOfSevera
     ticket.users.emplace(2);
     lumio->Client.Matchmaker.SetTicket(ticket);
     connector->StartLocalMatch();
-    EXPECT_EQ(
-        log.Messages(Engine::LogType::Error),
-        (std::vector<std::string>{"Unable to find selected mode", "Ticket user count is bigger than 1"}));
+
+    lumio->Teams.Current =
+        std::make_shared<Lumio::Client::Modules::Group>(&lumio->Client, "T:1", "me", std::nullopt);
+    lumio->Teams.Current->Members.Add("me");
+    lumio->Teams.Current->Members.Add("mate");
+    connector->StartLocalMatch();
+    lumio->Teams.Current.reset();
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              (std::vector<std::string>{"Unable to find selected mode", "Ticket user count is bigger than 1",
+                                        "Ticket team member count is bigger than 1"}));
     EXPECT_EQ(connector->Endpoint, std::nullopt);
     EXPECT_EQ(Game::LocalData::MatchID, std::nullopt);
 }
