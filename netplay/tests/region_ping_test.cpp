@@ -4,6 +4,7 @@
 #include "engine/web/Web.h"
 #include "engine/web/testing/LoopbackServers.h"
 #include "foundation/assets/DownloadManager.h"
+#include "foundation/storage/SecureCipher.h"
 #include "netplay/PingRegionManager.h"
 #include "netplay/Pingers.h"
 
@@ -38,7 +39,9 @@ PingResult Stored(const std::string& region, int minutesAgo, std::vector<int> ti
 
 class RegionPingTest : public ::testing::Test {
 protected:
+    RegionPingTest() { SharedUtility::SecureCipher::Configure("0123456789abcdef", "fedcba9876543210"); }
     ~RegionPingTest() override {
+        SharedUtility::SecureCipher::Clear();
         Engine::Web::Reset();
         SharedUtility::DownloadManager::SetIsPaused(false);
     }
@@ -220,6 +223,9 @@ TEST_F(RegionPingTest, DownloadsStayPausedUntilTheLastRegionEnds) {
     EXPECT_FALSE(SharedUtility::DownloadManager::IsPaused());
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(manager->Results.at("slow").Times, std::vector<int>{1000});
+    PingResult saved;
+    ASSERT_TRUE(PingResult::TryLoad(settings[1], saved)); // a silent region is cached too
+    EXPECT_EQ(saved.Times, std::vector<int>{1000});
 
     // Both are fresh now: a new round measures nothing and reports at once after its delay.
     manager->UpdatePing(&settings);
