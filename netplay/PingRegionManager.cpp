@@ -4,6 +4,7 @@
 #include "foundation/assets/DownloadManager.h"
 #include "netplay/Pingers.h"
 #include "online/LumioManager.h"
+#include "online/containers/Title.h"
 
 #include <algorithm>
 
@@ -28,6 +29,17 @@ std::vector<const PingResult*> RankByAverage(const std::map<std::string, PingRes
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const PingResult* a, const PingResult* b) { return a->TimesAverage() < b->TimesAverage(); });
     return ranked;
+}
+
+void PingRegionManager::OnAwake() {
+    settingsListener_ = [this](const std::vector<Lumio::Shared::Models::PingSetting>& settings) { UpdatePing(&settings); };
+    Title::Settings::Ping().AddListener(settingsListener_, ShouldRaise::IfNonDefaultValue);
+    sceneListener_ = [this](Engine::Scene scene, Engine::LoadSceneMode) {
+        if (scene.name() == "MainMenu") {
+            UpdatePing(&Title::Settings::Ping().Value);
+        }
+    };
+    Engine::SceneManager::sceneLoaded().Add(sceneListener_);
 }
 
 void PingRegionManager::UpdatePing(const std::vector<Lumio::Shared::Models::PingSetting>* settings) {
@@ -130,6 +142,10 @@ void PingRegionManager::OnDestroy() {
         pinger->Destroy();
     }
     Processing.clear();
+    if (settingsListener_) {
+        Title::Settings::Ping().RemoveListener(settingsListener_);
+        Engine::SceneManager::sceneLoaded().Remove(sceneListener_);
+    }
     MonoSingleton<PingRegionManager>::OnDestroy();
 }
 

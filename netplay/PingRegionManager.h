@@ -3,6 +3,7 @@
 // the averages and their ranking in the team and room member statuses for matchmaking.
 
 #include "engine/core/Event.h"
+#include "engine/core/SceneManager.h"
 #include "foundation/core/MonoSingleton.h"
 #include "models/PingSetting.h"
 #include "netplay/PingBase.h"
@@ -39,6 +40,7 @@ public:
     void UpdatePing(const std::vector<Lumio::Shared::Models::PingSetting>* settings);
 
 protected:
+    void OnAwake() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -49,6 +51,8 @@ private:
 
     std::vector<Lumio::Shared::Models::PingSetting> pending_;
     double roundAt_ = -1.0;
+    Engine::Action<const std::vector<Lumio::Shared::Models::PingSetting>&> settingsListener_;
+    Engine::Action<Engine::Scene, Engine::LoadSceneMode> sceneListener_;
     // Completed pingers, freed on the next frame since they complete from inside their own event.
     std::vector<std::shared_ptr<PingBase>> retired_;
 };

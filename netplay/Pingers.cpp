@@ -7,6 +7,7 @@
 #include "engine/web/UdpExchange.h"
 #include "engine/web/WebRequest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vorn::Networking {
@@ -30,8 +31,9 @@ void PingUDP::Ping() {
             attemptsLeft = 0; // ends the loop
             return;
         }
+        // A zero wait would mean no time-out at all and hold the region forever.
         exchange_ = Engine::UdpExchange::Start(*endpoint, Datagram(),
-                                               static_cast<int>(Settings.timeoutInSeconds * 1000.0F));
+                                               std::max(1, static_cast<int>(Settings.timeoutInSeconds * 1000.0F)));
         return;
     }
     if (!exchange_->IsDone()) {

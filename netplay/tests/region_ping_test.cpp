@@ -7,6 +7,7 @@
 #include "foundation/storage/SecureCipher.h"
 #include "netplay/PingRegionManager.h"
 #include "netplay/Pingers.h"
+#include "online/containers/Title.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -231,6 +232,23 @@ TEST_F(RegionPingTest, DownloadsStayPausedUntilTheLastRegionEnds) {
     manager->UpdatePing(&settings);
     ASSERT_TRUE(StepUntil([&] { return updates == 2; }));
     EXPECT_TRUE(manager->Processing.empty());
+}
+
+TEST_F(RegionPingTest, ChangedTitleSettingsReuseAFastStoredResult) {
+    Stored("eu", 5, {120}).Save();
+    auto* manager = Engine::GameObject::Create("Ping")->AddComponent<PingRegionManager>();
+    int updates = 0;
+    manager->OnPingUpdated += [&] { ++updates; };
+    ASSERT_TRUE(Title::Settings::Ping().UpdateJsonValue(
+        R"([{"region":"eu","method":0,"samples":3,"retries":0,"timeoutInSeconds":1,"periodicityInMinutes":10,)"
+        R"("endpoints":["127.0.0.1:1"]}])"));
+    ASSERT_TRUE(StepUntil([&] { return updates == 1; }));
+    EXPECT_TRUE(manager->Processing.empty()); // not measured again
+    ASSERT_TRUE(manager->Results.contains("eu"));
+    EXPECT_EQ(manager->Results.at("eu").TimesAverage(), 120);
+    EXPECT_TRUE(manager->IsReady());
+    Engine::Object::DestroyImmediate(manager->gameObject());
+    Title::Settings::Ping().Destroy();
 }
 
 TEST_F(RegionPingTest, NoSettingsReportAtOnce) {
