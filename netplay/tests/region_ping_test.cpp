@@ -7,6 +7,7 @@
 #include "foundation/storage/SecureCipher.h"
 #include "netplay/PingRegionManager.h"
 #include "netplay/Pingers.h"
+#include "online/LumioManager.h"
 #include "online/containers/Title.h"
 
 #include <chrono>
@@ -249,6 +250,26 @@ TEST_F(RegionPingTest, ChangedTitleSettingsReuseAFastStoredResult) {
     EXPECT_TRUE(manager->IsReady());
     Engine::Object::DestroyImmediate(manager->gameObject());
     Title::Settings::Ping().Destroy();
+}
+
+TEST_F(RegionPingTest, StatusesCarryAveragesAndProximities) {
+    auto* online = Engine::GameObject::Create("Lumio")->AddComponent<LumioManager>();
+    auto* manager = Engine::GameObject::Create("Ping")->AddComponent<PingRegionManager>();
+    std::vector<PingSetting> settings;
+    const std::pair<const char*, int> regions[] = {{"eu", 80}, {"us", 45}, {"as", 120}};
+    for (const auto& [region, average] : regions) {
+        Stored(region, 1, {average}).Save();
+        settings.push_back(Setting(region, PingMethod::UDP, {Udp(1)}));
+    }
+    int updates = 0;
+    manager->OnPingUpdated += [&] { ++updates; };
+    manager->UpdatePing(&settings);
+    ASSERT_TRUE(StepUntil([&] { return updates == 1; }));
+    const std::map<std::string, std::int32_t> team{{"as-ping", 120}, {"as-ping-proximity", 2}, {"eu-ping", 80},
+                                                   {"eu-ping-proximity", 1}, {"us-ping", 45}, {"us-ping-proximity", 0}};
+    EXPECT_EQ(online->Teams.MyStatus.matchmakerIntArgs, team);
+    const std::map<std::string, std::int32_t> room{{"as-ping", 120}, {"eu-ping", 80}, {"us-ping", 45}};
+    EXPECT_EQ(online->Rooms.MyStatus.pingValues, room);
 }
 
 TEST_F(RegionPingTest, NoSettingsReportAtOnce) {
