@@ -141,6 +141,10 @@ void PingRegionManager::OnDestroy() {
     for (auto& [region, pinger] : Processing) {
         pinger->Destroy();
     }
+    if (!Processing.empty()) {
+        // Leaving mid-round must not hold the downloads paused for good.
+        SharedUtility::DownloadManager::SetIsPaused(false);
+    }
     Processing.clear();
     if (settingsListener_) {
         Title::Settings::Ping().RemoveListener(settingsListener_);

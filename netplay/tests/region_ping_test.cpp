@@ -272,6 +272,17 @@ TEST_F(RegionPingTest, StatusesCarryAveragesAndProximities) {
     EXPECT_EQ(online->Rooms.MyStatus.pingValues, room);
 }
 
+TEST_F(RegionPingTest, LeavingMidRoundResumesDownloads) {
+    Engine::Testing::LoopbackUdpResponder silent(false);
+    auto* manager = Engine::GameObject::Create("Ping")->AddComponent<PingRegionManager>();
+    const std::vector<PingSetting> settings{Setting("eu", PingMethod::UDP, {Udp(silent.port())}, 1, 5, 1.0F)};
+    manager->UpdatePing(&settings);
+    ASSERT_TRUE(StepUntil([&] { return !manager->Processing.empty(); }));
+    EXPECT_TRUE(SharedUtility::DownloadManager::IsPaused());
+    Engine::Object::DestroyImmediate(manager->gameObject());
+    EXPECT_FALSE(SharedUtility::DownloadManager::IsPaused());
+}
+
 TEST_F(RegionPingTest, NoSettingsReportAtOnce) {
     auto* manager = Engine::GameObject::Create("Ping")->AddComponent<PingRegionManager>();
     int updates = 0;
