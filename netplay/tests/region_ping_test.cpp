@@ -5,6 +5,7 @@
 #include "engine/web/testing/LoopbackServers.h"
 #include "foundation/assets/DownloadManager.h"
 #include "foundation/storage/SecureCipher.h"
+#include "foundation/storage/SecurePlayerPrefs.h"
 #include "netplay/PingRegionManager.h"
 #include "netplay/Pingers.h"
 #include "online/LumioManager.h"
@@ -41,7 +42,10 @@ PingResult Stored(const std::string& region, int minutesAgo, std::vector<int> ti
 
 class RegionPingTest : public ::testing::Test {
 protected:
-    RegionPingTest() { SharedUtility::SecureCipher::Configure("0123456789abcdef", "fedcba9876543210"); }
+    RegionPingTest() {
+        SharedUtility::SecureCipher::Configure("0123456789abcdef", "fedcba9876543210");
+        SharedUtility::SecurePlayerPrefs::DeleteAll(); // no cached result from an earlier test
+    }
     ~RegionPingTest() override {
         SharedUtility::SecureCipher::Clear();
         Engine::Web::Reset();
@@ -275,7 +279,7 @@ TEST_F(RegionPingTest, StatusesCarryAveragesAndProximities) {
 TEST_F(RegionPingTest, LeavingMidRoundResumesDownloads) {
     Engine::Testing::LoopbackUdpResponder silent(false);
     auto* manager = Engine::GameObject::Create("Ping")->AddComponent<PingRegionManager>();
-    const std::vector<PingSetting> settings{Setting("eu", PingMethod::UDP, {Udp(silent.port())}, 1, 5, 1.0F)};
+    const std::vector<PingSetting> settings{Setting("leaving", PingMethod::UDP, {Udp(silent.port())}, 1, 5, 1.0F)};
     manager->UpdatePing(&settings);
     ASSERT_TRUE(StepUntil([&] { return !manager->Processing.empty(); }));
     EXPECT_TRUE(SharedUtility::DownloadManager::IsPaused());
