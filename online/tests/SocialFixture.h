@@ -118,15 +118,7 @@ protected:
 
     bool PumpUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            Pump();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+        return Lumio::Backend::Testing::PumpUntil(done, [this] { Pump(); }, limit);
     }
 
     // For checks that something does not happen.

@@ -22,6 +22,21 @@
 
 namespace Lumio::Backend::Testing {
 
+// Runs `pump` until `done` holds or `limit` of real time has passed; true when it held. The loop of
+// every fixture that waits on clients and a backend over loopback.
+inline bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& pump,
+                      std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        pump();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
 inline BackendSettings TestSettings() {
     BackendSettings settings;
     auto signIn = Utility::SignInHashSettings::Load(Utility::SignInHashSettings::DefaultPath);
@@ -97,15 +112,7 @@ protected:
 
     // Pumps until `done` holds or `limit` of real time has passed; true when it held.
     bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(3)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            Pump();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+        return Testing::PumpUntil(done, [this] { Pump(); }, limit);
     }
 
     // Pumps for a while, for checks that something does not happen.
