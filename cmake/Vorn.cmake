@@ -47,8 +47,10 @@ function(vorn_tests target)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock vorn_test_main)
     # The code under test is built as configured; the test programs themselves at -Og, which halves the
-    # cost of the heaviest test files and keeps them debuggable.
-    target_compile_options(${target} PRIVATE ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+    # cost of the heaviest test files and keeps them debuggable. In the sanitizer build (Debug) they are
+    # built at -O0: clang's -O1 under the sanitizers costs them 40 % more and speeds up nothing that matters.
+    target_compile_options(${target} PRIVATE ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>
+        $<$<CONFIG:Debug>:-O0>)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120)
 endfunction()
