@@ -2,6 +2,8 @@
 // position and frees its interaction flags, once, in the frame the joint goes; missing parts are logged
 // and the components leave; a joint that holds leaves both idle.
 
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
@@ -10,7 +12,9 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsTesting.h"
 #include "engine/physics/Rigidbody.h"
+#include "hero/HeroTypes.h"
 #include "hero/InteractableObject.h"
+#include "match/arena/ArenaTypes.h"
 #include "match/arena/JointBrakeSFX.h"
 #include "match/arena/JointBrakeUpdateIO.h"
 #include "match/arena/NetworkedSFXHook.h"
@@ -183,6 +187,23 @@ TEST_F(JointBreakTest, AnEmptySoundListStaysSilentButStillLeaves) {
     EXPECT_TRUE(played.empty());
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
               std::vector<std::string>{"JointBrakeSFX: sounds is empty"});
+}
+
+TEST(ArenaTypesTest, ADoorTemplateCarriesItsBreakSoundsAndChoice) {
+    Engine::Testing::EngineScope engine;
+    Engine::RegisterEngineTypes();
+    Vorn::Character::RegisterHeroTypes();
+    Vorn::Gameplay::RegisterArenaTypes();
+    Engine::Resources::SetRoot("match/arena/tests/data/Resources");
+    const auto* door = Engine::Resources::Load<Engine::GameObject>("Prefabs/Door");
+    Engine::Resources::SetRoot("assets/Resources");
+    ASSERT_NE(door, nullptr);
+    const auto* sfx = door->GetComponent<JointBrakeSFX>();
+    ASSERT_NE(sfx, nullptr);
+    ASSERT_EQ(sfx->sounds.sounds.size(), 2u);
+    EXPECT_EQ(sfx->sounds.sounds[1].identityId, 32);
+    ASSERT_NE(door->GetComponent<JointBrakeUpdateIO>(), nullptr);
+    EXPECT_TRUE(door->GetComponent<JointBrakeUpdateIO>()->setProperty);
 }
 
 } // namespace
