@@ -1,13 +1,12 @@
 #include "match/arena/JointBrakeSFX.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/tools/ToolsRandom.h"
 #include "match/arena/NetworkedSFXHook.h"
 
 JointBrakeSFX& JointBrakeSFX::operator=(const JointBrakeSFX& other) {
-    Behaviour::operator=(other);
+    JointBreakReaction::operator=(other);
     sounds = other.sounds;
     return *this;
 }
@@ -17,22 +16,7 @@ const Engine::FieldTable& JointBrakeSFX::DesignerFields() {
     return table;
 }
 
-void JointBrakeSFX::Awake() {
-    joint = GetComponent<Engine::Joint>();
-    if (!joint) {
-        Engine::Debug::LogError("JointBrakeSFX: Joint is not found");
-        done_ = true;
-        Engine::Object::Destroy(this);
-    }
-}
-
-void JointBrakeSFX::Update() {
-    // A broken joint is destroyed only at the end of the frame: it counts as gone already.
-    if (done_ || (joint && !joint->broken())) {
-        return;
-    }
-    done_ = true;
-    Engine::Object::Destroy(this);
+void JointBrakeSFX::OnJointGone() {
     if (sounds.sounds.empty()) {
         // Nothing to pick from: the break stays silent.
         Engine::Debug::LogError("JointBrakeSFX: sounds is empty");

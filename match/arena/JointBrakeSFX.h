@@ -3,29 +3,22 @@
 // physics broke it) the component removes itself and asks the networked sound player for one of its
 // sounds, picked at random, at the object's position. Placed by the arena's designers.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
-#include "engine/core/Ref.h"
-#include "engine/physics/Joint.h"
+#include "match/arena/JointBreakReaction.h"
 #include "ui/sound/SoundIdentityReferenceArray.h"
 
-class JointBrakeSFX : public Engine::Behaviour {
+class JointBrakeSFX : public JointBreakReaction {
     ENGINE_TYPE("JointBrakeSFX")
 public:
     JointBrakeSFX() = default;
     JointBrakeSFX& operator=(const JointBrakeSFX& other);
 
-    /// Found at creation.
-    Engine::Ref<Engine::Joint> joint;
     /// At least one entry is expected; an empty list plays nothing.
     Vorn::UI::SoundIdentityReferenceArray sounds;
 
     static const Engine::FieldTable& DesignerFields();
 
 protected:
-    void Awake() override;
-    void Update() override;
-
-private:
-    bool done_ = false;
+    void Awake() override { FindJoint("JointBrakeSFX"); }
+    void OnJointGone() override;
 };

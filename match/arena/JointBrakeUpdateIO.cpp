@@ -1,10 +1,9 @@
 #include "match/arena/JointBrakeUpdateIO.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 JointBrakeUpdateIO& JointBrakeUpdateIO::operator=(const JointBrakeUpdateIO& other) {
-    Behaviour::operator=(other);
+    JointBreakReaction::operator=(other);
     setProperty = other.setProperty;
     property = other.property;
     return *this;
@@ -16,27 +15,15 @@ const Engine::FieldTable& JointBrakeUpdateIO::DesignerFields() {
 }
 
 void JointBrakeUpdateIO::Awake() {
-    joint = GetComponent<Engine::Joint>();
-    if (!joint) {
-        Engine::Debug::LogError("JointBrakeUpdateIO: Joint is not found");
-        done_ = true;
-        Engine::Object::Destroy(this);
-    }
+    FindJoint("JointBrakeUpdateIO");
+    // Both parts are looked for, so a prop missing both is reported for both.
     io = GetComponent<Vorn::PhysicsUtility::InteractableObject>();
     if (!io) {
-        Engine::Debug::LogError("JointBrakeUpdateIO: InteractableObject is not found");
-        done_ = true;
-        Engine::Object::Destroy(this);
+        Leave("JointBrakeUpdateIO: InteractableObject is not found");
     }
 }
 
-void JointBrakeUpdateIO::Update() {
-    // A broken joint is destroyed only at the end of the frame: it counts as gone already.
-    if (done_ || (joint && !joint->broken())) {
-        return;
-    }
-    done_ = true;
-    Engine::Object::Destroy(this);
+void JointBrakeUpdateIO::OnJointGone() {
     if (setProperty && io) {
         io->property = property;
     }

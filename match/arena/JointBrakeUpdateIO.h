@@ -3,13 +3,11 @@
 // gone the component removes itself and, when setProperty is set, gives the interactable object on the
 // object its new property flags. Placed by the arena's designers.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
-#include "engine/core/Ref.h"
-#include "engine/physics/Joint.h"
 #include "hero/InteractableObject.h"
+#include "match/arena/JointBreakReaction.h"
 
-class JointBrakeUpdateIO : public Engine::Behaviour {
+class JointBrakeUpdateIO : public JointBreakReaction {
     ENGINE_TYPE("JointBrakeUpdateIO")
 public:
     using Property = Vorn::PhysicsUtility::InteractableObject::Property;
@@ -19,7 +17,6 @@ public:
 
     /// Found at creation.
     Engine::Ref<Vorn::PhysicsUtility::InteractableObject> io;
-    Engine::Ref<Engine::Joint> joint;
     bool setProperty = false;
     /// The interactable object's flags once the joint is gone.
     Property property = Property::Unset;
@@ -28,8 +25,5 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
-
-private:
-    bool done_ = false;
+    void OnJointGone() override;
 };
