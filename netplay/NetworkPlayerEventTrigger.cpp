@@ -56,6 +56,7 @@ NetworkCharacter* NetworkPlayerEventTrigger::HeroCharacter() {
 
 void NetworkPlayerEventTrigger::Awake() {
     if (Netcode::NetworkServer::IsHeadless()) {
+        stripped_ = true;
         Engine::Object::Destroy(this);
         return;
     }
@@ -66,7 +67,9 @@ void NetworkPlayerEventTrigger::Awake() {
 }
 
 void NetworkPlayerEventTrigger::Start() {
-    StartCoroutine(PushInitialValues());
+    if (!stripped_) {
+        StartCoroutine(PushInitialValues());
+    }
 }
 
 void NetworkPlayerEventTrigger::OnDestroy() {

@@ -58,6 +58,7 @@ private:
     Engine::Ref<Engine::Component> heroLife_;
     Engine::Ref<NetworkCharacter> m_target;
     bool subscribed_ = false;
+    bool stripped_ = false;
 };
 
 } // namespace Vorn::Networking
