@@ -1,9 +1,11 @@
 #include "match/NetplayHooks.h"
 
+#include "hero/Hero.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerData.h"
 #include "match/SceneData.h"
 #include "netplay/MatchHooks.h"
+#include "netplay/MatchHubListener.h"
 #include "netplay/NetworkCharacter.h"
 
 #include <vector>
@@ -17,6 +19,35 @@ PlayerData* AsRecord(Networking::IPlayerData* record) {
 
 std::uint16_t Damage(int value) {
     return static_cast<std::uint16_t>(value < 0 ? 0 : (value > 65535 ? 65535 : value));
+}
+
+using Listener = Networking::IMatchHubListener;
+using Networking::NetworkCharacter;
+
+void SubscribeHub(Listener& listener, bool add) {
+    auto energy =
+        Engine::Action<NetworkCharacter*, std::uint8_t, int>::Bind<&Listener::OnHubEnergyChanged>(&listener);
+    auto health =
+        Engine::Action<NetworkCharacter*, std::uint16_t, int>::Bind<&Listener::OnHubHealthChanged>(&listener);
+    auto state =
+        Engine::Action<NetworkCharacter*, Character::HealthState>::Bind<&Listener::OnHubHealthStateChange>(
+            &listener);
+    auto team = Engine::Action<PlayerData*, std::uint8_t>::Bind<&Listener::OnHubPlayerTeamChanged>(&listener);
+    auto damage = Engine::Action<PlayerData*, PlayerData*, std::uint16_t, std::uint8_t,
+                                 std::uint8_t>::Bind<&Listener::OnHubLocalPlayerTookDamage>(&listener);
+    if (add) {
+        ModeEventsBase::OnEnergyChanged += energy;
+        ModeEventsBase::OnHealthChanged += health;
+        ModeEventsBase::OnHealthStateChange += state;
+        ModeEventsBase::OnPlayerTeamChanged += team;
+        ModeEventsBase::OnLocalPlayerTookDamage += damage;
+    } else {
+        ModeEventsBase::OnEnergyChanged -= energy;
+        ModeEventsBase::OnHealthChanged -= health;
+        ModeEventsBase::OnHealthStateChange -= state;
+        ModeEventsBase::OnPlayerTeamChanged -= team;
+        ModeEventsBase::OnLocalPlayerTookDamage -= damage;
+    }
 }
 
 } // namespace
@@ -64,6 +95,12 @@ void InstallNetplayHooks() {
     };
     hooks.raiseOnPlayerIdAssigned = [](Networking::NetworkPlayer& player) {
         ModeEventsBase::RaiseOnPlayerIdAssigned(&player);
+    };
+    hooks.subscribeHub = [](Listener& listener) { SubscribeHub(listener, true); };
+    hooks.unsubscribeHub = [](Listener& listener) { SubscribeHub(listener, false); };
+    hooks.heroIsReady = [](const Networking::IHero& hero) {
+        const auto* own = dynamic_cast<const Character::Hero*>(&hero);
+        return own != nullptr && own->isReady;
     };
 }
 
