@@ -79,12 +79,14 @@ GameplayManager* SceneData::EnsureHost() {
     if (server == nullptr) {
         return nullptr;
     }
-    authority_ = true;
+    if (!authority_) {
+        authority_ = true;
+        const SceneSettings* settings = Settings();
+        Engine::Physics::SetGravity(settings != nullptr ? settings->gravity : SceneSettings{}.gravity);
+    }
     if (GameplayManager::HasInstanceCheck()) {
         return GameplayManager::Inst();
     }
-    const SceneSettings* settings = Settings();
-    Engine::Physics::SetGravity(settings != nullptr ? settings->gravity : SceneSettings{}.gravity);
     if (!gameplaySettings || !gameplaySettings->gameplayManager) {
         Engine::Debug::LogWarning("The gameplay settings have no match host template");
         return nullptr;

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Testing.h"
 #include "hero/HeroTypes.h"
+#include "hero/StatusHandler.h"
 #include "match/BotDifficulty.h"
 #include "match/MatchRegistration.h"
 #include "match/Prefabs.h"
@@ -19,6 +20,7 @@
 #include "online/containers/Title.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -277,6 +279,23 @@ TEST_F(HeroSpawningTest, WithoutAnUnlockedHeroNothingSpawns) {
     EXPECT_TRUE(Networking::NetworkCharacter::Spawned.empty());
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
               std::vector<std::string>{"Can't spawn character, no unlocked hero with a template. PlayerID : p"});
+}
+
+TEST_F(HeroSpawningTest, AHerosSuperEnergyOutlivesItsRespawn) {
+    ASSERT_NE(Host(), nullptr);
+    GameplayOptions* options = GameplayOptions::Inst();
+    ASSERT_NE(options, nullptr);
+    PlayerData* record = Ready("p", {Testing::OwnedHero("h_alien", 0, 0)});
+    Networking::NetworkCharacter* first = Manager()->SpawnCharacter(*record);
+    ASSERT_NE(first, nullptr);
+    first->GetComponent<Character::StatusHandler>()->ModifyEnergy(30.0f);
+
+    Engine::Object::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(options->CachedHeroEnergyValues, (std::map<std::string, float>{{"p", 30.0f}}));
+    Networking::NetworkCharacter* second = Manager()->SpawnCharacter(*record);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(second->GetComponent<Character::StatusHandler>()->Energy(), 30.0f);
+    EXPECT_TRUE(options->CachedHeroEnergyValues.empty());
 }
 
 } // namespace
