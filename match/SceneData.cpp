@@ -66,7 +66,8 @@ const GameMode* SceneData::GetStartMode() const {
         return nullptr;
     }
     if (pick == PickMode::Random) {
-        const auto index = Lumio::Utility::RandomGenerator::Local().Next(static_cast<std::int32_t>(allowed.size()));
+        const auto index =
+            Lumio::Utility::RandomGenerator::Local().Next(static_cast<std::int32_t>(allowed.size()));
         return allowed[static_cast<std::size_t>(index)];
     }
     return allowed.front();

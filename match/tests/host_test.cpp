@@ -80,7 +80,8 @@ TEST_F(HostTest, TheInitialSceneIsLoadedAtOnceWhenSet) {
         EXPECT_EQ(SwitchedTo(log), row.switchedTo);
         if (row.switchedTo) {
             const auto errors = log.Messages(Engine::LogType::Error);
-            EXPECT_NE(std::find(errors.begin(), errors.end(), "Scene does not exist: Elsewhere"), errors.end());
+            EXPECT_NE(std::find(errors.begin(), errors.end(), "Scene does not exist: Elsewhere"),
+                      errors.end());
         }
     }
     unsetenv(GameplayManager::InitialSceneVariable);
@@ -212,7 +213,8 @@ TEST_F(HostTest, KillServerKicksTheHumansAndDestroysTheBots) {
     manager->FillEmptyPlayerSlotsWithAI();
     ASSERT_EQ(PlayerData::Spawned.size(), 6u);
     Engine::GameObject* characterTemplate = Template<Networking::NetworkCharacter>("character");
-    Engine::Ref<Engine::GameObject> hero(Spawn<Networking::NetworkCharacter>(characterTemplate)->gameObject());
+    Engine::Ref<Engine::GameObject> hero(
+        Spawn<Networking::NetworkCharacter>(characterTemplate)->gameObject());
 
     GameplayManager::Inst()->KillServer();
     ASSERT_TRUE(StepUntil([&] { return !a.isConnected(); }, 200));

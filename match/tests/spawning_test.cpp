@@ -113,7 +113,8 @@ TEST_F(SpawningTest, BotsAreInventedAroundTheHumansAverages) {
         RemoveAllRecords();
         Trophies(row.multiplier);
         for (std::size_t i = 0; i < row.humans.size(); ++i) {
-            Human("h" + std::to_string(i), row.humans[i].lvl, row.humans[i].trophies, row.humans[i].weaponLvl);
+            Human("h" + std::to_string(i), row.humans[i].lvl, row.humans[i].trophies,
+                  row.humans[i].weaponLvl);
         }
         Manager()->FillEmptyPlayerSlotsWithAI();
         const std::vector<FakeBotBackend*> bots = Bots();
@@ -165,9 +166,7 @@ TEST_F(SpawningTest, TheAdaptiveDifficultyPicksTheLevelByTrophies) {
         {"between the thresholds", 100, 1},
         {"above every threshold keeps the average", 5000, 4},
     };
-    BotDifficulty::levelSettings = [] {
-        return std::vector<AILevelRange>{{50, {6, 6}}, {1000, {1, 2}}};
-    };
+    BotDifficulty::levelSettings = [] { return std::vector<AILevelRange>{{50, {6, 6}}, {1000, {1, 2}}}; };
     Trophies(0.0f);
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -186,8 +185,8 @@ TEST_F(SpawningTest, BotHeroesAreDrawnOnlyFromTheRaritiesOfTheTable) {
     const auto hero = [](const std::string& id, const char* rarity) {
         return Entry(id, "hero", std::string(R"({"stats": {"rarity": ")") + rarity + R"("}})");
     };
-    ASSERT_TRUE(Lumio::Shared::Models::SharedCatalog::Update({hero("h_common", "Common"), hero("h_rare", "Rare"),
-                                                              hero("h_epic", "Epic"),
+    ASSERT_TRUE(Lumio::Shared::Models::SharedCatalog::Update({hero("h_common", "Common"),
+                                                              hero("h_rare", "Rare"), hero("h_epic", "Epic"),
                                                               hero("h_legend", "Legendary")}));
     struct Case {
         const char* name;
@@ -198,12 +197,21 @@ TEST_F(SpawningTest, BotHeroesAreDrawnOnlyFromTheRaritiesOfTheTable) {
     };
     const RarityTable legendaryOnly({Rarity::Legendary}, {1});
     const std::vector<Case> cases{
-        {"rarities missing from the table are never drawn", "h_common",
-         RarityTable({Rarity::Common, Rarity::Rare}, {1, 1}), legendaryOnly, {"h_common", "h_rare"}},
-        {"an epic human's bots use the epic table", "h_epic", RarityTable({Rarity::Common}, {1}), legendaryOnly,
+        {"rarities missing from the table are never drawn",
+         "h_common",
+         RarityTable({Rarity::Common, Rarity::Rare}, {1, 1}),
+         legendaryOnly,
+         {"h_common", "h_rare"}},
+        {"an epic human's bots use the epic table",
+         "h_epic",
+         RarityTable({Rarity::Common}, {1}),
+         legendaryOnly,
          {"h_legend"}},
-        {"a rarity listed twice takes its first weight", "h_rare",
-         RarityTable({Rarity::Epic, Rarity::Common, Rarity::Epic}, {0, 1, 5}), legendaryOnly, {"h_common"}},
+        {"a rarity listed twice takes its first weight",
+         "h_rare",
+         RarityTable({Rarity::Epic, Rarity::Common, Rarity::Epic}, {0, 1, 5}),
+         legendaryOnly,
+         {"h_common"}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -277,8 +285,9 @@ TEST_F(HeroSpawningTest, WithoutAnUnlockedHeroNothingSpawns) {
     Engine::Testing::LogCapture log;
     EXPECT_EQ(Manager()->SpawnCharacter(*record), nullptr);
     EXPECT_TRUE(Networking::NetworkCharacter::Spawned.empty());
-    EXPECT_EQ(log.Messages(Engine::LogType::Error),
-              std::vector<std::string>{"Can't spawn character, no unlocked hero with a template. PlayerID : p"});
+    EXPECT_EQ(
+        log.Messages(Engine::LogType::Error),
+        std::vector<std::string>{"Can't spawn character, no unlocked hero with a template. PlayerID : p"});
 }
 
 TEST_F(HeroSpawningTest, AHerosSuperEnergyOutlivesItsRespawn) {
