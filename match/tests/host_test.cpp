@@ -4,6 +4,7 @@
 #include "HostWorld.h"
 #include "engine/core/Testing.h"
 #include "netplay/GSLumioManager.h"
+#include "netplay/MatchHandoffHooks.h"
 #include "netplay/NetworkCharacter.h"
 
 #include <algorithm>
@@ -51,6 +52,41 @@ TEST_F(HostTest, TheArenaMakesOneHostAndALaterCopyRemovesItself) {
     EXPECT_EQ(GameplayManager::Inst(), host);
     // The arena's own check also finds the first host.
     EXPECT_EQ(sceneData->EnsureHost(), host);
+}
+
+TEST_F(HostTest, TheArenaStartsTheSelectedModeOrElseItsOwnPick) {
+    GameMode crown;
+    crown.m_Settings.mode = GameplayMode::Crown;
+    settings->allModes.push_back(crown);
+    SceneSettings& arena = settings->allScenes[0];
+    arena.supportedModes = {"crown", "brawl", "race"}; // no race mode exists
+    std::vector<std::string> allowed;
+    for (const GameMode* mode : sceneData->AllAllowedModes()) {
+        allowed.push_back(mode->m_Settings.Id());
+    }
+    EXPECT_EQ(allowed, (std::vector<std::string>{"crown", "brawl"}));
+
+    struct Case {
+        const char* name;
+        std::string selected;
+        PickMode pick;
+        std::string started; // empty: none
+    };
+    const std::vector<Case> cases{
+        {"the arena's first mode", "", PickMode::First, "crown"},
+        {"the selected mode", "brawl", PickMode::First, "brawl"},
+        {"a selected mode the arena lacks", "race", PickMode::First, ""},
+        {"an arena that picks none", "", PickMode::None, ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        // The local match hand-off stores the selection in the loaded arena.
+        Networking::MatchHandoffHooks::Get().storeSelectedMode(row.selected);
+        EXPECT_EQ(sceneData->SelectedGameMode, row.selected);
+        arena.onStartPickMode = row.pick;
+        const GameMode* mode = sceneData->GetStartMode();
+        EXPECT_EQ(mode != nullptr ? mode->m_Settings.Id() : std::string(), row.started);
+    }
 }
 
 TEST_F(HostTest, TheInitialSceneIsLoadedAtOnceWhenSet) {
