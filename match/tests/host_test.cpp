@@ -5,7 +5,9 @@
 #include "engine/core/Testing.h"
 #include "netplay/GSLumioManager.h"
 #include "netplay/MatchHandoffHooks.h"
+#include "netplay/Log.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/ServerSettings.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -280,6 +282,22 @@ TEST_F(HostTest, EveryoneLeavingBeforeTheStartTearsTheMatchDown) {
     ModeEventsBase::RaiseOnMatchStatusChange(MatchStatus::Finished, MatchStatus::Idle);
     EXPECT_TRUE(log.Messages(Engine::LogType::Log).empty());
     EXPECT_TRUE(GameplayManager::Inst()->MatchFinishedAction());
+}
+
+TEST_F(HostTest, TheServerSettingsSetTheNetworkingLogLevel) {
+    Networking::ServerSettings present;
+    present.logLevel = Netcode::LogLevel::Error;
+    Networking::ServerSettings::Container().UpdateValue(present);
+    ASSERT_NE(Host(), nullptr);
+    Step(); // the host's first run takes the value already there
+    EXPECT_EQ(Networking::Log::Level(), Netcode::LogLevel::Error);
+
+    Networking::ServerSettings later;
+    later.logLevel = Netcode::LogLevel::Debug;
+    Networking::ServerSettings::Container().UpdateValue(later);
+    EXPECT_EQ(Networking::Log::Level(), Netcode::LogLevel::Debug);
+    Networking::ServerSettings::Container().Destroy();
+    Networking::Log::SetLevel(Netcode::LogLevel::Warning);
 }
 
 TEST_F(HostTest, StoppingTheAuthorityDestroysTheHost) {
