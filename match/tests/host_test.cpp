@@ -4,8 +4,8 @@
 #include "HostWorld.h"
 #include "engine/core/Testing.h"
 #include "netplay/GSLumioManager.h"
-#include "netplay/MatchHandoffHooks.h"
 #include "netplay/Log.h"
+#include "netplay/MatchHandoffHooks.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/ServerSettings.h"
 
