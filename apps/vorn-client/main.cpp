@@ -4,6 +4,7 @@
 // balances once signed in.
 
 #include "apps/vorn-client/BootScene.h"
+#include "bots/BotRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -19,6 +20,8 @@
 #include "foundation/storage/StorageTypes.h"
 #include "hero/HeroTypes.h"
 #include "match/MatchRegistration.h"
+#include "match/arena/ArenaTypes.h"
+#include "match/NetplayHooks.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/LumioAuth.h"
@@ -166,6 +169,9 @@ int main(int argc, char** argv) {
     Vorn::Networking::RegisterNetplayTypes();
     Vorn::Character::RegisterHeroTypes();
     Vorn::Gameplay::RegisterMatchTypes();
+    Vorn::Gameplay::RegisterArenaTypes();
+    Vorn::Gameplay::RegisterBotTypes();
+    Vorn::Gameplay::InstallNetplayHooks();
     Vorn::UI::RegisterLocalizationTypes();
     Vorn::UI::RegisterUITypes();
     Vorn::UI::RegisterSoundTypes();
