@@ -85,7 +85,8 @@ Json RemoteActionJsonConverter::Write(const RemoteActionPtr& action) {
             m_names.emplace(entry.type, entry.name);
         }
     }
-    const auto name = m_names.find(std::type_index(typeid(*action)));
+    const RemoteAction& dynamic = *action; // typeid of a plain reference: no expression to evaluate
+    const auto name = m_names.find(std::type_index(typeid(dynamic)));
     if (name == m_names.end()) {
         return Json(nullptr);
     }
