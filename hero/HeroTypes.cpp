@@ -2,8 +2,10 @@
 
 #include "engine/core/ComponentType.h"
 #include "hero/Hero.h"
+#include "hero/HeroPresentation.h"
 #include "hero/InteractableObject.h"
 #include "hero/StatusHandler.h"
+#include "hero/Superpower.h"
 
 namespace Vorn::Character {
 
@@ -11,6 +13,11 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<Hero>();
     Engine::ComponentType::Of<StatusHandler>();
     Engine::ComponentType::Of<PhysicsUtility::InteractableObject>();
+    Engine::ComponentType::Of<Superpower>();
+    Engine::ComponentType::Of<PlayerStatusUI>();
+    Engine::ComponentType::Of<PlayerParticles>();
+    Engine::ComponentType::Of<PlayerRendererComponents>();
+    Engine::ComponentType::Of<PlayerSkinnedMesh>();
 }
 
 } // namespace Vorn::Character
