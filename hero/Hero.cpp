@@ -66,6 +66,11 @@ const Engine::FieldTable& Hero::DesignerFields() {
 
 void Hero::Awake() {
     // Registration waits for the start-up routine, so the registry's own wake-up step is not run here.
+}
+
+void Hero::Start() {
+    // Before the first frame, after the spawner has given the character its controller id (the status
+    // takes its hit points from that player's record).
     isActive_ = Netcode::NetworkServer::Active() != nullptr;
     if (HeroMatchHooks::Get().heroConfig) {
         if (auto shared = HeroMatchHooks::Get().heroConfig(heroId)) {
@@ -125,7 +130,7 @@ bool Hero::AdvanceStartUp() {
     case StartUp::WaitRecord: {
         if (client || server) {
             Networking::NetworkCharacter* character = Character();
-            if (character == nullptr || !character->HasData() || !IsReadyRecord(character->Data())) {
+            if (character == nullptr || !IsReadyRecord(character->Data())) {
                 return false;
             }
         }

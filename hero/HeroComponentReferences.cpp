@@ -1,5 +1,6 @@
 #include "hero/HeroComponentReferences.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "hero/Hero.h"

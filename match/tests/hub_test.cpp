@@ -237,6 +237,9 @@ TEST_F(ReviveTest, TheNearestHealthyTeammateWithTheActionRevived) {
         SCOPED_TRACE(row.name);
         Networking::NetworkCharacter* revived = HeroAt(1, 1, 0.0f, true);
         Networking::NetworkCharacter* reviver = HeroAt(2, row.team, row.distance, row.canRevive);
+        // The heroes finish their start-up and join the registry.
+        Step();
+        Step();
         revived->SetHealthState(row.revivedState);
         reviver->SetHealthState(row.reviverState);
         int changes = 0;
