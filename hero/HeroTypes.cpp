@@ -1,8 +1,14 @@
 #include "hero/HeroTypes.h"
 
+#include "engine/core/AssetType.h"
 #include "engine/core/ComponentType.h"
+#include "hero/BodyPartController.h"
+#include "hero/CollisionEnterListener.h"
 #include "hero/Hero.h"
+#include "hero/HumanoidRagdollPreset.h"
 #include "hero/InteractableObject.h"
+#include "hero/RagdollMaker.h"
+#include "hero/RedirectDamageToHeroBodyPart.h"
 #include "hero/StatusHandler.h"
 
 namespace Vorn::Character {
@@ -11,6 +17,11 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<Hero>();
     Engine::ComponentType::Of<StatusHandler>();
     Engine::ComponentType::Of<PhysicsUtility::InteractableObject>();
+    Engine::ComponentType::Of<PhysicsUtility::CollisionEnterListener>();
+    Engine::ComponentType::Of<BodyPartController>();
+    Engine::ComponentType::Of<RedirectDamageToHeroBodyPart>();
+    Engine::ComponentType::Of<RagdollMaker>();
+    Engine::AssetType::Of<HumanoidRagdollPreset>();
 }
 
 } // namespace Vorn::Character
