@@ -1,35 +1,197 @@
 #include "hero/Hero.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "hero/DamageInfo.h"
+#include "hero/HeroMatchHooks.h"
+#include "hero/RagdollExtraActions.h"
 #include "hero/StatusHandler.h"
+#include "hero/SuperpowerMaker.h"
+#include "netcode/NetworkClient.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace Vorn::Character {
 
+namespace {
+
+bool IsReadyRecord(const Networking::IPlayerData* record) {
+    if (record == nullptr || record->ControllerId() == 0) {
+        return false;
+    }
+    const auto& isReady = HeroMatchHooks::Get().isReady;
+    return !isReady || isReady(*record);
+}
+
+/// The texts of a JSON array; empty when the value is missing or no such array.
+std::vector<std::string> TextArray(const std::optional<std::string>& value) {
+    std::vector<std::string> texts;
+    if (!value) {
+        return texts;
+    }
+    const nlohmann::json parsed = nlohmann::json::parse(*value, nullptr, false);
+    if (!parsed.is_array()) {
+        return texts;
+    }
+    for (const nlohmann::json& entry : parsed) {
+        if (entry.is_string()) {
+            texts.push_back(entry.get<std::string>());
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
 Hero& Hero::operator=(const Hero& other) {
     MonoSpawnable::operator=(other);
+    heroId = other.heroId;
+    SpawnSuperpower = other.SpawnSuperpower;
     return *this;
 }
 
+const Engine::FieldTable& Hero::DesignerFields() {
+    static const auto table =
+        Engine::FieldTable().Field("heroId", &Hero::heroId).Field("SpawnSuperpower", &Hero::SpawnSuperpower);
+    return table;
+}
+
 void Hero::Awake() {
+    // Registration waits for the start-up routine, so the registry's own wake-up step is not run here.
     isActive_ = Netcode::NetworkServer::Active() != nullptr;
-    MonoSpawnable::Awake();
+    if (HeroMatchHooks::Get().heroConfig) {
+        if (auto shared = HeroMatchHooks::Get().heroConfig(heroId)) {
+            config_ = std::move(shared);
+        }
+    }
+    status_ = GetComponent<StatusHandler>();
+    if (status_ == nullptr) {
+        status_ = gameObject()->AddComponent<StatusHandler>();
+    }
+    status_->OnDamageReceived.Add(Engine::Action<Hero*, const DamageInfo&>::Bind<&Hero::ForwardDamage>(this));
+    Refs.Setup(*this);
+    if (isActive_) {
+        status_->Setup(*this);
+    }
+    Movement.SetUp(*this);
 }
 
 void Hero::Update() {
+    if (startUp_ != StartUp::Done) {
+        AdvanceStartUp();
+    }
+    if (!isActive_) {
+        return;
+    }
     input_.Update();
+    status_->Tick();
+    Movement.Update();
+}
+
+void Hero::FixedUpdate() {
+    if (!isActive_) {
+        return;
+    }
+    input_.FixedUpdate();
+    status_->FixedTick();
+    Movement.FixedUpdate();
+}
+
+void Hero::OnDestroy() {
+    MonoSpawnable::OnDestroy();
+    if (status_ != nullptr) {
+        status_->OnDamageReceived.Remove(
+            Engine::Action<Hero*, const DamageInfo&>::Bind<&Hero::ForwardDamage>(this));
+        status_->OnHeroDestroyed();
+    }
+    Movement.OnDestroy();
+    if (isActive_ && status_ != nullptr && status_->superpower != nullptr) {
+        SuperpowerMaker::UnSpawn(*this);
+    }
+}
+
+bool Hero::AdvanceStartUp() {
+    const bool client = Netcode::NetworkClient::Active() != nullptr;
+    const bool server = Netcode::NetworkServer::Active() != nullptr;
+    switch (startUp_) {
+    case StartUp::WaitRecord: {
+        if (client || server) {
+            Networking::NetworkCharacter* character = Character();
+            if (character == nullptr || !character->HasData() || !IsReadyRecord(character->Data())) {
+                return false;
+            }
+        }
+        startUp_ = client ? StartUp::WaitLocalPlayer : StartUp::Dress;
+        return AdvanceStartUp();
+    }
+    case StartUp::WaitLocalPlayer: {
+        Networking::NetworkPlayer* local = Networking::NetworkPlayer::Local();
+        if (local == nullptr || !IsReadyRecord(local->Data())) {
+            return false;
+        }
+        startUp_ = StartUp::Dress;
+        return AdvanceStartUp();
+    }
+    case StartUp::Dress: {
+        Networking::NetworkCharacter* character = Character();
+        Networking::IPlayerData* record = character != nullptr ? character->Data() : nullptr;
+        if (server && record != nullptr) {
+            // The match core checks the listed actions against the player's unlocks before storing them.
+            const auto& data = HeroMatchHooks::Get().data;
+            RagdollExtraActions::Create(*this,
+                                        TextArray(data ? data(*record, "ragdoll_actions") : std::nullopt));
+        }
+        startUp_ = StartUp::WaitFrame;
+        return false;
+    }
+    case StartUp::WaitFrame:
+        startUp_ = StartUp::Done;
+        isReady = true;
+        if (SpawnSuperpower && isActive_) {
+            SuperpowerMaker::TrySpawn(*this);
+        }
+        Initialize();
+        return true;
+    case StartUp::Done:
+        return true;
+    }
+    return true;
+}
+
+void Hero::ForwardDamage(Hero* aggressor, const DamageInfo& damage) {
+    Networking::DamageReport report;
+    report.aggressor = aggressor;
+    report.value = damage.value;
+    report.type = static_cast<std::uint8_t>(damage.damageType);
+    report.flags = static_cast<std::uint8_t>(damage.damageFlags);
+    SharedUtility::Tools::SafeInvoke(damageReceived_, report);
 }
 
 Networking::NetworkCharacter* Hero::Character() const {
     return GetComponent<Networking::NetworkCharacter>();
 }
 
-StatusHandler* Hero::Status() const {
-    return GetComponent<StatusHandler>();
+Engine::Transform* Hero::FindNode(std::string_view name) const {
+    std::vector<Engine::Transform*> pending{transform()};
+    while (!pending.empty()) {
+        Engine::Transform* node = pending.back();
+        pending.pop_back();
+        if (node->gameObject()->name() == name) {
+            return node;
+        }
+        for (int i = node->childCount() - 1; i >= 0; --i) {
+            pending.push_back(node->GetChild(i));
+        }
+    }
+    return nullptr;
 }
 
 std::optional<Engine::Vector3> Hero::BonePosition(std::string_view bone) const {

@@ -5,11 +5,13 @@
 #include "hero/BodyPartController.h"
 #include "hero/CollisionEnterListener.h"
 #include "hero/Hero.h"
+#include "hero/HeroPresentation.h"
 #include "hero/HumanoidRagdollPreset.h"
 #include "hero/InteractableObject.h"
 #include "hero/RagdollMaker.h"
 #include "hero/RedirectDamageToHeroBodyPart.h"
 #include "hero/StatusHandler.h"
+#include "hero/Superpower.h"
 
 namespace Vorn::Character {
 
@@ -22,6 +24,11 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<RedirectDamageToHeroBodyPart>();
     Engine::ComponentType::Of<RagdollMaker>();
     Engine::AssetType::Of<HumanoidRagdollPreset>();
+    Engine::ComponentType::Of<Superpower>();
+    Engine::ComponentType::Of<PlayerStatusUI>();
+    Engine::ComponentType::Of<PlayerParticles>();
+    Engine::ComponentType::Of<PlayerRendererComponents>();
+    Engine::ComponentType::Of<PlayerSkinnedMesh>();
 }
 
 } // namespace Vorn::Character
