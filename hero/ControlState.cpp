@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "hero/Constants.h"
+#include "hero/BodyParts.h"
 #include "hero/Hero.h"
 #include "netplay/InputState.h"
 
@@ -17,8 +17,9 @@ ControlState::ControlState(Hero& owner) : MovementModule(owner) {
 }
 
 void ControlState::Reset() {
-    Engine::Transform* breast = hero->FindNode(Constants::HeroParts::BREAST_COLLIDER);
-    direction = (breast != nullptr ? breast : hero->transform())->forward();
+    // Before the body is built (or where it never is) the hero's own forward stands in for the breast's.
+    BodyPart& breast = Body().Breast;
+    direction = breast.IsEmpty() ? hero->transform()->forward() : breast.Forward();
     direction10 = direction * 10.0f;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "hero/DamageInfo.h"
 #include "hero/HeroMatchHooks.h"
+#include "hero/RagdollMaker.h"
 #include "hero/RagdollExtraActions.h"
 #include "hero/StatusHandler.h"
 #include "hero/SuperpowerMaker.h"
@@ -82,8 +83,15 @@ void Hero::Start() {
         status_ = gameObject()->AddComponent<StatusHandler>();
     }
     status_->OnDamageReceived.Add(Engine::Action<Hero*, const DamageInfo&>::Bind<&Hero::ForwardDamage>(this));
+    RagdollMaker* maker = GetComponent<RagdollMaker>();
+    if (isActive_ && maker != nullptr) {
+        maker->CreateRagdoll();
+    }
     Refs.Setup(*this);
     if (isActive_) {
+        if (maker != nullptr && maker->PhysicsRoot() != nullptr) {
+            Body.Setup(this, maker->PhysicsRoot());
+        }
         status_->Setup(*this);
     }
     Movement.SetUp(*this);
@@ -106,6 +114,7 @@ void Hero::FixedUpdate() {
         return;
     }
     input_.FixedUpdate();
+    Body.FixedUpdate();
     status_->FixedTick();
     Movement.FixedUpdate();
 }
@@ -117,6 +126,9 @@ void Hero::OnDestroy() {
             Engine::Action<Hero*, const DamageInfo&>::Bind<&Hero::ForwardDamage>(this));
         status_->OnHeroDestroyed();
     }
+    // A carried hero or chicken is recorded as dropped, left hand first.
+    Body.DetachJoint(HandSide::Left);
+    Body.DetachJoint(HandSide::Right);
     Movement.OnDestroy();
     if (isActive_ && status_ != nullptr && status_->superpower != nullptr) {
         SuperpowerMaker::UnSpawn(*this);
@@ -182,21 +194,6 @@ void Hero::ForwardDamage(Hero* aggressor, const DamageInfo& damage) {
 
 Networking::NetworkCharacter* Hero::Character() const {
     return GetComponent<Networking::NetworkCharacter>();
-}
-
-Engine::Transform* Hero::FindNode(std::string_view name) const {
-    std::vector<Engine::Transform*> pending{transform()};
-    while (!pending.empty()) {
-        Engine::Transform* node = pending.back();
-        pending.pop_back();
-        if (node->gameObject()->name() == name) {
-            return node;
-        }
-        for (int i = node->childCount() - 1; i >= 0; --i) {
-            pending.push_back(node->GetChild(i));
-        }
-    }
-    return nullptr;
 }
 
 std::optional<Engine::Vector3> Hero::BonePosition(std::string_view bone) const {

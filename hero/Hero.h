@@ -1,5 +1,5 @@
 #pragma once
-// The hub of one playable character: it owns the hero's movement and actions, its input record and its
+// The hub of one playable character: it owns the hero's body, movement and actions, its input record and its
 // presentation references, sets them up in a fixed order, waits until the player record behind it is
 // ready, grants its Super and enters the registry of live heroes. Only the authority (where the network
 // server runs) simulates it every frame and physics step; on a pure client it is a puppet.
@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "foundation/core/MonoSpawnable.h"
+#include "hero/BodyParts.h"
 #include "hero/HeroComponentReferences.h"
 #include "hero/Movement.h"
 #include "models/HeroConfig.h"
@@ -50,14 +51,14 @@ public:
     StatusHandler* Status() const { return status_; }
     /// The hero kind's configuration (shared by the heroes of one kind, or the hero's own default).
     Lumio::Shared::Models::HeroConfig& Config() const { return *config_; }
-    /// The hero's node of that exact name, searched depth-first, or null.
-    Engine::Transform* FindNode(std::string_view name) const;
 
     static const Engine::FieldTable& DesignerFields();
 
     std::string heroId;
     bool isReady = false;
     bool SpawnSuperpower = true;
+    /// The physics parts and hand joints; built on the authority only.
+    BodyParts Body;
     Character::Movement Movement;
     HeroComponentReferences Refs;
     /// Auto-aim; null until it exists on the authority.

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "foundation/tools/ToolsInvoke.h"
 #include "hero/ActionLinker.h"
+#include "hero/BodyPart.h"
+#include "hero/BodyPartController.h"
 #include "hero/ControlState.h"
 #include "hero/Hero.h"
 #include "hero/RagdollState.h"
@@ -138,6 +140,13 @@ void Movement::OnModulesChanged() {
     }
     for (RagdollAction* action : Actions()) {
         action->OnModulesChanged();
+    }
+    if (hero != nullptr) {
+        for (BodyPart* part : hero->Body.All) {
+            if (part != nullptr && part->controller != nullptr) {
+                part->controller->OnHeroMovementModulesChanged();
+            }
+        }
     }
     SharedUtility::Tools::SafeInvoke(OnActionsUpdated, this);
 }

@@ -8,4 +8,8 @@ MovementModule::MovementModule(Hero& owner)
     : hero(&owner), character(owner.Character()), movement(&owner.Movement), ragdoll(owner.Movement.ragdoll),
       input(&owner.Input()) {}
 
+BodyParts& MovementModule::Body() const {
+    return hero->Body;
+}
+
 } // namespace Vorn::Character

@@ -14,6 +14,7 @@ class InputState;
 
 namespace Vorn::Character {
 
+class BodyParts;
 class Hero;
 class Movement;
 class RagdollState;
@@ -33,6 +34,9 @@ public:
     virtual void Reset() {}
     virtual void OnModulesChanged() {}
     virtual void Destroy() {}
+
+    /// The hero's body parts.
+    BodyParts& Body() const;
 
 protected:
     Hero* hero;

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "hero/DamageInfo.h"
 #include "hero/HeroMatchHooks.h"
+#include "hero/LiftedByInfo.h"
 #include "models/EnergyConfig.h"
 #include "netplay/HealthState.h"
 
@@ -68,6 +69,8 @@ public:
     Weapon* weapon = nullptr;
     bool collectEnergy = true;
     Lumio::Shared::Models::EnergyConfig energyConfig;
+    IndirectlyAttackedByInfo IndirectlyAttackedBy;
+    LiftedByInfo LiftedBy;
     Engine::Event<Hero*, const DamageInfo&> OnDamageReceived;
     Engine::Event<Character::HealthState> OnHealthStateChanged;
     float ignoreDamageUntil = 0.0f;
