@@ -118,7 +118,8 @@ bool BodyPart::AlignTorque(const Engine::Vector3& alignmentVector, const Engine:
     const float degrees = angularVelocityMagnitude * Rad2Deg01 / speed;
     const Engine::Vector3 predicted = Engine::Quaternion::AngleAxis(degrees, w) * alignmentVector;
     torque = Engine::Vector3::Cross(predicted, targetVector10) * (speed * speed);
-    if (std::isnan(torque.x)) {
+    // Any component, not only the first: one NaN torque would poison the body for good.
+    if (std::isnan(torque.x) || std::isnan(torque.y) || std::isnan(torque.z)) {
         torque = Engine::Vector3::zero;
         return false;
     }

@@ -61,7 +61,7 @@ public:
     /// where the body will point in 0.1 / speed s.
     void ATV10(const Engine::Vector3& alignmentVector, const Engine::Vector3& targetVector10, float speed);
     void ATV1(const Engine::Vector3& alignmentVector, const Engine::Vector3& targetVector, float speed);
-    /// The torque ATV10 adds, or none (a zero vector and false) when it is not a number.
+    /// The torque ATV10 adds, or none (a zero vector and false) when any component is not a number.
     bool AlignTorque(const Engine::Vector3& alignmentVector, const Engine::Vector3& targetVector10, float speed,
                      Engine::Vector3& torque);
 };

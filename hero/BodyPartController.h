@@ -46,6 +46,11 @@ public:
     void HandleContact(const Engine::Collision& collision);
     void GrabCheck(const Engine::Collision& collision);
     void TakeDamageCheck(const Engine::Collision& collision);
+    /// The grab check's rules once the grab action reports grabbing: the hand catches the touched body
+    /// when it is free and the touched object is the grab target (and of the aim target's group while
+    /// there is one). True when it caught.
+    bool CatchTouched(const Engine::Collision& collision, const PhysicsUtility::InteractableObject* grabTarget,
+                      const PhysicsUtility::InteractableObject* aimTarget);
 
     static const Engine::FieldTable& DesignerFields();
 

@@ -28,18 +28,13 @@ std::uint8_t HeroTeamId(Hero& hero) {
 }
 
 LiftedByInfo* HeroLiftedBy(Hero& hero) {
-    (void)hero;
-    return nullptr;
+    StatusHandler* status = hero.Status();
+    return status != nullptr ? &status->LiftedBy : nullptr;
 }
 
 bool HeroIsUnconscious(Hero& hero) {
-    (void)hero;
-    return false;
-}
-
-BodyParts* HeroBody(Hero& hero) {
-    (void)hero;
-    return nullptr;
+    StatusHandler* status = hero.Status();
+    return status != nullptr && status->GetHealthState() == HealthState::Unconscious;
 }
 
 } // namespace
@@ -192,8 +187,8 @@ void BodyParts::TossIfUnconscious(Hero& holdee) {
     if (!HeroIsUnconscious(holdee)) {
         return;
     }
-    BodyParts* other = HeroBody(holdee);
-    if (other == nullptr || other->Breast.rigid == nullptr || Breast.trans == nullptr) {
+    BodyParts* other = &holdee.Body;
+    if (other->Breast.rigid == nullptr || Breast.trans == nullptr) {
         return;
     }
     const Engine::Vector3 from = Breast.trans->position();

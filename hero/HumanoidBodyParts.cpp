@@ -133,4 +133,15 @@ BodyPart* HumanoidBodyParts::GetBodyPart(std::string_view name) {
     return nullptr;
 }
 
+BodyPart* HumanoidBodyParts::GetBodyPart(DamageType type) {
+    switch (type) {
+    case DamageType::Headbutt: return &Head;
+    case DamageType::LeftPunch: return &LeftHand;
+    case DamageType::RightPunch: return &RightHand;
+    case DamageType::LeftKick: return &LeftFoot;
+    case DamageType::RightKick: return &RightFoot;
+    default: return nullptr;
+    }
+}
+
 } // namespace Vorn::Character

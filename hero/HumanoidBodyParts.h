@@ -3,6 +3,7 @@
 // active ragdoll, and the pairs of neighbouring parts that never collide.
 
 #include "hero/BodyPart.h"
+#include "hero/DamageInfo.h"
 
 #include <array>
 #include <string_view>
@@ -44,6 +45,8 @@ public:
     BodyPart* GetBodyPart(PhysicsUtility::SingleBodyOrgan organ);
     /// By physics name or by the name of its render bone.
     BodyPart* GetBodyPart(std::string_view name);
+    /// The part that deals a hit of that kind: the head, a hand or a foot; none for other kinds.
+    BodyPart* GetBodyPart(DamageType type);
 };
 
 } // namespace Vorn::Character

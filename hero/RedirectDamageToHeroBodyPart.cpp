@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "foundation/tools/ToolsSearch.h"
+#include "engine/core/Log.h"
+#include "hero/BodyPartController.h"
 #include "hero/Hero.h"
 #include "netcode/NetworkServer.h"
 
@@ -20,7 +22,17 @@ void RedirectDamageToHeroBodyPart::Awake() {
     Engine::Object::Destroy(this);
 }
 
-void RedirectDamageToHeroBodyPart::ReceiveDamage(const DamageInfo& /*info*/) {}
+void RedirectDamageToHeroBodyPart::ReceiveDamage(const DamageInfo& info) {
+    Hero* owner = hero.Get();
+    if (owner == nullptr) {
+        Engine::Debug::LogError("RedirectDamageToHeroBodyPart - Hero is null");
+        return;
+    }
+    BodyPart* part = owner->Body.GetBodyPart(organ);
+    if (part != nullptr && part->controller != nullptr) {
+        part->controller->ReceiveDamage(info);
+    }
+}
 
 // The organ is read through the base's virtual organ property.
 const Engine::FieldTable& RedirectDamageToHeroBodyPart::DesignerFields() {
