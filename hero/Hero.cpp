@@ -11,6 +11,7 @@
 #include "hero/StatusHandler.h"
 #include "hero/SuperpowerMaker.h"
 #include "netcode/NetworkClient.h"
+#include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
@@ -72,7 +73,7 @@ void Hero::Awake() {
 void Hero::Start() {
     // Before the first frame, after the spawner has given the character its controller id (the status
     // takes its hit points from that player's record).
-    isActive_ = Netcode::NetworkServer::Active() != nullptr;
+    isActive_ = OnServer();
     if (HeroMatchHooks::Get().heroConfig) {
         if (auto shared = HeroMatchHooks::Get().heroConfig(heroId)) {
             config_ = std::move(shared);
@@ -135,9 +136,27 @@ void Hero::OnDestroy() {
     }
 }
 
+bool Hero::OnServer() const {
+    // A spawned copy knows its side, so a client's copy is a puppet also where the authority runs in the
+    // same process (a loopback client).
+    const auto* identity = GetComponent<Netcode::NetworkIdentity>();
+    if (identity != nullptr && (identity->isServer() || identity->isClient())) {
+        return identity->isServer();
+    }
+    return Netcode::NetworkServer::Active() != nullptr;
+}
+
+bool Hero::OnClient() const {
+    const auto* identity = GetComponent<Netcode::NetworkIdentity>();
+    if (identity != nullptr && (identity->isServer() || identity->isClient())) {
+        return identity->isClient();
+    }
+    return Netcode::NetworkClient::Active() != nullptr;
+}
+
 bool Hero::AdvanceStartUp() {
-    const bool client = Netcode::NetworkClient::Active() != nullptr;
-    const bool server = Netcode::NetworkServer::Active() != nullptr;
+    const bool client = OnClient();
+    const bool server = OnServer();
     switch (startUp_) {
     case StartUp::WaitRecord: {
         if (client || server) {

@@ -73,6 +73,9 @@ protected:
 
 private:
     std::optional<Engine::Vector3> BonePosition(std::string_view bone) const;
+    /// Where the authority runs this copy / where a client shows it.
+    bool OnServer() const;
+    bool OnClient() const;
     /// One poll of the start-up routine; true once it has ended.
     bool AdvanceStartUp();
     void ForwardDamage(Hero* aggressor, const struct DamageInfo& damage);

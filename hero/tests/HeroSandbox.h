@@ -1,8 +1,10 @@
 #pragma once
 // A sandbox for heroes on the authority in one process: a listening server, a floor on "Environment",
 // gravity (0, -21, 0), a 0.02 s step, ready player records served through the match hooks, and heroes
-// whose input the test writes straight into their InputState.
+// copied from a character template whose input the test writes straight into their InputState.
 
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "hero/Hero.h"
 #include "hero/HeroMatchHooks.h"
+#include "hero/HeroTypes.h"
 #include "hero/RagdollState.h"
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
@@ -28,7 +31,9 @@
 #include "netplay/IPlayerData.h"
 #include "netplay/MatchHooks.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetplayTypes.h"
 #include "netplay/NetworkObject.h"
+#include "netcode/NetworkSettingsAsset.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -79,6 +84,11 @@ protected:
     static constexpr float Step = 0.02f;
 
     void SetUp() override {
+        Engine::RegisterEngineTypes();
+        Netcode::RegisterNetcodeTypes();
+        Networking::RegisterNetplayTypes();
+        RegisterHeroTypes();
+        Engine::Resources::SetRoot("assets/Resources");
         Networking::MatchHooks::Reset();
         HeroMatchHooks::Reset();
         Netcode::SpawnRegistry::Clear();
@@ -123,11 +133,8 @@ protected:
         recordTemplate->AddComponent<Netcode::NetworkIdentity>();
         recordTemplate->AddComponent<SandboxRecord>();
         ASSERT_TRUE(Netcode::SpawnRegistry::Register("record", recordTemplate));
-        heroTemplate = Engine::GameObject::CreateTemplate("hero");
-        heroTemplate->AddComponent<Netcode::NetworkIdentity>();
-        heroTemplate->AddComponent<Networking::NetworkCharacter>();
-        heroTemplate->AddComponent<StatusHandler>();
-        heroTemplate->AddComponent<Hero>();
+        heroTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/Characters/h_alien");
+        ASSERT_NE(heroTemplate, nullptr);
         ASSERT_TRUE(Netcode::SpawnRegistry::Register("hero", heroTemplate));
         ASSERT_TRUE(server.Listen(0));
     }
@@ -153,17 +160,17 @@ protected:
     }
 
     /// A hero for the record, stepped until it is ready; its input is the test's to write.
-    Hero* SpawnHero(SandboxRecord* record) {
+    Hero* SpawnHero(SandboxRecord* record, bool expectReady = true) {
         Engine::GameObject* object = Engine::Instantiate(heroTemplate);
         auto* character = object->GetComponent<Networking::NetworkCharacter>();
         character->IgnoreNetworkInput = true;
         server.Spawn(object);
         character->SetControllerID(record->controllerId);
         Hero* hero = object->GetComponent<Hero>();
-        for (int i = 0; i < 10 && !hero->IsReady(); ++i) {
+        for (int i = 0; i < 10 && expectReady && !hero->IsReady(); ++i) {
             Frame();
         }
-        EXPECT_TRUE(hero->IsReady());
+        EXPECT_EQ(hero->IsReady(), expectReady);
         return hero;
     }
 

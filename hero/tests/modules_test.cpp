@@ -195,6 +195,23 @@ TEST_F(ModulesTest, MoveInputBecomesAUnitDirection) {
     EXPECT_EQ(control.rawDirection, Engine::Vector3(0.0f, 0.0f, 0.0f)) << "disabled input reads as zero";
 }
 
+TEST_F(ModulesTest, WithoutATargetTheLookEasesTowardsTheMoveDirection) {
+    ControlState& control = *movement->control;
+    hero->Input().move = {1.0f, 0.0f};
+    control.lookDirection = Engine::Vector3(0.0f, 0.0f, 1.0f);
+    control.FixedUpdate();
+    EXPECT_NEAR((control.lookDirection - Engine::Vector3(0.0f, 0.0f, 1.0f)).Magnitude(), 0.04f, 1e-5f);
+    const Engine::Vector3 held = control.lookDirection;
+    control.delayLookDirectionUntil = Engine::Time::time() + 1.0f;
+    control.FixedUpdate();
+    EXPECT_EQ(control.lookDirection, held) << "left as others set it";
+    control.delayLookDirectionUntil = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        control.FixedUpdate();
+    }
+    EXPECT_EQ(control.lookDirection, Engine::Vector3(1.0f, 0.0f, 0.0f));
+}
+
 TEST_F(ModulesTest, ANonSimulatingPeerRunsNoModuleStep) {
     server.Shutdown();
     Engine::GameObject* object = Engine::Instantiate(heroTemplate);
