@@ -15,6 +15,8 @@
 #include "hero/StatusHandler.h"
 #include "netplay/NetworkCharacter.h"
 
+#include <optional>
+
 namespace Vorn::Character {
 
 using PhysicsUtility::BodyOrgan;
@@ -34,29 +36,20 @@ Engine::Vector3 BoundsCentre(const InteractableObject& object) {
     return object.transform()->position();
 }
 
-bool IsStrike(DamageType type) {
+/// The push of a strike per axis; none for hits that are not strikes (they only hurt).
+std::optional<Engine::Vector3> ImpulseFactors(DamageType type) {
     switch (type) {
     case DamageType::Headbutt:
-    case DamageType::LeftPunch:
-    case DamageType::RightPunch:
     case DamageType::LeftKick:
     case DamageType::RightKick:
-    case DamageType::ThrownObject:
-        return true;
-    default:
-        return false;
-    }
-}
-
-Engine::Vector3 ImpulseFactors(DamageType type) {
-    switch (type) {
+        return Engine::Vector3(200.0f, 100.0f, 200.0f);
     case DamageType::LeftPunch:
     case DamageType::RightPunch:
-        return {150.0f, 75.0f, 150.0f};
+        return Engine::Vector3(150.0f, 75.0f, 150.0f);
     case DamageType::ThrownObject:
-        return {190.0f, 95.0f, 190.0f};
-    default: // the headbutt and the kicks
-        return {200.0f, 100.0f, 200.0f};
+        return Engine::Vector3(190.0f, 95.0f, 190.0f);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -182,7 +175,8 @@ void BodyPartController::ReceiveDamage(const DamageInfo& info) {
         return;
     }
     StatusHandler& status = *owner->Status();
-    if (!IsStrike(info.damageType)) {
+    const std::optional<Engine::Vector3> factors = ImpulseFactors(info.damageType);
+    if (!factors.has_value()) {
         status.AddDamage(info);
         return;
     }
@@ -195,8 +189,7 @@ void BodyPartController::ReceiveDamage(const DamageInfo& info) {
             n = offset.Normalized();
         }
     }
-    const Engine::Vector3 factors = ImpulseFactors(info.damageType);
-    const Engine::Vector3 force(n.x * factors.x, n.y * factors.y, n.z * factors.z);
+    const Engine::Vector3 force(n.x * factors->x, n.y * factors->y, n.z * factors->z);
     BodyParts& body = owner->Body;
     rigid->AddForce(force, Engine::ForceMode::Impulse);
     Push(body.Head, force * 1.3f);

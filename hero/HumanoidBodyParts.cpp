@@ -95,10 +95,6 @@ BodyPart* HumanoidBodyParts::GetBodyPart(BodyOrgan organ) {
     }
 }
 
-BodyPart* HumanoidBodyParts::GetBodyPart(PhysicsUtility::SingleBodyOrgan organ) {
-    return GetBodyPart(static_cast<BodyOrgan>(organ));
-}
-
 BodyPart* HumanoidBodyParts::GetBodyPart(std::string_view name) {
     // Physics name, render bone name (the feet have no bone).
     const struct {

@@ -40,9 +40,8 @@ public:
     /// Clears the per-step caches; once per physics step.
     void FixedUpdate();
 
-    /// None for AnchorSphere, None, Empty and combinations.
+    /// None for AnchorSphere, None, Empty and combinations (a single organ reads the same).
     BodyPart* GetBodyPart(PhysicsUtility::BodyOrgan organ);
-    BodyPart* GetBodyPart(PhysicsUtility::SingleBodyOrgan organ);
     /// By physics name or by the name of its render bone.
     BodyPart* GetBodyPart(std::string_view name);
     /// The part that deals a hit of that kind: the head, a hand or a foot; none for other kinds.

@@ -42,29 +42,8 @@ enum class BodyOrgan : std::int32_t {
     Anchor = 262144,
     AnchorSphere = 524288,
 };
-/// Exactly one organ; same names and values as BodyOrgan.
-enum class SingleBodyOrgan : std::int32_t {
-    None = 0,
-    Empty = 2,
-    Pelvis = 4,
-    LeftFemur = 8,
-    LeftKnee = 16,
-    LeftFoot = 32,
-    RightFemur = 64,
-    RightKnee = 128,
-    RightFoot = 256,
-    Middle = 512,
-    Breast = 1024,
-    Head = 2048,
-    LeftShoulder = 4096,
-    LeftArm = 8192,
-    LeftHand = 16384,
-    RightShoulder = 32768,
-    RightArm = 65536,
-    RightHand = 131072,
-    Anchor = 262144,
-    AnchorSphere = 524288,
-};
+/// Exactly one organ: the same names and values, read as one organ rather than a set.
+using SingleBodyOrgan = BodyOrgan;
 
 struct EnumExtensions {
     /// True when value and flag share a bit.

@@ -28,6 +28,19 @@ Engine::Transform* NewPart(std::string_view name, Engine::Transform* parent) {
     return object->transform();
 }
 
+/// A bone-less part's name ends in "_physics" or "_collider", and it needs a parent; refusals are logged.
+bool CheckPhysicsName(std::string_view physicsName, const Engine::Transform* physicsParent) {
+    if (!EndsWith(physicsName, "_physics") && !EndsWith(physicsName, "_collider")) {
+        Engine::Debug::LogError("Wrong Physics name : " + std::string(physicsName));
+        return false;
+    }
+    if (physicsParent == nullptr) {
+        Engine::Debug::LogError("Physics Parent is Null");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Engine::Transform* RagdollPreset::FindByFragment(Engine::Transform* root, std::string_view fragment) {
@@ -74,12 +87,7 @@ Engine::Transform* RagdollPreset::CreatePart(std::string_view physicsName, Engin
 Engine::Transform* RagdollPreset::CreatePart(std::string_view physicsName, Engine::Transform* physicsParent,
                                              const Engine::Vector3& localPos, const Engine::Quaternion& localRot,
                                              const Engine::Vector3& localScale) const {
-    if (!EndsWith(physicsName, "_physics") && !EndsWith(physicsName, "_collider")) {
-        Engine::Debug::LogError("Wrong Physics name : " + std::string(physicsName));
-        return nullptr;
-    }
-    if (physicsParent == nullptr) {
-        Engine::Debug::LogError("Physics Parent is Null");
+    if (!CheckPhysicsName(physicsName, physicsParent)) {
         return nullptr;
     }
     if (Engine::Transform* existing = FindByFragment(physicsParent, physicsName)) {
@@ -94,12 +102,7 @@ Engine::Transform* RagdollPreset::CreatePart(std::string_view physicsName, Engin
 
 Engine::Transform* RagdollPreset::GetPhysicsTransform(std::string_view physicsName,
                                                       Engine::Transform* physicsParent) const {
-    if (!EndsWith(physicsName, "_physics") && !EndsWith(physicsName, "_collider")) {
-        Engine::Debug::LogError("Wrong Physics name : " + std::string(physicsName));
-        return nullptr;
-    }
-    if (physicsParent == nullptr) {
-        Engine::Debug::LogError("Physics Parent is Null");
+    if (!CheckPhysicsName(physicsName, physicsParent)) {
         return nullptr;
     }
     return FindByFragment(physicsParent, physicsName);

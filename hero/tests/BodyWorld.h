@@ -1,35 +1,17 @@
 #pragma once
-// The hero sandbox with heroes made from the real character template: their ragdoll is built from the
-// shared preset when they wake on the authority.
+// The hero sandbox with heroes placed where a test needs them (their ragdolls are built from the shared
+// preset when they wake on the authority) and props to hold.
 
 #include "HeroSandbox.h"
 
-#include "engine/assets/EngineTypes.h"
-#include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/BodyPartController.h"
-#include "hero/HeroTypes.h"
-#include "netcode/NetworkSettingsAsset.h"
-#include "netplay/NetplayTypes.h"
 
 namespace Vorn::Character::Testing {
 
 class BodyWorld : public HeroSandbox {
 protected:
-    void SetUp() override {
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        RegisterHeroTypes();
-        Engine::Resources::SetRoot("assets/Resources");
-        HeroSandbox::SetUp();
-        auto* hero = Engine::Resources::Load<Engine::GameObject>("Prefabs/Characters/h_alien");
-        ASSERT_NE(hero, nullptr);
-        ASSERT_TRUE(Netcode::SpawnRegistry::Register("h_alien", hero));
-        heroTemplate = hero;
-    }
-
     /// A ready hero of the team standing at the position.
     Hero* HeroAt(std::uint8_t controllerId, std::uint8_t team, const Engine::Vector3& position) {
         SandboxRecord* record = SpawnRecord(controllerId, team);

@@ -119,7 +119,6 @@ TEST_F(BodyTest, PartsAreFoundByOrganNameAndHit) {
     for (const auto& [organ, part] : organs) {
         SCOPED_TRACE(static_cast<int>(organ));
         EXPECT_EQ(body.GetBodyPart(organ), part);
-        EXPECT_EQ(body.GetBodyPart(static_cast<PhysicsUtility::SingleBodyOrgan>(organ)), part);
     }
     const std::pair<const char*, BodyPart*> names[] = {
         {"anchor_sphere_physics", &body.AnchorSphere}, {"anchor_sphere_bone", &body.AnchorSphere},
