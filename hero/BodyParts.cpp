@@ -18,10 +18,6 @@ using PhysicsUtility::InteractableObject;
 
 namespace {
 
-void SetAllMotions(Engine::ConfigurableJoint& joint, Engine::ConfigurableJointMotion motion) {
-    joint.SetAllMotions(motion);
-}
-
 std::uint8_t HeroTeamId(Hero& hero) {
     Networking::NetworkCharacter* character = hero.Character();
     return character != nullptr ? character->TeamID() : 0;
@@ -67,7 +63,7 @@ Engine::ConfigurableJoint* BodyParts::CreateJoint(HandSide side, Engine::GameObj
     joint->SetBreakForce(GrabBreakForce);
     joint->SetBreakTorque(GrabBreakForce);
     joint->SetProjectionMode(Engine::JointProjectionMode::PositionAndRotation);
-    SetAllMotions(*joint, Engine::ConfigurableJointMotion::Locked);
+    joint->SetAllMotions(Engine::ConfigurableJointMotion::Locked);
     if (side == HandSide::Left) {
         leftGrabJoint = joint;
     } else {
@@ -128,7 +124,7 @@ void BodyParts::AttachJoint(HandSide side, Engine::GameObject* handObject, Engin
         joint->SetConnectedBody(rigidBody);
         (left ? leftGrabObject : rightGrabObject) = interactable;
         joint->SetAnchor(Engine::Vector3::zero);
-        SetAllMotions(*joint, Engine::ConfigurableJointMotion::Locked);
+        joint->SetAllMotions(Engine::ConfigurableJointMotion::Locked);
     }
 
     if (interactable == nullptr) {
@@ -164,7 +160,7 @@ void BodyParts::DetachJoint(HandSide side) {
     (left ? leftGrabObject : rightGrabObject) = nullptr;
     if (Engine::ConfigurableJoint* joint = left ? leftGrabJoint.Get() : rightGrabJoint.Get()) {
         joint->SetConnectedBody(nullptr);
-        SetAllMotions(*joint, Engine::ConfigurableJointMotion::Free);
+        joint->SetAllMotions(Engine::ConfigurableJointMotion::Free);
     }
     if (held != nullptr) {
         auto* part = BodyPartController::Spawned.Find(held->transform());

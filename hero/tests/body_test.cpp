@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "hero/BodyParts.h"
+#include "hero/ChickenRegistry.h"
 #include "hero/HumanoidRagdollPreset.h"
 #include "hero/RagdollMaker.h"
 
@@ -304,6 +305,31 @@ TEST_F(HandTest, ADestroyedHolderDropsWithBothHands) {
     EXPECT_EQ(lifted.CurrentlyPickedUpBy(), nullptr);
     EXPECT_EQ(lifted.currentlyPickedUpBySide, HandSide::None);
     EXPECT_EQ(lifted.PrevDroppedTimestamp, Engine::Time::time());
+}
+
+// A chicken as the chicken mode registers it: its own carry record.
+class FakeChicken : public IChicken {
+public:
+    explicit FakeChicken(Engine::Component* component) : component_(component) {}
+    LiftedByInfo& LiftedBy() override { return lifted; }
+    Engine::Component* ChickenComponent() override { return component_; }
+    LiftedByInfo lifted;
+
+private:
+    Engine::Component* component_;
+};
+
+TEST_F(HandTest, ACarriedChickenRecordsItsCarrier) {
+    InteractableObject* body = Crate({0.0f, 3.0f, 2.0f}, Priority::Medium);
+    FakeChicken chicken(body);
+    ChickenRegistry::Add(body->InstanceID, &chicken);
+    Take(HandSide::Right, body);
+    EXPECT_EQ(chicken.lifted.CurrentlyPickedUpBy(), holder);
+    EXPECT_EQ(holder->Body.rightGrabComponent.Get(), body);
+    holder->Body.DetachJoint(HandSide::Right);
+    EXPECT_EQ(chicken.lifted.CurrentlyPickedUpBy(), nullptr);
+    EXPECT_EQ(chicken.lifted.PreviouslyDroppedUpBy(), holder);
+    ChickenRegistry::Remove(body->InstanceID);
 }
 
 TEST_F(HandTest, AnUnconsciousHeroIsTossedWhenDropped) {
