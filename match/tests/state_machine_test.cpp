@@ -211,8 +211,10 @@ TEST_F(StateMachineTest, HeroesOutsideTheArenaAreRemoved) {
         Engine::GameObject* object = Engine::Instantiate(heroTemplate);
         Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
         Engine::GameObject::Create("breast_bone", bones->transform())->transform()->SetPosition(breast);
-        // A hero joins the registry once its player's record is there.
-        Record()->SetControllerID(++controller);
+        // A hero joins the registry once its player's record is there and ready.
+        PlayerData* record = Record();
+        record->SetIsReady(true);
+        record->SetControllerID(++controller);
         object->GetComponent<Networking::NetworkCharacter>()->SetControllerID(controller);
         server.Spawn(object);
         return Engine::Ref<Engine::GameObject>(object);
