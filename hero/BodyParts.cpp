@@ -146,7 +146,11 @@ void BodyParts::AttachJoint(HandSide side, Engine::GameObject* handObject, Engin
     } else if (rigidBody != nullptr) {
         component = rigidBody->transform();
     }
-    (left ? leftGrabComponent : rightGrabComponent) = component;
+    if (side == HandSide::Left) {
+        leftGrabComponent = component;
+    } else if (side == HandSide::Right) {
+        rightGrabComponent = component;
+    }
     SharedUtility::Tools::SafeInvoke(OnJointAttached, hero.Get(), side, interactable);
 }
 
@@ -176,7 +180,11 @@ void BodyParts::DetachJoint(HandSide side) {
             chicken->LiftedBy().SetDroppedBy(hero.Get(), side);
         }
     }
-    (left ? leftGrabComponent : rightGrabComponent) = nullptr;
+    if (side == HandSide::Left) {
+        leftGrabComponent = nullptr;
+    } else if (side == HandSide::Right) {
+        rightGrabComponent = nullptr;
+    }
 }
 
 void BodyParts::TossIfUnconscious(Hero& holdee) {
