@@ -347,6 +347,44 @@ TEST_F(HandTest, AnUnconsciousHeroIsTossedWhenDropped) {
     EXPECT_NEAR(velocity.z, 0.0f, 1.0f);
 }
 
+TEST_F(HandTest, AHandCatchesOnlyWhatItMayTake) {
+    BodyPartController* hand = holder->Body.RightHand.controller;
+    auto touch = [](InteractableObject* object) {
+        Engine::Collision contact;
+        contact.transform = object->transform();
+        contact.rigidbody = object->rigid;
+        contact.collider = object->coll;
+        return contact;
+    };
+    InteractableObject* target = Crate({0.0f, 3.0f, 2.0f}, Priority::Medium);
+    InteractableObject* other = Crate({0.0f, 3.0f, -2.0f}, Priority::Medium);
+    InteractableObject* locked = Crate({2.0f, 3.0f, 0.0f}, Priority::Medium);
+    locked->AddProperty(InteractableObject::Property::CantGrab);
+
+    EXPECT_FALSE(hand->CatchTouched(touch(other), target, nullptr)) << "not the grab target";
+    EXPECT_FALSE(hand->CatchTouched(touch(locked), locked, nullptr)) << "cannot be grabbed";
+    EXPECT_FALSE(hand->CatchTouched(touch(holder->Body.LeftArm.controller), holder->Body.LeftArm.controller, nullptr))
+        << "the own body";
+    EXPECT_FALSE(hand->CatchTouched(touch(target), target, other)) << "outside the aimed-at group";
+    EXPECT_TRUE(hand->CatchTouched(touch(target), target, target));
+    EXPECT_EQ(RightHeld(), target);
+    EXPECT_FALSE(hand->CatchTouched(touch(other), other, nullptr)) << "the hand is busy";
+
+    // Without an aim target a body that is no interactable may be caught too (by a hand whose other hand
+    // holds no interactable).
+    holder->Body.DetachJoint(HandSide::Right);
+    Engine::GameObject* loose = Engine::GameObject::Create("loose");
+    loose->transform()->SetPosition({-2.0f, 3.0f, 0.0f});
+    loose->AddComponent<Engine::BoxCollider>();
+    Engine::Collision plain;
+    plain.transform = loose->transform();
+    plain.rigidbody = loose->AddComponent<Engine::Rigidbody>();
+    BodyPartController* left = holder->Body.LeftHand.controller;
+    EXPECT_FALSE(left->CatchTouched(plain, nullptr, target)) << "an aim target needs its group";
+    ASSERT_TRUE(left->CatchTouched(plain, nullptr, nullptr));
+    EXPECT_EQ(holder->Body.leftGrabJoint.Get()->connectedBody(), plain.rigidbody);
+}
+
 TEST(LiftedByInfoTest, TheDropIsRecordedWhenTheLastHandLetsGo) {
     Engine::Testing::EngineScope engine;
     Engine::GameObject* object = Engine::GameObject::Create("holder");
