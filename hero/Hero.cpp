@@ -1,35 +1,218 @@
 #include "hero/Hero.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "hero/DamageInfo.h"
+#include "hero/HeroMatchHooks.h"
+#include "hero/RagdollMaker.h"
+#include "hero/RagdollExtraActions.h"
 #include "hero/StatusHandler.h"
+#include "hero/SuperpowerMaker.h"
+#include "netcode/NetworkClient.h"
+#include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace Vorn::Character {
 
+namespace {
+
+bool IsReadyRecord(const Networking::IPlayerData* record) {
+    if (record == nullptr || record->ControllerId() == 0) {
+        return false;
+    }
+    const auto& isReady = HeroMatchHooks::Get().isReady;
+    return !isReady || isReady(*record);
+}
+
+/// The texts of a JSON array; empty when the value is missing or no such array.
+std::vector<std::string> TextArray(const std::optional<std::string>& value) {
+    std::vector<std::string> texts;
+    if (!value) {
+        return texts;
+    }
+    const nlohmann::json parsed = nlohmann::json::parse(*value, nullptr, false);
+    if (!parsed.is_array()) {
+        return texts;
+    }
+    for (const nlohmann::json& entry : parsed) {
+        if (entry.is_string()) {
+            texts.push_back(entry.get<std::string>());
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
 Hero& Hero::operator=(const Hero& other) {
     MonoSpawnable::operator=(other);
+    heroId = other.heroId;
+    SpawnSuperpower = other.SpawnSuperpower;
     return *this;
 }
 
+const Engine::FieldTable& Hero::DesignerFields() {
+    static const auto table =
+        Engine::FieldTable().Field("heroId", &Hero::heroId).Field("SpawnSuperpower", &Hero::SpawnSuperpower);
+    return table;
+}
+
 void Hero::Awake() {
-    isActive_ = Netcode::NetworkServer::Active() != nullptr;
-    MonoSpawnable::Awake();
+    // Registration waits for the start-up routine, so the registry's own wake-up step is not run here.
+}
+
+void Hero::Start() {
+    // Before the first frame, after the spawner has given the character its controller id (the status
+    // takes its hit points from that player's record).
+    isActive_ = OnServer();
+    if (HeroMatchHooks::Get().heroConfig) {
+        if (auto shared = HeroMatchHooks::Get().heroConfig(heroId)) {
+            config_ = std::move(shared);
+        }
+    }
+    status_ = GetComponent<StatusHandler>();
+    if (status_ == nullptr) {
+        status_ = gameObject()->AddComponent<StatusHandler>();
+    }
+    status_->OnDamageReceived.Add(Engine::Action<Hero*, const DamageInfo&>::Bind<&Hero::ForwardDamage>(this));
+    RagdollMaker* maker = GetComponent<RagdollMaker>();
+    if (isActive_ && maker != nullptr) {
+        maker->CreateRagdoll();
+    }
+    Refs.Setup(*this);
+    if (isActive_) {
+        if (maker != nullptr && maker->PhysicsRoot() != nullptr) {
+            Body.Setup(this, maker->PhysicsRoot());
+        }
+        status_->Setup(*this);
+    }
+    Movement.SetUp(*this);
 }
 
 void Hero::Update() {
+    if (startUp_ != StartUp::Done) {
+        AdvanceStartUp();
+    }
+    if (!isActive_) {
+        return;
+    }
     input_.Update();
+    status_->Tick();
+    Movement.Update();
+}
+
+void Hero::FixedUpdate() {
+    if (!isActive_) {
+        return;
+    }
+    input_.FixedUpdate();
+    Body.FixedUpdate();
+    status_->FixedTick();
+    Movement.FixedUpdate();
+}
+
+void Hero::OnDestroy() {
+    MonoSpawnable::OnDestroy();
+    if (status_ != nullptr) {
+        status_->OnDamageReceived.Remove(
+            Engine::Action<Hero*, const DamageInfo&>::Bind<&Hero::ForwardDamage>(this));
+        status_->OnHeroDestroyed();
+    }
+    // A carried hero or chicken is recorded as dropped, left hand first.
+    Body.DetachJoint(HandSide::Left);
+    Body.DetachJoint(HandSide::Right);
+    Movement.OnDestroy();
+    if (isActive_ && status_ != nullptr && status_->superpower != nullptr) {
+        SuperpowerMaker::UnSpawn(*this);
+    }
+}
+
+bool Hero::OnServer() const {
+    // A spawned copy knows its side, so a client's copy is a puppet also where the authority runs in the
+    // same process (a loopback client).
+    const auto* identity = GetComponent<Netcode::NetworkIdentity>();
+    if (identity != nullptr && (identity->isServer() || identity->isClient())) {
+        return identity->isServer();
+    }
+    return Netcode::NetworkServer::Active() != nullptr;
+}
+
+bool Hero::OnClient() const {
+    const auto* identity = GetComponent<Netcode::NetworkIdentity>();
+    if (identity != nullptr && (identity->isServer() || identity->isClient())) {
+        return identity->isClient();
+    }
+    return Netcode::NetworkClient::Active() != nullptr;
+}
+
+bool Hero::AdvanceStartUp() {
+    const bool client = OnClient();
+    const bool server = OnServer();
+    switch (startUp_) {
+    case StartUp::WaitRecord: {
+        if (client || server) {
+            Networking::NetworkCharacter* character = Character();
+            if (character == nullptr || !IsReadyRecord(character->Data())) {
+                return false;
+            }
+        }
+        startUp_ = client ? StartUp::WaitLocalPlayer : StartUp::Dress;
+        return AdvanceStartUp();
+    }
+    case StartUp::WaitLocalPlayer: {
+        Networking::NetworkPlayer* local = Networking::NetworkPlayer::Local();
+        if (local == nullptr || !IsReadyRecord(local->Data())) {
+            return false;
+        }
+        startUp_ = StartUp::Dress;
+        return AdvanceStartUp();
+    }
+    case StartUp::Dress: {
+        Networking::NetworkCharacter* character = Character();
+        Networking::IPlayerData* record = character != nullptr ? character->Data() : nullptr;
+        if (server && record != nullptr) {
+            // The match core checks the listed actions against the player's unlocks before storing them.
+            const auto& data = HeroMatchHooks::Get().data;
+            RagdollExtraActions::Create(*this,
+                                        TextArray(data ? data(*record, "ragdoll_actions") : std::nullopt));
+        }
+        startUp_ = StartUp::WaitFrame;
+        return false;
+    }
+    case StartUp::WaitFrame:
+        startUp_ = StartUp::Done;
+        isReady = true;
+        if (SpawnSuperpower && isActive_) {
+            SuperpowerMaker::TrySpawn(*this);
+        }
+        Initialize();
+        return true;
+    case StartUp::Done:
+        return true;
+    }
+    return true;
+}
+
+void Hero::ForwardDamage(Hero* aggressor, const DamageInfo& damage) {
+    Networking::DamageReport report;
+    report.aggressor = aggressor;
+    report.value = damage.value;
+    report.type = static_cast<std::uint8_t>(damage.damageType);
+    report.flags = static_cast<std::uint8_t>(damage.damageFlags);
+    SharedUtility::Tools::SafeInvoke(damageReceived_, report);
 }
 
 Networking::NetworkCharacter* Hero::Character() const {
     return GetComponent<Networking::NetworkCharacter>();
-}
-
-StatusHandler* Hero::Status() const {
-    return GetComponent<StatusHandler>();
 }
 
 std::optional<Engine::Vector3> Hero::BonePosition(std::string_view bone) const {

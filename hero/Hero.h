@@ -1,30 +1,46 @@
 #pragma once
-// The hero on a character object, as far as the match needs it so far: the registry of live heroes,
-// whether this machine simulates it, the ready flag, the input record (advanced once a frame), the
-// damage it reports on the authority, and its render skeleton under "bones" (pelvis and breast bones).
+// The hub of one playable character: it owns the hero's body, movement and actions, its input record and its
+// presentation references, sets them up in a fixed order, waits until the player record behind it is
+// ready, grants its Super and enters the registry of live heroes. Only the authority (where the network
+// server runs) simulates it every frame and physics step; on a pure client it is a puppet.
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "foundation/core/MonoSpawnable.h"
+#include "hero/BodyParts.h"
+#include "hero/HeroComponentReferences.h"
+#include "hero/Movement.h"
+#include "models/HeroConfig.h"
 #include "netplay/IHero.h"
 #include "netplay/InputState.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+
+namespace Engine {
+class FieldTable;
+class Transform;
+} // namespace Engine
 
 namespace Vorn::Character {
 
+class AimDriver;
 class StatusHandler;
 
 class Hero : public SharedUtility::MonoSpawnable<Hero>, public Networking::IHero {
     ENGINE_TYPE("Vorn.Character.Hero")
 public:
     Hero() = default;
+    /// A copy takes the template's fields; its modules are its own.
     Hero& operator=(const Hero& other);
 
+    const std::string& HeroId() const { return heroId; }
     /// Fixed at creation: true where the authority runs (a dedicated server or a phone host).
     bool IsActive() const { return isActive_; }
-    bool isReady = false;
+    /// Set when the start-up routine has finished.
+    bool IsReady() const { return isReady; }
 
     Networking::Input::InputState& Input() override { return input_; }
     Engine::Event<const Networking::DamageReport&>& OnDamageReceived() override { return damageReceived_; }
@@ -32,16 +48,45 @@ public:
     std::optional<Engine::Vector3> PelvisPosition() const override { return BonePosition("pelvis_bone"); }
     /// World position of the breast bone of the render skeleton, when there is one.
     std::optional<Engine::Vector3> BreastPosition() const { return BonePosition("breast_bone"); }
-    StatusHandler* Status() const;
+    StatusHandler* Status() const { return status_; }
+    /// The hero kind's configuration (shared by the heroes of one kind, or the hero's own default).
+    Lumio::Shared::Models::HeroConfig& Config() const { return *config_; }
+
+    static const Engine::FieldTable& DesignerFields();
+
+    std::string heroId;
+    bool isReady = false;
+    bool SpawnSuperpower = true;
+    /// The physics parts and hand joints; built on the authority only.
+    BodyParts Body;
+    Character::Movement Movement;
+    HeroComponentReferences Refs;
+    /// Auto-aim; null until it exists on the authority.
+    AimDriver* Targeting = nullptr;
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
 
 private:
     std::optional<Engine::Vector3> BonePosition(std::string_view bone) const;
+    /// Where the authority runs this copy / where a client shows it.
+    bool OnServer() const;
+    bool OnClient() const;
+    /// One poll of the start-up routine; true once it has ended.
+    bool AdvanceStartUp();
+    void ForwardDamage(Hero* aggressor, const struct DamageInfo& damage);
+
+    enum class StartUp { WaitRecord, WaitLocalPlayer, Dress, WaitFrame, Done };
 
     bool isActive_ = false;
+    StartUp startUp_ = StartUp::WaitRecord;
+    StatusHandler* status_ = nullptr;
+    std::shared_ptr<Lumio::Shared::Models::HeroConfig> config_ =
+        std::make_shared<Lumio::Shared::Models::HeroConfig>();
     Networking::Input::InputState input_;
     Engine::Event<const Networking::DamageReport&> damageReceived_;
 };

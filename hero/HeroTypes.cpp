@@ -1,9 +1,17 @@
 #include "hero/HeroTypes.h"
 
+#include "engine/core/AssetType.h"
 #include "engine/core/ComponentType.h"
+#include "hero/BodyPartController.h"
+#include "hero/CollisionEnterListener.h"
 #include "hero/Hero.h"
+#include "hero/HeroPresentation.h"
+#include "hero/HumanoidRagdollPreset.h"
 #include "hero/InteractableObject.h"
+#include "hero/RagdollMaker.h"
+#include "hero/RedirectDamageToHeroBodyPart.h"
 #include "hero/StatusHandler.h"
+#include "hero/Superpower.h"
 
 namespace Vorn::Character {
 
@@ -11,6 +19,16 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<Hero>();
     Engine::ComponentType::Of<StatusHandler>();
     Engine::ComponentType::Of<PhysicsUtility::InteractableObject>();
+    Engine::ComponentType::Of<PhysicsUtility::CollisionEnterListener>();
+    Engine::ComponentType::Of<BodyPartController>();
+    Engine::ComponentType::Of<RedirectDamageToHeroBodyPart>();
+    Engine::ComponentType::Of<RagdollMaker>();
+    Engine::AssetType::Of<HumanoidRagdollPreset>();
+    Engine::ComponentType::Of<Superpower>();
+    Engine::ComponentType::Of<PlayerStatusUI>();
+    Engine::ComponentType::Of<PlayerParticles>();
+    Engine::ComponentType::Of<PlayerRendererComponents>();
+    Engine::ComponentType::Of<PlayerSkinnedMesh>();
 }
 
 } // namespace Vorn::Character

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "hero/Hero.h"
+#include "hero/HeroMatchHooks.h"
 #include "match/EnumExtensions.h"
 #include "match/GameplayManager.h"
 #include "match/GameplaySettings.h"
@@ -16,6 +17,7 @@
 #include "netplay/NetworkPlayer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,9 +102,78 @@ void SubscribeHub(Listener& listener, bool add) {
     }
 }
 
+using Record = Networking::IPlayerData;
+
+// Plain functions, so a second installation replaces the forwarders instead of doubling them.
+void ForwardTookDamage(PlayerData* aggressor, PlayerData* victim, std::uint16_t value, std::uint8_t type,
+                       std::uint8_t flags) {
+    Character::HeroMatchHooks::OnPlayerTookDamage.Invoke(aggressor, victim, value, type, flags);
+}
+void ForwardKnockedOut(PlayerData* aggressor, PlayerData* victim, std::uint8_t type, std::uint8_t flags) {
+    Character::HeroMatchHooks::OnPlayerKnockedOut.Invoke(aggressor, victim, type, flags);
+}
+void ForwardKilled(PlayerData* aggressor, PlayerData* victim, std::uint8_t type, std::uint8_t flags) {
+    Character::HeroMatchHooks::OnPlayerKilled.Invoke(aggressor, victim, type, flags);
+}
+
+template <class F>
+void Forward(Engine::Event<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>& event, F function) {
+    event.Remove(Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>(function));
+    event.Add(Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>(function));
+}
+
+void InstallHeroHooks() {
+    Character::HeroMatchHooks& hooks = Character::HeroMatchHooks::Get();
+    hooks.modeRules = []() -> std::optional<Character::ModeRules> {
+        if (!SceneData::HasInstanceCheck()) {
+            return std::nullopt;
+        }
+        const GameMode* mode = SceneData::Inst()->Mode();
+        if (mode == nullptr) {
+            return std::nullopt;
+        }
+        const GameModeSettings& settings = mode->m_Settings;
+        Character::ModeRules rules;
+        rules.onHitpointsLost = static_cast<Character::HeroStatusAction>(settings.onHitpointsLost);
+        rules.selfRevivePerTap = settings.selfRevivePerTap;
+        rules.selfReviveDuration = settings.selfReviveDuration;
+        rules.reviveTeammatesFreaquency = settings.reviveTeammatesFreaquency;
+        rules.reviveTeammatesDuration = settings.reviveTeammatesDuration;
+        return rules;
+    };
+    hooks.isReady = [](const Record& record) {
+        const auto* data = dynamic_cast<const PlayerData*>(&record);
+        return data == nullptr || data->IsReady();
+    };
+    hooks.attackValue = [](const Record& record) {
+        const auto* data = dynamic_cast<const PlayerData*>(&record);
+        return data != nullptr ? data->AttackValue : 0.0f;
+    };
+    hooks.data = [](const Record& record, const std::string& key) -> std::optional<std::string> {
+        const auto* data = dynamic_cast<const PlayerData*>(&record);
+        return data != nullptr ? data->Data.Get(key) : std::nullopt;
+    };
+    hooks.raiseOnPlayerKnockOut = [](Record* aggressor, Record* victim, std::uint8_t type, std::uint8_t flags) {
+        if (ModeEventsBase* hub = ModeEventsBase::Instance()) {
+            hub->RaiseOnPlayerKnockOut(AsRecord(aggressor), AsRecord(victim), type, flags);
+        }
+    };
+    hooks.raiseOnPlayerKilled = [](Record* aggressor, Record* victim, std::uint8_t type, std::uint8_t flags) {
+        if (ModeEventsBase* hub = ModeEventsBase::Instance()) {
+            hub->RaiseOnPlayerKilled(AsRecord(aggressor), AsRecord(victim), type, flags);
+        }
+    };
+    using TookDamage = Engine::Action<PlayerData*, PlayerData*, std::uint16_t, std::uint8_t, std::uint8_t>;
+    ModeEventsBase::OnPlayerTookDamage.Remove(TookDamage(&ForwardTookDamage));
+    ModeEventsBase::OnPlayerTookDamage.Add(TookDamage(&ForwardTookDamage));
+    Forward(ModeEventsBase::OnPlayerKnockedOut, &ForwardKnockedOut);
+    Forward(ModeEventsBase::OnPlayerKilled, &ForwardKilled);
+}
+
 } // namespace
 
 void InstallNetplayHooks() {
+    InstallHeroHooks();
     Networking::MatchHooks& hooks = Networking::MatchHooks::Get();
     hooks.records = [] {
         std::vector<Networking::IPlayerData*> live;

@@ -1,13 +1,58 @@
 #!/usr/bin/env python3
-"""Writes one character template per hero of the backend catalog to assets/Resources/Prefabs/Characters/.
+"""Writes one character template per hero of the backend catalog to assets/Resources/Prefabs/Characters/,
+and the ragdoll preset they share to assets/Resources/Prefabs/Characters/Presets/HeroRagdollPreset.json.
 
-Every hero shares the stand-in body; run again from the repository root after heroes are added."""
+Every hero shares one body: the render skeleton below and the preset built on it. Run again from the
+repository root after heroes are added or the body changes; Presets/README.md says why each value is what
+it is."""
 import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CATALOG = ROOT / "assets/backend/catalog.json"
 OUT = ROOT / "assets/Resources/Prefabs/Characters"
+PRESET = "Prefabs/Characters/Presets/HeroRagdollPreset"
+
+# Render bones: name, parent, position relative to the parent bone (metres, the hero facing +Z, left -X).
+# Each bone sits at the joint its part turns about; the feet have no bone.
+BONES = [
+    ("pelvis_bone", None, (0, 0.9, 0)),
+    ("left_femur_bone", "pelvis_bone", (-0.12, -0.05, 0)),
+    ("left_knee_bone", "left_femur_bone", (0, -0.35, 0)),
+    ("right_femur_bone", "pelvis_bone", (0.12, -0.05, 0)),
+    ("right_knee_bone", "right_femur_bone", (0, -0.35, 0)),
+    ("middle_bone", "pelvis_bone", (0, 0.2, 0)),
+    ("breast_bone", "middle_bone", (0, 0.2, 0)),
+    ("head_bone", "breast_bone", (0, 0.3, 0)),
+    ("left_shoulder_bone", "breast_bone", (-0.2, 0.1, 0)),
+    ("left_arm_bone", "left_shoulder_bone", (-0.2, 0, 0)),
+    ("left_hand_bone", "left_arm_bone", (-0.2, 0, 0)),
+    ("right_shoulder_bone", "breast_bone", (0.2, 0.1, 0)),
+    ("right_arm_bone", "right_shoulder_bone", (0.2, 0, 0)),
+    ("right_hand_bone", "right_arm_bone", (0.2, 0, 0)),
+    ("anchor_bone", "pelvis_bone", (0, 0, 0)),
+    ("anchor_sphere_bone", "anchor_bone", (0, -0.4, 0)),
+]
+
+
+def skeleton(first_id):
+    """The "bones" node with the bones nested as their parents say."""
+    next_id = [first_id]
+
+    def node(name, position):
+        next_id[0] += 1
+        return {"id": next_id[0], "name": name, "position": list(position), "children": []}
+
+    root = node("bones", (0, 0, 0))
+    del root["position"]
+    made = {}
+    for name, parent, position in BONES:
+        made[name] = node(name, position)
+        (made[parent]["children"] if parent else root["children"]).append(made[name])
+    for item in [root, *made.values()]:
+        if not item["children"]:
+            del item["children"]
+    return root
 
 
 def template(hero_id):
@@ -16,11 +61,75 @@ def template(hero_id):
         "components": [
             {"id": 2, "type": "Netcode.NetworkIdentity"},
             {"id": 3, "type": "Vorn.Networking.NetworkCharacter"},
-            {"id": 4, "type": "Vorn.Character.StatusHandler"},
-            {"id": 5, "type": "Vorn.Character.Hero"}],
-        "children": [{"id": 6, "name": "bones", "children": [
-            {"id": 7, "name": "pelvis_bone", "position": [0, 0.9, 0]},
-            {"id": 8, "name": "breast_bone", "position": [0, 1.3, 0]}]}]}}
+            {"id": 4, "type": "Vorn.Networking.NetworkTransform"},
+            {"id": 5, "type": "Vorn.Character.RagdollMaker", "fields": {"preset": {"asset": PRESET}}},
+            {"id": 6, "type": "Vorn.Character.StatusHandler"},
+            {"id": 7, "type": "Vorn.Character.Hero", "fields": {"heroId": hero_id}}],
+        "children": [skeleton(7)]}}
+
+
+def capsule(center, radius, height, direction):
+    return {"hasCapsuleCollider": True, "capsuleCollider": {
+        "enabled": True, "center": list(center), "radius": radius, "height": height, "direction": direction}}
+
+
+def sphere(center, radius):
+    return {"hasSphereCollider": True, "sphereCollider": {"enabled": True, "center": list(center), "radius": radius}}
+
+
+def joint(limits=None, slerp=(300, 10), angular="Limited"):
+    """Moves locked at the bone; turns limited (low X, high X, Y, Z in degrees) and pulled back to the
+    pose by a slerp drive."""
+    low, high, y, z = limits or (-45, 45, 30, 30)
+    fields = {
+        "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
+        "angularXMotion": angular, "angularYMotion": angular, "angularZMotion": angular,
+        "projectionMode": "PositionAndRotation", "projectionDistance": 0.05, "projectionAngle": 10,
+    }
+    if angular == "Limited":
+        fields.update({"lowAngularXLimit": {"limit": low}, "highAngularXLimit": {"limit": high},
+                       "angularYLimit": {"limit": y}, "angularZLimit": {"limit": z}})
+    if slerp:
+        fields.update({"rotationDriveMode": "Slerp", "slerpDrive": {
+            "positionSpring": slerp[0], "positionDamper": slerp[1], "maximumForce": 3.4e38}})
+    return {"hasConfigurableJoint": True, "configurableJoint": fields}
+
+
+def part(mass, collider, joined=None, priority="Medium", extra=None):
+    recipe = {"hasRigidbody": True, "rigidbody": {"mass": mass},
+              "hasBodyPartController": True,
+              "bodyPartController": {"category": "Body", "priority": priority, "radius": 0.15}}
+    recipe.update(collider)
+    if joined:
+        recipe.update(joined)
+    recipe.update(extra or {})
+    return recipe
+
+
+def preset():
+    limb = (-90, 90, 40, 40)
+    return {"asset": "Vorn.Character.HumanoidRagdollPreset", "fields": {
+        "pelvis": part(6, capsule((0, 0, 0), 0.12, 0.36, "X")),
+        "middle": part(5, capsule((0, 0.1, 0), 0.12, 0.32, "X"), joint((-30, 30, 20, 20))),
+        "anchor": part(1, sphere((0, 0, 0), 0.05), joint(slerp=None, angular="Locked")),
+        "left_femur": part(4, capsule((0, -0.175, 0), 0.08, 0.4, "Y"), joint(limb)),
+        "left_knee": part(3, capsule((0, -0.175, 0), 0.07, 0.4, "Y"), joint((-120, 0, 5, 5))),
+        "left_foot": part(2, sphere((0, 0, 0.04), 0.07), joint((-30, 30, 10, 10)),
+                          extra={"hasLocalPos": True, "localPos": [0, -0.36, 0]}),
+        "right_femur": part(4, capsule((0, -0.175, 0), 0.08, 0.4, "Y"), joint(limb)),
+        "right_knee": part(3, capsule((0, -0.175, 0), 0.07, 0.4, "Y"), joint((-120, 0, 5, 5))),
+        "right_foot": part(2, sphere((0, 0, 0.04), 0.07), joint((-30, 30, 10, 10)),
+                           extra={"hasLocalPos": True, "localPos": [0, -0.36, 0]}),
+        "breast": part(8, capsule((0, 0.05, 0), 0.14, 0.4, "X"), joint((-30, 30, 20, 20)), priority="High"),
+        "head": part(4, sphere((0, 0.12, 0), 0.16), joint((-40, 40, 40, 30)), priority="High"),
+        "left_shoulder": part(2, capsule((-0.1, 0, 0), 0.07, 0.24, "X"), joint(limb)),
+        "left_arm": part(1.5, capsule((-0.1, 0, 0), 0.06, 0.24, "X"), joint((-10, 10, 120, 10))),
+        "left_hand": part(1, sphere((-0.05, 0, 0), 0.07), joint((-30, 30, 30, 30))),
+        "right_shoulder": part(2, capsule((0.1, 0, 0), 0.07, 0.24, "X"), joint(limb)),
+        "right_arm": part(1.5, capsule((0.1, 0, 0), 0.06, 0.24, "X"), joint((-10, 10, 120, 10))),
+        "right_hand": part(1, sphere((0.05, 0, 0), 0.07), joint((-30, 30, 30, 30))),
+        "sphere": part(2, sphere((0, 0, 0), 0.1), joint(slerp=None, angular="Free")),
+    }}
 
 
 def main():
@@ -28,6 +137,9 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for hero_id in heroes:
         (OUT / f"{hero_id}.json").write_text(json.dumps(template(hero_id), indent=1) + "\n")
+    preset_file = ROOT / "assets/Resources" / f"{PRESET}.json"
+    preset_file.parent.mkdir(parents=True, exist_ok=True)
+    preset_file.write_text(json.dumps(preset(), indent=1) + "\n")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "MatchWorld.h"
 #include "engine/core/Transform.h"
 #include "hero/Hero.h"
+#include "hero/HeroMatchHooks.h"
 #include "match/ModeManagerBase.h"
 #include "match/NetplayHooks.h"
 #include "netplay/NetworkCharacter.h"
@@ -188,6 +189,31 @@ TEST_F(HubTest, OnAPhoneHostAKnockOutIsRaisedOnceThereAndOnceOnEachRemoteClient)
     EXPECT_EQ(teams, (std::vector<std::uint8_t>{2, 2}));
 }
 
+TEST_F(HubTest, HeroesHearTheHubsHitsKnockOutsAndKillsOnceHowEverOftenTheHooksAreInstalled) {
+    InstallNetplayHooks();
+    InstallNetplayHooks();
+    PlayerData* aggressor = Record();
+    PlayerData* victim = Record();
+    int hits = 0;
+    int knockOuts = 0;
+    int kills = 0;
+    Character::HeroMatchHooks::OnPlayerTookDamage.Add(
+        [&](Networking::IPlayerData* from, Networking::IPlayerData* to, std::uint16_t, std::uint8_t, std::uint8_t) {
+            hits += from == aggressor && to == victim ? 1 : 100;
+        });
+    Character::HeroMatchHooks::OnPlayerKnockedOut.Add(
+        [&](Networking::IPlayerData*, Networking::IPlayerData*, std::uint8_t, std::uint8_t) { ++knockOuts; });
+    Character::HeroMatchHooks::OnPlayerKilled.Add(
+        [&](Networking::IPlayerData*, Networking::IPlayerData*, std::uint8_t, std::uint8_t) { ++kills; });
+    ModeEventsBase::RaiseOnPlayerTookDamage(aggressor, victim, 30, 3, 0);
+    ModeEventsBase::OnPlayerKnockedOut.Invoke(aggressor, victim, 3, 0);
+    ModeEventsBase::OnPlayerKilled.Invoke(nullptr, victim, 0, 0);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(knockOuts, 1);
+    EXPECT_EQ(kills, 1);
+    Character::HeroMatchHooks::Reset();
+}
+
 class ReviveTest : public HubTest {
 protected:
     void SetUp() override {
@@ -237,6 +263,9 @@ TEST_F(ReviveTest, TheNearestHealthyTeammateWithTheActionRevived) {
         SCOPED_TRACE(row.name);
         Networking::NetworkCharacter* revived = HeroAt(1, 1, 0.0f, true);
         Networking::NetworkCharacter* reviver = HeroAt(2, row.team, row.distance, row.canRevive);
+        // The heroes finish their start-up and join the registry.
+        Step();
+        Step();
         revived->SetHealthState(row.revivedState);
         reviver->SetHealthState(row.reviverState);
         int changes = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "hero/Hero.h"
+#include "match/NetplayHooks.h"
 #include "match/ModeManagerBase.h"
 #include "match/SceneData.h"
 #include "netcode/NetworkWriter.h"
@@ -204,10 +205,17 @@ TEST_F(StateMachineTest, PhaseRulesLogWhatTheyRefuse) {
 TEST_F(StateMachineTest, HeroesOutsideTheArenaAreRemoved) {
     StartManager();
     Engine::GameObject* heroTemplate = Template<Character::Hero, Networking::NetworkCharacter>("hero");
+    InstallNetplayHooks();
+    std::uint8_t controller = 0;
     auto heroAt = [&](const Engine::Vector3& breast) {
         Engine::GameObject* object = Engine::Instantiate(heroTemplate);
         Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
         Engine::GameObject::Create("breast_bone", bones->transform())->transform()->SetPosition(breast);
+        // A hero joins the registry once its player's record is there and ready.
+        PlayerData* record = Record();
+        record->SetIsReady(true);
+        record->SetControllerID(++controller);
+        object->GetComponent<Networking::NetworkCharacter>()->SetControllerID(controller);
         server.Spawn(object);
         return Engine::Ref<Engine::GameObject>(object);
     };

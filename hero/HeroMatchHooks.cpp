@@ -1,0 +1,12 @@
+#include "hero/HeroMatchHooks.h"
+
+namespace Vorn::Character {
+
+void HeroMatchHooks::Reset() {
+    Get() = HeroMatchHooks{};
+    OnPlayerTookDamage.Clear();
+    OnPlayerKnockedOut.Clear();
+    OnPlayerKilled.Clear();
+}
+
+} // namespace Vorn::Character

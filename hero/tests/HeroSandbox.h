@@ -1,0 +1,204 @@
+#pragma once
+// A sandbox for heroes on the authority in one process: a listening server, a floor on "Environment",
+// gravity (0, -21, 0), a 0.02 s step, ready player records served through the match hooks, and heroes
+// copied from a character template whose input the test writes straight into their InputState.
+
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "hero/Hero.h"
+#include "hero/HeroMatchHooks.h"
+#include "hero/HeroTypes.h"
+#include "hero/RagdollState.h"
+#include "hero/StatusHandler.h"
+#include "hero/Superpower.h"
+#include "hero/SuperpowerMaker.h"
+#include "netcode/NetworkClient.h"
+#include "netcode/NetworkIdentity.h"
+#include "netcode/NetworkServer.h"
+#include "netcode/NetworkTime.h"
+#include "netcode/RemoteCalls.h"
+#include "netcode/SpawnRegistry.h"
+#include "netcode/SyncClass.h"
+#include "netplay/IPlayerData.h"
+#include "netplay/MatchHooks.h"
+#include "netplay/NetworkCharacter.h"
+#include "netplay/NetplayTypes.h"
+#include "netplay/NetworkObject.h"
+#include "netcode/NetworkSettingsAsset.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Vorn::Character::Testing {
+
+/// A player record with what the hero reads of it.
+class SandboxRecord : public Networking::NetworkObject<SandboxRecord>, public Networking::IPlayerData {
+    ENGINE_TYPE("Tests.SandboxRecord")
+public:
+    std::uint8_t controllerId = 0;
+    std::uint8_t teamId = 1;
+    bool ready = true;
+    float attack = 10.0f;
+    std::map<std::string, std::string> data;
+
+    std::uint8_t ControllerId() const override { return controllerId; }
+    void SetControllerId(std::uint8_t id) override { SetSyncVar<SandboxRecord>(controllerId, id, 1); }
+    bool IsBot() const override { return true; }
+    std::string PlayerID() const override { return "p" + std::to_string(controllerId); }
+    std::uint32_t NetworkId() const override { return netId(); }
+    std::uint8_t TeamID() const override { return teamId; }
+    std::uint16_t Hitpoints() const override { return 100; }
+    Networking::INetworkPlayer* NetPlayer() const override { return nullptr; }
+    void SetIsConnected(bool) override {}
+    void SetCharacterDestroyTimestamp(float) override {}
+    void NetworkDestroy() override { NetworkObject::NetworkDestroy(); }
+
+    const Netcode::SyncClass* GetSyncClass() const override { return &Fields(); }
+    static const Netcode::SyncClass& Fields() {
+        static const auto table = Netcode::SyncClass().Field(&SandboxRecord::controllerId, 1);
+        return table;
+    }
+};
+
+/// One knock-out or kill raised to the match.
+struct Raise {
+    Networking::IPlayerData* aggressor;
+    Networking::IPlayerData* victim;
+    std::uint8_t type;
+};
+
+class HeroSandbox : public ::testing::Test {
+protected:
+    static constexpr float Step = 0.02f;
+
+    void SetUp() override {
+        Engine::RegisterEngineTypes();
+        Netcode::RegisterNetcodeTypes();
+        Networking::RegisterNetplayTypes();
+        RegisterHeroTypes();
+        Engine::Resources::SetRoot("assets/Resources");
+        Networking::MatchHooks::Reset();
+        HeroMatchHooks::Reset();
+        Netcode::SpawnRegistry::Clear();
+        Netcode::NetworkTime::SetLocalClock([this] { return clock; });
+        Superpower::DisableEnergyCollection = false;
+        SuperpowerMaker::spawner = {};
+        Engine::Time::SetFixedDeltaTime(Step);
+        Engine::Physics::SetGravity({0.0f, -21.0f, 0.0f});
+
+        Networking::MatchHooks::Get().records = [] {
+            std::vector<Networking::IPlayerData*> live;
+            for (SandboxRecord* record : SandboxRecord::Spawned) {
+                live.push_back(record);
+            }
+            return live;
+        };
+        Networking::MatchHooks::Get().hasSceneSettings = [] { return true; };
+        HeroMatchHooks& hooks = HeroMatchHooks::Get();
+        hooks.modeRules = [this] { return rules; };
+        hooks.isReady = [](const Networking::IPlayerData& record) {
+            return static_cast<const SandboxRecord&>(record).ready;
+        };
+        hooks.attackValue = [](const Networking::IPlayerData& record) {
+            return static_cast<const SandboxRecord&>(record).attack;
+        };
+        hooks.data = [](const Networking::IPlayerData& record, const std::string& key) -> std::optional<std::string> {
+            const auto& data = static_cast<const SandboxRecord&>(record).data;
+            auto found = data.find(key);
+            return found != data.end() ? std::optional(found->second) : std::nullopt;
+        };
+        hooks.raiseOnPlayerKnockOut = [this](Networking::IPlayerData* a, Networking::IPlayerData* v,
+                                             std::uint8_t type, std::uint8_t) { knockOuts.push_back({a, v, type}); };
+        hooks.raiseOnPlayerKilled = [this](Networking::IPlayerData* a, Networking::IPlayerData* v, std::uint8_t type,
+                                           std::uint8_t) { kills.push_back({a, v, type}); };
+
+        Engine::GameObject* floor = Engine::GameObject::Create("floor");
+        floor->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
+        floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+        floor->AddComponent<Engine::BoxCollider>()->SetSize({60.0f, 1.0f, 60.0f});
+
+        recordTemplate = Engine::GameObject::CreateTemplate("record");
+        recordTemplate->AddComponent<Netcode::NetworkIdentity>();
+        recordTemplate->AddComponent<SandboxRecord>();
+        ASSERT_TRUE(Netcode::SpawnRegistry::Register("record", recordTemplate));
+        heroTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/Characters/h_alien");
+        ASSERT_NE(heroTemplate, nullptr);
+        ASSERT_TRUE(Netcode::SpawnRegistry::Register("hero", heroTemplate));
+        ASSERT_TRUE(server.Listen(0));
+    }
+
+    void TearDown() override {
+        Engine::Debug::Guarded([&] { server.Shutdown(); });
+        Netcode::SpawnRegistry::Clear();
+        Netcode::RemoteCalls::Clear();
+        Networking::MatchHooks::Reset();
+        HeroMatchHooks::Reset();
+        SuperpowerMaker::spawner = {};
+        Superpower::DisableEnergyCollection = false;
+        Netcode::NetworkTime::SetLocalClock({});
+    }
+
+    SandboxRecord* SpawnRecord(std::uint8_t controllerId, std::uint8_t team = 1) {
+        Engine::GameObject* object = Engine::Instantiate(recordTemplate);
+        auto* record = object->GetComponent<SandboxRecord>();
+        record->teamId = team;
+        server.Spawn(object);
+        record->SetControllerId(controllerId);
+        return record;
+    }
+
+    /// A hero for the record, stepped until it is ready; its input is the test's to write.
+    Hero* SpawnHero(SandboxRecord* record, bool expectReady = true) {
+        Engine::GameObject* object = Engine::Instantiate(heroTemplate);
+        auto* character = object->GetComponent<Networking::NetworkCharacter>();
+        character->IgnoreNetworkInput = true;
+        server.Spawn(object);
+        character->SetControllerID(record->controllerId);
+        Hero* hero = object->GetComponent<Hero>();
+        for (int i = 0; i < 10 && expectReady && !hero->IsReady(); ++i) {
+            Frame();
+        }
+        EXPECT_EQ(hero->IsReady(), expectReady);
+        return hero;
+    }
+
+    Hero* SpawnHero(std::uint8_t controllerId, std::uint8_t team = 1) {
+        return SpawnHero(SpawnRecord(controllerId, team));
+    }
+
+    void Frame(float seconds = Step) {
+        clock += seconds;
+        Engine::Application::Step(seconds);
+    }
+    void Run(float seconds) {
+        const int frames = static_cast<int>(seconds / Step + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            Frame();
+        }
+    }
+
+    static HeroState StateOf(const Hero* hero) { return hero->Movement.ragdoll->State(); }
+
+    Engine::Testing::EngineScope engine;
+    double clock = 100.0;
+    Netcode::NetworkServer server;
+    ModeRules rules;
+    std::vector<Raise> knockOuts;
+    std::vector<Raise> kills;
+    Engine::GameObject* recordTemplate = nullptr;
+    Engine::GameObject* heroTemplate = nullptr;
+};
+
+} // namespace Vorn::Character::Testing
