@@ -5,6 +5,11 @@
 
 namespace Vorn::Character {
 
+// Out of line: reading a reference needs the whole hero, which this header cannot include.
+Hero* LiftedByInfo::CurrentlyPickedUpBy() const { return currentlyPickedUpBy_.Get(); }
+Hero* LiftedByInfo::PreviouslyDroppedUpBy() const { return previouslyDroppedUpBy_.Get(); }
+Hero* IndirectlyAttackedByInfo::Aggressor() const { return aggressor_.Get(); }
+
 void LiftedByInfo::SetPickedUpBy(Hero* hero, HandSide side) {
     if (CurrentlyPickedUpBy() == nullptr || CurrentlyPickedUpBy() != hero) {
         currentlyPickedUpBySide = HandSide::None;

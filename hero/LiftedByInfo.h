@@ -11,10 +11,10 @@ class Hero;
 
 class LiftedByInfo {
 public:
-    Hero* CurrentlyPickedUpBy() const { return currentlyPickedUpBy_.Get(); }
+    Hero* CurrentlyPickedUpBy() const;
     HandSide currentlyPickedUpBySide = HandSide::None;
     float CurrentPickUpTimestamp = 0.0f;
-    Hero* PreviouslyDroppedUpBy() const { return previouslyDroppedUpBy_.Get(); }
+    Hero* PreviouslyDroppedUpBy() const;
     float PrevDroppedTimestamp = 0.0f;
 
     /// A new holder starts its own pick-up time; the same holder adds a hand.
@@ -33,7 +33,7 @@ private:
 
 class IndirectlyAttackedByInfo {
 public:
-    Hero* Aggressor() const { return aggressor_.Get(); }
+    Hero* Aggressor() const;
     float LastAttackTimestamp = 0.0f;
 
     void SetAggressor(Hero* hero);

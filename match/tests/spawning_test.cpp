@@ -5,6 +5,7 @@
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Testing.h"
+#include "hero/Hero.h"
 #include "hero/HeroTypes.h"
 #include "hero/StatusHandler.h"
 #include "match/BotDifficulty.h"
@@ -295,14 +296,21 @@ TEST_F(HeroSpawningTest, AHerosSuperEnergyOutlivesItsRespawn) {
     GameplayOptions* options = GameplayOptions::Inst();
     ASSERT_NE(options, nullptr);
     PlayerData* record = Ready("p", {Testing::OwnedHero("h_alien", 0, 0)});
+    record->SetControllerID(1);
+    // A hero counts as spawned once its start-up has seen its ready record.
+    const auto spawned = [](Networking::NetworkCharacter* character) {
+        return [character] { return character->GetComponent<Character::Hero>()->IsReady(); };
+    };
     Networking::NetworkCharacter* first = Manager()->SpawnCharacter(*record);
     ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(StepUntil(spawned(first), 30));
     first->GetComponent<Character::StatusHandler>()->ModifyEnergy(30.0f);
 
     Engine::Object::DestroyImmediate(first->gameObject());
     EXPECT_EQ(options->CachedHeroEnergyValues, (std::map<std::string, float>{{"p", 30.0f}}));
     Networking::NetworkCharacter* second = Manager()->SpawnCharacter(*record);
     ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(StepUntil(spawned(second), 30));
     EXPECT_FLOAT_EQ(second->GetComponent<Character::StatusHandler>()->Energy(), 30.0f);
     EXPECT_TRUE(options->CachedHeroEnergyValues.empty());
 }
