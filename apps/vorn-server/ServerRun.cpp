@@ -15,6 +15,7 @@
 #include "foundation/gameplay/FoundationGameplayTypes.h"
 #include "foundation/storage/StorageTypes.h"
 #include "hero/HeroTypes.h"
+#include "match/GameplayManager.h"
 #include "match/MatchRegistration.h"
 #include "match/NetplayHooks.h"
 #include "match/SceneData.h"
@@ -25,7 +26,6 @@
 #include "netplay/DeveloperChannel.h"
 #include "netplay/GSLumioManager.h"
 #include "netplay/Log.h"
-#include "netplay/MatchHooks.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
 #include "services/StandInOrchestrator.h"
@@ -99,19 +99,6 @@ bool PrepareProof(const LaunchSettings& settings) {
     }
     ::setenv(Networking::GSLumioManager::ProofFileVariable, path.c_str(), 1);
     return true;
-}
-
-// The player ids the orchestrator assigned are the only ones admitted.
-void InstallRoster() {
-    Networking::MatchHooks::Get().isOnRoster = [](const std::string& playerId) {
-        Networking::ClusterManager* cluster =
-            Networking::ClusterManager::HasInstanceCheck() ? Networking::ClusterManager::Inst() : nullptr;
-        if (cluster == nullptr) {
-            return false;
-        }
-        const auto& users = cluster->AssignedUsers.Value;
-        return std::find(users.begin(), users.end(), playerId) != users.end();
-    };
 }
 
 // The first scene of the build list, loaded; false (said why) when it is missing or not an arena.
@@ -238,10 +225,14 @@ private:
         Stop();
     }
 
-    // The allocation turns Shutdown; the backend manager quits once it has cleared the assignment, and
-    // without one the quit comes at once.
+    // The match host kicks everyone out while the backend can still hear of the players leaving; then the
+    // allocation turns Shutdown and the backend manager quits once it has cleared the assignment, or
+    // without one the quit comes at once. The network stop after the loop flushes the kicks.
     void Stop() {
         stopping_ = true;
+        if (Gameplay::GameplayManager::HasInstanceCheck()) {
+            Gameplay::GameplayManager::Inst()->KillServer();
+        }
         if (auto* cluster = Cluster()) {
             cluster->Shutdown();
         }
@@ -287,7 +278,6 @@ int RunServer(const LaunchSettings& settings) {
     Engine::Application::SetCommandLine({"vorn-server", "-batchmode"});
     ApplySettings(settings);
     RegisterTypes();
-    InstallRoster();
     int code = Stopped;
     {
         Run run(settings);

@@ -6,6 +6,7 @@
 #include "backend/server/LumioBackend.h"
 #include "models/utility/Logger.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <netinet/in.h>
 #include <random>
+#include <regex>
 #include <sys/socket.h>
 #include <thread>
 
@@ -210,6 +212,56 @@ TEST_F(ServerProcessTest, TheServerSignsInReportsReadyAndStopsOnSigtermReporting
     const std::vector<std::string> expected = {"Scheduled", "Ready", "Shutdown"};
     EXPECT_EQ(states, expected);
     EXPECT_EQ(server->err.find("game server proof of the process tests"), std::string::npos);
+}
+
+TEST_F(ServerProcessTest, AnAssignedPlayerJoinsAMatchFilledWithBotsAndIsToldOfTheShutdown) {
+    ASSERT_TRUE(started);
+    const std::string player = PlayerIdOf("match-player");
+    ASSERT_FALSE(player.empty());
+    auto server = Server({"--port", "0", "--backend", Backend()},
+                         {{"GAME_SERVER_PROOF", ProofPath().string()}, {"ASSIGNED_USERS", player}});
+    const int port = PortOf(*server);
+    ASSERT_GT(port, 0) << server->err;
+    ASSERT_TRUE(WaitFor([&] { return server->err.find("Cluster Set Ready") != std::string::npos; },
+                        Allowance(30), {server.get()}))
+        << server->err;
+
+    auto client =
+        Client("match-player", {"--seconds", "120", "--connect", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_TRUE(WaitFor(
+        [&] { return client->out.find("match status Active") != std::string::npos || client->ExitCode(); },
+        Allowance(60), {client.get(), server.get()}))
+        << client->out << client->err << server->err;
+    ASSERT_FALSE(client->ExitCode().has_value()) << client->out << client->err;
+
+    server->Signal(SIGTERM);
+    const auto signalled = Clock::now();
+    ASSERT_TRUE(
+        WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(10), {client.get(), server.get()}))
+        << server->err;
+    EXPECT_LE(Clock::now() - signalled, Allowance(2));
+    ASSERT_TRUE(WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(10), {client.get()}));
+    EXPECT_EQ(*server->ExitCode(), 0) << server->err;
+    EXPECT_EQ(*client->ExitCode(), 3) << client->out;
+    EXPECT_NE(client->out.find("match endpoint 127.0.0.1:" + std::to_string(port) + " scene Rooftop"),
+              std::string::npos)
+        << client->out;
+    EXPECT_NE(client->out.find("match disconnect Server is shutting down"), std::string::npos) << client->out;
+    std::smatch summary;
+    const std::regex line("match controller (\\d+) team (\\d+) status (\\w+) records (\\d+)");
+    ASSERT_TRUE(std::regex_search(client->out, summary, line)) << client->out;
+    EXPECT_GE(std::stoi(summary[1]), 1);
+    EXPECT_TRUE(summary[2] == "1" || summary[2] == "2") << summary[2];
+    EXPECT_EQ(summary[3], "Active");
+    EXPECT_EQ(summary[4], "6") << "the player and five bots";
+
+    WaitFor([&] { return false; }, std::chrono::milliseconds(200), {});
+    const auto logged = [&](const std::string& text) {
+        return std::any_of(backendLog.begin(), backendLog.end(),
+                           [&](const std::string& entry) { return entry.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged(" user connected " + player));
+    EXPECT_TRUE(logged(" user disconnected " + player));
 }
 
 TEST_F(ServerProcessTest, AWrongProofIsRefusedByTheBackendAndExitsFive) {
