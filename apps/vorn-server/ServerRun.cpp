@@ -24,6 +24,7 @@
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/ClusterManager.h"
 #include "netplay/DeveloperChannel.h"
+#include "netplay/DiagnosticChannels.h"
 #include "netplay/GSLumioManager.h"
 #include "netplay/Log.h"
 #include "netplay/NetplayTypes.h"
@@ -182,6 +183,10 @@ private:
         if (!manager->StartServer(static_cast<std::uint16_t>(wanted))) {
             Fail("port " + std::to_string(wanted) + " cannot be opened");
             return PortUnavailable;
+        }
+        if (settings_.GetBool("DEVELOPER_STREAM")) {
+            // The arena's diagnostics woke before the server started: the channels are opened now.
+            Networking::DiagnosticChannels::Listen();
         }
         std::printf("vorn-server: listening on port %u\n", static_cast<unsigned>(manager->server()->Port()));
         std::fflush(stdout);

@@ -4,7 +4,13 @@
 #include "apps/vorn-server/tests/ChildProcess.h"
 #include "backend/core/testing/BackendFixture.h"
 #include "backend/server/LumioBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Testing.h"
 #include "models/utility/Logger.h"
+#include "netcode/NetworkClient.h"
+#include "netplay/CommunicationChannel.h"
+#include "netplay/DeveloperChannel.h"
+#include "netplay/DiagnosticChannels.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -304,6 +310,70 @@ TEST_F(ServerProcessTest, AnInitialSceneBringsAJoiningClientIntoThatArena) {
     server->Signal(SIGTERM);
     ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(10), {server.get()}));
     EXPECT_EQ(*server->ExitCode(), 0) << server->err;
+}
+
+// A developer client in this process: it asks the server to register it and hears the answer.
+struct DeveloperProbe : Networking::IClientDeveloperListener {
+    std::vector<bool> answers;
+    bool IsClientListening(Networking::DeveloperMessageType type) override {
+        return type == Networking::DeveloperMessageType::ServerBooleanResponse;
+    }
+    void OnClientReceive(Netcode::NetworkConnection&, Networking::DeveloperMessage& message) override {
+        answers.push_back(message.args && message.args->size() == 1 && (*message.args)[0] == 1);
+    }
+};
+
+TEST_F(ServerProcessTest, TheDeveloperStreamAdmitsAllowListedAddressesOnlyWhenSwitchedOn) {
+    struct Case {
+        const char* stream;
+        const char* addresses;
+        std::optional<bool> answer; // none: no developer channel answers at all
+    };
+    const Case cases[] = {
+        {"on", "127.0.0.1", true},
+        {"on", "10.1.2.3", false},
+        {"off", "127.0.0.1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto server =
+            Server({"--port", "0", "--developer-stream", c.stream, "--developer-addresses", c.addresses});
+        const int port = PortOf(*server);
+        ASSERT_GT(port, 0) << server->err;
+
+        Engine::Testing::EngineScope engine;
+        Netcode::NetworkClient client;
+        Networking::DeveloperChannelSettings clientSide;
+        clientSide.enabled = true;
+        ASSERT_NE(Networking::DeveloperChannel::Open(clientSide), nullptr);
+        Networking::DiagnosticChannels::Listen(nullptr, &client);
+        DeveloperProbe probe;
+        Networking::DeveloperChannel::Register(&probe);
+        const auto step = [&](const std::function<bool()>& done, std::chrono::milliseconds limit) {
+            const auto deadline = Clock::now() + limit;
+            while (Clock::now() < deadline && !done()) {
+                Engine::Application::Step(1.0f / 60.0f);
+                server->Poll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return done();
+        };
+        ASSERT_TRUE(client.Connect("127.0.0.1", static_cast<std::uint16_t>(port)));
+        ASSERT_TRUE(step([&] { return client.isConnected(); }, Allowance(10)));
+        ASSERT_TRUE(Networking::DeveloperChannel::ClientSendRegisterMessage(&client));
+        step([&] { return !probe.answers.empty(); }, Allowance(2));
+        if (c.answer) {
+            ASSERT_EQ(probe.answers.size(), 1u) << c.stream << " " << c.addresses;
+            EXPECT_EQ(probe.answers[0], *c.answer) << c.addresses;
+        } else {
+            EXPECT_TRUE(probe.answers.empty()) << "the switch is off";
+        }
+        client.Disconnect();
+        Networking::DeveloperChannel::Close();
+        Networking::CommunicationChannel<Networking::DeveloperMessage>::Reset();
+        server->Signal(SIGTERM);
+        ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(10), {server.get()}));
+        EXPECT_EQ(*server->ExitCode(), 0) << server->err;
+    }
 }
 
 TEST_F(ServerProcessTest, AWrongProofIsRefusedByTheBackendAndExitsFive) {
