@@ -376,6 +376,21 @@ TEST_F(ServerProcessTest, TheDeveloperStreamAdmitsAllowListedAddressesOnlyWhenSw
     }
 }
 
+TEST_F(ServerProcessTest, ALostBackendStopsTheServerWithFive) {
+    ASSERT_TRUE(started);
+    auto server =
+        Server({"--port", "0", "--backend", Backend(), "--game-server-proof", ProofPath().string()});
+    ASSERT_GT(PortOf(*server), 0) << server->err;
+    ASSERT_TRUE(WaitFor([&] { return server->err.find("Cluster Set Ready") != std::string::npos; },
+                        Allowance(30), {server.get()}))
+        << server->err;
+    backend.reset();
+    ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(20), {server.get()}))
+        << server->err;
+    EXPECT_EQ(*server->ExitCode(), 5) << server->err;
+    EXPECT_NE(server->err.find("the backend connection was lost"), std::string::npos) << server->err;
+}
+
 TEST_F(ServerProcessTest, AWrongProofIsRefusedByTheBackendAndExitsFive) {
     ASSERT_TRUE(started);
     auto server = Server({"--port", "0", "--backend", Backend()},
