@@ -22,6 +22,7 @@
 #include "foundation/storage/StorageTypes.h"
 #include "hero/HeroTypes.h"
 #include "match/MatchRegistration.h"
+#include "match/MatchSpawnables.h"
 #include "match/NetplayHooks.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/GameServerConnector.h"
@@ -196,6 +197,7 @@ int main(int argc, char** argv) {
     Vorn::Character::RegisterHeroTypes();
     Vorn::Gameplay::RegisterMatchTypes();
     Vorn::Gameplay::InstallNetplayHooks();
+    Vorn::Gameplay::RegisterMatchSpawnables();
     Vorn::UI::RegisterLocalizationTypes();
     Vorn::UI::RegisterUITypes();
     Vorn::UI::RegisterSoundTypes();

@@ -17,6 +17,7 @@
 #include "hero/HeroTypes.h"
 #include "match/GameplayManager.h"
 #include "match/MatchRegistration.h"
+#include "match/MatchSpawnables.h"
 #include "match/NetplayHooks.h"
 #include "match/SceneData.h"
 #include "models/utility/SignInHashSettings.h"
@@ -67,6 +68,7 @@ void RegisterTypes() {
     Character::RegisterHeroTypes();
     Gameplay::RegisterMatchTypes();
     Gameplay::InstallNetplayHooks();
+    Gameplay::RegisterMatchSpawnables();
     UI::RegisterLocalizationTypes();
     UI::RegisterUITypes();
     UI::RegisterSoundTypes();
