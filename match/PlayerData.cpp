@@ -331,10 +331,20 @@ void PlayerData::OnStartServer() {
     }
     // The field alone: no team-list work, no event.
     m_teamID = 0;
+    ReportCreated();
     // A record named before it was spawned fetches now.
     PlayerBackendData* backend = Backend();
     if (!m_playerID.empty() && backend != nullptr && !backend->IsFetched) {
         backend->Fetch();
+    }
+}
+
+void PlayerData::ReportCreated() {
+    // The dedicated server tells the backend who came, once the record is spawned and named.
+    if (!reportedToBackend_ && isServer() && !m_playerID.empty()) {
+        reportedToBackend_ = true;
+        SharedUtility::Tools::SafeInvoke(Networking::MatchPlayerEvents::OnPlayerCreated, m_playerID,
+                                         m_ticketID);
     }
 }
 
@@ -360,11 +370,7 @@ void PlayerData::ApplyClientData() {
 
 void PlayerData::Start() {
     ModeEventsBase::RaiseOnPlayerCreated(this);
-    // The dedicated server tells the backend who came.
-    if (isServer() && !m_playerID.empty()) {
-        reportedToBackend_ = true;
-        SharedUtility::Tools::SafeInvoke(Networking::MatchPlayerEvents::OnPlayerCreated, m_playerID, m_ticketID);
-    }
+    ReportCreated();
     AttackMultipliers.OnValueChanged.Add(
         Engine::Action<float>::Bind<&PlayerData::OnMultipliersChanged>(this));
     AttackValue = AttackMultipliers.Value() * static_cast<float>(m_attack);

@@ -168,6 +168,7 @@ private:
     void OnNetPlayerDestroyed(Networking::NetworkPlayer* player);
     void OnMultipliersChanged(float product) { UpdateAttackValue(product); }
     void RegisterCreated();
+    void ReportCreated();
 
     bool m_isIgnored = false;
     bool m_isReady = false;

@@ -5,6 +5,7 @@
 
 #include "apps/vorn-client/BootScene.h"
 #include "apps/vorn-client/MatchWatch.h"
+#include "bots/BotRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -196,6 +197,7 @@ int main(int argc, char** argv) {
     Vorn::Networking::RegisterNetplayTypes();
     Vorn::Character::RegisterHeroTypes();
     Vorn::Gameplay::RegisterMatchTypes();
+    Vorn::Gameplay::RegisterBotTypes();
     Vorn::Gameplay::InstallNetplayHooks();
     Vorn::Gameplay::RegisterMatchSpawnables();
     Vorn::UI::RegisterLocalizationTypes();

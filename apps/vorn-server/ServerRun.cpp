@@ -1,6 +1,7 @@
 #include "apps/vorn-server/ServerRun.h"
 
 #include "apps/vorn-server/OrchestrationBridge.h"
+#include "bots/BotRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -67,6 +68,7 @@ void RegisterTypes() {
     Networking::RegisterNetplayTypes();
     Character::RegisterHeroTypes();
     Gameplay::RegisterMatchTypes();
+    Gameplay::RegisterBotTypes();
     Gameplay::InstallNetplayHooks();
     Gameplay::RegisterMatchSpawnables();
     UI::RegisterLocalizationTypes();

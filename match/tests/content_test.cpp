@@ -1,6 +1,7 @@
 // The match's designer files: the gameplay settings, the brawl mode's templates, the character templates
 // and the "Rooftop" arena load through the registered types and hold what a match needs.
 
+#include "bots/BotRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -10,11 +11,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "hero/Hero.h"
 #include "hero/HeroTypes.h"
 #include "hero/StatusHandler.h"
 #include "match/GameplayManager.h"
+#include "match/GameplayOptions.h"
 #include "match/GameplaySettings.h"
 #include "match/MatchRegistration.h"
 #include "match/ModeEventsBase.h"
@@ -22,6 +25,7 @@
 #include "match/PlayerData.h"
 #include "match/Prefabs.h"
 #include "match/SceneData.h"
+#include "netcode/NetworkServer.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
@@ -45,6 +49,7 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
+        RegisterBotTypes();
         Engine::Resources::SetRoot("assets/Resources");
     }
     const GameplaySettings* Settings() {
@@ -147,6 +152,29 @@ TEST_F(ContentTest, RooftopSceneHasThreeSpawnPointsPerTeam) {
     }
     EXPECT_EQ(perTeam, (std::map<int, int>{{1, 3}, {2, 3}}));
     EXPECT_NE(Engine::FindObjectOfType<Engine::Camera>(), nullptr);
+}
+
+TEST_F(ContentTest, AnAuthorityStartingInRooftopGetsOneMatchHostThatOutlivesTheArena) {
+    Netcode::NetworkServer server;
+    ASSERT_TRUE(server.Listen(0));
+    Engine::SceneFiles::AddScene("Rooftop", "assets/Scenes/Rooftop.json");
+    Engine::SceneManager::LoadScene("Rooftop");
+    Engine::Application::Step(0.02f);
+    Engine::Application::Step(0.02f);
+
+    ASSERT_TRUE(GameplayManager::HasInstanceCheck());
+    GameplayManager* host = GameplayManager::Inst();
+    EXPECT_TRUE(host->isServer());
+    EXPECT_NE(host->GetComponent<GameplayOptions>(), nullptr);
+    EXPECT_EQ(Engine::Physics::gravity(), Engine::Vector3(0.0f, -21.0f, 0.0f));
+
+    // The arena again: the host stays, and the arena's own copy is not made.
+    Engine::SceneManager::LoadScene("Rooftop");
+    Engine::Application::Step(0.02f);
+    Engine::Application::Step(0.02f);
+    EXPECT_EQ(GameplayManager::Inst(), host);
+    EXPECT_EQ(Engine::FindObjectsOfType<GameplayManager>().size(), 1u);
+    server.Shutdown();
 }
 
 } // namespace
