@@ -1,6 +1,7 @@
 #include "match/NetplayHooks.h"
 
 #include "engine/assets/Resources.h"
+#include "hero/Hero.h"
 #include "match/EnumExtensions.h"
 #include "match/GameplayManager.h"
 #include "match/GameplaySettings.h"
@@ -10,6 +11,7 @@
 #include "netplay/ClusterManager.h"
 #include "netplay/MatchHandoffHooks.h"
 #include "netplay/MatchHooks.h"
+#include "netplay/MatchHubListener.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
 
@@ -69,6 +71,35 @@ std::uint16_t Damage(int value) {
     return static_cast<std::uint16_t>(value < 0 ? 0 : (value > 65535 ? 65535 : value));
 }
 
+using Listener = Networking::IMatchHubListener;
+using Networking::NetworkCharacter;
+
+void SubscribeHub(Listener& listener, bool add) {
+    auto energy =
+        Engine::Action<NetworkCharacter*, std::uint8_t, int>::Bind<&Listener::OnHubEnergyChanged>(&listener);
+    auto health =
+        Engine::Action<NetworkCharacter*, std::uint16_t, int>::Bind<&Listener::OnHubHealthChanged>(&listener);
+    auto state =
+        Engine::Action<NetworkCharacter*, Character::HealthState>::Bind<&Listener::OnHubHealthStateChange>(
+            &listener);
+    auto team = Engine::Action<PlayerData*, std::uint8_t>::Bind<&Listener::OnHubPlayerTeamChanged>(&listener);
+    auto damage = Engine::Action<PlayerData*, PlayerData*, std::uint16_t, std::uint8_t,
+                                 std::uint8_t>::Bind<&Listener::OnHubLocalPlayerTookDamage>(&listener);
+    if (add) {
+        ModeEventsBase::OnEnergyChanged += energy;
+        ModeEventsBase::OnHealthChanged += health;
+        ModeEventsBase::OnHealthStateChange += state;
+        ModeEventsBase::OnPlayerTeamChanged += team;
+        ModeEventsBase::OnLocalPlayerTookDamage += damage;
+    } else {
+        ModeEventsBase::OnEnergyChanged -= energy;
+        ModeEventsBase::OnHealthChanged -= health;
+        ModeEventsBase::OnHealthStateChange -= state;
+        ModeEventsBase::OnPlayerTeamChanged -= team;
+        ModeEventsBase::OnLocalPlayerTookDamage -= damage;
+    }
+}
+
 } // namespace
 
 void InstallNetplayHooks() {
@@ -117,7 +148,6 @@ void InstallNetplayHooks() {
     hooks.raiseOnPlayerIdAssigned = [](Networking::NetworkPlayer& player) {
         ModeEventsBase::RaiseOnPlayerIdAssigned(&player);
     };
-
     Networking::MatchHandoffHooks& handoff = Networking::MatchHandoffHooks::Get();
     handoff.storeSelectedMode = [](const std::string& modeId) {
         if (SceneData* scene = SceneData::Inst()) {
@@ -133,6 +163,12 @@ void InstallNetplayHooks() {
             }
         }
         return scenes;
+    };
+    hooks.subscribeHub = [](Listener& listener) { SubscribeHub(listener, true); };
+    hooks.unsubscribeHub = [](Listener& listener) { SubscribeHub(listener, false); };
+    hooks.heroIsReady = [](const Networking::IHero& hero) {
+        const auto* own = dynamic_cast<const Character::Hero*>(&hero);
+        return own != nullptr && own->isReady;
     };
 }
 

@@ -44,6 +44,11 @@ struct NetworkSettings {
     /// Largest message accepted or sent, bytes.
     std::size_t maxMessageSize = 64 * 1024;
     LinkSimulation simulation;
+
+    /// The designer check run when the settings are loaded: a negative maxConnections becomes 0; an empty
+    /// address, a player asset without a path (which ends the check) and each spawnable entry without an
+    /// asset id, or else without a path, are logged as errors with nothing else changed.
+    void Validate();
 };
 
 } // namespace Netcode

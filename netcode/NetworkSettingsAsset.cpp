@@ -130,6 +130,7 @@ const Engine::ValueType& DescribeValue(const NetworkSettings*) {
         t.kind = Engine::ValueKind::Record;
         t.name = "network settings";
         t.record = &SettingsFields();
+        t.afterRead = [](void* settings) { static_cast<NetworkSettings*>(settings)->Validate(); };
         return t;
     }();
     return type;

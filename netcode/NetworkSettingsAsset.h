@@ -22,6 +22,7 @@ public:
     NetworkSettings settings;
 
     static const Engine::FieldTable& DesignerFields();
+    void OnLoaded() override { settings.Validate(); }
 };
 
 /// Fills `resolved` of the player asset and of each spawnable entry that names a path and is not resolved

@@ -15,6 +15,8 @@
 
 namespace Vorn::Networking {
 
+class IHero;
+class IMatchHubListener;
 class IPlayerData;
 class NetworkCharacter;
 class NetworkPlayer;
@@ -45,6 +47,13 @@ struct MatchHooks {
         raiseOnLocalPlayerTookDamage;
     std::function<void(IPlayerData*, IPlayerData*, int, std::uint8_t, std::uint8_t)> raiseOnPlayerTookDamage;
     std::function<void(NetworkPlayer&)> raiseOnPlayerIdAssigned;
+
+    /// Adds (removes) the listener's handlers to (from) the hub's energy, health, health-state, team and
+    /// local-damage events; the listener must stay alive until it is removed.
+    std::function<void(IMatchHubListener&)> subscribeHub;
+    std::function<void(IMatchHubListener&)> unsubscribeHub;
+    /// The hero has finished its set-up (its ready flag); unset reads as not ready.
+    std::function<bool(const IHero&)> heroIsReady;
 
     static MatchHooks& Get() {
         static MatchHooks hooks;

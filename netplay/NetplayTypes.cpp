@@ -3,6 +3,8 @@
 #include "engine/core/AssetType.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/FieldTable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/DestroyOnClient.h"
 #include "netplay/DestroyOnHeadless.h"
@@ -10,15 +12,18 @@
 #include "netplay/FPSTracker.h"
 #include "netplay/GameServerConnector.h"
 #include "netplay/MirrorManager.h"
+#include "netplay/NetTransformTrail.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkInput.h"
 #include "netplay/NetworkPlayer.h"
+#include "netplay/NetworkPlayerEventTrigger.h"
 #include "netplay/NetworkSceneObject.h"
 #include "netplay/NetworkSpawnPoint.h"
 #include "netplay/NetworkTransform.h"
 #include "netplay/ServerLog.h"
 #include "netplay/ServerTelemetry.h"
 #include "netplay/SpawnMethod.h"
+#include "netplay/UIDisplayTelemetry.h"
 
 namespace Vorn::Networking {
 
@@ -57,8 +62,8 @@ void RegisterNetplayTypes() {
         Engine::AssetType::Of<DeveloperChannelSettings>();
         static const auto manager = Engine::FieldTable().Field("settings", &MirrorManager::settings);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<MirrorManager>(), manager);
-        static const auto connector =
-            Engine::FieldTable().Field("networkManagerTemplate", &GameServerConnector::networkManagerTemplate);
+        static const auto connector = Engine::FieldTable().Field(
+            "networkManagerTemplate", &GameServerConnector::networkManagerTemplate);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<GameServerConnector>(), connector);
         static const auto trigger = Engine::FieldTable()
                                         .Field("targets", &DestroyNetworkTriggerBase::targets)
@@ -77,6 +82,30 @@ void RegisterNetplayTypes() {
         static const auto spawnPoint =
             Engine::FieldTable().Field("applicableIds", &NetworkSpawnPoint::applicableIds);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<NetworkSpawnPoint>(), spawnPoint);
+        Engine::ComponentType::Of<NetworkPlayerEventTrigger>();
+        static const auto overlay =
+            Engine::FieldTable()
+                .Field("alpha", &UIDisplayTelemetry::alpha)
+                .Field("toggleView", &UIDisplayTelemetry::toggleView)
+                .Field("panel", &UIDisplayTelemetry::panel)
+                .Field("version", &UIDisplayTelemetry::version)
+                .Field("line1", &UIDisplayTelemetry::line1)
+                .Field("line2", &UIDisplayTelemetry::line2)
+                .Field("line3", &UIDisplayTelemetry::line3)
+                .Field("line4", &UIDisplayTelemetry::line4)
+                .Field("line5", &UIDisplayTelemetry::line5)
+                .Field("displayPing", &UIDisplayTelemetry::displayPing)
+                .Field("displayFps", &UIDisplayTelemetry::displayFps)
+                .Field("displayTransportTelemetry", &UIDisplayTelemetry::displayTransportTelemetry)
+                .Field("displayServerTransportTelemetry",
+                       &UIDisplayTelemetry::displayServerTransportTelemetry)
+                .Field("displayServerFps", &UIDisplayTelemetry::displayServerFps);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<UIDisplayTelemetry>(), overlay);
+        static const auto trail = Engine::FieldTable()
+                                      .Field("netTransform", &NetTransformTrail::netTransform)
+                                      .Field("procIndex", &NetTransformTrail::procIndex)
+                                      .Field("sphereSize", &NetTransformTrail::sphereSize);
+        Engine::ComponentType::AttachFields(Engine::ComponentType::Of<NetTransformTrail>(), trail);
         return true;
     }();
     (void)done;

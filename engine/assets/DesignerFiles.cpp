@@ -78,6 +78,7 @@ public:
             Object::DestroyImmediate(asset);
             return nullptr;
         }
+        asset->OnLoaded();
         return asset;
     }
 
@@ -580,7 +581,13 @@ private:
             }
             return ReadValue(value, *type.element, type.emplace(slot), depth + 1);
         case ValueKind::Record:
-            return ReadFields(value, *type.record, slot, depth);
+            if (!ReadFields(value, *type.record, slot, depth)) {
+                return false;
+            }
+            if (type.afterRead != nullptr) {
+                type.afterRead(slot);
+            }
+            return true;
         case ValueKind::Reference:
             return ReadReference(value, type, slot);
         }

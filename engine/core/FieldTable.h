@@ -99,6 +99,8 @@ struct ValueType {
     void* (*emplace)(void* optional) = nullptr;
     // References: whether the object fits the member's type.
     bool (*accepts)(const Object* object) = nullptr;
+    // Records: runs once every field of the record in a file was read (a designer check of the values).
+    void (*afterRead)(void* record) = nullptr;
 };
 
 template <class M>

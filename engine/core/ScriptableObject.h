@@ -31,6 +31,9 @@ public:
 
     static void DestroyAll();
 
+    /// Runs once the asset's fields were read from its settings file (designer checks of the values).
+    virtual void OnLoaded() {}
+
 protected:
     ScriptableObject() = default;
 

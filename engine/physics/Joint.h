@@ -61,6 +61,8 @@ public:
     /// What the joint applied to this body in the last step (world space).
     Vector3 currentForce() const { return currentForce_; }
     Vector3 currentTorque() const { return currentTorque_; }
+    /// Broken: out of the simulation for good, and destroyed at the end of the frame.
+    bool broken() const { return broken_; }
 
 protected:
     Joint();

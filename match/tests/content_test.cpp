@@ -133,25 +133,38 @@ TEST_F(ContentTest, EveryCatalogHeroHasItsCharacterTemplate) {
     EXPECT_EQ(heroes, 19);
 }
 
-TEST_F(ContentTest, RooftopSceneHasThreeSpawnPointsPerTeam) {
-    Engine::SceneFiles::AddScene("Rooftop", "assets/Scenes/Rooftop.json");
-    Engine::SceneManager::LoadScene("Rooftop");
-    Engine::Application::Step(0.02f);
-    ASSERT_EQ(Engine::SceneManager::GetActiveScene().name(), "Rooftop");
+TEST_F(ContentTest, EveryArenaSceneHasThreeSpawnPointsPerTeam) {
+    for (const std::string arena : {"Rooftop", "ConcretePark"}) {
+        SCOPED_TRACE(arena);
+        Engine::SceneFiles::AddScene(arena, "assets/Scenes/" + arena + ".json");
+        Engine::SceneManager::LoadScene(arena);
+        Engine::Application::Step(0.02f);
+        ASSERT_EQ(Engine::SceneManager::GetActiveScene().name(), arena);
 
-    SceneData* scene = SceneData::Inst();
-    ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->Id(), "Rooftop");
-    EXPECT_NE(scene->Settings(), nullptr);
+        SceneData* scene = SceneData::Inst();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->Id(), arena);
+        EXPECT_NE(scene->Settings(), nullptr);
 
-    std::map<int, int> perTeam;
-    for (const auto* point : Engine::FindObjectsOfType<Networking::NetworkSpawnPoint>()) {
-        for (int team : point->applicableIds) {
-            ++perTeam[team];
+        std::map<int, int> perTeam;
+        for (const auto* point : Engine::FindObjectsOfType<Networking::NetworkSpawnPoint>()) {
+            for (int team : point->applicableIds) {
+                ++perTeam[team];
+            }
         }
+        EXPECT_EQ(perTeam, (std::map<int, int>{{1, 3}, {2, 3}}));
+        EXPECT_NE(Engine::FindObjectOfType<Engine::Camera>(), nullptr);
     }
-    EXPECT_EQ(perTeam, (std::map<int, int>{{1, 3}, {2, 3}}));
-    EXPECT_NE(Engine::FindObjectOfType<Engine::Camera>(), nullptr);
+}
+
+TEST_F(ContentTest, TheBuildListStartsWithRooftopThenConcretePark) {
+    std::ifstream file("assets/Scenes/build.json");
+    ASSERT_TRUE(file.good());
+    const auto build = nlohmann::json::parse(file);
+    EXPECT_EQ(build.at("scenes"), (nlohmann::json{"Rooftop", "ConcretePark"}));
+    for (const auto& name : build.at("scenes")) {
+        EXPECT_NE(Settings()->GetScene(name.get<std::string>()), nullptr) << name;
+    }
 }
 
 TEST_F(ContentTest, AnAuthorityStartingInRooftopGetsOneMatchHostThatOutlivesTheArena) {

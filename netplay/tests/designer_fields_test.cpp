@@ -2,12 +2,15 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/ui/Text.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/FPSTracker.h"
+#include "netplay/NetTransformTrail.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkTransform.h"
 #include "netplay/ServerLog.h"
 #include "netplay/ServerTelemetry.h"
+#include "netplay/UIDisplayTelemetry.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,21 @@ TEST(DesignerFields, TemplatesSetTheComponentsChoices) {
     EXPECT_EQ(log->channelId, 1);
     EXPECT_FLOAT_EQ(prefab->GetComponent<ServerTelemetry>()->m_sendRate, 0.25f);
     EXPECT_EQ(prefab->GetComponent<FPSTracker>()->m_averageSamples, 32);
+    const auto* overlay = prefab->GetComponent<UIDisplayTelemetry>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FLOAT_EQ(overlay->alpha, 0.8f);
+    ASSERT_TRUE(overlay->panel);
+    EXPECT_EQ(overlay->panel->name(), "panel");
+    ASSERT_TRUE(overlay->line1);
+    EXPECT_EQ(overlay->line1->gameObject()->name(), "ping");
+    EXPECT_FALSE(overlay->line2);
+    EXPECT_TRUE(overlay->displayPing);
+    EXPECT_FALSE(overlay->displayServerFps);
+    const auto* trail = prefab->GetComponent<NetTransformTrail>();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->netTransform.Get(), pose);
+    EXPECT_EQ(trail->procIndex, 1);
+    EXPECT_FLOAT_EQ(trail->sphereSize, 0.3f);
 }
 
 } // namespace

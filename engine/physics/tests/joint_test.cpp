@@ -262,6 +262,7 @@ TEST_F(JointTest, BreakForceBreaksUnderAHeavyLoadOnce) {
     Ref<Joint> ref(joint);
     Run(32);
     ASSERT_TRUE(ref);
+    EXPECT_FALSE(joint->broken());
     EXPECT_NEAR(joint->currentForce().y, 9.81f, 0.5f);
     EXPECT_NEAR(body->transform()->position().y, 5.0f, 1e-3f);
     body->SetMass(10.0f); // 98 N
