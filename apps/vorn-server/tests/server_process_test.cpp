@@ -273,38 +273,22 @@ TEST_F(ServerProcessTest, AnAssignedPlayerJoinsAMatchFilledWithBotsAndIsToldOfTh
 
 TEST_F(ServerProcessTest, AnInitialSceneBringsAJoiningClientIntoThatArena) {
     ASSERT_TRUE(started);
-    // The repository's content with a second arena in the build list (a copy of the first).
-    const std::filesystem::path repository = std::filesystem::current_path();
-    const std::filesystem::path content = folder / "two-arenas";
-    std::filesystem::create_directories(content / "assets/Scenes");
-    for (const auto& entry : std::filesystem::directory_iterator(repository / "assets")) {
-        if (entry.path().filename() != "Scenes") {
-            std::filesystem::create_symlink(entry.path(), content / "assets" / entry.path().filename());
-        }
-    }
-    std::filesystem::create_symlink(repository / "assets/Scenes/Rooftop.json",
-                                    content / "assets/Scenes/Rooftop.json");
-    std::filesystem::create_symlink(repository / "assets/Scenes/Rooftop.json",
-                                    content / "assets/Scenes/SecondArena.json");
-    std::ofstream(content / "assets/Scenes/build.json") << R"({"scenes": ["Rooftop", "SecondArena"]})";
-
     const std::string player = PlayerIdOf("scene-player");
     ASSERT_FALSE(player.empty());
-    auto server =
-        Server({"--port", "0", "--initial-scene", "SecondArena"}, {{"ASSIGNED_USERS", player}}, content);
+    auto server = Server({"--port", "0"}, {{"INITIAL_SCENE", "ConcretePark"}, {"ASSIGNED_USERS", player}});
     const int port = PortOf(*server);
     ASSERT_GT(port, 0) << server->err;
-    ASSERT_TRUE(WaitFor([&] { return server->err.find("Switched scene SecondArena") != std::string::npos; },
+    ASSERT_TRUE(WaitFor([&] { return server->err.find("Switched scene ConcretePark") != std::string::npos; },
                         Allowance(30), {server.get()}))
         << server->err;
 
     auto client =
-        Client("scene-player", {"--seconds", "3", "--connect", "127.0.0.1:" + std::to_string(port)}, content);
+        Client("scene-player", {"--seconds", "3", "--connect", "127.0.0.1:" + std::to_string(port)});
     ASSERT_TRUE(
         WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(60), {client.get(), server.get()}))
         << client->err;
     EXPECT_EQ(*client->ExitCode(), 0) << client->out << client->err;
-    EXPECT_NE(client->out.find("scene SecondArena"), std::string::npos) << client->out;
+    EXPECT_NE(client->out.find("scene ConcretePark"), std::string::npos) << client->out;
     EXPECT_EQ(server->err.find("Switched scene", server->err.find("Switched scene") + 1), std::string::npos)
         << "the server switches once: " << server->err;
     server->Signal(SIGTERM);
