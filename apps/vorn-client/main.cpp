@@ -3,10 +3,9 @@
 // manager signs in by device id; with --backend it uses that endpoint and reports the player id and
 // balances once signed in. With --connect it joins a game server and reports what it saw of the match.
 
+#include "apps/common/GameTypes.h"
 #include "apps/vorn-client/BootScene.h"
 #include "apps/vorn-client/MatchWatch.h"
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -14,26 +13,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/core/EngineSeams.h"
-#include "foundation/core/FoundationCoreTypes.h"
-#include "foundation/gameplay/FoundationGameplayTypes.h"
 #include "foundation/storage/PlayerPrefsExtension.h"
 #include "foundation/storage/SecurePrefsSettings.h"
-#include "foundation/storage/StorageTypes.h"
-#include "hero/HeroTypes.h"
-#include "match/MatchRegistration.h"
-#include "match/MatchSpawnables.h"
-#include "match/NetplayHooks.h"
-#include "netcode/NetworkSettingsAsset.h"
 #include "netplay/GameServerConnector.h"
-#include "netplay/NetplayTypes.h"
 #include "online/LumioAuth.h"
 #include "online/LumioManager.h"
-#include "online/OnlineTypes.h"
-#include "ui/UITypes.h"
-#include "ui/localization/LocalizationTypes.h"
-#include "ui/sound/SoundTypesRegistration.h"
 
 #include <charconv>
 #include <chrono>
@@ -188,22 +173,7 @@ int main(int argc, char** argv) {
     Engine::Application::SetCommandLine(args);
     SharedUtility::InstallEngineSeams();
     SharedUtility::SecurePrefsSettings::Load();
-    Engine::RegisterEngineTypes();
-    Netcode::RegisterNetcodeTypes();
-    SharedUtility::RegisterFoundationCoreTypes();
-    SharedUtility::RegisterFoundationAssetTypes();
-    SharedUtility::RegisterFoundationGameplayTypes();
-    Vorn::Game::RegisterStorageTypes();
-    Vorn::Networking::RegisterNetplayTypes();
-    Vorn::Character::RegisterHeroTypes();
-    Vorn::Gameplay::RegisterMatchTypes();
-    Vorn::Gameplay::RegisterBotTypes();
-    Vorn::Gameplay::InstallNetplayHooks();
-    Vorn::Gameplay::RegisterMatchSpawnables();
-    Vorn::UI::RegisterLocalizationTypes();
-    Vorn::UI::RegisterUITypes();
-    Vorn::UI::RegisterSoundTypes();
-    Vorn::Networking::RegisterOnlineTypes();
+    Vorn::Apps::RegisterGameTypes();
     if (!options.backend.empty()) {
         const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},
                                                  {"parameters", nlohmann::ordered_json::object()}};

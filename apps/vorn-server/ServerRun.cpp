@@ -1,8 +1,7 @@
 #include "apps/vorn-server/ServerRun.h"
 
+#include "apps/common/GameTypes.h"
 #include "apps/vorn-server/OrchestrationBridge.h"
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -10,31 +9,17 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/core/EngineSeams.h"
-#include "foundation/core/FoundationCoreTypes.h"
-#include "foundation/gameplay/FoundationGameplayTypes.h"
-#include "foundation/storage/StorageTypes.h"
-#include "hero/HeroTypes.h"
 #include "match/GameplayManager.h"
-#include "match/MatchRegistration.h"
-#include "match/MatchSpawnables.h"
-#include "match/NetplayHooks.h"
 #include "match/SceneData.h"
 #include "models/utility/SignInHashSettings.h"
 #include "netcode/NetworkManager.h"
-#include "netcode/NetworkSettingsAsset.h"
 #include "netplay/ClusterManager.h"
 #include "netplay/DeveloperChannel.h"
 #include "netplay/DiagnosticChannels.h"
 #include "netplay/GSLumioManager.h"
 #include "netplay/Log.h"
-#include "netplay/NetplayTypes.h"
-#include "online/OnlineTypes.h"
 #include "services/StandInOrchestrator.h"
-#include "ui/UITypes.h"
-#include "ui/localization/LocalizationTypes.h"
-#include "ui/sound/SoundTypesRegistration.h"
 
 #include <algorithm>
 #include <chrono>
@@ -59,22 +44,7 @@ void Fail(const std::string& reason) {
 
 void RegisterTypes() {
     SharedUtility::InstallEngineSeams();
-    Engine::RegisterEngineTypes();
-    Netcode::RegisterNetcodeTypes();
-    SharedUtility::RegisterFoundationCoreTypes();
-    SharedUtility::RegisterFoundationAssetTypes();
-    SharedUtility::RegisterFoundationGameplayTypes();
-    Vorn::Game::RegisterStorageTypes();
-    Networking::RegisterNetplayTypes();
-    Character::RegisterHeroTypes();
-    Gameplay::RegisterMatchTypes();
-    Gameplay::RegisterBotTypes();
-    Gameplay::InstallNetplayHooks();
-    Gameplay::RegisterMatchSpawnables();
-    UI::RegisterLocalizationTypes();
-    UI::RegisterUITypes();
-    UI::RegisterSoundTypes();
-    Networking::RegisterOnlineTypes();
+    Apps::RegisterGameTypes();
 }
 
 Networking::LogLevel LevelOf(const std::string& name) {

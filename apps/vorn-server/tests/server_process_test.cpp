@@ -110,6 +110,18 @@ protected:
             directory);
     }
 
+    // The stop signal ends the server with 0 within the time an orderly stop takes (2 s, slower under the
+    // sanitizers); `other` is read meanwhile.
+    void StopServer(ChildProcess& server, int signal, ChildProcess* other = nullptr) {
+        server.Signal(signal);
+        const auto signalled = Clock::now();
+        ChildProcess* reading = other != nullptr ? other : &server;
+        ASSERT_TRUE(WaitFor([&] { return server.ExitCode().has_value(); }, Allowance(10), {&server, reading}))
+            << server.err;
+        EXPECT_LE(Clock::now() - signalled, Allowance(2));
+        EXPECT_EQ(*server.ExitCode(), 0) << server.err;
+    }
+
     // The server's port once it says it listens; 0 when it did not.
     int PortOf(ChildProcess& server) {
         static constexpr std::string_view kListening = "vorn-server: listening on port ";
@@ -202,11 +214,7 @@ TEST_F(ServerProcessTest, TheServerSignsInReportsReadyAndStopsOnSigtermReporting
     EXPECT_EQ(server->out.find("\n"), server->out.size() - 1)
         << "one line on standard output: " << server->out;
 
-    server->Signal(SIGTERM);
-    const auto signalled = Clock::now();
-    ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(10), {server.get()}));
-    EXPECT_LE(Clock::now() - signalled, Allowance(2));
-    EXPECT_EQ(*server->ExitCode(), 0) << server->err;
+    StopServer(*server, SIGTERM);
     WaitFor([&] { return false; }, std::chrono::milliseconds(200), {});
 
     std::vector<std::string> states;
@@ -241,14 +249,8 @@ TEST_F(ServerProcessTest, AnAssignedPlayerJoinsAMatchFilledWithBotsAndIsToldOfTh
         << client->out << client->err << server->err;
     ASSERT_FALSE(client->ExitCode().has_value()) << client->out << client->err;
 
-    server->Signal(SIGTERM);
-    const auto signalled = Clock::now();
-    ASSERT_TRUE(
-        WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(10), {client.get(), server.get()}))
-        << server->err;
-    EXPECT_LE(Clock::now() - signalled, Allowance(2));
+    StopServer(*server, SIGTERM, client.get());
     ASSERT_TRUE(WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(10), {client.get()}));
-    EXPECT_EQ(*server->ExitCode(), 0) << server->err;
     EXPECT_EQ(*client->ExitCode(), 3) << client->out;
     EXPECT_NE(client->out.find("match endpoint 127.0.0.1:" + std::to_string(port) + " scene Rooftop"),
               std::string::npos)
@@ -291,9 +293,7 @@ TEST_F(ServerProcessTest, AnInitialSceneBringsAJoiningClientIntoThatArena) {
     EXPECT_NE(client->out.find("scene ConcretePark"), std::string::npos) << client->out;
     EXPECT_EQ(server->err.find("Switched scene", server->err.find("Switched scene") + 1), std::string::npos)
         << "the server switches once: " << server->err;
-    server->Signal(SIGTERM);
-    ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(10), {server.get()}));
-    EXPECT_EQ(*server->ExitCode(), 0) << server->err;
+    StopServer(*server, SIGTERM);
 }
 
 // A developer client in this process: it asks the server to register it and hears the answer.
@@ -354,9 +354,7 @@ TEST_F(ServerProcessTest, TheDeveloperStreamAdmitsAllowListedAddressesOnlyWhenSw
         client.Disconnect();
         Networking::DeveloperChannel::Close();
         Networking::CommunicationChannel<Networking::DeveloperMessage>::Reset();
-        server->Signal(SIGTERM);
-        ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(10), {server.get()}));
-        EXPECT_EQ(*server->ExitCode(), 0) << server->err;
+        StopServer(*server, SIGTERM);
     }
 }
 
@@ -406,9 +404,7 @@ TEST_F(ServerProcessTest, APlayerOffTheRosterIsKickedWithItsReasonWhileTheServer
         << client->out;
     EXPECT_FALSE(server->ExitCode().has_value()) << server->err;
 
-    server->Signal(SIGINT);
-    ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(10), {server.get()}));
-    EXPECT_EQ(*server->ExitCode(), 0) << server->err;
+    StopServer(*server, SIGINT);
 }
 
 } // namespace
