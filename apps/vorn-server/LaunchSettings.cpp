@@ -2,6 +2,7 @@
 
 #include "services/StandInOrchestrator.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <charconv>
 #include <cstdlib>
@@ -49,15 +50,6 @@ bool IsSafeName(std::string_view text) {
     return true;
 }
 
-bool IsNameList(std::string_view text) {
-    for (const std::string& entry : Services::OrchestrationAssignment::SplitList(text)) {
-        if (!IsSafeName(entry)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool IsAddress(std::string_view text) {
     const std::string address(text);
     unsigned char buffer[16];
@@ -65,13 +57,13 @@ bool IsAddress(std::string_view text) {
            inet_pton(AF_INET6, address.c_str(), buffer) == 1;
 }
 
-bool IsAddressList(std::string_view text) {
-    for (const std::string& entry : Services::OrchestrationAssignment::SplitList(text)) {
-        if (!IsAddress(entry)) {
-            return false;
-        }
-    }
-    return true;
+// A comma-separated list whose every entry passes the check.
+auto ListOf(bool (*check)(std::string_view)) {
+    return [check](std::string_view text) {
+        const std::vector<std::string> entries = Services::OrchestrationAssignment::SplitList(text);
+        return std::all_of(entries.begin(), entries.end(),
+                           [check](const std::string& entry) { return check(entry); });
+    };
 }
 
 bool IsEndpointOrEmpty(std::string_view text) {
@@ -129,9 +121,9 @@ const std::vector<SettingSpec>& SettingsTable() {
         {"GAME_SERVER_PROOF", "--game-server-proof", "FILE", "", "a proof file",
          "the game servers' proof constants, the backend's file (needed with BACKEND)", Anything, true},
         {"ASSIGNED_USERS", "--assigned-users", "IDS", "", "comma-separated player ids",
-         "the players this server admits", IsNameList},
+         "the players this server admits", ListOf(IsSafeName)},
         {"ASSIGNED_TICKETS", "--assigned-tickets", "IDS", "", "comma-separated ticket ids",
-         "the matchmaking tickets of this server's match", IsNameList},
+         "the matchmaking tickets of this server's match", ListOf(IsSafeName)},
         {"ALLOCATE_MODE", "--allocate-mode", "ID", "", "a mode id",
          "allocate the server for this mode once it is ready", IsSafeName},
         {"ALLOCATE_SCENE", "--allocate-scene", "NAME", "", "a scene name",
@@ -140,7 +132,7 @@ const std::vector<SettingSpec>& SettingsTable() {
          "stream the server's log and telemetry to allow-listed developer clients",
          OneOf({"on", "off", "true", "false", "1", "0"})},
         {"DEVELOPER_ADDRESSES", "--developer-addresses", "ADDRS", "127.0.0.1", "comma-separated IP addresses",
-         "client addresses allowed on the developer stream", IsAddressList},
+         "client addresses allowed on the developer stream", ListOf(IsAddress)},
         {"DATA_DIR", "--data-dir", "DIR", "", "a folder",
          "the server's data folder (default: the user's data folder)", Anything},
     };
