@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Vorn::Client {
 
@@ -16,6 +17,12 @@ public:
     void Sample();
     /// The connection was refused or has been lost (after it was made).
     bool Ended() const { return ended_; }
+    bool Connected() const { return connected_; }
+    /// The server never answered: counted as refused.
+    void GiveUp(std::string reason) {
+        ended_ = true;
+        reason_ = std::move(reason);
+    }
     /// The summary lines, on standard output.
     void PrintSummary() const;
 

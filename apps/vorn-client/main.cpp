@@ -145,9 +145,14 @@ int PlayMatch(const Options& options, float delta) {
     connector->Connect(options.connect);
     Vorn::Client::MatchWatch watch(options.connect);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
+    // The transport would keep trying for half a minute; a server that does not answer by then is not there.
+    const auto connectLimit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline && !watch.Ended()) {
         Engine::Application::Step(delta);
         watch.Sample();
+        if (!watch.Connected() && !watch.Ended() && std::chrono::steady_clock::now() > connectLimit) {
+            watch.GiveUp("no answer from " + options.connect);
+        }
         std::this_thread::sleep_for(std::chrono::duration<float>(delta));
     }
     watch.PrintSummary();

@@ -358,6 +358,22 @@ TEST_F(ServerProcessTest, TheDeveloperStreamAdmitsAllowListedAddressesOnlyWhenSw
     }
 }
 
+TEST_F(ServerProcessTest, ASecondSignalEndsTheOrderlyStopAtOnce) {
+    ASSERT_TRUE(started);
+    auto server =
+        Server({"--port", "0", "--backend", Backend(), "--game-server-proof", ProofPath().string()});
+    ASSERT_GT(PortOf(*server), 0) << server->err;
+    ASSERT_TRUE(WaitFor([&] { return server->err.find("Cluster Set Ready") != std::string::npos; },
+                        Allowance(30), {server.get()}));
+    server->Signal(SIGTERM);
+    // The backend manager holds the quit back for its clean-up; the second signal does not wait for it.
+    ASSERT_TRUE(WaitFor([&] { return server->err.find("Stop signal received") != std::string::npos; },
+                        Allowance(10), {server.get()}));
+    server->Signal(SIGINT);
+    ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(10), {server.get()}));
+    EXPECT_EQ(*server->ExitCode(), 128 + SIGINT) << server->err;
+}
+
 TEST_F(ServerProcessTest, ALostBackendStopsTheServerWithFive) {
     ASSERT_TRUE(started);
     auto server =
