@@ -263,6 +263,8 @@ int RunServer(const LaunchSettings& settings) {
         code = run.Execute();
         Engine::Application::Shutdown();
     }
+    // Before the static lists it unregisters from are destroyed at exit.
+    Networking::DeveloperChannel::Close();
     return code;
 }
 
