@@ -107,11 +107,14 @@ public:
         if (!LoadFirstArena()) {
             return ContentMissing;
         }
-        ConnectBackend();
+        if (!ConnectBackend()) {
+            return ContentMissing;
+        }
         if (const int failed = StartServer(); failed != Stopped) {
             return failed;
         }
         Loop();
+        stopping_ = true; // what the tear-down reports is no longer news
         if (auto* manager = Netcode::NetworkManager::singleton()) {
             manager->StopServer();
         }
@@ -119,20 +122,21 @@ public:
     }
 
 private:
-    void ConnectBackend() {
+    // False when a backend is set but the arena has no manager to reach it with.
+    bool ConnectBackend() {
         const std::string& backend = settings_.Get("BACKEND");
         auto* lumio =
             Networking::GSLumioManager::HasInstanceCheck() ? Networking::GSLumioManager::Inst() : nullptr;
         if (backend.empty() || lumio == nullptr || lumio->Client() == nullptr) {
             if (!backend.empty()) {
                 Fail("the arena has no game-server backend manager");
-                exitCode_ = BackendRefused;
+                return false;
             }
             // Without a backend nothing signs in: ready at once.
             if (auto* cluster = Cluster()) {
                 cluster->SetReady();
             }
-            return;
+            return true;
         }
         lumio->overrideSettings.endpoints = {backend};
         lumio->OnLogInRefused.Add(
@@ -140,6 +144,7 @@ private:
         lumio->Client()->Client.OnDisconnected.Add([this] { Lost("the backend connection was lost"); });
         backendDeadline_ = Clock::now() + BackendLogInLimit;
         lumio_ = lumio;
+        return true;
     }
 
     int StartServer() {
