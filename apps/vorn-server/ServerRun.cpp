@@ -138,6 +138,9 @@ private:
             }
             return true;
         }
+        // One sign-in serves the whole process: the arena switches of the match host must not take it along
+        // (the next arena's copy then steps aside as a duplicate).
+        Engine::Object::DontDestroyOnLoad(lumio->gameObject());
         lumio->overrideSettings.endpoints = {backend};
         lumio->OnLogInRefused.Add(
             Engine::Action<>([this] { Lost("the backend refused the game-server log-in"); }));

@@ -277,12 +277,17 @@ TEST_F(ServerProcessTest, AnInitialSceneBringsAJoiningClientIntoThatArena) {
     ASSERT_TRUE(started);
     const std::string player = PlayerIdOf("scene-player");
     ASSERT_FALSE(player.empty());
-    auto server = Server({"--port", "0"}, {{"INITIAL_SCENE", "ConcretePark"}, {"ASSIGNED_USERS", player}});
+    auto server = Server({"--port", "0", "--backend", Backend(), "--game-server-proof", ProofPath().string()},
+                         {{"INITIAL_SCENE", "ConcretePark"}, {"ASSIGNED_USERS", player}});
     const int port = PortOf(*server);
     ASSERT_GT(port, 0) << server->err;
-    ASSERT_TRUE(WaitFor([&] { return server->err.find("Switched scene ConcretePark") != std::string::npos; },
-                        Allowance(30), {server.get()}))
-        << server->err;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return server->err.find("Switched scene ConcretePark") != std::string::npos &&
+                   server->err.find("Cluster Set Ready") != std::string::npos;
+        },
+        Allowance(30), {server.get()}))
+        << "the backend sign-in outlives the switch: " << server->err;
 
     auto client =
         Client("scene-player", {"--seconds", "3", "--connect", "127.0.0.1:" + std::to_string(port)});
