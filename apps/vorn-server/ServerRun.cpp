@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace Vorn::Server {
 
@@ -132,10 +133,9 @@ private:
                 Fail("the arena has no game-server backend manager");
                 return false;
             }
-            // Without a backend nothing signs in: ready at once.
-            if (auto* cluster = Cluster()) {
-                cluster->SetReady();
-            }
+            // Without a backend nothing signs in: ready at once, once the first frame has started the
+            // match host that listens to the allocation.
+            readyAfterFirstFrame_ = true;
             return true;
         }
         // One sign-in serves the whole process: the arena switches of the match host must not take it along
@@ -190,6 +190,11 @@ private:
                 Lost("the backend did not accept the game-server log-in in time");
             }
             Engine::Application::Step(delta);
+            if (std::exchange(readyAfterFirstFrame_, false)) {
+                if (auto* cluster = Cluster()) {
+                    cluster->SetReady();
+                }
+            }
             next += frame;
             const auto now = Clock::now();
             if (next < now) {
@@ -237,6 +242,7 @@ private:
     OrchestrationBridge bridge_;
     Engine::Ref<Networking::GSLumioManager> lumio_;
     Clock::time_point backendDeadline_{};
+    bool readyAfterFirstFrame_ = false;
     bool stopping_ = false;
     int exitCode_ = Stopped;
 };

@@ -301,6 +301,19 @@ TEST_F(ServerProcessTest, AnInitialSceneBringsAJoiningClientIntoThatArena) {
     StopServer(*server, SIGTERM);
 }
 
+TEST_F(ServerProcessTest, AnAllocationWithAModeAndSceneMovesTheServerToThatArena) {
+    auto server = Server({"--port", "0", "--allocate-mode", "brawl", "--allocate-scene", "ConcretePark"});
+    ASSERT_GT(PortOf(*server), 0) << server->err;
+    ASSERT_TRUE(WaitFor([&] { return server->err.find("Switched scene ConcretePark") != std::string::npos; },
+                        Allowance(30), {server.get()}))
+        << server->err;
+    const auto ready = server->err.find("Allocation state Ready");
+    const auto allocated = server->err.find("Allocation state Allocated");
+    ASSERT_NE(allocated, std::string::npos) << server->err;
+    EXPECT_LT(ready, allocated);
+    StopServer(*server, SIGTERM);
+}
+
 // A developer client in this process: it asks the server to register it and hears the answer.
 struct DeveloperProbe : Networking::IClientDeveloperListener {
     std::vector<bool> answers;
