@@ -201,8 +201,8 @@ TEST_F(ServerProcessTest, BadSettingsMissingContentAndUnusableProofsStopWithThei
 
 TEST_F(ServerProcessTest, TheServerSignsInReportsReadyAndStopsOnSigtermReportingShutdown) {
     ASSERT_TRUE(started);
-    auto server =
-        Server({"--port", "0", "--backend", Backend(), "--game-server-proof", ProofPath().string()});
+    auto server = Server({"--port", "0", "--backend", Backend(), "--game-server-proof", ProofPath().string()},
+                         {{"ASSIGNED_TICKETS", "T-1,T-2"}});
     ASSERT_GT(PortOf(*server), 0) << server->err;
     ASSERT_TRUE(WaitFor(
         [&] {
@@ -226,6 +226,7 @@ TEST_F(ServerProcessTest, TheServerSignsInReportsReadyAndStopsOnSigtermReporting
     }
     const std::vector<std::string> expected = {"Scheduled", "Ready", "Shutdown"};
     EXPECT_EQ(states, expected);
+    EXPECT_NE(server->err.find("Destroying tickets : [\"T-1\",\"T-2\"]"), std::string::npos) << server->err;
     EXPECT_EQ(server->err.find("game server proof of the process tests"), std::string::npos);
 }
 
