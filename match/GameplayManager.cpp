@@ -409,6 +409,9 @@ void GameplayManager::SpawnPlayerData(Networking::NetworkPlayer& player,
     record->SetIsConnected(true);
 }
 
+// What a kicked player's client is told.
+constexpr const char* ShutdownReason = "Server is shutting down";
+
 void GameplayManager::KillServer() {
     if (!AuthorityOnly(*this, HOST_SIGNATURE("Void", "KillServer", ""))) {
         return;
@@ -421,7 +424,7 @@ void GameplayManager::KillServer() {
     const std::vector<PlayerData*> records = PlayerData::Spawned;
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         if (Networking::NetworkPlayer* player = (*record)->GetNetPlayer()) {
-            player->ServerKickOut();
+            player->ServerKickOut(ShutdownReason);
         } else {
             (*record)->NetworkDestroy();
         }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "match/AuthorityGuard.h"
+#include "match/GameServerBackendData.h"
 #include "match/PlayerData.h"
 #include "match/Prefabs.h"
 #include "models/GDIDs.h"
@@ -46,6 +47,9 @@ void PlayerBackendData::Fetch() {
     PlayerData* player = Player();
     if (player == nullptr || player->PlayerID().empty()) {
         Engine::Debug::LogError("Player ID is not assigned.");
+        return;
+    }
+    if (FetchFromGameServerBackend(*this)) {
         return;
     }
     Engine::Debug::LogWarning("No backend data for player " + player->PlayerID() +

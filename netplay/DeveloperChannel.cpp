@@ -29,6 +29,12 @@ DeveloperChannel* DeveloperChannel::Open() {
     if (instance_) {
         return instance_.get();
     }
+    if (switch_) {
+        if (switch_->enabled) {
+            instance_ = std::make_unique<DeveloperChannel>(switch_->allowedAddresses);
+        }
+        return instance_.get();
+    }
     const DeveloperChannelSettings* settings = DeveloperChannelSettings::Load();
     return settings != nullptr ? Open(*settings) : nullptr;
 }

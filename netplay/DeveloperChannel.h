@@ -12,7 +12,9 @@
 #include "netplay/DeveloperMessage.h"
 
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace Vorn::Networking {
@@ -44,7 +46,16 @@ public:
     DeveloperChannel(const DeveloperChannel&) = delete;
     DeveloperChannel& operator=(const DeveloperChannel&) = delete;
 
-    /// Makes the process's instance when the settings asset switches the channel on (once); the instance.
+    /// The process's own switch and allow-list, taking the asset's place (a dedicated server's launch
+    /// settings); none: the asset decides.
+    struct Switch {
+        bool enabled = false;
+        std::vector<std::string> allowedAddresses;
+    };
+    static void SetSwitch(std::optional<Switch> value) { switch_ = std::move(value); }
+
+    /// Makes the process's instance when the switch, or without one the settings asset, turns the channel
+    /// on (once); the instance.
     static DeveloperChannel* Open();
     /// Makes the instance from these settings (when enabled and none exists yet).
     static DeveloperChannel* Open(const DeveloperChannelSettings& settings);
@@ -82,6 +93,7 @@ private:
     Netcode::NetworkServer* subscribedServer_ = nullptr;
     bool isInitialized_ = false;
     static inline std::unique_ptr<DeveloperChannel> instance_;
+    static inline std::optional<Switch> switch_;
 };
 
 } // namespace Vorn::Networking

@@ -33,7 +33,8 @@ constexpr float QuitDelaySeconds = 0.3f;
 // values are never logged; a failure names the file and the member only.
 std::optional<LumioGameServerClientSettings> LoadProof(const std::string& designerPath) {
     std::string path;
-    if (!Lumio::Utility::Envir::TryGetStringVariable(GSLumioManager::ProofFileVariable, path) || path.empty()) {
+    if (!Lumio::Utility::Envir::TryGetStringVariable(GSLumioManager::ProofFileVariable, path) ||
+        path.empty()) {
         path = designerPath;
     }
     if (path.empty()) {
@@ -79,8 +80,8 @@ void GSLumioManager::OnAwake() {
         Engine::Object::Destroy(gameObject());
         return;
     }
-    client_ = std::make_unique<LumioGameServerClient>(std::move(*proof),
-                                                      std::make_unique<Lumio::Messaging::TcpClientTransport>());
+    client_ = std::make_unique<LumioGameServerClient>(
+        std::move(*proof), std::make_unique<Lumio::Messaging::TcpClientTransport>());
     // Joined before any title data can arrive.
     ServerSettings::Container();
 }
@@ -90,18 +91,23 @@ void GSLumioManager::Start() {
         return;
     }
     auto& auth = client_->Auth;
-    client_->Client.OnConnected.Add([this] { client_->Auth.LogIn(); });
+    client_->Client.OnConnected.Add(
+        [this] { client_->Auth.LogIn(std::nullopt, {}, [this](const auto&) { OnLogInRefused.Invoke(); }); });
     client_->Client.OnDisconnected.Add([this] { OnDisconnected(); });
-    auth.OnLogInResponse.Add(
-        [this](const Lumio::Shared::Queries::GameServerLogInResponse& response) { OnLogInResponse(response); });
+    auth.OnLogInResponse.Add([this](const Lumio::Shared::Queries::GameServerLogInResponse& response) {
+        OnLogInResponse(response);
+    });
     auth.OnLoggedOut.Add([this] { OnLoggedOut(); });
     client_->Data.OnCombinedDataMessage.Add(
-        [this](const Lumio::Shared::Messages::CombinedDataMessage& message) { OnCombinedDataMessage(message); });
+        [this](const Lumio::Shared::Messages::CombinedDataMessage& message) {
+            OnCombinedDataMessage(message);
+        });
 
     if (ClusterManager* cluster = ClusterManager::Inst()) {
         State.allocationState = cluster->AllocationState.Value;
         cluster->AllocationState.OnUpdated.Add(
-            Engine::Action<AllocationState, AllocationState>::Bind<&GSLumioManager::AllocationStateUpdated>(this));
+            Engine::Action<AllocationState, AllocationState>::Bind<&GSLumioManager::AllocationStateUpdated>(
+                this));
     }
     MatchPlayerEvents::OnPlayerCreated.Add(
         Engine::Action<std::string, std::string>::Bind<&GSLumioManager::OnPlayerCreated>(this));
@@ -110,7 +116,8 @@ void GSLumioManager::Start() {
     subscribed_ = true;
 
     Settings.AddListener(
-        DataContainer<ServerConnectionSettings>::ValueListener::Bind<&GSLumioManager::OnSettingsUpdated>(this),
+        DataContainer<ServerConnectionSettings>::ValueListener::Bind<&GSLumioManager::OnSettingsUpdated>(
+            this),
         ShouldRaise::IfNonDefaultValue);
     FetchSettings(0);
     Engine::Debug::Log("GS Application Version: " + std::string(VORN_APPLICATION_VERSION));
@@ -130,11 +137,12 @@ void GSLumioManager::OnDestroy() {
             Engine::Action<std::string>::Bind<&GSLumioManager::OnPlayerDestroyed>(this));
         if (ClusterManager::HasInstance()) {
             ClusterManager::Inst()->AllocationState.OnUpdated.Remove(
-                Engine::Action<AllocationState, AllocationState>::Bind<&GSLumioManager::AllocationStateUpdated>(
-                    this));
+                Engine::Action<AllocationState,
+                               AllocationState>::Bind<&GSLumioManager::AllocationStateUpdated>(this));
         }
         Settings.RemoveListener(
-            DataContainer<ServerConnectionSettings>::ValueListener::Bind<&GSLumioManager::OnSettingsUpdated>(this));
+            DataContainer<ServerConnectionSettings>::ValueListener::Bind<&GSLumioManager::OnSettingsUpdated>(
+                this));
         subscribed_ = false;
     }
     MonoSingleton::OnDestroy();

@@ -61,6 +61,8 @@ public:
     std::string proofFile;
 
     DataContainer<ServerConnectionSettings> Settings;
+    /// Raised when the backend refuses the server's log-in (the error is logged by the client).
+    Engine::Event<> OnLogInRefused;
     Lumio::Shared::Queries::GameServerState State;
 
     GSLumioManager() = default;

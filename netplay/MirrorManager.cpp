@@ -1,5 +1,6 @@
 #include "netplay/MirrorManager.h"
 
+#include "engine/core/GameObject.h"
 #include "netplay/NetworkPeer.h"
 #include "netplay/ServerInputManager.h"
 
@@ -15,6 +16,10 @@ MirrorManager* MirrorManager::Inst() {
 void MirrorManager::Awake() {
     NetworkManager::Awake();
     inst_ = this;
+    // The manager outlives the scene changes it drives (the server's arena switch, a client following it).
+    if (settings.dontDestroyOnLoad) {
+        Engine::Object::DontDestroyOnLoad(gameObject());
+    }
 }
 
 void MirrorManager::OnDestroy() {

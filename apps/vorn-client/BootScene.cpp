@@ -65,7 +65,8 @@ void RegisterBootScene(std::string deviceId) {
             manager->Auth.SetLogInMethod(Engine::Action<>([deviceId] { LogInWithDeviceId(deviceId); }));
             lumio->AddComponent<Networking::LumioLinker>();
             auto* actions = lumio->AddComponent<Networking::RemoteActionsManager>();
-            actions->recorderTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/Online/GameplayRecorder");
+            actions->recorderTemplate =
+                Engine::Resources::Load<Engine::GameObject>("Prefabs/Online/GameplayRecorder");
             // No analytics service runs on this platform: the events are recorded and logged.
             Networking::RemoteActionsManager::SetAnalytics(std::make_shared<Services::RecordingAnalytics>());
             lumio->AddComponent<Networking::AddressablesManager>();

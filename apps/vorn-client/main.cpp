@@ -1,35 +1,24 @@
 // vorn-client: the game. For now it runs without a window only: it loads its first scene, runs frames
 // for the requested time on the null graphics backend and reports what it did. The first scene's backend
 // manager signs in by device id; with --backend it uses that endpoint and reports the player id and
-// balances once signed in.
+// balances once signed in. With --connect it joins a game server and reports what it saw of the match.
 
+#include "apps/common/GameTypes.h"
 #include "apps/vorn-client/BootScene.h"
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
+#include "apps/vorn-client/MatchWatch.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/core/EngineSeams.h"
-#include "foundation/core/FoundationCoreTypes.h"
-#include "foundation/gameplay/FoundationGameplayTypes.h"
 #include "foundation/storage/PlayerPrefsExtension.h"
 #include "foundation/storage/SecurePrefsSettings.h"
-#include "foundation/storage/StorageTypes.h"
-#include "hero/HeroTypes.h"
-#include "match/MatchRegistration.h"
-#include "match/arena/ArenaTypes.h"
-#include "match/NetplayHooks.h"
-#include "netcode/NetworkSettingsAsset.h"
-#include "netplay/NetplayTypes.h"
+#include "netplay/GameServerConnector.h"
 #include "online/LumioAuth.h"
 #include "online/LumioManager.h"
-#include "online/OnlineTypes.h"
-#include "ui/UITypes.h"
-#include "ui/localization/LocalizationTypes.h"
-#include "ui/sound/SoundTypesRegistration.h"
 
 #include <charconv>
 #include <chrono>
@@ -53,6 +42,8 @@ constexpr const char* kUsage =
     "  --backend <host:port>  the backend to sign in to (stored as the connection settings); waits\n"
     "                         for the sign-in and prints the player id and balances\n"
     "  --device-id <id>       the device id to sign in with (default: headless-<host name>)\n"
+    "  --connect <host:port>  join the game server there (after signing in with --backend); prints a\n"
+    "                         summary at exit, and exits 3 when the connection is refused or lost\n"
     "  --help          print this text\n";
 
 struct Options {
@@ -61,6 +52,7 @@ struct Options {
     int fps = 60;
     std::string backend;
     std::string deviceId;
+    std::string connect;
 };
 
 bool ParseNumber(std::string_view text, double& out) {
@@ -100,6 +92,8 @@ int Parse(const std::vector<std::string>& args, Options& options) {
             ++i;
         } else if (arg == "--backend" && hasValue && IsEndpoint(args[i + 1])) {
             options.backend = args[++i];
+        } else if (arg == "--connect" && hasValue && IsEndpoint(args[i + 1])) {
+            options.connect = args[++i];
         } else if (arg == "--device-id" && hasValue && !args[i + 1].empty()) {
             options.deviceId = args[++i];
         } else if (arg == "-batchmode") {
@@ -143,6 +137,30 @@ bool WaitForSignIn(float delta, std::chrono::seconds limit) {
     return false;
 }
 
+// Joins the game server and runs frames in real time until the time is up or the connection ends.
+int PlayMatch(const Options& options, float delta) {
+    auto* connectorObject = Engine::GameObject::Create("GameServerConnector");
+    auto* connector = connectorObject->AddComponent<Vorn::Networking::GameServerConnector>();
+    connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
+    connector->Connect(options.connect);
+    Vorn::Client::MatchWatch watch(options.connect);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
+    // The transport would keep trying for half a minute; a server that does not answer by then is not there.
+    const auto connectLimit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline && !watch.Ended()) {
+        Engine::Application::Step(delta);
+        watch.Sample();
+        if (!watch.Connected() && !watch.Ended() && std::chrono::steady_clock::now() > connectLimit) {
+            watch.GiveUp("no answer from " + options.connect);
+        }
+        std::this_thread::sleep_for(std::chrono::duration<float>(delta));
+    }
+    watch.PrintSummary();
+    Engine::Application::Quit();
+    Engine::Application::Shutdown();
+    return watch.Ended() ? 3 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -160,22 +178,7 @@ int main(int argc, char** argv) {
     Engine::Application::SetCommandLine(args);
     SharedUtility::InstallEngineSeams();
     SharedUtility::SecurePrefsSettings::Load();
-    Engine::RegisterEngineTypes();
-    Netcode::RegisterNetcodeTypes();
-    SharedUtility::RegisterFoundationCoreTypes();
-    SharedUtility::RegisterFoundationAssetTypes();
-    SharedUtility::RegisterFoundationGameplayTypes();
-    Vorn::Game::RegisterStorageTypes();
-    Vorn::Networking::RegisterNetplayTypes();
-    Vorn::Character::RegisterHeroTypes();
-    Vorn::Gameplay::RegisterMatchTypes();
-    Vorn::Gameplay::RegisterArenaTypes();
-    Vorn::Gameplay::RegisterBotTypes();
-    Vorn::Gameplay::InstallNetplayHooks();
-    Vorn::UI::RegisterLocalizationTypes();
-    Vorn::UI::RegisterUITypes();
-    Vorn::UI::RegisterSoundTypes();
-    Vorn::Networking::RegisterOnlineTypes();
+    Vorn::Apps::RegisterGameTypes();
     if (!options.backend.empty()) {
         const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},
                                                  {"parameters", nlohmann::ordered_json::object()}};
@@ -206,6 +209,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         ReportSignIn(*Vorn::Networking::LumioManager::Inst(), newAccount);
+    }
+    if (!options.connect.empty()) {
+        return PlayMatch(options, delta);
     }
     Engine::Application::StepFor(static_cast<float>(options.seconds), delta);
 

@@ -3,7 +3,11 @@
 // the other requests; the core refuses everyone else.
 
 #include "backend/progress/ProgressService.h"
+#include "lumio/schema/PushMessages.h"
 #include "lumio/schema/SessionMessages.h"
+#include "models/utility/Logger.h"
+
+#include <string>
 
 namespace Lumio::Backend::Progress {
 
@@ -20,6 +24,20 @@ Shared::Messages::TitleCombinedDataMessage CombinedData(const Content& content, 
         data.titleData = content.titleData;
     }
     return data;
+}
+
+std::string StateName(Q::AllocationState state) {
+    switch (state) {
+    case Q::AllocationState::Scheduled:
+        return "Scheduled";
+    case Q::AllocationState::Ready:
+        return "Ready";
+    case Q::AllocationState::Allocated:
+        return "Allocated";
+    case Q::AllocationState::Shutdown:
+        return "Shutdown";
+    }
+    return std::to_string(static_cast<int>(state));
 }
 
 } // namespace
@@ -55,10 +73,35 @@ void ProgressService::RegisterGameServers() {
             }
             ctx.AfterCommit([this, serverId = host_.GameServerId(ctx.Connection()), reported = *state] {
                 serverStates_[serverId] = reported;
+                Utility::Logger::Info("Game server " + serverId + " state " + StateName(reported));
             });
             return Q::OkResponse::Ok();
         },
         gameServer);
+
+    // A game server's players joining and leaving its match: recorded in the log only.
+    host_.HandleMessage<Shared::Messages::UserConnectedMessage>(
+        [this](RequestContext& ctx, const Shared::Messages::UserConnectedMessage& message)
+            -> std::variant<std::monostate, Failure> {
+            if (!host_.IsGameServer(ctx.Connection())) {
+                return Failure::Unauthorized("Not a game server");
+            }
+            Utility::Logger::Info("Game server " + host_.GameServerId(ctx.Connection()) + " user connected " +
+                                  message.userID.value_or("") + " ticket " + message.ticket.value_or(""));
+            return std::monostate{};
+        },
+        false);
+    host_.HandleMessage<Shared::Messages::UserDisconnectedMessage>(
+        [this](RequestContext& ctx, const Shared::Messages::UserDisconnectedMessage& message)
+            -> std::variant<std::monostate, Failure> {
+            if (!host_.IsGameServer(ctx.Connection())) {
+                return Failure::Unauthorized("Not a game server");
+            }
+            Utility::Logger::Info("Game server " + host_.GameServerId(ctx.Connection()) +
+                                  " user disconnected " + message.userID.value_or(""));
+            return std::monostate{};
+        },
+        false);
 
     host_.Handle<Q::GameServerGetPlayerGameplayDataRequest, Q::GameServerGetPlayerGameplayDataResponse>(
         [](RequestContext& ctx, const Q::GameServerGetPlayerGameplayDataRequest& request)

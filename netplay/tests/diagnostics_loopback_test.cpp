@@ -14,9 +14,12 @@
 #include "netplay/ServerLog.h"
 #include "netplay/ServerTelemetry.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace Vorn::Networking {
@@ -173,6 +176,34 @@ TEST(DeveloperChannelSettingsTest, TheShippedSettingsKeepTheChannelShut) {
     EXPECT_FALSE(settings->enabled);
     EXPECT_EQ(settings->allowedAddresses, std::vector<std::string>{"127.0.0.1"});
     EXPECT_EQ(DeveloperChannel::Open(), nullptr);
+}
+
+TEST(DeveloperChannelSettingsTest, TheProcessSwitchTakesTheAssetsPlace) {
+    Engine::Testing::EngineScope engine;
+    const auto root =
+        std::filesystem::temp_directory_path() / ("developer-switch-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Settings");
+    std::ofstream(root / "Settings/DeveloperChannel.json")
+        << R"({"asset": "Vorn.Networking.DeveloperChannelSettings", "fields": {"enabled": true,
+              "allowedAddresses": ["127.0.0.1"]}})";
+    Engine::Resources::SetRoot(root.string());
+    struct Case {
+        std::optional<DeveloperChannel::Switch> processSwitch;
+        bool opens;
+    };
+    const Case cases[] = {
+        {std::nullopt, true},                                    // the asset decides
+        {DeveloperChannel::Switch{false, {"127.0.0.1"}}, false}, // off, though the asset says on
+        {DeveloperChannel::Switch{true, {"127.0.0.1"}}, true},
+    };
+    for (const Case& c : cases) {
+        DeveloperChannel::SetSwitch(c.processSwitch);
+        EXPECT_EQ(DeveloperChannel::Open() != nullptr, c.opens);
+        DeveloperChannel::Close();
+    }
+    DeveloperChannel::SetSwitch(std::nullopt);
+    Engine::Resources::SetRoot("assets/Resources");
+    std::filesystem::remove_all(root);
 }
 
 TEST(ServerLogTest, ReceivedLinesPrintWithTheServerPrefix) {

@@ -7,9 +7,12 @@
 #include "lumio/messaging/TcpClientTransport.h"
 #include "lumio/schema/GameServerMessages.h"
 #include "lumio/schema/SessionMessages.h"
+#include "models/utility/Logger.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Lumio::Backend::Progress {
 namespace {
@@ -161,6 +164,29 @@ TEST_F(GameServerTest, ASignedInServerReportsItsStateAndReadsPlayersAndTitleData
     ASSERT_TRUE(own.PumpUntil([&] { return titles.has_value(); }));
     EXPECT_FALSE(titles->combinedData->catalog) << "neither part was asked for";
     EXPECT_FALSE(titles->combinedData->titleData);
+}
+
+TEST_F(GameServerTest, ItsPlayersJoiningAndLeavingAndItsStatesAreLogged) {
+    std::vector<std::string> lines;
+    Utility::Logger::SetSink([&lines](Utility::LogType, std::string_view message) {
+        if (message.find("Game server ") != std::string_view::npos) {
+            lines.emplace_back(message);
+        }
+    });
+    const std::int32_t connection = Connect(*server);
+    ASSERT_EQ(LogIn(*server), 0);
+    const std::string id = own.host.GameServerId(connection);
+    EXPECT_TRUE(server->Data.SendUserConnectedMessage("P7", "T7"));
+    EXPECT_TRUE(server->Data.SendUserDisconnectedMessage("P7"));
+    Q::GameServerState ready;
+    ready.allocationState = Q::AllocationState::Ready;
+    server->Data.UpdateState(ready, {}, {});
+    EXPECT_TRUE(own.PumpUntil([&] { return lines.size() >= 3; }));
+    Utility::Logger::Reset();
+    const std::vector<std::string> expected = {"Game server " + id + " user connected P7 ticket T7",
+                                               "Game server " + id + " user disconnected P7",
+                                               "Game server " + id + " state Ready"};
+    EXPECT_EQ(lines, expected);
 }
 
 class PlayerConnectionTest : public Backend::Testing::BackendFixture {

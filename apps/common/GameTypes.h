@@ -1,0 +1,10 @@
+#pragma once
+// What every program of the game registers before its first scene: the component and asset types of each
+// folder, the match's hooks into the networking layer and the templates the match spawns. Call once, after
+// the engine seams are installed.
+
+namespace Vorn::Apps {
+
+void RegisterGameTypes();
+
+} // namespace Vorn::Apps

@@ -1,0 +1,446 @@
+// vorn-server run as a program beside the stand-in backend hosted here, with vorn-client joining it:
+// exit codes, the backend sign-in and the orderly stop, and admission from the roster only.
+
+#include "apps/vorn-server/tests/ChildProcess.h"
+#include "backend/core/testing/BackendFixture.h"
+#include "backend/server/LumioBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Testing.h"
+#include "models/utility/Logger.h"
+#include "netcode/NetworkClient.h"
+#include "netplay/CommunicationChannel.h"
+#include "netplay/DeveloperChannel.h"
+#include "netplay/DiagnosticChannels.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <netinet/in.h>
+#include <random>
+#include <regex>
+#include <sys/socket.h>
+#include <thread>
+
+namespace Vorn::Server::Testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Sanitized builds start and stop the programs several times slower.
+std::chrono::milliseconds Allowance(int seconds) {
+    const char* ci = std::getenv("CI");
+    const int factor = ci != nullptr && std::string(ci) == "true" ? 3 : 1;
+    return std::chrono::milliseconds(seconds * 1000 * factor);
+}
+
+class ServerProcessTest : public ::testing::Test {
+protected:
+    ServerProcessTest() {
+        std::random_device seed;
+        folder = std::filesystem::temp_directory_path() / ("vorn-server-test-" + std::to_string(seed()));
+        std::filesystem::create_directories(folder / "empty");
+        std::filesystem::create_directories(folder / "broken/assets/Scenes");
+        std::ofstream(folder / "broken/assets/Scenes/build.json") << "{\"scenes\": [\"Broken\"]}";
+        std::ofstream(folder / "broken/assets/Scenes/Broken.json") << "{\"objects\": [{\"name\": ";
+        WriteProof(ProofPath(), "game server proof of the process tests");
+        WriteProof(folder / "wrong-proof.json", "not the deployment's proof");
+
+        Lumio::Utility::Logger::SetSink(
+            [this](Lumio::Utility::LogType, std::string_view line) { backendLog.emplace_back(line); });
+        Lumio::Backend::LumioBackendConfig config{folder / "backend.sqlite",
+                                                  Lumio::Backend::Testing::TestSettings()};
+        config.settings.gameServerSignIn = Lumio::Utility::SignInHashSettings::Load(ProofPath()).Value();
+        auto created = Lumio::Backend::LumioBackend::Create(config);
+        if (created) {
+            backend = std::move(created).Value();
+            started = backend->Start(0, "127.0.0.1");
+        }
+    }
+    ~ServerProcessTest() override {
+        backend.reset();
+        Lumio::Utility::Logger::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::filesystem::path ProofPath() const { return folder / "proof.json"; }
+    std::string Backend() const { return "127.0.0.1:" + std::to_string(backend->Port()); }
+
+    static void WriteProof(const std::filesystem::path& path, const std::string& secret) {
+        std::ofstream(path) << "{\"multiplier\": 131, \"modulus\": 1000000007, \"secret\": \"" << secret
+                            << "\", \"alphabet\": \"ABCDEFGHJKLMNPQRSTUVWXYZ23456789\"}";
+    }
+
+    // Pumps the backend and reads the programs until `done` or the time-out.
+    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                 std::initializer_list<ChildProcess*> children) {
+        const auto deadline = Clock::now() + limit;
+        while (Clock::now() < deadline) {
+            if (backend) {
+                backend->Update();
+            }
+            for (ChildProcess* child : children) {
+                child->Poll();
+            }
+            if (done()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
+    std::unique_ptr<ChildProcess> Server(const std::vector<std::string>& args,
+                                         std::map<std::string, std::string> environment = {},
+                                         const std::filesystem::path& directory = {}) {
+        environment.emplace("XDG_DATA_HOME", (folder / "server-data").string());
+        return std::make_unique<ChildProcess>(VORN_SERVER_PROGRAM, args, environment, directory);
+    }
+
+    std::unique_ptr<ChildProcess> Client(const std::string& deviceId, const std::vector<std::string>& more,
+                                         const std::filesystem::path& directory = {}) {
+        std::vector<std::string> args{"--no-window", "--backend", Backend(), "--device-id", deviceId};
+        args.insert(args.end(), more.begin(), more.end());
+        return std::make_unique<ChildProcess>(
+            VORN_CLIENT_PROGRAM, args,
+            std::map<std::string, std::string>{{"XDG_DATA_HOME", (folder / ("client-" + deviceId)).string()}},
+            directory);
+    }
+
+    // The stop signal ends the server with 0 within the time an orderly stop takes (2 s, slower under the
+    // sanitizers); `other` is read meanwhile.
+    void StopServer(ChildProcess& server, int signal, ChildProcess* other = nullptr) {
+        server.Signal(signal);
+        const auto signalled = Clock::now();
+        ChildProcess* reading = other != nullptr ? other : &server;
+        ASSERT_TRUE(WaitFor([&] { return server.ExitCode().has_value(); }, Allowance(10), {&server, reading}))
+            << server.err;
+        EXPECT_LE(Clock::now() - signalled, Allowance(2));
+        EXPECT_EQ(*server.ExitCode(), 0) << server.err;
+    }
+
+    // The server's port once it says it listens; 0 when it did not.
+    int PortOf(ChildProcess& server) {
+        static constexpr std::string_view kListening = "vorn-server: listening on port ";
+        WaitFor([&] { return server.out.find('\n') != std::string::npos || server.ExitCode(); },
+                Allowance(30), {&server});
+        const auto at = server.out.find(kListening);
+        return at == std::string::npos ? 0 : std::stoi(server.out.substr(at + kListening.size()));
+    }
+
+    // Signs the device in once and returns its player id.
+    std::string PlayerIdOf(const std::string& deviceId) {
+        auto client = Client(deviceId, {"--seconds", "0"});
+        static constexpr std::string_view kSignedIn = "signed in as player ";
+        WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(30), {client.get()});
+        const auto at = client->out.find(kSignedIn);
+        if (at == std::string::npos) {
+            return {};
+        }
+        const std::string rest = client->out.substr(at + kSignedIn.size());
+        return rest.substr(0, rest.find_first_of(" \n"));
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Lumio::Backend::LumioBackend> backend;
+    bool started = false;
+    std::vector<std::string> backendLog;
+};
+
+TEST_F(ServerProcessTest, BadSettingsMissingContentAndUnusableProofsStopWithTheirExitCodes) {
+    ASSERT_TRUE(started);
+    // A UDP port held without address reuse: the server cannot bind it.
+    const int held = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    socklen_t length = sizeof(address);
+    ::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string heldPort = std::to_string(ntohs(address.sin_port));
+
+    struct Case {
+        std::vector<std::string> args;
+        std::map<std::string, std::string> environment;
+        std::string directory; // under the test folder; empty: the repository
+        int code;
+        std::string error;
+    };
+    const std::string proof = ProofPath().string();
+    const std::string notAProof = (folder / "empty").string();
+    const std::vector<Case> cases = {
+        {{"--port", "abc"}, {}, "", 2, "usage: vorn-server"},
+        {{"--no-such-flag"}, {}, "", 2, "unknown argument '--no-such-flag'"},
+        {{}, {{"FRAME_RATE", "fast"}}, "", 2, "bad value for FRAME_RATE (environment)"},
+        {{"--port", heldPort}, {}, "", 3, "port " + heldPort + " cannot be opened"},
+        {{"--port", "0"}, {}, "empty", 4, "no arena"},
+        {{"--port", "0"}, {}, "broken", 4, "the arena 'Broken' did not load"},
+        {{"--port", "0", "--backend", Backend()}, {}, "", 5, "BACKEND is set but GAME_SERVER_PROOF is not"},
+        {{"--port", "0", "--backend", Backend()},
+         {{"GAME_SERVER_PROOF", notAProof}},
+         "",
+         5,
+         "GAME_SERVER_PROOF does not name a usable proof file"},
+    };
+    for (const Case& c : cases) {
+        auto server = Server(c.args, c.environment,
+                             c.directory.empty() ? std::filesystem::path{} : folder / c.directory);
+        ASSERT_TRUE(server->Started());
+        ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(30), {server.get()}))
+            << c.error;
+        EXPECT_EQ(*server->ExitCode(), c.code) << c.error << "\n" << server->err;
+        EXPECT_NE(server->err.find(c.error), std::string::npos) << server->err;
+        EXPECT_EQ(server->err.find(notAProof), std::string::npos) << "the proof setting is never echoed";
+        EXPECT_EQ(server->out.find("listening"), std::string::npos);
+    }
+    ::close(held);
+}
+
+TEST_F(ServerProcessTest, TheServerSignsInReportsReadyAndStopsOnSigtermReportingShutdown) {
+    ASSERT_TRUE(started);
+    auto server = Server({"--port", "0", "--backend", Backend(), "--game-server-proof", ProofPath().string()},
+                         {{"ASSIGNED_TICKETS", "T-1,T-2"}});
+    ASSERT_GT(PortOf(*server), 0) << server->err;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return server->err.find("GS Lumio Client authenticated") != std::string::npos &&
+                   server->err.find("Cluster Set Ready") != std::string::npos;
+        },
+        Allowance(30), {server.get()}))
+        << server->err;
+    EXPECT_EQ(server->out.find("\n"), server->out.size() - 1)
+        << "one line on standard output: " << server->out;
+
+    StopServer(*server, SIGTERM);
+    WaitFor([&] { return false; }, std::chrono::milliseconds(200), {});
+
+    std::vector<std::string> states;
+    for (const std::string& line : backendLog) {
+        if (const auto at = line.find(" state ");
+            line.starts_with("Game server ") && at != std::string::npos) {
+            states.push_back(line.substr(at + 7));
+        }
+    }
+    const std::vector<std::string> expected = {"Scheduled", "Ready", "Shutdown"};
+    EXPECT_EQ(states, expected);
+    EXPECT_NE(server->err.find("Destroying tickets : [\"T-1\",\"T-2\"]"), std::string::npos) << server->err;
+    EXPECT_EQ(server->err.find("game server proof of the process tests"), std::string::npos);
+}
+
+TEST_F(ServerProcessTest, AnAssignedPlayerJoinsAMatchFilledWithBotsAndIsToldOfTheShutdown) {
+    ASSERT_TRUE(started);
+    const std::string player = PlayerIdOf("match-player");
+    ASSERT_FALSE(player.empty());
+    auto server = Server({"--port", "0", "--backend", Backend()},
+                         {{"GAME_SERVER_PROOF", ProofPath().string()}, {"ASSIGNED_USERS", player}});
+    const int port = PortOf(*server);
+    ASSERT_GT(port, 0) << server->err;
+    ASSERT_TRUE(WaitFor([&] { return server->err.find("Cluster Set Ready") != std::string::npos; },
+                        Allowance(30), {server.get()}))
+        << server->err;
+
+    auto client =
+        Client("match-player", {"--seconds", "120", "--connect", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_TRUE(WaitFor(
+        [&] { return client->out.find("match status Active") != std::string::npos || client->ExitCode(); },
+        Allowance(60), {client.get(), server.get()}))
+        << client->out << client->err << server->err;
+    ASSERT_FALSE(client->ExitCode().has_value()) << client->out << client->err;
+
+    StopServer(*server, SIGTERM, client.get());
+    ASSERT_TRUE(WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(10), {client.get()}));
+    EXPECT_EQ(*client->ExitCode(), 3) << client->out;
+    EXPECT_NE(client->out.find("match endpoint 127.0.0.1:" + std::to_string(port) + " scene Rooftop"),
+              std::string::npos)
+        << client->out;
+    EXPECT_NE(client->out.find("match disconnect Server is shutting down"), std::string::npos) << client->out;
+    std::smatch summary;
+    const std::regex line("match controller (\\d+) team (\\d+) status (\\w+) records (\\d+)");
+    ASSERT_TRUE(std::regex_search(client->out, summary, line)) << client->out;
+    EXPECT_GE(std::stoi(summary[1]), 1);
+    EXPECT_TRUE(summary[2] == "1" || summary[2] == "2") << summary[2];
+    EXPECT_EQ(summary[3], "Active");
+    EXPECT_EQ(summary[4], "6") << "the player and five bots";
+
+    WaitFor([&] { return false; }, std::chrono::milliseconds(200), {});
+    const auto logged = [&](const std::string& text) {
+        return std::any_of(backendLog.begin(), backendLog.end(),
+                           [&](const std::string& entry) { return entry.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged(" user connected " + player));
+    EXPECT_TRUE(logged(" user disconnected " + player));
+}
+
+TEST_F(ServerProcessTest, AnInitialSceneBringsAJoiningClientIntoThatArena) {
+    ASSERT_TRUE(started);
+    const std::string player = PlayerIdOf("scene-player");
+    ASSERT_FALSE(player.empty());
+    auto server = Server({"--port", "0", "--backend", Backend(), "--game-server-proof", ProofPath().string()},
+                         {{"INITIAL_SCENE", "ConcretePark"}, {"ASSIGNED_USERS", player}});
+    const int port = PortOf(*server);
+    ASSERT_GT(port, 0) << server->err;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return server->err.find("Switched scene ConcretePark") != std::string::npos &&
+                   server->err.find("Cluster Set Ready") != std::string::npos;
+        },
+        Allowance(30), {server.get()}))
+        << "the backend sign-in outlives the switch: " << server->err;
+
+    auto client =
+        Client("scene-player", {"--seconds", "3", "--connect", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_TRUE(
+        WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(60), {client.get(), server.get()}))
+        << client->err;
+    EXPECT_EQ(*client->ExitCode(), 0) << client->out << client->err;
+    EXPECT_NE(client->out.find("scene ConcretePark"), std::string::npos) << client->out;
+    EXPECT_EQ(server->err.find("Switched scene", server->err.find("Switched scene") + 1), std::string::npos)
+        << "the server switches once: " << server->err;
+    StopServer(*server, SIGTERM);
+}
+
+TEST_F(ServerProcessTest, AnAllocationWithAModeAndSceneMovesTheServerToThatArena) {
+    auto server = Server({"--port", "0", "--allocate-mode", "brawl", "--allocate-scene", "ConcretePark"});
+    ASSERT_GT(PortOf(*server), 0) << server->err;
+    ASSERT_TRUE(WaitFor([&] { return server->err.find("Switched scene ConcretePark") != std::string::npos; },
+                        Allowance(30), {server.get()}))
+        << server->err;
+    const auto ready = server->err.find("Allocation state Ready");
+    const auto allocated = server->err.find("Allocation state Allocated");
+    ASSERT_NE(allocated, std::string::npos) << server->err;
+    EXPECT_LT(ready, allocated);
+    StopServer(*server, SIGTERM);
+}
+
+// A developer client in this process: it asks the server to register it and hears the answer.
+struct DeveloperProbe : Networking::IClientDeveloperListener {
+    std::vector<bool> answers;
+    bool IsClientListening(Networking::DeveloperMessageType type) override {
+        return type == Networking::DeveloperMessageType::ServerBooleanResponse;
+    }
+    void OnClientReceive(Netcode::NetworkConnection&, Networking::DeveloperMessage& message) override {
+        answers.push_back(message.args && message.args->size() == 1 && (*message.args)[0] == 1);
+    }
+};
+
+TEST_F(ServerProcessTest, TheDeveloperStreamAdmitsAllowListedAddressesOnlyWhenSwitchedOn) {
+    struct Case {
+        const char* stream;
+        const char* addresses;
+        std::optional<bool> answer; // none: no developer channel answers at all
+    };
+    const Case cases[] = {
+        {"on", "127.0.0.1", true},
+        {"on", "10.1.2.3", false},
+        {"off", "127.0.0.1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto server =
+            Server({"--port", "0", "--developer-stream", c.stream, "--developer-addresses", c.addresses});
+        const int port = PortOf(*server);
+        ASSERT_GT(port, 0) << server->err;
+
+        Engine::Testing::EngineScope engine;
+        Netcode::NetworkClient client;
+        Networking::DeveloperChannelSettings clientSide;
+        clientSide.enabled = true;
+        ASSERT_NE(Networking::DeveloperChannel::Open(clientSide), nullptr);
+        Networking::DiagnosticChannels::Listen(nullptr, &client);
+        DeveloperProbe probe;
+        Networking::DeveloperChannel::Register(&probe);
+        const auto step = [&](const std::function<bool()>& done, std::chrono::milliseconds limit) {
+            const auto deadline = Clock::now() + limit;
+            while (Clock::now() < deadline && !done()) {
+                Engine::Application::Step(1.0f / 60.0f);
+                server->Poll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return done();
+        };
+        ASSERT_TRUE(client.Connect("127.0.0.1", static_cast<std::uint16_t>(port)));
+        ASSERT_TRUE(step([&] { return client.isConnected(); }, Allowance(10)));
+        ASSERT_TRUE(Networking::DeveloperChannel::ClientSendRegisterMessage(&client));
+        step([&] { return !probe.answers.empty(); }, Allowance(2));
+        if (c.answer) {
+            ASSERT_EQ(probe.answers.size(), 1u) << c.stream << " " << c.addresses;
+            EXPECT_EQ(probe.answers[0], *c.answer) << c.addresses;
+        } else {
+            EXPECT_TRUE(probe.answers.empty()) << "the switch is off";
+        }
+        client.Disconnect();
+        Networking::DeveloperChannel::Close();
+        Networking::CommunicationChannel<Networking::DeveloperMessage>::Reset();
+        StopServer(*server, SIGTERM);
+    }
+}
+
+TEST_F(ServerProcessTest, ASecondSignalEndsTheOrderlyStopAtOnce) {
+    ASSERT_TRUE(started);
+    auto server =
+        Server({"--port", "0", "--backend", Backend(), "--game-server-proof", ProofPath().string()});
+    ASSERT_GT(PortOf(*server), 0) << server->err;
+    ASSERT_TRUE(WaitFor([&] { return server->err.find("Cluster Set Ready") != std::string::npos; },
+                        Allowance(30), {server.get()}));
+    server->Signal(SIGTERM);
+    // The backend manager holds the quit back for its clean-up; the second signal does not wait for it.
+    ASSERT_TRUE(WaitFor([&] { return server->err.find("Stop signal received") != std::string::npos; },
+                        Allowance(10), {server.get()}));
+    server->Signal(SIGINT);
+    ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(10), {server.get()}));
+    EXPECT_EQ(*server->ExitCode(), 128 + SIGINT) << server->err;
+}
+
+TEST_F(ServerProcessTest, ALostBackendStopsTheServerWithFive) {
+    ASSERT_TRUE(started);
+    auto server =
+        Server({"--port", "0", "--backend", Backend(), "--game-server-proof", ProofPath().string()});
+    ASSERT_GT(PortOf(*server), 0) << server->err;
+    ASSERT_TRUE(WaitFor([&] { return server->err.find("Cluster Set Ready") != std::string::npos; },
+                        Allowance(30), {server.get()}))
+        << server->err;
+    backend.reset();
+    ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(20), {server.get()}))
+        << server->err;
+    EXPECT_EQ(*server->ExitCode(), 5) << server->err;
+    EXPECT_NE(server->err.find("the backend connection was lost"), std::string::npos) << server->err;
+}
+
+TEST_F(ServerProcessTest, AWrongProofIsRefusedByTheBackendAndExitsFive) {
+    ASSERT_TRUE(started);
+    auto server = Server({"--port", "0", "--backend", Backend()},
+                         {{"GAME_SERVER_PROOF", (folder / "wrong-proof.json").string()}});
+    ASSERT_TRUE(WaitFor([&] { return server->ExitCode().has_value(); }, Allowance(40), {server.get()}))
+        << server->err;
+    EXPECT_EQ(*server->ExitCode(), 5) << server->err;
+    EXPECT_NE(server->err.find("the backend refused the game-server log-in"), std::string::npos)
+        << server->err;
+    EXPECT_EQ(server->err.find("not the deployment's proof"), std::string::npos);
+}
+
+TEST_F(ServerProcessTest, APlayerOffTheRosterIsKickedWithItsReasonWhileTheServerRuns) {
+    ASSERT_TRUE(started);
+    const std::string player = PlayerIdOf("roster-outsider");
+    ASSERT_FALSE(player.empty());
+    auto server = Server({"--port", "0"}, {{"ASSIGNED_USERS", "SOMEONE-ELSE"}});
+    const int port = PortOf(*server);
+    ASSERT_GT(port, 0) << server->err;
+
+    auto client =
+        Client("roster-outsider", {"--seconds", "30", "--connect", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_TRUE(
+        WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(60), {client.get(), server.get()}))
+        << client->err;
+    EXPECT_EQ(*client->ExitCode(), 3) << client->out << client->err;
+    EXPECT_NE(client->out.find("match disconnect Player is not on the match roster: playerID " + player),
+              std::string::npos)
+        << client->out;
+    EXPECT_FALSE(server->ExitCode().has_value()) << server->err;
+
+    StopServer(*server, SIGINT);
+}
+
+} // namespace
+} // namespace Vorn::Server::Testing
