@@ -13,7 +13,6 @@
 #include "hero/Hero.h"
 #include "hero/RagdollState.h"
 #include "hero/StatusHandler.h"
-#include "netplay/NetworkCharacter.h"
 
 #include <optional>
 
@@ -23,11 +22,6 @@ using PhysicsUtility::BodyOrgan;
 using PhysicsUtility::InteractableObject;
 
 namespace {
-
-std::uint8_t TeamOf(Hero& hero) {
-    Networking::NetworkCharacter* character = hero.Character();
-    return character != nullptr ? character->TeamID() : 0;
-}
 
 Engine::Vector3 BoundsCentre(const InteractableObject& object) {
     if (object.coll != nullptr) {
@@ -170,8 +164,8 @@ void BodyPartController::ReceiveDamage(const DamageInfo& info) {
     if (owner == nullptr || !owner->IsActive() || rigid == nullptr || owner->Status() == nullptr) {
         return;
     }
-    const std::uint8_t team = TeamOf(*owner);
-    if (info.aggressor != nullptr && team != 0 && TeamOf(*info.aggressor) == team) {
+    const std::uint8_t team = BodyParts::TeamOf(*owner);
+    if (info.aggressor != nullptr && team != 0 && BodyParts::TeamOf(*info.aggressor) == team) {
         return;
     }
     StatusHandler& status = *owner->Status();

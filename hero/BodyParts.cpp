@@ -18,11 +18,6 @@ using PhysicsUtility::InteractableObject;
 
 namespace {
 
-std::uint8_t HeroTeamId(Hero& hero) {
-    Networking::NetworkCharacter* character = hero.Character();
-    return character != nullptr ? character->TeamID() : 0;
-}
-
 LiftedByInfo* HeroLiftedBy(Hero& hero) {
     StatusHandler* status = hero.Status();
     return status != nullptr ? &status->LiftedBy : nullptr;
@@ -36,6 +31,11 @@ bool HeroIsUnconscious(Hero& hero) {
 } // namespace
 
 BodyParts::~BodyParts() = default;
+
+std::uint8_t BodyParts::TeamOf(const Hero& hero) {
+    Networking::NetworkCharacter* character = hero.Character();
+    return character != nullptr ? character->TeamID() : 0;
+}
 
 void BodyParts::Setup(Hero* owner, Engine::Transform* physicsParent) {
     hero = owner;
@@ -77,8 +77,8 @@ bool BodyParts::IsEnemyBodyPart(InteractableObject* held) const {
     if (part == nullptr || part->hero.Get() == nullptr || hero.Get() == nullptr) {
         return false;
     }
-    const std::uint8_t own = HeroTeamId(*hero.Get());
-    return own != 0 && HeroTeamId(*part->hero.Get()) != own;
+    const std::uint8_t own = TeamOf(*hero.Get());
+    return own != 0 && TeamOf(*part->hero.Get()) != own;
 }
 
 void BodyParts::AttachJoint(HandSide side, Engine::GameObject* handObject, Engine::Rigidbody* rigidBody,

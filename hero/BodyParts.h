@@ -8,6 +8,7 @@
 #include "hero/HandSide.h"
 #include "hero/HumanoidBodyParts.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -44,6 +45,9 @@ public:
     Engine::Ref<Engine::Component> rightGrabComponent;
 
     std::vector<BodyPartController*> Controllers;
+
+    /// The hero's team id (0 without a networked character); heroes of one non-zero team are friends.
+    static std::uint8_t TeamOf(const Hero& hero);
 
     /// Builds the body under physicsParent and sets its damage receivers up for the hero; once.
     virtual void Setup(Hero* owner, Engine::Transform* physicsParent);
