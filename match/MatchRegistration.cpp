@@ -6,6 +6,7 @@
 #include "engine/math/Bounds.h"
 #include "match/GameplayManager.h"
 #include "match/GameplaySettings.h"
+#include "match/MatchBackendManager.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerBackendData.h"
@@ -201,6 +202,7 @@ void RegisterMatchTypes() {
         Engine::ComponentType::Of<PlayerData>();
         Engine::ComponentType::Of<PlayerBackendData>();
         Engine::ComponentType::Of<GameplayManager>();
+        Engine::ComponentType::Of<MatchBackendManager>();
         // Every arena carries the dedicated-server services; on phones and in tests they remove themselves.
         Engine::ComponentType::Of<Networking::ClusterManager>();
         Engine::ComponentType::Of<Networking::GSLumioManager>();

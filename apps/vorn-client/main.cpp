@@ -24,6 +24,7 @@
 #include "online/LumioAuth.h"
 #include "online/LumioManager.h"
 #include "online/OnlineTypes.h"
+#include "presentation/PresentationRegistration.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
     Vorn::Networking::RegisterNetplayTypes();
     Vorn::Character::RegisterHeroTypes();
     Vorn::Gameplay::RegisterMatchTypes();
+    Vorn::Gameplay::RegisterPresentationTypes();
     Vorn::UI::RegisterLocalizationTypes();
     Vorn::UI::RegisterUITypes();
     Vorn::UI::RegisterSoundTypes();

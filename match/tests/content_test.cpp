@@ -16,6 +16,7 @@
 #include "hero/StatusHandler.h"
 #include "match/GameplayManager.h"
 #include "match/GameplaySettings.h"
+#include "match/MatchBackendManager.h"
 #include "match/MatchRegistration.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
@@ -26,6 +27,8 @@
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
+#include "presentation/FinalResultUI.h"
+#include "presentation/PresentationRegistration.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -45,6 +48,8 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
+        // The arena holds the result screen's receiver too.
+        RegisterPresentationTypes();
         Engine::Resources::SetRoot("assets/Resources");
     }
     const GameplaySettings* Settings() {
@@ -147,6 +152,8 @@ TEST_F(ContentTest, RooftopSceneHasThreeSpawnPointsPerTeam) {
     }
     EXPECT_EQ(perTeam, (std::map<int, int>{{1, 3}, {2, 3}}));
     EXPECT_NE(Engine::FindObjectOfType<Engine::Camera>(), nullptr);
+    EXPECT_NE(Engine::FindObjectOfType<MatchBackendManager>(), nullptr);
+    EXPECT_NE(Engine::FindObjectOfType<FinalResultUI>(), nullptr);
 }
 
 } // namespace
