@@ -2,6 +2,11 @@
 
 namespace Vorn::Gameplay {
 
+RarityTable DefaultBotRarities() {
+    using Lumio::Shared::Models::Rarity;
+    return RarityTable({Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary}, {50, 25, 15, 10});
+}
+
 std::string GameModeSettings::Id() const {
     switch (mode) {
     case GameplayMode::Brawl:

@@ -3,6 +3,8 @@
 // gameplay settings asset), and the reward record they carry.
 
 #include "match/MatchTypes.h"
+#include "models/Rarity.h"
+#include "models/utility/RandomDrop.h"
 
 #include <cstdint>
 #include <string>
@@ -25,6 +27,12 @@ struct GameplayRewardCollection {
     std::vector<GameplayReward> mvpBonus;
 };
 
+/// Weighted rarities of the heroes drawn for bots.
+using RarityTable = Lumio::Utility::RandomDrop<Lumio::Shared::Models::Rarity>;
+
+/// Common 50, Rare 25, Epic 15, Legendary 10.
+RarityTable DefaultBotRarities();
+
 struct GameModeSettings {
     GameplayMode mode = GameplayMode::Brawl;
     InvalidMatchAction maxWaitTimeElapsedAction = InvalidMatchAction::KillServer;
@@ -44,6 +52,11 @@ struct GameModeSettings {
     MatchStatus whenCollectSuperEnergy = MatchStatus::Active;
     float respawnDelay = 15.0f;
     bool persistantCharacterEnergy = true;
+    /// The bots' hero rarities, by the rarest hero among the humans.
+    RarityTable aiRarityForCommonPlayer = DefaultBotRarities();
+    RarityTable aiRarityForRarePlayer = DefaultBotRarities();
+    RarityTable aiRarityForEpicPlayer = DefaultBotRarities();
+    RarityTable aiRarityForLegendaryPlayer = DefaultBotRarities();
     GameFinishCause causesToFinish = GameFinishCause::MaxDuration;
     TargetScoreOptions targetScoreOptions = TargetScoreOptions::None;
     double MaxDuration = 300.0;

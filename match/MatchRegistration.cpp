@@ -5,6 +5,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/math/Bounds.h"
 #include "match/GameplayManager.h"
+#include "match/GameplayOptions.h"
 #include "match/GameplaySettings.h"
 #include "match/MatchBackendManager.h"
 #include "match/ModeEventsBase.h"
@@ -40,6 +41,27 @@ const ValueType& DescribeValue(const Bounds*) {
 }
 
 } // namespace Engine
+
+namespace Lumio::Shared::Models {
+
+static const Engine::EnumTable& DescribeEnum(Rarity) {
+    static const Engine::EnumTable table{
+        {{"None", -1}, {"Common", 0}, {"Rare", 1}, {"Epic", 2}, {"Legendary", 3}}, false};
+    return table;
+}
+
+} // namespace Lumio::Shared::Models
+
+namespace Lumio::Utility {
+
+// A weighted table is written as its two parallel lists.
+static const Engine::ValueType& DescribeValue(const RandomDrop<Shared::Models::Rarity>*) {
+    using T = RandomDrop<Shared::Models::Rarity>;
+    static const auto fields = Engine::FieldTable().Field("drops", &T::drops).Field("weights", &T::weights);
+    return RecordType<T>("rarity table", fields);
+}
+
+} // namespace Lumio::Utility
 
 namespace Vorn::Gameplay {
 
@@ -133,6 +155,10 @@ const Engine::ValueType& DescribeValue(const GameModeSettings*) {
                                    .Field("whenCollectSuperEnergy", &S::whenCollectSuperEnergy)
                                    .Field("respawnDelay", &S::respawnDelay)
                                    .Field("persistantCharacterEnergy", &S::persistantCharacterEnergy)
+                                   .Field("aiRarityForCommonPlayer", &S::aiRarityForCommonPlayer)
+                                   .Field("aiRarityForRarePlayer", &S::aiRarityForRarePlayer)
+                                   .Field("aiRarityForEpicPlayer", &S::aiRarityForEpicPlayer)
+                                   .Field("aiRarityForLegendaryPlayer", &S::aiRarityForLegendaryPlayer)
                                    .Field("causesToFinish", &S::causesToFinish)
                                    .Field("targetScoreOptions", &S::targetScoreOptions)
                                    .Field("MaxDuration", &S::MaxDuration)
@@ -203,6 +229,7 @@ void RegisterMatchTypes() {
         Engine::ComponentType::Of<PlayerBackendData>();
         Engine::ComponentType::Of<GameplayManager>();
         Engine::ComponentType::Of<MatchBackendManager>();
+        Engine::ComponentType::Of<GameplayOptions>();
         // Every arena carries the dedicated-server services; on phones and in tests they remove themselves.
         Engine::ComponentType::Of<Networking::ClusterManager>();
         Engine::ComponentType::Of<Networking::GSLumioManager>();

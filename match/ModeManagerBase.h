@@ -13,10 +13,12 @@
 #include "match/GameModeSettings.h"
 #include "match/MatchTypes.h"
 #include "match/SceneSettings.h"
+#include "models/utility/RandomDrop.h"
 #include "netcode/NetworkBehaviour.h"
 #include "netcode/SyncClass.h"
 
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace Vorn::Networking {
@@ -83,6 +85,8 @@ public:
     virtual void SpawnCharacters();
     virtual void FillEmptyPlayerSlotsWithAI();
     virtual PlayerData* SpawnAI(const SpawnAIDataProperties& props);
+    /// A hero id for a bot, drawn by rarity from the catalog's heroes.
+    virtual std::string GenerateAIHeroID();
     virtual void ResetAllPlayerScores();
     virtual bool DestroyCharacters();
     virtual std::pair<Engine::Vector3, Engine::Quaternion> GetSpawnPoint(PlayerData& player);
@@ -109,6 +113,8 @@ protected:
     void OnDestroy() override;
 
     GameplayMode m_GameplayMode = GameplayMode::Brawl;
+    /// The bots' hero pool, built when the first bot hero is drawn and kept for the manager's life.
+    Lumio::Utility::RandomDrop<std::string> AIHeroIdDrop;
 
 private:
     void OnMatchStatusChange(std::uint8_t value);

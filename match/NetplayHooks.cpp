@@ -1,11 +1,20 @@
 #include "match/NetplayHooks.h"
 
+#include "engine/assets/Resources.h"
+#include "match/GameplayManager.h"
+#include "match/EnumExtensions.h"
+#include "match/GameplaySettings.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerData.h"
 #include "match/SceneData.h"
+#include "netplay/ClusterManager.h"
+#include "netplay/MatchHandoffHooks.h"
 #include "netplay/MatchHooks.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace Vorn::Gameplay {
@@ -13,6 +22,44 @@ namespace {
 
 PlayerData* AsRecord(Networking::IPlayerData* record) {
     return dynamic_cast<PlayerData*>(record);
+}
+
+/// A dedicated server's assigned users and the users of its assigned room.
+bool IsOnRoster(const std::string& playerId) {
+    if (!Networking::ClusterManager::HasInstanceCheck()) {
+        return false;
+    }
+    const Networking::ClusterManager& cluster = *Networking::ClusterManager::Inst();
+    const auto& users = cluster.AssignedUsers.Value;
+    if (std::find(users.begin(), users.end(), playerId) != users.end()) {
+        return true;
+    }
+    const auto& room = cluster.AssignedRoom.Value;
+    for (const auto& group : room && room->groups ? *room->groups : std::vector<Lumio::Shared::Models::RoomMemberGroup>{}) {
+        for (const auto& member : group.members ? *group.members : std::vector<Lumio::Shared::Models::RoomMember>{}) {
+            if (member.IsUser() && *member.id == playerId) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// The players' records come from the arena's host, created here when the first player is faster.
+void SpawnPlayerData(Networking::NetworkPlayer& player, const Networking::InitialPlayerDataSettings& settings) {
+    GameplayManager* host = GameplayManager::HasInstanceCheck() ? GameplayManager::Inst() : nullptr;
+    if (host == nullptr && SceneData::HasInstanceCheck()) {
+        host = SceneData::Inst()->EnsureHost();
+    }
+    if (host == nullptr) {
+        Engine::Debug::LogError("No match host for player " + player.PlayerID());
+        return;
+    }
+    host->SpawnPlayerData(player, settings);
+}
+
+const GameplaySettings* LoadedSettings() {
+    return Engine::Resources::Load<GameplaySettings>("Settings/GameplaySettings");
 }
 
 std::uint16_t Damage(int value) {
@@ -33,6 +80,8 @@ void InstallNetplayHooks() {
         return live;
     };
     hooks.hasSceneSettings = [] { return SceneData::HasInstanceCheck(); };
+    hooks.isOnRoster = &IsOnRoster;
+    hooks.spawnPlayerData = &SpawnPlayerData;
     hooks.raiseOnControllerAssigned = [](Networking::NetworkCharacter& c) {
         ModeEventsBase::RaiseOnControllerAssigned(&c);
     };
@@ -64,6 +113,23 @@ void InstallNetplayHooks() {
     };
     hooks.raiseOnPlayerIdAssigned = [](Networking::NetworkPlayer& player) {
         ModeEventsBase::RaiseOnPlayerIdAssigned(&player);
+    };
+
+    Networking::MatchHandoffHooks& handoff = Networking::MatchHandoffHooks::Get();
+    handoff.storeSelectedMode = [](const std::string& modeId) {
+        if (SceneData* scene = SceneData::Inst()) {
+            scene->SelectedGameMode = modeId;
+        }
+    };
+    handoff.scenes = [] {
+        std::vector<Networking::LocalSceneChoice> scenes;
+        if (const GameplaySettings* settings = LoadedSettings()) {
+            for (const SceneSettings& scene : settings->allScenes) {
+                scenes.push_back({scene.id, scene.supportedModes,
+                                  EnumExtensions::IsFlagSet(scene.disabled, DisableScene::Offline)});
+            }
+        }
+        return scenes;
     };
 }
 

@@ -27,6 +27,8 @@ PlayerBackendData& PlayerBackendData::operator=(const PlayerBackendData& other) 
     NetworkObject::operator=(other);
     Heroes = other.Heroes;
     PaintWeapons = other.PaintWeapons;
+    OwnedItems = other.OwnedItems;
+    UnlockedActions = other.UnlockedActions;
     return *this;
 }
 
@@ -72,6 +74,7 @@ void PlayerBackendData::SetDataManually(
     }
     IsFetched = true;
     if (player != nullptr) {
+        player->ApplyClientData();
         player->UpdateHeroProperties();
         player->CheckIfPlayerIsReady();
     }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     /// Authority: fills the snapshot from the participant's backend data. Without a source for it the
     /// record stays unfetched (and so never ready), logged.
     virtual void Fetch();
+    /// Bots take invented levels and trophies for their generated snapshot; other snapshots ignore them.
+    virtual void SetFakeProfile(int /*heroLvl*/, int /*paintWeaponLvl*/, int /*heroTrophies*/) {}
     /// Fills the snapshot, then updates the record's hero properties and readiness.
     void SetDataManually(const std::string& playerName, std::int32_t keyTokens, std::int32_t keyBoosters,
                          const std::optional<std::vector<InventoryHero>>& heroes,
@@ -46,6 +49,10 @@ public:
     /// One entry per catalog hero id, locked (level -1) until filled.
     std::vector<InventoryHero> Heroes;
     std::vector<InventoryPaintWeapon> PaintWeapons;
+    /// Ids of the skins, costumes and paint-weapon skins the participant owns; filled by Fetch.
+    std::set<std::string> OwnedItems;
+    /// The optional actions the participant has unlocked; filled by Fetch.
+    std::vector<std::string> UnlockedActions;
 
     /// The character template of the record's hero when it is unlocked, else of the first unlocked hero;
     /// null without an unlocked hero or a template for it.

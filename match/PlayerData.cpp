@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "match/AuthorityGuard.h"
+#include "match/ClientPlayerData.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerBackendData.h"
 #include "match/Teams.h"
 #include "models/SharedCatalog.h"
+#include "netplay/GSLumioManager.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
 #include "netplay/ServerInputManager.h"
@@ -112,7 +114,10 @@ void PlayerData::SetHeroId(const std::string& value) {
         return;
     }
     SetSyncVar<PlayerData>(m_heroId, value, HeroIdBit);
-    UpdateHeroProperties();
+    // A record written before it is spawned takes its hero properties from the fetch at spawning.
+    if (isServer()) {
+        UpdateHeroProperties();
+    }
     CheckIfPlayerIsReady();
 }
 
@@ -326,10 +331,45 @@ void PlayerData::OnStartServer() {
     }
     // The field alone: no team-list work, no event.
     m_teamID = 0;
+    ReportCreated();
+    // A record named before it was spawned fetches now.
+    PlayerBackendData* backend = Backend();
+    if (!m_playerID.empty() && backend != nullptr && !backend->IsFetched) {
+        backend->Fetch();
+    }
+}
+
+void PlayerData::ReportCreated() {
+    // The dedicated server tells the backend who came, once the record is spawned and named.
+    if (!reportedToBackend_ && isServer() && !m_playerID.empty()) {
+        reportedToBackend_ = true;
+        SharedUtility::Tools::SafeInvoke(Networking::MatchPlayerEvents::OnPlayerCreated, m_playerID, m_ticketID);
+    }
+}
+
+void PlayerData::RequestClientData(const std::vector<std::pair<std::string, std::string>>& data) {
+    requestedData_ = data;
+    hasRequestedData_ = true;
+    ApplyClientData();
+}
+
+void PlayerData::ApplyClientData() {
+    PlayerBackendData* backend = Backend();
+    if (!hasRequestedData_ || backend == nullptr || !backend->IsFetched) {
+        return;
+    }
+    hasRequestedData_ = false;
+    for (const auto& [key, value] : CheckedClientData(requestedData_, *backend, m_playerID)) {
+        if (Data.Get(key) != value) {
+            Data.Set(key, value);
+        }
+    }
+    requestedData_.clear();
 }
 
 void PlayerData::Start() {
     ModeEventsBase::RaiseOnPlayerCreated(this);
+    ReportCreated();
     AttackMultipliers.OnValueChanged.Add(
         Engine::Action<float>::Bind<&PlayerData::OnMultipliersChanged>(this));
     AttackValue = AttackMultipliers.Value() * static_cast<float>(m_attack);
@@ -360,6 +400,10 @@ void PlayerData::OnDestroy() {
     AttackMultipliers.OnValueChanged.Remove(
         Engine::Action<float>::Bind<&PlayerData::OnMultipliersChanged>(this));
     ModeEventsBase::RaiseOnPlayerDestroy(this);
+    if (reportedToBackend_) {
+        reportedToBackend_ = false;
+        SharedUtility::Tools::SafeInvoke(Networking::MatchPlayerEvents::OnPlayerDestroyed, m_playerID);
+    }
 }
 
 void PlayerData::OnPlayerIdAssigned(Networking::NetworkPlayer* player) {

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Vorn::Networking {
@@ -90,6 +91,11 @@ public:
     void UpdateHeroProperties();
     /// Ready once: player id, hero id and ticket present, snapshot fetched, controller assigned.
     void CheckIfPlayerIsReady();
+    /// Authority: the client's wishes for its record's data; only the checked loadout keys are written,
+    /// once the snapshot is fetched (at once when it already is).
+    void RequestClientData(const std::vector<std::pair<std::string, std::string>>& data);
+    /// Authority: writes the checked wishes when the snapshot is fetched; called by the snapshot.
+    void ApplyClientData();
 
     template <class T>
     T GetDataOrDefault(const std::string& key, T defaultValue) const {
@@ -162,6 +168,7 @@ private:
     void OnNetPlayerDestroyed(Networking::NetworkPlayer* player);
     void OnMultipliersChanged(float product) { UpdateAttackValue(product); }
     void RegisterCreated();
+    void ReportCreated();
 
     bool m_isIgnored = false;
     bool m_isReady = false;
@@ -183,6 +190,9 @@ private:
     Engine::Ref<Networking::NetworkPlayer> m_NetPlayer;
     bool HasNetPlayer_ = false;
     bool listening_ = false;
+    std::vector<std::pair<std::string, std::string>> requestedData_;
+    bool hasRequestedData_ = false;
+    bool reportedToBackend_ = false;
 };
 
 } // namespace Vorn::Gameplay

@@ -17,7 +17,12 @@ struct SpawnAIDataProperties {
     int fakeLvl = 0;
     int fakePaintWeaponLvl = 0;
     int fakeTrophies = 0;
+    /// Run with the new record before its player id is set.
     Engine::Action<PlayerData*> initialize;
+
+    /// Writes the description into a new bot record before it is spawned; the player id goes last, as
+    /// it starts the bot's profile fetch, which reads the rest.
+    void ApplyTo(PlayerData& record) const;
 };
 
 } // namespace Vorn::Gameplay

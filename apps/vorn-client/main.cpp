@@ -18,7 +18,9 @@
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "foundation/storage/StorageTypes.h"
 #include "hero/HeroTypes.h"
+#include "bots/BotRegistration.h"
 #include "match/MatchRegistration.h"
+#include "match/NetplayHooks.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/LumioAuth.h"
@@ -167,7 +169,9 @@ int main(int argc, char** argv) {
     Vorn::Networking::RegisterNetplayTypes();
     Vorn::Character::RegisterHeroTypes();
     Vorn::Gameplay::RegisterMatchTypes();
+    Vorn::Gameplay::RegisterBotTypes();
     Vorn::Gameplay::RegisterPresentationTypes();
+    Vorn::Gameplay::InstallNetplayHooks();
     Vorn::UI::RegisterLocalizationTypes();
     Vorn::UI::RegisterUITypes();
     Vorn::UI::RegisterSoundTypes();

@@ -1,6 +1,7 @@
 // The match's designer files: the gameplay settings, the brawl mode's templates, the character templates
 // and the "Rooftop" arena load through the registered types and hold what a match needs.
 
+#include "bots/BotRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -48,6 +49,7 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
+        RegisterBotTypes();
         // The arena holds the result screen's receiver too.
         RegisterPresentationTypes();
         Engine::Resources::SetRoot("assets/Resources");

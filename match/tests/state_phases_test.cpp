@@ -18,7 +18,10 @@ class CountingHost : public GameplayManager {
     ENGINE_TYPE("Tests.CountingHost")
 public:
     void KillServer() override { ++kills; }
-    void MatchFinishedAction() override { ++finishedActions; }
+    bool MatchFinishedAction() override {
+        ++finishedActions;
+        return true;
+    }
     int kills = 0;
     int finishedActions = 0;
 };
