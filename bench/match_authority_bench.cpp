@@ -4,36 +4,15 @@
 //
 // Run from the repository root (the arena and templates are read from assets/).
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "foundation/assets/FoundationAssetTypes.h"
-#include "foundation/core/FoundationCoreTypes.h"
-#include "foundation/gameplay/FoundationGameplayTypes.h"
 #include "foundation/storage/LocalData.h"
-#include "foundation/storage/SecurePlayerPrefs.h"
-#include "foundation/storage/SecurePrefsSettings.h"
-#include "foundation/storage/StorageTypes.h"
 #include "hero/Hero.h"
-#include "hero/HeroTypes.h"
-#include "match/MatchRegistration.h"
 #include "match/ModeManagerBase.h"
-#include "match/NetplayHooks.h"
 #include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
-#include "netcode/NetworkSettingsAsset.h"
 #include "netcode/NetworkTime.h"
-#include "netplay/GameServerConnector.h"
-#include "netplay/MatchHandoffHooks.h"
-#include "netplay/NetplayTypes.h"
-#include "online/OnlineTypes.h"
-#include "presentation/PresentationRegistration.h"
-#include "ui/UILoadingWindow.h"
-#include "ui/UISceneLoader.h"
+#include "presentation/tests/LocalMatchWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -58,42 +37,11 @@ public:
             dataFolder_ = folder;
             Engine::Application::SetPersistentDataPath(dataFolder_);
         }
-        SharedUtility::SecurePrefsSettings::Load();
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        SharedUtility::RegisterFoundationCoreTypes();
-        SharedUtility::RegisterFoundationAssetTypes();
-        SharedUtility::RegisterFoundationGameplayTypes();
-        Vorn::Game::RegisterStorageTypes();
-        Vorn::Networking::RegisterNetplayTypes();
-        Vorn::Character::RegisterHeroTypes();
-        Vorn::Gameplay::RegisterMatchTypes();
-        Vorn::Gameplay::RegisterBotTypes();
-        Vorn::Gameplay::RegisterPresentationTypes();
-        Vorn::Networking::RegisterOnlineTypes();
-        Vorn::Gameplay::InstallNetplayHooks();
-        Engine::Resources::SetRoot("assets/Resources");
-        Engine::SceneFiles::AddScene("Rooftop", "assets/Scenes/Rooftop.json");
+        Vorn::Gameplay::Testing::PrepareLocalMatch();
         Netcode::NetworkTime::SetLocalClock([this] { return clock_; });
-        Vorn::Networking::MatchHandoffHooks::Get().selectedModes = [] {
-            return std::vector<std::string>{"brawl"};
-        };
-        SharedUtility::SecurePlayerPrefs::SetString("hero", "h_panda");
         Vorn::Game::LocalData::SetPlayerID("bench");
 
-        for (auto* keeper : {Engine::GameObject::Create("Loader"), Engine::GameObject::Create("Window")}) {
-            Engine::Object::DontDestroyOnLoad(keeper);
-        }
-        Engine::GameObject::Find("Loader")->AddComponent<Vorn::UI::UISceneLoader>();
-        Engine::GameObject::Find("Window")->AddComponent<Vorn::UI::UILoadingWindow>();
-        auto* connector =
-            Engine::GameObject::Create("Connector")->AddComponent<Vorn::Networking::GameServerConnector>();
-        Engine::Object::DontDestroyOnLoad(connector->gameObject());
-        connector->pickIndex = [](int) { return 0; };
-        connector->networkManagerTemplate =
-            Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
-        connector->StartLocalMatch();
-
+        Vorn::Gameplay::Testing::StartLocalMatch();
         for (int i = 0; i < 3000 && !Active(); ++i) {
             FillHuman();
             Frame();

@@ -25,24 +25,25 @@ using Lumio::Shared::Queries::SetMatchStartedRequest;
 using StatusHandler = Engine::Action<MatchStatus, MatchStatus>;
 using ResultHandler = Engine::Action<const MatchResultMessage&>;
 
-/// The match id to report under; none (logged) when the hand-off has not set one.
-std::optional<std::string> ReportedMatchId() {
+/// Where a report goes and under which match id.
+struct ReportTarget {
+    std::string matchId;
+    Lumio::Client::Modules::UserData& data;
+};
+
+/// None (logged) without a match id from the hand-off or without a backend manager on this device.
+std::optional<ReportTarget> FindReportTarget() {
     const std::optional<std::string>& id = Game::LocalData::MatchID;
     if (!id || id->empty()) {
         Engine::Debug::LogError("Match ID is Unassigned");
         return std::nullopt;
     }
-    return id;
-}
-
-/// The user-data module of this device's backend client; null (logged) without a backend manager.
-Lumio::Client::Modules::UserData* BackendData() {
     Networking::LumioManager* lumio = Networking::LumioManager::Inst();
     if (lumio == nullptr) {
         Engine::Debug::LogError("MatchBackendManager: no backend manager to report to");
-        return nullptr;
+        return std::nullopt;
     }
-    return &lumio->Client.Data;
+    return ReportTarget{*id, lumio->Client.Data};
 }
 
 std::optional<std::string> LocalHeroId() {
@@ -93,17 +94,13 @@ void MatchBackendManager::OnMatchStatusChange(MatchStatus, MatchStatus status) {
     if (status != MatchStatus::Active || !Netcode::NetworkClient::active()) {
         return;
     }
-    const std::optional<std::string> matchId = ReportedMatchId();
-    if (!matchId) {
-        return;
-    }
-    Lumio::Client::Modules::UserData* data = BackendData();
-    if (data == nullptr) {
+    const std::optional<ReportTarget> target = FindReportTarget();
+    if (!target) {
         return;
     }
     SetMatchStartedRequest request;
-    request.id = matchId;
-    request.type = Lumio::Shared::Queries::MatchTypeOfId(*matchId);
+    request.id = target->matchId;
+    request.type = Lumio::Shared::Queries::MatchTypeOfId(target->matchId);
     if (auto* connector = Networking::GameServerConnector::Inst()) {
         request.endpoint = connector->Endpoint;
     }
@@ -111,22 +108,18 @@ void MatchBackendManager::OnMatchStatusChange(MatchStatus, MatchStatus status) {
         request.mode = manager->Settings().Id();
     }
     request.heroId = LocalHeroId();
-    data->SetMatchStarted.Execute(std::move(request), {});
+    target->data.SetMatchStarted.Execute(std::move(request), {});
 }
 
 void MatchBackendManager::OnMatchResultReceived(const MatchResultMessage& message) {
-    const std::optional<std::string> matchId = ReportedMatchId();
-    if (!matchId) {
-        return;
-    }
-    Lumio::Client::Modules::UserData* data = BackendData();
-    if (data == nullptr) {
+    const std::optional<ReportTarget> target = FindReportTarget();
+    if (!target) {
         return;
     }
     SetMatchFinishedRequest request;
-    request.id = matchId;
+    request.id = target->matchId;
     request.result = message.result;
-    data->SetMatchFinished.Execute(std::move(request), [](const SetMatchFinishedResponse& response) {
+    target->data.SetMatchFinished.Execute(std::move(request), [](const SetMatchFinishedResponse& response) {
         LatestSetMatchFinishedResponse.UpdateValue(response);
     });
 }

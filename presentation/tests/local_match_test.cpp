@@ -2,37 +2,25 @@
 // arena, bots fill it, the scripted clock runs it to its end, and the backend holds the match as started
 // and finished under the local match id.
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/SceneFiles.h"
+#include "LocalMatchWorld.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
-#include "foundation/core/FoundationCoreTypes.h"
-#include "foundation/gameplay/FoundationGameplayTypes.h"
-#include "foundation/storage/SecurePlayerPrefs.h"
-#include "foundation/storage/SecurePrefsSettings.h"
-#include "foundation/storage/StorageTypes.h"
-#include "hero/HeroTypes.h"
+#include "foundation/storage/LocalData.h"
 #include "match/MatchBackendManager.h"
-#include "match/MatchRegistration.h"
 #include "match/ModeManagerBase.h"
-#include "match/NetplayHooks.h"
 #include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
-#include "netcode/NetworkSettingsAsset.h"
+#include "netcode/NetworkServer.h"
 #include "netcode/NetworkTime.h"
-#include "netplay/GameServerConnector.h"
-#include "netplay/MatchHandoffHooks.h"
-#include "netplay/NetplayTypes.h"
-#include "online/OnlineTypes.h"
 #include "online/tests/EndToEndFixture.h"
 #include "presentation/FinalResultUI.h"
-#include "presentation/PresentationRegistration.h"
-#include "ui/UILoadingWindow.h"
-#include "ui/UISceneLoader.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 namespace Vorn::Gameplay {
 namespace {
@@ -42,24 +30,8 @@ using Lumio::Shared::Models::MatchStatus;
 class LocalMatchTest : public Networking::Testing::EndToEndFixture {
 protected:
     LocalMatchTest() {
-        SharedUtility::SecurePrefsSettings::Load();
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        SharedUtility::RegisterFoundationCoreTypes();
-        SharedUtility::RegisterFoundationAssetTypes();
-        SharedUtility::RegisterFoundationGameplayTypes();
-        Game::RegisterStorageTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterBotTypes();
-        RegisterPresentationTypes();
-        Networking::RegisterOnlineTypes();
-        InstallNetplayHooks();
-        Engine::Resources::SetRoot("assets/Resources");
-        Engine::SceneFiles::AddScene("Rooftop", "assets/Scenes/Rooftop.json");
+        Testing::PrepareLocalMatch();
         Netcode::NetworkTime::SetLocalClock([this] { return clock; });
-        Networking::MatchHandoffHooks::Get().selectedModes = [] { return std::vector<std::string>{"brawl"}; };
     }
     ~LocalMatchTest() override {
         Engine::Application::Shutdown();
@@ -102,20 +74,7 @@ TEST_F(LocalMatchTest, ASignedInPlayerHostsAMatchAgainstBotsAndTheBackendRecords
     Networking::LumioManager* lumio = MakeSigningInManager("local-match-device");
     ASSERT_TRUE(StepUntil([&] { return SignedIn(lumio) && lumio->IsReady.Value; }));
     Engine::Object::DontDestroyOnLoad(lumio->gameObject());
-    ASSERT_TRUE(SharedUtility::SecurePlayerPrefs::SetString("hero", "h_panda"));
-
-    // The persistent scene loader and loading window of the game.
-    for (auto* keeper : {Engine::GameObject::Create("Loader"), Engine::GameObject::Create("Window")}) {
-        Engine::Object::DontDestroyOnLoad(keeper);
-    }
-    Engine::GameObject::Find("Loader")->AddComponent<UI::UISceneLoader>();
-    Engine::GameObject::Find("Window")->AddComponent<UI::UILoadingWindow>();
-    auto* connector =
-        Engine::GameObject::Create("Connector")->AddComponent<Networking::GameServerConnector>();
-    Engine::Object::DontDestroyOnLoad(connector->gameObject());
-    connector->pickIndex = [](int) { return 0; };
-    connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
-    connector->StartLocalMatch();
+    Testing::StartLocalMatch();
     const std::string matchId = Game::LocalData::MatchID.value_or("");
     ASSERT_TRUE(matchId.starts_with("L.")) << matchId;
 
