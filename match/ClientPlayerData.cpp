@@ -81,7 +81,8 @@ PlayerDataEntries CheckedClientData(const PlayerDataEntries& requested, const Pl
         } else if (key == "paint_weapon") {
             kept = OwnsPaintWeapon(snapshot, value) ? std::optional(value) : std::nullopt;
         } else if (key == "paint_weapon_skin") {
-            kept = Owned(snapshot, value, GD::Prefix::PAINT_WEAPON_SKIN) ? std::optional(value) : std::nullopt;
+            kept =
+                Owned(snapshot, value, GD::Prefix::PAINT_WEAPON_SKIN) ? std::optional(value) : std::nullopt;
         } else if (key == "skin") {
             kept = FilteredList(
                 value, [&](const std::string& id) { return Owned(snapshot, id, GD::Prefix::SKIN); }, dropped);

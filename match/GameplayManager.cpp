@@ -165,7 +165,8 @@ void GameplayManager::OnDestroy() {
     if (listensToStop_) {
         listensToStop_ = false;
         if (Netcode::NetworkManager* manager = Netcode::NetworkManager::singleton()) {
-            manager->OnServerStopped().Remove(Engine::Action<>::Bind<&GameplayManager::OnServerStopped>(this));
+            manager->OnServerStopped().Remove(
+                Engine::Action<>::Bind<&GameplayManager::OnServerStopped>(this));
         }
     }
     if (listensToAllocation_) {
@@ -193,8 +194,9 @@ void GameplayManager::OnAllocationChanged(AllocationState state, AllocationState
     }
     if (ModeManagerBase* manager = ModeManagerBase::Inst();
         manager != nullptr && manager->GetMatchStatus() == MatchStatus::Active) {
-        Engine::Debug::LogWarning(std::string("Game Server just got Allocated but Match Status is already : ") +
-                                  StatusName(manager->GetMatchStatus()));
+        Engine::Debug::LogWarning(
+            std::string("Game Server just got Allocated but Match Status is already : ") +
+            StatusName(manager->GetMatchStatus()));
     }
     SceneData* scene = SceneData::Inst();
     ClusterManager* cluster = ClusterManager::HasInstanceCheck() ? ClusterManager::Inst() : nullptr;
@@ -236,7 +238,8 @@ void GameplayManager::OnAllocationChanged(AllocationState state, AllocationState
             }
         }
         if (candidates.empty()) {
-            Networking::Log::Error("No arena plays the " + modeName + " mode here; staying in " + scene->Id());
+            Networking::Log::Error("No arena plays the " + modeName + " mode here; staying in " +
+                                   scene->Id());
             return;
         }
         sceneName = candidates[static_cast<std::size_t>(RandomIndex(candidates.size()))]->id;
@@ -256,7 +259,8 @@ void GameplayManager::OnMatchStatusChange(MatchStatus oldStatus, MatchStatus sta
         break;
     case MatchStatus::Idle:
         if (oldStatus == MatchStatus::Preparation || oldStatus == MatchStatus::WaitingForPlayers) {
-            Engine::Debug::Log("All players have disconnected during wait / disconnected stage, killing the server");
+            Engine::Debug::Log(
+                "All players have disconnected during wait / disconnected stage, killing the server");
             KillServer();
         }
         break;

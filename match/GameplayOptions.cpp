@@ -34,7 +34,8 @@ void GameplayOptions::OnAwake() {
         return;
     }
     listening_ = true;
-    Character::Hero::OnSpawned.Add(Engine::Action<Character::Hero*>::Bind<&GameplayOptions::OnHeroSpawned>(this));
+    Character::Hero::OnSpawned.Add(
+        Engine::Action<Character::Hero*>::Bind<&GameplayOptions::OnHeroSpawned>(this));
     Character::Hero::OnDestroyed.Add(
         Engine::Action<Character::Hero*>::Bind<&GameplayOptions::OnHeroDestroyed>(this));
 }

@@ -126,7 +126,8 @@ void ModeManagerBase::FillEmptyPlayerSlotsWithAI() {
     if (const RoomModel* room = AssignedRoom(); room != nullptr && room->groups) {
         const auto& groups = *room->groups;
         for (const auto& group : groups) {
-            for (const auto& member : group.members.value_or(std::vector<Lumio::Shared::Models::RoomMember>{})) {
+            for (const auto& member :
+                 group.members.value_or(std::vector<Lumio::Shared::Models::RoomMember>{})) {
                 if (member.IsFree() || member.IsUser() || PlayerData::FindById(*member.id) != nullptr) {
                     continue;
                 }
@@ -142,7 +143,8 @@ void ModeManagerBase::FillEmptyPlayerSlotsWithAI() {
         }
         for (std::size_t i = 0; i < groups.size(); ++i) {
             int present = 0;
-            for (const auto& member : groups[i].members.value_or(std::vector<Lumio::Shared::Models::RoomMember>{})) {
+            for (const auto& member :
+                 groups[i].members.value_or(std::vector<Lumio::Shared::Models::RoomMember>{})) {
                 if (!member.IsFree() && (!member.IsUser() || PlayerData::FindById(*member.id) != nullptr)) {
                     ++present;
                 }
@@ -243,7 +245,8 @@ void ModeManagerBase::SortPlayers() {
     }
     const auto& groups = room->groups.value_or(std::vector<Lumio::Shared::Models::RoomMemberGroup>{});
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        for (const auto& member : groups[i].members.value_or(std::vector<Lumio::Shared::Models::RoomMember>{})) {
+        for (const auto& member :
+             groups[i].members.value_or(std::vector<Lumio::Shared::Models::RoomMember>{})) {
             if (member.IsFree()) {
                 continue;
             }
@@ -321,12 +324,14 @@ Networking::NetworkCharacter* ModeManagerBase::SpawnCharacter(PlayerData& player
         return nullptr;
     }
     if (Networking::NetworkCharacter* existing = player.Character()) {
-        Networking::Log::Error("Can't spawn character, Player already has one PlayerID : " + player.PlayerID());
+        Networking::Log::Error("Can't spawn character, Player already has one PlayerID : " +
+                               player.PlayerID());
         return existing;
     }
     const auto [position, rotation] = GetSpawnPoint(player);
     PlayerBackendData* backend = player.Backend();
-    Networking::NetworkCharacter* characterTemplate = backend != nullptr ? backend->CharacterTemplate() : nullptr;
+    Networking::NetworkCharacter* characterTemplate =
+        backend != nullptr ? backend->CharacterTemplate() : nullptr;
     if (characterTemplate == nullptr) {
         Networking::Log::Error("Can't spawn character, no unlocked hero with a template. PlayerID : " +
                                player.PlayerID());

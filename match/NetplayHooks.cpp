@@ -1,8 +1,8 @@
 #include "match/NetplayHooks.h"
 
 #include "engine/assets/Resources.h"
-#include "match/GameplayManager.h"
 #include "match/EnumExtensions.h"
+#include "match/GameplayManager.h"
 #include "match/GameplaySettings.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerData.h"
@@ -35,8 +35,10 @@ bool IsOnRoster(const std::string& playerId) {
         return true;
     }
     const auto& room = cluster.AssignedRoom.Value;
-    for (const auto& group : room && room->groups ? *room->groups : std::vector<Lumio::Shared::Models::RoomMemberGroup>{}) {
-        for (const auto& member : group.members ? *group.members : std::vector<Lumio::Shared::Models::RoomMember>{}) {
+    for (const auto& group :
+         room && room->groups ? *room->groups : std::vector<Lumio::Shared::Models::RoomMemberGroup>{}) {
+        for (const auto& member :
+             group.members ? *group.members : std::vector<Lumio::Shared::Models::RoomMember>{}) {
             if (member.IsUser() && *member.id == playerId) {
                 return true;
             }
@@ -46,7 +48,8 @@ bool IsOnRoster(const std::string& playerId) {
 }
 
 /// The players' records come from the arena's host, created here when the first player is faster.
-void SpawnPlayerData(Networking::NetworkPlayer& player, const Networking::InitialPlayerDataSettings& settings) {
+void SpawnPlayerData(Networking::NetworkPlayer& player,
+                     const Networking::InitialPlayerDataSettings& settings) {
     GameplayManager* host = GameplayManager::HasInstanceCheck() ? GameplayManager::Inst() : nullptr;
     if (host == nullptr && SceneData::HasInstanceCheck()) {
         host = SceneData::Inst()->EnsureHost();

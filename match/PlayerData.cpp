@@ -343,7 +343,8 @@ void PlayerData::ReportCreated() {
     // The dedicated server tells the backend who came, once the record is spawned and named.
     if (!reportedToBackend_ && isServer() && !m_playerID.empty()) {
         reportedToBackend_ = true;
-        SharedUtility::Tools::SafeInvoke(Networking::MatchPlayerEvents::OnPlayerCreated, m_playerID, m_ticketID);
+        SharedUtility::Tools::SafeInvoke(Networking::MatchPlayerEvents::OnPlayerCreated, m_playerID,
+                                         m_ticketID);
     }
 }
 

@@ -66,7 +66,8 @@ const GameMode* SceneData::GetStartMode() const {
         return nullptr;
     }
     if (pick == PickMode::Random) {
-        const auto index = Lumio::Utility::RandomGenerator::Local().Next(static_cast<std::int32_t>(allowed.size()));
+        const auto index =
+            Lumio::Utility::RandomGenerator::Local().Next(static_cast<std::int32_t>(allowed.size()));
         return allowed[static_cast<std::size_t>(index)];
     }
     return allowed.front();
@@ -79,12 +80,14 @@ GameplayManager* SceneData::EnsureHost() {
     if (server == nullptr) {
         return nullptr;
     }
-    authority_ = true;
+    if (!authority_) {
+        authority_ = true;
+        const SceneSettings* settings = Settings();
+        Engine::Physics::SetGravity(settings != nullptr ? settings->gravity : SceneSettings{}.gravity);
+    }
     if (GameplayManager::HasInstanceCheck()) {
         return GameplayManager::Inst();
     }
-    const SceneSettings* settings = Settings();
-    Engine::Physics::SetGravity(settings != nullptr ? settings->gravity : SceneSettings{}.gravity);
     if (!gameplaySettings || !gameplaySettings->gameplayManager) {
         Engine::Debug::LogWarning("The gameplay settings have no match host template");
         return nullptr;

@@ -4,6 +4,7 @@
 // balances once signed in.
 
 #include "apps/vorn-client/BootScene.h"
+#include "bots/BotRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -18,7 +19,6 @@
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "foundation/storage/StorageTypes.h"
 #include "hero/HeroTypes.h"
-#include "bots/BotRegistration.h"
 #include "match/MatchRegistration.h"
 #include "match/NetplayHooks.h"
 #include "netcode/NetworkSettingsAsset.h"

@@ -17,6 +17,7 @@
 #include "netcode/NetworkTime.h"
 #include "netcode/RemoteCalls.h"
 #include "netcode/SpawnRegistry.h"
+#include "netplay/MatchHandoffHooks.h"
 #include "netplay/MatchHooks.h"
 
 #include <chrono>
@@ -74,6 +75,7 @@ protected:
         Netcode::SpawnRegistry::Clear();
         Netcode::RemoteCalls::Clear();
         Networking::MatchHooks::Reset();
+        Networking::MatchHandoffHooks::Reset();
         Character::Superpower::DisableEnergyCollection = false;
     }
 

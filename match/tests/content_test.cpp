@@ -11,11 +11,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "hero/Hero.h"
 #include "hero/HeroTypes.h"
 #include "hero/StatusHandler.h"
 #include "match/GameplayManager.h"
+#include "match/GameplayOptions.h"
 #include "match/GameplaySettings.h"
 #include "match/MatchBackendManager.h"
 #include "match/MatchRegistration.h"
@@ -24,6 +26,7 @@
 #include "match/PlayerData.h"
 #include "match/Prefabs.h"
 #include "match/SceneData.h"
+#include "netcode/NetworkServer.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
@@ -156,6 +159,29 @@ TEST_F(ContentTest, RooftopSceneHasThreeSpawnPointsPerTeam) {
     EXPECT_NE(Engine::FindObjectOfType<Engine::Camera>(), nullptr);
     EXPECT_NE(Engine::FindObjectOfType<MatchBackendManager>(), nullptr);
     EXPECT_NE(Engine::FindObjectOfType<FinalResultUI>(), nullptr);
+}
+
+TEST_F(ContentTest, AnAuthorityStartingInRooftopGetsOneMatchHostThatOutlivesTheArena) {
+    Netcode::NetworkServer server;
+    ASSERT_TRUE(server.Listen(0));
+    Engine::SceneFiles::AddScene("Rooftop", "assets/Scenes/Rooftop.json");
+    Engine::SceneManager::LoadScene("Rooftop");
+    Engine::Application::Step(0.02f);
+    Engine::Application::Step(0.02f);
+
+    ASSERT_TRUE(GameplayManager::HasInstanceCheck());
+    GameplayManager* host = GameplayManager::Inst();
+    EXPECT_TRUE(host->isServer());
+    EXPECT_NE(host->GetComponent<GameplayOptions>(), nullptr);
+    EXPECT_EQ(Engine::Physics::gravity(), Engine::Vector3(0.0f, -21.0f, 0.0f));
+
+    // The arena again: the host stays, and the arena's own copy is not made.
+    Engine::SceneManager::LoadScene("Rooftop");
+    Engine::Application::Step(0.02f);
+    Engine::Application::Step(0.02f);
+    EXPECT_EQ(GameplayManager::Inst(), host);
+    EXPECT_EQ(Engine::FindObjectsOfType<GameplayManager>().size(), 1u);
+    server.Shutdown();
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "HostWorld.h"
 #include "engine/core/Testing.h"
 #include "netplay/GSLumioManager.h"
+#include "netplay/Log.h"
+#include "netplay/MatchHandoffHooks.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/ServerSettings.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,6 +56,41 @@ TEST_F(HostTest, TheArenaMakesOneHostAndALaterCopyRemovesItself) {
     EXPECT_EQ(sceneData->EnsureHost(), host);
 }
 
+TEST_F(HostTest, TheArenaStartsTheSelectedModeOrElseItsOwnPick) {
+    GameMode crown;
+    crown.m_Settings.mode = GameplayMode::Crown;
+    settings->allModes.push_back(crown);
+    SceneSettings& arena = settings->allScenes[0];
+    arena.supportedModes = {"crown", "brawl", "race"}; // no race mode exists
+    std::vector<std::string> allowed;
+    for (const GameMode* mode : sceneData->AllAllowedModes()) {
+        allowed.push_back(mode->m_Settings.Id());
+    }
+    EXPECT_EQ(allowed, (std::vector<std::string>{"crown", "brawl"}));
+
+    struct Case {
+        const char* name;
+        std::string selected;
+        PickMode pick;
+        std::string started; // empty: none
+    };
+    const std::vector<Case> cases{
+        {"the arena's first mode", "", PickMode::First, "crown"},
+        {"the selected mode", "brawl", PickMode::First, "brawl"},
+        {"a selected mode the arena lacks", "race", PickMode::First, ""},
+        {"an arena that picks none", "", PickMode::None, ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        // The local match hand-off stores the selection in the loaded arena.
+        Networking::MatchHandoffHooks::Get().storeSelectedMode(row.selected);
+        EXPECT_EQ(sceneData->SelectedGameMode, row.selected);
+        arena.onStartPickMode = row.pick;
+        const GameMode* mode = sceneData->GetStartMode();
+        EXPECT_EQ(mode != nullptr ? mode->m_Settings.Id() : std::string(), row.started);
+    }
+}
+
 TEST_F(HostTest, TheInitialSceneIsLoadedAtOnceWhenSet) {
     struct Case {
         const char* name;
@@ -80,7 +118,8 @@ TEST_F(HostTest, TheInitialSceneIsLoadedAtOnceWhenSet) {
         EXPECT_EQ(SwitchedTo(log), row.switchedTo);
         if (row.switchedTo) {
             const auto errors = log.Messages(Engine::LogType::Error);
-            EXPECT_NE(std::find(errors.begin(), errors.end(), "Scene does not exist: Elsewhere"), errors.end());
+            EXPECT_NE(std::find(errors.begin(), errors.end(), "Scene does not exist: Elsewhere"),
+                      errors.end());
         }
     }
     unsetenv(GameplayManager::InitialSceneVariable);
@@ -212,7 +251,8 @@ TEST_F(HostTest, KillServerKicksTheHumansAndDestroysTheBots) {
     manager->FillEmptyPlayerSlotsWithAI();
     ASSERT_EQ(PlayerData::Spawned.size(), 6u);
     Engine::GameObject* characterTemplate = Template<Networking::NetworkCharacter>("character");
-    Engine::Ref<Engine::GameObject> hero(Spawn<Networking::NetworkCharacter>(characterTemplate)->gameObject());
+    Engine::Ref<Engine::GameObject> hero(
+        Spawn<Networking::NetworkCharacter>(characterTemplate)->gameObject());
 
     GameplayManager::Inst()->KillServer();
     ASSERT_TRUE(StepUntil([&] { return !a.isConnected(); }, 200));
@@ -242,6 +282,22 @@ TEST_F(HostTest, EveryoneLeavingBeforeTheStartTearsTheMatchDown) {
     ModeEventsBase::RaiseOnMatchStatusChange(MatchStatus::Finished, MatchStatus::Idle);
     EXPECT_TRUE(log.Messages(Engine::LogType::Log).empty());
     EXPECT_TRUE(GameplayManager::Inst()->MatchFinishedAction());
+}
+
+TEST_F(HostTest, TheServerSettingsSetTheNetworkingLogLevel) {
+    Networking::ServerSettings present;
+    present.logLevel = Netcode::LogLevel::Error;
+    Networking::ServerSettings::Container().UpdateValue(present);
+    ASSERT_NE(Host(), nullptr);
+    Step(); // the host's first run takes the value already there
+    EXPECT_EQ(Networking::Log::Level(), Netcode::LogLevel::Error);
+
+    Networking::ServerSettings later;
+    later.logLevel = Netcode::LogLevel::Debug;
+    Networking::ServerSettings::Container().UpdateValue(later);
+    EXPECT_EQ(Networking::Log::Level(), Netcode::LogLevel::Debug);
+    Networking::ServerSettings::Container().Destroy();
+    Networking::Log::SetLevel(Netcode::LogLevel::Warning);
 }
 
 TEST_F(HostTest, StoppingTheAuthorityDestroysTheHost) {
