@@ -7,6 +7,7 @@
 #include "match/GameplayManager.h"
 #include "match/GameplayOptions.h"
 #include "match/GameplaySettings.h"
+#include "match/MatchBackendManager.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerBackendData.h"
@@ -227,6 +228,7 @@ void RegisterMatchTypes() {
         Engine::ComponentType::Of<PlayerData>();
         Engine::ComponentType::Of<PlayerBackendData>();
         Engine::ComponentType::Of<GameplayManager>();
+        Engine::ComponentType::Of<MatchBackendManager>();
         Engine::ComponentType::Of<GameplayOptions>();
         // Every arena carries the dedicated-server services; on phones and in tests they remove themselves.
         Engine::ComponentType::Of<Networking::ClusterManager>();

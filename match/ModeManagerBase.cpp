@@ -3,11 +3,14 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "foundation/core/TaskMaster.h"
 #include "hero/Hero.h"
 #include "hero/Superpower.h"
 #include "match/AuthorityGuard.h"
 #include "match/EnumExtensions.h"
 #include "match/GameplayManager.h"
+#include "match/MatchResultBuilder.h"
+#include "match/MatchResultChannel.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
@@ -15,6 +18,7 @@
 #include "match/Teams.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkTime.h"
+#include "netcode/Transport.h"
 #include "netplay/Log.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
@@ -22,6 +26,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -444,6 +449,11 @@ void ModeManagerBase::FinishMatch() {
         return;
     }
     SetStatus(MatchStatus::Finished);
+    auto message = std::make_shared<MatchResultMessage>();
+    message->result = BuildMatchResult(GetHighestScoredPlayer());
+    // A frame later, so that clients hold the Finished status before the result arrives.
+    SharedUtility::TaskMaster::AddFrameDelayed(
+        [message] { MatchResultChannel::ServerSend(*message, Netcode::Transport::ReliableChannel); }, 1);
 }
 
 void ModeManagerBase::Terminate() {

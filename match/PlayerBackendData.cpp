@@ -2,16 +2,37 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "foundation/storage/LocalData.h"
 #include "match/AuthorityGuard.h"
 #include "match/GameServerBackendData.h"
 #include "match/PlayerData.h"
 #include "match/Prefabs.h"
+#include "models/GD.h"
 #include "models/GDIDs.h"
+#include "netcode/NetworkClient.h"
 #include "netplay/NetworkCharacter.h"
+#include "online/LumioManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace Vorn::Gameplay {
+namespace {
+
+/// The entries of an inventory container, copied out of the container's shared entries.
+template <class T>
+std::vector<T> Copies(const std::vector<std::shared_ptr<T>>& entries) {
+    std::vector<T> copies;
+    for (const auto& entry : entries) {
+        if (entry != nullptr) {
+            copies.push_back(*entry);
+        }
+    }
+    return copies;
+}
+
+} // namespace
 
 PlayerBackendData::PlayerBackendData() {
     for (std::string_view id : Lumio::Shared::Models::GD::IDs::HERO_IDS) {
@@ -50,6 +71,18 @@ void PlayerBackendData::Fetch() {
         return;
     }
     if (FetchFromGameServerBackend(*this)) {
+        return;
+    }
+    // A phone hosting its own match knows only its own player's backend data.
+    if (Networking::LumioManager* lumio = Networking::LumioManager::Inst();
+        lumio != nullptr && Netcode::NetworkClient::active() &&
+        player->PlayerID() == Game::LocalData::PlayerID() && lumio->User.Data.Value != nullptr) {
+        const auto& inventory = lumio->Inventory;
+        const auto keyBooster =
+            inventory.Boosters.Find(Lumio::Shared::Models::GD::Boosters::KEY_DOUBLER_BOOSTER);
+        SetDataManually(lumio->User.Data.Value->displayName, inventory.KeyTokens.Value,
+                        keyBooster != nullptr ? keyBooster->count : 0, Copies(inventory.Heroes.Value),
+                        Copies(inventory.PaintWeapons.Value));
         return;
     }
     Engine::Debug::LogWarning("No backend data for player " + player->PlayerID() +

@@ -10,6 +10,7 @@
 #include "match/MatchRegistration.h"
 #include "match/MatchSpawnables.h"
 #include "match/arena/ArenaTypes.h"
+#include "presentation/PresentationRegistration.h"
 #include "match/NetplayHooks.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     Gameplay::RegisterMatchTypes();
     Gameplay::RegisterArenaTypes();
     Gameplay::RegisterBotTypes();
+    Gameplay::RegisterPresentationTypes();
     Gameplay::InstallNetplayHooks();
     Gameplay::RegisterMatchSpawnables();
     UI::RegisterLocalizationTypes();

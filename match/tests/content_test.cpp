@@ -19,6 +19,7 @@
 #include "match/GameplayManager.h"
 #include "match/GameplayOptions.h"
 #include "match/GameplaySettings.h"
+#include "match/MatchBackendManager.h"
 #include "match/MatchRegistration.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
@@ -30,6 +31,8 @@
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
+#include "presentation/FinalResultUI.h"
+#include "presentation/PresentationRegistration.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -50,6 +53,8 @@ protected:
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
         RegisterBotTypes();
+        // The arena holds the result screen's receiver too.
+        RegisterPresentationTypes();
         Engine::Resources::SetRoot("assets/Resources");
     }
     const GameplaySettings* Settings() {
@@ -154,6 +159,8 @@ TEST_F(ContentTest, EveryArenaSceneHasThreeSpawnPointsPerTeam) {
         }
         EXPECT_EQ(perTeam, (std::map<int, int>{{1, 3}, {2, 3}}));
         EXPECT_NE(Engine::FindObjectOfType<Engine::Camera>(), nullptr);
+        EXPECT_NE(Engine::FindObjectOfType<MatchBackendManager>(), nullptr);
+        EXPECT_NE(Engine::FindObjectOfType<FinalResultUI>(), nullptr);
     }
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+// What a whole local match needs in a test or benchmark program: every type the arena and its templates
+// name, the match hooks, the content folder, and a phone's match hand-off with its persistent scene
+// loader and loading window, hosting the brawl in "Rooftop". Run from the repository root.
+
+#include "bots/BotRegistration.h"
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/GameObject.h"
+#include "foundation/assets/FoundationAssetTypes.h"
+#include "foundation/core/FoundationCoreTypes.h"
+#include "foundation/gameplay/FoundationGameplayTypes.h"
+#include "foundation/storage/SecurePlayerPrefs.h"
+#include "foundation/storage/SecurePrefsSettings.h"
+#include "foundation/storage/StorageTypes.h"
+#include "hero/HeroTypes.h"
+#include "match/MatchRegistration.h"
+#include "match/NetplayHooks.h"
+#include "netcode/NetworkSettingsAsset.h"
+#include "netplay/GameServerConnector.h"
+#include "netplay/MatchHandoffHooks.h"
+#include "netplay/NetplayTypes.h"
+#include "online/OnlineTypes.h"
+#include "presentation/PresentationRegistration.h"
+#include "ui/UILoadingWindow.h"
+#include "ui/UISceneLoader.h"
+
+#include <string>
+#include <vector>
+
+namespace Vorn::Gameplay::Testing {
+
+/// The types, hooks and content of the game; the brawl as the selected mode; "h_panda" as the hero.
+inline void PrepareLocalMatch() {
+    SharedUtility::SecurePrefsSettings::Load();
+    Engine::RegisterEngineTypes();
+    Netcode::RegisterNetcodeTypes();
+    SharedUtility::RegisterFoundationCoreTypes();
+    SharedUtility::RegisterFoundationAssetTypes();
+    SharedUtility::RegisterFoundationGameplayTypes();
+    Game::RegisterStorageTypes();
+    Networking::RegisterNetplayTypes();
+    Character::RegisterHeroTypes();
+    RegisterMatchTypes();
+    RegisterBotTypes();
+    RegisterPresentationTypes();
+    Networking::RegisterOnlineTypes();
+    InstallNetplayHooks();
+    Engine::Resources::SetRoot("assets/Resources");
+    Engine::SceneFiles::AddScene("Rooftop", "assets/Scenes/Rooftop.json");
+    Networking::MatchHandoffHooks::Get().selectedModes = [] { return std::vector<std::string>{"brawl"}; };
+    SharedUtility::SecurePlayerPrefs::SetString("hero", "h_panda");
+}
+
+/// The hand-off, kept across the arena's load like the loader and the window, after it started hosting.
+inline Networking::GameServerConnector* StartLocalMatch() {
+    for (auto* keeper : {Engine::GameObject::Create("Loader"), Engine::GameObject::Create("Window")}) {
+        Engine::Object::DontDestroyOnLoad(keeper);
+    }
+    Engine::GameObject::Find("Loader")->AddComponent<UI::UISceneLoader>();
+    Engine::GameObject::Find("Window")->AddComponent<UI::UILoadingWindow>();
+    auto* connector =
+        Engine::GameObject::Create("Connector")->AddComponent<Networking::GameServerConnector>();
+    Engine::Object::DontDestroyOnLoad(connector->gameObject());
+    connector->pickIndex = [](int) { return 0; };
+    connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
+    connector->StartLocalMatch();
+    return connector;
+}
+
+} // namespace Vorn::Gameplay::Testing

@@ -1,0 +1,127 @@
+// A whole local match on a phone: signed in to the stand-in backend, the player hosts a match in the
+// arena, bots fill it, the scripted clock runs it to its end, and the backend holds the match as started
+// and finished under the local match id.
+
+#include "LocalMatchWorld.h"
+#include "engine/core/Find.h"
+#include "engine/core/SceneManager.h"
+#include "foundation/storage/LocalData.h"
+#include "match/MatchBackendManager.h"
+#include "match/ModeManagerBase.h"
+#include "match/PlayerBackendData.h"
+#include "match/PlayerData.h"
+#include "netcode/NetworkServer.h"
+#include "netcode/NetworkTime.h"
+#include "online/tests/EndToEndFixture.h"
+#include "presentation/FinalResultUI.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+
+namespace Vorn::Gameplay {
+namespace {
+
+using Lumio::Shared::Models::MatchStatus;
+
+class LocalMatchTest : public Networking::Testing::EndToEndFixture {
+protected:
+    LocalMatchTest() {
+        Testing::PrepareLocalMatch();
+        Netcode::NetworkTime::SetLocalClock([this] { return clock; });
+    }
+    ~LocalMatchTest() override {
+        Engine::Application::Shutdown();
+        Netcode::NetworkTime::SetLocalClock({});
+        Networking::MatchHandoffHooks::Reset();
+        Game::LocalData::MatchID.reset();
+        MatchBackendManager::LatestSetMatchFinishedResponse.Destroy();
+    }
+    /// Frames on the scripted clock, the backend pumped before each.
+    bool Play(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            clock += Delta;
+            Frame(Delta);
+            if (i % 20 == 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+        }
+        return done();
+    }
+
+    std::string Dump() const {
+        std::string text = "scene " + Engine::SceneManager::GetActiveScene().name() + " server " +
+                           std::to_string(Netcode::NetworkServer::active()) + " records " +
+                           std::to_string(PlayerData::Created.size()) + " manager " +
+                           std::to_string(ModeManagerBase::Inst() != nullptr) + "\n";
+        for (const std::string& line : log.Lines()) {
+            if (!line.starts_with("Error: SharedCatalog does not contain")) {
+                text += line + "\n";
+            }
+        }
+        return text;
+    }
+
+    static constexpr float Delta = 0.05f;
+    double clock = 10.0;
+};
+
+TEST_F(LocalMatchTest, ASignedInPlayerHostsAMatchAgainstBotsAndTheBackendRecordsIt) {
+    StoreEndpoint();
+    Networking::LumioManager* lumio = MakeSigningInManager("local-match-device");
+    ASSERT_TRUE(StepUntil([&] { return SignedIn(lumio) && lumio->IsReady.Value; }));
+    Engine::Object::DontDestroyOnLoad(lumio->gameObject());
+    Testing::StartLocalMatch();
+    const std::string matchId = Game::LocalData::MatchID.value_or("");
+    ASSERT_TRUE(matchId.starts_with("L.")) << matchId;
+
+    ASSERT_TRUE(Play(
+        [] {
+            return ModeManagerBase::Inst() &&
+                   ModeManagerBase::Inst()->GetMatchStatus() == Gameplay::MatchStatus::Active;
+        },
+        2000))
+        << Dump();
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Rooftop");
+    ASSERT_EQ(PlayerData::Created.size(), 6u);
+    const auto bots =
+        std::count_if(PlayerData::Created.begin(), PlayerData::Created.end(), [](PlayerData* record) {
+            return record->Backend() != nullptr && record->Backend()->IsAI();
+        });
+    EXPECT_EQ(bots, 5);
+
+    const double activeAt = clock;
+    int finishedResponses = 0;
+    MatchBackendManager::LatestSetMatchFinishedResponse.OnValueUpdated.Add(
+        Engine::Action<const Lumio::Shared::Queries::SetMatchFinishedResponse&>(
+            [&](const Lumio::Shared::Queries::SetMatchFinishedResponse&) { ++finishedResponses; }));
+    ASSERT_TRUE(Play([&] { return finishedResponses > 0; }, 8000));
+    EXPECT_EQ(ModeManagerBase::Inst()->GetMatchStatus(), Gameplay::MatchStatus::Finished);
+    // Nobody scores against stand-in heroes, so the clock ends the match.
+    EXPECT_GT(clock - activeAt, ModeManagerBase::Inst()->MatchMaxDuration);
+    const auto* screen = Engine::FindObjectOfType<FinalResultUI>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->HasResult());
+    EXPECT_EQ(screen->Result().result.teams.size(), 2u);
+    const auto& response = MatchBackendManager::LatestSetMatchFinishedResponse.Value;
+    ASSERT_TRUE(response.matchInfo);
+    EXPECT_EQ(response.matchInfo->id, matchId);
+
+    const auto player = backend->Host().Players().Load(Game::LocalData::PlayerID());
+    ASSERT_TRUE(player);
+    const auto& matches = player->data.stats.latestMatches;
+    const auto match =
+        std::find_if(matches.begin(), matches.end(), [&](const auto& m) { return m.id == matchId; });
+    ASSERT_NE(match, matches.end());
+    EXPECT_EQ(match->type, Lumio::Shared::Models::MatchType::Event);
+    EXPECT_EQ(match->mode, "brawl");
+    EXPECT_EQ(match->heroId, "h_panda");
+    EXPECT_TRUE(match->status == MatchStatus::Won || match->status == MatchStatus::Lost ||
+                match->status == MatchStatus::Draw);
+}
+
+} // namespace
+} // namespace Vorn::Gameplay
