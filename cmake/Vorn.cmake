@@ -24,6 +24,12 @@ function(vorn_library target)
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
         target_compile_options(${target} PRIVATE ${VORN_WARNINGS})
+        # The sanitizer build is -O0, but the code every simulated frame runs through stays at -O1: whole
+        # matches under the sanitizers would otherwise run twenty times slower than in the main build.
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+        if(VORN_FUZZ AND folder MATCHES "^(engine|netcode|hero|match)(/|$)")
+            target_compile_options(${target} PRIVATE -O1)
+        endif()
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -47,10 +53,8 @@ function(vorn_tests target)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock vorn_test_main)
     # The code under test is built as configured; the test programs themselves at -Og, which halves the
-    # cost of the heaviest test files and keeps them debuggable. In the sanitizer build (Debug) they are
-    # built at -O0: clang's -O1 under the sanitizers costs them 40 % more and speeds up nothing that matters.
-    target_compile_options(${target} PRIVATE ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>
-        $<$<CONFIG:Debug>:-O0>)
+    # cost of the heaviest test files and keeps them debuggable.
+    target_compile_options(${target} PRIVATE ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120)
 endfunction()

@@ -173,6 +173,8 @@ protected:
         connector->pickIndex = [](int) { return 0; };
         connector->networkManagerTemplate =
             Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
+        // A free port for the local host: other test programs may be hosting on the default one.
+        connector->networkManagerTemplate->GetComponent<Netcode::NetworkManager>()->settings.defaultPort = 0;
         return connector;
     }
 

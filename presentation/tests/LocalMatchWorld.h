@@ -17,6 +17,7 @@
 #include "hero/HeroTypes.h"
 #include "match/MatchRegistration.h"
 #include "match/NetplayHooks.h"
+#include "netcode/NetworkManager.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/GameServerConnector.h"
 #include "netplay/MatchHandoffHooks.h"
@@ -65,6 +66,8 @@ inline Networking::GameServerConnector* StartLocalMatch() {
     Engine::Object::DontDestroyOnLoad(connector->gameObject());
     connector->pickIndex = [](int) { return 0; };
     connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
+    // A free port for the local host: other test programs may be hosting on the default one.
+    connector->networkManagerTemplate->GetComponent<Netcode::NetworkManager>()->settings.defaultPort = 0;
     connector->StartLocalMatch();
     return connector;
 }
