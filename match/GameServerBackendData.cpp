@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "foundation/storage/LocalData.h"
 #include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
 #include "netplay/GSLumioManager.h"
@@ -41,7 +42,18 @@ void Apply(PlayerBackendData& snapshot, const Response& response) {
         for (const auto& weapon : inventory->paintWeapons) {
             paintWeapons->emplace_back(weapon);
         }
+        // What the player's own choices of look are checked against, before the snapshot is applied.
+        snapshot.OwnedItems.clear();
+        for (const auto* items : {&inventory->skins, &inventory->costumes, &inventory->paintWeaponSkins}) {
+            for (const auto& item : *items) {
+                snapshot.OwnedItems.insert(item.id);
+            }
+        }
     }
+    snapshot.UnlockedActions =
+        response.userData ? Game::LocalData::RagdollActionsUnlockedAt(
+                                response.userData->playerInfo.trophyRoad.maxRewardClaimedTrophies)
+                          : std::vector<std::string>{};
     snapshot.SetDataManually(name, keyTokens, keyBoosters, heroes, paintWeapons);
 }
 

@@ -78,6 +78,24 @@ void PlayerBackendData::Fetch() {
         lumio != nullptr && Netcode::NetworkClient::active() &&
         player->PlayerID() == Game::LocalData::PlayerID() && lumio->User.Data.Value != nullptr) {
         const auto& inventory = lumio->Inventory;
+        // What the player's own choices of look are checked against, before the snapshot is applied.
+        OwnedItems.clear();
+        for (const auto& skin : inventory.Skins.Value) {
+            if (skin != nullptr && skin->count > 0) { // the skin list holds locked entries too
+                OwnedItems.insert(skin->id);
+            }
+        }
+        for (const auto& costume : inventory.Costumes.Value) {
+            if (costume != nullptr) {
+                OwnedItems.insert(costume->id);
+            }
+        }
+        for (const auto& skin : inventory.PaintWeaponSkins.Value) {
+            if (skin != nullptr) {
+                OwnedItems.insert(skin->id);
+            }
+        }
+        UnlockedActions = Game::LocalData::SelectedRagdollActions();
         const auto keyBooster =
             inventory.Boosters.Find(Lumio::Shared::Models::GD::Boosters::KEY_DOUBLER_BOOSTER);
         SetDataManually(lumio->User.Data.Value->displayName, inventory.KeyTokens.Value,

@@ -210,7 +210,11 @@ std::vector<std::string> LocalData::SelectedRagdollActions() {
     if (userData == nullptr) {
         return {};
     }
-    const std::int32_t trophies = userData->playerInfo.trophyRoad.maxRewardClaimedTrophies;
+    return RagdollActionsUnlockedAt(userData->playerInfo.trophyRoad.maxRewardClaimedTrophies);
+}
+
+std::vector<std::string> LocalData::RagdollActionsUnlockedAt(std::int32_t trophies) {
+    const auto& sources = Sources();
     const auto* items = sources.trophyRoadItems ? sources.trophyRoadItems() : nullptr;
     std::vector<std::string> actions;
     for (const std::string_view action : Lumio::Shared::Models::GD::RagdollActions::ALL) {

@@ -11,6 +11,7 @@
 #include "models/InventoryHero.h"
 #include "models/InventoryPaintWeapon.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -66,6 +67,9 @@ public:
 
     /// The ragdoll actions unlocked on the trophy road, in their fixed order; empty before sign-in.
     static std::vector<std::string> SelectedRagdollActions();
+    /// The same for any player: the actions whose trophy-road item, if the road has one, needs no more than
+    /// the player's highest claimed trophies. The match authority checks players' choices with it.
+    static std::vector<std::string> RagdollActionsUnlockedAt(std::int32_t maxRewardClaimedTrophies);
     /// "platform", "version" and "language", sent with the sign-in request.
     static std::map<std::string, std::string> GetPlayerVariables();
 
