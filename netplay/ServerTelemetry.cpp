@@ -3,6 +3,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "netcode/NetworkClient.h"
 #include "netcode/NetworkManager.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/CommunicationChannel.h"
@@ -37,6 +38,11 @@ void ServerTelemetry::Start() {
     if (manager_) {
         manager_->OnClientConnected().Add(
             Engine::Action<>::Bind<&ServerTelemetry::OnClientConnectedEvent>(this));
+    }
+    // The arena comes after the connection: its connected event has passed already.
+    if (const Netcode::NetworkClient* client = manager_ ? manager_->client() : nullptr;
+        client != nullptr && client->isConnected()) {
+        OnClientConnectedEvent();
     }
 }
 
@@ -86,6 +92,7 @@ void ServerTelemetry::Update() {
 
 void ServerTelemetry::OnClientReceive(Netcode::NetworkConnection& /*connection*/, TelemtryMessage& message) {
     message.CopyTo(Message);
+    received_ = true;
 }
 
 } // namespace Vorn::Networking

@@ -1,7 +1,8 @@
 #pragma once
 // Streams the authority's frame rates and per-second traffic to the developer connections every
 // m_sendRate seconds on the unreliable channel; on a client with ReceiveServerTelemetry, Message holds the
-// last figures received.
+// last figures received. A client asks to be a developer connection when it connects, or at start when
+// it is already connected (a scene loaded after the connection was made).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -26,6 +27,8 @@ public:
 
     /// Sent on the authority; the last one received on a client.
     TelemtryMessage Message;
+    /// Whether Message holds figures received from the authority (not just its reset values).
+    bool HasReceived() const { return received_; }
 
     void OnClientReceive(Netcode::NetworkConnection& connection, TelemtryMessage& message) override;
 
@@ -41,6 +44,7 @@ private:
     Engine::Ref<FPSTracker> fpsTracker;
     Engine::Ref<Netcode::NetworkManager> manager_;
     float lastSentTimestamp = 0.0f;
+    bool received_ = false;
 };
 
 } // namespace Vorn::Networking

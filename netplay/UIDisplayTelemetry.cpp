@@ -99,8 +99,10 @@ void UIDisplayTelemetry::Update() {
                                             static_cast<double>(traffic->bytesSentPerSecond),
                                             static_cast<long long>(traffic->packetsSentPerSecond)));
     }
-    // The authority's own figures are the local ones: a host never shows the received lines.
-    if (!serverTelemetry || !serverTelemetry->ReceiveServerTelemetry() || authority) {
+    // The authority's own figures are the local ones: a host never shows the received lines. Before the
+    // first message the figures are zeros no authority sent, so nothing is shown.
+    if (!serverTelemetry || !serverTelemetry->ReceiveServerTelemetry() || !serverTelemetry->HasReceived() ||
+        authority) {
         return;
     }
     const TelemtryMessage& m = serverTelemetry->Message;

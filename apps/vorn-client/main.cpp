@@ -6,6 +6,7 @@
 #include "apps/common/GameTypes.h"
 #include "apps/vorn-client/BootScene.h"
 #include "apps/vorn-client/MatchWatch.h"
+#include "apps/vorn-client/TelemetryEcho.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -43,7 +44,8 @@ constexpr const char* kUsage =
     "                         for the sign-in and prints the player id and balances\n"
     "  --device-id <id>       the device id to sign in with (default: headless-<host name>)\n"
     "  --connect <host:port>  join the game server there (after signing in with --backend); prints a\n"
-    "                         summary at exit, and exits 3 when the connection is refused or lost\n"
+    "                         summary at exit, and exits 3 when the connection is refused or lost;\n"
+    "                         the telemetry overlay's lines go to standard error\n"
     "  --help          print this text\n";
 
 struct Options {
@@ -144,12 +146,14 @@ int PlayMatch(const Options& options, float delta) {
     connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
     connector->Connect(options.connect);
     Vorn::Client::MatchWatch watch(options.connect);
+    Vorn::Client::TelemetryEcho telemetry;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
     // The transport would keep trying for half a minute; a server that does not answer by then is not there.
     const auto connectLimit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline && !watch.Ended()) {
         Engine::Application::Step(delta);
         watch.Sample();
+        telemetry.Sample();
         if (!watch.Connected() && !watch.Ended() && std::chrono::steady_clock::now() > connectLimit) {
             watch.GiveUp("no answer from " + options.connect);
         }

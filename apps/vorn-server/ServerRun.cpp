@@ -166,10 +166,10 @@ private:
             Fail("port " + std::to_string(wanted) + " cannot be opened");
             return PortUnavailable;
         }
-        if (settings_.GetBool("DEVELOPER_STREAM")) {
-            // The arena's diagnostics woke before the server started: the channels are opened now.
-            Networking::DiagnosticChannels::Listen();
-        }
+        // The arena's diagnostics woke before the server started: their handlers are installed now, so a
+        // client's developer request is heard (and, with the stream off, ignored) rather than taken for a
+        // malformed message. The developer channel itself opens only when the stream is on.
+        Networking::DiagnosticChannels::Listen();
         std::printf("vorn-server: listening on port %u\n", static_cast<unsigned>(manager->server()->Port()));
         std::fflush(stdout);
         return Stopped;

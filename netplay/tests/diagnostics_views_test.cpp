@@ -153,23 +153,31 @@ TEST_F(OverlayTest, TheAuthorityLinesNeedReceivedTelemetryAndNeverShowOnAHost) {
         const char* name;
         bool receive;
         bool authority;
+        bool arrived;
         bool shown;
     };
-    for (const Case c : {Case{"not receiving", false, false, false},
-                         Case{"receiving client", true, false, true}, Case{"host", true, true, false}}) {
+    for (const Case c : {Case{"not receiving", false, false, true, false},
+                         Case{"receiving client", true, false, true, true},
+                         Case{"receiving client before any message", true, false, false, false},
+                         Case{"host", true, true, true, false}}) {
         SCOPED_TRACE(c.name);
         Engine::Application::Shutdown();
         if (c.authority) {
             ASSERT_TRUE(server.Listen(0));
         }
         Build(c.receive);
-        telemetry->Message.minFps = 20;
-        telemetry->Message.maxFps = 61;
-        telemetry->Message.avgFps = 40;
-        telemetry->Message.downSpeedPerSecond = 2000.0f;
-        telemetry->Message.packetsReceivedPerSecond = 9;
-        telemetry->Message.upSpeedPerSecond = 12345.0f;
-        telemetry->Message.packetsSentPerSecond = 30;
+        if (c.arrived) {
+            TelemtryMessage sent;
+            sent.minFps = 20;
+            sent.maxFps = 61;
+            sent.avgFps = 40;
+            sent.downSpeedPerSecond = 2000.0f;
+            sent.packetsReceivedPerSecond = 9;
+            sent.upSpeedPerSecond = 12345.0f;
+            sent.packetsSentPerSecond = 30;
+            Testing::NullConnection from;
+            telemetry->OnClientReceive(from, sent);
+        }
         Frames(3);
         const auto texts = Texts();
         EXPECT_EQ(AnyAuthorityLine(texts), c.shown);

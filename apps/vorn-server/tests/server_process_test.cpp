@@ -377,6 +377,46 @@ TEST_F(ServerProcessTest, TheDeveloperStreamAdmitsAllowListedAddressesOnlyWhenSw
     }
 }
 
+TEST_F(ServerProcessTest, AClientOnLoopbackShowsTheServersFrameRatesOnlyWhileTheStreamIsOn) {
+    ASSERT_TRUE(started);
+    const std::string player = PlayerIdOf("telemetry-player");
+    ASSERT_FALSE(player.empty());
+    const std::regex serverFps("telemetry \\[S\\] FPS  min (\\d+)  max (\\d+)  avg (\\d+)");
+    const std::string ownFps = "telemetry FPS  min ";
+    for (const bool stream : {true, false}) {
+        SCOPED_TRACE(stream ? "stream on" : "stream off");
+        auto server = Server({"--port", "0", "--developer-stream", stream ? "on" : "off"},
+                             {{"ASSIGNED_USERS", player}});
+        const int port = PortOf(*server);
+        ASSERT_GT(port, 0) << server->err;
+        auto client =
+            Client("telemetry-player", {"--seconds", "30", "--connect", "127.0.0.1:" + std::to_string(port)});
+        // Off, the overlay's own lines and a match status prove the client joined and looked; it then
+        // watches for a good many sends' worth more.
+        const bool seen = WaitFor(
+            [&] {
+                return std::regex_search(client->err, serverFps) || client->ExitCode().has_value() ||
+                       (!stream && client->err.find(ownFps) != std::string::npos &&
+                        client->out.find("match status ") != std::string::npos);
+            },
+            Allowance(60), {client.get(), server.get()});
+        ASSERT_TRUE(seen) << client->out << client->err;
+        ASSERT_FALSE(client->ExitCode().has_value()) << client->out << client->err;
+        if (stream) {
+            std::smatch figures;
+            ASSERT_TRUE(std::regex_search(client->err, figures, serverFps)) << client->err;
+            EXPECT_GT(std::stoi(figures[2]), 0) << "the server's maximum frame rate";
+        } else {
+            WaitFor([&] { return false; }, std::chrono::milliseconds(2000), {client.get(), server.get()});
+            EXPECT_NE(client->err.find(ownFps), std::string::npos) << client->err;
+            EXPECT_FALSE(std::regex_search(client->err, serverFps)) << client->err;
+            EXPECT_EQ(client->err.find("[S]"), std::string::npos) << client->err;
+        }
+        StopServer(*server, SIGTERM, client.get());
+        ASSERT_TRUE(WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(10), {client.get()}));
+    }
+}
+
 TEST_F(ServerProcessTest, ASecondSignalEndsTheOrderlyStopAtOnce) {
     ASSERT_TRUE(started);
     auto server =
