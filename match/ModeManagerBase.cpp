@@ -19,6 +19,7 @@
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkTime.h"
 #include "netcode/Transport.h"
+#include "netplay/ClusterManager.h"
 #include "netplay/Log.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
@@ -29,9 +30,24 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Vorn::Gameplay {
 namespace {
+
+bool IsBot(PlayerData& record) {
+    const PlayerBackendData* backend = record.Backend();
+    return backend != nullptr && backend->IsAI();
+}
+
+/// A dedicated server's roster; empty elsewhere.
+std::vector<std::string> AssignedUsers() {
+    if (!Networking::ClusterManager::HasInstanceCheck()) {
+        return {};
+    }
+    return Networking::ClusterManager::Inst()->AssignedUsers.Value;
+}
+
 constexpr std::uint64_t StatusBit = 0x01;
 constexpr std::uint64_t TimestampBit = 0x02;
 constexpr std::uint64_t CountdownBit = 0x04;
@@ -499,9 +515,29 @@ void ModeManagerBase::UpdateTargetScoreValues() {
 
 // Handlers of the hub's events.
 
-void ModeManagerBase::OnPlayerReady(PlayerData* /*player*/) {
-    if (isServer() && GetMatchStatus() <= MatchStatus::Preparation) {
-        UpdateInitialState();
+void ModeManagerBase::OnPlayerReady(PlayerData* player) {
+    // Bots filled in by a starting match turn ready inside the start; their teams are not sorted yet, and
+    // the start spawns every hero itself a moment later.
+    if (!isServer() || GetMatchStatus() > MatchStatus::Preparation || matchIsStarting) {
+        return;
+    }
+    UpdateInitialState();
+    if (!Netcode::NetworkServer::IsHeadless() || player == nullptr || IsBot(*player) ||
+        GetMatchStatus() > MatchStatus::Preparation) {
+        return;
+    }
+    const std::vector<std::string> assigned = AssignedUsers();
+    if (assigned.empty()) {
+        return;
+    }
+    const bool allReady = std::all_of(assigned.begin(), assigned.end(), [](const std::string& id) {
+        const auto& created = PlayerData::Created;
+        return std::any_of(created.begin(), created.end(), [&](PlayerData* record) {
+            return record != nullptr && record->PlayerID() == id && record->IsReady();
+        });
+    });
+    if (allReady) {
+        StartMatch();
     }
 }
 
@@ -511,6 +547,26 @@ void ModeManagerBase::OnPlayerConnectionChange(PlayerData* player) {
     }
     if (GetMatchStatus() < MatchStatus::Active) {
         player->NetworkDestroy();
+        return;
+    }
+    if (GetMatchStatus() != MatchStatus::Active || !Netcode::NetworkServer::IsHeadless() || IsBot(*player)) {
+        return;
+    }
+    const std::vector<std::string> assigned = AssignedUsers();
+    if (assigned.empty()) {
+        return;
+    }
+    const bool anyConnected = std::any_of(assigned.begin(), assigned.end(), [](const std::string& id) {
+        const auto& created = PlayerData::Created;
+        return std::any_of(created.begin(), created.end(), [&](PlayerData* record) {
+            return record != nullptr && record->PlayerID() == id && record->IsConnected();
+        });
+    });
+    if (!anyConnected) {
+        Engine::Debug::Log("All users have disconnected, KillServer().");
+        if (GameplayManager* host = GameplayManager::Inst()) {
+            host->KillServer();
+        }
     }
 }
 

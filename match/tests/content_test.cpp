@@ -157,7 +157,8 @@ TEST_F(ContentTest, EveryArenaSceneHasThreeSpawnPointsPerTeam) {
                 ++perTeam[team];
             }
         }
-        EXPECT_EQ(perTeam, (std::map<int, int>{{1, 3}, {2, 3}}));
+        // Team 0 is the players not yet sorted into teams, before the match starts.
+        EXPECT_EQ(perTeam, (std::map<int, int>{{0, 3}, {1, 3}, {2, 3}}));
         EXPECT_NE(Engine::FindObjectOfType<Engine::Camera>(), nullptr);
         EXPECT_NE(Engine::FindObjectOfType<MatchBackendManager>(), nullptr);
         EXPECT_NE(Engine::FindObjectOfType<FinalResultUI>(), nullptr);

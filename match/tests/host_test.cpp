@@ -2,11 +2,14 @@
 // the first one the mode, choosing the arena of an allocation, and tearing the match down.
 
 #include "HostWorld.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/Testing.h"
 #include "netplay/GSLumioManager.h"
 #include "netplay/Log.h"
 #include "netplay/MatchHandoffHooks.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkSpawnPoint.h"
 #include "netplay/ServerSettings.h"
 
 #include <algorithm>
@@ -306,6 +309,35 @@ TEST_F(HostTest, StoppingTheAuthorityDestroysTheHost) {
     sceneData->OnServerStopped();
     Step();
     EXPECT_FALSE(host);
+}
+
+// A dedicated server starts as soon as its whole roster is ready, and ends the match when its last rostered
+// human leaves an active match.
+TEST_F(HostTest, ADedicatedServerStartsWithItsRosterAndEndsWhenItLeaves) {
+    Engine::Application::SetCommandLine({"vorn-server", "-batchmode"});
+    Cluster({"p1", "p2"});
+    ASSERT_NE(Host(), nullptr);
+    Join(a, "p1");
+    ASSERT_TRUE(StepUntil([] {
+        PlayerData* record = PlayerData::FindById("p1");
+        return record != nullptr && record->IsReady();
+    }));
+    ModeManagerBase* manager = ModeManagerBase::Inst();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_LT(manager->GetMatchStatus(), MatchStatus::Active) << "half the roster is not enough";
+
+    Join(b, "p2");
+    ASSERT_TRUE(StepUntil([&] { return manager->GetMatchStatus() == MatchStatus::Active; }, 20))
+        << "the last rostered player's readiness starts the match at once, not after the preparation";
+
+    Engine::Testing::LogCapture log;
+    PlayerData::FindById("p1")->SetIsConnected(false);
+    EXPECT_TRUE(log.Messages(Engine::LogType::Log).empty()) << "one rostered player is still here";
+    PlayerData::FindById("p2")->SetIsConnected(false);
+    const auto lines = log.Messages(Engine::LogType::Log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "All users have disconnected, KillServer()."), lines.end());
+    EXPECT_TRUE(StepUntil([] { return ModeManagerBase::Inst() == nullptr; }, 20));
+    Engine::Application::SetCommandLine({"vorn-tests"});
 }
 
 } // namespace

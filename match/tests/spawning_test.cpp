@@ -315,5 +315,28 @@ TEST_F(HeroSpawningTest, AHerosSuperEnergyOutlivesItsRespawn) {
     EXPECT_TRUE(options->CachedHeroEnergyValues.empty());
 }
 
+// Bots filled in when the match starts turn ready inside the start; they get their heroes once, at their
+// team's points, not first at a spawn point for no team.
+TEST_F(HeroSpawningTest, StartingAMatchSpawnsEachHeroOnceAtItsTeamsPoints) {
+    for (int team : {1, 2}) {
+        for (int i = 0; i < 3; ++i) {
+            auto* point = Engine::GameObject::Create("point")->AddComponent<Networking::NetworkSpawnPoint>();
+            point->applicableIds = {team};
+        }
+    }
+    humanTemplate->GetComponent<Testing::FixedBackend>()->heroes = {Testing::OwnedHero("h_alien", 3, 40)};
+    botTemplate->GetComponent<Testing::FakeBotBackend>()->heroes = {Testing::OwnedHero("h_alien", 1, 0)};
+    Cluster({"p1"});
+    ASSERT_NE(Host(), nullptr);
+    Join(a, "p1");
+    ASSERT_TRUE(StepUntil([] { return ModeManagerBase::Inst() != nullptr && PlayerData::FindById("p1"); }));
+    PlayerData::FindById("p1")->SetTeamID(1); // the host's own pre-match hero has a point too
+    Engine::Testing::LogCapture log;
+    ModeManagerBase::Inst()->StartMatch();
+    EXPECT_EQ(ModeManagerBase::Inst()->GetMatchStatus(), MatchStatus::Active);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
+    EXPECT_EQ(Networking::NetworkCharacter::Spawned.size(), 6u);
+}
+
 } // namespace
 } // namespace Vorn::Gameplay
