@@ -6,8 +6,10 @@
 #include "hero/BodyPart.h"
 #include "hero/BodyPartController.h"
 #include "hero/ControlState.h"
+#include "hero/FallAction.h"
 #include "hero/Hero.h"
 #include "hero/RagdollState.h"
+#include "hero/WalkAction.h"
 
 #include <algorithm>
 
@@ -25,6 +27,12 @@ void Movement::SetUp(Hero& owner) {
     control = controlState.get();
     linkerModule = std::make_unique<ActionLinker>(owner);
     linker = linkerModule.get();
+    auto walk = std::make_unique<WalkAction>(owner);
+    walking = walk.get();
+    actions_.push_back(std::move(walk));
+    auto fall = std::make_unique<FallAction>(owner);
+    falling = fall.get();
+    actions_.push_back(std::move(fall));
     OnModulesChanged();
 }
 
@@ -118,6 +126,8 @@ void Movement::RemoveAction(RagdollAction* action) {
         return;
     }
     action->Destroy();
+    walking = action == static_cast<RagdollAction*>(walking) ? nullptr : walking;
+    falling = action == static_cast<RagdollAction*>(falling) ? nullptr : falling;
     auto found = std::find_if(actions_.begin(), actions_.end(),
                               [action](const std::unique_ptr<RagdollAction>& entry) { return entry.get() == action; });
     if (found == actions_.end()) {

@@ -31,7 +31,7 @@ BONES = [
     ("right_arm_bone", "right_shoulder_bone", (0.2, 0, 0)),
     ("right_hand_bone", "right_arm_bone", (0.2, 0, 0)),
     ("anchor_bone", "pelvis_bone", (0, 0, 0)),
-    ("anchor_sphere_bone", "anchor_bone", (0, -0.4, 0)),
+    ("anchor_sphere_bone", "anchor_bone", (0, -0.78, 0)),
 ]
 
 
@@ -120,7 +120,7 @@ def preset():
         "right_knee": part(3, capsule((0, -0.175, 0), 0.07, 0.4, "Y"), joint((-120, 0, 5, 5))),
         "right_foot": part(2, sphere((0, 0, 0.04), 0.07), joint((-30, 30, 10, 10)),
                            extra={"hasLocalPos": True, "localPos": [0, -0.36, 0]}),
-        "breast": part(8, capsule((0, 0.05, 0), 0.14, 0.4, "X"), joint((-30, 30, 20, 20)), priority="High"),
+        "breast": part(4, capsule((0, 0.05, 0), 0.14, 0.4, "X"), joint((-30, 30, 20, 20)), priority="High"),
         "head": part(4, sphere((0, 0.12, 0), 0.16), joint((-40, 40, 40, 30)), priority="High"),
         "left_shoulder": part(2, capsule((-0.1, 0, 0), 0.07, 0.24, "X"), joint(limb)),
         "left_arm": part(1.5, capsule((-0.1, 0, 0), 0.06, 0.24, "X"), joint((-10, 10, 120, 10))),
@@ -128,7 +128,7 @@ def preset():
         "right_shoulder": part(2, capsule((0.1, 0, 0), 0.07, 0.24, "X"), joint(limb)),
         "right_arm": part(1.5, capsule((0.1, 0, 0), 0.06, 0.24, "X"), joint((-10, 10, 120, 10))),
         "right_hand": part(1, sphere((0.05, 0, 0), 0.07), joint((-30, 30, 30, 30))),
-        "sphere": part(2, sphere((0, 0, 0), 0.1), joint(slerp=None, angular="Free")),
+        "sphere": part(2, sphere((0, 0, 0), 0.12), joint(slerp=None, angular="Free")),
     }}
 
 

@@ -4,6 +4,7 @@
 #include "HeroSandbox.h"
 #include "engine/input/VirtualInput.h"
 #include "hero/DamageInfo.h"
+#include "hero/WalkAction.h"
 #include "netcode/NetworkConnection.h"
 #include "netplay/INetworkPlayer.h"
 #include "netplay/NetworkInput.h"
@@ -103,6 +104,8 @@ TEST_F(HeroLoopbackTest, HitsKnockOutTheHeroAndTheClientsJumpTapsReviveIt) {
     EXPECT_FALSE(shown->Body.IsBuilt());
     EXPECT_EQ(shown->transform()->Find("physics"), nullptr);
 
+    // The revive itself is watched: the walk would set the grounded hero on its feet in the same frame.
+    authority->Movement.RemoveAction(authority->Movement.walking);
     StatusHandler* status = authority->Status();
     Networking::NetworkCharacter* seen = shown->Character();
     status->AddDamage(DamageInfo(nullptr, DamageType::Magic, DamageFlags::None, 40.0f));

@@ -9,6 +9,7 @@
 #include "hero/DamageInfo.h"
 #include "hero/MovementModule.h"
 #include "hero/RagdollExtraActions.h"
+#include "hero/WalkAction.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -93,6 +94,8 @@ TEST_F(ModulesTest, WhileDisabledOnlyTheFixedModulesRunAndEveryActionResetsOnce)
 }
 
 TEST_F(ModulesTest, EachKnockOutResetsTheModulesOnce) {
+    // The revive rule on its own: the walk would set a grounded hero on its feet at once.
+    movement->RemoveAction(movement->walking);
     Add(10, "walk");
     StatusHandler* status = hero->Status();
     const DamageInfo knock(nullptr, DamageType::KnockOutCollider, DamageFlags::None, 0.0f);
@@ -108,14 +111,15 @@ TEST_F(ModulesTest, EachKnockOutResetsTheModulesOnce) {
 
 TEST_F(ModulesTest, RemovingAnActionDestroysItBeforeListenersHear) {
     JournalAction* walk = Add(10, "walk");
-    Add(40, "punch");
+    JournalAction* punch = Add(40, "punch");
     movement->OnActionsUpdated.Add([log = shared](Movement* host) {
         log->push_back("updated:" + std::to_string(host->Actions().size()));
     });
     journal.clear();
+    const std::size_t before = movement->Actions().size();
     movement->RemoveAction(walk);
-    EXPECT_EQ(journal, (std::vector<std::string>{"walk.destroy", "updated:1"}));
-    EXPECT_EQ(movement->GetAction<JournalAction>(), movement->Actions().front());
+    EXPECT_EQ(journal, (std::vector<std::string>{"walk.destroy", "updated:" + std::to_string(before - 1)}));
+    EXPECT_EQ(movement->GetAction<JournalAction>(), punch);
 }
 
 TEST_F(ModulesTest, OptionalActionsByIdLogUnknownIdsOnce) {
@@ -127,6 +131,7 @@ TEST_F(ModulesTest, OptionalActionsByIdLogUnknownIdsOnce) {
 
 TEST_F(ModulesTest, BalancingStrengthRisesOnFootAndDropsOtherwise) {
     RagdollState& ragdoll = *movement->ragdoll;
+    ragdoll.SetState(HeroState::Stand);
     ragdoll.appliedForce = 0.1f;
     std::vector<float> seen;
     for (int i = 0; i < 6; ++i) {

@@ -3,6 +3,7 @@
 
 #include "HeroSandbox.h"
 #include "hero/DamageInfo.h"
+#include "hero/WalkAction.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -169,6 +170,8 @@ TEST_F(StatusTest, HeavyHitsDazeAtMostOncePerTwoSecondsAfterTheLastDaze) {
 }
 
 TEST_F(StatusTest, AnUnconsciousHeroWithinOnePointOfFullGetsUpNextFrame) {
+    // The revive rule on its own: the walk would set a grounded hero on its feet in the same frame.
+    victim->Movement.RemoveAction(victim->Movement.walking);
     KnockOutVictim();
     status->SetHealth(99.2f);
     Frame();
