@@ -10,6 +10,7 @@
 #include "hero/BodyPartController.h"
 #include "hero/ControlState.h"
 #include "hero/Hero.h"
+#include "hero/JumpPoses.h"
 #include "hero/StatusHandler.h"
 #include "netplay/InputState.h"
 
@@ -20,6 +21,7 @@ namespace Vorn::Character {
 namespace {
 
 using Property = PhysicsUtility::InteractableObject::Property;
+using JumpPoses::Push;
 
 void SetHarmfull(BodyPart& part, bool on) {
     if (part.controller == nullptr) {
@@ -29,12 +31,6 @@ void SetHarmfull(BodyPart& part, bool on) {
         part.controller->AddProperty(Property::Harmfull);
     } else {
         part.controller->RemoveProperty(Property::Harmfull);
-    }
-}
-
-void Push(BodyPart& part, const Engine::Vector3& change) {
-    if (part.rigid != nullptr) {
-        part.rigid->AddForce(change, Engine::ForceMode::VelocityChange);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "hero/RagdollExtraActions.h"
 
 #include "engine/core/Log.h"
+#include "hero/DoubleJumpAction.h"
 #include "hero/Hero.h"
 #include "hero/JumpKickAction.h"
 #include "hero/MovementModule.h"
@@ -45,6 +46,9 @@ void RagdollExtraActions::Create(Hero& hero, const std::vector<std::string>& ids
 }
 
 bool RagdollExtraActions::HasAction(const Hero& hero, const std::string& id) {
+    if (id == "double_jump") {
+        return hero.Movement.GetAction<DoubleJumpAction>() != nullptr;
+    }
     if (id == "jump_kick") {
         return hero.Movement.GetAction<JumpKickAction>() != nullptr;
     }
@@ -52,6 +56,9 @@ bool RagdollExtraActions::HasAction(const Hero& hero, const std::string& id) {
 }
 
 std::unique_ptr<RagdollAction> RagdollExtraActions::CreateAction(Hero& hero, const std::string& id) {
+    if (id == "double_jump") {
+        return std::make_unique<DoubleJumpAction>(hero);
+    }
     if (id == "jump_kick") {
         return std::make_unique<JumpKickAction>(hero);
     }

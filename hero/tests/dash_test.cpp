@@ -76,16 +76,20 @@ TEST_F(DashTest, LastsItsDurationPlusAFifthOfAStepMargin) {
     }
 }
 
-TEST_F(DashTest, CarriesThePartAlongTheEasedPath) {
+TEST_F(DashTest, AimsThePartAtTheEasedPathPointOneStepAhead) {
     const Vector3 start = PelvisAt();
     const Vector3 end = start + Vector3{3.0f, 1.0f, 0.0f};
     dash->TimeDash(Pelvis(), end, 1.0f, {1.0f, 1.0f, 1.0f}, Easing::InQuad);
-    for (const float at : {0.5f, 1.0f}) {
+    for (const float at : {0.1f, 0.5f, 1.0f}) {
         Run(at - (Engine::Time::time() - dash->Timeline().min));
-        // An ease-in lags behind the linear path; the joints pull the part back a little each step.
-        const float along = at / 1.05f;
-        EXPECT_NEAR((PelvisAt().x - start.x) / 3.0f, along * along, 0.05f) << at;
+        const float u = (Engine::Time::time() - dash->Timeline().min) / 1.05f;
+        const Vector3 point = Vector3::Lerp(start, end, u * u);
+        dash->FixedUpdate();
+        const Vector3 expected = (point - PelvisAt()) / Step;
+        EXPECT_LT(Vector3::Distance(Pelvis().rigid->velocity(), expected), 1e-2f) << at;
     }
+    // The body follows: most of the way is done near the end.
+    EXPECT_GT((PelvisAt().x - start.x) / 3.0f, 0.6f);
 }
 
 TEST_F(DashTest, ScalesEveryPartsVelocityWhenItStops) {
