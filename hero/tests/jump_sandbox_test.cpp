@@ -1,7 +1,7 @@
 // Jumps on the tuned ragdoll: the lift and the landing, walking off a ledge, and a jump kick landing on a
 // standing hero.
 
-#include "HeroSandbox.h"
+#include "BodyWorld.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/BodyPart.h"
@@ -19,27 +19,9 @@ namespace Vorn::Character {
 namespace {
 
 using Engine::Vector3;
-using Testing::HeroSandbox;
-using Testing::SandboxRecord;
 
-class JumpSandboxTest : public HeroSandbox {
+class JumpSandboxTest : public Testing::BodyWorld {
 protected:
-    /// A hero whose template copy starts at `at`, stepped until it is ready.
-    Hero* SpawnHeroAt(std::uint8_t controllerId, std::uint8_t team, const Vector3& at) {
-        SandboxRecord* record = SpawnRecord(controllerId, team);
-        Engine::GameObject* object = Engine::Instantiate(heroTemplate);
-        object->transform()->SetPosition(at);
-        auto* character = object->GetComponent<Networking::NetworkCharacter>();
-        character->IgnoreNetworkInput = true;
-        server.Spawn(object);
-        character->SetControllerID(record->controllerId);
-        Hero* hero = object->GetComponent<Hero>();
-        for (int i = 0; i < 10 && !hero->IsReady(); ++i) {
-            Frame();
-        }
-        EXPECT_TRUE(hero->IsReady());
-        return hero;
-    }
     static float PelvisY(const Hero* h) { return h->Body.Pelvis.rigid->position().y; }
     /// Standing on the floor whose top is at floorY.
     static bool Upright(const Hero* h, float restHeight, float floorY = 0.0f) {
@@ -121,8 +103,8 @@ TEST_F(JumpSandboxTest, AJumpKickIntoAStandingHeroDealsTheKickDamage) {
         SCOPED_TRACE(row.critChance);
         const float z = 6.0f * row.critChance;
         const auto id = static_cast<std::uint8_t>(1 + 2 * row.critChance);
-        Hero* kicker = SpawnHeroAt(id, 1, {0.0f, 0.0f, z});
-        Hero* victim = SpawnHeroAt(static_cast<std::uint8_t>(id + 1), 2, {0.8f, 0.0f, z});
+        Hero* kicker = HeroAt(id, 1, {0.0f, 0.0f, z});
+        Hero* victim = HeroAt(static_cast<std::uint8_t>(id + 1), 2, {0.8f, 0.0f, z});
         kicker->Config().critChance =
             Lumio::Shared::Models::PredictiveRandomEvent(row.critChance, row.critChance);
         // An event of chance 1 fires on every second try: spend the first one here.
