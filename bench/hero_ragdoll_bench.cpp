@@ -3,6 +3,10 @@
 // ragdoll, split into Bullet's collision detection, Bullet's constraint solve, the rest of Bullet, and
 // the physics layer's own work around Bullet (drives, projection, transform sync and write-back, contact
 // events) with the bodies' per-step cache clearing.
+//
+// A second run has 8 whole heroes on the authority walking in slow circles with their stick, and reports
+// per hero and step the physics step (simulation and contact callbacks) and the behaviours' own steps
+// (the movement modules with the heroes' status and body caches, and the server's work).
 
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -10,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -19,12 +24,14 @@
 #include "hero/BodyParts.h"
 #include "hero/HeroTypes.h"
 #include "hero/RagdollMaker.h"
+#include "hero/tests/HeroSandbox.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 
 #include <LinearMath/btQuickprof.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -74,15 +81,22 @@ struct Zones {
     }
 };
 
-void FindResources() {
+/// The repository folder holding assets/Resources, from the working folder up; empty when there is none.
+std::filesystem::path FindRoot() {
     for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path()) {
         if (std::filesystem::exists(folder / "assets/Resources")) {
-            Resources::SetRoot((folder / "assets/Resources").string());
-            return;
+            return folder;
         }
         if (folder == folder.parent_path()) {
-            return;
+            break;
         }
+    }
+    return {};
+}
+
+void FindResources() {
+    if (const auto root = FindRoot(); !root.empty()) {
+        Resources::SetRoot((root / "assets/Resources").string());
     }
 }
 
@@ -183,5 +197,131 @@ void BM_HeroRagdollStep(benchmark::State& state) {
     Physics::ResetForTests();
 }
 BENCHMARK(BM_HeroRagdollStep)->Unit(benchmark::kMicrosecond);
+
+// Seconds spent in the frame's phases, summed while `on`.
+struct Phases {
+    static inline bool on = false;
+    static inline Clock::time_point start;
+    static inline double behaviours = 0.0;
+    static inline double physics = 0.0;
+
+    static void Begin() { start = Clock::now(); }
+    static double Since() { return std::chrono::duration<double>(Clock::now() - start).count(); }
+    static void EndBehaviours() {
+        if (on) {
+            behaviours += Since();
+        }
+    }
+    static void EndPhysics() {
+        if (on) {
+            physics += Since();
+        }
+    }
+
+    static void Hook(bool add) {
+        // The physics layer's own step has order 0; the network receive runs at the start of the update.
+        const std::pair<LoopPoint, std::pair<Action<>, int>> hooks[] = {
+            {LoopPoint::BeforeFixedUpdate, {Action<>(&Begin), 1000}},
+            {LoopPoint::AfterFixedUpdate, {Action<>(&EndBehaviours), -1000}},
+            {LoopPoint::PhysicsStep, {Action<>(&Begin), -1000}},
+            {LoopPoint::PhysicsStep, {Action<>(&EndPhysics), 1000}},
+            {LoopPoint::BeforeUpdate, {Action<>(&Begin), 1000}},
+            {LoopPoint::AfterUpdate, {Action<>(&EndBehaviours), -1000}},
+        };
+        for (const auto& hook : hooks) {
+            if (add) {
+                PlayerLoop::Add(hook.first, hook.second.first, hook.second.second);
+            } else {
+                PlayerLoop::Remove(hook.first, hook.second.first);
+            }
+        }
+    }
+};
+
+/// Eight heroes of the sandbox in two rows of four, 1.5 m apart.
+class WalkingArena : public Vorn::Character::Testing::HeroSandbox {
+public:
+    bool Build() {
+        // The sandbox reads assets/ from the working folder.
+        const auto root = FindRoot();
+        if (root.empty()) {
+            return false;
+        }
+        std::filesystem::current_path(root);
+        Debug::SetConsoleOutput(false);
+        SetUp();
+        if (heroTemplate == nullptr) {
+            return false;
+        }
+        for (int r = 0; r < kRagdolls; ++r) {
+            Vorn::Character::Testing::SandboxRecord* record = SpawnRecord(static_cast<std::uint8_t>(r + 1));
+            GameObject* object = Instantiate(heroTemplate);
+            object->transform()->SetPosition(Vector3(-2.25f + (r % 4) * 1.5f, 0.0f, r < 4 ? 0.0f : 1.5f));
+            auto* character = object->GetComponent<Vorn::Networking::NetworkCharacter>();
+            character->IgnoreNetworkInput = true;
+            server.Spawn(object);
+            character->SetControllerID(record->controllerId);
+            heroes.push_back(object->GetComponent<Vorn::Character::Hero>());
+        }
+        Run(1.0f);
+        for (Vorn::Character::Hero* hero : heroes) {
+            if (!hero->IsReady()) {
+                return false;
+            }
+        }
+        return true;
+    }
+    ~WalkingArena() override { TearDown(); }
+
+    void Walk() {
+        // Slow circles keep them inside the arena and the stick always held.
+        for (std::size_t i = 0; i < heroes.size(); ++i) {
+            const float angle = elapsed * 0.5f + static_cast<float>(i);
+            heroes[i]->Input().move = Vector2(std::sin(angle), std::cos(angle));
+        }
+        elapsed += Step;
+        Frame();
+    }
+
+    std::vector<Vorn::Character::Hero*> heroes;
+
+private:
+    void TestBody() override {}
+    float elapsed = 0.0f;
+};
+
+void BM_WalkingHeroes(benchmark::State& state) {
+    WalkingArena arena;
+    if (!arena.Build()) {
+        state.SkipWithError("the heroes did not get ready");
+        return;
+    }
+    for (int i = 0; i < 50; ++i) {
+        arena.Walk(); // into their stride
+    }
+    Phases::Hook(true);
+    Phases::behaviours = 0.0;
+    Phases::physics = 0.0;
+    Phases::on = true;
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        arena.Walk();
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    Phases::on = false;
+    Phases::Hook(false);
+
+    const double perHero = 1e6 / static_cast<double>(state.iterations()) / kRagdolls;
+    state.counters["us_per_hero_frame"] = total * perHero;
+    state.counters["us_per_hero_physics"] = Phases::physics * perHero;
+    state.counters["us_per_hero_modules"] = Phases::behaviours * perHero;
+    std::size_t walking = 0;
+    for (Vorn::Character::Hero* hero : arena.heroes) {
+        walking += hero->Movement.ragdoll->State() == Vorn::Character::HeroState::Walk ? 1u : 0u;
+    }
+    state.counters["heroes_walking"] = static_cast<double>(walking);
+}
+BENCHMARK(BM_WalkingHeroes)->Unit(benchmark::kMicrosecond);
 
 } // namespace

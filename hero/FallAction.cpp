@@ -11,7 +11,7 @@
 namespace Vorn::Character {
 
 void FallAction::FixedUpdate() {
-    if (Engine::Time::time() < disableUntilTime) {
+    if (Engine::Time::time() < disableUntilTime || !Body().IsBuilt()) {
         return;
     }
     if (input->move.SqrMagnitude() < 1e-10f && ragdoll->State() == HeroState::Fall) {

@@ -141,7 +141,8 @@ void WalkAction::Update() {
 }
 
 void WalkAction::FixedUpdate() {
-    if (Engine::Time::time() < delayUntil) {
+    // A hero whose ragdoll is not built has nothing to balance.
+    if (Engine::Time::time() < delayUntil || !Body().IsBuilt()) {
         return;
     }
     if (ragdoll->State() == HeroState::Stand) {
