@@ -43,7 +43,7 @@ void DoubleJumpAction::Update() {
 }
 
 void DoubleJumpAction::FixedUpdate() {
-    if (doubleJump.Value()) {
+    if (doubleJump.Value() && Body().IsBuilt()) {
         DoubleJump();
     }
 }

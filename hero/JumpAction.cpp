@@ -77,7 +77,8 @@ void JumpAction::Jump() {
         jump.SetValue(false);
         return;
     }
-    if (ragdoll->State() == HeroState::Jump) {
+    // A hero without a ragdoll has nothing to pose.
+    if (ragdoll->State() == HeroState::Jump && Body().IsBuilt()) {
         Pose();
     }
 }

@@ -84,7 +84,9 @@ void JumpKickAction::StartKick() {
 void JumpKickAction::FixedUpdate() {
     const float now = Engine::Time::time();
     if (IsKicking.Value()) {
-        KickPose();
+        if (Body().IsBuilt()) {
+            KickPose();
+        }
         if (now > endTime) {
             IsKicking.SetValue(false);
         }
