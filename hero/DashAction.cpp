@@ -1,5 +1,6 @@
 #include "hero/DashAction.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,6 +33,11 @@ void DashAction::TimeDash(BodyPart& bp, Engine::Transform& endTransform,
 }
 
 void DashAction::SpeedDash(BodyPart& bp, const Engine::Vector3& endPosition, float speed) {
+    if (!(speed > 0.0f)) {
+        // No duration follows from it, and a dash without an end would hold the part for good.
+        Engine::Debug::LogError("A speed dash needs a positive speed");
+        return;
+    }
     const Engine::Vector3 from = bp.rigid != nullptr ? bp.rigid->position() : Engine::Vector3{};
     const float duration = Engine::Vector3::Distance(from, endPosition) / speed;
     TimeDash(bp, endPosition, duration, {1.0f, 1.0f, 1.0f}, SharedUtility::Easing::Linear);

@@ -36,7 +36,8 @@ public:
     /// The end point follows endTransform plus the offset, re-read every physics step.
     void TimeDash(BodyPart& bp, Engine::Transform& endTransform, const Engine::Vector3& endTransformOffset,
                   float duration, const Engine::Vector3& endVelocityScale, SharedUtility::Easing ease);
-    /// Linear, at speed units per second, nothing scaled at the end.
+    /// Linear, at speed units per second, nothing scaled at the end; a speed that is not positive is
+    /// refused (logged).
     void SpeedDash(BodyPart& bp, const Engine::Vector3& endPosition, float speed);
     void SpeedDash(BodyPart& bp, Engine::Transform& endTransform, const Engine::Vector3& endTransformOffset,
                    float speed);

@@ -2,6 +2,7 @@
 // loss of control, a moving end point, and the kick it holds back.
 
 #include "HeroSandbox.h"
+#include "engine/core/Testing.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/ActionLinker.h"
@@ -10,7 +11,10 @@
 #include "hero/JumpKickAction.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Vorn::Character {
 namespace {
@@ -73,6 +77,16 @@ TEST_F(DashTest, LastsItsDurationPlusAFifthOfAStepMargin) {
         // It stops in the first physics step after the end of its window.
         EXPECT_NEAR(RunUntilStopped(5.0f), row.length, Step + 1e-3f) << row.name;
         EXPECT_EQ(dash->GetBodyPart(), nullptr) << row.name;
+    }
+}
+
+TEST_F(DashTest, ASpeedDashWithoutAPositiveSpeedIsRefused) {
+    for (const float speed : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        Engine::Testing::LogCapture log;
+        dash->SpeedDash(Pelvis(), PelvisAt(), speed);
+        EXPECT_FALSE(dash->IsDashing.Value()) << speed;
+        EXPECT_EQ(log.Messages(Engine::LogType::Error),
+                  (std::vector<std::string>{"A speed dash needs a positive speed"}));
     }
 }
 
