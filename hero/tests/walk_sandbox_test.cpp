@@ -65,7 +65,6 @@ protected:
 };
 
 TEST_F(WalkSandboxTest, WithoutInputAHeroStandsThirtySeconds) {
-    Run(1.0f);
     const Vector3 start = PelvisPosition();
     float lowest = restHeight;
     float drift = 0.0f;

@@ -3,6 +3,7 @@
 
 #include "HeroSandbox.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "hero/ControlState.h"
 #include "hero/FallAction.h"
 #include "hero/Movement.h"
@@ -170,6 +171,36 @@ TEST_F(WalkGroundTest, AChangeOfContactIsTimeStampedAndReportedToTheHost) {
     EXPECT_TRUE(hero->Movement.IsOnGround());
     walk->SetIsOnGround(false);
     EXPECT_FALSE(hero->Movement.IsOnGround());
+}
+
+TEST_F(WalkGroundTest, TheBallRollsTowardsTheStickAndStopsWhenStanding) {
+    Run(1.0f);
+    Movement& movement = hero->Movement;
+    ControlState& control = *movement.control;
+    Engine::Rigidbody* ball = hero->Body.AnchorSphere.rigid;
+    movement.ragdoll->appliedForce = 1.0f;
+
+    // Standing: the ball is held still.
+    movement.ragdoll->SetState(HeroState::Stand);
+    ball->SetAngularVelocity({3.0f, 0.0f, 1.0f});
+    walk->FixedUpdate();
+    ExpectNear(ball->angularVelocity(), {});
+
+    // Walking east from rest: the ball turns about -z, by half the strength plus the acceleration share.
+    movement.ragdoll->SetState(HeroState::Walk);
+    control.rawDirection = {1.0f, 0.0f, 0.0f};
+    control.direction = control.rawDirection;
+    control.direction10 = control.rawDirection * 10.0f;
+    control.rawDirectionDelta = {};
+    hero->Body.Breast.rigid->SetVelocity({});
+    hero->Body.Pelvis.rigid->SetVelocity({});
+    ball->SetAngularVelocity({});
+    walk->FixedUpdate();
+    const float strength = WalkAction::Strength(hero->Config().walkSpeed, 1.0f, 1.0f);
+    const float atRest = WalkAction::DotAccelFactor().Evaluate(0.0f);
+    EXPECT_NEAR(walk->dotForceValue, atRest, 1e-5f);
+    ExpectNear(ball->angularVelocity(), {0.0f, 0.0f, -strength * (0.5f + atRest)});
+    EXPECT_EQ(ball->maxAngularVelocity(), strength);
 }
 
 /// Counts the poses it would hold.
