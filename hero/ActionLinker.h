@@ -26,7 +26,9 @@ public:
     DashAction* dashing = nullptr;
 
 private:
+    void Subscribe();
     void Unsubscribe();
+    void OnDashChanged(bool value);
 };
 
 } // namespace Vorn::Character

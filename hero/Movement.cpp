@@ -8,6 +8,7 @@
 #include "hero/ControlState.h"
 #include "hero/FallAction.h"
 #include "hero/Hero.h"
+#include "hero/JumpAction.h"
 #include "hero/RagdollState.h"
 #include "hero/WalkAction.h"
 
@@ -30,6 +31,9 @@ void Movement::SetUp(Hero& owner) {
     auto walk = std::make_unique<WalkAction>(owner);
     walking = walk.get();
     actions_.push_back(std::move(walk));
+    auto jump = std::make_unique<JumpAction>(owner);
+    jumping = jump.get();
+    actions_.push_back(std::move(jump));
     auto fall = std::make_unique<FallAction>(owner);
     falling = fall.get();
     actions_.push_back(std::move(fall));
@@ -128,8 +132,10 @@ void Movement::RemoveAction(RagdollAction* action) {
     action->Destroy();
     walking = action == static_cast<RagdollAction*>(walking) ? nullptr : walking;
     falling = action == static_cast<RagdollAction*>(falling) ? nullptr : falling;
-    auto found = std::find_if(actions_.begin(), actions_.end(),
-                              [action](const std::unique_ptr<RagdollAction>& entry) { return entry.get() == action; });
+    jumping = action == static_cast<RagdollAction*>(jumping) ? nullptr : jumping;
+    auto found =
+        std::find_if(actions_.begin(), actions_.end(),
+                     [action](const std::unique_ptr<RagdollAction>& entry) { return entry.get() == action; });
     if (found == actions_.end()) {
         OnModulesChanged();
         return;

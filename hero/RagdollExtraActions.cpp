@@ -1,7 +1,9 @@
 #include "hero/RagdollExtraActions.h"
 
 #include "engine/core/Log.h"
+#include "hero/DoubleJumpAction.h"
 #include "hero/Hero.h"
+#include "hero/JumpKickAction.h"
 #include "hero/MovementModule.h"
 
 #include <algorithm>
@@ -13,8 +15,8 @@ namespace Vorn::Character {
 namespace {
 
 // The kinds a player can own; each is created here once its action exists.
-constexpr std::array<std::string_view, 5> KnownIds = {"double_jump", "jump_kick", "throw_objects", "power_punch",
-                                                       "revive_teammates"};
+constexpr std::array<std::string_view, 5> KnownIds = {"double_jump", "jump_kick", "throw_objects",
+                                                      "power_punch", "revive_teammates"};
 
 bool IsKnown(const std::string& id) {
     return std::find(KnownIds.begin(), KnownIds.end(), id) != KnownIds.end();
@@ -43,12 +45,23 @@ void RagdollExtraActions::Create(Hero& hero, const std::vector<std::string>& ids
     }
 }
 
-bool RagdollExtraActions::HasAction(const Hero& /*hero*/, const std::string& /*id*/) {
-    // None of the optional kinds exists yet, so no hero holds one.
+bool RagdollExtraActions::HasAction(const Hero& hero, const std::string& id) {
+    if (id == "double_jump") {
+        return hero.Movement.GetAction<DoubleJumpAction>() != nullptr;
+    }
+    if (id == "jump_kick") {
+        return hero.Movement.GetAction<JumpKickAction>() != nullptr;
+    }
     return false;
 }
 
-std::unique_ptr<RagdollAction> RagdollExtraActions::CreateAction(Hero& /*hero*/, const std::string& id) {
+std::unique_ptr<RagdollAction> RagdollExtraActions::CreateAction(Hero& hero, const std::string& id) {
+    if (id == "double_jump") {
+        return std::make_unique<DoubleJumpAction>(hero);
+    }
+    if (id == "jump_kick") {
+        return std::make_unique<JumpKickAction>(hero);
+    }
     if (!IsKnown(id)) {
         Engine::Debug::LogError("Ragdoll Action ID is invalid: " + id);
     }

@@ -1,0 +1,142 @@
+// Jumps on the tuned ragdoll: the lift and the landing, walking off a ledge, and a jump kick landing on a
+// standing hero.
+
+#include "BodyWorld.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "hero/BodyPart.h"
+#include "hero/DamageInfo.h"
+#include "hero/JumpKickAction.h"
+#include "hero/RagdollExtraActions.h"
+#include "hero/StatusHandler.h"
+#include "hero/WalkAction.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace Vorn::Character {
+namespace {
+
+using Engine::Vector3;
+
+class JumpSandboxTest : public Testing::BodyWorld {
+protected:
+    static float PelvisY(const Hero* h) { return h->Body.Pelvis.rigid->position().y; }
+    /// Standing on the floor whose top is at floorY.
+    static bool Upright(const Hero* h, float restHeight, float floorY = 0.0f) {
+        return PelvisY(h) - floorY >= 0.8f * restHeight && h->Body.Breast.rigid->position().y > PelvisY(h);
+    }
+};
+
+TEST_F(JumpSandboxTest, AJumpLiftsThePelvisAndLandsStanding) {
+    Hero* hero = SpawnHero(1);
+    Run(2.0f);
+    const float rest = PelvisY(hero);
+    ASSERT_TRUE(Upright(hero, rest));
+    hero->Input().Jump.Set(true);
+    Frame();
+    hero->Input().Jump.Set(false);
+    float highest = rest;
+    for (int i = 0; i < 100; ++i) {
+        Frame();
+        highest = std::max(highest, PelvisY(hero));
+    }
+    EXPECT_GE(highest - rest, 0.4f);
+    EXPECT_EQ(StateOf(hero), HeroState::Stand);
+    EXPECT_TRUE(Upright(hero, rest));
+}
+
+TEST_F(JumpSandboxTest, WalkingOffALedgeJumpsThenFallsAndStandsAfterLanding) {
+    // The hero starts on a platform 6 m above the floor, whose edge is 1.5 m ahead.
+    constexpr float FloorY = -6.0f;
+    Engine::GameObject::Find("floor")->transform()->SetPosition({0.0f, FloorY - 0.5f, 0.0f});
+    Engine::GameObject* platform = Engine::GameObject::Create("platform");
+    platform->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
+    platform->transform()->SetPosition({-10.0f, -0.5f, 0.0f});
+    platform->AddComponent<Engine::BoxCollider>()->SetSize({23.0f, 1.0f, 20.0f});
+    Hero* hero = SpawnHero(1);
+    Run(1.0f);
+    const float rest = PelvisY(hero);
+    hero->Input().move = {1.0f, 0.0f};
+    float lastContact = -1.0f;
+    float fallAt = -1.0f;
+    float landedAt = -1.0f;
+    float stoodAt = -1.0f;
+    bool jumpedFirst = false;
+    for (int i = 0; i < 400 && stoodAt < 0.0f; ++i) {
+        Frame();
+        const float now = Engine::Time::time();
+        const HeroState state = StateOf(hero);
+        const bool onPlatform = PelvisY(hero) > FloorY / 2.0f;
+        if (onPlatform) {
+            // The last ground check that found ground (contact is kept a little longer after it).
+            lastContact = hero->Movement.walking->coyoteTimeEnd - 0.2f;
+        } else {
+            hero->Input().move = {0.0f, 0.0f};
+        }
+        jumpedFirst = jumpedFirst || (state == HeroState::Jump && fallAt < 0.0f);
+        if (state == HeroState::Fall && fallAt < 0.0f) {
+            fallAt = now;
+        }
+        if (!onPlatform && landedAt < 0.0f && hero->Movement.IsOnGround()) {
+            landedAt = now;
+        }
+        if (landedAt >= 0.0f && state == HeroState::Stand && Upright(hero, rest, FloorY)) {
+            stoodAt = now;
+        }
+    }
+    EXPECT_TRUE(jumpedFirst);
+    ASSERT_GT(fallAt, 0.0f);
+    EXPECT_NEAR(fallAt - lastContact, 0.6f, 2 * Step + 1e-3f);
+    ASSERT_GT(landedAt, 0.0f);
+    ASSERT_GT(stoodAt, 0.0f);
+    EXPECT_LE(stoodAt - landedAt, 2.0f);
+}
+
+TEST_F(JumpSandboxTest, AJumpKickIntoAStandingHeroDealsTheKickDamage) {
+    struct Case {
+        float critChance;
+        float damage; // of an attack of 10
+    };
+    for (const Case& row : {Case{0.0f, 13.0f}, Case{1.0f, 39.0f}}) {
+        SCOPED_TRACE(row.critChance);
+        const float z = 6.0f * row.critChance;
+        const auto id = static_cast<std::uint8_t>(1 + 2 * row.critChance);
+        Hero* kicker = HeroAt(id, 1, {0.0f, 0.0f, z});
+        Hero* victim = HeroAt(static_cast<std::uint8_t>(id + 1), 2, {0.8f, 0.0f, z});
+        kicker->Config().critChance =
+            Lumio::Shared::Models::PredictiveRandomEvent(row.critChance, row.critChance);
+        // An event of chance 1 fires on every second try: spend the first one here.
+        kicker->Config().critChance.Trigger();
+        RagdollExtraActions::Create(*kicker, {"jump_kick"});
+        Run(1.0f);
+        std::vector<float> hits;
+        victim->Status()->OnDamageReceived.Add(
+            [&hits](Hero*, const DamageInfo& info) { hits.push_back(info.value); });
+        const float before = victim->Status()->Health();
+
+        kicker->Input().move = {1.0f, 0.0f};
+        kicker->Input().Jump.Set(true);
+        // Kicked just after take-off, while the knee is level with the victim's hips.
+        Run(0.04f);
+        kicker->Input().Jump.Set(false);
+        kicker->Input().Hit.Set(true);
+        Frame();
+        kicker->Input().Hit.Set(false);
+        ASSERT_TRUE(kicker->Movement.GetAction<JumpKickAction>()->IsKicking.Value());
+        Run(1.0f);
+        kicker->Input().move = {0.0f, 0.0f};
+        // The knee stays harmful a little after the kick, so a second touch may land as well.
+        ASSERT_GE(hits.size(), 1u);
+        EXPECT_FLOAT_EQ(hits[0], row.damage);
+        float total = 0.0f;
+        for (const float hit : hits) {
+            total += hit;
+        }
+        EXPECT_FLOAT_EQ(before - victim->Status()->Health(), total);
+    }
+}
+
+} // namespace
+} // namespace Vorn::Character
