@@ -5,6 +5,7 @@
 #include "hero/BodyPart.h"
 #include "hero/Constants.h"
 #include "hero/ControlState.h"
+#include "hero/HeadbuttAction.h"
 #include "hero/Hero.h"
 #include "hero/JumpPoses.h"
 #include "hero/RagdollState.h"
@@ -83,6 +84,16 @@ void JumpAction::Jump() {
     }
 }
 
+bool JumpAction::DivingFor(float seconds) const {
+    const HeadbuttAction* headbutt = movement->headbutting;
+    return headbutt != nullptr && headbutt->dive.Value() && headbutt->dive.TimeElapsed() >= seconds;
+}
+
+bool JumpAction::DiveOffFor(float seconds) const {
+    const HeadbuttAction* headbutt = movement->headbutting;
+    return headbutt == nullptr || (!headbutt->dive.Value() && headbutt->dive.TimeElapsed() > seconds);
+}
+
 void JumpAction::Pose() {
     BodyParts& body = Body();
     const ControlState& control = *movement->control;
@@ -92,11 +103,11 @@ void JumpAction::Pose() {
     // The launch is one push, in the step that takes the request.
     if (applyJumpForce) {
         applyJumpForce = false;
-        if (jump.Value()) {
+        if (jump.Value() && !DivingFor(0.6f)) {
             JumpPoses::PushTorso(body, HeroConstants::JumpForce);
         }
     }
-    if (!movement->IsOnGround()) {
+    if (!movement->IsOnGround() && DiveOffFor(1.0f)) {
         const float k = std::clamp((0.5f - jump.TimeElapsed()) * 2.0f, 0.0f, 1.0f) * 0.015f;
         JumpPoses::PushTorso(body, HeroConstants::JumpForce * k);
     }

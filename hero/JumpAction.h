@@ -27,6 +27,9 @@ private:
     bool WantsToJump() const;
     void BeginJump(float now);
     void Pose();
+    /// The headbutt's dive flag has been on for at least / off for more than the seconds.
+    bool DivingFor(float seconds) const;
+    bool DiveOffFor(float seconds) const;
 };
 
 } // namespace Vorn::Character

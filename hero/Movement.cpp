@@ -7,6 +7,7 @@
 #include "hero/BodyPartController.h"
 #include "hero/ControlState.h"
 #include "hero/FallAction.h"
+#include "hero/HeadbuttAction.h"
 #include "hero/Hero.h"
 #include "hero/JumpAction.h"
 #include "hero/RagdollState.h"
@@ -37,6 +38,9 @@ void Movement::SetUp(Hero& owner) {
     auto fall = std::make_unique<FallAction>(owner);
     falling = fall.get();
     actions_.push_back(std::move(fall));
+    auto headbutt = std::make_unique<HeadbuttAction>(owner);
+    headbutting = headbutt.get();
+    actions_.push_back(std::move(headbutt));
     OnModulesChanged();
 }
 
@@ -133,6 +137,7 @@ void Movement::RemoveAction(RagdollAction* action) {
     walking = action == static_cast<RagdollAction*>(walking) ? nullptr : walking;
     falling = action == static_cast<RagdollAction*>(falling) ? nullptr : falling;
     jumping = action == static_cast<RagdollAction*>(jumping) ? nullptr : jumping;
+    headbutting = action == static_cast<RagdollAction*>(headbutting) ? nullptr : headbutting;
     auto found =
         std::find_if(actions_.begin(), actions_.end(),
                      [action](const std::unique_ptr<RagdollAction>& entry) { return entry.get() == action; });

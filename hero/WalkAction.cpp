@@ -8,6 +8,7 @@
 #include "hero/BodyParts.h"
 #include "hero/Constants.h"
 #include "hero/ControlState.h"
+#include "hero/HeadbuttAction.h"
 #include "hero/Hero.h"
 #include "hero/Movement.h"
 #include "hero/RagdollState.h"
@@ -153,8 +154,12 @@ void WalkAction::FixedUpdate() {
 }
 
 bool WalkAction::DiveFlag(float& elapsed) const {
-    elapsed = std::numeric_limits<float>::infinity();
-    return false;
+    if (movement->headbutting == nullptr) {
+        elapsed = std::numeric_limits<float>::infinity();
+        return false;
+    }
+    elapsed = movement->headbutting->dive.TimeElapsed();
+    return movement->headbutting->dive.Value();
 }
 
 bool WalkAction::IsPunching() const {
