@@ -90,11 +90,10 @@ void HeadbuttAction::FixedUpdate() {
         return;
     }
     const Vector3 dir = Direction();
-    const float s = std::clamp(Body().scale, 1.0f, 1.5f);
     if (t <= ReadyingEnd) {
-        Readying(dir, s);
+        Readying(dir, std::clamp(Body().scale, 1.0f, 1.5f));
     } else {
-        Lunge(dir, s);
+        Lunge(dir);
     }
 }
 
@@ -117,18 +116,22 @@ void HeadbuttAction::Readying(const Vector3& dir, float s) {
     GrowHead(0.5f);
 }
 
-void HeadbuttAction::Lunge(const Vector3& dir, float s) {
+void HeadbuttAction::Lunge(const Vector3& dir) {
     BodyParts& body = Body();
     if (body.Head.controller != nullptr) {
         body.Head.controller->AddProperty(Property::Harmfull);
     }
-    if (movement->IsOnGround()) {
-        Push(body.Breast, dir * (-21.6f * s));
-        Push(body.Head, dir * (52.05f * s));
-    } else {
-        Push(body.Head, dir * (30.0f * s));
+    const LungePush push = LungeStrength(movement->IsOnGround(), body.scale);
+    if (push.breast != 0.0f) {
+        Push(body.Breast, dir * push.breast);
     }
+    Push(body.Head, dir * push.head);
     GrowHead(0.015f);
+}
+
+HeadbuttAction::LungePush HeadbuttAction::LungeStrength(bool onGround, float scale) {
+    const float s = std::clamp(scale, 1.0f, 1.5f);
+    return onGround ? LungePush{-21.6f * s, 52.05f * s} : LungePush{0.0f, 30.0f * s};
 }
 
 float HeadbuttAction::RadiusTowards(float current, float target, float maxDelta) {

@@ -26,6 +26,12 @@ public:
     void Reset() override;
     void HeadbuttStart();
 
+    /// Lunge strengths along the direction for the breast and the head, for a body scale.
+    struct LungePush {
+        float breast;
+        float head;
+    };
+    static LungePush LungeStrength(bool onGround, float scale);
     /// The radius change allowed in one step: towards `target` by at most `maxDelta`.
     static float RadiusTowards(float current, float target, float maxDelta);
 
@@ -42,7 +48,7 @@ private:
     Engine::Collider* FindTarget() const;
     Engine::Vector3 Direction() const;
     void Readying(const Engine::Vector3& dir, float s);
-    void Lunge(const Engine::Vector3& dir, float s);
+    void Lunge(const Engine::Vector3& dir);
     void GrowHead(float maxDelta);
     void RestoreHead();
 };
