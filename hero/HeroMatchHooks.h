@@ -1,7 +1,8 @@
 #pragma once
 // What the hero uses of the match above this folder: the running mode's hit-point rules, a record's
 // attack value and data texts, the hero configuration of a hero id, and the match hub's knock-out and
-// kill raises. The match installs them at start and forwards its hub's damage, knock-out and kill events
+// kill raises. The match installs them at start and forwards its hub's damage, knock-out, kill and
+// health-state events
 // into the class-wide events here. An unset hook reads as "nothing": no mode rules, ready records, attack 0,
 // no data, the default configuration, raises that reach nobody. Main thread.
 
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "hero/DamageInfo.h"
 #include "models/HeroConfig.h"
+#include "netplay/HealthState.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +21,8 @@
 
 namespace Vorn::Networking {
 class IPlayerData;
-}
+class NetworkCharacter;
+} // namespace Vorn::Networking
 
 namespace Vorn::Character {
 
@@ -54,6 +57,8 @@ struct HeroMatchHooks {
     /// Aggressor (may be null), victim, type, flags.
     static inline Engine::Event<Record*, Record*, std::uint8_t, std::uint8_t> OnPlayerKnockedOut;
     static inline Engine::Event<Record*, Record*, std::uint8_t, std::uint8_t> OnPlayerKilled;
+    /// A character's new health state.
+    static inline Engine::Event<Networking::NetworkCharacter*, HealthState> OnHealthStateChange;
 
     static HeroMatchHooks& Get() {
         static HeroMatchHooks hooks;

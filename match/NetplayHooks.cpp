@@ -115,6 +115,9 @@ void ForwardKnockedOut(PlayerData* aggressor, PlayerData* victim, std::uint8_t t
 void ForwardKilled(PlayerData* aggressor, PlayerData* victim, std::uint8_t type, std::uint8_t flags) {
     Character::HeroMatchHooks::OnPlayerKilled.Invoke(aggressor, victim, type, flags);
 }
+void ForwardHealthState(NetworkCharacter* character, Character::HealthState state) {
+    Character::HeroMatchHooks::OnHealthStateChange.Invoke(character, state);
+}
 
 template <class F>
 void Forward(Engine::Event<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>& event, F function) {
@@ -168,6 +171,9 @@ void InstallHeroHooks() {
     ModeEventsBase::OnPlayerTookDamage.Add(TookDamage(&ForwardTookDamage));
     Forward(ModeEventsBase::OnPlayerKnockedOut, &ForwardKnockedOut);
     Forward(ModeEventsBase::OnPlayerKilled, &ForwardKilled);
+    using HealthStateChange = Engine::Action<NetworkCharacter*, Character::HealthState>;
+    ModeEventsBase::OnHealthStateChange.Remove(HealthStateChange(&ForwardHealthState));
+    ModeEventsBase::OnHealthStateChange.Add(HealthStateChange(&ForwardHealthState));
 }
 
 } // namespace
