@@ -7,6 +7,7 @@ void HeroMatchHooks::Reset() {
     OnPlayerTookDamage.Clear();
     OnPlayerKnockedOut.Clear();
     OnPlayerKilled.Clear();
+    OnPlayerTeamChanged.Clear();
 }
 
 } // namespace Vorn::Character

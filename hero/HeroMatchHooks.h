@@ -54,6 +54,8 @@ struct HeroMatchHooks {
     /// Aggressor (may be null), victim, type, flags.
     static inline Engine::Event<Record*, Record*, std::uint8_t, std::uint8_t> OnPlayerKnockedOut;
     static inline Engine::Event<Record*, Record*, std::uint8_t, std::uint8_t> OnPlayerKilled;
+    /// Player, new team id.
+    static inline Engine::Event<Record*, std::uint8_t> OnPlayerTeamChanged;
 
     static HeroMatchHooks& Get() {
         static HeroMatchHooks hooks;

@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetType.h"
 #include "engine/core/ComponentType.h"
+#include "hero/AimDriver.h"
 #include "hero/BodyPartController.h"
 #include "hero/CollisionEnterListener.h"
 #include "hero/Hero.h"
@@ -17,6 +18,7 @@ namespace Vorn::Character {
 
 void RegisterHeroTypes() {
     Engine::ComponentType::Of<Hero>();
+    Engine::ComponentType::Of<AimDriver>();
     Engine::ComponentType::Of<StatusHandler>();
     Engine::ComponentType::Of<PhysicsUtility::InteractableObject>();
     Engine::ComponentType::Of<PhysicsUtility::CollisionEnterListener>();

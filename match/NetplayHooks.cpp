@@ -115,6 +115,9 @@ void ForwardKnockedOut(PlayerData* aggressor, PlayerData* victim, std::uint8_t t
 void ForwardKilled(PlayerData* aggressor, PlayerData* victim, std::uint8_t type, std::uint8_t flags) {
     Character::HeroMatchHooks::OnPlayerKilled.Invoke(aggressor, victim, type, flags);
 }
+void ForwardTeamChanged(PlayerData* player, std::uint8_t teamId) {
+    Character::HeroMatchHooks::OnPlayerTeamChanged.Invoke(player, teamId);
+}
 
 template <class F>
 void Forward(Engine::Event<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>& event, F function) {
@@ -168,6 +171,9 @@ void InstallHeroHooks() {
     ModeEventsBase::OnPlayerTookDamage.Add(TookDamage(&ForwardTookDamage));
     Forward(ModeEventsBase::OnPlayerKnockedOut, &ForwardKnockedOut);
     Forward(ModeEventsBase::OnPlayerKilled, &ForwardKilled);
+    using TeamChanged = Engine::Action<PlayerData*, std::uint8_t>;
+    ModeEventsBase::OnPlayerTeamChanged.Remove(TeamChanged(&ForwardTeamChanged));
+    ModeEventsBase::OnPlayerTeamChanged.Add(TeamChanged(&ForwardTeamChanged));
 }
 
 } // namespace
