@@ -5,8 +5,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "foundation/core/TaskMaster.h"
+#include "foundation/tools/ToolsRandom.h"
 #include "hero/BodyPartController.h"
 #include "hero/Hero.h"
+#include "hero/NetworkedSFX.h"
 #include "hero/RagdollState.h"
 #include "hero/StatusHandler.h"
 #include "netcode/NetworkServer.h"
@@ -93,6 +96,17 @@ void DeadlyCollider::PerformPlayerAction(BodyPartController& part) {
     }
     const DamageType type = knockOut ? DamageType::KnockOutCollider : DamageType::DeadlyCollider;
     part.ReceiveDamage(DamageInfo::Create(CreditedAggressor(*hero), type, DamageFlags::None, nullptr));
+    if (sfx.IsEmpty()) {
+        return;
+    }
+    const std::int32_t identity = SharedUtility::Tools::RandomElement(sfx.sounds).identityId;
+    const Engine::Vector3 position = part.transform()->position();
+    if (soundDelay < 0.01f) {
+        NetworkedSFX::Play(identity, position);
+    } else {
+        SharedUtility::TaskMaster::AddDelayed(
+            Engine::Action<>([identity, position] { NetworkedSFX::Play(identity, position); }), soundDelay);
+    }
 }
 
 void MovingDeadlyCollider::HandleTriggerEnter(Engine::Collider* other) {

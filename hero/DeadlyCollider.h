@@ -8,6 +8,7 @@
 #include "foundation/core/MonoSpawnable.h"
 #include "hero/DamageInfo.h"
 #include "models/MinMaxFloat.h"
+#include "ui/sound/SoundIdentityReferenceArray.h"
 
 namespace Engine {
 class Collider;
@@ -27,6 +28,8 @@ public:
     static constexpr float DroppedCredit = 10.0f;
     static constexpr float LastDamageCredit = 3.0f;
 
+    /// Sounds to play when it strikes, one picked at random.
+    UI::SoundIdentityReferenceArray sfx;
     float soundDelay = 0.0f;
     bool limitVelocity = false;
     Lumio::Shared::Models::MinMaxFloat velocityRange;

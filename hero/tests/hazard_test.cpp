@@ -4,6 +4,7 @@
 #include "hero/DeadlyCollider.h"
 #include "hero/HostileCollider.h"
 #include "hero/InteractableObject.h"
+#include "hero/NetworkedSFX.h"
 #include "hero/tests/HeroSandbox.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@ using PhysicsUtility::InteractableObject;
 
 class HazardTest : public HeroSandbox {
 protected:
+    void TearDown() override {
+        NetworkedSFX::Reset();
+        HeroSandbox::TearDown();
+    }
     DeadlyCollider* Hazard(HeroStatusAction action) {
         Engine::GameObject* object = Engine::GameObject::Create("hazard");
         object->transform()->SetPosition({0.0f, -20.0f, 0.0f});
@@ -129,6 +134,35 @@ TEST_F(HazardTest, AVelocityLimitedHazardHarmsOnlyWithinItsSpeedRange) {
         hazard->rigid->SetVelocity({0.0f, 0.0f, c.speed});
         hazard->CheckCollider(PartCollider(hero));
         EXPECT_EQ(hero->Status()->GetHealthState() == HealthState::Dead, c.harms);
+        Engine::Object::Destroy(hazard->gameObject());
+        Engine::Object::Destroy(hero->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(HazardTest, AStrikeSoundsAtThePartNowOrAfterItsDelay) {
+    struct Case {
+        float delay;
+        std::size_t playedAtOnce;
+    };
+    const Case cases[] = {{0.0f, 1u}, {0.5f, 0u}};
+    std::uint8_t id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delay);
+        NetworkedSFX::Reset();
+        Hero* hero = SpawnHero(id++, 1);
+        DeadlyCollider* hazard = Hazard(HeroStatusAction::KnockOut);
+        UI::SoundIdentityReference sound;
+        sound.identityId = 7;
+        hazard->sfx.sounds.push_back(sound);
+        hazard->soundDelay = c.delay;
+        const Engine::Vector3 at = hero->Body.Breast.trans->position();
+        hazard->CheckCollider(PartCollider(hero));
+        EXPECT_EQ(NetworkedSFX::Inst().played.size(), c.playedAtOnce);
+        Run(0.6f);
+        ASSERT_EQ(NetworkedSFX::Inst().played.size(), 1u);
+        EXPECT_EQ(NetworkedSFX::Inst().played[0].identityId, 7);
+        EXPECT_EQ(NetworkedSFX::Inst().played[0].position, at);
         Engine::Object::Destroy(hazard->gameObject());
         Engine::Object::Destroy(hero->gameObject());
         Frame();
