@@ -1,5 +1,7 @@
 #include "hero/DeadlyCollider.h"
 
+#include "engine/core/FieldTable.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -24,6 +26,27 @@ Hero* HeroOfPart(Engine::Transform* touched) {
 }
 
 } // namespace
+
+const Engine::EnumTable& DescribeEnum(HeroStatusAction) {
+    static const Engine::EnumTable table{{{"KnockOut", 0}, {"Kill", 1}, {"None", 2}}, false};
+    return table;
+}
+
+const Engine::FieldTable& DeadlyCollider::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("sfx", &DeadlyCollider::sfx)
+                                  .Field("soundDelay", &DeadlyCollider::soundDelay)
+                                  .Field("limitVelocity", &DeadlyCollider::limitVelocity)
+                                  .Field("OnPlayerEntered", &DeadlyCollider::OnPlayerEntered);
+    return table;
+}
+
+const Engine::FieldTable& MovingDeadlyCollider::DesignerFields() {
+    static const auto table = Engine::FieldTable(&DeadlyCollider::DesignerFields())
+                                  .Field("forceValue", &MovingDeadlyCollider::forceValue)
+                                  .Field("forceDirection", &MovingDeadlyCollider::forceDirection);
+    return table;
+}
 
 void DeadlyCollider::Awake() {
     rigid = GetComponent<Engine::Rigidbody>();

@@ -12,6 +12,8 @@
 
 namespace Engine {
 class Collider;
+struct EnumTable;
+class FieldTable;
 class Rigidbody;
 } // namespace Engine
 
@@ -44,6 +46,9 @@ public:
     /// Who is credited for the hero's end now: the indirect attacker, the dropper or the last damager.
     static Hero* CreditedAggressor(const Hero& hero);
 
+    /// The speed range and the push mode are not designer fields yet (no file form for them).
+    static const Engine::FieldTable& DesignerFields();
+
 
 protected:
     void Awake() override;
@@ -64,10 +69,14 @@ public:
     /// Flings a hero's limbs or a registered interactable's body out along the push direction.
     void AddOnEnterForce(Engine::Collider* collider);
 
+    static const Engine::FieldTable& DesignerFields();
+
 
 protected:
     void HandleTriggerEnter(Engine::Collider* other) override;
     void HandleCollisionEnter(const Engine::Collision& collision) override;
 };
+
+const Engine::EnumTable& DescribeEnum(HeroStatusAction);
 
 } // namespace Vorn::Character

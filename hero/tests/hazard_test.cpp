@@ -1,3 +1,4 @@
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "hero/BodyPartController.h"
@@ -167,6 +168,20 @@ TEST_F(HazardTest, AStrikeSoundsAtThePartNowOrAfterItsDelay) {
         Engine::Object::Destroy(hero->gameObject());
         Frame();
     }
+}
+
+TEST_F(HazardTest, AHeroWalkingIntoATriggerHazardDies) {
+    Hero* hero = SpawnHero(1, 1);
+    Engine::GameObject* object = Engine::GameObject::Create("lava");
+    object->transform()->SetPosition(hero->Body.Pelvis.trans->position());
+    auto* box = object->AddComponent<Engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({2.0f, 2.0f, 2.0f});
+    object->AddComponent<DeadlyCollider>();
+    Run(0.1f);
+    EXPECT_EQ(hero->Status()->GetHealthState(), HealthState::Dead);
+    ASSERT_EQ(kills.size(), 1u);
+    EXPECT_EQ(kills[0].aggressor, nullptr);
 }
 
 TEST_F(HazardTest, SomethingOtherThanABodyPartIsLeftAlone) {
