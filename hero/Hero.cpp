@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "hero/AimDriver.h"
 #include "hero/DamageInfo.h"
 #include "hero/HeroMatchHooks.h"
 #include "hero/RagdollMaker.h"
@@ -90,10 +91,12 @@ void Hero::Start() {
     }
     Refs.Setup(*this);
     if (isActive_) {
+        Targeting = Engine::GameObject::Create("interactable_searcher")->AddComponent<AimDriver>();
         if (maker != nullptr && maker->PhysicsRoot() != nullptr) {
             Body.Setup(this, maker->PhysicsRoot());
         }
         status_->Setup(*this);
+        Targeting->SetUp(*this);
     }
     Movement.SetUp(*this);
 }

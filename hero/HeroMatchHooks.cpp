@@ -8,6 +8,7 @@ void HeroMatchHooks::Reset() {
     OnPlayerKnockedOut.Clear();
     OnPlayerKilled.Clear();
     OnHealthStateChange.Clear();
+    OnPlayerTeamChanged.Clear();
 }
 
 } // namespace Vorn::Character

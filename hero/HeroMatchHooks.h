@@ -59,6 +59,8 @@ struct HeroMatchHooks {
     static inline Engine::Event<Record*, Record*, std::uint8_t, std::uint8_t> OnPlayerKilled;
     /// A character's new health state.
     static inline Engine::Event<Networking::NetworkCharacter*, HealthState> OnHealthStateChange;
+    /// Player, new team id.
+    static inline Engine::Event<Record*, std::uint8_t> OnPlayerTeamChanged;
 
     static HeroMatchHooks& Get() {
         static HeroMatchHooks hooks;

@@ -2,10 +2,13 @@
 
 #include "engine/core/AssetType.h"
 #include "engine/core/ComponentType.h"
+#include "hero/AimDriver.h"
 #include "hero/BodyPartController.h"
 #include "hero/CollisionEnterListener.h"
+#include "hero/DeadlyCollider.h"
 #include "hero/Hero.h"
 #include "hero/HeroPresentation.h"
+#include "hero/HostileCollider.h"
 #include "hero/HumanoidRagdollPreset.h"
 #include "hero/InteractableObject.h"
 #include "hero/RagdollMaker.h"
@@ -17,6 +20,10 @@ namespace Vorn::Character {
 
 void RegisterHeroTypes() {
     Engine::ComponentType::Of<Hero>();
+    Engine::ComponentType::Of<AimDriver>();
+    Engine::ComponentType::Of<DeadlyCollider>();
+    Engine::ComponentType::Of<MovingDeadlyCollider>();
+    Engine::ComponentType::Of<HostileCollider>();
     Engine::ComponentType::Of<StatusHandler>();
     Engine::ComponentType::Of<PhysicsUtility::InteractableObject>();
     Engine::ComponentType::Of<PhysicsUtility::CollisionEnterListener>();

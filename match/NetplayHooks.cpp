@@ -118,6 +118,9 @@ void ForwardKilled(PlayerData* aggressor, PlayerData* victim, std::uint8_t type,
 void ForwardHealthState(NetworkCharacter* character, Character::HealthState state) {
     Character::HeroMatchHooks::OnHealthStateChange.Invoke(character, state);
 }
+void ForwardTeamChanged(PlayerData* player, std::uint8_t teamId) {
+    Character::HeroMatchHooks::OnPlayerTeamChanged.Invoke(player, teamId);
+}
 
 template <class F>
 void Forward(Engine::Event<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>& event, F function) {
@@ -174,6 +177,9 @@ void InstallHeroHooks() {
     using HealthStateChange = Engine::Action<NetworkCharacter*, Character::HealthState>;
     ModeEventsBase::OnHealthStateChange.Remove(HealthStateChange(&ForwardHealthState));
     ModeEventsBase::OnHealthStateChange.Add(HealthStateChange(&ForwardHealthState));
+    using TeamChanged = Engine::Action<PlayerData*, std::uint8_t>;
+    ModeEventsBase::OnPlayerTeamChanged.Remove(TeamChanged(&ForwardTeamChanged));
+    ModeEventsBase::OnPlayerTeamChanged.Add(TeamChanged(&ForwardTeamChanged));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vorn::Gameplay {
@@ -211,6 +212,18 @@ TEST_F(HubTest, HeroesHearTheHubsHitsKnockOutsAndKillsOnceHowEverOftenTheHooksAr
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(knockOuts, 1);
     EXPECT_EQ(kills, 1);
+    Character::HeroMatchHooks::Reset();
+}
+
+TEST_F(HubTest, HeroesHearTeamChangesOnce) {
+    InstallNetplayHooks();
+    InstallNetplayHooks();
+    PlayerData* player = Record();
+    std::vector<std::pair<Networking::IPlayerData*, std::uint8_t>> changes;
+    Character::HeroMatchHooks::OnPlayerTeamChanged.Add(
+        [&](Networking::IPlayerData* who, std::uint8_t team) { changes.emplace_back(who, team); });
+    ModeEventsBase::OnPlayerTeamChanged.Invoke(player, 2);
+    EXPECT_EQ(changes, (std::vector<std::pair<Networking::IPlayerData*, std::uint8_t>>{{player, 2}}));
     Character::HeroMatchHooks::Reset();
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// Added at run time to a thrown object: while it flies fast enough it deals thrown-object damage to the
+// heroes it strikes, at most once per target group in a short interval, never to the thrower's own team.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "hero/DamageInfo.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace Vorn::PhysicsUtility {
+class InteractableObject;
+}
+
+namespace Vorn::Character {
+
+class Hero;
+
+class HostileCollider : public Engine::Behaviour {
+    ENGINE_TYPE("Vorn.Character.HostileCollider")
+public:
+    /// Collider, hit; after each hit it dealt.
+    static inline Engine::Event<HostileCollider*, const DamageInfo&> OnTookDamage;
+
+    bool takeDamage = true;
+    Engine::Ref<Hero> owner;
+    float minVelocity = 0.0f;
+    float damageIntervalForSameTarget = 2.0f;
+    Engine::Ref<PhysicsUtility::InteractableObject> io;
+    DamageType damageType = DamageType::ThrownObject;
+    std::unordered_map<std::int32_t, float> harmedTargetTimestamps;
+
+    /// Adds the collider to the target's object; removed after delayedDestroyInSeconds of game time when
+    /// that is positive.
+    static HostileCollider* Create(Hero* ownerHero, PhysicsUtility::InteractableObject* target, DamageType dt,
+                                   float minVelo, float delayedDestroyInSeconds);
+
+    /// A contact of the thrown object began with touched; true when it dealt a hit.
+    bool Strike(Engine::Transform* touched);
+
+protected:
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+
+private:
+    void RemoveSelf();
+};
+
+} // namespace Vorn::Character
