@@ -10,6 +10,7 @@
 #include "hero/ControlState.h"
 #include "hero/Hero.h"
 #include "hero/Movement.h"
+#include "hero/PunchAction.h"
 #include "hero/RagdollState.h"
 #include "models/HeroConfig.h"
 #include "netplay/InputState.h"
@@ -158,7 +159,7 @@ bool WalkAction::DiveFlag(float& elapsed) const {
 }
 
 bool WalkAction::IsPunching() const {
-    return false;
+    return movement->punching != nullptr && movement->punching->IsPunching.Value();
 }
 
 bool WalkAction::GrabReaching() const {
