@@ -1,0 +1,134 @@
+// The punch: which hand, when it starts and what it costs, the enlarged harmful hand and its return to
+// idle, the torso's turn into the blow, and a knock-out ending it at once.
+
+#include "HeroSandbox.h"
+#include "engine/core/Time.h"
+#include "engine/physics/SphereCollider.h"
+#include "hero/BodyPart.h"
+#include "hero/BodyPartController.h"
+#include "hero/PunchAction.h"
+#include "hero/StatusHandler.h"
+#include "netplay/NetworkCharacter.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace Vorn::Character {
+namespace {
+
+using Engine::Vector3;
+using Property = PhysicsUtility::InteractableObject::Property;
+using Testing::HeroSandbox;
+
+class PunchTest : public HeroSandbox {
+protected:
+    void SetUp() override {
+        HeroSandbox::SetUp();
+        hero = SpawnHero(1);
+        punch = hero->Movement.punching;
+        ASSERT_NE(punch, nullptr);
+        hero->Movement.groundContact = [] { return true; };
+        hero->Config().staminaConsumption = 40.0f;
+        hero->Character()->SetStamina(100.0f);
+        hero->Status()->nextStaminaRefill = 1e9f;
+    }
+
+    void PressHit() {
+        hero->Input().Hit.Set(true);
+        Frame();
+        hero->Input().Hit.Set(false);
+    }
+    static float Radius(const BodyPart& hand) {
+        return dynamic_cast<const Engine::SphereCollider*>(hand.coll)->radius();
+    }
+    static bool Harmfull(const BodyPart& hand) { return hand.controller->HasProperty(Property::Harmfull); }
+    float Stamina() const { return hero->Character()->Stamina(); }
+
+    Hero* hero = nullptr;
+    PunchAction* punch = nullptr;
+};
+
+TEST_F(PunchTest, HandsTakeTurnsFromTheRightAndEarlyOrTiredPressesCostNothing) {
+    ASSERT_GT(punch->idleRadius, 0.0f);
+    PressHit();
+    ASSERT_TRUE(punch->IsPunching.Value());
+    EXPECT_EQ(punch->side, Side::Right);
+    EXPECT_NEAR(Stamina(), 60.0f, 0.5f);
+    EXPECT_NEAR(punch->nextPunchTime - punch->endTime, 0.15f, 1e-5f);
+    EXPECT_NEAR(hero->Status()->lastAttackTimestamp, punch->endTime - 0.15f, 1e-5f);
+
+    Run(0.1f);
+    PressHit();
+    EXPECT_EQ(punch->side, Side::Right) << "before nextPunchTime";
+    EXPECT_NEAR(Stamina(), 60.0f, 0.5f) << "an ignored press is free";
+
+    Run(0.3f);
+    PressHit();
+    EXPECT_EQ(punch->side, Side::Left);
+    EXPECT_NEAR(Stamina(), 20.0f, 0.5f);
+
+    Run(0.4f);
+    const float next = punch->nextPunchTime;
+    PressHit();
+    EXPECT_FALSE(punch->IsPunching.Value()) << "no stamina, no punch";
+    EXPECT_EQ(punch->nextPunchTime, next);
+}
+
+TEST_F(PunchTest, APressWhileAHandHoldsSpendsStaminaWithoutPunching) {
+    hero->Body.hasLeftGrabJoint = true;
+    PressHit();
+    EXPECT_FALSE(punch->IsPunching.Value());
+    EXPECT_NEAR(Stamina(), 60.0f, 0.5f);
+}
+
+TEST_F(PunchTest, ThePunchingHandIsEnlargedAndHarmfulUntilShortlyAfterTheEnd) {
+    const float idle = punch->idleRadius;
+    PressHit();
+    Frame();
+    EXPECT_NEAR(Radius(hero->Body.RightHand), 2.5f * idle, 1e-5f);
+    EXPECT_TRUE(Harmfull(hero->Body.RightHand));
+    EXPECT_NEAR(Radius(hero->Body.LeftHand), idle, 1e-5f);
+    EXPECT_FALSE(Harmfull(hero->Body.LeftHand));
+    const float end = punch->endTime;
+    while (Engine::Time::time() <= end + 0.05f) {
+        Frame();
+    }
+    EXPECT_FALSE(punch->IsPunching.Value());
+    EXPECT_NEAR(Radius(hero->Body.RightHand), 2.5f * idle, 1e-5f) << "still big just after the end";
+    Run(0.1f);
+    EXPECT_NEAR(Radius(hero->Body.RightHand), idle, 1e-5f);
+    EXPECT_FALSE(Harmfull(hero->Body.RightHand));
+}
+
+TEST_F(PunchTest, AKnockOutMidPunchEndsItAtOnce) {
+    PressHit();
+    Frame();
+    ASSERT_TRUE(Harmfull(hero->Body.RightHand));
+    hero->Body.LeftHand.controller->AddProperty(Property::Harmfull);
+    hero->Status()->SetHealthState(HealthState::Unconscious);
+    EXPECT_FALSE(punch->IsPunching.Value());
+    EXPECT_FALSE(Harmfull(hero->Body.RightHand));
+    EXPECT_FALSE(Harmfull(hero->Body.LeftHand));
+    EXPECT_NEAR(Radius(hero->Body.RightHand), punch->idleRadius, 1e-5f);
+}
+
+TEST(PunchTurn, TheTorsoTurnsSeventyDegreesIntoTheBlow) {
+    struct Case {
+        Side side;
+        Vector3 from;
+        Vector3 to;
+    };
+    const float s = std::sin(70.0f * 3.14159265f / 180.0f);
+    const float c = std::cos(70.0f * 3.14159265f / 180.0f);
+    // Clockwise seen from above for a left punch: forward turns towards the right.
+    for (const Case& row : {Case{Side::Left, {0, 0, 1}, {s, 0, c}}, Case{Side::Right, {0, 0, 1}, {-s, 0, c}},
+                            Case{Side::Left, {1, 0, 0}, {c, 0, -s}}, Case{Side::Right, {0, 0, 0}, {0, 0, 0}}}) {
+        const Vector3 got = PunchAction::TurnedForPunch(row.from, row.side);
+        EXPECT_NEAR(got.x, row.to.x, 1e-4f);
+        EXPECT_NEAR(got.y, row.to.y, 1e-4f);
+        EXPECT_NEAR(got.z, row.to.z, 1e-4f);
+    }
+}
+
+} // namespace
+} // namespace Vorn::Character
