@@ -5,6 +5,7 @@
 #include "hero/Hero.h"
 #include "hero/JumpKickAction.h"
 #include "hero/MovementModule.h"
+#include "hero/PowerPunchAction.h"
 
 #include <algorithm>
 #include <array>
@@ -52,6 +53,9 @@ bool RagdollExtraActions::HasAction(const Hero& hero, const std::string& id) {
     if (id == "jump_kick") {
         return hero.Movement.GetAction<JumpKickAction>() != nullptr;
     }
+    if (id == "power_punch") {
+        return hero.Movement.GetAction<PowerPunchAction>() != nullptr;
+    }
     return false;
 }
 
@@ -61,6 +65,9 @@ std::unique_ptr<RagdollAction> RagdollExtraActions::CreateAction(Hero& hero, con
     }
     if (id == "jump_kick") {
         return std::make_unique<JumpKickAction>(hero);
+    }
+    if (id == "power_punch") {
+        return std::make_unique<PowerPunchAction>(hero);
     }
     if (!IsKnown(id)) {
         Engine::Debug::LogError("Ragdoll Action ID is invalid: " + id);

@@ -6,7 +6,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "hero/BodyPart.h"
 #include "hero/BodyPartController.h"
+#include "hero/PowerPunchAction.h"
 #include "hero/PunchAction.h"
+#include "hero/RagdollExtraActions.h"
+#include "hero/WalkAction.h"
 #include "hero/StatusHandler.h"
 #include "netplay/NetworkCharacter.h"
 
@@ -110,6 +113,68 @@ TEST_F(PunchTest, AKnockOutMidPunchEndsItAtOnce) {
     EXPECT_FALSE(Harmfull(hero->Body.RightHand));
     EXPECT_FALSE(Harmfull(hero->Body.LeftHand));
     EXPECT_NEAR(Radius(hero->Body.RightHand), punch->idleRadius, 1e-5f);
+}
+
+class PowerPunchTest : public PunchTest {
+protected:
+    void SetUp() override {
+        PunchTest::SetUp();
+        RagdollExtraActions::Create(*hero, {"power_punch"});
+        power = hero->Movement.GetAction<PowerPunchAction>();
+        ASSERT_NE(power, nullptr);
+        Run(1.0f); // settled on the floor
+        ASSERT_TRUE(hero->Movement.walking->IsOnGround());
+    }
+    void Lift(float height) {
+        for (BodyPart* part : hero->Body.All) {
+            part->trans->SetPosition(part->trans->position() + Vector3(0, height, 0));
+        }
+    }
+
+    PowerPunchAction* power = nullptr;
+};
+
+TEST_F(PowerPunchTest, ChargesOnlyWhenHitIsHeldLongEnoughOnTheGround) {
+    struct Case {
+        const char* name;
+        bool airborne;
+        float hold;
+        bool charges;
+    };
+    for (const Case& row : {Case{"short hold", false, 0.2f, false}, Case{"long hold", false, 0.5f, true},
+                            Case{"in the air", true, 1.0f, false}}) {
+        if (row.airborne) {
+            Lift(40.0f);
+            Run(0.3f);
+            ASSERT_FALSE(hero->Movement.walking->IsOnGround()) << row.name;
+        }
+        hero->Input().Hit.Set(true);
+        Run(row.hold);
+        EXPECT_EQ(power->IsPowerPunch.Value(), row.charges) << row.name;
+        power->Reset();
+        punch->DelayUntil(Engine::Time::time() + 0.1f); // drops a charge before the release
+        hero->Input().Hit.Set(false);
+        Run(1.0f);
+    }
+}
+
+TEST_F(PowerPunchTest, TheReleasePunchesWithTheLastHandAtThreeAndAHalfTimesTheIdleRadius) {
+    hero->Input().Hit.Set(true);
+    Frame();
+    ASSERT_EQ(punch->side, Side::Right);
+    Run(0.5f);
+    ASSERT_TRUE(power->IsPowerPunch.Value());
+    EXPECT_FALSE(punch->IsPunching.Value()) << "the press's own punch is over";
+    EXPECT_EQ(hero->Body.RightHand.controller->powerPunch, power);
+    hero->Input().Hit.Set(false);
+    Frame();
+    ASSERT_TRUE(punch->IsPunching.Value());
+    EXPECT_EQ(punch->side, Side::Right);
+    EXPECT_NEAR(Radius(hero->Body.RightHand), 3.5f * punch->idleRadius, 1e-5f);
+    EXPECT_NEAR(Stamina(), 20.0f, 0.5f) << "the press and the release cost a unit each";
+    EXPECT_TRUE(power->IsPowerPunch.Value()) << "the hits of this punch are power punches";
+    Run(0.3f);
+    EXPECT_FALSE(power->IsPowerPunch.Value());
 }
 
 TEST(PunchTurn, TheTorsoTurnsSeventyDegreesIntoTheBlow) {
