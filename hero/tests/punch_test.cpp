@@ -6,6 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "hero/BodyPart.h"
 #include "hero/BodyPartController.h"
+#include "hero/JumpPoses.h"
 #include "hero/PowerPunchAction.h"
 #include "hero/PunchAction.h"
 #include "hero/RagdollExtraActions.h"
@@ -113,6 +114,17 @@ TEST_F(PunchTest, AKnockOutMidPunchEndsItAtOnce) {
     EXPECT_FALSE(Harmfull(hero->Body.RightHand));
     EXPECT_FALSE(Harmfull(hero->Body.LeftHand));
     EXPECT_NEAR(Radius(hero->Body.RightHand), punch->idleRadius, 1e-5f);
+}
+
+TEST_F(PunchTest, TheJumpPosesLeaveThePunchingArmAlone) {
+    PressHit();
+    ASSERT_EQ(punch->side, Side::Right);
+    JumpPoses::FreeArms arms = JumpPoses::ArmsFree(*hero);
+    EXPECT_TRUE(arms.left);
+    EXPECT_FALSE(arms.right);
+    Run(0.5f);
+    arms = JumpPoses::ArmsFree(*hero);
+    EXPECT_TRUE(arms.left && arms.right) << "the punch is over";
 }
 
 class PowerPunchTest : public PunchTest {
