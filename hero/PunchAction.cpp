@@ -153,19 +153,21 @@ void PunchAction::PunchPose() {
     BodyPart& hand = left ? body.LeftHand : body.RightHand;
     MarkHarmfull(hand, true);
 
-    Vector3 toward = shoulder.trans->position() + body.Breast.Forward() - hand.trans->position();
-    float k = 8.775f;
-    if (const Engine::Collider* aimed = target.Get()) {
-        toward = aimed->bounds().center - hand.trans->position();
-        k = 10.14f;
-    }
+    const Engine::Collider* aimed = target.Get();
+    const Vector3 toward = aimed != nullptr ? aimed->bounds().center - hand.trans->position()
+                                            : shoulder.trans->position() + body.Breast.Forward() -
+                                                  hand.trans->position();
     const Vector3 n = toward.Magnitude() < 1e-5f ? Vector3::zero : toward.Normalized();
-    k *= std::clamp(body.scale, 1.0f, 2.0f);
+    const float k = PushStrength(aimed != nullptr, body.scale);
     JumpPoses::Push(shoulder, n * (counterForceMultiplier * k));
     JumpPoses::Push(arm, n * k);
     JumpPoses::Push(hand, n * k);
     shoulder.ATV1(shoulder.Up(), n, 5.0f);
     arm.ATV1(arm.Up(), n, 5.0f);
+}
+
+float PunchAction::PushStrength(bool aimed, float scale) {
+    return (aimed ? 10.14f : 8.775f) * std::clamp(scale, 1.0f, 2.0f);
 }
 
 Vector3 PunchAction::TurnedForPunch(const Vector3& v, Side punchSide) {

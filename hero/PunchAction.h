@@ -37,6 +37,8 @@ public:
     /// The torso's facing during a punch: v turned 70 degrees about up, clockwise seen from above for a
     /// left punch, the other way for a right one.
     static Engine::Vector3 TurnedForPunch(const Engine::Vector3& v, Side punchSide);
+    /// The push of one punch-pose step: stronger at a target, times the body scale within [1, 2].
+    static float PushStrength(bool aimed, float scale);
 
     TrackableBool IsPunching;
     Side side = Side::Left;

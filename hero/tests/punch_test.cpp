@@ -189,6 +189,19 @@ TEST_F(PowerPunchTest, TheReleasePunchesWithTheLastHandAtThreeAndAHalfTimesTheId
     EXPECT_FALSE(power->IsPowerPunch.Value());
 }
 
+TEST(PunchPush, GrowsWithTheScaleUpToTwiceAndMoreAtATarget) {
+    struct Case {
+        bool aimed;
+        float scale;
+        float push;
+    };
+    for (const Case& row : {Case{false, 1.0f, 8.775f}, Case{false, 0.5f, 8.775f}, Case{false, 1.5f, 13.1625f},
+                            Case{false, 3.0f, 17.55f}, Case{true, 1.0f, 10.14f}, Case{true, 3.0f, 20.28f}}) {
+        EXPECT_NEAR(PunchAction::PushStrength(row.aimed, row.scale), row.push, 1e-4f)
+            << row.aimed << " " << row.scale;
+    }
+}
+
 TEST(PunchTurn, TheTorsoTurnsSeventyDegreesIntoTheBlow) {
     struct Case {
         Side side;
