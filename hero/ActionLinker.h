@@ -28,6 +28,7 @@ public:
 private:
     void Subscribe();
     void Unsubscribe();
+    void OnKickChanged(bool value);
     void OnDashChanged(bool value);
 };
 

@@ -11,6 +11,7 @@
 #include "hero/Constants.h"
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
+#include "hero/PowerPunchAction.h"
 #include "hero/RagdollState.h"
 #include "hero/StatusHandler.h"
 
@@ -85,8 +86,8 @@ void BodyPartController::HandleContact(const Engine::Collision& collision) {
 }
 
 void BodyPartController::OnHeroMovementModulesChanged() {
-    // The power punch is an action of its own; until a hero has one, its punches are plain.
-    powerPunch = nullptr;
+    Hero* owner = hero.Get();
+    powerPunch = owner != nullptr ? owner->Movement.GetAction<PowerPunchAction>() : nullptr;
 }
 
 bool BodyPartController::GroundCheckRaycast() {
@@ -154,6 +155,10 @@ void BodyPartController::TakeDamageCheck(const Engine::Collision& collision) {
     case BodyOrgan::LeftHand: type = DamageType::LeftPunch; break;
     case BodyOrgan::RightHand: type = DamageType::RightPunch; break;
     default: break;
+    }
+    const bool hand = type == DamageType::LeftPunch || type == DamageType::RightPunch;
+    if (hand && powerPunch != nullptr && powerPunch->IsPowerPunch.Value()) {
+        flags = DamageFlags::PowerPunch;
     }
     target->ReceiveDamage(DamageInfo::Create(hero.Get(), type, flags, this));
     lastDamageTimestamp = now;

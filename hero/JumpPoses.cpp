@@ -4,6 +4,7 @@
 #include "hero/BodyPart.h"
 #include "hero/BodyParts.h"
 #include "hero/Hero.h"
+#include "hero/PunchAction.h"
 
 namespace Vorn::Character::JumpPoses {
 
@@ -20,9 +21,12 @@ void PushTorso(BodyParts& body, const Engine::Vector3& change) {
 }
 
 FreeArms ArmsFree(Hero& hero) {
-    // The punch action keeps its own arm once it exists.
     const bool lifting = hero.Input().Lift.State();
-    return {!lifting, !lifting};
+    const PunchAction* punch = hero.Movement.punching;
+    const bool punching = punch != nullptr && punch->IsPunching.Value();
+    const bool left = punching && punch->side == Side::Left;
+    const bool right = punching && punch->side == Side::Right;
+    return {!lifting && !left, !lifting && !right};
 }
 
 } // namespace Vorn::Character::JumpPoses

@@ -10,6 +10,7 @@
 #include "hero/HeadbuttAction.h"
 #include "hero/Hero.h"
 #include "hero/JumpAction.h"
+#include "hero/PunchAction.h"
 #include "hero/RagdollState.h"
 #include "hero/WalkAction.h"
 
@@ -35,6 +36,9 @@ void Movement::SetUp(Hero& owner) {
     auto jump = std::make_unique<JumpAction>(owner);
     jumping = jump.get();
     actions_.push_back(std::move(jump));
+    auto punch = std::make_unique<PunchAction>(owner);
+    punching = punch.get();
+    actions_.push_back(std::move(punch));
     auto fall = std::make_unique<FallAction>(owner);
     falling = fall.get();
     actions_.push_back(std::move(fall));
@@ -138,6 +142,7 @@ void Movement::RemoveAction(RagdollAction* action) {
     falling = action == static_cast<RagdollAction*>(falling) ? nullptr : falling;
     jumping = action == static_cast<RagdollAction*>(jumping) ? nullptr : jumping;
     headbutting = action == static_cast<RagdollAction*>(headbutting) ? nullptr : headbutting;
+    punching = action == static_cast<RagdollAction*>(punching) ? nullptr : punching;
     auto found =
         std::find_if(actions_.begin(), actions_.end(),
                      [action](const std::unique_ptr<RagdollAction>& entry) { return entry.get() == action; });

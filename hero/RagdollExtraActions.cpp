@@ -5,6 +5,7 @@
 #include "hero/Hero.h"
 #include "hero/JumpKickAction.h"
 #include "hero/MovementModule.h"
+#include "hero/PowerPunchAction.h"
 #include "hero/ReviveTeammatesAction.h"
 
 #include <algorithm>
@@ -56,6 +57,9 @@ bool RagdollExtraActions::HasAction(const Hero& hero, const std::string& id) {
     if (id == "revive_teammates") {
         return hero.Movement.GetAction<ReviveTeammatesAction>() != nullptr;
     }
+    if (id == "power_punch") {
+        return hero.Movement.GetAction<PowerPunchAction>() != nullptr;
+    }
     return false;
 }
 
@@ -68,6 +72,9 @@ std::unique_ptr<RagdollAction> RagdollExtraActions::CreateAction(Hero& hero, con
     }
     if (id == "revive_teammates") {
         return std::make_unique<ReviveTeammatesAction>(hero);
+    }
+    if (id == "power_punch") {
+        return std::make_unique<PowerPunchAction>(hero);
     }
     if (!IsKnown(id)) {
         Engine::Debug::LogError("Ragdoll Action ID is invalid: " + id);

@@ -11,6 +11,7 @@
 #include "hero/HeadbuttAction.h"
 #include "hero/Hero.h"
 #include "hero/Movement.h"
+#include "hero/PunchAction.h"
 #include "hero/RagdollState.h"
 #include "models/HeroConfig.h"
 #include "netplay/InputState.h"
@@ -163,7 +164,7 @@ bool WalkAction::DiveFlag(float& elapsed) const {
 }
 
 bool WalkAction::IsPunching() const {
-    return false;
+    return movement->punching != nullptr && movement->punching->IsPunching.Value();
 }
 
 bool WalkAction::GrabReaching() const {

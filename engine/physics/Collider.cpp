@@ -77,6 +77,13 @@ void Collider::ShapeChanged() {
     }
 }
 
+void Collider::ShapeResized() {
+    sizeDirty_ = true;
+    if (registered_) {
+        Detail::PhysicsWorld::Get().MarkDirty();
+    }
+}
+
 void Collider::OnEnable() {
     Detail::PhysicsWorld::Get().Register(*this);
 }

@@ -71,6 +71,11 @@ protected:
     virtual Vector3 UnitInertia(const Vector3& scale) const = 0;
     /// Geometry changed: the shape is rebuilt before the next step or query.
     void ShapeChanged();
+    /// Only the size changed: resized in place before the next step or query, so the body and its
+    /// contacts stay (a rebuild where the shape cannot be resized).
+    void ShapeResized();
+    /// Resizes a shape made by CreateShape at `scale` in place; false when it cannot.
+    virtual bool ResizeShape(btCollisionShape& /*shape*/, const Vector3& /*scale*/) const { return false; }
 
 private:
     friend class Detail::PhysicsWorld;
@@ -87,6 +92,7 @@ private:
     Rigidbody* host_ = nullptr;                 // the body whose compound holds the shape
     bool registered_ = false;
     bool shapeDirty_ = true;
+    bool sizeDirty_ = false;
     Vector3 builtScale_;
     Vector3 syncedPosition_;
     Quaternion syncedRotation_;

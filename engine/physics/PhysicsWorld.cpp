@@ -284,7 +284,15 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
     const bool placed = inCompound
                             ? (collider.host_ == host && !rides)
                             : (collider.object_ != nullptr && collider.host_ == host && (rides || !host));
-    const bool shapeStale = collider.shapeDirty_ || !collider.shape_ || !(collider.builtScale_ == scale);
+    bool shapeStale = collider.shapeDirty_ || !collider.shape_ || !(collider.builtScale_ == scale);
+    if (placed && !shapeStale && collider.sizeDirty_) {
+        collider.sizeDirty_ = false;
+        if (collider.ResizeShape(*collider.shape_, scale)) {
+            UpdateBounds(collider);
+            return;
+        }
+        shapeStale = true;
+    }
     if (placed && !shapeStale) {
         return;
     }
@@ -295,6 +303,7 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
         collider.shape_->setUserPointer(&collider);
         collider.builtScale_ = scale;
         collider.shapeDirty_ = false;
+        collider.sizeDirty_ = false;
     }
     collider.host_ = host;
     if (host != nullptr && !rides) {
@@ -339,6 +348,27 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
     collider.syncedRotation_ = t.rotation();
     bullet_->world->addCollisionObject(object.get(), group, mask);
     collider.object_ = std::move(object);
+}
+
+void PhysicsWorld::UpdateBounds(Collider& collider) {
+    if (collider.object_) {
+        bullet_->world->updateSingleAabb(collider.object_.get());
+        return;
+    }
+    Rigidbody* host = collider.host_;
+    if (host == nullptr || !host->compound_) {
+        return; // the body is rebuilt around the resized shape anyway
+    }
+    btCompoundShape& compound = *host->compound_;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        if (compound.getChildShape(i) == collider.shape_.get()) {
+            // Same frame: only the child's box and the compound's box are refreshed, its caches stay.
+            compound.updateChildTransform(i, compound.getChildTransform(i), true);
+        }
+    }
+    if (host->inWorld_) {
+        bullet_->world->updateSingleAabb(host->body_.get());
+    }
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& body) {

@@ -117,6 +117,8 @@ private:
     void TearDownIfEmpty();
     void PlaceCollider(Collider& collider);
     void DetachCollider(Collider& collider);
+    /// The world's boxes around a collider whose shape was resized in place.
+    void UpdateBounds(Collider& collider);
     void RebuildBody(Rigidbody& body);
     void RemoveBodyFromWorld(Rigidbody& body);
     void DropConstraintsOf(Rigidbody& body);

@@ -21,7 +21,12 @@ void SphereCollider::SetCenter(const Vector3& center) {
 
 void SphereCollider::SetRadius(float radius) {
     radius_ = radius;
-    ShapeChanged();
+    ShapeResized();
+}
+
+bool SphereCollider::ResizeShape(btCollisionShape& shape, const Vector3& scale) const {
+    static_cast<btSphereShape&>(shape).setUnscaledRadius(ScaledRadius(scale));
+    return true;
 }
 
 float SphereCollider::ScaledRadius(const Vector3& scale) const {

@@ -1,5 +1,7 @@
 #pragma once
 // A ball: centre and radius, the radius scaled by the largest axis of the object's scale.
+// A new radius resizes the shape in place: the body, its contacts and joints stay (mass and inertia are
+// kept as built).
 
 #include "engine/physics/Collider.h"
 
@@ -21,6 +23,7 @@ protected:
     Vector3 ShapeCenter() const override { return center_; }
     float Volume(const Vector3& scale) const override;
     Vector3 UnitInertia(const Vector3& scale) const override;
+    bool ResizeShape(btCollisionShape& shape, const Vector3& scale) const override;
 
 private:
     float ScaledRadius(const Vector3& scale) const;

@@ -6,6 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "hero/CollisionEnterListener.h"
 #include "hero/DamageInfo.h"
+#include "hero/PunchAction.h"
 #include "hero/RagdollState.h"
 #include "hero/RedirectDamageToHeroBodyPart.h"
 
@@ -27,6 +28,8 @@ protected:
         victim = HeroAt(2, victimTeam, {1.2f, 0.0f, 0.0f});
         victim->Status()->OnDamageReceived.Add([this](Hero*, const DamageInfo&) { ++hits; });
         fist = attacker->Body.RightHand.controller;
+        // The fist is made harmful by hand; the punch action would clear it on its own schedule.
+        attacker->Movement.RemoveAction(attacker->Movement.punching);
         fist->AddProperty(InteractableObject::Property::Harmfull);
     }
 

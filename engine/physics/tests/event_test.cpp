@@ -2,12 +2,14 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/tests/PhysicsFixture.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -320,6 +322,74 @@ TEST_F(EventTest, ExceptionInAHandlerIsLoggedAndOthersStillRun) {
     Run(32);
     EXPECT_EQ(capture.Messages(LogType::Exception), std::vector<std::string>{"boom"});
     EXPECT_FALSE(log->log.empty());
+}
+
+} // namespace
+} // namespace Engine::PhysicsTests
+
+namespace Engine::PhysicsTests {
+namespace {
+
+// A ball growing a little every step while it rests on the ground, held sideways by a joint: it stays one
+// body in one contact, however the body is made up.
+struct GrowCase {
+    const char* name;
+    bool secondCollider; // a box beside the ball on the same body
+};
+
+class GrowingBallTest : public EventTest, public ::testing::WithParamInterface<GrowCase> {};
+
+TEST_P(GrowingBallTest, KeepsItsContactAndJointWhileGrowing) {
+    Ground();
+    GameObject* neck = Make("Neck", Vector3(0, 1, 0));
+    auto* neckBody = neck->AddComponent<Rigidbody>();
+    neckBody->SetIsKinematic(true);
+    GameObject* head = Make("Head", Vector3(0, 0.2f, 0));
+    auto* sphere = head->AddComponent<SphereCollider>();
+    sphere->SetRadius(0.2f);
+    if (GetParam().secondCollider) {
+        GameObject* side = Make("Side", Vector3(0, 0.4f, 0.5f), head);
+        side->AddComponent<BoxCollider>()->SetSize(Vector3(0.1f, 0.1f, 0.1f));
+    }
+    head->AddComponent<Rigidbody>();
+    auto* joint = head->AddComponent<ConfigurableJoint>();
+    joint->SetConnectedBody(neckBody);
+    joint->SetXMotion(ConfigurableJointMotion::Locked);
+    joint->SetZMotion(ConfigurableJointMotion::Locked);
+    auto* log = head->AddComponent<Recorder>();
+    Run(10);
+    float radius = 0.2f;
+    for (int i = 0; i < 30; ++i) {
+        radius += 0.015f;
+        sphere->SetRadius(radius);
+        head->GetComponent<Rigidbody>()->SetVelocity(Vector3(2, 0, 0)); // pushed sideways
+        Run(1);
+    }
+    Run(20);
+    const auto runs = Runs(log->log);
+    ASSERT_EQ(runs.size(), 2u) << ::testing::PrintToString(log->log);
+    EXPECT_EQ(runs[0], "CollisionEnter Ground x1");
+    EXPECT_EQ(runs[1].rfind("CollisionStay Ground x", 0), 0u);
+    EXPECT_NEAR(sphere->bounds().size().x, 2.0f * radius, 1e-4f);
+    EXPECT_NEAR(head->transform()->position().y, radius, 0.03f) << "rests on its new size";
+    EXPECT_NEAR(head->transform()->position().x, 0.0f, 0.02f) << "the joint still holds it";
+    EXPECT_EQ(joint->connectedBody(), neckBody);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, GrowingBallTest,
+                         ::testing::Values(GrowCase{"Alone", false}, GrowCase{"WithABox", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(EventTest, ResizedStaticSphereIsHitAtItsNewSize) {
+    GameObject* post = Make("Post", Vector3(0, 0, 0));
+    auto* sphere = post->AddComponent<SphereCollider>();
+    sphere->SetRadius(0.5f);
+    Run(1);
+    sphere->SetRadius(2.0f);
+    RaycastHit hit;
+    // Off the old ball's box: found only when the world's box grew with the ball.
+    ASSERT_TRUE(Physics::Raycast(Vector3(1.5f, 5, 0), Vector3(0, -1, 0), hit, 10.0f));
+    EXPECT_NEAR(hit.distance, 5.0f - std::sqrt(4.0f - 2.25f), 1e-3f);
 }
 
 } // namespace
