@@ -171,10 +171,18 @@ TEST_F(AimTest, ALowPriorityPropLosesATieWhicheverComesFirst) {
 TEST_F(AimTest, TheChoiceBetweenTwoEqualEnemiesVariesOverSearches) {
     Hero* left = SpawnHero(2, 2);
     Hero* right = SpawnHero(3, 3);
-    // The owner's search centre at x = z = 0 makes the two distances exactly equal.
     PlacePelvis(owner, {0.0f, Pelvis(owner).y, 0.0f});
-    PlacePelvis(left, Centre() + Engine::Vector3{-2.0f, 0.0f, 0.0f});
-    PlacePelvis(right, Centre() + Engine::Vector3{2.0f, 0.0f, 0.0f});
+    // The tie must hold to the last bit, which a placement through the transforms does not always give:
+    // try spots a millimetre apart until both pelvises round to the same point.
+    for (int i = 0; i < 64; ++i) {
+        const Engine::Vector3 spot =
+            Centre() + Engine::Vector3{2.0f + 0.001f * static_cast<float>(i), 0.0f, 0.0f};
+        PlacePelvis(left, spot);
+        PlacePelvis(right, spot);
+        if ((Pelvis(left) - Centre()).SqrMagnitude() == (Pelvis(right) - Centre()).SqrMagnitude()) {
+            break;
+        }
+    }
     ASSERT_EQ((Pelvis(left) - Centre()).SqrMagnitude(), (Pelvis(right) - Centre()).SqrMagnitude());
     std::set<Hero*> chosen;
     for (int i = 0; i < 40; ++i) {
