@@ -17,6 +17,18 @@
 #include <algorithm>
 
 namespace Vorn::Character {
+namespace {
+
+/// Makes one of the standard actions and appends it to the list, returning it for its named slot.
+template <class T>
+T* Append(std::vector<std::unique_ptr<RagdollAction>>& actions, Hero& owner) {
+    auto action = std::make_unique<T>(owner);
+    T* made = action.get();
+    actions.push_back(std::move(action));
+    return made;
+}
+
+} // namespace
 
 Movement::Movement() = default;
 Movement::~Movement() = default;
@@ -30,21 +42,11 @@ void Movement::SetUp(Hero& owner) {
     control = controlState.get();
     linkerModule = std::make_unique<ActionLinker>(owner);
     linker = linkerModule.get();
-    auto walk = std::make_unique<WalkAction>(owner);
-    walking = walk.get();
-    actions_.push_back(std::move(walk));
-    auto jump = std::make_unique<JumpAction>(owner);
-    jumping = jump.get();
-    actions_.push_back(std::move(jump));
-    auto punch = std::make_unique<PunchAction>(owner);
-    punching = punch.get();
-    actions_.push_back(std::move(punch));
-    auto fall = std::make_unique<FallAction>(owner);
-    falling = fall.get();
-    actions_.push_back(std::move(fall));
-    auto headbutt = std::make_unique<HeadbuttAction>(owner);
-    headbutting = headbutt.get();
-    actions_.push_back(std::move(headbutt));
+    walking = Append<WalkAction>(actions_, owner);
+    jumping = Append<JumpAction>(actions_, owner);
+    punching = Append<PunchAction>(actions_, owner);
+    falling = Append<FallAction>(actions_, owner);
+    headbutting = Append<HeadbuttAction>(actions_, owner);
     OnModulesChanged();
 }
 
