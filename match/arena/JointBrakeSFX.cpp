@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/tools/ToolsRandom.h"
-#include "match/arena/NetworkedSFXHook.h"
+#include "hero/NetworkedSFX.h"
 
 JointBrakeSFX& JointBrakeSFX::operator=(const JointBrakeSFX& other) {
     JointBreakReaction::operator=(other);
@@ -23,10 +23,5 @@ void JointBrakeSFX::OnJointGone() {
         return;
     }
     const auto sound = SharedUtility::Tools::RandomElement(sounds.sounds);
-    const auto& play = Vorn::Gameplay::NetworkedSFXHook::Get().play;
-    if (!play) {
-        Engine::Debug::LogWarning("JointBrakeSFX: no networked sound player");
-        return;
-    }
-    play(sound.identityId, transform()->position());
+    Vorn::Character::NetworkedSFX::Play(sound.identityId, transform()->position());
 }

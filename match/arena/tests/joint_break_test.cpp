@@ -14,10 +14,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "hero/HeroTypes.h"
 #include "hero/InteractableObject.h"
+#include "hero/NetworkedSFX.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/arena/JointBrakeSFX.h"
 #include "match/arena/JointBrakeUpdateIO.h"
-#include "match/arena/NetworkedSFXHook.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -35,13 +35,13 @@ struct Played {
 class JointBreakTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Vorn::Gameplay::NetworkedSFXHook::Get().play = [this](std::int32_t id, const Engine::Vector3& at) {
+        Vorn::Character::NetworkedSFX::Inst().play = [this](std::int32_t id, const Engine::Vector3& at) {
             played.push_back({id, at});
         };
     }
     void TearDown() override {
         Engine::Application::Shutdown();
-        Vorn::Gameplay::NetworkedSFXHook::Reset();
+        Vorn::Character::NetworkedSFX::Reset();
     }
 
     /// A door on a hinge at the given break force, with both reactions; inactive until Open().
