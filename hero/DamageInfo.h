@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace Engine {
+struct EnumTable;
+}
+
 namespace Vorn::PhysicsUtility {
 class InteractableObject;
 }
@@ -40,6 +44,7 @@ constexpr bool HasFlag(DamageFlags set, DamageFlags flag) {
 
 /// What a mode does when a hero's hit points run out.
 enum class HeroStatusAction : std::uint8_t { KnockOut = 0, Kill = 1, None = 2 };
+const Engine::EnumTable& DescribeEnum(HeroStatusAction);
 
 struct DamageInfo {
     Hero* aggressor = nullptr;

@@ -77,6 +77,4 @@ protected:
     void HandleCollisionEnter(const Engine::Collision& collision) override;
 };
 
-const Engine::EnumTable& DescribeEnum(HeroStatusAction);
-
 } // namespace Vorn::Character

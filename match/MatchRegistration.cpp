@@ -94,10 +94,6 @@ const Engine::EnumTable& DescribeEnum(InvalidMatchAction) {
     static const Engine::EnumTable table{{{"KillServer", 0}, {"SpawnAIsAndStartTheMatch", 1}}, false};
     return table;
 }
-const Engine::EnumTable& DescribeEnum(HeroStatusAction) {
-    static const Engine::EnumTable table{{{"KnockOut", 0}, {"Kill", 1}, {"None", 2}}, false};
-    return table;
-}
 const Engine::EnumTable& DescribeEnum(GameplayMode) {
     static const Engine::EnumTable table{{{"Brawl", 0},
                                           {"Chicken", 1},

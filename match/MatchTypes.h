@@ -3,6 +3,7 @@
 // EnumExtensions::IsFlagSet.
 
 #include "foundation/core/GameEventTypes.h"
+#include "hero/DamageInfo.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -48,8 +49,8 @@ enum class DisableScene : std::int32_t { None = 0, Online = 2, Offline = 4, Room
 /// What a server does when waiting for players is given up.
 enum class InvalidMatchAction : std::int32_t { KillServer = 0, SpawnAIsAndStartTheMatch = 1 };
 
-/// What running out of hit points does to a hero.
-enum class HeroStatusAction : std::uint8_t { KnockOut = 0, Kill = 1, None = 2 };
+/// What running out of hit points does to a hero: the hero's own setting.
+using Character::HeroStatusAction;
 
 enum class GameplayMode : std::uint8_t {
     Brawl = 0,

@@ -140,7 +140,7 @@ void InstallHeroHooks() {
         }
         const GameModeSettings& settings = mode->m_Settings;
         Character::ModeRules rules;
-        rules.onHitpointsLost = static_cast<Character::HeroStatusAction>(settings.onHitpointsLost);
+        rules.onHitpointsLost = settings.onHitpointsLost;
         rules.selfRevivePerTap = settings.selfRevivePerTap;
         rules.selfReviveDuration = settings.selfReviveDuration;
         rules.reviveTeammatesFreaquency = settings.reviveTeammatesFreaquency;
