@@ -35,11 +35,6 @@
 namespace Vorn::Gameplay {
 namespace {
 
-bool IsBot(PlayerData& record) {
-    const PlayerBackendData* backend = record.Backend();
-    return backend != nullptr && backend->IsAI();
-}
-
 /// A dedicated server's roster; empty elsewhere.
 std::vector<std::string> AssignedUsers() {
     if (!Networking::ClusterManager::HasInstanceCheck()) {
@@ -522,7 +517,7 @@ void ModeManagerBase::OnPlayerReady(PlayerData* player) {
         return;
     }
     UpdateInitialState();
-    if (!Netcode::NetworkServer::IsHeadless() || player == nullptr || IsBot(*player) ||
+    if (!Netcode::NetworkServer::IsHeadless() || player == nullptr || player->IsBot() ||
         GetMatchStatus() > MatchStatus::Preparation) {
         return;
     }
@@ -549,7 +544,7 @@ void ModeManagerBase::OnPlayerConnectionChange(PlayerData* player) {
         player->NetworkDestroy();
         return;
     }
-    if (GetMatchStatus() != MatchStatus::Active || !Netcode::NetworkServer::IsHeadless() || IsBot(*player)) {
+    if (GetMatchStatus() != MatchStatus::Active || !Netcode::NetworkServer::IsHeadless() || player->IsBot()) {
         return;
     }
     const std::vector<std::string> assigned = AssignedUsers();
