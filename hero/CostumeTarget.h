@@ -34,6 +34,15 @@ inline Hero* FindHero(const Engine::Component& part) {
     return part.GetComponentInParent<Hero>(true);
 }
 
+/// What a part does when it is made: on a headless server it removes itself and has no hero.
+inline Hero* OnCreated(Engine::Behaviour& part) {
+    if (Netcode::NetworkServer::IsHeadless()) {
+        Engine::Object::Destroy(&part);
+        return nullptr;
+    }
+    return FindHero(part);
+}
+
 } // namespace CostumeLinks
 
 template <class T>
@@ -58,11 +67,7 @@ public:
 
 protected:
     void Awake() override {
-        if (Netcode::NetworkServer::IsHeadless()) {
-            Engine::Object::Destroy(this);
-            return;
-        }
-        if (Hero* hero = CostumeLinks::FindHero(*this)) {
+        if (Hero* hero = CostumeLinks::OnCreated(*this)) {
             Check(hero);
         }
     }
@@ -86,11 +91,7 @@ public:
 
 protected:
     void Awake() override {
-        if (Netcode::NetworkServer::IsHeadless()) {
-            Engine::Object::Destroy(this);
-            return;
-        }
-        Hero* hero = CostumeLinks::FindHero(*this);
+        Hero* hero = CostumeLinks::OnCreated(*this);
         if (hero == nullptr) {
             return;
         }
