@@ -5,6 +5,7 @@
 #include "HeroSandbox.h"
 #include "engine/assets/ContentBundles.h"
 #include "engine/core/Find.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -43,6 +44,14 @@ public:
     std::uint32_t OverrideSkinVisibility(std::uint32_t visible) override {
         return visible & ~static_cast<std::uint32_t>(SkinArea::Back);
     }
+};
+
+/// Counts how often the costume asks it to re-read its material slots.
+class CountingSkinnedMesh : public PlayerSkinnedMesh {
+    ENGINE_TYPE("Tests.CountingSkinnedMesh")
+public:
+    void OnMaterialsChanged() override { ++materialChanges; }
+    int materialChanges = 0;
 };
 
 CatalogItem Item(std::string id, std::string itemClass) {
@@ -226,6 +235,14 @@ TEST_F(DressingTest, TheCatalogDecidesWhichIdsAreLoadable) {
         EXPECT_EQ(CosmeticIds::IsCatalogSkin(c.id), c.skin);
         EXPECT_EQ(CosmeticIds::IsCatalogCostume(c.id), c.costume);
     }
+    // Even a catalog entry cannot make a path that leaves the skins' or the costumes' folder.
+    ASSERT_TRUE(SharedCatalog::Update({Item("s_..", "skin"), Item("s_a\\b", "skin"), Item("cs_a/b", "costume"),
+                                       Item("cs_x..y", "costume")}));
+    for (const char* id : {"s_..", "s_a\\b", "cs_a/b", "cs_x..y"}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(CosmeticIds::IsCatalogSkin(id));
+        EXPECT_FALSE(CosmeticIds::IsCatalogCostume(id));
+    }
     SharedCatalog::Reset();
     EXPECT_FALSE(CosmeticIds::IsCatalogSkin("s_top_hat")) << "nothing is listed before the catalog arrives";
 }
@@ -292,15 +309,22 @@ TEST_F(CostumePartsTest, AMeshForARendererWithoutAMeshFilterIsLoggedAndSkipped) 
 }
 
 TEST_F(CostumePartsTest, ACostumeDressesTheBodyAndOneWithoutAParentRemovesItself) {
+    auto* decoy =
+        Engine::GameObject::Create("shadow", hero->transform())->AddComponent<Engine::SkinnedMeshRenderer>();
     Engine::GameObject* rendering = Engine::GameObject::Create("rendering", hero->transform());
-    rendering->AddComponent<PlayerSkinnedMesh>();
+    auto* playerMesh = rendering->AddComponent<CountingSkinnedMesh>();
     auto* body = rendering->AddComponent<Engine::SkinnedMeshRenderer>();
     Engine::GameObject* look = Engine::GameObject::CreateTemplate("look");
     auto* costume = look->AddComponent<Costume>();
     costume->setSkinnedMesh = true;
     costume->skinnedMesh = Engine::Mesh::Create("astronaut");
+    costume->setMaterials = true;
+    costume->materials = {Engine::Material::Create("suit", nullptr)};
     Engine::Instantiate(look, hero->transform());
-    EXPECT_EQ(body->sharedMesh(), costume->skinnedMesh);
+    EXPECT_EQ(body->sharedMesh(), costume->skinnedMesh) << "the player mesh's renderer is the body";
+    EXPECT_EQ(decoy->sharedMesh(), nullptr);
+    EXPECT_EQ(body->sharedMaterials(), costume->materials);
+    EXPECT_EQ(playerMesh->materialChanges, 1);
     Frame();
     EXPECT_EQ(CostumesOn(hero), std::vector<std::string>{"look"}) << "the default costume gave way";
 
