@@ -26,6 +26,7 @@ protected:
         target = root->AddComponent<SkinTarget>();
         target->SetUp();
     }
+    void TearDown() override { Skin::OnSetUp.Clear(); }
 
     struct Piece {
         SkinArea areas = SkinArea::Head;
@@ -91,8 +92,11 @@ TEST_F(SkinsTest, ASkinReplacesTheSameIdAndOverlappingAreasUnlessNeitherAllowsIt
          {"s_b", true, SkinArea::Eyes | SkinArea::Mouth},
          true},
     };
+    std::vector<Skin*> setUp;
+    Skin::OnSetUp.Add([&setUp](Skin* skin) { setUp.push_back(skin); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        setUp.clear();
         Skin* first = MakeSkin(c.first.id, c.first.destroyWhenOverriden, c.first.areas);
         Skin* second = MakeSkin(c.second.id, c.second.destroyWhenOverriden, c.second.areas);
         Engine::Ref<Skin> firstRef(first);
@@ -102,6 +106,7 @@ TEST_F(SkinsTest, ASkinReplacesTheSameIdAndOverlappingAreasUnlessNeitherAllowsIt
                                                       ? std::vector<std::string>{c.first.id, c.second.id}
                                                       : std::vector<std::string>{c.second.id};
         EXPECT_EQ(target->AppliedIds(), expected);
+        EXPECT_EQ(setUp, (std::vector<Skin*>{first, second}));
         Frame();
         EXPECT_EQ(static_cast<bool>(firstRef), c.firstStays);
         EXPECT_EQ(second->Target(), target);
