@@ -1,5 +1,6 @@
-// The strikes fly at what the aim driver chose: the punch and the jump kick at its hit target (a downed
-// enemy's neighbour, or nothing), the headbutt at its current target as it is.
+// What a hero does with the aim driver's choice: its head turns to the target (unless it is behind), the
+// punch and the jump kick fly at the hit target (a downed enemy's neighbour, or nothing), the headbutt at
+// the target as it is.
 
 #include "BodyWorld.h"
 #include "hero/AimDriver.h"
@@ -128,6 +129,37 @@ TEST_F(StrikeAimTest, AHeadbuttFliesAtTheTargetEvenWhenItIsDown) {
     striker->Input().move = {0.0f, 1.0f};
     Run(0.1f);
     EXPECT_EQ(headbutt->Direction(), striker->Movement.control->direction) << "no target: along the move";
+}
+
+TEST_F(StrikeAimTest, TheHeadTurnsToTheTargetUnlessItIsBehind) {
+    struct Case {
+        const char* name;
+        Hero* enemy;
+        Vector3 direction;
+        bool looksAtTarget;
+    };
+    const Case cases[] = {
+        {"target beside", right, {0.0f, 0.0f, 1.0f}, true},
+        {"target ahead", right, {1.0f, 0.0f, 0.0f}, true},
+        {"target behind", right, {-1.0f, 0.0f, 0.0f}, false},
+        {"no target", nullptr, {0.0f, 0.0f, -1.0f}, false},
+    };
+    ControlState& control = *striker->Movement.control;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Aim(c.enemy);
+        control.direction = c.direction;
+        control.lookDirection = {0.0f, 0.0f, 1.0f};
+        Run(1.0f);
+        const Vector3 look = control.lookDirection.Normalized();
+        if (c.looksAtTarget) {
+            const Vector3 toward =
+                c.enemy->Body.Breast.trans->position() - striker->Body.Head.trans->position();
+            EXPECT_GT(Vector3::Dot(look, toward.Normalized()), 0.99f);
+        } else {
+            EXPECT_GT(Vector3::Dot(look, c.direction), 0.98f);
+        }
+    }
 }
 
 } // namespace
