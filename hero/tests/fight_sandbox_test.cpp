@@ -1,0 +1,107 @@
+// Two heroes on the tuned preset: punches aimed by the aim driver land on the enemy in front, once per
+// punch, for the attacker's attack (three times as much on a critical hit).
+
+#include "BodyWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "hero/AimDriver.h"
+#include "hero/BodyPart.h"
+#include "hero/DamageInfo.h"
+#include "hero/PunchAction.h"
+#include "hero/StatusHandler.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace Vorn::Character {
+namespace {
+
+using Engine::Vector3;
+using Lumio::Shared::Models::PredictiveRandomEvent;
+
+/// Where every part of a ragdoll was, to put it back there at rest.
+class Stance {
+public:
+    explicit Stance(Hero* hero) : hero_(hero) {
+        for (BodyPart* part : hero->Body.All) {
+            parts_.push_back({part->rigid->position(), part->rigid->rotation()});
+        }
+    }
+    void Restore() const {
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            Engine::Rigidbody* body = hero_->Body.All[i]->rigid;
+            body->SetPosition(parts_[i].position);
+            body->SetRotation(parts_[i].rotation);
+            body->SetVelocity({});
+            body->SetAngularVelocity({});
+        }
+    }
+
+private:
+    struct Pose {
+        Vector3 position;
+        Engine::Quaternion rotation;
+    };
+    Hero* hero_;
+    std::vector<Pose> parts_;
+};
+
+class FightSandboxTest : public Testing::BodyWorld {
+protected:
+    void Punch(Hero* attacker) {
+        attacker->Input().Hit.Set(true);
+        Frame();
+        attacker->Input().Hit.Set(false);
+    }
+};
+
+TEST_F(FightSandboxTest, EachPunchAtAnEnemyInFrontTakesTheAttackOnce) {
+    struct Case {
+        const char* name;
+        PredictiveRandomEvent crit;
+        std::vector<float> hits;
+    };
+    // A chance of 1 draws a countdown of one: every second hit is critical.
+    const Case cases[] = {
+        {"no critical hits", PredictiveRandomEvent(0.0f, 0.0f), {10.0f, 10.0f, 10.0f}},
+        {"every second hit critical", PredictiveRandomEvent(1.0f, 1.0f), {10.0f, 30.0f, 10.0f}},
+    };
+    std::uint8_t id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float x = 4.0f * static_cast<float>(id);
+        Hero* attacker = HeroAt(id++, 1, {x, 0.0f, 0.0f});
+        Hero* victim = HeroAt(id++, 2, {x, 0.0f, 0.45f});
+        attacker->Config().critChance = c.crit;
+        attacker->Config().staminaConsumption = 1.0f;
+        // Past the driver's first search.
+        Run(2.2f);
+        ASSERT_NE(attacker->Targeting->Target(), nullptr);
+        const Stance attackerStance(attacker);
+        const Stance victimStance(victim);
+        std::vector<DamageInfo> hits;
+        victim->Status()->OnDamageReceived.Add(
+            [&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
+        const float before = victim->Status()->Health();
+
+        for (std::size_t i = 0; i < c.hits.size(); ++i) {
+            // Each punch from the same stance; the last blow has pushed both heroes about.
+            attackerStance.Restore();
+            victimStance.Restore();
+            Run(0.1f);
+            Punch(attacker);
+            Run(0.5f);
+            ASSERT_EQ(hits.size(), i + 1) << "punch " << i;
+        }
+        float lost = 0.0f;
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            EXPECT_EQ(hits[i].damageType, i % 2 == 0 ? DamageType::RightPunch : DamageType::LeftPunch);
+            EXPECT_FLOAT_EQ(hits[i].value, c.hits[i]) << "hit " << i;
+            lost += c.hits[i];
+        }
+        EXPECT_FLOAT_EQ(before - victim->Status()->Health(), lost);
+    }
+}
+
+} // namespace
+} // namespace Vorn::Character
