@@ -1,59 +1,23 @@
 // Two heroes on the tuned preset: punches aimed by the aim driver land on the enemy in front, once per
 // punch, for the attacker's attack (three times as much on a critical hit).
 
-#include "BodyWorld.h"
-#include "engine/physics/Rigidbody.h"
+#include "FightWorld.h"
 #include "hero/AimDriver.h"
-#include "hero/BodyPart.h"
 #include "hero/DamageInfo.h"
 #include "hero/PunchAction.h"
 #include "hero/StatusHandler.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace Vorn::Character {
 namespace {
 
-using Engine::Vector3;
 using Lumio::Shared::Models::PredictiveRandomEvent;
 
-/// Where every part of a ragdoll was, to put it back there at rest.
-class Stance {
-public:
-    explicit Stance(Hero* hero) : hero_(hero) {
-        for (BodyPart* part : hero->Body.All) {
-            parts_.push_back({part->rigid->position(), part->rigid->rotation()});
-        }
-    }
-    void Restore() const {
-        for (std::size_t i = 0; i < parts_.size(); ++i) {
-            Engine::Rigidbody* body = hero_->Body.All[i]->rigid;
-            body->SetPosition(parts_[i].position);
-            body->SetRotation(parts_[i].rotation);
-            body->SetVelocity({});
-            body->SetAngularVelocity({});
-        }
-    }
+using Testing::Stance;
 
-private:
-    struct Pose {
-        Vector3 position;
-        Engine::Quaternion rotation;
-    };
-    Hero* hero_;
-    std::vector<Pose> parts_;
-};
-
-class FightSandboxTest : public Testing::BodyWorld {
-protected:
-    void Punch(Hero* attacker) {
-        attacker->Input().Hit.Set(true);
-        Frame();
-        attacker->Input().Hit.Set(false);
-    }
-};
+class FightSandboxTest : public Testing::FightWorld {};
 
 TEST_F(FightSandboxTest, EachPunchAtAnEnemyInFrontTakesTheAttackOnce) {
     struct Case {
@@ -89,7 +53,7 @@ TEST_F(FightSandboxTest, EachPunchAtAnEnemyInFrontTakesTheAttackOnce) {
             attackerStance.Restore();
             victimStance.Restore();
             Run(0.1f);
-            Punch(attacker);
+            PressHit(attacker);
             Run(0.5f);
             ASSERT_EQ(hits.size(), i + 1) << "punch " << i;
         }
