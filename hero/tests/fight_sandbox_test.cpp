@@ -1,9 +1,12 @@
 // Two heroes on the tuned preset: punches aimed by the aim driver land on the enemy in front, once per
-// punch, for the attacker's attack (three times as much on a critical hit).
+// punch, for the attacker's attack (three times as much on a critical hit), and a hazard the victim meets
+// shortly afterwards is the puncher's kill.
 
 #include "FightWorld.h"
+#include "engine/physics/BoxCollider.h"
 #include "hero/AimDriver.h"
 #include "hero/DamageInfo.h"
+#include "hero/DeadlyCollider.h"
 #include "hero/PunchAction.h"
 #include "hero/StatusHandler.h"
 
@@ -64,6 +67,46 @@ TEST_F(FightSandboxTest, EachPunchAtAnEnemyInFrontTakesTheAttackOnce) {
             lost += c.hits[i];
         }
         EXPECT_FLOAT_EQ(before - victim->Status()->Health(), lost);
+    }
+}
+
+TEST_F(FightSandboxTest, AHazardShortlyAfterAPunchIsThePunchersKill) {
+    struct Case {
+        float secondsAfterThePunch;
+        bool credited;
+    };
+    std::uint8_t id = 1;
+    for (const Case& c : {Case{2.0f, true}, Case{4.0f, false}}) {
+        SCOPED_TRACE(c.secondsAfterThePunch);
+        const float x = 4.0f * static_cast<float>(id);
+        Hero* attacker = HeroAt(id++, 1, {x, 0.0f, 0.0f});
+        Hero* victim = HeroAt(id++, 2, {x, 0.0f, 0.45f});
+        attacker->Config().critChance = PredictiveRandomEvent(0.0f, 0.0f);
+        Run(2.2f);
+        std::vector<DamageInfo> hits;
+        victim->Status()->OnDamageReceived.Add(
+            [&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
+        PressHit(attacker);
+        for (int i = 0; i < 25 && hits.empty(); ++i) {
+            Frame();
+        }
+        ASSERT_EQ(hits.size(), 1u);
+        Run(c.secondsAfterThePunch - 0.2f);
+
+        // The ground under the victim turns deadly where it has come to rest.
+        Engine::GameObject* lava = Engine::GameObject::Create("lava");
+        lava->transform()->SetPosition(victim->Body.Pelvis.trans->position());
+        auto* box = lava->AddComponent<Engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({1.5f, 3.0f, 1.5f});
+        lava->AddComponent<DeadlyCollider>();
+        Run(0.2f);
+
+        EXPECT_EQ(victim->Status()->GetHealthState(), HealthState::Dead);
+        ASSERT_EQ(kills.size(), 1u);
+        EXPECT_EQ(kills[0].aggressor, c.credited ? attacker->Character()->Data() : nullptr);
+        kills.clear();
+        Engine::GameObject::Destroy(lava);
     }
 }
 
