@@ -2,7 +2,7 @@
 // punch and the jump kick fly at the hit target (a downed enemy's neighbour, or nothing), the headbutt at
 // the target as it is.
 
-#include "BodyWorld.h"
+#include "FightWorld.h"
 #include "hero/AimDriver.h"
 #include "hero/BodyPartController.h"
 #include "hero/ControlState.h"
@@ -21,10 +21,10 @@ namespace {
 using Engine::Vector3;
 using PhysicsUtility::InteractableObject;
 
-class StrikeAimTest : public Testing::BodyWorld {
+class StrikeAimTest : public Testing::FightWorld {
 protected:
     void SetUp() override {
-        BodyWorld::SetUp();
+        FightWorld::SetUp();
         striker = HeroAt(1, 1, {0.0f, 0.0f, 0.0f});
         left = HeroAt(2, 2, {-3.0f, 0.0f, 0.0f});
         right = HeroAt(3, 2, {3.0f, 0.0f, 0.0f});
@@ -37,14 +37,9 @@ protected:
     }
     void TearDown() override {
         AimDriver::IgnoredHeroes.clear();
-        BodyWorld::TearDown();
+        FightWorld::TearDown();
     }
 
-    void PressHit() {
-        striker->Input().Hit.Set(true);
-        Frame();
-        striker->Input().Hit.Set(false);
-    }
     void Aim(Hero* at) {
         striker->Targeting->SetTarget(at != nullptr ? at->Body.Breast.controller : nullptr);
     }
@@ -72,7 +67,7 @@ TEST_F(StrikeAimTest, APunchFliesAtTheHitTarget) {
         SCOPED_TRACE(c.name);
         right->Status()->SetHealthState(c.targetDown ? HealthState::Unconscious : HealthState::Healthy);
         Aim(c.aim ? right : nullptr);
-        PressHit();
+        PressHit(striker);
         ASSERT_TRUE(punch->IsPunching.Value());
         EXPECT_EQ(punch->target.Get(), c.aim && !c.targetDown ? BreastOf(right) : nullptr);
         Run(0.6f);
@@ -84,7 +79,7 @@ TEST_F(StrikeAimTest, APunchAtADownedEnemyGoesToTheHeadOfAStandingOneBesideIt) {
     Run(0.3f);
     left->Status()->SetHealthState(HealthState::Unconscious);
     Aim(left);
-    PressHit();
+    PressHit(striker);
     EXPECT_EQ(striker->Movement.punching->target.Get(), near->Body.Head.controller->coll);
 }
 
@@ -102,7 +97,7 @@ TEST_F(StrikeAimTest, AJumpKickFliesAtTheHitTargetWithTheNearerKnee) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.enemy == left ? "left enemy" : "right enemy");
         Aim(c.enemy);
-        PressHit();
+        PressHit(striker);
         ASSERT_TRUE(kick->IsKicking.Value());
         EXPECT_EQ(kick->target.Get(), BreastOf(c.enemy));
         EXPECT_EQ(kick->side, c.side);
