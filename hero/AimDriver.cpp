@@ -89,6 +89,11 @@ void AimDriver::Update() {
 }
 
 void AimDriver::OnDestroy() {
+    // The hero's actions read its driver every step: a driver gone before its hero leaves no dangling
+    // pointer behind.
+    if (Hero* owner = hero.Get(); owner != nullptr && owner->Targeting == this) {
+        owner->Targeting = nullptr;
+    }
     Hero::OnDestroyed.Remove(HeroGone::Bind<&AimDriver::OnHeroDestroyed>(this));
     HeroMatchHooks::OnPlayerTeamChanged.Remove(TeamChanged::Bind<&AimDriver::OnTeamChanged>(this));
     InteractableObject::OnDestroyed.Remove(InteractableGone::Bind<&AimDriver::OnInteractableDestroyed>(this));

@@ -126,6 +126,18 @@ TEST_F(StrikeAimTest, AHeadbuttFliesAtTheTargetEvenWhenItIsDown) {
     EXPECT_EQ(headbutt->Direction(), striker->Movement.control->direction) << "no target: along the move";
 }
 
+TEST_F(StrikeAimTest, AHeroWhoseDriverIsGoneStrikesStraightAhead) {
+    Aim(right);
+    Engine::Object::Destroy(striker->Targeting->gameObject());
+    Frame();
+    ASSERT_EQ(striker->Targeting, nullptr);
+    PressHit(striker);
+    ASSERT_TRUE(striker->Movement.punching->IsPunching.Value());
+    EXPECT_EQ(striker->Movement.punching->target.Get(), nullptr);
+    Run(0.3f);
+    EXPECT_EQ(striker->Movement.headbutting->Direction(), striker->Movement.control->direction);
+}
+
 TEST_F(StrikeAimTest, TheHeadTurnsToTheTargetUnlessItIsBehind) {
     struct Case {
         const char* name;
