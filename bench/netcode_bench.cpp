@@ -1,5 +1,6 @@
 // Field replication: the server's cost of one frame of deltas (100 objects, 4 changed fields each, 8
-// clients over loopback) and a client's decode of those deltas.
+// clients over loopback), the same frame sent on plain ENet (the floor the layer is judged against; run
+// both in one invocation, the machine's speed varies between runs), and a client's decode of those deltas.
 
 #include "LoopbackClients.h"
 #include "engine/core/Application.h"
@@ -9,12 +10,16 @@
 #include "netcode/NetworkBehaviour.h"
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkIdentity.h"
+#include "netcode/NetworkMessages.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/ObjectState.h"
 #include "netcode/SpawnRegistry.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <enet/enet.h>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -90,6 +95,105 @@ void BM_ServerDeltaFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * ObjectCount);
 }
 BENCHMARK(BM_ServerDeltaFrame)->Unit(benchmark::kMicrosecond);
+
+/// The frames the layer's server sends for one step of the movers: one message per object.
+std::vector<std::vector<std::uint8_t>> LayerFrames() {
+    World world;
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (Mover* mover : world.movers) {
+        mover->Change(1000);
+        Netcode::NetworkWriter state;
+        Netcode::ObjectState::WriteDelta(*mover->netIdentity(), state, 1.0e9);
+        Netcode::EntityStateMessage message;
+        message.netId = mover->netId();
+        message.payload = state.ToArray();
+        Netcode::NetworkWriter frame;
+        Netcode::PackMessage(message, frame);
+        frames.push_back(frame.ToArray());
+    }
+    return frames;
+}
+
+/// A plain ENet server and clients over loopback, connected, with nothing of the layer in between.
+struct PlainEnet {
+    ENetHost* server = nullptr;
+    std::vector<ENetHost*> clients;
+    std::vector<ENetPeer*> peers;
+
+    PlainEnet() {
+        enet_initialize();
+        ENetAddress address{};
+        address.host = ENET_HOST_ANY;
+        server = enet_host_create(&address, ClientCount, 2, 0, 0);
+        ENetAddress bound{};
+        enet_socket_get_address(server->socket, &bound);
+        ENetAddress target{};
+        enet_address_set_host(&target, "127.0.0.1");
+        target.port = bound.port;
+        for (int i = 0; i < ClientCount; ++i) {
+            clients.push_back(enet_host_create(nullptr, 1, 2, 0, 0));
+            enet_host_connect(clients.back(), &target, 2, 0);
+        }
+        for (int i = 0; i < 5000 && peers.size() < ClientCount; ++i) {
+            Drain(server);
+            DrainClients();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+    ~PlainEnet() {
+        for (ENetHost* client : clients) {
+            enet_host_destroy(client);
+        }
+        enet_host_destroy(server);
+        enet_deinitialize();
+    }
+
+    void Drain(ENetHost* host) {
+        ENetEvent event{};
+        while (enet_host_service(host, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT && host == server) {
+                peers.push_back(event.peer);
+            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+    void DrainClients() {
+        for (ENetHost* client : clients) {
+            Drain(client);
+        }
+    }
+};
+
+void BM_PlainEnetDeltaFrame(benchmark::State& state) {
+    const auto frames = LayerFrames();
+    PlainEnet enet;
+    if (enet.peers.size() != ClientCount) {
+        state.SkipWithError("plain ENet clients did not connect");
+        return;
+    }
+    const enet_uint32 datagramsBefore = enet.server->totalSentPackets;
+    for (auto _ : state) {
+        // What a server on plain ENet does each frame: take in the clients' acknowledgements, queue one
+        // reliable packet per object and client, send.
+        enet.Drain(enet.server);
+        for (const auto& frame : frames) {
+            for (ENetPeer* peer : enet.peers) {
+                enet_peer_send(peer, 0,
+                               enet_packet_create(frame.data(), frame.size(), ENET_PACKET_FLAG_RELIABLE));
+            }
+        }
+        enet_host_flush(enet.server);
+        state.PauseTiming();
+        enet.DrainClients();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * ObjectCount);
+    state.counters["datagrams"] =
+        benchmark::Counter(static_cast<double>(enet.server->totalSentPackets - datagramsBefore),
+                           benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlainEnetDeltaFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ClientDecodeFrame(benchmark::State& state) {
     World world;
