@@ -193,6 +193,8 @@ private:
     bool hooked_ = false;
     std::optional<std::pair<Engine::LoopPoint, int>> hookedPoint_;
     bool receiveInUpdate_ = true;
+    /// Scratch of SendDirtyState: the observers that take an object's shared delta.
+    std::vector<int> sharingObservers_;
     /// Lets deferred callbacks (scene loads) see whether this server still exists.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

@@ -205,12 +205,14 @@ bool Transport::SendNow(ENetPeer* peer, int channel, ENetPacket* packet) {
     return true;
 }
 
-bool Transport::Send(int connectionId, int channel, std::span<const std::uint8_t> bytes) {
+namespace {
+enet_uint32 PacketFlags(int channel) {
+    return channel == Transport::ReliableChannel ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
+}
+} // namespace
+
+bool Transport::CanSend(int channel, std::span<const std::uint8_t> bytes) const {
     if (host_ == nullptr || channel < 0 || channel >= ChannelCount) {
-        return false;
-    }
-    ENetPeer* peer = PeerOf(connectionId);
-    if (peer == nullptr) {
         return false;
     }
     if (bytes.size() > maximumPacketSize_) {
@@ -218,9 +220,57 @@ bool Transport::Send(int connectionId, int channel, std::span<const std::uint8_t
                                 " bytes is larger than the limit of " + std::to_string(maximumPacketSize_));
         return false;
     }
-    const enet_uint32 flags =
-        channel == ReliableChannel ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    return true;
+}
+
+bool Transport::Send(std::span<const int> connectionIds, int channel, std::span<const std::uint8_t> bytes) {
+    if (simulation_.enabled || connectionIds.size() == 1) {
+        bool all = true;
+        for (const int id : connectionIds) {
+            all = Send(id, channel, bytes) && all;
+        }
+        return all;
+    }
+    if (!CanSend(channel, bytes)) {
+        return false;
+    }
+    ENetPacket* packet = nullptr;
+    bool all = true;
+    for (const int id : connectionIds) {
+        ENetPeer* peer = PeerOf(id);
+        if (peer == nullptr) {
+            all = false;
+            continue;
+        }
+        if (packet == nullptr) {
+            packet = enet_packet_create(bytes.data(), bytes.size(), PacketFlags(channel));
+            if (packet == nullptr) {
+                return false;
+            }
+        }
+        // ENet counts the peers holding the packet and frees it after the last is done with it.
+        if (enet_peer_send(peer, static_cast<enet_uint8>(channel), packet) != 0) {
+            all = false;
+            continue;
+        }
+        ++counters_.packetsSent;
+        counters_.bytesSent += bytes.size();
+    }
+    if (packet != nullptr && packet->referenceCount == 0) {
+        enet_packet_destroy(packet);
+    }
+    return all;
+}
+
+bool Transport::Send(int connectionId, int channel, std::span<const std::uint8_t> bytes) {
+    if (!CanSend(channel, bytes)) {
+        return false;
+    }
+    ENetPeer* peer = PeerOf(connectionId);
+    if (peer == nullptr) {
+        return false;
+    }
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), PacketFlags(channel));
     if (packet == nullptr) {
         return false;
     }

@@ -60,6 +60,9 @@ public:
 
     /// Queues bytes on a channel; false for an unknown connection or channel.
     bool Send(int connectionId, int channel, std::span<const std::uint8_t> bytes);
+    /// Queues the same bytes for several connections as one packet ENet shares between them (a copy each
+    /// while the link simulator is on); false when any of them was not sent.
+    bool Send(std::span<const int> connectionIds, int channel, std::span<const std::uint8_t> bytes);
     /// Closes a connection after what is queued for it has gone out, also what the link simulator still
     /// holds for it; no Disconnected event follows for it.
     void Disconnect(int connectionId);
@@ -91,6 +94,7 @@ private:
     int Register(ENetPeer* peer);
     void Forget(ENetPeer* peer);
     bool SendNow(ENetPeer* peer, int channel, ENetPacket* packet);
+    bool CanSend(int channel, std::span<const std::uint8_t> bytes) const;
     double Now() const;
     double NextRandom();
     void ReleaseHeld();
