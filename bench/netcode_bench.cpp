@@ -166,6 +166,7 @@ struct PlainEnet {
 };
 
 void BM_PlainEnetDeltaFrame(benchmark::State& state) {
+    const bool shared = state.range(0) != 0;
     const auto frames = LayerFrames();
     PlainEnet enet;
     if (enet.peers.size() != ClientCount) {
@@ -174,13 +175,16 @@ void BM_PlainEnetDeltaFrame(benchmark::State& state) {
     }
     const enet_uint32 datagramsBefore = enet.server->totalSentPackets;
     for (auto _ : state) {
-        // What a server on plain ENet does each frame: take in the clients' acknowledgements, queue one
-        // reliable packet per object and client, send.
+        // What a server on plain ENet does each frame: take in the clients' acknowledgements, queue each
+        // object's reliable packet for every client (a copy each, or one packet shared), send.
         enet.Drain(enet.server);
         for (const auto& frame : frames) {
+            ENetPacket* packet = nullptr;
             for (ENetPeer* peer : enet.peers) {
-                enet_peer_send(peer, 0,
-                               enet_packet_create(frame.data(), frame.size(), ENET_PACKET_FLAG_RELIABLE));
+                if (packet == nullptr || !shared) {
+                    packet = enet_packet_create(frame.data(), frame.size(), ENET_PACKET_FLAG_RELIABLE);
+                }
+                enet_peer_send(peer, 0, packet);
             }
         }
         enet_host_flush(enet.server);
@@ -193,7 +197,7 @@ void BM_PlainEnetDeltaFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(enet.server->totalSentPackets - datagramsBefore),
                            benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PlainEnetDeltaFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainEnetDeltaFrame)->ArgName("shared")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ClientDecodeFrame(benchmark::State& state) {
     World world;
