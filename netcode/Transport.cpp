@@ -114,7 +114,7 @@ bool Transport::Connect(const std::string& address, std::uint16_t port) {
     }
     client_ = true;
     peer->data = reinterpret_cast<void*>(std::intptr_t{0});
-    peers_[0] = peer;
+    peers_.assign(1, {0, peer});
     randomState_ = simulation_.seed == 0 ? 1 : simulation_.seed;
     return true;
 }
@@ -159,8 +159,14 @@ void Transport::Stop() {
     ReleaseEnet();
 }
 
+std::vector<std::pair<int, ENetPeer*>>::const_iterator Transport::FindPeer(int connectionId) const {
+    const auto it = std::lower_bound(peers_.begin(), peers_.end(), connectionId,
+                                     [](const auto& entry, int id) { return entry.first < id; });
+    return it != peers_.end() && it->first == connectionId ? it : peers_.end();
+}
+
 ENetPeer* Transport::PeerOf(int connectionId) const {
-    const auto it = peers_.find(connectionId);
+    const auto it = FindPeer(connectionId);
     return it == peers_.end() ? nullptr : it->second;
 }
 
@@ -170,13 +176,14 @@ int Transport::Register(ENetPeer* peer) {
     }
     const int id = nextConnectionId_++;
     peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
-    peers_[id] = peer;
+    // Ids only grow, so the table stays sorted.
+    peers_.emplace_back(id, peer);
     return id;
 }
 
 void Transport::Forget(ENetPeer* peer) {
     const int id = IdOf(peer);
-    const auto it = peers_.find(id);
+    const auto it = FindPeer(id);
     if (it != peers_.end() && it->second == peer) {
         peers_.erase(it);
     }
@@ -302,7 +309,7 @@ void Transport::Disconnect(int connectionId) {
     if (holding) {
         // The simulated link still carries packets sent before the close (a last reason): the peer takes
         // no more sends and reports nothing more, and closes once they are out.
-        peers_.erase(connectionId);
+        peers_.erase(FindPeer(connectionId));
         draining_[connectionId] = peer;
         return;
     }

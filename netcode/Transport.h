@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 typedef struct _ENetHost ENetHost;
@@ -89,6 +90,7 @@ private:
         ENetPacket* packet;
     };
 
+    std::vector<std::pair<int, ENetPeer*>>::const_iterator FindPeer(int connectionId) const;
     ENetPeer* PeerOf(int connectionId) const;
     void ApplyPacketLimit();
     int Register(ENetPeer* peer);
@@ -105,7 +107,8 @@ private:
     bool client_ = false;
     std::uint16_t localPort_ = 0;
     int nextConnectionId_ = 1;
-    std::unordered_map<int, ENetPeer*> peers_;
+    /// Open connections by id, sorted: a search here is on every send.
+    std::vector<std::pair<int, ENetPeer*>> peers_;
     std::vector<ENetPeer*> closing_;
     /// Closed connections whose simulated packets are still on their way.
     std::unordered_map<int, ENetPeer*> draining_;
