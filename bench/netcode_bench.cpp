@@ -96,17 +96,27 @@ void BM_ServerDeltaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ServerDeltaFrame)->Unit(benchmark::kMicrosecond);
 
+/// Each mover's delta after a change to `step`.
+std::vector<std::vector<std::uint8_t>> Deltas(World& world, std::uint32_t step) {
+    std::vector<std::vector<std::uint8_t>> deltas;
+    for (Mover* mover : world.movers) {
+        mover->Change(step);
+        Netcode::NetworkWriter writer;
+        Netcode::ObjectState::WriteDelta(*mover->netIdentity(), writer, 1.0e9);
+        deltas.push_back(writer.ToArray());
+    }
+    return deltas;
+}
+
 /// The frames the layer's server sends for one step of the movers: one message per object.
 std::vector<std::vector<std::uint8_t>> LayerFrames() {
     World world;
+    const auto deltas = Deltas(world, 1000);
     std::vector<std::vector<std::uint8_t>> frames;
-    for (Mover* mover : world.movers) {
-        mover->Change(1000);
-        Netcode::NetworkWriter state;
-        Netcode::ObjectState::WriteDelta(*mover->netIdentity(), state, 1.0e9);
+    for (std::size_t i = 0; i < deltas.size(); ++i) {
         Netcode::EntityStateMessage message;
-        message.netId = mover->netId();
-        message.payload = state.ToArray();
+        message.netId = world.movers[i]->netId();
+        message.payload = deltas[i];
         Netcode::NetworkWriter frame;
         Netcode::PackMessage(message, frame);
         frames.push_back(frame.ToArray());
@@ -201,13 +211,7 @@ BENCHMARK(BM_PlainEnetDeltaFrame)->ArgName("shared")->Arg(0)->Arg(1)->Unit(bench
 
 void BM_ClientDecodeFrame(benchmark::State& state) {
     World world;
-    std::vector<std::vector<std::uint8_t>> deltas;
-    for (Mover* mover : world.movers) {
-        mover->Change(42);
-        Netcode::NetworkWriter writer;
-        Netcode::ObjectState::WriteDelta(*mover->netIdentity(), writer, 1.0e9);
-        deltas.push_back(writer.ToArray());
-    }
+    const auto deltas = Deltas(world, 42);
     std::vector<Netcode::NetworkIdentity*> copies;
     for (Mover* mover : world.movers) {
         copies.push_back(world.clients.front()->FindSpawned(mover->netId()));
