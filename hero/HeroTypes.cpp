@@ -7,7 +7,10 @@
 #include "hero/CollisionEnterListener.h"
 #include "hero/DeadlyCollider.h"
 #include "hero/Hero.h"
+#include "hero/HeroBonesSnapshot.h"
 #include "hero/HeroPresentation.h"
+#include "hero/HeroSnapshotPlayer.h"
+#include "hero/HeroVelocitySnapshotEffect.h"
 #include "hero/HostileCollider.h"
 #include "hero/HumanoidRagdollPreset.h"
 #include "hero/InteractableObject.h"
@@ -36,6 +39,9 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<PlayerParticles>();
     Engine::ComponentType::Of<PlayerRendererComponents>();
     Engine::ComponentType::Of<PlayerSkinnedMesh>();
+    Engine::ComponentType::Of<HeroBonesSnapshot>();
+    Engine::ComponentType::Of<HeroSnapshotPlayer>();
+    Engine::ComponentType::Of<HeroVelocitySnapshotEffect>();
 }
 
 } // namespace Vorn::Character
