@@ -54,7 +54,8 @@ struct CachedSnapshot {
     /// The eleven bones posed by their local values, in recording order.
     static const std::array<LocalBone, 11>& LocalBones();
     /// The bones posed by their local scale (the pops show in afterimages).
-    static const std::array<std::pair<HeroRenderBones::Bone, Engine::Vector3 CachedSnapshot::*>, 3>& ScaledBones();
+    static const std::array<std::pair<HeroRenderBones::Bone, Engine::Vector3 CachedSnapshot::*>, 3>&
+    ScaledBones();
 };
 
 } // namespace Vorn::Character

@@ -22,11 +22,11 @@ using BoneField = Engine::Ref<Engine::Transform> HeroBonesSnapshot::*;
 
 const std::array<BoneField, HeroRenderBones::Count>& BoneFields() {
     static const std::array<BoneField, HeroRenderBones::Count> fields{
-        &HeroBonesSnapshot::pelvis,       &HeroBonesSnapshot::leftFemur,     &HeroBonesSnapshot::leftKnee,
-        &HeroBonesSnapshot::rightFemur,   &HeroBonesSnapshot::rightKnee,     &HeroBonesSnapshot::middle,
-        &HeroBonesSnapshot::breast,       &HeroBonesSnapshot::head,          &HeroBonesSnapshot::leftShoulder,
-        &HeroBonesSnapshot::leftArm,      &HeroBonesSnapshot::leftHand,      &HeroBonesSnapshot::rightShoulder,
-        &HeroBonesSnapshot::rightArm,     &HeroBonesSnapshot::rightHand};
+        &HeroBonesSnapshot::pelvis,     &HeroBonesSnapshot::leftFemur, &HeroBonesSnapshot::leftKnee,
+        &HeroBonesSnapshot::rightFemur, &HeroBonesSnapshot::rightKnee, &HeroBonesSnapshot::middle,
+        &HeroBonesSnapshot::breast,     &HeroBonesSnapshot::head,      &HeroBonesSnapshot::leftShoulder,
+        &HeroBonesSnapshot::leftArm,    &HeroBonesSnapshot::leftHand,  &HeroBonesSnapshot::rightShoulder,
+        &HeroBonesSnapshot::rightArm,   &HeroBonesSnapshot::rightHand};
     return fields;
 }
 

@@ -13,9 +13,9 @@ float HeroRenderBones::Scale() const {
 
 const std::array<std::string_view, HeroRenderBones::Count>& HeroRenderBones::Names() {
     static constexpr std::array<std::string_view, Count> names{
-        "pelvis_bone",     "left_femur_bone", "left_knee_bone",     "right_femur_bone", "right_knee_bone",
-        "middle_bone",     "breast_bone",     "head_bone",          "left_shoulder_bone", "left_arm_bone",
-        "left_hand_bone",  "right_shoulder_bone", "right_arm_bone", "right_hand_bone"};
+        "pelvis_bone",    "left_femur_bone",     "left_knee_bone", "right_femur_bone",   "right_knee_bone",
+        "middle_bone",    "breast_bone",         "head_bone",      "left_shoulder_bone", "left_arm_bone",
+        "left_hand_bone", "right_shoulder_bone", "right_arm_bone", "right_hand_bone"};
     return names;
 }
 

@@ -139,7 +139,8 @@ void HeroSnapshotPlayer::OnTeamChanged(std::uint8_t) {
 }
 
 void HeroSnapshotPlayer::Tint(HeroBonesSnapshot& snapshot, const Engine::Color& color) {
-    for (UI::ColorTweenSequence* fade : snapshot.gameObject()->GetComponentsInChildren<UI::ColorTweenSequence>(true)) {
+    for (UI::ColorTweenSequence* fade :
+         snapshot.gameObject()->GetComponentsInChildren<UI::ColorTweenSequence>(true)) {
         if (!fade->materialProperty.empty()) {
             continue;
         }
@@ -220,8 +221,9 @@ HeroBonesSnapshot* HeroSnapshotPlayer::Show() {
 }
 
 void HeroSnapshotPlayer::OnSnapshotCompleted(HeroBonesSnapshot* snapshot) {
-    const auto found = std::find_if(Playing.begin(), Playing.end(),
-                                    [snapshot](const Engine::Ref<HeroBonesSnapshot>& s) { return s.Get() == snapshot; });
+    const auto found =
+        std::find_if(Playing.begin(), Playing.end(),
+                     [snapshot](const Engine::Ref<HeroBonesSnapshot>& s) { return s.Get() == snapshot; });
     if (found == Playing.end()) {
         return;
     }

@@ -53,7 +53,8 @@ const Engine::FieldTable& HeroVelocitySnapshotEffect::DesignerFields() {
             .Field("updateInterval", &HeroVelocitySnapshotEffect::updateInterval)
             .Field("minSnapshotDistance", &HeroVelocitySnapshotEffect::minSnapshotDistance)
             .Field("maxTimeBetweenShots", &HeroVelocitySnapshotEffect::maxTimeBetweenShots)
-            .Field("knockedOutMaxTimeBetweenShots", &HeroVelocitySnapshotEffect::knockedOutMaxTimeBetweenShots);
+            .Field("knockedOutMaxTimeBetweenShots",
+                   &HeroVelocitySnapshotEffect::knockedOutMaxTimeBetweenShots);
     return table;
 }
 
@@ -77,7 +78,8 @@ void HeroVelocitySnapshotEffect::Awake() {
 void HeroVelocitySnapshotEffect::Start() {
     const int capacity = BufferCapacity();
     const std::vector<CachedSnapshot> empty(static_cast<std::size_t>(capacity));
-    cachedSnapshots = Networking::CircularBuffer<CachedSnapshot>(capacity, std::span<const CachedSnapshot>(empty));
+    cachedSnapshots =
+        Networking::CircularBuffer<CachedSnapshot>(capacity, std::span<const CachedSnapshot>(empty));
     CachedSnapshot oldest = cachedSnapshots->Front();
     if (Record(oldest)) {
         cachedSnapshots->PushBack(oldest);
@@ -139,8 +141,7 @@ void HeroVelocitySnapshotEffect::Check() {
     }
     const float now = Engine::Time::time();
     Networking::NetworkCharacter* character = hero->Character();
-    const bool unconscious =
-        character != nullptr && character->GetHealthState() == HealthState::Unconscious;
+    const bool unconscious = character != nullptr && character->GetHealthState() == HealthState::Unconscious;
     if (character == nullptr || !character->IsControlledLocally()) {
         const bool hitByLocal = now - damageReceivedFromLocalPlayerTime <= LocalHitWindow;
         const bool knockedOut = unconscious && now - character->HealthStateTimestamp < KnockOutWindow;

@@ -10,8 +10,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector4.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Vector4.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,10 +6,10 @@
 #include "engine/core/Testing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "hero/CachedSnapshot.h"
 #include "hero/HeroBonesSnapshot.h"
@@ -45,7 +45,8 @@ protected:
         Engine::GameObject* camera = Engine::GameObject::Create("camera");
         camera->AddComponent<Engine::Camera>();
         camera->transform()->SetPosition({0.0f, 5.0f, -10.0f});
-        snapshotTemplate = Engine::Resources::Load<Engine::GameObject>(HeroSnapshotPlayer::TemplatePath("h_alien"));
+        snapshotTemplate =
+            Engine::Resources::Load<Engine::GameObject>(HeroSnapshotPlayer::TemplatePath("h_alien"));
         ASSERT_NE(snapshotTemplate, nullptr);
     }
 
@@ -155,7 +156,8 @@ TEST_F(AfterimageTest, PlayingNeedsThePoolAndRespectsDisabled) {
         EXPECT_EQ(player->Play(true), nullptr);
         EXPECT_EQ(player->Play(PoseAt({}), false), nullptr);
         EXPECT_EQ(log.Messages(Engine::LogType::Error),
-                  (std::vector<std::string>{"Snapshot player is not inited yet", "Snapshot player is not inited yet"}));
+                  (std::vector<std::string>{"Snapshot player is not inited yet",
+                                            "Snapshot player is not inited yet"}));
     }
     player->OnTeamChanged(1);
     player->disabled = true;
@@ -304,8 +306,9 @@ TEST_F(AfterimageTest, OnlyAFastHeroLeavesATrail) {
         bool disabled;
         bool expected;
     };
-    for (const Case row : {Case{"still", 0.0f, false, false}, Case{"walking", 1.0f, false, false},
-                           Case{"dashing", 15.0f, false, true}, Case{"dashing, disabled", 15.0f, true, false}}) {
+    for (const Case row :
+         {Case{"still", 0.0f, false, false}, Case{"walking", 1.0f, false, false},
+          Case{"dashing", 15.0f, false, true}, Case{"dashing, disabled", 15.0f, true, false}}) {
         SCOPED_TRACE(row.name);
         Hero* hero = MakeHero(1, true);
         PlayerOf(hero)->OnTeamChanged(1);
