@@ -3,6 +3,7 @@
 // moves their render bones.
 
 #include "HeroSandbox.h"
+#include "engine/audio/NullAudioLog.h"
 #include "engine/core/Testing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -20,7 +21,11 @@
 #include "netplay/NetworkPlayer.h"
 #include "ui/TweenSequences.h"
 #include "ui/UITypes.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundSourcePool.h"
+#include "ui/sound/SoundTypesRegistration.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -238,6 +243,48 @@ TEST_F(AfterimageTest, ACopyIsAPictureOfThePosedSource) {
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next->meshFilter->sharedMesh(), copy->meshFilter->sharedMesh());
     EXPECT_NEAR(copy->meshFilter->sharedMesh()->vertices()[0].z, -1.0f, 1e-5f);
+}
+
+TEST_F(AfterimageTest, OnlyTheLocalPlayersAfterimagesSoundAtItsBreast) {
+    UI::RegisterSoundTypes();
+    auto* sounds =
+        Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/Sounds/SoundManager"))
+            ->GetComponent<UI::SoundManager>();
+    ASSERT_NE(sounds, nullptr);
+    constexpr std::int32_t Click = 101; // an interface sound of the authored preset
+    auto plays = [] {
+        int n = 0;
+        for (const auto& line : Engine::NullAudioLog::Events()) {
+            n += line.rfind("play Click", 0) == 0 ? 1 : 0;
+        }
+        return n;
+    };
+    struct Case {
+        const char* name;
+        bool local;
+        int plays;
+    };
+    std::uint8_t controller = 1;
+    for (const Case row : {Case{"local", true, 1}, Case{"remote", false, 0}}) {
+        SCOPED_TRACE(row.name);
+        Hero* hero = MakeHero(controller++, row.local);
+        HeroSnapshotPlayer* player = PlayerOf(hero);
+        UI::SoundIdentityReference sound;
+        sound.identityId = Click;
+        player->snapshotSfx.sounds = {sound};
+        player->OnTeamChanged(1);
+        BonesOf(hero)->SetPosition({4.0f, 0.0f, 1.0f});
+        const int before = plays();
+        ASSERT_NE(player->Play(PoseAt({}), false), nullptr);
+        EXPECT_EQ(plays() - before, row.plays);
+        if (row.plays > 0) {
+            const auto& sources = sounds->PoolOf(1)->Sources;
+            EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [&](const auto& source) {
+                return source->transform()->position() == *hero->BreastPosition();
+            }));
+        }
+        Networking::NetworkPlayer::SetLocal(nullptr);
+    }
 }
 
 TEST_F(AfterimageTest, DarkStepColoursTakeTheTeamColour) {
