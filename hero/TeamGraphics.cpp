@@ -5,8 +5,8 @@
 namespace Vorn::Character {
 
 Engine::Color TeamGraphics::ColorReference::Get(int teamIdx) const {
-    const auto& lookup = Inst().lookup;
-    return lookup ? lookup(*this, teamIdx) : Engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    const auto& installed = Inst().lookup;
+    return installed ? installed(*this, teamIdx) : Engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 const Engine::FieldTable& TeamGraphics::ColorReference::DesignerFields() {
