@@ -78,6 +78,8 @@ void HeroSnapshotPlayer::OnDestroy() {
 void HeroSnapshotPlayer::DestroyPool() {
     for (const auto& snapshot : snapshots) {
         if (HeroBonesSnapshot* alive = snapshot.Get()) {
+            // A fade ending before the deferred destroy must not reach this player any more.
+            alive->OnCompleted.Clear();
             Engine::Object::Destroy(alive->gameObject());
         }
     }
