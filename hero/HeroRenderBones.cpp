@@ -39,4 +39,25 @@ std::optional<HeroRenderBones> HeroRenderBones::Of(const Hero& hero) {
     return Find(hero.transform()->Find("bones"));
 }
 
+std::optional<HeroRenderBones> HeroRenderBonesCache::Get(const Hero& hero) {
+    HeroRenderBones bones;
+    bones.bonesRoot = root_.Get();
+    bool complete = bones.bonesRoot != nullptr;
+    for (std::size_t i = 0; complete && i < bones_.size(); ++i) {
+        bones.All[i] = bones_[i].Get();
+        complete = bones.All[i] != nullptr;
+    }
+    if (complete) {
+        return bones;
+    }
+    const auto found = HeroRenderBones::Of(hero);
+    if (found) {
+        root_ = found->bonesRoot;
+        for (std::size_t i = 0; i < bones_.size(); ++i) {
+            bones_[i] = found->All[i];
+        }
+    }
+    return found;
+}
+
 } // namespace Vorn::Character

@@ -4,6 +4,8 @@
 // hand), as the afterimages read a hero's visible pose. The handle holds plain pointers: take a fresh one
 // when reading, never keep it across frames.
 
+#include "engine/core/Ref.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -48,6 +50,17 @@ struct HeroRenderBones {
     static std::optional<HeroRenderBones> Find(Engine::Transform* bonesRoot);
     /// The hero's render skeleton under its "bones" transform; none when it has none.
     static std::optional<HeroRenderBones> Of(const Hero& hero);
+};
+
+/// A hero's render bones remembered between frames, so that a per-frame reader searches no skeleton; they
+/// are looked up again once any of them is gone.
+class HeroRenderBonesCache {
+public:
+    std::optional<HeroRenderBones> Get(const Hero& hero);
+
+private:
+    Engine::Ref<Engine::Transform> root_;
+    std::array<Engine::Ref<Engine::Transform>, HeroRenderBones::Count> bones_;
 };
 
 } // namespace Vorn::Character

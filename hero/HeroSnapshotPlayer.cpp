@@ -174,7 +174,7 @@ HeroBonesSnapshot* HeroSnapshotPlayer::Play(bool force) {
         return nullptr;
     }
     Hero* hero = GetHero();
-    const auto bones = hero != nullptr ? HeroRenderBones::Of(*hero) : std::nullopt;
+    const auto bones = hero != nullptr ? bones_.Get(*hero) : std::nullopt;
     HeroBonesSnapshot* source = snapshots.empty() ? nullptr : snapshots.front().Get();
     if (!bones || source == nullptr) {
         return nullptr;

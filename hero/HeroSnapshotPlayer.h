@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "hero/HeroRenderBones.h"
 #include "hero/TeamGraphics.h"
 #include "netplay/PlayerEventListeners.h"
 #include "ui/sound/SoundIdentityReferenceArray.h"
@@ -77,6 +78,7 @@ private:
     void Tint(HeroBonesSnapshot& snapshot, const Engine::Color& color);
 
     Engine::Ref<Hero> m_hero;
+    HeroRenderBonesCache bones_;
     Engine::Ref<Networking::NetworkPlayerEventTrigger> trigger;
     bool inited_ = false;
 };

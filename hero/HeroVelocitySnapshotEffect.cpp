@@ -100,9 +100,16 @@ void HeroVelocitySnapshotEffect::OnDestroy() {
     }
 }
 
+Hero* HeroVelocitySnapshotEffect::OwnHero() {
+    if (!hero_) {
+        hero_ = GetComponentInParent<Hero>(true);
+    }
+    return hero_.Get();
+}
+
 bool HeroVelocitySnapshotEffect::Record(CachedSnapshot& entry) {
-    auto* hero = GetComponentInParent<Hero>(true);
-    const auto bones = hero != nullptr ? HeroRenderBones::Of(*hero) : std::nullopt;
+    Hero* hero = OwnHero();
+    const auto bones = hero != nullptr ? bones_.Get(*hero) : std::nullopt;
     if (!bones) {
         return false;
     }
@@ -126,7 +133,7 @@ void HeroVelocitySnapshotEffect::OnPlayerTookDamage(Networking::IPlayerData* agg
     if (attacker == nullptr || !attacker->IsControlledLocally()) {
         return;
     }
-    auto* hero = GetComponentInParent<Hero>(true);
+    Hero* hero = OwnHero();
     Networking::NetworkCharacter* own = hero != nullptr ? hero->Character() : nullptr;
     if (own != nullptr && Networking::NetworkCharacter::OfRecord(victim) == own) {
         damageReceivedFromLocalPlayerTime = Engine::Time::time();
@@ -135,7 +142,7 @@ void HeroVelocitySnapshotEffect::OnPlayerTookDamage(Networking::IPlayerData* agg
 
 void HeroVelocitySnapshotEffect::Check() {
     HeroSnapshotPlayer* shots = player.Get();
-    auto* hero = GetComponentInParent<Hero>(true);
+    Hero* hero = OwnHero();
     if (shots == nullptr || !shots->Inited() || hero == nullptr || !cachedSnapshots) {
         return;
     }
@@ -150,7 +157,7 @@ void HeroVelocitySnapshotEffect::Check() {
         }
     }
 
-    const auto bones = HeroRenderBones::Of(*hero);
+    const auto bones = bones_.Get(*hero);
     if (!bones) {
         return;
     }

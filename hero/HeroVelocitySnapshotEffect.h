@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "hero/CachedSnapshot.h"
+#include "hero/HeroRenderBones.h"
 #include "netplay/CircularBuffer.h"
 
 #include <cstdint>
@@ -29,6 +30,7 @@ class IPlayerData;
 
 namespace Vorn::Character {
 
+class Hero;
 class HeroSnapshotPlayer;
 
 class HeroVelocitySnapshotEffect : public Engine::Behaviour {
@@ -68,7 +70,10 @@ private:
                             std::uint16_t damage, std::uint8_t type, std::uint8_t flags);
     void Check();
     bool Record(CachedSnapshot& entry);
+    Hero* OwnHero();
 
+    Engine::Ref<Hero> hero_;
+    HeroRenderBonesCache bones_;
     bool subscribed_ = false;
 };
 

@@ -409,6 +409,28 @@ TEST_F(AfterimageTest, ARemoteHeroTrailsOnlyAfterTheLocalPlayersHitOrAKnockOut) 
     (void)local;
 }
 
+TEST_F(AfterimageTest, RememberedBonesAreLookedUpAgainOnceGone) {
+    Hero* hero = MakeHero(1, true);
+    HeroRenderBonesCache cache;
+    const auto first = cache.Get(*hero);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ((*first)[HeroRenderBones::Breast]->position(), *hero->BreastPosition());
+
+    // A new skeleton in place of the old one.
+    Engine::Transform* old = BonesOf(hero);
+    Engine::GameObject* replacement = Engine::Instantiate(old->gameObject(), hero->transform());
+    Engine::Object::DestroyImmediate(old->gameObject());
+    replacement->SetName("bones");
+    replacement->transform()->SetPosition({0.0f, 0.0f, 3.0f});
+    const auto second = cache.Get(*hero);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->bonesRoot, replacement->transform());
+    EXPECT_EQ((*second)[HeroRenderBones::Breast]->position(), *hero->BreastPosition());
+
+    Engine::Object::DestroyImmediate(replacement);
+    EXPECT_FALSE(cache.Get(*hero).has_value());
+}
+
 TEST_F(AfterimageTest, AHeadlessServerHasNoAfterimages) {
     Engine::Application::SetCommandLine({"-batchmode"});
     Engine::GameObject* object = Engine::Instantiate(heroTemplate);
