@@ -164,6 +164,22 @@ void Step(std::vector<std::unique_ptr<BodyParts>>& bodies, Detail::PhysicsWorld&
     world.Step(kStep);
 }
 
+/// The arena, or none (the benchmark skipped) when the hero's content did not load.
+std::vector<std::unique_ptr<BodyParts>> LoadArena(benchmark::State& state) {
+    auto bodies = BuildArena();
+    if (bodies.size() != static_cast<std::size_t>(kRagdolls)) {
+        state.SkipWithError("the hero template or the ragdoll preset did not load");
+        bodies.clear();
+    }
+    return bodies;
+}
+
+void TearDownArena(std::vector<std::unique_ptr<BodyParts>>& bodies) {
+    bodies.clear();
+    Application::Shutdown();
+    Physics::ResetForTests();
+}
+
 /// Runs `step` once per iteration with Bullet's zones timed; the seconds in all, and the counters.
 template <class StepFunction>
 double Measure(benchmark::State& state, StepFunction step) {
@@ -192,9 +208,8 @@ double Measure(benchmark::State& state, StepFunction step) {
 }
 
 void BM_HeroRagdollStep(benchmark::State& state) {
-    auto bodies = BuildArena();
-    if (bodies.size() != static_cast<std::size_t>(kRagdolls)) {
-        state.SkipWithError("the hero template or the ragdoll preset did not load");
+    auto bodies = LoadArena(state);
+    if (bodies.empty()) {
         return;
     }
     auto& world = Detail::PhysicsWorld::Get();
@@ -205,16 +220,13 @@ void BM_HeroRagdollStep(benchmark::State& state) {
     state.counters["layer_us"] =
         (total - Zones::Get().bullet) * 1e6 / static_cast<double>(state.iterations());
     state.counters["pairs"] = world.QueryWorld()->getPairCache()->getNumOverlappingPairs();
-    bodies.clear();
-    Application::Shutdown();
-    Physics::ResetForTests();
+    TearDownArena(bodies);
 }
 BENCHMARK(BM_HeroRagdollStep)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainBulletRagdollStep(benchmark::State& state) {
-    auto bodies = BuildArena();
-    if (bodies.size() != static_cast<std::size_t>(kRagdolls)) {
-        state.SkipWithError("the hero template or the ragdoll preset did not load");
+    auto bodies = LoadArena(state);
+    if (bodies.empty()) {
         return;
     }
     auto& layer = Detail::PhysicsWorld::Get();
@@ -223,9 +235,7 @@ void BM_PlainBulletRagdollStep(benchmark::State& state) {
     constexpr int Iterations = 20;
     Bench::PlainBulletArena arena;
     const bool copied = arena.CopyFrom(layer, btVector3(0, -21, 0), Iterations, kStep);
-    bodies.clear();
-    Application::Shutdown();
-    Physics::ResetForTests();
+    TearDownArena(bodies);
     if (!copied) {
         state.SkipWithError("the layer's world could not be copied");
         return;

@@ -20,6 +20,17 @@ struct StopCase {
     float lower, upper; // the axis' limits in degrees
 };
 
+/// Makes `object` a free-floating part (no gravity) on a joint to the world with every move and turn
+/// locked, free to spin fast.
+ConfigurableJoint* LockedPart(GameObject* object) {
+    Physics::SetGravity(Vector3::zero);
+    object->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    object->AddComponent<Rigidbody>()->SetMaxAngularVelocity(50.0f);
+    auto* joint = object->AddComponent<ConfigurableJoint>();
+    joint->SetAllMotions(ConfigurableJointMotion::Locked);
+    return joint;
+}
+
 class JointStopTest : public PhysicsTest, public ::testing::WithParamInterface<StopCase> {};
 
 /// The body's turn about a world axis, in degrees (for a turn about that axis alone).
@@ -30,13 +41,9 @@ float TurnAbout(const Quaternion& q, int axis) {
 
 TEST_P(JointStopTest, ASpinIsCaughtAtTheStopItHeadsFor) {
     const StopCase& c = GetParam();
-    Physics::SetGravity(Vector3::zero);
     GameObject* object = Make("Part", Vector3(0, 5, 0));
-    object->AddComponent<SphereCollider>()->SetRadius(0.2f);
-    auto* body = object->AddComponent<Rigidbody>();
-    body->SetMaxAngularVelocity(50.0f);
-    auto* joint = object->AddComponent<ConfigurableJoint>();
-    joint->SetAllMotions(ConfigurableJointMotion::Locked);
+    ConfigurableJoint* joint = LockedPart(object);
+    auto* body = object->GetComponent<Rigidbody>();
     joint->SetAngularXMotion(ConfigurableJointMotion::Limited);
     joint->SetAngularYMotion(ConfigurableJointMotion::Limited);
     joint->SetAngularZMotion(ConfigurableJointMotion::Limited);
@@ -80,13 +87,9 @@ TEST_F(JointRangeTest, BothWaysRoundReachBothStopsOfAnUnevenRange) {
     // Spun either way about angular X, a body with stops at -20 and 40 degrees rests at each of them once.
     float rests[2] = {0.0f, 0.0f};
     for (int way = 0; way < 2; ++way) {
-        Physics::SetGravity(Vector3::zero);
         GameObject* object = Make("Part", Vector3(3.0f * static_cast<float>(way), 5, 0));
-        object->AddComponent<SphereCollider>()->SetRadius(0.2f);
-        auto* body = object->AddComponent<Rigidbody>();
-        body->SetMaxAngularVelocity(50.0f);
-        auto* joint = object->AddComponent<ConfigurableJoint>();
-        joint->SetAllMotions(ConfigurableJointMotion::Locked);
+        ConfigurableJoint* joint = LockedPart(object);
+        auto* body = object->GetComponent<Rigidbody>();
         joint->SetAngularXMotion(ConfigurableJointMotion::Limited);
         joint->SetLowAngularXLimit(SoftJointLimit{-20.0f});
         joint->SetHighAngularXLimit(SoftJointLimit{40.0f});
