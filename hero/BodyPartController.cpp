@@ -6,10 +6,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "hero/AimDriver.h"
 #include "hero/BodyParts.h"
 #include "hero/CollisionEnterListener.h"
 #include "hero/Constants.h"
 #include "hero/DamageInfo.h"
+#include "hero/GrabAction.h"
 #include "hero/Hero.h"
 #include "hero/PowerPunchAction.h"
 #include "hero/RagdollState.h"
@@ -97,12 +99,14 @@ bool BodyPartController::GroundCheckRaycast() {
                                     groundCheckDistance * scale, Constants::Layers::WalkableShifted());
 }
 
-void BodyPartController::GrabCheck(const Engine::Collision& /*collision*/) {
-    // Catching needs the hero's grab action to report grabbing and name its target; without that action
-    // a hand never catches (CatchTouched holds the rules once it does).
-    if (!grabCheck || hero.Get() == nullptr || hero.Get()->Movement.grabbing == nullptr) {
+void BodyPartController::GrabCheck(const Engine::Collision& collision) {
+    Hero* owner = hero.Get();
+    const GrabAction* grab = owner != nullptr ? owner->Movement.grabbing : nullptr;
+    if (!grabCheck || grab == nullptr || !grab->IsGrabbing.Value()) {
         return;
     }
+    const AimDriver* aim = owner->Targeting;
+    CatchTouched(collision, grab->grabTarget.Get(), aim != nullptr ? aim->Target() : nullptr);
 }
 
 bool BodyPartController::CatchTouched(const Engine::Collision& collision, const InteractableObject* grabTarget,
