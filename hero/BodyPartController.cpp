@@ -12,6 +12,7 @@
 #include "hero/Constants.h"
 #include "hero/DamageInfo.h"
 #include "hero/GrabAction.h"
+#include "hero/HeadbuttAction.h"
 #include "hero/Hero.h"
 #include "hero/PowerPunchAction.h"
 #include "hero/RagdollState.h"
@@ -173,6 +174,11 @@ void BodyPartController::ReceiveDamage(const DamageInfo& info) {
     if (owner == nullptr || !owner->IsActive() || rigid == nullptr || owner->Status() == nullptr) {
         return;
     }
+    // A diving hero slides under whatever is thrown at it.
+    const HeadbuttAction* headbutt = owner->Movement.headbutting;
+    if (info.damageType == DamageType::ThrownObject && headbutt != nullptr && headbutt->dive.Value()) {
+        return;
+    }
     const std::uint8_t team = BodyParts::TeamOf(*owner);
     if (info.aggressor != nullptr && team != 0 && BodyParts::TeamOf(*info.aggressor) == team) {
         return;
@@ -205,7 +211,9 @@ void BodyPartController::ReceiveDamage(const DamageInfo& info) {
 
     const Engine::Vector3 strikerVelocity =
         striker != nullptr && striker->rigid != nullptr ? striker->rigid->velocity() : Engine::Vector3::zero;
-    if ((rigid->velocity() - strikerVelocity).SqrMagnitude() < DamageMinimumVelocitySquared) {
+    const float relativeSpeedSqr = info.impactSpeedSqr >= 0.0f ? info.impactSpeedSqr
+                                                                : (rigid->velocity() - strikerVelocity).SqrMagnitude();
+    if (relativeSpeedSqr < DamageMinimumVelocitySquared) {
         return;
     }
     const bool wasUnconscious = ragdoll != nullptr && ragdoll->State() == HeroState::Unconscious;
