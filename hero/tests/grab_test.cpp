@@ -3,6 +3,7 @@
 
 #include "BodyWorld.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "hero/AimDriver.h"
 #include "hero/BodyPart.h"
 #include "hero/ControlState.h"
@@ -149,6 +150,23 @@ TEST_F(GrabTest, OnlyATargetInReachAndNotBehindIsChosen) {
         Engine::Object::DestroyImmediate(prop->gameObject());
         Run(0.3f);
     }
+}
+
+TEST_F(GrabTest, AHandTouchedWhileNotGrabbingCatchesNothing) {
+    // A plain body (no interactable, no aim target: what a grabbing hand would take) thrown up against
+    // the hanging left hand. The hands catching while grabbing is the throw scenario's start.
+    Engine::GameObject* box = Engine::GameObject::Create("box");
+    box->SetLayer(Engine::LayerMask::NameToLayer("Dynamic"));
+    box->transform()->SetPosition(hero->Body.LeftHand.trans->position() - Vector3(0.0f, 0.4f, 0.0f));
+    auto* body = box->AddComponent<Engine::Rigidbody>();
+    body->SetUseGravity(false);
+    box->AddComponent<Engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+    const Vector3 rising(0.0f, 3.0f, 0.0f);
+    body->SetVelocity(rising);
+    Run(0.2f);
+    EXPECT_GT((body->velocity() - rising).Magnitude(), 0.5f) << "the box met the hand";
+    // A hand's joint is made at its first catch, so none means the hand never caught.
+    EXPECT_EQ(hero->Body.leftGrabJoint.Get(), nullptr);
 }
 
 TEST_F(GrabTest, AHeadIsReachedThroughItsHerosMiddle) {
