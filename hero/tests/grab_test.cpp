@@ -169,6 +169,52 @@ TEST_F(GrabTest, AHandTouchedWhileNotGrabbingCatchesNothing) {
     EXPECT_EQ(hero->Body.leftGrabJoint.Get(), nullptr);
 }
 
+TEST_F(GrabTest, AHandWhoseHoldIsGoneLetsGoWithinFiveFrames) {
+    struct Case {
+        const char* name;
+        std::function<void(InteractableObject*)> lose;
+    };
+    const Case cases[] = {
+        {"the held object is deactivated",
+         [](InteractableObject* prop) { prop->gameObject()->SetActive(false); }},
+        {"the joint is destroyed",
+         [this](InteractableObject*) { Engine::Object::DestroyImmediate(hero->Body.leftGrabJoint.Get()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hero->Input().Lift.Set(true);
+        Frame();
+        InteractableObject* prop = Prop(hero->Body.LeftHand.trans->position(), 0.1f);
+        HoldWithLeftHand(prop->rigid, prop);
+        Frame();
+        ASSERT_TRUE(hero->Body.hasLeftGrabJoint);
+        c.lose(prop);
+        for (int i = 0; i < 5 && hero->Body.hasLeftGrabJoint; ++i) {
+            Frame();
+        }
+        EXPECT_FALSE(hero->Body.hasLeftGrabJoint);
+        hero->Input().Lift.Set(false);
+        Frame();
+        Engine::Object::DestroyImmediate(prop->gameObject());
+    }
+}
+
+TEST_F(GrabTest, AChosenTargetIsChosenAgainOnlyEveryThirtiethFrame) {
+    InteractableObject* first = Prop(FromBreast(1.0f, 0.0f), 0.1f);
+    InteractableObject* second = Prop(FromBreast(1.0f, 30.0f), 0.1f);
+    hero->Targeting->SetTarget(first);
+    hero->Input().Lift.Set(true);
+    Frame();
+    ASSERT_EQ(grab->grabTarget.Get(), first);
+    hero->Targeting->SetTarget(second);
+    while (Engine::Time::frameCount() % 30 != 29) {
+        Frame();
+        ASSERT_EQ(grab->grabTarget.Get(), first);
+    }
+    Frame();
+    EXPECT_EQ(grab->grabTarget.Get(), second);
+}
+
 TEST_F(GrabTest, AHeadIsReachedThroughItsHerosMiddle) {
     Hero* enemy = HeroAt(2, 2, {0.0f, 0.0f, 1.5f});
     Run(0.5f);
