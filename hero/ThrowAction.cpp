@@ -70,6 +70,7 @@ ThrowAction::Refusal ThrowAction::CheckHeld() const {
     if (left == nullptr || right == nullptr || left->groupId != right->groupId) {
         return Refusal::NotHeldWithBothHands;
     }
+    // Without a body there is nothing to weigh or to throw.
     if (left->rigid == nullptr || left->rigid->mass() >= MaxMass * std::max(body.scale, 1.0f)) {
         return Refusal::TooHeavy;
     }
