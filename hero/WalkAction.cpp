@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "hero/AimDriver.h"
 #include "hero/BodyPartController.h"
 #include "hero/BodyParts.h"
 #include "hero/Constants.h"
@@ -176,7 +177,7 @@ bool WalkAction::GrabReaching() const {
 }
 
 bool WalkAction::AimHasTarget() const {
-    return false;
+    return hero->Targeting != nullptr && hero->Targeting->Target() != nullptr;
 }
 
 void WalkAction::StandStep() {

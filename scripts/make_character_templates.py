@@ -55,7 +55,23 @@ def skeleton(first_id):
     return root
 
 
+# The bones skins hang on, in the skin target's order.
+SKIN_ANCHORS = ["head_bone", "breast_bone", "middle_bone", "pelvis_bone",
+                "left_arm_bone", "left_hand_bone", "right_arm_bone", "right_hand_bone"]
+
+
+def bone_ids(node, ids):
+    ids[node["name"]] = node["id"]
+    for child in node.get("children", []):
+        bone_ids(child, ids)
+    return ids
+
+
 def template(hero_id):
+    bones = skeleton(7)
+    ids = bone_ids(bones, {})
+    skin_target = {"id": max(ids.values()) + 1, "type": "Vorn.Character.HeroSkinTarget",
+                   "fields": {"id": hero_id, "anchors": [{"ref": ids[name]} for name in SKIN_ANCHORS]}}
     return {"template": {
         "id": 1, "name": hero_id, "layer": "Hero",
         "components": [
@@ -64,8 +80,9 @@ def template(hero_id):
             {"id": 4, "type": "Vorn.Networking.NetworkTransform"},
             {"id": 5, "type": "Vorn.Character.RagdollMaker", "fields": {"preset": {"asset": PRESET}}},
             {"id": 6, "type": "Vorn.Character.StatusHandler"},
+            skin_target,
             {"id": 7, "type": "Vorn.Character.Hero", "fields": {"heroId": hero_id}}],
-        "children": [skeleton(7)]}}
+        "children": [bones]}}
 
 
 def capsule(center, radius, height, direction):
