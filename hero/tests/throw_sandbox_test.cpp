@@ -45,8 +45,11 @@ protected:
 
     /// Reaches for the crate with Lift held until both hands hold it.
     bool GrabWithBothHands(Hero* thrower, InteractableObject* crate) {
-        thrower->Targeting->nextTargetingTime = 1e9f;
-        thrower->Targeting->SetTarget(crate);
+        // The aim driver finds the crate by itself (the enemy is beyond its search radius).
+        for (int i = 0; i < 150 && thrower->Targeting->Target() != crate; ++i) {
+            Frame();
+        }
+        EXPECT_EQ(thrower->Targeting->Target(), crate);
         thrower->Input().Lift.Set(true);
         for (int i = 0; i < 100; ++i) {
             Frame();
