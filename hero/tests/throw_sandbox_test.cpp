@@ -1,7 +1,7 @@
 // A hero grabs a crate with both hands, lifts it and throws it at an enemy: the crate homes at the
 // enemy's head and hurts it once; an enemy diving under it takes nothing.
 
-#include "BodyWorld.h"
+#include "FightWorld.h"
 #include "hero/AimDriver.h"
 #include "hero/DamageInfo.h"
 #include "hero/GrabAction.h"
@@ -21,7 +21,7 @@ namespace {
 using Engine::Vector3;
 using PhysicsUtility::InteractableObject;
 
-class ThrowSandboxTest : public Testing::BodyWorld {
+class ThrowSandboxTest : public Testing::FightWorld {
 protected:
     /// A crate at hand height on a stand in front of the thrower.
     InteractableObject* CrateOnStand(const Vector3& position) {
@@ -29,7 +29,6 @@ protected:
         stand->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
         stand->transform()->SetPosition(position - Vector3(0.0f, 0.5f, 0.0f));
         stand->AddComponent<Engine::BoxCollider>()->SetSize({0.4f, 0.5f, 0.4f});
-        stands.push_back(stand);
         Engine::GameObject* object = Engine::GameObject::Create("crate");
         object->SetLayer(Engine::LayerMask::NameToLayer("Dynamic"));
         object->transform()->SetPosition(position);
@@ -59,14 +58,6 @@ protected:
             }
         }
         return false;
-    }
-
-    std::vector<Engine::GameObject*> stands;
-
-    void PressHit(Hero* hero) {
-        hero->Input().Hit.Set(true);
-        Frame();
-        hero->Input().Hit.Set(false);
     }
 };
 
