@@ -9,8 +9,11 @@
 #include "hero/CostumeParts.h"
 #include "hero/DeadlyCollider.h"
 #include "hero/Hero.h"
+#include "hero/HeroBonesSnapshot.h"
 #include "hero/HeroPresentation.h"
 #include "hero/HeroSkinTarget.h"
+#include "hero/HeroSnapshotPlayer.h"
+#include "hero/HeroVelocitySnapshotEffect.h"
 #include "hero/HostileCollider.h"
 #include "hero/HumanoidRagdollPreset.h"
 #include "hero/InteractableObject.h"
@@ -53,6 +56,9 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<CostumeMeshRendererModifier>();
     Engine::ComponentType::Of<CostumeParticleSystemModifier>();
     Engine::ComponentType::Of<CostumeSkinnedRendererModifier>();
+    Engine::ComponentType::Of<HeroBonesSnapshot>();
+    Engine::ComponentType::Of<HeroSnapshotPlayer>();
+    Engine::ComponentType::Of<HeroVelocitySnapshotEffect>();
 }
 
 } // namespace Vorn::Character
