@@ -9,6 +9,7 @@
 #include "hero/BodyParts.h"
 #include "hero/Constants.h"
 #include "hero/ControlState.h"
+#include "hero/GrabAction.h"
 #include "hero/HeadbuttAction.h"
 #include "hero/Hero.h"
 #include "hero/Movement.h"
@@ -169,7 +170,10 @@ bool WalkAction::IsPunching() const {
 }
 
 bool WalkAction::GrabReaching() const {
-    return false;
+    const GrabAction* grab = movement->grabbing;
+    const BodyParts& body = Body();
+    return grab != nullptr && grab->IsGrabbing.Value() && grab->grabTarget.Get() != nullptr &&
+           !body.hasLeftGrabJoint && !body.hasRightGrabJoint;
 }
 
 bool WalkAction::AimHasTarget() const {
