@@ -1,10 +1,14 @@
-// Course segments and presence volumes: a segment's props and spawners start with the first hero inside
-// and stop only when the last one has left; a pickup-style volume forgets its heroes when switched off.
+// Course segments and push zones: a segment's props and spawners start with the first hero inside and
+// stop only when the last one has left, and forget their heroes when switched off; a push zone pushes
+// the heroes inside on their anchor part.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "hero/Hero.h"
 #include "match/NetplayHooks.h"
+#include "match/arena/HeroForceVolume.h"
 #include "match/arena/NetworkObstacleSpawner.h"
 #include "match/arena/ObstacleSegment.h"
 #include "match/arena/RigidbodyFollowPosition.h"
@@ -119,6 +123,65 @@ TEST_F(SegmentTest, SwitchingTheSegmentOffStopsItAndForgetsItsHeroes) {
     Step();
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "enter"}));
     EXPECT_TRUE(Running());
+}
+
+} // namespace
+} // namespace Vorn::Gameplay
+
+namespace Vorn::Gameplay {
+namespace {
+
+class ForceVolumeTest : public SegmentTest {};
+
+TEST_F(ForceVolumeTest, HeroesInsideArePushedOnTheirAnchor) {
+    struct Case {
+        const char* name;
+        bool onlyWhenOnGround;
+        bool onGround;
+        bool pushed;
+    };
+    const std::vector<Case> cases{
+        {"on the ground", true, true, true},
+        {"in the air", true, false, false},
+        {"in the air, always pushed", false, false, true},
+    };
+    std::uint8_t controller = 10;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Engine::GameObject* zone = Engine::GameObject::Create("zone");
+        zone->transform()->SetPosition({40.0f, 0.0f, 0.0f});
+        zone->SetActive(false);
+        auto* trigger = zone->AddComponent<Hero_VolumeTrigger>();
+        trigger->volume.localSpace = true;
+        auto* push = zone->AddComponent<HeroForceVolume>();
+        push->forceMode = Engine::ForceMode::VelocityChange;
+        push->force = {0.0f, 0.0f, 1.0f};
+        push->forceMultiplier = 2.0f;
+        push->onlyWhenOnGround = row.onlyWhenOnGround;
+        zone->SetActive(true);
+
+        Engine::Transform* pelvis = HeroAt(controller++, {40.0f, 0.0f, 0.0f});
+        auto* hero = pelvis->parent()->parent()->gameObject()->GetComponent<Character::Hero>();
+        Engine::GameObject* anchorObject = Engine::GameObject::Create("anchor");
+        anchorObject->transform()->SetPosition({0.0f, 50.0f * static_cast<float>(controller), 0.0f});
+        anchorObject->AddComponent<Engine::SphereCollider>();
+        auto* anchor = anchorObject->AddComponent<Engine::Rigidbody>();
+        anchor->SetUseGravity(false);
+        hero->Body.Anchor.rigid = anchor;
+        // The hero starts up and is found inside; the ground contact is the walk's, replaced here.
+        for (int i = 0; i < 3; ++i) {
+            Step();
+        }
+        ASSERT_EQ(trigger->InsideVolume.size(), 1u);
+        const bool onGround = row.onGround;
+        hero->Movement.groundContact = [onGround] { return onGround; };
+        Step();
+        EXPECT_EQ(anchor->velocity().z > 1.0f, row.pushed);
+        EXPECT_EQ(anchor->velocity().x, 0.0f);
+        hero->Body.Anchor.rigid = nullptr;
+        Engine::Object::DestroyImmediate(zone);
+        pelvis->SetPosition({-40.0f, 0.0f, -40.0f});
+    }
 }
 
 } // namespace
