@@ -35,13 +35,8 @@ void ObstacleSegment::Awake() {
             yoyo->playOnStart = false;
         }
     }
-    for (const auto& spawner : spawners) {
-        if (spawner) {
-            spawner->SetActivity(false);
-        }
-    }
-    EnableAll(rigidFollowTarget, false);
-    EnableAll(rotateRigids, false);
+    // Nothing runs yet; every yoyo is still idle.
+    SetRunning(false);
 }
 
 void ObstacleSegment::OnDisable() {
@@ -62,33 +57,32 @@ void ObstacleSegment::OnVolumeExit(Hero* hero) {
 }
 
 void ObstacleSegment::PlayAll() {
-    for (const auto& yoyo : yoyoRigids) {
-        if (yoyo && yoyo->m_state == YoyoState::Disabled) {
-            yoyo->Play();
-        }
-    }
-    for (const auto& spawner : spawners) {
-        if (spawner) {
-            spawner->SetActivity(true);
-        }
-    }
-    EnableAll(rigidFollowTarget, true);
-    EnableAll(rotateRigids, true);
+    SetRunning(true);
 }
 
 void ObstacleSegment::StopAll() {
+    SetRunning(false);
+}
+
+void ObstacleSegment::SetRunning(bool running) {
     for (const auto& yoyo : yoyoRigids) {
-        if (yoyo && yoyo->m_state != YoyoState::Disabled) {
+        if (!yoyo) {
+            continue;
+        }
+        const bool idle = yoyo->m_state == YoyoState::Disabled;
+        if (running && idle) {
+            yoyo->Play();
+        } else if (!running && !idle) {
             yoyo->Stop();
         }
     }
     for (const auto& spawner : spawners) {
         if (spawner) {
-            spawner->SetActivity(false);
+            spawner->SetActivity(running);
         }
     }
-    EnableAll(rigidFollowTarget, false);
-    EnableAll(rotateRigids, false);
+    EnableAll(rigidFollowTarget, running);
+    EnableAll(rotateRigids, running);
 }
 
 } // namespace Vorn::Gameplay

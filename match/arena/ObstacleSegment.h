@@ -35,6 +35,9 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+
+private:
+    void SetRunning(bool running);
 };
 
 } // namespace Vorn::Gameplay
