@@ -5,6 +5,7 @@
 #include "lumio/messaging/NetworkQueries.h"
 #include "models/utility/Logger.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -122,10 +123,12 @@ void Matchmaker::UnassignTicket(const std::string& ticketId, std::optional<std::
     UnassignTicketRequest request;
     request.ticketId = ticketId;
     request.userIds = userIds ? std::move(userIds) : std::vector<std::string>{Manager()->Auth.UserId()};
+    // A leader who releases team mates keeps searching with the same ticket, so only its own release drops it.
+    const bool releasesSelf = std::ranges::find(*request.userIds, Manager()->Auth.UserId()) != request.userIds->end();
     Manager()->SendRequest<UnassignTicketRequest, UnassignTicketResponse>(
         std::move(request),
-        [this, ticketId, callback = std::move(callback)](const UnassignTicketResponse& response) {
-            if (response.unassigned && HoldsTicketWithId(ticketId)) {
+        [this, ticketId, releasesSelf, callback = std::move(callback)](const UnassignTicketResponse& response) {
+            if (response.unassigned && releasesSelf && HoldsTicketWithId(ticketId)) {
                 SetTicket(std::nullopt);
             }
             if (callback) {

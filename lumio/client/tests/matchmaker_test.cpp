@@ -183,6 +183,21 @@ TEST_F(MatchmakerTest, UnassigningWithoutUserIdsNamesTheSignedInUser) {
     EXPECT_EQ(sent[0].userIds, (std::vector<std::string>{"u1"}));
 }
 
+TEST_F(MatchmakerTest, ReleasingTeamMatesKeepsTheLeadersTicket) {
+    SignInWithoutTicket();
+    Hold(MakeTicket("t1"));
+    UnassignTicketResponse answer;
+    answer.ticketId = "t1";
+    answer.unassigned = true;
+    answer.exists = true;
+    peer.Answer<UnassignTicketRequest, UnassignTicketResponse>(answer);
+    client.Matchmaker.UnassignTicket("t1", std::vector<std::string>{"u2"},
+                                     [this](const UnassignTicketResponse&) { trace.push_back("callback"); });
+    ASSERT_TRUE(WaitFor(1));
+    EXPECT_EQ(trace, (std::vector<std::string>{"callback"}));
+    EXPECT_EQ(client.Matchmaker.GetTicket(), MakeTicket("t1"));
+}
+
 TEST_F(MatchmakerTest, AFailedRequestLeavesTheTicketAndReachesTheCaller) {
     SignInWithoutTicket();
     Hold(MakeTicket("t1"));
