@@ -9,12 +9,13 @@
 #include "hero/HeroTypes.h"
 #include "match/MatchRegistration.h"
 #include "match/MatchSpawnables.h"
-#include "match/arena/ArenaTypes.h"
-#include "presentation/PresentationRegistration.h"
 #include "match/NetplayHooks.h"
+#include "match/arena/ArenaTypes.h"
+#include "match/modes/race/RaceTypes.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
+#include "presentation/PresentationRegistration.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     Character::RegisterHeroTypes();
     Gameplay::RegisterMatchTypes();
     Gameplay::RegisterArenaTypes();
+    Gameplay::RegisterRaceTypes();
     Gameplay::RegisterBotTypes();
     Gameplay::RegisterPresentationTypes();
     Gameplay::InstallNetplayHooks();
