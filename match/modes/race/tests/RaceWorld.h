@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "match/arena/Hero_VolumeTrigger.h"
+#include "match/arena/PathBase.h"
 #include "match/arena/PlayerProgress.h"
 #include "match/arena/RespawnCheckpoint.h"
 #include "match/modes/race/PathProgressTracker.h"
@@ -13,10 +14,27 @@
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkSpawnPoint.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace Vorn::Gameplay::Testing {
+
+/// A straight course along x from 0 to `length`.
+class LinePath : public PathBase {
+    ENGINE_TYPE("Tests.LinePath")
+public:
+    float length = 10.0f;
+    float Length() const override { return length; }
+    Engine::Vector3 GetPositionAtDistance(float distance) const override { return {distance, 0.0f, 0.0f}; }
+    float GetClosestDistance(const Engine::Vector3& position) const override {
+        return std::clamp(position.x, 0.0f, length);
+    }
+    Engine::Vector3 GetClosestPoint(const Engine::Vector3& position) const override {
+        return {GetClosestDistance(position), 0.0f, 0.0f};
+    }
+    Engine::Quaternion GetRotationAtDistance(float) const override { return Engine::Quaternion::identity; }
+};
 
 class RaceWorld : public MatchWorld {
 protected:
@@ -76,6 +94,13 @@ protected:
         checkpoint->checkpointId = id;
         checkpoint->isFinalCheckpoint = final;
         return checkpoint;
+    }
+
+    /// The course: a straight path with the tracker on it.
+    PathProgressTracker* Course(float length = 10.0f) {
+        Engine::GameObject* object = Engine::GameObject::Create("course");
+        object->AddComponent<LinePath>()->length = length;
+        return object->AddComponent<PathProgressTracker>();
     }
 
     Engine::GameObject* recordTemplate = nullptr;
