@@ -26,6 +26,8 @@
 #include "match/PlayerData.h"
 #include "match/Prefabs.h"
 #include "match/SceneData.h"
+#include "match/arena/ArenaTypes.h"
+#include "match/modes/race/RaceTypes.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
@@ -53,6 +55,9 @@ protected:
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
         RegisterBotTypes();
+        // The settings list the modes' own managers and the arenas their own objects.
+        RegisterArenaTypes();
+        RegisterRaceTypes();
         // The arena holds the result screen's receiver too.
         RegisterPresentationTypes();
         Engine::Resources::SetRoot("assets/Resources");
@@ -169,7 +174,9 @@ TEST_F(ContentTest, TheBuildListStartsWithRooftopThenConcretePark) {
     std::ifstream file("assets/Scenes/build.json");
     ASSERT_TRUE(file.good());
     const auto build = nlohmann::json::parse(file);
-    EXPECT_EQ(build.at("scenes"), (nlohmann::json{"Rooftop", "ConcretePark"}));
+    ASSERT_GE(build.at("scenes").size(), 2u);
+    EXPECT_EQ(build.at("scenes")[0], "Rooftop");
+    EXPECT_EQ(build.at("scenes")[1], "ConcretePark");
     for (const auto& name : build.at("scenes")) {
         EXPECT_NE(Settings()->GetScene(name.get<std::string>()), nullptr) << name;
     }

@@ -17,6 +17,8 @@
 #include "hero/HeroTypes.h"
 #include "match/MatchRegistration.h"
 #include "match/NetplayHooks.h"
+#include "match/arena/ArenaTypes.h"
+#include "match/modes/race/RaceTypes.h"
 #include "netcode/NetworkManager.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/GameServerConnector.h"
@@ -44,6 +46,8 @@ inline void PrepareLocalMatch() {
     Networking::RegisterNetplayTypes();
     Character::RegisterHeroTypes();
     RegisterMatchTypes();
+    RegisterArenaTypes();
+    RegisterRaceTypes();
     RegisterBotTypes();
     RegisterPresentationTypes();
     Networking::RegisterOnlineTypes();
