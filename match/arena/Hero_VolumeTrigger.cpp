@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/tools/ToolsInvoke.h"
 #include "hero/Hero.h"
+#include "match/arena/HeroProbe.h"
 #include "netcode/NetworkServer.h"
 
 #include <algorithm>
@@ -25,16 +26,6 @@ const Engine::FieldTable& Hero_VolumeTrigger::DesignerFields() {
                                   .Field("volume", &Hero_VolumeTrigger::volume)
                                   .Field("updateFrequency", &Hero_VolumeTrigger::updateFrequency);
     return table;
-}
-
-Engine::Vector3 Hero_VolumeTrigger::PositionOf(const Hero& hero) {
-    if (const auto breast = hero.BreastPosition()) {
-        return *breast;
-    }
-    if (const auto pelvis = hero.PelvisPosition()) {
-        return *pelvis;
-    }
-    return hero.transform()->position();
 }
 
 bool Hero_VolumeTrigger::IsInside(const Hero& hero) const {
@@ -63,7 +54,7 @@ void Hero_VolumeTrigger::Poll() {
         if (!hero->IsActive()) {
             continue;
         }
-        const bool inside = volume.IsInside(*transform(), PositionOf(*hero));
+        const bool inside = volume.IsInside(*transform(), HeroProbePosition(*hero));
         const bool wasInside = IsInside(*hero);
         if (inside && !wasInside) {
             entered.push_back(hero);

@@ -1,8 +1,9 @@
 #pragma once
-// A hero presence volume: on the authority it polls every live hero against its box (in the object's own
-// space) every `updateFrequency` frames and reports arrivals, stays and departures. Clients never poll.
-// Disabling it forgets who was inside, so a hero still there when it is enabled again is reported anew.
-// Subclasses override the enter and exit handlers and call the base, which raises the events. Main thread.
+// A hero presence volume: on the authority it polls every live hero (by HeroProbePosition) against its box
+// (in the object's own space) every `updateFrequency` frames and reports arrivals, stays and departures.
+// Clients never poll. Disabling it forgets who was inside, so a hero still there when it is enabled again is
+// reported anew. Subclasses override the enter and exit handlers and call the base, which raises the events.
+// Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -11,7 +12,6 @@
 #include "engine/math/Vector3.h"
 #include "foundation/gameplay/BoxVolume.h"
 
-#include <optional>
 #include <vector>
 
 namespace Vorn::Character {
@@ -41,8 +41,6 @@ public:
     Engine::Event<Hero*> OnExit;
 
     bool IsInside(const Hero& hero) const;
-    /// The point a hero is tested by: its breast, else its pelvis, else its object.
-    static Engine::Vector3 PositionOf(const Hero& hero);
     /// One poll, whatever the frame (the authority's Update calls it at the frequency).
     void Poll();
 

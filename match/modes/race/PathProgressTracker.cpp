@@ -9,6 +9,7 @@
 #include "hero/Hero.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
+#include "match/arena/HeroProbe.h"
 #include "match/arena/PathBase.h"
 #include "match/arena/PlayerProgress.h"
 #include "netcode/NetworkClient.h"
@@ -124,8 +125,8 @@ void PathProgressTracker::UpdateProgress() {
             continue;
         }
         const auto* hero = dynamic_cast<const Character::Hero*>(character->Hero());
-        const std::optional<Engine::Vector3> breast = hero != nullptr ? hero->BreastPosition() : std::nullopt;
-        record->progress = CalculateProgress(breast ? *breast : character->transform()->position());
+        record->progress = CalculateProgress(hero != nullptr ? HeroProbePosition(*hero)
+                                                             : character->transform()->position());
     }
     std::sort(PlayerProgress::List.begin(), PlayerProgress::List.end(),
               [](const PlayerProgress& a, const PlayerProgress& b) { return a.progress > b.progress; });
