@@ -3,64 +3,33 @@
 // course under input written on the authority, passes the checkpoints in order, and crossing the finish
 // ends the match with a result on the player's screen.
 
-#include "LocalMatchWorld.h"
+#include "LocalMatchFixture.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "foundation/storage/LocalData.h"
 #include "hero/Hero.h"
-#include "match/MatchBackendManager.h"
 #include "match/ModeManagerBase.h"
-#include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
 #include "match/arena/HeroProbe.h"
 #include "match/modes/race/RaceCheckpoint.h"
 #include "match/modes/race/RaceModeEvents.h"
-#include "netcode/NetworkServer.h"
-#include "netcode/NetworkTime.h"
 #include "netplay/NetworkCharacter.h"
-#include "online/tests/EndToEndFixture.h"
 #include "presentation/FinalResultUI.h"
 
-#include <chrono>
-#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace Vorn::Gameplay {
 namespace {
 
-class RaceMatchTest : public Networking::Testing::EndToEndFixture {
+class RaceMatchTest : public Testing::LocalMatchFixture {
 protected:
     RaceMatchTest() {
-        Testing::PrepareLocalMatch();
         Engine::SceneFiles::AddScene("RaceCourse", "assets/Scenes/RaceCourse.json");
         Networking::MatchHandoffHooks::Get().selectedModes = [] { return std::vector<std::string>{"race"}; };
-        Netcode::NetworkTime::SetLocalClock([this] { return clock; });
     }
-    ~RaceMatchTest() override {
-        Engine::Application::Shutdown();
-        Netcode::NetworkTime::SetLocalClock({});
-        Networking::MatchHandoffHooks::Reset();
-        Game::LocalData::MatchID.reset();
-        MatchBackendManager::LatestSetMatchFinishedResponse.Destroy();
-        RaceModeEvents::ClearAll();
-    }
-    bool Play(const std::function<bool()>& done, int frames, const std::function<void()>& each = {}) {
-        for (int i = 0; i < frames && !done(); ++i) {
-            if (each) {
-                each();
-            }
-            clock += Delta;
-            Frame(Delta);
-            if (i % 20 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-            }
-        }
-        return done();
-    }
+    ~RaceMatchTest() override { RaceModeEvents::ClearAll(); }
     static PlayerData* Human() {
         for (PlayerData* record : PlayerData::Created) {
             if (!record->IsBot()) {
@@ -69,18 +38,6 @@ protected:
         }
         return nullptr;
     }
-    std::string Dump() const {
-        std::string text = "scene " + Engine::SceneManager::GetActiveScene().name() + "\n";
-        for (const std::string& line : log.Lines()) {
-            if (!line.starts_with("Error: SharedCatalog does not contain")) {
-                text += line + "\n";
-            }
-        }
-        return text;
-    }
-
-    static constexpr float Delta = 0.05f;
-    double clock = 10.0;
 };
 
 TEST_F(RaceMatchTest, TheHostWalksThroughTheCheckpointsAndTheFinishEndsTheRace) {
