@@ -4,6 +4,8 @@
 
 namespace Vorn::Gameplay {
 
+std::vector<PlayerProgress> PlayerProgress::List;
+
 PlayerProgress* PlayerProgress::Find(const PlayerData* player) {
     const int index = IndexOf(player);
     return index < 0 ? nullptr : &List[static_cast<std::size_t>(index)];

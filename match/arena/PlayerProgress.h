@@ -16,7 +16,8 @@ struct PlayerProgress {
     Engine::Ref<PlayerData> player;
     float progress = 0.0f;
 
-    static inline std::vector<PlayerProgress> List;
+    // Defined out of line: the record is incomplete inside its own class.
+    static std::vector<PlayerProgress> List;
     static inline Engine::Event<> OnListUpdated;
 
     /// The record of the player, or null.
