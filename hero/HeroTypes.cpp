@@ -5,14 +5,22 @@
 #include "hero/AimDriver.h"
 #include "hero/BodyPartController.h"
 #include "hero/CollisionEnterListener.h"
+#include "hero/Costume.h"
+#include "hero/CostumeParts.h"
 #include "hero/DeadlyCollider.h"
 #include "hero/Hero.h"
+#include "hero/HeroBonesSnapshot.h"
 #include "hero/HeroPresentation.h"
+#include "hero/HeroSkinTarget.h"
+#include "hero/HeroSnapshotPlayer.h"
+#include "hero/HeroVelocitySnapshotEffect.h"
 #include "hero/HostileCollider.h"
 #include "hero/HumanoidRagdollPreset.h"
 #include "hero/InteractableObject.h"
 #include "hero/RagdollMaker.h"
 #include "hero/RedirectDamageToHeroBodyPart.h"
+#include "hero/Skin.h"
+#include "hero/SkinElement.h"
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
 
@@ -36,6 +44,21 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<PlayerParticles>();
     Engine::ComponentType::Of<PlayerRendererComponents>();
     Engine::ComponentType::Of<PlayerSkinnedMesh>();
+    Engine::ComponentType::Of<LocalPlayerMeshProperties>();
+    Engine::ComponentType::Of<Skin>();
+    Engine::ComponentType::Of<SkinElement>();
+    Engine::ComponentType::Of<SkinTarget>();
+    Engine::ComponentType::Of<HeroSkinTarget>();
+    Engine::ComponentType::Of<Costume>();
+    Engine::ComponentType::Of<CostumeMeshRenderer>();
+    Engine::ComponentType::Of<CostumeParticleSystem>();
+    Engine::ComponentType::Of<CostumeSkinnedMeshRenderer>();
+    Engine::ComponentType::Of<CostumeMeshRendererModifier>();
+    Engine::ComponentType::Of<CostumeParticleSystemModifier>();
+    Engine::ComponentType::Of<CostumeSkinnedRendererModifier>();
+    Engine::ComponentType::Of<HeroBonesSnapshot>();
+    Engine::ComponentType::Of<HeroSnapshotPlayer>();
+    Engine::ComponentType::Of<HeroVelocitySnapshotEffect>();
 }
 
 } // namespace Vorn::Character

@@ -9,6 +9,7 @@
 #include "hero/HeroTypes.h"
 #include "match/MatchRegistration.h"
 #include "match/MatchSpawnables.h"
+#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/NetplayHooks.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/modes/race/RaceTypes.h"
@@ -33,11 +34,13 @@ void RegisterGameTypes() {
     Character::RegisterHeroTypes();
     Gameplay::RegisterMatchTypes();
     Gameplay::RegisterArenaTypes();
+    Gameplay::RegisterBrawlTypes();
     Gameplay::RegisterRaceTypes();
     Gameplay::RegisterBotTypes();
     Gameplay::RegisterPresentationTypes();
     Gameplay::InstallNetplayHooks();
     Gameplay::RegisterMatchSpawnables();
+    Gameplay::RegisterBrawlSpawnables();
     UI::RegisterLocalizationTypes();
     UI::RegisterUITypes();
     UI::RegisterSoundTypes();

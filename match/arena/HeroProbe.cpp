@@ -1,14 +1,13 @@
 #include "match/arena/HeroProbe.h"
 
 #include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody.h"
 #include "hero/Hero.h"
 
 namespace Vorn::Gameplay {
 
 Engine::Vector3 HeroProbePosition(const Character::Hero& hero) {
-    if (hero.Body.Breast.rigid != nullptr) {
-        return hero.Body.Breast.rigid->position();
+    if (const Engine::Transform* breast = hero.Body.Breast.trans) {
+        return breast->position();
     }
     if (const auto breast = hero.BreastPosition()) {
         return *breast;

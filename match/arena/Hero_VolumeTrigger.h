@@ -1,16 +1,14 @@
 #pragma once
-// A hero presence volume: on the authority it polls every live hero (by HeroProbePosition) against its box
-// (in the object's own space) every `updateFrequency` frames and reports arrivals, stays and departures.
-// Clients never poll. Disabling it forgets who was inside, so a hero still there when it is enabled again is
-// reported anew. Subclasses override the enter and exit handlers and call the base, which raises the events.
-// Main thread.
+// A hero presence volume: on the authority only, at its update frequency, it tests every live hero's
+// pelvis against a designer-shaped volume and keeps the heroes inside, raising enter, stay and exit once
+// per hero. No contact events are used, so the volume needs no collider. Disabling it forgets the heroes
+// inside without exit events; a destroyed hero leaves silently. Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "foundation/gameplay/BoxVolume.h"
+#include "foundation/gameplay/GenericVolume.h"
 
 #include <vector>
 
@@ -26,32 +24,42 @@ public:
     using Hero = Character::Hero;
 
     Hero_VolumeTrigger() = default;
-    /// A copy takes the designer values; the heroes inside and the listeners stay with the original.
+    /// A copy takes the designer's settings, no heroes and no handlers.
     Hero_VolumeTrigger& operator=(const Hero_VolumeTrigger& other);
 
-    BoxVolume volume;
-    /// Frames between polls (1 = every frame).
-    int updateFrequency = 1;
-
-    /// The heroes found inside at the last poll.
-    std::vector<Engine::Ref<Hero>> InsideVolume;
-
+    int updateFrequency = 30;
+    GenericVolume volume;
+    float onStayVolumeThickness = 0.0f;
+    /// In the order the heroes entered.
+    std::vector<Hero*> InsideVolume;
     Engine::Event<Hero*> OnEnter;
     Engine::Event<Hero*> OnStay;
     Engine::Event<Hero*> OnExit;
+    float nextCheckTime = 0.0f;
 
-    bool IsInside(const Hero& hero) const;
-    /// One poll, whatever the frame (the authority's Update calls it at the frequency).
-    void Poll();
+    bool Contains(const Hero* hero) const;
+
+    virtual void OnUpdate();
+    virtual void CheckOnStay();
+    virtual void CheckOnEnter();
+    virtual void OnVolumeEnter(Hero* hero);
+    virtual void OnVolumeStay(Hero* hero);
+    virtual void OnVolumeExit(Hero* hero);
+    virtual bool IsInside(const Hero& hero) const;
+    virtual bool IsInside(const Hero& hero, float radius, float thickness) const;
+    virtual bool IsInside(const Engine::Vector3& position) const;
+    virtual bool IsInside(const Engine::Vector3& position, float radius, float thickness) const;
 
     static const Engine::FieldTable& DesignerFields();
 
 protected:
-    void Update() override;
+    void Awake() override;
     void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
 
-    virtual void OnVolumeEnter(Hero* hero);
-    virtual void OnVolumeExit(Hero* hero);
+private:
+    void OnHeroDestroyed(Hero* hero);
 };
 
 } // namespace Vorn::Gameplay

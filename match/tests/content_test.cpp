@@ -21,6 +21,7 @@
 #include "match/GameplaySettings.h"
 #include "match/MatchBackendManager.h"
 #include "match/MatchRegistration.h"
+#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
@@ -54,8 +55,9 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
+        RegisterBrawlTypes();
         RegisterBotTypes();
-        // The settings list the modes' own managers and the arenas their own objects.
+        // The settings list the race's manager template, whose types the race registers.
         RegisterArenaTypes();
         RegisterRaceTypes();
         // The arena holds the result screen's receiver too.
@@ -174,9 +176,7 @@ TEST_F(ContentTest, TheBuildListStartsWithRooftopThenConcretePark) {
     std::ifstream file("assets/Scenes/build.json");
     ASSERT_TRUE(file.good());
     const auto build = nlohmann::json::parse(file);
-    ASSERT_GE(build.at("scenes").size(), 2u);
-    EXPECT_EQ(build.at("scenes")[0], "Rooftop");
-    EXPECT_EQ(build.at("scenes")[1], "ConcretePark");
+    EXPECT_EQ(build.at("scenes"), (nlohmann::json{"Rooftop", "ConcretePark"}));
     for (const auto& name : build.at("scenes")) {
         EXPECT_NE(Settings()->GetScene(name.get<std::string>()), nullptr) << name;
     }

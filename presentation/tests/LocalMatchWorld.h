@@ -17,6 +17,7 @@
 #include "hero/HeroTypes.h"
 #include "match/MatchRegistration.h"
 #include "match/NetplayHooks.h"
+#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/modes/race/RaceTypes.h"
 #include "netcode/NetworkManager.h"
@@ -46,6 +47,7 @@ inline void PrepareLocalMatch() {
     Networking::RegisterNetplayTypes();
     Character::RegisterHeroTypes();
     RegisterMatchTypes();
+    RegisterBrawlTypes();
     RegisterArenaTypes();
     RegisterRaceTypes();
     RegisterBotTypes();

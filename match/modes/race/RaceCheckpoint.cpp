@@ -48,7 +48,11 @@ bool RaceCheckpoint::HasPassed(const PlayerData& player) const {
 }
 
 void RaceCheckpoint::OnEnter(Character::Hero* hero) {
-    Networking::NetworkCharacter* character = hero != nullptr ? hero->Character() : nullptr;
+    // Only simulated heroes pass: a loopback client in the same process holds puppets too.
+    if (hero == nullptr || !hero->IsActive()) {
+        return;
+    }
+    Networking::NetworkCharacter* character = hero->Character();
     auto* player = character != nullptr ? dynamic_cast<PlayerData*>(character->Data()) : nullptr;
     if (player != nullptr) {
         Pass(*player);

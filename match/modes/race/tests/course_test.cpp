@@ -18,6 +18,7 @@
 #include "match/arena/Hero_VolumeTrigger.h"
 #include "match/arena/PathBase.h"
 #include "match/arena/RespawnCheckpoint.h"
+#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/modes/race/PathProgressTracker.h"
 #include "match/modes/race/RaceCheckpoint.h"
 #include "match/modes/race/RaceModeEvents.h"
@@ -45,6 +46,8 @@ protected:
         RegisterMatchTypes();
         RegisterArenaTypes();
         RegisterRaceTypes();
+        // The gameplay settings list the brawl's templates too.
+        RegisterBrawlTypes();
         RegisterBotTypes();
         RegisterPresentationTypes();
         Engine::Resources::SetRoot("assets/Resources");
