@@ -51,7 +51,7 @@ void RaceModeManager::OnDestroy() {
 }
 
 std::shared_ptr<AI_BehaviourBase> RaceModeManager::CreateAIBehaviour() {
-    return AIBehaviourFactory ? AIBehaviourFactory() : nullptr;
+    return BotBehaviourFactory ? BotBehaviourFactory() : nullptr;
 }
 
 void RaceModeManager::ScoreRunners() {

@@ -13,7 +13,6 @@
 
 namespace Vorn::Gameplay {
 
-class AI_BehaviourBase;
 class PlayerData;
 class RaceCheckpoint;
 
@@ -28,10 +27,10 @@ public:
     GameplayMode GetGameplayMode() const override { return GameplayMode::Race; }
     std::pair<Engine::Vector3, Engine::Quaternion> GetSpawnPoint(PlayerData& player) override;
     /// The race bot behaviour, from the factory the bots install (none while it is empty).
-    std::shared_ptr<AI_BehaviourBase> CreateAIBehaviour();
+    std::shared_ptr<AI_BehaviourBase> CreateAIBehaviour() override;
 
     /// Makes the race bot behaviour; filled by the bots.
-    static inline std::function<std::shared_ptr<AI_BehaviourBase>()> AIBehaviourFactory;
+    static inline std::function<std::shared_ptr<AI_BehaviourBase>()> BotBehaviourFactory;
     /// Stops a finished bot by disabling its bot controller; filled by the bots (nothing while empty).
     static inline std::function<void(PlayerData&)> DisableBotController;
 

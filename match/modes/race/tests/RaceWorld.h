@@ -54,7 +54,7 @@ protected:
         RaceModeEvents::ClearAll();
         PlayerProgress::List.clear();
         PlayerProgress::OnListUpdated.Clear();
-        RaceModeManager::AIBehaviourFactory = nullptr;
+        RaceModeManager::BotBehaviourFactory = nullptr;
         RaceModeManager::DisableBotController = nullptr;
         PathProgressTracker::IsShadowClone = nullptr;
         RespawnCheckpoint::CalculateProgress = nullptr;
