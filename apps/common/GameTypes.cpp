@@ -9,13 +9,14 @@
 #include "hero/HeroTypes.h"
 #include "match/MatchRegistration.h"
 #include "match/MatchSpawnables.h"
-#include "match/arena/ArenaTypes.h"
 #include "match/modes/brawl/BrawlRegistration.h"
-#include "presentation/PresentationRegistration.h"
 #include "match/NetplayHooks.h"
+#include "match/arena/ArenaTypes.h"
+#include "match/modes/race/RaceTypes.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
+#include "presentation/PresentationRegistration.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     Gameplay::RegisterMatchTypes();
     Gameplay::RegisterArenaTypes();
     Gameplay::RegisterBrawlTypes();
+    Gameplay::RegisterRaceTypes();
     Gameplay::RegisterBotTypes();
     Gameplay::RegisterPresentationTypes();
     Gameplay::InstallNetplayHooks();

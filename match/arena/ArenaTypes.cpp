@@ -10,6 +10,8 @@
 #include "match/arena/NetworkObstacleSpawner.h"
 #include "match/arena/NetworkSceneObjectSpawner.h"
 #include "match/arena/ObstacleSegment.h"
+#include "match/arena/OvelPath.h"
+#include "match/arena/RespawnCheckpoint.h"
 #include "match/arena/RigidbodyFollowPosition.h"
 #include "match/arena/RotateRigidbody.h"
 #include "match/arena/YoyoRigidbody.h"
@@ -29,6 +31,8 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<HeroForceVolume>();
     Engine::ComponentType::Of<ModeSpecificObjectList>();
     Engine::ComponentType::Of<AnimateUVTexture>();
+    Engine::ComponentType::Of<OvelPath>();
+    Engine::ComponentType::Of<RespawnCheckpoint>();
 }
 
 } // namespace Vorn::Gameplay

@@ -27,6 +27,8 @@
 #include "match/PlayerData.h"
 #include "match/Prefabs.h"
 #include "match/SceneData.h"
+#include "match/arena/ArenaTypes.h"
+#include "match/modes/race/RaceTypes.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
@@ -55,6 +57,9 @@ protected:
         RegisterMatchTypes();
         RegisterBrawlTypes();
         RegisterBotTypes();
+        // The settings list the race's manager template, whose types the race registers.
+        RegisterArenaTypes();
+        RegisterRaceTypes();
         // The arena holds the result screen's receiver too.
         RegisterPresentationTypes();
         Engine::Resources::SetRoot("assets/Resources");

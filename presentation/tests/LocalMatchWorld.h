@@ -18,6 +18,8 @@
 #include "match/MatchRegistration.h"
 #include "match/NetplayHooks.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "match/arena/ArenaTypes.h"
+#include "match/modes/race/RaceTypes.h"
 #include "netcode/NetworkManager.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/GameServerConnector.h"
@@ -46,6 +48,8 @@ inline void PrepareLocalMatch() {
     Character::RegisterHeroTypes();
     RegisterMatchTypes();
     RegisterBrawlTypes();
+    RegisterArenaTypes();
+    RegisterRaceTypes();
     RegisterBotTypes();
     RegisterPresentationTypes();
     Networking::RegisterOnlineTypes();

@@ -2,7 +2,7 @@
 // arena, bots fill it, the scripted clock runs it to its end, and the backend holds the match as started
 // and finished under the local match id.
 
-#include "LocalMatchWorld.h"
+#include "LocalMatchFixture.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/storage/LocalData.h"
@@ -27,47 +27,7 @@ namespace {
 
 using Lumio::Shared::Models::MatchStatus;
 
-class LocalMatchTest : public Networking::Testing::EndToEndFixture {
-protected:
-    LocalMatchTest() {
-        Testing::PrepareLocalMatch();
-        Netcode::NetworkTime::SetLocalClock([this] { return clock; });
-    }
-    ~LocalMatchTest() override {
-        Engine::Application::Shutdown();
-        Netcode::NetworkTime::SetLocalClock({});
-        Networking::MatchHandoffHooks::Reset();
-        Game::LocalData::MatchID.reset();
-        MatchBackendManager::LatestSetMatchFinishedResponse.Destroy();
-    }
-    /// Frames on the scripted clock, the backend pumped before each.
-    bool Play(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) {
-            clock += Delta;
-            Frame(Delta);
-            if (i % 20 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-            }
-        }
-        return done();
-    }
-
-    std::string Dump() const {
-        std::string text = "scene " + Engine::SceneManager::GetActiveScene().name() + " server " +
-                           std::to_string(Netcode::NetworkServer::active()) + " records " +
-                           std::to_string(PlayerData::Created.size()) + " manager " +
-                           std::to_string(ModeManagerBase::Inst() != nullptr) + "\n";
-        for (const std::string& line : log.Lines()) {
-            if (!line.starts_with("Error: SharedCatalog does not contain")) {
-                text += line + "\n";
-            }
-        }
-        return text;
-    }
-
-    static constexpr float Delta = 0.05f;
-    double clock = 10.0;
-};
+using LocalMatchTest = Testing::LocalMatchFixture;
 
 TEST_F(LocalMatchTest, ASignedInPlayerHostsAMatchAgainstBotsAndTheBackendRecordsIt) {
     StoreEndpoint();

@@ -18,6 +18,7 @@
 #include "match/modes/brawl/BrawlPointObject.h"
 #include "match/modes/brawl/BrawlPointObjectFX.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "match/modes/race/RaceTypes.h"
 #include "match/tests/MatchWorld.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
@@ -42,6 +43,8 @@ protected:
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
         RegisterBrawlTypes();
+        // The gameplay settings list the race's templates too.
+        RegisterRaceTypes();
         RegisterBotTypes();
         Engine::Resources::SetRoot("assets/Resources");
         InstallNetplayHooks();

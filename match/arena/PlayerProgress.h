@@ -1,0 +1,29 @@
+#pragma once
+// One player's progress along the race course (0 at the start, 1 at the end). The race's progress
+// tracker owns the class-wide list: it adds and removes the records as player records come and go, sorts
+// the list best first at each update and then raises OnListUpdated. Main thread.
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace Vorn::Gameplay {
+
+class PlayerData;
+
+struct PlayerProgress {
+    Engine::Ref<PlayerData> player;
+    float progress = 0.0f;
+
+    // Defined out of line: the record is incomplete inside its own class.
+    static std::vector<PlayerProgress> List;
+    static inline Engine::Event<> OnListUpdated;
+
+    /// The record of the player, or null.
+    static PlayerProgress* Find(const PlayerData* player);
+    /// The place of the player's record in the list, or -1.
+    static int IndexOf(const PlayerData* player);
+};
+
+} // namespace Vorn::Gameplay

@@ -1,0 +1,67 @@
+#pragma once
+// A whole local match against the stand-in backend: the game's types and content prepared, the network
+// clock scripted, and frames played with the backend pumped, until a condition holds.
+
+#include "LocalMatchWorld.h"
+#include "engine/core/SceneManager.h"
+#include "foundation/storage/LocalData.h"
+#include "match/MatchBackendManager.h"
+#include "match/ModeManagerBase.h"
+#include "match/PlayerData.h"
+#include "netcode/NetworkServer.h"
+#include "netcode/NetworkTime.h"
+#include "online/tests/EndToEndFixture.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace Vorn::Gameplay::Testing {
+
+class LocalMatchFixture : public Networking::Testing::EndToEndFixture {
+protected:
+    LocalMatchFixture() {
+        PrepareLocalMatch();
+        Netcode::NetworkTime::SetLocalClock([this] { return clock; });
+    }
+    ~LocalMatchFixture() override {
+        Engine::Application::Shutdown();
+        Netcode::NetworkTime::SetLocalClock({});
+        Networking::MatchHandoffHooks::Reset();
+        Game::LocalData::MatchID.reset();
+        MatchBackendManager::LatestSetMatchFinishedResponse.Destroy();
+    }
+    /// Frames on the scripted clock, the backend pumped before each; `each` runs before every frame.
+    bool Play(const std::function<bool()>& done, int frames, const std::function<void()>& each = {}) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            if (each) {
+                each();
+            }
+            clock += Delta;
+            Frame(Delta);
+            if (i % 20 == 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+        }
+        return done();
+    }
+
+    std::string Dump() const {
+        std::string text = "scene " + Engine::SceneManager::GetActiveScene().name() + " server " +
+                           std::to_string(Netcode::NetworkServer::active()) + " records " +
+                           std::to_string(PlayerData::Created.size()) + " manager " +
+                           std::to_string(ModeManagerBase::Inst() != nullptr) + "\n";
+        for (const std::string& line : log.Lines()) {
+            if (!line.starts_with("Error: SharedCatalog does not contain")) {
+                text += line + "\n";
+            }
+        }
+        return text;
+    }
+
+    static constexpr float Delta = 0.05f;
+    double clock = 10.0;
+};
+
+} // namespace Vorn::Gameplay::Testing
