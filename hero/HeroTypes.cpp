@@ -8,6 +8,7 @@
 #include "hero/DeadlyCollider.h"
 #include "hero/Hero.h"
 #include "hero/HeroPresentation.h"
+#include "hero/HeroTransformSyncher.h"
 #include "hero/HostileCollider.h"
 #include "hero/HumanoidRagdollPreset.h"
 #include "hero/InteractableObject.h"
@@ -30,6 +31,7 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<BodyPartController>();
     Engine::ComponentType::Of<RedirectDamageToHeroBodyPart>();
     Engine::ComponentType::Of<RagdollMaker>();
+    Engine::ComponentType::Of<HeroTransformSyncher>();
     Engine::AssetType::Of<HumanoidRagdollPreset>();
     Engine::ComponentType::Of<Superpower>();
     Engine::ComponentType::Of<PlayerStatusUI>();

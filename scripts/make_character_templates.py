@@ -64,7 +64,9 @@ def template(hero_id):
             {"id": 4, "type": "Vorn.Networking.NetworkTransform"},
             {"id": 5, "type": "Vorn.Character.RagdollMaker", "fields": {"preset": {"asset": PRESET}}},
             {"id": 6, "type": "Vorn.Character.StatusHandler"},
-            {"id": 7, "type": "Vorn.Character.Hero", "fields": {"heroId": hero_id}}],
+            {"id": 7, "type": "Vorn.Character.Hero", "fields": {"heroId": hero_id}},
+            # After the hero: its set-up gives the syncher its hero before the syncher starts.
+            {"id": 30, "type": "Vorn.Character.HeroTransformSyncher"}],
         "children": [skeleton(7)]}}
 
 
