@@ -117,13 +117,15 @@ TEST_F(PoseLoopbackTest, TheClientsBonesFollowTheWalkingHeroAndShowItsPunch) {
     HeroTransformSyncher* source = authority->Syncher();
     HeroTransformSyncher* copy = shown->Syncher();
     authority->Input().move = {0.0f, 1.0f};
+    const float interval = authority->GetComponent<Networking::NetworkTransform>()->SendInterval();
     std::deque<Engine::Vector3> recent;
     float worst = 0.0f;
     for (int frame = 0; frame < 75; ++frame) {
         Frame();
         recent.push_back(source->pelvis->position());
-        // A frame of sending, one of receiving and the interpolation's 0.02 s behind the authority.
-        if (recent.size() > 5) {
+        // Behind the authority by up to a send interval, the interpolation's 0.02 s and a frame each of
+        // sending and receiving.
+        if (static_cast<float>(recent.size()) * Step > interval + 0.02f + 2.0f * Step) {
             recent.pop_front();
         }
         if (frame < 25) {
@@ -147,7 +149,7 @@ TEST_F(PoseLoopbackTest, TheClientsBonesFollowTheWalkingHeroAndShowItsPunch) {
         Frame();
         largest = std::max(largest, copy->leftHand->localScale().x);
     }
-    EXPECT_GT(largest, 2.3f) << "the pop travels in the hand's scale byte";
+    EXPECT_GT(largest, 2.0f) << "the pop travels in the hand's scale byte, eased by the client";
     EXPECT_LE(largest, 2.51f);
     EXPECT_NEAR(copy->rightHand->localScale().x, 1.0f, 0.02f);
 }
