@@ -7,6 +7,7 @@
 #include "hero/CollisionEnterListener.h"
 #include "hero/DeadlyCollider.h"
 #include "hero/Hero.h"
+#include "hero/HeroPhysicsScaler.h"
 #include "hero/HeroPresentation.h"
 #include "hero/HeroTransformSyncher.h"
 #include "hero/HostileCollider.h"
@@ -14,6 +15,7 @@
 #include "hero/InteractableObject.h"
 #include "hero/RagdollMaker.h"
 #include "hero/RedirectDamageToHeroBodyPart.h"
+#include "hero/RigPose.h"
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
 
@@ -32,6 +34,8 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<RedirectDamageToHeroBodyPart>();
     Engine::ComponentType::Of<RagdollMaker>();
     Engine::ComponentType::Of<HeroTransformSyncher>();
+    Engine::ComponentType::Of<HeroPhysicsScaler>();
+    Engine::AssetType::Of<RigPose>();
     Engine::AssetType::Of<HumanoidRagdollPreset>();
     Engine::ComponentType::Of<Superpower>();
     Engine::ComponentType::Of<PlayerStatusUI>();
