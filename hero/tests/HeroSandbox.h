@@ -184,6 +184,17 @@ protected:
         clock += seconds;
         Engine::Application::Step(seconds);
     }
+    /// Frames until `done` holds, at most `frames` of them; whether it held.
+    template <class F>
+    bool FrameUntil(F&& done, int frames = 500) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) {
+                return true;
+            }
+            Frame();
+        }
+        return done();
+    }
     void Run(float seconds) {
         const int frames = static_cast<int>(seconds / Step + 0.5f);
         for (int i = 0; i < frames; ++i) {

@@ -64,17 +64,6 @@ protected:
         HeroSandbox::TearDown();
     }
 
-    template <class F>
-    bool FrameUntil(F&& done, int frames = 500) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) {
-                return true;
-            }
-            Frame();
-        }
-        return done();
-    }
-
     /// Another pose sender whose first target is its own root, placed at `position`.
     Networking::NetworkTransform* SpawnSender(const Engine::Vector3& position, float sendInterval) {
         Engine::GameObject* object = Engine::Instantiate(senderTemplate);
