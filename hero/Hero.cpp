@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "hero/AimDriver.h"
 #include "hero/DamageInfo.h"
+#include "hero/HeroDressing.h"
 #include "hero/HeroMatchHooks.h"
 #include "hero/HeroTransformSyncher.h"
 #include "hero/RagdollMaker.h"
@@ -188,6 +189,12 @@ bool Hero::AdvanceStartUp() {
             const auto& data = HeroMatchHooks::Get().data;
             RagdollExtraActions::Create(*this,
                                         TextArray(data ? data(*record, "ragdoll_actions") : std::nullopt));
+        }
+        if (!Netcode::NetworkServer::IsHeadless()) {
+            const auto& data = HeroMatchHooks::Get().data;
+            const bool read = record != nullptr && data;
+            HeroDressing::Dress(*this, TextArray(read ? data(*record, "skin") : std::nullopt),
+                                read ? data(*record, "costume").value_or("") : std::string());
         }
         startUp_ = StartUp::WaitFrame;
         return false;

@@ -3,6 +3,7 @@
 // the match presentation): status panel, particles, renderer set and the tinted skinned mesh.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 
 namespace Vorn::Character {
 
@@ -20,6 +21,23 @@ class PlayerRendererComponents : public Engine::Behaviour {
 
 class PlayerSkinnedMesh : public Engine::Behaviour {
     ENGINE_TYPE("Vorn.Character.PlayerSkinnedMesh")
+public:
+    /// Called after the body renderer's materials were replaced (a costume); the presentation re-reads
+    /// its material slots.
+    virtual void OnMaterialsChanged() {}
+};
+
+/// A mesh under a skin element that looks different on the local player's own hero; asked to refresh
+/// when the element is hung on a target.
+class LocalPlayerMeshProperties : public Engine::Behaviour {
+    ENGINE_TYPE("Vorn.Character.LocalPlayerMeshProperties")
+public:
+    virtual void Check() {}
+};
+
+/// The Super highlight cinematic as the hero sees it: the presentation raises `OnStop` when it ends.
+struct SuperCoolEffect {
+    static inline Engine::Event<> OnStop;
 };
 
 } // namespace Vorn::Character

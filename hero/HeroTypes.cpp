@@ -5,10 +5,13 @@
 #include "hero/AimDriver.h"
 #include "hero/BodyPartController.h"
 #include "hero/CollisionEnterListener.h"
+#include "hero/Costume.h"
+#include "hero/CostumeParts.h"
 #include "hero/DeadlyCollider.h"
 #include "hero/Hero.h"
 #include "hero/HeroPhysicsScaler.h"
 #include "hero/HeroPresentation.h"
+#include "hero/HeroSkinTarget.h"
 #include "hero/HeroTransformSyncher.h"
 #include "hero/HostileCollider.h"
 #include "hero/HumanoidRagdollPreset.h"
@@ -16,6 +19,8 @@
 #include "hero/RagdollMaker.h"
 #include "hero/RedirectDamageToHeroBodyPart.h"
 #include "hero/RigPose.h"
+#include "hero/Skin.h"
+#include "hero/SkinElement.h"
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
 
@@ -42,6 +47,18 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<PlayerParticles>();
     Engine::ComponentType::Of<PlayerRendererComponents>();
     Engine::ComponentType::Of<PlayerSkinnedMesh>();
+    Engine::ComponentType::Of<LocalPlayerMeshProperties>();
+    Engine::ComponentType::Of<Skin>();
+    Engine::ComponentType::Of<SkinElement>();
+    Engine::ComponentType::Of<SkinTarget>();
+    Engine::ComponentType::Of<HeroSkinTarget>();
+    Engine::ComponentType::Of<Costume>();
+    Engine::ComponentType::Of<CostumeMeshRenderer>();
+    Engine::ComponentType::Of<CostumeParticleSystem>();
+    Engine::ComponentType::Of<CostumeSkinnedMeshRenderer>();
+    Engine::ComponentType::Of<CostumeMeshRendererModifier>();
+    Engine::ComponentType::Of<CostumeParticleSystemModifier>();
+    Engine::ComponentType::Of<CostumeSkinnedRendererModifier>();
 }
 
 } // namespace Vorn::Character

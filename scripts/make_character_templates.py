@@ -57,7 +57,23 @@ def skeleton(first_id):
     return root
 
 
+# The bones skins hang on, in the skin target's order.
+SKIN_ANCHORS = ["head_bone", "breast_bone", "middle_bone", "pelvis_bone",
+                "left_arm_bone", "left_hand_bone", "right_arm_bone", "right_hand_bone"]
+
+
+def bone_ids(node, ids):
+    ids[node["name"]] = node["id"]
+    for child in node.get("children", []):
+        bone_ids(child, ids)
+    return ids
+
+
 def template(hero_id):
+    bones = skeleton(7)
+    ids = bone_ids(bones, {})
+    skin_target = {"id": max(ids.values()) + 1, "type": "Vorn.Character.HeroSkinTarget",
+                   "fields": {"id": hero_id, "anchors": [{"ref": ids[name]} for name in SKIN_ANCHORS]}}
     return {"template": {
         "id": 1, "name": hero_id, "layer": "Hero",
         "components": [
@@ -67,10 +83,11 @@ def template(hero_id):
             {"id": 4, "type": "Vorn.Networking.NetworkTransform", "fields": {"m_SendInterval": POSE_SEND_INTERVAL}},
             {"id": 5, "type": "Vorn.Character.RagdollMaker", "fields": {"preset": {"asset": PRESET}}},
             {"id": 6, "type": "Vorn.Character.StatusHandler"},
+            skin_target,
             {"id": 7, "type": "Vorn.Character.Hero", "fields": {"heroId": hero_id}},
             # After the hero: its set-up gives the syncher its hero before the syncher starts.
-            {"id": 30, "type": "Vorn.Character.HeroTransformSyncher"}],
-        "children": [skeleton(7)]}}
+            {"id": skin_target["id"] + 1, "type": "Vorn.Character.HeroTransformSyncher"}],
+        "children": [bones]}}
 
 
 def capsule(center, radius, height, direction):

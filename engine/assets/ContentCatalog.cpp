@@ -160,6 +160,13 @@ bool ContentCatalog::Parse(std::string_view text, ContentCatalog& catalog, std::
             error = "Catalog asset needs a key, a bundle and a file";
             return false;
         }
+        if (const auto flag = item.find("template"); flag != item.end()) {
+            if (!flag->is_boolean()) {
+                error = "Catalog asset's template mark is not true or false: " + asset.key;
+                return false;
+            }
+            asset.objectTemplate = flag->get<bool>();
+        }
         const ContentBundleEntry* bundle = catalog.Bundle(asset.bundle);
         if (bundle == nullptr || bundle->File(asset.file) == nullptr) {
             error = "Catalog asset names a file no bundle holds: " + asset.key;

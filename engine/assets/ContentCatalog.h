@@ -5,7 +5,9 @@
 // The file is JSON:
 //   {"bundles": [{"name": "costumes", "address": "{ContentRoot}/bundles/costumes",
 //                 "dependencies": ["shared"], "files": [{"name": "hat.json", "size": 40, "crc32": 123}]}],
-//    "assets": [{"key": "Costumes/Hat.prefab", "bundle": "costumes", "file": "hat.json"}]}
+//    "assets": [{"key": "Costumes/Hat.prefab", "bundle": "costumes", "file": "hat.json", "template": true}]}
+// An asset with "template": true is an object template file (the format of templates under Resources/),
+// read into an object template when it is loaded, so copies of it need no builder.
 // A bundle may carry "failure": "text" (fetching it then fails with that text) to script failures.
 // Everything is checked when it is read: names, sizes, that every dependency and asset file exists.
 #include <cstdint>
@@ -39,6 +41,7 @@ struct ContentAssetEntry {
     std::string key;
     std::string bundle;
     std::string file;
+    bool objectTemplate = false;
 };
 
 class ContentCatalog {

@@ -1,6 +1,7 @@
 #include "engine/assets/ContentOperations.h"
 
 #include "engine/assets/ContentSystem.h"
+#include "engine/assets/DesignerFiles.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 
@@ -172,6 +173,18 @@ bool LoadOperation::Complete() {
                 Object::DestroyImmediate(made);
             }
             Finish(AsyncOperationStatus::Failed, "The builder of " + key_ + " made no object template");
+            return false;
+        }
+        asset->templateObject = made;
+    } else if (entry->objectTemplate) {
+        // The designer reader logs what is wrong with a malformed file.
+        Object* read = ReadAssetFile(key_, asset->text());
+        auto* made = dynamic_cast<GameObject*>(read);
+        if (made == nullptr) {
+            if (read != nullptr) {
+                Object::DestroyImmediate(read);
+            }
+            Finish(AsyncOperationStatus::Failed, "Content key holds no object template: " + key_);
             return false;
         }
         asset->templateObject = made;
