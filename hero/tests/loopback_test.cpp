@@ -31,11 +31,7 @@ class HeroLoopbackTest : public HeroSandbox {
 protected:
     void SetUp() override {
         HeroSandbox::SetUp();
-        ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
-        ASSERT_TRUE(FrameUntil([&] {
-            auto connections = server.Connections();
-            return client.isConnected() && connections.size() == 1 && connections[0]->isReady();
-        }));
+        ASSERT_TRUE(ConnectClient(client));
         // The authority routes the connection's input to its player's controller.
         record = SpawnRecord(0);
         auto* playerObject = Engine::GameObject::Create("PlayerObject")->AddComponent<Netcode::NetworkIdentity>();

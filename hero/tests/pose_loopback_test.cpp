@@ -33,11 +33,7 @@ class PoseLoopbackTest : public HeroSandbox {
 protected:
     void SetUp() override {
         HeroSandbox::SetUp();
-        ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
-        ASSERT_TRUE(FrameUntil([&] {
-            auto connections = server.Connections();
-            return client.isConnected() && connections.size() == 1 && connections[0]->isReady();
-        }));
+        ASSERT_TRUE(ConnectClient(client));
         Engine::GameObject* playerTemplate = Engine::GameObject::CreateTemplate("pose_player");
         playerTemplate->AddComponent<Netcode::NetworkIdentity>();
         playerTemplate->AddComponent<PosePlayer>();
