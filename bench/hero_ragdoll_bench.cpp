@@ -4,11 +4,15 @@
 // the physics layer's own work around Bullet (drives, projection, transform sync and write-back, contact
 // events) with the bodies' per-step cache clearing.
 //
-// A second run has 8 whole heroes on the authority walking in slow circles with their stick, and reports
+// The same arena copied once onto plain Bullet (PlainBulletArena.h) is stepped by Bullet alone in the
+// same run, so the layer's figure can be read against Bullet's own cost of the arena.
+//
+// A third run has 8 whole heroes on the authority walking in slow circles with their stick, and reports
 // per hero and step the physics step (simulation and contact callbacks) and the behaviours' own steps
 // (the movement modules with the heroes' status and body caches, and the server's work).
 
 #include "WalkingHeroes.h"
+#include "bench/PlainBulletArena.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -147,16 +151,25 @@ void Step(std::vector<std::unique_ptr<BodyParts>>& bodies, Detail::PhysicsWorld&
     world.Step(kStep);
 }
 
-void BM_HeroRagdollStep(benchmark::State& state) {
+/// The arena, or none (the benchmark skipped) when the hero's content did not load.
+std::vector<std::unique_ptr<BodyParts>> LoadArena(benchmark::State& state) {
     auto bodies = BuildArena();
     if (bodies.size() != static_cast<std::size_t>(kRagdolls)) {
         state.SkipWithError("the hero template or the ragdoll preset did not load");
-        return;
+        bodies.clear();
     }
-    auto& world = Detail::PhysicsWorld::Get();
-    for (int i = 0; i < 25; ++i) {
-        Step(bodies, world); // settle the first contacts
-    }
+    return bodies;
+}
+
+void TearDownArena(std::vector<std::unique_ptr<BodyParts>>& bodies) {
+    bodies.clear();
+    Application::Shutdown();
+    Physics::ResetForTests();
+}
+
+/// Runs `step` once per iteration with Bullet's zones timed; the seconds in all, and the counters.
+template <class StepFunction>
+double Measure(benchmark::State& state, StepFunction step) {
     Zones& zones = Zones::Get();
     zones = Zones{};
     btEnterProfileZoneFunc* enter = btGetCurrentEnterProfileZoneFunc();
@@ -166,25 +179,63 @@ void BM_HeroRagdollStep(benchmark::State& state) {
     double total = 0.0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        Step(bodies, world);
+        step();
         total += std::chrono::duration<double>(Clock::now() - start).count();
     }
     btSetCustomEnterProfileZoneFunc(enter);
     btSetCustomLeaveProfileZoneFunc(leave);
 
-    const double steps = static_cast<double>(state.iterations());
-    const double us = 1e6 / steps;
+    const double us = 1e6 / static_cast<double>(state.iterations());
     state.counters["us_per_step"] = total * us;
     state.counters["us_per_ragdoll"] = total * us / kRagdolls;
     state.counters["collision_us"] = zones.collision * us;
     state.counters["solve_us"] = zones.solve * us;
     state.counters["bullet_other_us"] = (zones.bullet - zones.collision - zones.solve) * us;
-    state.counters["layer_us"] = (total - zones.bullet) * us;
-    bodies.clear();
-    Application::Shutdown();
-    Physics::ResetForTests();
+    return total;
+}
+
+void BM_HeroRagdollStep(benchmark::State& state) {
+    auto bodies = LoadArena(state);
+    if (bodies.empty()) {
+        return;
+    }
+    auto& world = Detail::PhysicsWorld::Get();
+    for (int i = 0; i < 25; ++i) {
+        Step(bodies, world); // settle the first contacts
+    }
+    const double total = Measure(state, [&] { Step(bodies, world); });
+    state.counters["layer_us"] =
+        (total - Zones::Get().bullet) * 1e6 / static_cast<double>(state.iterations());
+    state.counters["pairs"] = world.QueryWorld()->getPairCache()->getNumOverlappingPairs();
+    TearDownArena(bodies);
 }
 BENCHMARK(BM_HeroRagdollStep)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainBulletRagdollStep(benchmark::State& state) {
+    auto bodies = LoadArena(state);
+    if (bodies.empty()) {
+        return;
+    }
+    auto& layer = Detail::PhysicsWorld::Get();
+    layer.Refresh();
+    // The heroes' bodies all ask for 20 iterations (hero/BodyPart.cpp).
+    constexpr int Iterations = 20;
+    Bench::PlainBulletArena arena;
+    const bool copied = arena.CopyFrom(layer, btVector3(0, -21, 0), Iterations, kStep);
+    TearDownArena(bodies);
+    if (!copied) {
+        state.SkipWithError("the layer's world could not be copied");
+        return;
+    }
+    for (int i = 0; i < 25; ++i) {
+        arena.Step(kStep); // settle the first contacts
+    }
+    Measure(state, [&] { arena.Step(kStep); });
+    state.counters["fastest_m_s"] = arena.FastestSpeed();
+    state.counters["lowest_m"] = arena.LowestHeight();
+    state.counters["pairs"] = arena.Pairs();
+}
+BENCHMARK(BM_PlainBulletRagdollStep)->Unit(benchmark::kMicrosecond);
 
 // Seconds spent in the frame's phases, summed while `on`.
 struct Phases {

@@ -29,6 +29,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void OnKickChanged(bool value);
+    void OnThrowChanged(bool value);
     void OnDashChanged(bool value);
 };
 

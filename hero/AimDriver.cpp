@@ -89,6 +89,11 @@ void AimDriver::Update() {
 }
 
 void AimDriver::OnDestroy() {
+    // The hero's actions read its driver every step: a driver gone before its hero leaves no dangling
+    // pointer behind.
+    if (Hero* owner = hero.Get(); owner != nullptr && owner->Targeting == this) {
+        owner->Targeting = nullptr;
+    }
     Hero::OnDestroyed.Remove(HeroGone::Bind<&AimDriver::OnHeroDestroyed>(this));
     HeroMatchHooks::OnPlayerTeamChanged.Remove(TeamChanged::Bind<&AimDriver::OnTeamChanged>(this));
     InteractableObject::OnDestroyed.Remove(InteractableGone::Bind<&AimDriver::OnInteractableDestroyed>(this));
@@ -135,8 +140,8 @@ void AimDriver::FindTargets() {
     }
     SetTarget(nullptr);
     const Engine::Vector3 p = PelvisOf(*owner).value_or(owner->transform()->position());
-    const Engine::Vector3 d = owner->Movement.control != nullptr ? owner->Movement.control->direction
-                                                                 : Engine::Vector3{};
+    const Engine::Vector3 d =
+        owner->Movement.control != nullptr ? owner->Movement.control->direction : Engine::Vector3{};
     const float ownHeight = p.y + 0.5f;
     transform()->SetPosition({p.x, ownHeight, p.z});
     const Engine::Vector3 centre{p.x + 0.25f * d.x, p.y + 0.9f + 0.25f * d.y, p.z + 0.25f * d.z};
@@ -146,7 +151,8 @@ void AimDriver::FindTargets() {
 
     const std::vector<Hero*>& heroes = Hero::Spawned;
     if (!heroes.empty()) {
-        const std::size_t start = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(heroes.size())));
+        const std::size_t start =
+            static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(heroes.size())));
         // The count is read again each turn: a handler may change the registry.
         for (std::size_t i = 0; i < heroes.size(); ++i) {
             Hero* other = heroes[(start + i) % heroes.size()];
@@ -212,7 +218,8 @@ bool AimDriver::FindHitTarget(InteractableObject*& interactable) const {
     }
     auto* part = dynamic_cast<BodyPartController*>(target);
     Hero* victim = part != nullptr ? part->hero.Get() : nullptr;
-    const bool organ = part != nullptr && part->Organ() != BodyOrgan::None && part->Organ() != BodyOrgan::Empty;
+    const bool organ =
+        part != nullptr && part->Organ() != BodyOrgan::None && part->Organ() != BodyOrgan::Empty;
     if (!organ || victim == nullptr || IsHealthy(*victim)) {
         interactable = target;
         return true;
@@ -247,9 +254,20 @@ bool AimDriver::FindHitTarget(InteractableObject*& interactable) const {
     return true;
 }
 
+Engine::Collider* AimDriver::HitTargetCollider() const {
+    InteractableObject* hit = nullptr;
+    return FindHitTarget(hit) && hit != nullptr ? hit->coll : nullptr;
+}
+
+Engine::Collider* AimDriver::TargetCollider() const {
+    InteractableObject* target = m_target.Get();
+    return target != nullptr ? target->coll : nullptr;
+}
+
 bool AimDriver::IsIgnored(const Hero* candidate) {
-    return candidate != nullptr && std::any_of(IgnoredHeroes.begin(), IgnoredHeroes.end(),
-                                               [candidate](const Engine::Ref<Hero>& h) { return h.Get() == candidate; });
+    return candidate != nullptr &&
+           std::any_of(IgnoredHeroes.begin(), IgnoredHeroes.end(),
+                       [candidate](const Engine::Ref<Hero>& h) { return h.Get() == candidate; });
 }
 
 bool AimDriver::AddToIgnored(Hero* candidate) {

@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+namespace Engine {
+class Collider;
+}
+
 namespace Vorn::Networking {
 class IPlayerData;
 }
@@ -56,6 +60,10 @@ public:
     /// What a starting punch or jump kick hits: the target, or the head of a standing enemy next to a
     /// downed one; false when there is nothing to hit.
     bool FindHitTarget(PhysicsUtility::InteractableObject*& interactable) const;
+    /// The collider a starting punch or jump kick flies at (that of the hit target), or null.
+    Engine::Collider* HitTargetCollider() const;
+    /// The collider of the current target, or null.
+    Engine::Collider* TargetCollider() const;
     /// One search now.
     void FindTargets();
 

@@ -6,10 +6,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "hero/AimDriver.h"
 #include "hero/BodyParts.h"
 #include "hero/CollisionEnterListener.h"
 #include "hero/Constants.h"
 #include "hero/DamageInfo.h"
+#include "hero/GrabAction.h"
+#include "hero/HeadbuttAction.h"
 #include "hero/Hero.h"
 #include "hero/PowerPunchAction.h"
 #include "hero/RagdollState.h"
@@ -97,12 +100,14 @@ bool BodyPartController::GroundCheckRaycast() {
                                     groundCheckDistance * scale, Constants::Layers::WalkableShifted());
 }
 
-void BodyPartController::GrabCheck(const Engine::Collision& /*collision*/) {
-    // Catching needs the hero's grab action to report grabbing and name its target; without that action
-    // a hand never catches (CatchTouched holds the rules once it does).
-    if (!grabCheck || hero.Get() == nullptr || hero.Get()->Movement.grabbing == nullptr) {
+void BodyPartController::GrabCheck(const Engine::Collision& collision) {
+    Hero* owner = hero.Get();
+    const GrabAction* grab = owner != nullptr ? owner->Movement.grabbing : nullptr;
+    if (!grabCheck || grab == nullptr || !grab->IsGrabbing.Value()) {
         return;
     }
+    const AimDriver* aim = owner->Targeting;
+    CatchTouched(collision, grab->grabTarget.Get(), aim != nullptr ? aim->Target() : nullptr);
 }
 
 bool BodyPartController::CatchTouched(const Engine::Collision& collision, const InteractableObject* grabTarget,
@@ -169,6 +174,11 @@ void BodyPartController::ReceiveDamage(const DamageInfo& info) {
     if (owner == nullptr || !owner->IsActive() || rigid == nullptr || owner->Status() == nullptr) {
         return;
     }
+    // A diving hero slides under whatever is thrown at it.
+    const HeadbuttAction* headbutt = owner->Movement.headbutting;
+    if (info.damageType == DamageType::ThrownObject && headbutt != nullptr && headbutt->dive.Value()) {
+        return;
+    }
     const std::uint8_t team = BodyParts::TeamOf(*owner);
     if (info.aggressor != nullptr && team != 0 && BodyParts::TeamOf(*info.aggressor) == team) {
         return;
@@ -201,7 +211,9 @@ void BodyPartController::ReceiveDamage(const DamageInfo& info) {
 
     const Engine::Vector3 strikerVelocity =
         striker != nullptr && striker->rigid != nullptr ? striker->rigid->velocity() : Engine::Vector3::zero;
-    if ((rigid->velocity() - strikerVelocity).SqrMagnitude() < DamageMinimumVelocitySquared) {
+    const float relativeSpeedSqr = info.impactSpeedSqr >= 0.0f ? info.impactSpeedSqr
+                                                                : (rigid->velocity() - strikerVelocity).SqrMagnitude();
+    if (relativeSpeedSqr < DamageMinimumVelocitySquared) {
         return;
     }
     const bool wasUnconscious = ragdoll != nullptr && ragdoll->State() == HeroState::Unconscious;

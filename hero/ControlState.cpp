@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "hero/AimDriver.h"
 #include "hero/BodyParts.h"
 #include "hero/Hero.h"
 #include "netplay/InputState.h"
@@ -50,8 +51,20 @@ void ControlState::FixedUpdate() {
 }
 
 void ControlState::UpdateLookDirection() {
-    // Without an aim target (or before auto-aim exists) the head follows the move direction.
-    lookDirection = Engine::Vector3::MoveTowards(lookDirection, direction, 0.04f);
+    using Engine::Vector3;
+    const PhysicsUtility::InteractableObject* target =
+        hero->Targeting != nullptr ? hero->Targeting->Target() : nullptr;
+    if (target == nullptr) {
+        lookDirection = Vector3::MoveTowards(lookDirection, direction, 0.04f);
+        return;
+    }
+    const BodyPart& head = Body().Head;
+    const Vector3 from = head.trans != nullptr ? head.trans->position() : hero->transform()->position();
+    const Vector3 d = target->transform()->position() - from;
+    // A target behind the hero is not looked at over the shoulder: the head keeps to the move direction.
+    const float angle = Vector3::Angle({direction.x, 0.0f, direction.z}, {d.x, 0.0f, d.z});
+    lookDirection = angle <= 160.0f ? Vector3::Lerp(lookDirection, Vector3::Normalize(d), 0.1f)
+                                    : Vector3::Lerp(lookDirection, direction, 0.04f);
 }
 
 } // namespace Vorn::Character

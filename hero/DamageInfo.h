@@ -52,6 +52,10 @@ struct DamageInfo {
     DamageFlags damageFlags = DamageFlags::None;
     PhysicsUtility::InteractableObject* aggressorInteractable = nullptr;
     float value = 0.0f;
+    /// The squared speed at which striker and victim met, when the contact knew it (a contact is reported
+    /// after the step that resolved it, when a thrown object and what it hit move together); below 0 when
+    /// not known.
+    float impactSpeedSqr = -1.0f;
 
     DamageInfo() = default;
     /// A hit whose value the caller computed (Supers, weapons).

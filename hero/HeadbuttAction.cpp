@@ -4,6 +4,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
+#include "hero/AimDriver.h"
 #include "hero/BodyPart.h"
 #include "hero/BodyPartController.h"
 #include "hero/ControlState.h"
@@ -41,8 +42,8 @@ HeadbuttAction::HeadbuttAction(Hero& owner) : RagdollAction(owner) {
 }
 
 Engine::Collider* HeadbuttAction::FindTarget() const {
-    // The aim driver is not part of the hero yet: every headbutt goes along the move direction.
-    return nullptr;
+    // The current target, followed step by step (no redirect: a headbutt may hit a downed enemy).
+    return hero->Targeting != nullptr ? hero->Targeting->TargetCollider() : nullptr;
 }
 
 void HeadbuttAction::Update() {

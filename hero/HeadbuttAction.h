@@ -34,6 +34,8 @@ public:
     static LungePush LungeStrength(bool onGround, float scale);
     /// The radius change allowed in one step: towards `target` by at most `maxDelta`.
     static float RadiusTowards(float current, float target, float maxDelta);
+    /// Where the head lunges now: at the centre of the aim target's collider, else along the move direction.
+    Engine::Vector3 Direction() const;
 
     ActionState dive;
     TrackableBool IsHeadbutting;
@@ -44,9 +46,8 @@ public:
     float headbuttRadius = 0.0f;
 
 private:
-    /// The aim driver's hit target, or null.
+    /// The aim driver's current target, or null.
     Engine::Collider* FindTarget() const;
-    Engine::Vector3 Direction() const;
     void Readying(const Engine::Vector3& dir, float s);
     void Lunge(const Engine::Vector3& dir);
     void GrowHead(float maxDelta);

@@ -9,10 +9,13 @@
 #include "hero/CostumeParts.h"
 #include "hero/DeadlyCollider.h"
 #include "hero/Hero.h"
+#include "hero/HeroBonesSnapshot.h"
 #include "hero/HeroPhysicsScaler.h"
 #include "hero/HeroPresentation.h"
 #include "hero/HeroSkinTarget.h"
+#include "hero/HeroSnapshotPlayer.h"
 #include "hero/HeroTransformSyncher.h"
+#include "hero/HeroVelocitySnapshotEffect.h"
 #include "hero/HostileCollider.h"
 #include "hero/HumanoidRagdollPreset.h"
 #include "hero/InteractableObject.h"
@@ -59,6 +62,9 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<CostumeMeshRendererModifier>();
     Engine::ComponentType::Of<CostumeParticleSystemModifier>();
     Engine::ComponentType::Of<CostumeSkinnedRendererModifier>();
+    Engine::ComponentType::Of<HeroBonesSnapshot>();
+    Engine::ComponentType::Of<HeroSnapshotPlayer>();
+    Engine::ComponentType::Of<HeroVelocitySnapshotEffect>();
 }
 
 } // namespace Vorn::Character

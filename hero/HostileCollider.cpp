@@ -10,6 +10,8 @@
 #include "hero/DamageableObject.h"
 #include "hero/Hero.h"
 
+#include <algorithm>
+
 namespace Vorn::Character {
 
 namespace {
@@ -48,18 +50,25 @@ void HostileCollider::RemoveSelf() {
     Destroy(this);
 }
 
-void HostileCollider::OnCollisionEnter(const Engine::Collision& collision) {
-    Strike(collision.transform);
+void HostileCollider::FixedUpdate() {
+    const PhysicsUtility::InteractableObject* thrown = io.Get();
+    preStepVelocity_ = thrown != nullptr && thrown->rigid != nullptr ? thrown->rigid->velocity() : Engine::Vector3::zero;
 }
 
-bool HostileCollider::Strike(Engine::Transform* touched) {
+void HostileCollider::OnCollisionEnter(const Engine::Collision& collision) {
+    Strike(collision.transform, collision.relativeVelocity);
+}
+
+bool HostileCollider::Strike(Engine::Transform* touched, std::optional<Engine::Vector3> relativeVelocity) {
     PhysicsUtility::InteractableObject* thrown = io.Get();
     Hero* thrower = owner.Get();
     // A throw whose thrower is gone has nobody to credit or to spare: it hurts nobody.
     if (!takeDamage || thrown == nullptr || thrower == nullptr) {
         return false;
     }
-    const float speedSqr = thrown->rigid != nullptr ? thrown->rigid->velocity().SqrMagnitude() : 0.0f;
+    const float speedSqr = thrown->rigid != nullptr
+                               ? std::max(thrown->rigid->velocity().SqrMagnitude(), preStepVelocity_.SqrMagnitude())
+                               : 0.0f;
     if (speedSqr < minVelocity * minVelocity) {
         return false;
     }
@@ -78,7 +87,10 @@ bool HostileCollider::Strike(Engine::Transform* touched) {
     if (last != harmedTargetTimestamps.end() && now - last->second < damageIntervalForSameTarget) {
         return false;
     }
-    const DamageInfo hit = DamageInfo::Create(thrower, damageType, DamageFlags::None, thrown);
+    DamageInfo hit = DamageInfo::Create(thrower, damageType, DamageFlags::None, thrown);
+    if (relativeVelocity.has_value()) {
+        hit.impactSpeedSqr = relativeVelocity->SqrMagnitude();
+    }
     victim->ReceiveDamage(hit);
     SharedUtility::Tools::SafeInvoke(OnTookDamage, this, hit);
     harmedTargetTimestamps[victim->groupId] = now;

@@ -5,9 +5,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "hero/DamageInfo.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 namespace Vorn::PhysicsUtility {
@@ -37,14 +39,19 @@ public:
     static HostileCollider* Create(Hero* ownerHero, PhysicsUtility::InteractableObject* target, DamageType dt,
                                    float minVelo, float delayedDestroyInSeconds);
 
-    /// A contact of the thrown object began with touched; true when it dealt a hit.
-    bool Strike(Engine::Transform* touched);
+    /// A contact of the thrown object began with touched; true when it dealt a hit. Contacts arrive after
+    /// the step that resolved them, so the speeds checked are the ones the two met with: the thrown
+    /// object's before that step and, when given, the contact's relative velocity.
+    bool Strike(Engine::Transform* touched, std::optional<Engine::Vector3> relativeVelocity = std::nullopt);
 
 protected:
+    void FixedUpdate() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
 private:
     void RemoveSelf();
+
+    Engine::Vector3 preStepVelocity_;
 };
 
 } // namespace Vorn::Character

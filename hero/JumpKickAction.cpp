@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/tools/Easing.h"
 #include "foundation/tools/ToolsInvoke.h"
+#include "hero/AimDriver.h"
 #include "hero/BodyPart.h"
 #include "hero/BodyPartController.h"
 #include "hero/ControlState.h"
@@ -37,8 +38,7 @@ void SetHarmfull(BodyPart& part, bool on) {
 } // namespace
 
 Engine::Collider* JumpKickAction::FindTarget() const {
-    // The aim driver is not part of the hero yet: every kick flies along the move direction.
-    return nullptr;
+    return hero->Targeting != nullptr ? hero->Targeting->HitTargetCollider() : nullptr;
 }
 
 void JumpKickAction::Update() {

@@ -7,6 +7,7 @@
 #include "hero/BodyPartController.h"
 #include "hero/ControlState.h"
 #include "hero/FallAction.h"
+#include "hero/GrabAction.h"
 #include "hero/HeadbuttAction.h"
 #include "hero/Hero.h"
 #include "hero/JumpAction.h"
@@ -45,6 +46,7 @@ void Movement::SetUp(Hero& owner) {
     walking = Append<WalkAction>(actions_, owner);
     jumping = Append<JumpAction>(actions_, owner);
     punching = Append<PunchAction>(actions_, owner);
+    grabbing = Append<GrabAction>(actions_, owner);
     falling = Append<FallAction>(actions_, owner);
     headbutting = Append<HeadbuttAction>(actions_, owner);
     OnModulesChanged();
@@ -145,6 +147,7 @@ void Movement::RemoveAction(RagdollAction* action) {
     jumping = action == static_cast<RagdollAction*>(jumping) ? nullptr : jumping;
     headbutting = action == static_cast<RagdollAction*>(headbutting) ? nullptr : headbutting;
     punching = action == static_cast<RagdollAction*>(punching) ? nullptr : punching;
+    grabbing = action == static_cast<RagdollAction*>(grabbing) ? nullptr : grabbing;
     auto found =
         std::find_if(actions_.begin(), actions_.end(),
                      [action](const std::unique_ptr<RagdollAction>& entry) { return entry.get() == action; });

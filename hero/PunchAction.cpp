@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/SphereCollider.h"
+#include "hero/AimDriver.h"
 #include "hero/BodyPart.h"
 #include "hero/BodyPartController.h"
 #include "hero/ControlState.h"
@@ -27,7 +28,8 @@ using Property = PhysicsUtility::InteractableObject::Property;
 
 void MarkHarmfull(BodyPart& hand, bool on) {
     if (hand.controller != nullptr) {
-        on ? hand.controller->AddProperty(Property::Harmfull) : hand.controller->RemoveProperty(Property::Harmfull);
+        on ? hand.controller->AddProperty(Property::Harmfull)
+           : hand.controller->RemoveProperty(Property::Harmfull);
     }
 }
 
@@ -44,7 +46,8 @@ PunchAction::PunchAction(Hero& owner) : RagdollBreakableAction(owner) {
     }
     IdleRadius();
     if (StatusHandler* status = owner.Status()) {
-        status->OnHealthStateChanged.Add(Engine::Action<HealthState>::Bind<&PunchAction::OnHealthStateChanged>(this));
+        status->OnHealthStateChanged.Add(
+            Engine::Action<HealthState>::Bind<&PunchAction::OnHealthStateChanged>(this));
         subscribed_ = true;
     }
 }
@@ -74,8 +77,7 @@ float PunchAction::IdleRadius() {
 }
 
 Engine::Collider* PunchAction::FindTarget() const {
-    // The aim driver is not part of the hero yet: every punch goes straight ahead.
-    return nullptr;
+    return hero->Targeting != nullptr ? hero->Targeting->HitTargetCollider() : nullptr;
 }
 
 void PunchAction::Update() {
@@ -159,9 +161,9 @@ void PunchAction::PunchPose() {
     MarkHarmfull(hand, true);
 
     const Engine::Collider* aimed = target.Get();
-    const Vector3 toward = aimed != nullptr ? aimed->bounds().center - hand.trans->position()
-                                            : shoulder.trans->position() + body.Breast.Forward() -
-                                                  hand.trans->position();
+    const Vector3 toward = aimed != nullptr
+                               ? aimed->bounds().center - hand.trans->position()
+                               : shoulder.trans->position() + body.Breast.Forward() - hand.trans->position();
     const Vector3 n = toward.Magnitude() < 1e-5f ? Vector3::zero : toward.Normalized();
     const float k = PushStrength(aimed != nullptr, body.scale);
     JumpPoses::Push(shoulder, n * (counterForceMultiplier * k));

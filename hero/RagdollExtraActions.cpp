@@ -7,6 +7,7 @@
 #include "hero/MovementModule.h"
 #include "hero/PowerPunchAction.h"
 #include "hero/ReviveTeammatesAction.h"
+#include "hero/ThrowAction.h"
 
 #include <algorithm>
 #include <array>
@@ -60,6 +61,9 @@ bool RagdollExtraActions::HasAction(const Hero& hero, const std::string& id) {
     if (id == "power_punch") {
         return hero.Movement.GetAction<PowerPunchAction>() != nullptr;
     }
+    if (id == "throw_objects") {
+        return hero.Movement.GetAction<ThrowAction>() != nullptr;
+    }
     return false;
 }
 
@@ -75,6 +79,9 @@ std::unique_ptr<RagdollAction> RagdollExtraActions::CreateAction(Hero& hero, con
     }
     if (id == "power_punch") {
         return std::make_unique<PowerPunchAction>(hero);
+    }
+    if (id == "throw_objects") {
+        return std::make_unique<ThrowAction>(hero);
     }
     if (!IsKnown(id)) {
         Engine::Debug::LogError("Ragdoll Action ID is invalid: " + id);

@@ -4,10 +4,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "hero/AimDriver.h"
 #include "hero/BodyPartController.h"
 #include "hero/BodyParts.h"
 #include "hero/Constants.h"
 #include "hero/ControlState.h"
+#include "hero/GrabAction.h"
 #include "hero/HeadbuttAction.h"
 #include "hero/Hero.h"
 #include "hero/Movement.h"
@@ -168,11 +170,14 @@ bool WalkAction::IsPunching() const {
 }
 
 bool WalkAction::GrabReaching() const {
-    return false;
+    const GrabAction* grab = movement->grabbing;
+    const BodyParts& body = Body();
+    return grab != nullptr && grab->IsGrabbing.Value() && grab->grabTarget.Get() != nullptr &&
+           !body.hasLeftGrabJoint && !body.hasRightGrabJoint;
 }
 
 bool WalkAction::AimHasTarget() const {
-    return false;
+    return hero->Targeting != nullptr && hero->Targeting->Target() != nullptr;
 }
 
 void WalkAction::StandStep() {

@@ -18,6 +18,7 @@
 #include "netcode/SyncClass.h"
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,7 @@ class NetworkCharacter;
 
 namespace Vorn::Gameplay {
 
+class AI_BehaviourBase;
 class PlayerData;
 class Team;
 struct SpawnAIDataProperties;
@@ -101,6 +103,8 @@ public:
     virtual void OnPlayerReady(PlayerData* player);
     virtual void OnPlayerConnectionChange(PlayerData* player);
     virtual void OnPlayerScoreChange(PlayerData* player, float score, float oldScore);
+    /// The mode's bot behaviour for a bot controller; the plain rules have none.
+    virtual std::shared_ptr<AI_BehaviourBase> CreateAIBehaviour() { return nullptr; }
 
     const Netcode::SyncClass* GetSyncClass() const override { return &Fields(); }
     static const Netcode::SyncClass& Fields();

@@ -47,9 +47,8 @@ bool NetworkServer::Listen(std::uint16_t port) {
     transport_.Simulation() = settings_.simulation;
     transport_.SetMaximumPacketSize(settings_.maxMessageSize);
     transport_.SetClock(Engine::Func<double>(&NetworkTime::LocalTime));
-    const std::size_t maxConnections =
-        settings_.maxConnections > 0 ? static_cast<std::size_t>(settings_.maxConnections) : 4095;
-    if (!transport_.Listen(port, maxConnections)) {
+    // ENet walks its whole peer table on every send and poll, so it holds only what can be taken.
+    if (!transport_.Listen(port, static_cast<std::size_t>(MaxConnections() + RefusalSlots))) {
         return false;
     }
     listening_ = true;
@@ -128,6 +127,10 @@ void NetworkServer::Shutdown() {
     if (ActiveServer() == this) {
         ActiveServer() = nullptr;
     }
+}
+
+int NetworkServer::MaxConnections() const {
+    return settings_.maxConnections > 0 ? settings_.maxConnections : DefaultMaxConnections;
 }
 
 NetworkConnectionToClient* NetworkServer::Connection(int connectionId) const {
@@ -231,21 +234,9 @@ void NetworkServer::ProcessLocalQueue() {
 
 void NetworkServer::OnTransportEvent(const TransportEvent& event) {
     switch (event.type) {
-    case TransportEventType::Connected: {
-        auto connection = std::make_unique<NetworkConnectionToClient>(*this, &transport_, event.connectionId);
-        connection->SetLastMessageTime(NetworkTime::LocalTime());
-        auto& added = *connection;
-        connections_[event.connectionId] = std::move(connection);
-        connected_.Invoke(added);
-        // A joining client first loads the server's current scene.
-        if (Connection(event.connectionId) != nullptr) {
-            SceneMessage scene;
-            scene.sceneName = SceneName();
-            scene.sceneChange = sceneChange_;
-            added.Send(scene, Transport::ReliableChannel);
-        }
+    case TransportEventType::Connected:
+        OnConnected(event.connectionId);
         break;
-    }
     case TransportEventType::Data:
         if (NetworkConnectionToClient* connection = Connection(event.connectionId)) {
             HandleData(*connection, event.data);
@@ -254,6 +245,30 @@ void NetworkServer::OnTransportEvent(const TransportEvent& event) {
     case TransportEventType::Disconnected:
         RemoveConnection(event.connectionId);
         break;
+    }
+}
+
+void NetworkServer::OnConnected(int connectionId) {
+    auto connection = std::make_unique<NetworkConnectionToClient>(*this, &transport_, connectionId);
+    connection->SetLastMessageTime(NetworkTime::LocalTime());
+    auto& added = *connection;
+    if (connections_.size() >= static_cast<std::size_t>(MaxConnections())) {
+        Engine::Debug::LogWarning("Refusing connection " + std::to_string(connectionId) +
+                                  ": the server is full");
+        DisconnectMessage message;
+        message.reason = "server full";
+        added.Send(message, Transport::ReliableChannel);
+        transport_.Disconnect(connectionId);
+        return;
+    }
+    connections_[connectionId] = std::move(connection);
+    connected_.Invoke(added);
+    // A joining client first loads the server's current scene.
+    if (Connection(connectionId) != nullptr) {
+        SceneMessage scene;
+        scene.sceneName = SceneName();
+        scene.sceneChange = sceneChange_;
+        added.Send(scene, Transport::ReliableChannel);
     }
 }
 

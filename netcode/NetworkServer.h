@@ -46,7 +46,14 @@ public:
     /// True when the process is a headless server: "-batchmode" or no graphics device.
     static bool IsHeadless();
 
+    /// Connections taken when the settings' maxConnections is 0.
+    static constexpr int DefaultMaxConnections = 64;
+    /// Peer slots beyond the limit: a client over it is told the server is full instead of timing out.
+    static constexpr int RefusalSlots = 8;
+
     NetworkSettings& Settings() { return settings_; }
+    /// The most connections taken at once, the host's own included.
+    int MaxConnections() const;
     /// Listens on the port (0: a free one, see Port). Refused when another server is active.
     bool Listen(std::uint16_t port);
     /// Closes every connection, destroys the spawned objects' server side and stops listening.
@@ -148,6 +155,7 @@ public:
 
 private:
     void OnTransportEvent(const TransportEvent& event);
+    void OnConnected(int connectionId);
     void HandleData(NetworkConnectionToClient& connection, std::span<const std::uint8_t> bytes);
     void ProcessLocalQueue();
     void RemoveConnection(int connectionId);
@@ -185,6 +193,8 @@ private:
     bool hooked_ = false;
     std::optional<std::pair<Engine::LoopPoint, int>> hookedPoint_;
     bool receiveInUpdate_ = true;
+    /// Scratch of SendDirtyState: the observers that take an object's shared delta.
+    std::vector<int> sharingObservers_;
     /// Lets deferred callbacks (scene loads) see whether this server still exists.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

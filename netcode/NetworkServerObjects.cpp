@@ -366,6 +366,9 @@ void NetworkServer::SendDirtyState() {
     auto state = NetworkWriterPool::Get();
     auto frame = NetworkWriterPool::Get();
     auto own = NetworkWriterPool::Get();
+    // Kept across objects, so the frame's payload and the list reuse their storage.
+    EntityStateMessage message;
+    std::vector<int>& sharing = sharingObservers_;
     for (auto it = spawned_.begin(); it != spawned_.end();) {
         NetworkIdentity* identity = it->second.Get();
         if (identity == nullptr) {
@@ -378,30 +381,36 @@ void NetworkServer::SendDirtyState() {
         if (mask == 0) {
             continue;
         }
-        EntityStateMessage message;
         message.netId = identity->netId();
         state->Reset();
         ObjectState::WriteDeltaParts(*identity, *state, mask);
-        message.payload = state->ToArray();
+        const auto shared = state->ToSpan();
+        message.payload.assign(shared.begin(), shared.end());
         frame->Reset();
         PackMessage(message, *frame);
         // The host's own client shares the instance; only remote observers need the bytes. One whose
-        // full state already held some of the changes gets its own delta without them.
+        // full state already held some of the changes gets its own delta without them; the others share
+        // one packet.
+        sharing.clear();
         for (int observer : identity->observers()) {
             NetworkConnectionToClient* connection = Connection(observer);
             if (connection == nullptr || !connection->isReady() || connection->IsLocal()) {
                 continue;
             }
             if (!ObjectState::NeedsOwnDelta(*identity, mask, observer)) {
-                connection->SendBytes(frame->ToSpan(), Transport::ReliableChannel);
+                sharing.push_back(observer);
                 continue;
             }
             state->Reset();
             ObjectState::WriteDeltaParts(*identity, *state, mask, observer);
-            message.payload = state->ToArray();
+            const auto bytes = state->ToSpan();
+            message.payload.assign(bytes.begin(), bytes.end());
             own->Reset();
             PackMessage(message, *own);
             connection->SendBytes(own->ToSpan(), Transport::ReliableChannel);
+        }
+        if (!sharing.empty()) {
+            transport_.Send(sharing, Transport::ReliableChannel, frame->ToSpan());
         }
         ObjectState::CompleteDelta(*identity, mask, now, defaultInterval);
     }

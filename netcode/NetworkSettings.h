@@ -33,7 +33,7 @@ struct NetworkSettings {
     std::string onlineScene;
     std::string defaultNetworkAddress = "localhost";
     std::uint16_t defaultPort = 7777;
-    /// 0: the transport's own limit.
+    /// Connections taken at once, the host's own included; 0: NetworkServer::DefaultMaxConnections.
     int maxConnections = 0;
     ProcessOrder ServerReceive = ProcessOrder::None;
     ProcessOrder ClientReceive = ProcessOrder::BeforeUpdate;

@@ -114,7 +114,7 @@ bool Transport::Connect(const std::string& address, std::uint16_t port) {
     }
     client_ = true;
     peer->data = reinterpret_cast<void*>(std::intptr_t{0});
-    peers_[0] = peer;
+    peers_.assign(1, {0, peer});
     randomState_ = simulation_.seed == 0 ? 1 : simulation_.seed;
     return true;
 }
@@ -159,8 +159,14 @@ void Transport::Stop() {
     ReleaseEnet();
 }
 
+std::vector<std::pair<int, ENetPeer*>>::const_iterator Transport::FindPeer(int connectionId) const {
+    const auto it = std::lower_bound(peers_.begin(), peers_.end(), connectionId,
+                                     [](const auto& entry, int id) { return entry.first < id; });
+    return it != peers_.end() && it->first == connectionId ? it : peers_.end();
+}
+
 ENetPeer* Transport::PeerOf(int connectionId) const {
-    const auto it = peers_.find(connectionId);
+    const auto it = FindPeer(connectionId);
     return it == peers_.end() ? nullptr : it->second;
 }
 
@@ -170,13 +176,14 @@ int Transport::Register(ENetPeer* peer) {
     }
     const int id = nextConnectionId_++;
     peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
-    peers_[id] = peer;
+    // Ids only grow, so the table stays sorted.
+    peers_.emplace_back(id, peer);
     return id;
 }
 
 void Transport::Forget(ENetPeer* peer) {
     const int id = IdOf(peer);
-    const auto it = peers_.find(id);
+    const auto it = FindPeer(id);
     if (it != peers_.end() && it->second == peer) {
         peers_.erase(it);
     }
@@ -205,12 +212,14 @@ bool Transport::SendNow(ENetPeer* peer, int channel, ENetPacket* packet) {
     return true;
 }
 
-bool Transport::Send(int connectionId, int channel, std::span<const std::uint8_t> bytes) {
+namespace {
+enet_uint32 PacketFlags(int channel) {
+    return channel == Transport::ReliableChannel ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
+}
+} // namespace
+
+bool Transport::CanSend(int channel, std::span<const std::uint8_t> bytes) const {
     if (host_ == nullptr || channel < 0 || channel >= ChannelCount) {
-        return false;
-    }
-    ENetPeer* peer = PeerOf(connectionId);
-    if (peer == nullptr) {
         return false;
     }
     if (bytes.size() > maximumPacketSize_) {
@@ -218,9 +227,57 @@ bool Transport::Send(int connectionId, int channel, std::span<const std::uint8_t
                                 " bytes is larger than the limit of " + std::to_string(maximumPacketSize_));
         return false;
     }
-    const enet_uint32 flags =
-        channel == ReliableChannel ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    return true;
+}
+
+bool Transport::Send(std::span<const int> connectionIds, int channel, std::span<const std::uint8_t> bytes) {
+    if (simulation_.enabled || connectionIds.size() == 1) {
+        bool all = true;
+        for (const int id : connectionIds) {
+            all = Send(id, channel, bytes) && all;
+        }
+        return all;
+    }
+    if (!CanSend(channel, bytes)) {
+        return false;
+    }
+    ENetPacket* packet = nullptr;
+    bool all = true;
+    for (const int id : connectionIds) {
+        ENetPeer* peer = PeerOf(id);
+        if (peer == nullptr) {
+            all = false;
+            continue;
+        }
+        if (packet == nullptr) {
+            packet = enet_packet_create(bytes.data(), bytes.size(), PacketFlags(channel));
+            if (packet == nullptr) {
+                return false;
+            }
+        }
+        // ENet counts the peers holding the packet and frees it after the last is done with it.
+        if (enet_peer_send(peer, static_cast<enet_uint8>(channel), packet) != 0) {
+            all = false;
+            continue;
+        }
+        ++counters_.packetsSent;
+        counters_.bytesSent += bytes.size();
+    }
+    if (packet != nullptr && packet->referenceCount == 0) {
+        enet_packet_destroy(packet);
+    }
+    return all;
+}
+
+bool Transport::Send(int connectionId, int channel, std::span<const std::uint8_t> bytes) {
+    if (!CanSend(channel, bytes)) {
+        return false;
+    }
+    ENetPeer* peer = PeerOf(connectionId);
+    if (peer == nullptr) {
+        return false;
+    }
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), PacketFlags(channel));
     if (packet == nullptr) {
         return false;
     }
@@ -252,7 +309,7 @@ void Transport::Disconnect(int connectionId) {
     if (holding) {
         // The simulated link still carries packets sent before the close (a last reason): the peer takes
         // no more sends and reports nothing more, and closes once they are out.
-        peers_.erase(connectionId);
+        peers_.erase(FindPeer(connectionId));
         draining_[connectionId] = peer;
         return;
     }

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 typedef struct _ENetHost ENetHost;
@@ -60,6 +61,9 @@ public:
 
     /// Queues bytes on a channel; false for an unknown connection or channel.
     bool Send(int connectionId, int channel, std::span<const std::uint8_t> bytes);
+    /// Queues the same bytes for several connections as one packet ENet shares between them (a copy each
+    /// while the link simulator is on); false when any of them was not sent.
+    bool Send(std::span<const int> connectionIds, int channel, std::span<const std::uint8_t> bytes);
     /// Closes a connection after what is queued for it has gone out, also what the link simulator still
     /// holds for it; no Disconnected event follows for it.
     void Disconnect(int connectionId);
@@ -86,11 +90,13 @@ private:
         ENetPacket* packet;
     };
 
+    std::vector<std::pair<int, ENetPeer*>>::const_iterator FindPeer(int connectionId) const;
     ENetPeer* PeerOf(int connectionId) const;
     void ApplyPacketLimit();
     int Register(ENetPeer* peer);
     void Forget(ENetPeer* peer);
     bool SendNow(ENetPeer* peer, int channel, ENetPacket* packet);
+    bool CanSend(int channel, std::span<const std::uint8_t> bytes) const;
     double Now() const;
     double NextRandom();
     void ReleaseHeld();
@@ -101,7 +107,8 @@ private:
     bool client_ = false;
     std::uint16_t localPort_ = 0;
     int nextConnectionId_ = 1;
-    std::unordered_map<int, ENetPeer*> peers_;
+    /// Open connections by id, sorted: a search here is on every send.
+    std::vector<std::pair<int, ENetPeer*>> peers_;
     std::vector<ENetPeer*> closing_;
     /// Closed connections whose simulated packets are still on their way.
     std::unordered_map<int, ENetPeer*> draining_;

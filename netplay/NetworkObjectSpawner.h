@@ -136,7 +136,7 @@ protected:
                                                      : interval);
     }
 
-private:
+    /// The next place by the spawn method; at least one spawn point is expected.
     const SpawnPoint& NextSpawnPoint() {
         const int count = static_cast<int>(spawnPoints.size());
         if (spawnMethod == SpawnMethod::Random) {

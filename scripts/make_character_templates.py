@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes one character template per hero of the backend catalog to assets/Resources/Prefabs/Characters/,
-and the ragdoll preset they share to assets/Resources/Prefabs/Characters/Presets/HeroRagdollPreset.json.
+the ragdoll preset they share to assets/Resources/Prefabs/Characters/Presets/HeroRagdollPreset.json, and
+each hero's afterimage template to assets/Resources/Prefabs/Characters/SnapshotEffect/<id>_snapshot.json.
 
 Every hero shares one body: the render skeleton below and the preset built on it. Run again from the
 repository root after heroes are added or the body changes; Presets/README.md says why each value is what
@@ -14,6 +15,7 @@ OUT = ROOT / "assets/Resources/Prefabs/Characters"
 PRESET = "Prefabs/Characters/Presets/HeroRagdollPreset"
 # Seconds between two pose messages of one hero to one client (bench/hero_pose_bench chose it).
 POSE_SEND_INTERVAL = 0.125
+SNAPSHOT_MATERIAL = "Prefabs/Characters/SnapshotEffect/SnapshotMaterial"
 
 # Render bones: name, parent, position relative to the parent bone (metres, the hero facing +Z, left -X).
 # Each bone sits at the joint its part turns about; the feet have no bone.
@@ -37,7 +39,7 @@ BONES = [
 ]
 
 
-def skeleton(first_id):
+def skeleton(first_id, bones=BONES):
     """The "bones" node with the bones nested as their parents say."""
     next_id = [first_id]
 
@@ -48,7 +50,7 @@ def skeleton(first_id):
     root = node("bones", (0, 0, 0))
     del root["position"]
     made = {}
-    for name, parent, position in BONES:
+    for name, parent, position in bones:
         made[name] = node(name, position)
         (made[parent]["children"] if parent else root["children"]).append(made[name])
     for item in [root, *made.values()]:
@@ -86,8 +88,29 @@ def template(hero_id):
             skin_target,
             {"id": 7, "type": "Vorn.Character.Hero", "fields": {"heroId": hero_id}},
             # After the hero: its set-up gives the syncher its hero before the syncher starts.
-            {"id": skin_target["id"] + 1, "type": "Vorn.Character.HeroTransformSyncher"}],
+            {"id": skin_target["id"] + 1, "type": "Vorn.Character.HeroTransformSyncher"},
+            {"id": 350, "type": "Vorn.Character.HeroSnapshotPlayer",
+             "fields": {"snapshotColor": {"color": "Snapshot"}}},
+            {"id": 351, "type": "Vorn.Character.HeroVelocitySnapshotEffect"}],
         "children": [bones]}}
+
+
+def snapshot_template(hero_id):
+    """The afterimage: the skinned body on the root with its fade, and the fourteen render bones (no
+    anchors) with the pelvis on the root, where posing puts it."""
+    bones = [(name, parent, (0, 0, 0) if parent is None else position)
+             for name, parent, position in BONES if not name.startswith("anchor")]
+    pelvis = skeleton(4, bones)["children"][0]
+    return {"template": {
+        "id": 1, "name": f"{hero_id}_snapshot", "active": False,
+        "components": [
+            {"id": 2, "type": "Engine.SkinnedMeshRenderer",
+             "fields": {"materials": [{"asset": SNAPSHOT_MATERIAL}]}},
+            {"id": 3, "type": "Vorn.UI.ColorTweenSequence", "fields": {"parameters": [
+                {"duration": 0.05, "from": [1, 1, 1, 0.5], "to": [0.2, 0.2, 0.2, 0.5]},
+                {"duration": 0.3, "from": [0.2, 0.2, 0.2, 0.5], "to": [0.2, 0.2, 0.2, 0]}]}},
+            {"id": 4, "type": "Vorn.Character.HeroBonesSnapshot"}],
+        "children": [pelvis]}}
 
 
 def capsule(center, radius, height, direction):
@@ -159,6 +182,9 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for hero_id in heroes:
         (OUT / f"{hero_id}.json").write_text(json.dumps(template(hero_id), indent=1) + "\n")
+        snapshot = OUT / "SnapshotEffect" / f"{hero_id}_snapshot.json"
+        snapshot.parent.mkdir(parents=True, exist_ok=True)
+        snapshot.write_text(json.dumps(snapshot_template(hero_id), indent=1) + "\n")
     preset_file = ROOT / "assets/Resources" / f"{PRESET}.json"
     preset_file.parent.mkdir(parents=True, exist_ok=True)
     preset_file.write_text(json.dumps(preset(), indent=1) + "\n")

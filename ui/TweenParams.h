@@ -5,6 +5,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 
+namespace Engine {
+class FieldTable;
+}
+
 namespace Vorn::UI {
 
 struct TweenParams {
@@ -22,6 +26,9 @@ struct TweenVector : TweenParams {
 struct TweenColor : TweenParams {
     Engine::Color from{1.0f, 1.0f, 1.0f, 0.0f};
     Engine::Color to{1.0f, 1.0f, 1.0f, 1.0f};
+
+    /// Timing and both colours (the ease keeps the library's default).
+    static const Engine::FieldTable& DesignerFields();
 };
 
 } // namespace Vorn::UI

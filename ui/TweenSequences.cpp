@@ -1,5 +1,6 @@
 #include "ui/TweenSequences.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -11,6 +12,26 @@ ColorTweenSequence& ColorTweenSequence::operator=(const ColorTweenSequence& othe
     materialIndex = other.materialIndex;
     materialProperty = other.materialProperty;
     return *this;
+}
+
+const Engine::FieldTable& TweenColor::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("duration", &TweenColor::duration)
+                                  .Field("delay", &TweenColor::delay)
+                                  .Field("from", &TweenColor::from)
+                                  .Field("to", &TweenColor::to);
+    return table;
+}
+
+const Engine::FieldTable& ColorTweenSequence::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("delay", &ColorTweenSequence::delay)
+                                  .Field("loops", &ColorTweenSequence::loops)
+                                  .Field("intervals", &ColorTweenSequence::intervals)
+                                  .Field("parameters", &ColorTweenSequence::parameters)
+                                  .Field("materialIndex", &ColorTweenSequence::materialIndex)
+                                  .Field("materialProperty", &ColorTweenSequence::materialProperty);
+    return table;
 }
 
 Engine::Tween ColorTweenSequence::CreateTween(const TweenColor& record) {

@@ -24,6 +24,9 @@ public:
 
     Engine::Tween CreateTween(const TweenColor& record) override;
 
+    /// The steps with their pauses, the restart delay, the loops and the animated colour.
+    static const Engine::FieldTable& DesignerFields();
+
 private:
     Engine::Ref<Engine::Renderer> Rednerer;
     Engine::Ref<Engine::UI::Graphic> UIGraphic;

@@ -10,6 +10,7 @@
 #include "match/MatchRegistration.h"
 #include "match/MatchSpawnables.h"
 #include "match/arena/ArenaTypes.h"
+#include "match/modes/brawl/BrawlRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "match/NetplayHooks.h"
 #include "netcode/NetworkSettingsAsset.h"
@@ -32,10 +33,12 @@ void RegisterGameTypes() {
     Character::RegisterHeroTypes();
     Gameplay::RegisterMatchTypes();
     Gameplay::RegisterArenaTypes();
+    Gameplay::RegisterBrawlTypes();
     Gameplay::RegisterBotTypes();
     Gameplay::RegisterPresentationTypes();
     Gameplay::InstallNetplayHooks();
     Gameplay::RegisterMatchSpawnables();
+    Gameplay::RegisterBrawlSpawnables();
     UI::RegisterLocalizationTypes();
     UI::RegisterUITypes();
     UI::RegisterSoundTypes();

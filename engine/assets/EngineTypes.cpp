@@ -32,6 +32,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -140,6 +141,10 @@ void RegisterRenderAndAudio() {
             .Property("spatialBlend", &AudioSource::spatialBlend, &AudioSource::SetSpatialBlend)
             .Property("minDistance", &AudioSource::minDistance, &AudioSource::SetMinDistance)
             .Property("maxDistance", &AudioSource::maxDistance, &AudioSource::SetMaxDistance);
+    static const auto renderer =
+        FieldTable().Property("materials", &Renderer::materialAssets, &Renderer::SetMaterialAssets);
+    ComponentType::AttachFields(ComponentType::Of<MeshRenderer>(), renderer);
+    ComponentType::AttachFields(ComponentType::Of<SkinnedMeshRenderer>(), renderer);
     ComponentType::AttachFields(ComponentType::Of<Camera>(), camera);
     ComponentType::AttachFields(ComponentType::Of<Light>(), light);
     ComponentType::AttachFields(ComponentType::Of<AudioSource>(), source);
@@ -170,6 +175,7 @@ void RegisterEngineTypes() {
                            UI::RectTransform, UI::ScrollRect, UI::Shadow, UI::Slider, UI::Text, UI::Toggle,
                            UI::ToggleGroup, UI::VerticalLayoutGroup>();
         AssetType::Of<TextAsset>();
+        AssetType::Of<MaterialAsset>();
         return true;
     }();
     (void)done;

@@ -6,8 +6,8 @@
 // its size, trigger flag or material take effect before the next step or query.
 
 #include "engine/core/Component.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/PhysicMaterial.h"
 
 #include <memory>

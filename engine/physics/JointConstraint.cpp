@@ -14,8 +14,89 @@ int JointConstraint::DriveRowCount() const {
     return static_cast<int>(drives.size()) + (slerp.active ? 3 : 0);
 }
 
+namespace {
+// The stops' row kinds in angularRows_.
+constexpr int LowStop = 1;
+constexpr int HighStop = 2;
+constexpr int Lock = 4;
+// How much faster than its stop allows an axis must not be moving for its stop row to be left out: the
+// other rows of the solve change the speed a little before the stop would take hold.
+constexpr btScalar StopSpeedMargin = 0.5f;
+} // namespace
+
+bool JointConstraint::Lean() const {
+    if (m_rotateOrder != RO_XYZ) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int linear = m_linearLimits.m_currentLimit[i];
+        if (m_linearLimits.m_enableMotor[i] || m_linearLimits.m_enableSpring[i] ||
+            (linear != 0 && linear != 3)) {
+            return false;
+        }
+        if (m_angularLimits[i].m_enableMotor || m_angularLimits[i].m_enableSpring) {
+            return false;
+        }
+    }
+    return true;
+}
+
+btScalar JointConstraint::StopError(int i, bool high, btScalar speed, btScalar fps) const {
+    const btRotationalLimitMotor2& limit = m_angularLimits[i];
+    const btScalar erp = limit.m_stopERP;
+    // As the six-degree constraint has it: the angle grows with A's turn against B's, and a stop
+    // reached faster than its error allows stops the axis dead, or bounces it.
+    btScalar error = -fps * erp * (high ? limit.m_currentLimitErrorHi : limit.m_currentLimitError);
+    if (limit.m_currentLimit == 3) {
+        return error;
+    }
+    const btScalar bounce = -limit.m_bounce * speed;
+    if (!high && error - speed * erp > 0 && bounce > error) {
+        error = bounce;
+    } else if (high && error - speed * erp < 0 && bounce < error) {
+        error = bounce;
+    }
+    return error;
+}
+
+void JointConstraint::LeanInfo1(btConstraintInfo1& info) {
+    info.m_numConstraintRows = 0;
+    info.nub = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (m_linearLimits.m_currentLimit[i] == 3) {
+            ++info.m_numConstraintRows;
+        }
+    }
+    const btVector3 spin = getRigidBodyA().getAngularVelocity() - getRigidBodyB().getAngularVelocity();
+    for (int i = 0; i < 3; ++i) {
+        testAngularLimitMotor(i);
+        int rows = 0;
+        const int kind = m_angularLimits[i].m_currentLimit;
+        if (kind == 3) {
+            rows = Lock;
+        } else if (kind == 4) {
+            const btScalar speed = spin.dot(getAxis(i));
+            if (speed < StopError(i, false, speed, stepFps) + StopSpeedMargin) {
+                rows |= LowStop;
+            }
+            if (speed > StopError(i, true, speed, stepFps) - StopSpeedMargin) {
+                rows |= HighStop;
+            }
+        }
+        angularRows_[i] = rows;
+        info.m_numConstraintRows +=
+            (rows & Lock ? 1 : 0) + (rows & LowStop ? 1 : 0) + (rows & HighStop ? 1 : 0);
+    }
+}
+
 void JointConstraint::getInfo1(btConstraintInfo1* info) {
-    btGeneric6DofSpring2Constraint::getInfo1(info);
+    calculateTransforms(); // also the limits' state, which Lean reads
+    lean_ = Lean();
+    if (lean_) {
+        LeanInfo1(*info);
+    } else {
+        btGeneric6DofSpring2Constraint::getInfo1(info);
+    }
     baseRows_ = info->m_numConstraintRows;
     info->m_numConstraintRows += DriveRowCount();
 }
@@ -43,8 +124,84 @@ void JointConstraint::AddRow(btConstraintInfo2& info, int row, const btVector3& 
     softRows_.push_back({row, 1 / (dt * gain)});
 }
 
+void JointConstraint::LinearLockRow(btConstraintInfo2& info, int row, int axis) {
+    const int at = row * info.rowskip;
+    const btVector3 direction = m_calculatedTransformA.getBasis().getColumn(axis);
+    btVector3 armA =
+        (m_calculatedTransformA.getOrigin() - getRigidBodyA().getCenterOfMassPosition()).cross(direction);
+    btVector3 armB =
+        (m_calculatedTransformB.getOrigin() - getRigidBodyB().getCenterOfMassPosition()).cross(direction);
+    if (m_hasStaticBody) {
+        // Against a static body the six-degree constraint shares the lever between the two anchors
+        // when both other turns are held.
+        auto held = [this](int i) {
+            const btRotationalLimitMotor2& limit = m_angularLimits[i];
+            constexpr btScalar threshold = 1.0e-3f;
+            return (limit.m_currentLimit == 3 &&
+                    (limit.m_currentLimitError < -threshold || limit.m_currentLimitError > threshold)) ||
+                   (limit.m_currentLimit == 4 &&
+                    (limit.m_currentLimitError < -threshold || limit.m_currentLimitErrorHi > threshold));
+        };
+        if (held((axis + 1) % 3) && held((axis + 2) % 3)) {
+            armA *= m_factA;
+            armB *= m_factB;
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        info.m_J1linearAxis[at + k] = direction[k];
+        info.m_J1angularAxis[at + k] = armA[k];
+        info.m_J2linearAxis[at + k] = -direction[k];
+        info.m_J2angularAxis[at + k] = -armB[k];
+    }
+    const int flags = m_flags >> (axis * BT_6DOF_FLAGS_AXIS_SHIFT2);
+    const btScalar erp = (flags & BT_6DOF_FLAGS_ERP_STOP2) ? m_linearLimits.m_stopERP[axis] : info.erp;
+    info.m_constraintError[at] = info.fps * erp * m_linearLimits.m_currentLimitError[axis];
+    info.m_lowerLimit[at] = -SIMD_INFINITY;
+    info.m_upperLimit[at] = SIMD_INFINITY;
+    info.cfm[at] = (flags & BT_6DOF_FLAGS_CFM_STOP2) ? m_linearLimits.m_stopCFM[axis] : info.cfm[0];
+}
+
+void JointConstraint::LeanInfo2(btConstraintInfo2& info) {
+    const btVector3 spin = getRigidBodyA().getAngularVelocity() - getRigidBodyB().getAngularVelocity();
+    int row = 0;
+    // Turns first, as the six-degree constraint orders them: the solve is steadier so.
+    for (int i = 0; i < 3; ++i) {
+        const int rows = angularRows_[i];
+        if (rows == 0) {
+            continue;
+        }
+        const btVector3 axis = getAxis(i);
+        const btScalar speed = spin.dot(axis);
+        const int flags = m_flags >> ((i + 3) * BT_6DOF_FLAGS_AXIS_SHIFT2);
+        const btScalar cfm = (flags & BT_6DOF_FLAGS_CFM_STOP2) ? m_angularLimits[i].m_stopCFM : info.cfm[0];
+        for (const int kind : {Lock, LowStop, HighStop}) {
+            if ((rows & kind) == 0) {
+                continue;
+            }
+            const int at = row++ * info.rowskip;
+            for (int k = 0; k < 3; ++k) {
+                info.m_J1angularAxis[at + k] = axis[k];
+                info.m_J2angularAxis[at + k] = -axis[k];
+            }
+            info.m_constraintError[at] = StopError(i, kind == HighStop, speed, info.fps);
+            info.m_lowerLimit[at] = kind == HighStop ? -SIMD_INFINITY : (kind == Lock ? -SIMD_INFINITY : 0);
+            info.m_upperLimit[at] = kind == LowStop ? SIMD_INFINITY : (kind == Lock ? SIMD_INFINITY : 0);
+            info.cfm[at] = cfm;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (m_linearLimits.m_currentLimit[i] == 3) {
+            LinearLockRow(info, row++, i);
+        }
+    }
+}
+
 void JointConstraint::getInfo2(btConstraintInfo2* info) {
-    btGeneric6DofSpring2Constraint::getInfo2(info); // also brings the frames' world transforms up to date
+    if (lean_) {
+        LeanInfo2(*info);
+    } else {
+        btGeneric6DofSpring2Constraint::getInfo2(info);
+    }
     softRows_.clear();
     if (info->fps <= 0) {
         return;

@@ -9,6 +9,12 @@
 // the speed after the step. So a drive is as stiff as its spring, and stiff drives on light bodies stay
 // stable. Bullet's solver does not take a joint row's softness into the row's own mass, so soft rows only
 // converge when their mixing stays below 1; DriveSolver sets them up as soft constraints properly.
+//
+// While no axis has a motor or a spring and no move is limited (the joints of a ragdoll), the locks and
+// limits are rows of our own: a locked axis one equality row, a free axis none, and a limited angular axis
+// only the stop it is at, past, or heading into faster than the stop would allow. The six-degree
+// constraint keeps two stop rows on every limited axis however far from its stops; the rows left out
+// here are those its solve would have left at zero impulse.
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
@@ -48,6 +54,8 @@ public:
 
     std::vector<DriveRow> drives;
     SlerpDriveRows slerp;
+    /// Steps per second of the coming step, for the stops' errors (set before each step).
+    btScalar stepFps = 50;
 
     /// A row (index among this constraint's rows) and its compliance, from the last getInfo2.
     struct SoftRow {
@@ -58,11 +66,21 @@ public:
 
 private:
     int DriveRowCount() const;
+    /// Whether the locks and limits can be the lean rows (no motors, springs or limited moves).
+    bool Lean() const;
+    void LeanInfo1(btConstraintInfo1& info);
+    void LeanInfo2(btConstraintInfo2& info);
+    /// The stop row of angular axis `i` at its low (`high` false) or high stop, or its lock; the row's error.
+    btScalar StopError(int i, bool high, btScalar speed, btScalar fps) const;
+    void LinearLockRow(btConstraintInfo2& info, int row, int axis);
     void AddRow(btConstraintInfo2& info, int row, const btVector3& linearA, const btVector3& angularA,
                 const btVector3& linearB, const btVector3& angularB, btScalar speed, btScalar gain,
                 btScalar maxForce);
 
     int baseRows_ = 0;
+    bool lean_ = false;
+    /// Per angular axis, from LeanInfo1: bit 0 the low stop's row, bit 1 the high stop's, 4 a lock.
+    int angularRows_[3] = {0, 0, 0};
     std::vector<SoftRow> softRows_;
 };
 

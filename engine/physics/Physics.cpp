@@ -354,7 +354,7 @@ void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     }
     const auto ia = a->GetInstanceID();
     const auto ib = b->GetInstanceID();
-    const std::pair<std::int32_t, std::int32_t> key{std::min(ia, ib), std::max(ia, ib)};
+    const std::uint64_t key = PhysicsWorld::IgnoreKey(ia, ib);
     auto& pairs = PhysicsWorld::Get().ignoredPairs;
     if (ignore) {
         pairs.insert(key);
@@ -369,7 +369,7 @@ bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) {
     }
     const auto ia = a->GetInstanceID();
     const auto ib = b->GetInstanceID();
-    return PhysicsWorld::Get().ignoredPairs.count({std::min(ia, ib), std::max(ia, ib)}) != 0;
+    return PhysicsWorld::Get().ignoredPairs.count(PhysicsWorld::IgnoreKey(ia, ib)) != 0;
 }
 
 void Physics::SyncTransforms() {

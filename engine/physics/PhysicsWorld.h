@@ -14,9 +14,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/JointTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -103,7 +104,14 @@ public:
 
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
-    std::set<std::pair<std::int32_t, std::int32_t>> ignoredPairs;
+    /// Pairs of colliders that never touch, by IgnoreKey of their instance ids; looked up for every pair
+    /// Bullet looks at, hence hashed.
+    std::unordered_set<std::uint64_t> ignoredPairs;
+    static std::uint64_t IgnoreKey(std::int32_t a, std::int32_t b) {
+        const auto low = static_cast<std::uint32_t>(std::min(a, b));
+        const auto high = static_cast<std::uint32_t>(std::max(a, b));
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    }
     float lastStepDt = 0.02f;
 
 private:

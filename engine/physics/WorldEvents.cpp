@@ -12,6 +12,9 @@
 #include "engine/physics/WorldBullet.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Engine::Detail {
 
@@ -134,8 +137,23 @@ void Deliver(const EventRecord& record, Phase phase) {
     raise(listenersB, forB);
 }
 
-bool SamePair(const EventRecord& x, const EventRecord& y) {
-    return x.a.Get() == y.a.Get() && x.b.Get() == y.b.Get();
+/// A pair of colliders as a key (its two live objects, in the record's order).
+struct PairKey {
+    const Collider* a;
+    const Collider* b;
+    bool operator==(const PairKey& other) const { return a == other.a && b == other.b; }
+};
+
+struct PairHash {
+    std::size_t operator()(const PairKey& key) const {
+        const auto a = reinterpret_cast<std::uintptr_t>(key.a);
+        const auto b = reinterpret_cast<std::uintptr_t>(key.b);
+        return std::hash<std::uintptr_t>()(a * 31u + b);
+    }
+};
+
+PairKey KeyOf(const EventRecord& record) {
+    return {record.a.Get(), record.b.Get()};
 }
 
 } // namespace
@@ -148,6 +166,8 @@ void PhysicsWorld::CollectAndDeliverEvents() {
         return body != nullptr ? body->stepStartVelocity_ : Vector3::zero;
     };
     std::vector<EventRecord> current;
+    // Each pair's record in `current`, which keeps the order pairs were first met in.
+    std::unordered_map<PairKey, std::size_t, PairHash> index;
     if (bullet_) {
         btDispatcher& dispatcher = *bullet_->world->getDispatcher();
         const int manifolds = dispatcher.getNumManifolds();
@@ -170,10 +190,8 @@ void PhysicsWorld::CollectAndDeliverEvents() {
                 const bool flip = c0->GetInstanceID() > c1->GetInstanceID();
                 Collider* a = flip ? c1 : c0;
                 Collider* b = flip ? c0 : c1;
-                auto at = std::find_if(current.begin(), current.end(), [&](const EventRecord& r) {
-                    return r.a.Get() == a && r.b.Get() == b;
-                });
-                if (at == current.end()) {
+                const auto [slot, added] = index.try_emplace(PairKey{a, b}, current.size());
+                if (added) {
                     EventRecord record;
                     record.a = a;
                     record.b = b;
@@ -181,8 +199,8 @@ void PhysicsWorld::CollectAndDeliverEvents() {
                     record.velocityA = StepVelocity(*a);
                     record.velocityB = StepVelocity(*b);
                     current.push_back(std::move(record));
-                    at = current.end() - 1;
                 }
+                EventRecord* at = &current[slot->second];
                 if (at->trigger) {
                     continue;
                 }
@@ -202,20 +220,20 @@ void PhysicsWorld::CollectAndDeliverEvents() {
             }
         }
     }
+    std::unordered_set<PairKey, PairHash> before;
+    for (const EventRecord& p : previous_) {
+        before.insert(KeyOf(p));
+    }
     std::vector<std::pair<const EventRecord*, Phase>> order;
     for (const EventRecord& r : current) {
-        const bool before = std::any_of(previous_.begin(), previous_.end(),
-                                        [&](const EventRecord& p) { return SamePair(p, r); });
-        order.emplace_back(&r, before ? Phase::Stay : Phase::Enter);
+        order.emplace_back(&r, before.count(KeyOf(r)) != 0 ? Phase::Stay : Phase::Enter);
     }
     std::vector<EventRecord> exits;
     for (const EventRecord& p : previous_) {
         if (p.a.Get() == nullptr || p.b.Get() == nullptr || !p.a->registered_ || !p.b->registered_) {
             continue; // a collider that left the simulation sends no exit
         }
-        const bool now =
-            std::any_of(current.begin(), current.end(), [&](const EventRecord& r) { return SamePair(p, r); });
-        if (!now) {
+        if (index.count(KeyOf(p)) == 0) {
             exits.push_back(p);
         }
     }

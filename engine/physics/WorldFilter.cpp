@@ -124,7 +124,7 @@ bool PhysicsWorld::PairAllowed(const Collider& a, const Collider& b) const {
     if (!ignoredPairs.empty()) {
         const auto ia = a.GetInstanceID();
         const auto ib = b.GetInstanceID();
-        if (ignoredPairs.count({std::min(ia, ib), std::max(ia, ib)}) != 0) {
+        if (ignoredPairs.count(IgnoreKey(ia, ib)) != 0) {
             return false;
         }
     }

@@ -204,6 +204,7 @@ void PhysicsWorld::PrepareDrives(float dt) {
         if (auto* c = static_cast<JointConstraint*>(joint->constraint_.get())) {
             const bool driven = !c->drives.empty() || c->slerp.active;
             c->setOverrideNumSolverIterations(driven ? iterations : -1);
+            c->stepFps = 1 / dt;
         }
     }
     // Drives are worked out by their rows in the solve (JointConstraint). Soft limits here: where the

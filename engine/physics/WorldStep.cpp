@@ -109,15 +109,20 @@ void PhysicsWorld::FollowChildColliders() {
         if (!body->inWorld_ || !body->compound_) {
             continue;
         }
-        const Transform& bt = *body->transform();
-        const btTransform inverse = ToBt(bt.position(), bt.rotation()).inverse();
-        const btTransform toCom(btQuaternion::getIdentity(), -ToBt(body->centerOfMass()));
         bool moved = false;
+        bool framed = false; // the body's frame is only needed for colliders on other objects
+        btTransform inverse;
         for (std::size_t i = 0; i < body->colliders_.size(); ++i) {
             Collider& c = *body->colliders_[i];
             if (c.gameObject() == body->gameObject()) {
                 continue;
             }
+            if (!framed) {
+                const Transform& bt = *body->transform();
+                inverse = ToBt(bt.position(), bt.rotation()).inverse();
+                framed = true;
+            }
+            const btTransform toCom(btQuaternion::getIdentity(), -ToBt(body->centerOfMass()));
             const btTransform local = inverse * ToBt(c.transform()->position(), c.transform()->rotation());
             const Vector3 p = FromBt(local.getOrigin());
             const Quaternion r = FromBt(local.getRotation());

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/NullRenderLog.h"
 
 namespace Engine {
@@ -58,6 +59,16 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
     NullRenderLog::Record("materials " + std::to_string(materials_.size()) + " on " + Label());
 }
 
+void Renderer::SetMaterialAssets(std::vector<Ref<MaterialAsset>> assets) {
+    materialAssets_ = std::move(assets);
+    std::vector<std::shared_ptr<Material>> materials;
+    materials.reserve(materialAssets_.size());
+    for (const auto& asset : materialAssets_) {
+        materials.push_back(asset ? asset->GetMaterial() : nullptr);
+    }
+    SetSharedMaterials(std::move(materials));
+}
+
 std::shared_ptr<Material>& Renderer::Own(std::size_t index) {
     auto& entry = materials_[index];
     if (!owned_[index] && entry) {
@@ -103,6 +114,7 @@ Renderer& Renderer::operator=(const Renderer& other) {
     // The copy refers to the original's materials and makes its own copies when asked.
     materials_ = other.materials_;
     owned_.assign(materials_.size(), false);
+    materialAssets_ = other.materialAssets_;
     return *this;
 }
 

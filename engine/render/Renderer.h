@@ -9,8 +9,9 @@
 // makes its own copies when asked. Changes are recorded by the null backend with the object's name.
 
 #include "engine/core/Component.h"
-#include "engine/math/Vector4.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Vector4.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,7 @@
 namespace Engine {
 
 class Material;
+class MaterialAsset;
 struct Matrix4x4;
 
 enum class ShadowCastingMode : std::int32_t { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
@@ -60,6 +62,10 @@ public:
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
     /// Replaces the list (its length too); the entries are taken as shared.
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    /// The material assets a file gave the renderer; setting them makes their materials the shared ones
+    /// (a missing asset leaves an empty slot).
+    const std::vector<Ref<MaterialAsset>>& materialAssets() const { return materialAssets_; }
+    void SetMaterialAssets(std::vector<Ref<MaterialAsset>> assets);
 
     /// This renderer's own copy of the first material (made on first use); null without materials.
     std::shared_ptr<Material> material();
@@ -91,6 +97,7 @@ private:
     std::string sortingLayerName_ = "Default";
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_; // per entry: this renderer's own copy
+    std::vector<Ref<MaterialAsset>> materialAssets_;
 };
 
 /// The axis-aligned box around `bounds` moved by `matrix`.

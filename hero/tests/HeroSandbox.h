@@ -52,17 +52,18 @@ public:
     bool ready = true;
     float attack = 10.0f;
     std::map<std::string, std::string> data;
-    /// The human's networked player, when a test gives the record one.
-    Networking::INetworkPlayer* netPlayer = nullptr;
+    /// A human's record names its networked player.
+    bool bot = true;
+    Networking::INetworkPlayer* player = nullptr;
 
     std::uint8_t ControllerId() const override { return controllerId; }
     void SetControllerId(std::uint8_t id) override { SetSyncVar<SandboxRecord>(controllerId, id, 1); }
-    bool IsBot() const override { return true; }
+    bool IsBot() const override { return bot; }
     std::string PlayerID() const override { return "p" + std::to_string(controllerId); }
     std::uint32_t NetworkId() const override { return netId(); }
     std::uint8_t TeamID() const override { return teamId; }
     std::uint16_t Hitpoints() const override { return 100; }
-    Networking::INetworkPlayer* NetPlayer() const override { return netPlayer; }
+    Networking::INetworkPlayer* NetPlayer() const override { return player; }
     void SetIsConnected(bool) override {}
     void SetCharacterDestroyTimestamp(float) override {}
     void NetworkDestroy() override { NetworkObject::NetworkDestroy(); }

@@ -9,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "hero/BodyParts.h"
 #include "hero/ChickenRegistry.h"
+#include "hero/GrabAction.h"
 #include "hero/HumanoidRagdollPreset.h"
 #include "hero/RagdollMaker.h"
 
@@ -191,6 +192,8 @@ protected:
         BodyWorld::SetUp();
         holder = HeroAt(1, 1, {0.0f, 0.0f, 0.0f});
         enemy = HeroAt(2, 2, {4.0f, 0.0f, 0.0f});
+        // The hands are driven by hand here: the grab would let go of everything while Lift is up.
+        holder->Movement.RemoveAction(holder->Movement.grabbing);
         BodyParts::OnJointAttached.Add([this](Hero*, HandSide side, InteractableObject* held) {
             attached.push_back({side, held});
         });

@@ -46,7 +46,7 @@ protected:
         record = SpawnRecord(1);
         Engine::GameObject* player = Engine::Instantiate(playerTemplate);
         server.Spawn(player, server.Connections()[0]);
-        record->netPlayer = player->GetComponent<PosePlayer>();
+        record->player = player->GetComponent<PosePlayer>();
         authority = SpawnHero(record);
         ASSERT_TRUE(FrameUntil([&] {
             Netcode::NetworkIdentity* copy =

@@ -1,23 +1,26 @@
-// A teammate standing beside a knocked-out hero brings it back on its feet; away from it, nobody does.
+// A punches B out; C, B's teammate with "revive_teammates", walks over and stands beside B until B is up.
+// A teammate who keeps away revives nobody.
 
-#include "BodyWorld.h"
-#include "hero/DamageInfo.h"
+#include "FightWorld.h"
+#include "hero/AimDriver.h"
+#include "hero/BodyPartController.h"
 #include "hero/RagdollExtraActions.h"
 #include "hero/RagdollState.h"
 #include "hero/StatusHandler.h"
 #include "netplay/MatchHooks.h"
+#include "netplay/NetworkCharacter.h"
 
 #include <gtest/gtest.h>
-
 
 namespace Vorn::Character {
 namespace {
 
-class ReviveSandboxTest : public Testing::BodyWorld {};
+class ReviveSandboxTest : public Testing::FightWorld {};
 
 TEST_F(ReviveSandboxTest, ATeammateBesideAKnockedOutHeroRevivesIt) {
     struct Case {
-        float reviverX;
+        const char* name;
+        bool walksOver;
         bool revived;
     };
     Networking::MatchHooks::Get().raiseOnHealthStateChange = [](Networking::NetworkCharacter& c,
@@ -27,17 +30,44 @@ TEST_F(ReviveSandboxTest, ATeammateBesideAKnockedOutHeroRevivesIt) {
     rules.reviveTeammatesDuration = 2.0f;
     rules.reviveTeammatesFreaquency = 0.1f;
     std::uint8_t id = 1;
-    for (const Case& row : {Case{0.7f, true}, Case{4.0f, false}}) {
-        const float z = 8.0f * static_cast<float>(id);
-        Hero* down = HeroAt(id++, 1, {0.0f, 0.0f, z});
-        // The knocked-out hero falls forwards (along +z) by about 1.3 m: the reviver stands beside its breast.
-        Hero* reviver = HeroAt(id++, 1, {row.reviverX, 0.0f, z + 1.3f});
+    for (const Case& c : {Case{"reviver keeps away", false, false}, Case{"reviver walks over", true, true}}) {
+        SCOPED_TRACE(c.name);
+        const float x = 4.0f * static_cast<float>(id);
+        Hero* a = HeroAt(id++, 1, {x, 0.0f, 0.0f});
+        Hero* b = HeroAt(id++, 2, {x, 0.0f, 0.45f});
+        // A knock-out blow flings its victim along the punch: the teammate waits further down that way.
+        Hero* reviver = HeroAt(id++, 2, {x + 1.5f, 0.0f, 8.0f});
         RagdollExtraActions::Create(*reviver, {"revive_teammates"});
-        Run(1.0f);
-        down->Status()->KnockOut(DamageInfo(nullptr, DamageType::KnockOutCollider, DamageFlags::None, 0.0f));
-        ASSERT_EQ(StateOf(down), HeroState::Unconscious);
-        Run(5.0f);
-        EXPECT_EQ(StateOf(down) != HeroState::Unconscious, row.revived) << row.reviverX;
+        auto* attackerRecord = static_cast<Testing::SandboxRecord*>(a->Character()->Data());
+        // One blow takes all of B's hit points.
+        attackerRecord->attack = 100.0f;
+        a->Config().critChance = Lumio::Shared::Models::PredictiveRandomEvent(0.0f, 0.0f);
+        Run(2.2f);
+        const auto* aimed = dynamic_cast<const BodyPartController*>(a->Targeting->Target());
+        ASSERT_TRUE(aimed != nullptr && aimed->hero.Get() == b);
+
+        knockOuts.clear();
+        PressHit(a);
+        Run(0.5f);
+        ASSERT_EQ(StateOf(b), HeroState::Unconscious);
+        ASSERT_EQ(knockOuts.size(), 1u);
+        EXPECT_EQ(knockOuts[0].aggressor, attackerRecord);
+
+        for (float t = 0.0f; t < 2.0f && b->Body.Pelvis.rigid->velocity().Magnitude() > 0.5f; t += Step) {
+            Frame();
+        }
+        if (c.walksOver) {
+            WalkTo(reviver, b->Body.Breast.trans->position(), 0.6f, 4.0f);
+            const float gap =
+                (reviver->Body.Breast.trans->position() - b->Body.Breast.trans->position()).Magnitude();
+            ASSERT_LT(gap, 1.5f) << "within reviving reach";
+        }
+        bool up = false;
+        for (float t = 0.0f; t < 4.0f && !up; t += Step) {
+            Frame();
+            up = StateOf(b) != HeroState::Unconscious;
+        }
+        EXPECT_EQ(up, c.revived);
         EXPECT_NE(StateOf(reviver), HeroState::Unconscious);
     }
 }

@@ -21,6 +21,7 @@
 #include "match/GameplaySettings.h"
 #include "match/MatchBackendManager.h"
 #include "match/MatchRegistration.h"
+#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
@@ -52,6 +53,7 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
+        RegisterBrawlTypes();
         RegisterBotTypes();
         // The arena holds the result screen's receiver too.
         RegisterPresentationTypes();

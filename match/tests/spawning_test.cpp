@@ -10,6 +10,7 @@
 #include "hero/StatusHandler.h"
 #include "match/BotDifficulty.h"
 #include "match/MatchRegistration.h"
+#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/Prefabs.h"
 #include "match/SpawnAIDataProperties.h"
 #include "models/SharedCatalog.h"
@@ -243,6 +244,7 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
+        RegisterBrawlTypes();
         Engine::Resources::SetRoot("assets/Resources");
     }
     PlayerData* Ready(const std::string& id, std::vector<Lumio::Shared::Models::InventoryHero> heroes) {

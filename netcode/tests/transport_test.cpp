@@ -124,6 +124,31 @@ TEST_F(TransportTest, MessagesReachTheirHandlersOnBothChannels) {
     EXPECT_EQ(atB.back().text, "to list");
 }
 
+TEST_F(TransportTest, OneBlockSentToSeveralConnectionsReachesEachOnceAndAnUnknownOneIsReported) {
+    const int idA = IdOf(a);
+    const int idB = IdOf(b);
+    for (int channel : {Transport::ReliableChannel, Transport::UnreliableChannel}) {
+        SCOPED_TRACE(channel);
+        atA.clear();
+        atB.clear();
+        ChatMessage m;
+        m.text = "shared";
+        m.number = channel;
+        NetworkWriter writer;
+        PackMessage(m, writer);
+        const std::uint64_t sentBefore = server.transport().Counters().packetsSent;
+        const std::vector<int> ids{idA, 999, idB};
+        EXPECT_FALSE(server.transport().Send(ids, channel, writer.ToSpan()));
+        EXPECT_EQ(server.transport().Counters().packetsSent, sentBefore + 2);
+        ASSERT_TRUE(StepUntil([&] { return atA.size() == 1 && atB.size() == 1; }));
+        StepFrames(5);
+        ASSERT_EQ(atA.size(), 1u);
+        ASSERT_EQ(atB.size(), 1u);
+        EXPECT_EQ(atA[0].text, "shared");
+        EXPECT_EQ(atB[0].number, channel);
+    }
+}
+
 TEST_F(TransportTest, ReceivedMessagesAreResetAfterTheirHandler) {
     std::vector<ChatMessage*> seen;
     server.RegisterHandler<ChatMessage>([&](NetworkConnectionToClient&, ChatMessage& m) {

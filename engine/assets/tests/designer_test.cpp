@@ -10,6 +10,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -176,6 +180,22 @@ TEST_F(DesignerTest, EngineComponentsReadTheirDesignerValues) {
     EXPECT_EQ(body->GetComponent<Light>()->intensity(), 2.5f);
     EXPECT_EQ(body->GetComponent<Light>()->color(), Color(4, 2, 1, 1));
     EXPECT_FALSE(body->GetComponent<Light>()->enabled());
+}
+
+TEST_F(DesignerTest, RenderersShareTheMaterialOfAMaterialAsset) {
+    GameObject* painted = Resources::Load<GameObject>("Prefabs/Painted");
+    ASSERT_NE(painted, nullptr) << ::testing::PrintToString(log.Lines());
+    GameObject* copy = Instantiate(painted);
+    const auto& skinned = copy->GetComponent<SkinnedMeshRenderer>()->sharedMaterials();
+    ASSERT_EQ(skinned.size(), 2u) << "an empty slot stays a slot";
+    ASSERT_NE(skinned[0], nullptr);
+    EXPECT_EQ(skinned[1], nullptr);
+    EXPECT_EQ(skinned[0]->name(), "Glass");
+    EXPECT_EQ(skinned[0]->shader()->name(), "Unlit/Transparent");
+    EXPECT_EQ(skinned[0]->GetColor("_Color"), Color(0.5f, 0.25f, 1.0f, 0.5f));
+    EXPECT_EQ(copy->GetComponentInChildren<MeshRenderer>()->sharedMaterial(), skinned[0])
+        << "one material per asset";
+    EXPECT_EQ(painted->GetComponent<SkinnedMeshRenderer>()->sharedMaterial(), skinned[0]);
 }
 
 TEST_F(DesignerTest, ATemplateNamingItselfIsRefused) {

@@ -1,0 +1,39 @@
+#pragma once
+// The match presentation's team colours as hero code reads them: a designer reference to one colour of
+// the active team-graphics preset, resolved per team index by the lookup the presentation installs at
+// start-up. Without a lookup (a headless server, or before the presentation starts) every reference
+// reads white. Main thread.
+
+#include "engine/math/Color.h"
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+class FieldTable;
+}
+
+namespace Vorn::Character {
+
+class TeamGraphics {
+public:
+    struct ColorReference {
+        /// The colour's name in the team-graphics preset.
+        std::string color;
+
+        Engine::Color Get(int teamIdx) const;
+
+        static const Engine::FieldTable& DesignerFields();
+    };
+
+    std::function<Engine::Color(const ColorReference& reference, int teamIdx)> lookup;
+
+    static TeamGraphics& Inst() {
+        static TeamGraphics graphics;
+        return graphics;
+    }
+    /// No lookup installed (tests).
+    static void Reset() { Inst() = TeamGraphics{}; }
+};
+
+} // namespace Vorn::Character

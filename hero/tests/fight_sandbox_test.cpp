@@ -1,0 +1,114 @@
+// Two heroes on the tuned preset: punches aimed by the aim driver land on the enemy in front, once per
+// punch, for the attacker's attack (three times as much on a critical hit), and a hazard the victim meets
+// shortly afterwards is the puncher's kill.
+
+#include "FightWorld.h"
+#include "engine/physics/BoxCollider.h"
+#include "hero/AimDriver.h"
+#include "hero/DamageInfo.h"
+#include "hero/DeadlyCollider.h"
+#include "hero/PunchAction.h"
+#include "hero/StatusHandler.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace Vorn::Character {
+namespace {
+
+using Lumio::Shared::Models::PredictiveRandomEvent;
+
+using Testing::Stance;
+
+class FightSandboxTest : public Testing::FightWorld {};
+
+TEST_F(FightSandboxTest, EachPunchAtAnEnemyInFrontTakesTheAttackOnce) {
+    struct Case {
+        const char* name;
+        PredictiveRandomEvent crit;
+        std::vector<float> hits;
+    };
+    // A chance of 1 draws a countdown of one: every second hit is critical.
+    const Case cases[] = {
+        {"no critical hits", PredictiveRandomEvent(0.0f, 0.0f), {10.0f, 10.0f, 10.0f}},
+        {"every second hit critical", PredictiveRandomEvent(1.0f, 1.0f), {10.0f, 30.0f, 10.0f}},
+    };
+    std::uint8_t id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float x = 4.0f * static_cast<float>(id);
+        Hero* attacker = HeroAt(id++, 1, {x, 0.0f, 0.0f});
+        Hero* victim = HeroAt(id++, 2, {x, 0.0f, 0.45f});
+        attacker->Config().critChance = c.crit;
+        attacker->Config().staminaConsumption = 1.0f;
+        // Past the driver's first search.
+        Run(2.2f);
+        ASSERT_NE(attacker->Targeting->Target(), nullptr);
+        const Stance attackerStance(attacker);
+        const Stance victimStance(victim);
+        std::vector<DamageInfo> hits;
+        victim->Status()->OnDamageReceived.Add(
+            [&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
+        const float before = victim->Status()->Health();
+
+        for (std::size_t i = 0; i < c.hits.size(); ++i) {
+            // Each punch from the same stance; the last blow has pushed both heroes about.
+            attackerStance.Restore();
+            victimStance.Restore();
+            Run(0.1f);
+            PressHit(attacker);
+            Run(0.5f);
+            ASSERT_EQ(hits.size(), i + 1) << "punch " << i;
+        }
+        float lost = 0.0f;
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            EXPECT_EQ(hits[i].damageType, i % 2 == 0 ? DamageType::RightPunch : DamageType::LeftPunch);
+            EXPECT_FLOAT_EQ(hits[i].value, c.hits[i]) << "hit " << i;
+            lost += c.hits[i];
+        }
+        EXPECT_FLOAT_EQ(before - victim->Status()->Health(), lost);
+    }
+}
+
+TEST_F(FightSandboxTest, AHazardShortlyAfterAPunchIsThePunchersKill) {
+    struct Case {
+        float secondsAfterThePunch;
+        bool credited;
+    };
+    std::uint8_t id = 1;
+    for (const Case& c : {Case{2.0f, true}, Case{4.0f, false}}) {
+        SCOPED_TRACE(c.secondsAfterThePunch);
+        const float x = 4.0f * static_cast<float>(id);
+        Hero* attacker = HeroAt(id++, 1, {x, 0.0f, 0.0f});
+        Hero* victim = HeroAt(id++, 2, {x, 0.0f, 0.45f});
+        attacker->Config().critChance = PredictiveRandomEvent(0.0f, 0.0f);
+        Run(2.2f);
+        std::vector<DamageInfo> hits;
+        victim->Status()->OnDamageReceived.Add(
+            [&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
+        PressHit(attacker);
+        for (int i = 0; i < 25 && hits.empty(); ++i) {
+            Frame();
+        }
+        ASSERT_EQ(hits.size(), 1u);
+        Run(c.secondsAfterThePunch - 0.2f);
+
+        // The ground under the victim turns deadly where it has come to rest.
+        Engine::GameObject* lava = Engine::GameObject::Create("lava");
+        lava->transform()->SetPosition(victim->Body.Pelvis.trans->position());
+        auto* box = lava->AddComponent<Engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({1.5f, 3.0f, 1.5f});
+        lava->AddComponent<DeadlyCollider>();
+        Run(0.2f);
+
+        EXPECT_EQ(victim->Status()->GetHealthState(), HealthState::Dead);
+        ASSERT_EQ(kills.size(), 1u);
+        EXPECT_EQ(kills[0].aggressor, c.credited ? attacker->Character()->Data() : nullptr);
+        kills.clear();
+        Engine::GameObject::Destroy(lava);
+    }
+}
+
+} // namespace
+} // namespace Vorn::Character

@@ -1,0 +1,90 @@
+// A throw by a human's hero asks that player's client, over loopback, to reset its input controls; a
+// bot's throw asks nobody.
+
+#include "HeroSandbox.h"
+#include "foundation/storage/LocalData.h"
+#include "hero/RagdollExtraActions.h"
+#include "hero/ThrowAction.h"
+#include "netplay/NetworkInput.h"
+#include "netplay/NetworkPlayer.h"
+#include "netplay/ServerInputManager.h"
+
+#include <gtest/gtest.h>
+
+namespace Vorn::Character {
+namespace {
+
+using Testing::HeroSandbox;
+
+class ThrowLoopbackTest : public HeroSandbox {
+protected:
+    void SetUp() override {
+        HeroSandbox::SetUp();
+        Game::LocalData::ResetCache();
+        Game::LocalData::SetPlayerID("p1");
+        playerTemplate = Engine::GameObject::CreateTemplate("Player");
+        playerTemplate->AddComponent<Netcode::NetworkIdentity>();
+        playerTemplate->AddComponent<Networking::NetworkInput>();
+        playerTemplate->AddComponent<Networking::NetworkPlayer>();
+        ASSERT_TRUE(Netcode::SpawnRegistry::Register("player", playerTemplate));
+        server.SetPlayerTemplate(playerTemplate);
+        Networking::ServerInputManager::Init();
+        Networking::MatchHooks::Get().isOnRoster = [](const std::string& id) { return id == "p1"; };
+        Networking::MatchHooks::Get().spawnPlayerData = [](Networking::NetworkPlayer&,
+                                                           const Networking::InitialPlayerDataSettings&) {};
+        Networking::MatchHooks::Get().resetClientInput = [this] { ++resets; };
+        client.addPlayerOnReady = true;
+        ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
+        ASSERT_TRUE(
+            FrameUntil([&] { return ServerPlayer() != nullptr && ServerPlayer()->PlayerID() == "p1"; }));
+    }
+    void TearDown() override {
+        Engine::Debug::Guarded([&] { client.Disconnect(); });
+        Game::LocalData::SetPlayerID(std::nullopt);
+        Game::LocalData::ResetCache();
+        HeroSandbox::TearDown();
+    }
+
+    static Networking::NetworkPlayer* ServerPlayer() {
+        for (Networking::NetworkPlayer* player : Networking::NetworkPlayer::Spawned) {
+            if (player->isServer()) {
+                return player;
+            }
+        }
+        return nullptr;
+    }
+    template <class F>
+    bool FrameUntil(F&& done, int frames = 300) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            Frame();
+        }
+        return done();
+    }
+
+    Netcode::NetworkClient client;
+    Engine::GameObject* playerTemplate = nullptr;
+    int resets = 0;
+};
+
+TEST_F(ThrowLoopbackTest, AHumansThrowResetsItsClientsInputAndABotsDoesNot) {
+    for (const bool human : {true, false}) {
+        SCOPED_TRACE(human ? "a human" : "a bot");
+        resets = 0;
+        Testing::SandboxRecord* record = SpawnRecord(human ? 1 : 2);
+        record->bot = !human;
+        // Even a bot's record naming a networked player asks nothing of its client.
+        record->player = ServerPlayer();
+        Hero* hero = SpawnHero(record);
+        RagdollExtraActions::Create(*hero, {"throw_objects"});
+        ThrowAction* throwing = hero->Movement.GetAction<ThrowAction>();
+        ASSERT_NE(throwing, nullptr);
+        throwing->IsThrowing.SetValue(true);
+        Run(0.2f);
+        EXPECT_EQ(resets, human ? 1 : 0);
+        throwing->StopThrowing();
+        Engine::Object::DestroyImmediate(hero->gameObject());
+    }
+}
+
+} // namespace
+} // namespace Vorn::Character

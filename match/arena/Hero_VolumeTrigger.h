@@ -1,0 +1,65 @@
+#pragma once
+// A hero presence volume: on the authority only, at its update frequency, it tests every live hero's
+// pelvis against a designer-shaped volume and keeps the heroes inside, raising enter, stay and exit once
+// per hero. No contact events are used, so the volume needs no collider. Disabling it forgets the heroes
+// inside without exit events; a destroyed hero leaves silently. Main thread.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/FieldTable.h"
+#include "engine/math/Vector3.h"
+#include "foundation/gameplay/GenericVolume.h"
+
+#include <vector>
+
+namespace Vorn::Character {
+class Hero;
+}
+
+namespace Vorn::Gameplay {
+
+class Hero_VolumeTrigger : public Engine::Behaviour {
+    ENGINE_TYPE("Vorn.Gameplay.Hero_VolumeTrigger")
+public:
+    using Hero = Character::Hero;
+
+    Hero_VolumeTrigger() = default;
+    /// A copy takes the designer's settings, no heroes and no handlers.
+    Hero_VolumeTrigger& operator=(const Hero_VolumeTrigger& other);
+
+    int updateFrequency = 30;
+    GenericVolume volume;
+    float onStayVolumeThickness = 0.0f;
+    /// In the order the heroes entered.
+    std::vector<Hero*> InsideVolume;
+    Engine::Event<Hero*> OnEnter;
+    Engine::Event<Hero*> OnStay;
+    Engine::Event<Hero*> OnExit;
+    float nextCheckTime = 0.0f;
+
+    bool Contains(const Hero* hero) const;
+
+    virtual void OnUpdate();
+    virtual void CheckOnStay();
+    virtual void CheckOnEnter();
+    virtual void OnVolumeEnter(Hero* hero);
+    virtual void OnVolumeStay(Hero* hero);
+    virtual void OnVolumeExit(Hero* hero);
+    virtual bool IsInside(const Hero& hero) const;
+    virtual bool IsInside(const Hero& hero, float radius, float thickness) const;
+    virtual bool IsInside(const Engine::Vector3& position) const;
+    virtual bool IsInside(const Engine::Vector3& position, float radius, float thickness) const;
+
+    static const Engine::FieldTable& DesignerFields();
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnHeroDestroyed(Hero* hero);
+};
+
+} // namespace Vorn::Gameplay

@@ -1,0 +1,102 @@
+// The brawl's designer files: the mode's manager template and its pickup read through the registered
+// types, and the brawl test arena loads with its walkable ground and both teams' spawn points.
+
+#include "bots/BotRegistration.h"
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/Application.h"
+#include "engine/core/Find.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Transform.h"
+#include "hero/HeroTypes.h"
+#include "match/GameplaySettings.h"
+#include "match/MatchRegistration.h"
+#include "match/SceneData.h"
+#include "match/arena/Hero_VolumeTrigger.h"
+#include "match/modes/brawl/BrawlModeEvents.h"
+#include "match/modes/brawl/BrawlModeManager.h"
+#include "match/modes/brawl/BrawlPointObject.h"
+#include "match/modes/brawl/BrawlPointObjectFX.h"
+#include "match/modes/brawl/BrawlRegistration.h"
+#include "netcode/NetworkSettingsAsset.h"
+#include "netplay/NetplayTypes.h"
+#include "netplay/NetworkSpawnPoint.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace Vorn::Gameplay {
+namespace {
+
+class BrawlContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::RegisterEngineTypes();
+        Netcode::RegisterNetcodeTypes();
+        Networking::RegisterNetplayTypes();
+        Character::RegisterHeroTypes();
+        RegisterMatchTypes();
+        RegisterBrawlTypes();
+        // The settings name the bot record template, whose snapshot type the bots register.
+        RegisterBotTypes();
+        Engine::Resources::SetRoot("assets/Resources");
+    }
+    Engine::Testing::EngineScope engine;
+};
+
+TEST_F(BrawlContentTest, TheBrawlPlaysItsOwnManagerWithItsPickup) {
+    Engine::Testing::LogCapture log;
+    const auto* settings = Engine::Resources::Load<GameplaySettings>("Settings/GameplaySettings");
+    ASSERT_NE(settings, nullptr);
+    const GameMode* brawl = nullptr;
+    for (const GameMode& mode : settings->allModes) {
+        brawl = mode.m_Settings.mode == GameplayMode::Brawl ? &mode : brawl;
+    }
+    ASSERT_NE(brawl, nullptr);
+    ASSERT_TRUE(brawl->modeManager);
+    const auto* manager = brawl->modeManager->GetComponent<BrawlModeManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NE(brawl->modeManager->GetComponent<BrawlModeEvents>(), nullptr);
+    EXPECT_EQ(manager->maxPointSpawnCountPerPlayer, 8);
+    EXPECT_EQ(manager->maxPointLifetime, 25.0f);
+
+    ASSERT_TRUE(manager->pointTemplate);
+    const BrawlPointObject* point = manager->pointTemplate.Get();
+    EXPECT_NE(point->GetComponent<Hero_VolumeTrigger>(), nullptr);
+    ASSERT_TRUE(point->effects);
+    // The presentation is a child of the pickup, as it expects.
+    EXPECT_EQ(point->effects->transform()->parent(), point->transform());
+    EXPECT_FLOAT_EQ(point->effects->heightCurve.Evaluate(0.5f), 1.0f);
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+}
+
+TEST_F(BrawlContentTest, TheBrawlArenaHasWalkableGroundAndBothTeamsSpawnPoints) {
+    Engine::Testing::LogCapture log;
+    Engine::SceneFiles::AddScene("BrawlArena", "assets/Scenes/BrawlArena.json");
+    Engine::SceneManager::LoadScene("BrawlArena");
+    Engine::Application::Step(0.02f);
+
+    ASSERT_TRUE(SceneData::HasInstanceCheck());
+    ASSERT_NE(SceneData::Inst()->Settings(), nullptr);
+    const SceneSettings& arena = *SceneData::Inst()->Settings();
+    EXPECT_EQ(arena.id, "BrawlArena");
+    EXPECT_EQ(arena.walkable.size(), 2u);
+    std::map<int, int> perTeam;
+    for (auto* point : Engine::FindObjectsOfType<Networking::NetworkSpawnPoint>()) {
+        for (int id : point->applicableIds) {
+            ++perTeam[id];
+        }
+        bool walkable = false;
+        for (const Engine::Bounds& box : arena.walkable) {
+            walkable = walkable || box.Contains(point->transform()->position() + Engine::Vector3(0.0f, 0.5f, 0.0f));
+        }
+        EXPECT_TRUE(walkable);
+    }
+    EXPECT_EQ(perTeam, (std::map<int, int>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+}
+
+} // namespace
+} // namespace Vorn::Gameplay
