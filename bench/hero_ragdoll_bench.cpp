@@ -11,6 +11,7 @@
 // per hero and step the physics step (simulation and contact callbacks) and the behaviours' own steps
 // (the movement modules with the heroes' status and body caches, and the server's work).
 
+#include "WalkingHeroes.h"
 #include "bench/PlainBulletArena.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -28,7 +29,6 @@
 #include "hero/BodyParts.h"
 #include "hero/HeroTypes.h"
 #include "hero/RagdollMaker.h"
-#include "hero/tests/HeroSandbox.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 
@@ -85,21 +85,8 @@ struct Zones {
     }
 };
 
-/// The repository folder holding assets/Resources, from the working folder up; empty when there is none.
-std::filesystem::path FindRoot() {
-    for (auto folder = std::filesystem::current_path(); !folder.empty(); folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / "assets/Resources")) {
-            return folder;
-        }
-        if (folder == folder.parent_path()) {
-            break;
-        }
-    }
-    return {};
-}
-
 void FindResources() {
-    if (const auto root = FindRoot(); !root.empty()) {
+    if (const auto root = BenchHeroes::FindRoot(); !root.empty()) {
         Resources::SetRoot((root / "assets/Resources").string());
     }
 }
@@ -290,60 +277,8 @@ struct Phases {
     }
 };
 
-/// Eight heroes of the sandbox in two rows of four, 1.5 m apart.
-class WalkingArena : public Vorn::Character::Testing::HeroSandbox {
-public:
-    bool Build() {
-        // The sandbox reads assets/ from the working folder.
-        const auto root = FindRoot();
-        if (root.empty()) {
-            return false;
-        }
-        std::filesystem::current_path(root);
-        Debug::SetConsoleOutput(false);
-        SetUp();
-        if (heroTemplate == nullptr) {
-            return false;
-        }
-        for (int r = 0; r < kRagdolls; ++r) {
-            Vorn::Character::Testing::SandboxRecord* record = SpawnRecord(static_cast<std::uint8_t>(r + 1));
-            GameObject* object = Instantiate(heroTemplate);
-            object->transform()->SetPosition(Vector3(-2.25f + (r % 4) * 1.5f, 0.0f, r < 4 ? 0.0f : 1.5f));
-            auto* character = object->GetComponent<Vorn::Networking::NetworkCharacter>();
-            character->IgnoreNetworkInput = true;
-            server.Spawn(object);
-            character->SetControllerID(record->controllerId);
-            heroes.push_back(object->GetComponent<Vorn::Character::Hero>());
-        }
-        Run(1.0f);
-        for (Vorn::Character::Hero* hero : heroes) {
-            if (!hero->IsReady()) {
-                return false;
-            }
-        }
-        return true;
-    }
-    ~WalkingArena() override { TearDown(); }
-
-    void Walk() {
-        // Slow circles keep them inside the arena and the stick always held.
-        for (std::size_t i = 0; i < heroes.size(); ++i) {
-            const float angle = elapsed * 0.5f + static_cast<float>(i);
-            heroes[i]->Input().move = Vector2(std::sin(angle), std::cos(angle));
-        }
-        elapsed += Step;
-        Frame();
-    }
-
-    std::vector<Vorn::Character::Hero*> heroes;
-
-private:
-    void TestBody() override {}
-    float elapsed = 0.0f;
-};
-
 void BM_WalkingHeroes(benchmark::State& state) {
-    WalkingArena arena;
+    BenchHeroes::WalkingArena arena;
     if (!arena.Build()) {
         state.SkipWithError("the heroes did not get ready");
         return;

@@ -8,6 +8,7 @@
 #include "hero/DamageInfo.h"
 #include "hero/HeroDressing.h"
 #include "hero/HeroMatchHooks.h"
+#include "hero/HeroTransformSyncher.h"
 #include "hero/RagdollMaker.h"
 #include "hero/RagdollExtraActions.h"
 #include "hero/StatusHandler.h"
@@ -86,10 +87,10 @@ void Hero::Start() {
         status_ = gameObject()->AddComponent<StatusHandler>();
     }
     status_->OnDamageReceived.Add(Engine::Action<Hero*, const DamageInfo&>::Bind<&Hero::ForwardDamage>(this));
-    RagdollMaker* maker = GetComponent<RagdollMaker>();
-    if (isActive_ && maker != nullptr) {
-        maker->CreateRagdoll();
+    if (HeroTransformSyncher* syncher = Syncher()) {
+        syncher->SetUp(*this);
     }
+    RagdollMaker* maker = GetComponent<RagdollMaker>();
     Refs.Setup(*this);
     if (isActive_) {
         Targeting = Engine::GameObject::Create("interactable_searcher")->AddComponent<AimDriver>();
@@ -219,6 +220,10 @@ void Hero::ForwardDamage(Hero* aggressor, const DamageInfo& damage) {
     report.type = static_cast<std::uint8_t>(damage.damageType);
     report.flags = static_cast<std::uint8_t>(damage.damageFlags);
     SharedUtility::Tools::SafeInvoke(damageReceived_, report);
+}
+
+HeroTransformSyncher* Hero::Syncher() const {
+    return GetComponent<HeroTransformSyncher>();
 }
 
 Networking::NetworkCharacter* Hero::Character() const {

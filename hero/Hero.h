@@ -27,6 +27,7 @@ class Transform;
 namespace Vorn::Character {
 
 class AimDriver;
+class HeroTransformSyncher;
 class StatusHandler;
 
 class Hero : public SharedUtility::MonoSpawnable<Hero>, public Networking::IHero {
@@ -45,6 +46,8 @@ public:
     Networking::Input::InputState& Input() override { return input_; }
     Engine::Event<const Networking::DamageReport&>& OnDamageReceived() override { return damageReceived_; }
     Networking::NetworkCharacter* Character() const override;
+    /// The pose replication of the render bones on the same object, or null.
+    HeroTransformSyncher* Syncher() const;
     std::optional<Engine::Vector3> PelvisPosition() const override { return BonePosition("pelvis_bone"); }
     /// World position of the breast bone of the render skeleton, when there is one.
     std::optional<Engine::Vector3> BreastPosition() const { return BonePosition("breast_bone"); }

@@ -10,15 +10,18 @@
 #include "hero/DeadlyCollider.h"
 #include "hero/Hero.h"
 #include "hero/HeroBonesSnapshot.h"
+#include "hero/HeroPhysicsScaler.h"
 #include "hero/HeroPresentation.h"
 #include "hero/HeroSkinTarget.h"
 #include "hero/HeroSnapshotPlayer.h"
+#include "hero/HeroTransformSyncher.h"
 #include "hero/HeroVelocitySnapshotEffect.h"
 #include "hero/HostileCollider.h"
 #include "hero/HumanoidRagdollPreset.h"
 #include "hero/InteractableObject.h"
 #include "hero/RagdollMaker.h"
 #include "hero/RedirectDamageToHeroBodyPart.h"
+#include "hero/RigPose.h"
 #include "hero/Skin.h"
 #include "hero/SkinElement.h"
 #include "hero/StatusHandler.h"
@@ -38,6 +41,9 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<BodyPartController>();
     Engine::ComponentType::Of<RedirectDamageToHeroBodyPart>();
     Engine::ComponentType::Of<RagdollMaker>();
+    Engine::ComponentType::Of<HeroTransformSyncher>();
+    Engine::ComponentType::Of<HeroPhysicsScaler>();
+    Engine::AssetType::Of<RigPose>();
     Engine::AssetType::Of<HumanoidRagdollPreset>();
     Engine::ComponentType::Of<Superpower>();
     Engine::ComponentType::Of<PlayerStatusUI>();

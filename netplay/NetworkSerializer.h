@@ -95,6 +95,11 @@ public:
     std::int64_t Tick() const { return tick_; }
     std::int64_t tickVersion() const { return timeline_.tickVersion(); }
     const std::map<int, ListenerSettings>& Listeners() const { return listeners_; }
+    /// On the authority: one listening connection's settings (its send interval may be tuned), or null.
+    ListenerSettings* Listener(int connectionId) {
+        const auto found = listeners_.find(connectionId);
+        return found != listeners_.end() ? &found->second : nullptr;
+    }
 
     /// On the authority: a remote listener is due.
     bool ShouldSendMessage() const {

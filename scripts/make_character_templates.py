@@ -13,6 +13,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 CATALOG = ROOT / "assets/backend/catalog.json"
 OUT = ROOT / "assets/Resources/Prefabs/Characters"
 PRESET = "Prefabs/Characters/Presets/HeroRagdollPreset"
+# Seconds between two pose messages of one hero to one client (bench/hero_pose_bench chose it).
+POSE_SEND_INTERVAL = 0.125
 SNAPSHOT_MATERIAL = "Prefabs/Characters/SnapshotEffect/SnapshotMaterial"
 
 # Render bones: name, parent, position relative to the parent bone (metres, the hero facing +Z, left -X).
@@ -79,11 +81,14 @@ def template(hero_id):
         "components": [
             {"id": 2, "type": "Netcode.NetworkIdentity"},
             {"id": 3, "type": "Vorn.Networking.NetworkCharacter"},
-            {"id": 4, "type": "Vorn.Networking.NetworkTransform"},
+            # README.md beside the templates says why the poses go out every 0.125 s.
+            {"id": 4, "type": "Vorn.Networking.NetworkTransform", "fields": {"m_SendInterval": POSE_SEND_INTERVAL}},
             {"id": 5, "type": "Vorn.Character.RagdollMaker", "fields": {"preset": {"asset": PRESET}}},
             {"id": 6, "type": "Vorn.Character.StatusHandler"},
             skin_target,
             {"id": 7, "type": "Vorn.Character.Hero", "fields": {"heroId": hero_id}},
+            # After the hero: its set-up gives the syncher its hero before the syncher starts.
+            {"id": skin_target["id"] + 1, "type": "Vorn.Character.HeroTransformSyncher"},
             {"id": 350, "type": "Vorn.Character.HeroSnapshotPlayer",
              "fields": {"snapshotColor": {"color": "Snapshot"}}},
             {"id": 351, "type": "Vorn.Character.HeroVelocitySnapshotEffect"}],

@@ -185,6 +185,24 @@ protected:
         clock += seconds;
         Engine::Application::Step(seconds);
     }
+    /// Frames until `done` holds, at most `frames` of them; whether it held.
+    template <class F>
+    bool FrameUntil(F&& done, int frames = 500) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) {
+                return true;
+            }
+            Frame();
+        }
+        return done();
+    }
+    /// Connects the client over loopback and frames until the server counts it as its one ready connection.
+    bool ConnectClient(Netcode::NetworkClient& client) {
+        return client.Connect("127.0.0.1", server.Port()) && FrameUntil([&] {
+            auto connections = server.Connections();
+            return client.isConnected() && connections.size() == 1 && connections[0]->isReady();
+        });
+    }
     void Run(float seconds) {
         const int frames = static_cast<int>(seconds / Step + 0.5f);
         for (int i = 0; i < frames; ++i) {

@@ -31,11 +31,7 @@ class HeroLoopbackTest : public HeroSandbox {
 protected:
     void SetUp() override {
         HeroSandbox::SetUp();
-        ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
-        ASSERT_TRUE(FrameUntil([&] {
-            auto connections = server.Connections();
-            return client.isConnected() && connections.size() == 1 && connections[0]->isReady();
-        }));
+        ASSERT_TRUE(ConnectClient(client));
         // The authority routes the connection's input to its player's controller.
         record = SpawnRecord(0);
         auto* playerObject = Engine::GameObject::Create("PlayerObject")->AddComponent<Netcode::NetworkIdentity>();
@@ -76,17 +72,6 @@ protected:
         Networking::ServerInputManager::PlayerDataOf = nullptr;
         Engine::VirtualInput::Reset();
         HeroSandbox::TearDown();
-    }
-
-    template <class F>
-    bool FrameUntil(F&& done, int frames = 500) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) {
-                return true;
-            }
-            Frame();
-        }
-        return done();
     }
 
     Netcode::NetworkClient client;
