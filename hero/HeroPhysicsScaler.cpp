@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "hero/BodyParts.h"
 #include "hero/Constants.h"
+#include "hero/GrabAction.h"
 #include "hero/Hero.h"
 #include "hero/HeroTransformSyncher.h"
 #include "hero/HumanoidRagdollPreset.h"
@@ -24,6 +25,24 @@
 namespace Vorn::Character {
 
 namespace {
+
+void ResetGrab(Character::Hero& hero) {
+    if (hero.Movement.grabbing != nullptr) {
+        hero.Movement.grabbing->Reset();
+    }
+}
+
+int GrabTargetGroup(const Character::Hero& hero) {
+    const Character::GrabAction* grab = hero.Movement.grabbing;
+    return grab != nullptr && grab->grabTarget ? grab->grabTarget->groupId : 0;
+}
+
+void DelayGrab(Character::Hero& hero, float until) {
+    if (hero.Movement.grabbing != nullptr) {
+        hero.Movement.grabbing->DelayUntil(until);
+    }
+}
+
 
 /// The shortest text that reads back as the value (1.5 gives "1.5").
 std::string Text(float value) {
@@ -189,13 +208,15 @@ void HeroPhysicsScaler::ScaleBody(float scale, const Engine::Vector3& pelvisPos)
         Engine::Debug::LogError("Hero already has that body applied");
         return;
     }
-    if (grabHooks.reset) {
-        grabHooks.reset(*hero);
-        const int group = hero->transform()->GetInstanceID();
-        for (Character::Hero* other : Character::Hero::Spawned) {
-            if (other != hero && grabHooks.targetGroup && grabHooks.targetGroup(*other) == group) {
-                grabHooks.reset(*other);
-            }
+    // Joints to the old body would hold on to parts that are switched off: the hero and everyone
+    // holding it let go.
+    const auto reset = grabHooks.reset ? grabHooks.reset : ResetGrab;
+    const auto targetGroup = grabHooks.targetGroup ? grabHooks.targetGroup : GrabTargetGroup;
+    reset(*hero);
+    const int group = hero->transform()->GetInstanceID();
+    for (Character::Hero* other : Character::Hero::Spawned) {
+        if (other != hero && targetGroup(*other) == group) {
+            reset(*other);
         }
     }
     BodyParts& current = hero->Body;
@@ -224,8 +245,8 @@ void HeroPhysicsScaler::ScaleBody(float scale, const Engine::Vector3& pelvisPos)
     SetActive(current, true);
     const float now = Engine::Time::time();
     hero->Movement.disableUntil = std::max(hero->Movement.disableUntil, now + 0.1f);
-    if (s < previousScale && grabHooks.delayUntil) {
-        grabHooks.delayUntil(*hero, now + 0.2f);
+    if (s < previousScale) {
+        (grabHooks.delayUntil ? grabHooks.delayUntil : DelayGrab)(*hero, now + 0.2f);
     }
 }
 

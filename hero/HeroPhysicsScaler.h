@@ -30,8 +30,8 @@ class RigPreset;
 class HeroPhysicsScaler : public SharedUtility::MonoSpawnable<HeroPhysicsScaler> {
     ENGINE_TYPE("Vorn.Character.HeroPhysicsScaler")
 public:
-    /// What a swap needs of the heroes' grab action; the grab action installs these when it lands.
-    /// Unset, nothing is reset or delayed.
+    /// What a swap needs of the heroes' grab action. Unset, the hero's own grab action serves; tests set
+    /// them to watch the calls.
     struct GrabHooks {
         /// Lets go of whatever the hero's grab holds or aims at.
         std::function<void(Character::Hero&)> reset;
