@@ -3,7 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "foundation/tools/ToolsSearch.h"
+#include "hero/Constants.h"
 #include "hero/Hero.h"
+#include "hero/HeroTransformSyncher.h"
+
+#include <algorithm>
 
 namespace Vorn::Character {
 
@@ -12,10 +16,12 @@ float HeroRenderBones::Scale() const {
 }
 
 const std::array<std::string_view, HeroRenderBones::Count>& HeroRenderBones::Names() {
-    static constexpr std::array<std::string_view, Count> names{
-        "pelvis_bone",    "left_femur_bone",     "left_knee_bone", "right_femur_bone",   "right_knee_bone",
-        "middle_bone",    "breast_bone",         "head_bone",      "left_shoulder_bone", "left_arm_bone",
-        "left_hand_bone", "right_shoulder_bone", "right_arm_bone", "right_hand_bone"};
+    // The hero's bone list starts with these fourteen, in rig order.
+    static const std::array<std::string_view, Count> names = [] {
+        std::array<std::string_view, Count> first{};
+        std::copy_n(Constants::HeroParts::Bones.begin(), Count, first.begin());
+        return first;
+    }();
     return names;
 }
 
@@ -36,6 +42,16 @@ std::optional<HeroRenderBones> HeroRenderBones::Find(Engine::Transform* bonesRoo
 }
 
 std::optional<HeroRenderBones> HeroRenderBones::Of(const Hero& hero) {
+    // The syncher's rig follows a replaced skeleton; the hero's own "bones" serve until it has one.
+    if (const HeroTransformSyncher* syncher = hero.Syncher(); syncher != nullptr && syncher->RenderRig) {
+        HeroRenderBones bones;
+        bones.bonesRoot = syncher->RenderRig->bonesRoot.Get();
+        const auto all = syncher->RenderRig->All();
+        std::copy(all.begin(), all.end(), bones.All.begin());
+        if (bones.bonesRoot != nullptr && std::ranges::find(bones.All, nullptr) == bones.All.end()) {
+            return bones;
+        }
+    }
     return Find(hero.transform()->Find("bones"));
 }
 
