@@ -10,6 +10,7 @@
 #include "match/MatchRegistration.h"
 #include "match/MatchSpawnables.h"
 #include "match/arena/ArenaTypes.h"
+#include "match/modes/crown/CrownTypes.h"
 #include "presentation/PresentationRegistration.h"
 #include "match/NetplayHooks.h"
 #include "netcode/NetworkSettingsAsset.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     Character::RegisterHeroTypes();
     Gameplay::RegisterMatchTypes();
     Gameplay::RegisterArenaTypes();
+    Gameplay::RegisterCrownTypes();
     Gameplay::RegisterBotTypes();
     Gameplay::RegisterPresentationTypes();
     Gameplay::InstallNetplayHooks();

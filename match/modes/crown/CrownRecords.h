@@ -1,0 +1,18 @@
+#pragma once
+// Player records as one peer sees them: a process may hold the authority's copies and a client's copies
+// of the same records (a test, a phone host's remote view), which share their network ids.
+
+#include <cstdint>
+
+namespace Netcode {
+class NetworkBehaviour;
+}
+
+namespace Vorn::Gameplay {
+
+class PlayerData;
+
+/// The record with this network id on the same side as `peer`; null for 0 or an id without record.
+PlayerData* RecordOnPeer(const Netcode::NetworkBehaviour& peer, std::uint32_t netId);
+
+} // namespace Vorn::Gameplay
