@@ -66,14 +66,20 @@ protected:
         MatchWorld::TearDown();
     }
 
-    /// A spawned record with a controller id, human or bot.
+    /// A spawned ready record with a controller id, human or bot (the hero waits for a ready record).
     PlayerData* Player(std::uint8_t controller, bool bot = false) {
         Engine::GameObject* object = Engine::Instantiate(recordTemplate);
-        object->GetComponent<FixedBackend>()->bot = bot;
+        auto* backend = object->GetComponent<FixedBackend>();
+        backend->heroes = {OwnedHero("h_a", 1, 10)};
+        backend->bot = bot;
         server.Spawn(object);
         auto* record = object->GetComponent<PlayerData>();
+        record->SetTicketID(std::string());
+        record->SetHeroId("h_a");
         record->SetControllerID(controller);
         record->SetTeamID(controller);
+        record->SetPlayerID("p" + std::to_string(controller));
+        record->SetIsConnected(true);
         return record;
     }
 
@@ -84,12 +90,15 @@ protected:
         Engine::Transform* head;     // the part that touches crowns
         Engine::Transform* headBone; // the render skeleton's head
     };
-    /// A hero standing at x, z with its head part at 1.6 m; its record is spawned.
+    /// A hero standing at x, z with its head part at 1.6 m; its record is spawned and ready.
     Body Hero(std::uint8_t controller, float x, float z = 0.0f, bool bot = false) {
         PlayerData* record = Player(controller, bot);
         Engine::GameObject* object = Engine::GameObject::Create("hero " + std::to_string(controller));
         object->transform()->SetPosition({x, 0.0f, z});
         Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
+        // The match keeps a hero whose breast is inside the arena.
+        Engine::GameObject* breast = Engine::GameObject::Create("breast_bone", bones->transform());
+        breast->transform()->SetPosition({x, 1.3f, z});
         Engine::GameObject* bone = Engine::GameObject::Create("head_bone", bones->transform());
         bone->transform()->SetPosition({x, 1.7f, z});
         auto* hero = object->AddComponent<Character::Hero>();
