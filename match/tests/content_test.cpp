@@ -26,6 +26,7 @@
 #include "match/PlayerData.h"
 #include "match/Prefabs.h"
 #include "match/SceneData.h"
+#include "match/modes/crown/CrownTypes.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
@@ -52,6 +53,7 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
+        RegisterCrownTypes();
         RegisterBotTypes();
         // The arena holds the result screen's receiver too.
         RegisterPresentationTypes();

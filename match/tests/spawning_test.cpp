@@ -12,6 +12,7 @@
 #include "match/MatchRegistration.h"
 #include "match/Prefabs.h"
 #include "match/SpawnAIDataProperties.h"
+#include "match/modes/crown/CrownTypes.h"
 #include "models/SharedCatalog.h"
 #include "models/tests/catalog_fixture.h"
 #include "netcode/NetworkSettingsAsset.h"
@@ -243,6 +244,7 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
+        RegisterCrownTypes();
         Engine::Resources::SetRoot("assets/Resources");
     }
     PlayerData* Ready(const std::string& id, std::vector<Lumio::Shared::Models::InventoryHero> heroes) {

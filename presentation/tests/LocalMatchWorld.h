@@ -17,6 +17,7 @@
 #include "hero/HeroTypes.h"
 #include "match/MatchRegistration.h"
 #include "match/NetplayHooks.h"
+#include "match/modes/crown/CrownTypes.h"
 #include "netcode/NetworkManager.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/GameServerConnector.h"
@@ -44,6 +45,7 @@ inline void PrepareLocalMatch() {
     Networking::RegisterNetplayTypes();
     Character::RegisterHeroTypes();
     RegisterMatchTypes();
+    RegisterCrownTypes();
     RegisterBotTypes();
     RegisterPresentationTypes();
     Networking::RegisterOnlineTypes();

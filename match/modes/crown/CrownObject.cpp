@@ -236,8 +236,9 @@ void CrownObject::PlaceFree() {
         return;
     }
     Engine::RaycastHit hit;
+    // Triggers (other crowns, volumes) are no ground.
     if (!Engine::Physics::Raycast(transform()->position(), Engine::Vector3::down, hit, GroundRayLength,
-                                  walkableLayers)) {
+                                  walkableLayers, Engine::QueryTriggerInteraction::Ignore)) {
         NetworkDestroy();
         return;
     }
