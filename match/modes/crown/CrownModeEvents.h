@@ -22,7 +22,8 @@ public:
 
     /// Resolves both ids to records on the crown's peer (null for 0 or an id without record), raises the
     /// event, then tells the hero skins.
-    static void RaiseOnCrownOwnerChanged(std::uint32_t newOwnerId, std::uint32_t oldOwnerId, CrownObject* crown);
+    static void RaiseOnCrownOwnerChanged(std::uint32_t newOwnerId, std::uint32_t oldOwnerId,
+                                         CrownObject* crown);
 
     /// The hub of the loaded scene, searched on first access; logs and gives null when there is none.
     static CrownModeEvents* Instance();

@@ -43,8 +43,8 @@ void CrownModeManager::Awake() {
     if (!listening_) {
         listening_ = true;
         CrownModeEvents::OnCrownOwnerChanged.Add(
-            Engine::Action<PlayerData*, PlayerData*, CrownObject*>::Bind<&CrownModeManager::OnCrownOwnerChanged>(
-                this));
+            Engine::Action<PlayerData*, PlayerData*,
+                           CrownObject*>::Bind<&CrownModeManager::OnCrownOwnerChanged>(this));
     }
 }
 
@@ -53,8 +53,8 @@ void CrownModeManager::OnDestroy() {
     if (listening_) {
         listening_ = false;
         CrownModeEvents::OnCrownOwnerChanged.Remove(
-            Engine::Action<PlayerData*, PlayerData*, CrownObject*>::Bind<&CrownModeManager::OnCrownOwnerChanged>(
-                this));
+            Engine::Action<PlayerData*, PlayerData*,
+                           CrownObject*>::Bind<&CrownModeManager::OnCrownOwnerChanged>(this));
     }
     if (SceneData::HasInstanceCheck()) {
         StopSpawner();
@@ -121,14 +121,15 @@ void CrownModeManager::OnCrownOwnerChanged(PlayerData* owner, PlayerData*, Crown
         for (const CrownObject* live : CrownObject::Spawned) {
             wears = wears || (recordId != 0 && live->isServer() && live->OwnerId() == recordId);
         }
-        const float factor =
-            !wears ? 1.0f : character->IsAI() ? crownOwnerAISpeedMultiplier : crownOwnerSpeedMultiplier;
+        const float factor = !wears              ? 1.0f
+                             : character->IsAI() ? crownOwnerAISpeedMultiplier
+                                                 : crownOwnerSpeedMultiplier;
         walk->WalkSpeedMultiplier.Set(SpeedKey, factor);
     }
-    if (owner == nullptr || !owner->HasCharacter() || (owner->Backend() != nullptr && owner->Backend()->IsAI())) {
+    if (owner == nullptr || (owner->Backend() != nullptr && owner->Backend()->IsAI())) {
         return;
     }
-    Networking::NetworkCharacter* character = owner->Character();
+    Networking::NetworkCharacter* character = CharacterOnPeer(*this, *owner);
     auto* hero = character != nullptr ? character->GetComponent<Character::Hero>() : nullptr;
     if (hero != nullptr && hero->Status() != nullptr) {
         hero->Status()->ignoreDamageUntil = Engine::Time::time() + TakeGraceSeconds;

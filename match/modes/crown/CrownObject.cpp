@@ -101,12 +101,10 @@ void CrownObject::ListenToHub(bool add) {
         return;
     }
     listening_ = add;
-    const auto knockOut =
-        Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>::Bind<&CrownObject::OnPlayerKnockOut>(
-            this);
-    const auto killed =
-        Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>::Bind<&CrownObject::OnPlayerKilled>(
-            this);
+    const auto knockOut = Engine::Action<PlayerData*, PlayerData*, std::uint8_t,
+                                         std::uint8_t>::Bind<&CrownObject::OnPlayerKnockOut>(this);
+    const auto killed = Engine::Action<PlayerData*, PlayerData*, std::uint8_t,
+                                       std::uint8_t>::Bind<&CrownObject::OnPlayerKilled>(this);
     if (add) {
         ModeEventsBase::OnPlayerKnockedOut.Add(knockOut);
         ModeEventsBase::OnPlayerKilled.Add(killed);
@@ -171,13 +169,13 @@ void CrownObject::OnTriggerEnter(Engine::Collider* other) {
     if (!isServer() || other == nullptr) {
         return;
     }
-    if (m_ownerId != 0) {
-        PlayerData* wearer = nullptr;
-        if (PlayerData::TryFind(m_ownerId, wearer) && wearer->HasCharacter()) {
-            return;
-        }
+    // A wearer still in play keeps it; one whose record or hero is gone has lost it.
+    const PlayerData* wearer = RecordOnPeer(*this, m_ownerId);
+    if (wearer != nullptr && CharacterOnPeer(*this, *wearer) != nullptr) {
+        return;
     }
-    const Character::BodyPartController* part = Character::BodyPartController::Spawned.Find(other->transform());
+    const Character::BodyPartController* part =
+        Character::BodyPartController::Spawned.Find(other->transform());
     if (part != nullptr && part->hero) {
         SetOwner(part->hero.Get());
     }
@@ -259,7 +257,7 @@ void CrownObject::PlaceOnHead() {
         trigger->SetEnabled(false);
     }
     PlayerData* wearer = RecordOnPeer(*this, m_ownerId);
-    Networking::NetworkCharacter* character = wearer != nullptr ? wearer->Character() : nullptr;
+    Networking::NetworkCharacter* character = wearer != nullptr ? CharacterOnPeer(*this, *wearer) : nullptr;
     Engine::Transform* head = character != nullptr ? WearerHeadBone(*character) : nullptr;
     if (head == nullptr) {
         Networking::Log::Warning("Crown " + std::to_string(netId()) + ": no head to hang on for owner " +

@@ -10,8 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/ParticleSystem.h"
-#include "hero/HeroPresentation.h"
 #include "foundation/core/ObjectContainer.h"
+#include "hero/HeroPresentation.h"
 #include "netcode/SyncClass.h"
 #include "netplay/NetworkObject.h"
 

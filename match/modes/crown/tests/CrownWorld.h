@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "foundation/tools/ToolsSearch.h"
 #include "hero/BodyPartController.h"
 #include "hero/CrownWearers.h"
 #include "hero/Hero.h"
@@ -31,8 +32,8 @@ namespace Vorn::Gameplay::Testing {
 
 class CrownWorld : public MatchWorld {
 protected:
-    /// The floor covers x in [-10, 10] and z in [-11, 11] with its top at y 0; the walkable box (y -1 to 5) reaches to
-    /// x 20, where there is no floor (the pit).
+    /// The floor covers x in [-10, 10] and z in [-11, 11] with its top at y 0; the walkable box (y -1 to 5)
+    /// reaches to x 20, where there is no floor (the pit).
     static constexpr float PitX = 15.0f;
     static constexpr std::int32_t HeroLayer = 8;
 
