@@ -17,27 +17,31 @@ void CrownModeEvents::RaiseOnCrownOwnerChanged(std::uint32_t newOwnerId, std::ui
     SharedUtility::Tools::SafeInvoke(Character::CrownWearers::OnCrownOwnerChanged);
 }
 
-CrownModeEvents* CrownModeEvents::Instance() {
-    if (!m_crownInstance) {
+namespace {
+
+/// The stored hub, searching the scene when none is stored; no log.
+CrownModeEvents* FindHub(Engine::Ref<CrownModeEvents>& stored) {
+    if (!stored) {
         for (CrownModeEvents* hub : Engine::FindObjectsOfType<CrownModeEvents>()) {
-            m_crownInstance = hub;
+            stored = hub;
             break;
         }
     }
-    if (!m_crownInstance) {
+    return stored.Get();
+}
+
+} // namespace
+
+CrownModeEvents* CrownModeEvents::Instance() {
+    CrownModeEvents* hub = FindHub(m_crownInstance);
+    if (hub == nullptr) {
         Engine::Debug::LogError("KingModeEvents instance is not found");
     }
-    return m_crownInstance.Get();
+    return hub;
 }
 
 bool CrownModeEvents::HasInstance() {
-    if (!m_crownInstance) {
-        for (CrownModeEvents* hub : Engine::FindObjectsOfType<CrownModeEvents>()) {
-            m_crownInstance = hub;
-            break;
-        }
-    }
-    return static_cast<bool>(m_crownInstance);
+    return FindHub(m_crownInstance) != nullptr;
 }
 
 void CrownModeEvents::OnDestroy() {
