@@ -155,7 +155,8 @@ void CrownObject::SetOwner(Character::Hero* hero) {
     }
     const std::uint32_t recordId = record->netId();
     for (const CrownObject* crown : Spawned) {
-        if (crown->OwnerId() == recordId) {
+        // The authority's crowns: a client's copies in this process may still show an older owner.
+        if (crown->isServer() && crown->OwnerId() == recordId) {
             return; // a hero wears at most one crown
         }
     }

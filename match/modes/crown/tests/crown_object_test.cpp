@@ -3,7 +3,9 @@
 // owner change tells its listeners, and its bytes on the wire.
 
 #include "CrownWorld.h"
+#include "netcode/NetworkReader.h"
 #include "netcode/NetworkWriter.h"
+#include "netcode/RemoteCalls.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -177,6 +179,22 @@ TEST_F(CrownObjectTest, OnlyTheAuthorityHandsCrownsOut) {
     crown->SetOwner(body.hero);
     EXPECT_EQ(crown->OwnerId(), 0u);
     EXPECT_TRUE(Logged(log, "[Server] function 'System.Void Vorn.Gameplay.CrownObject::SetOwner"));
+}
+
+TEST_F(CrownObjectTest, ThePlacementCallIsRefusedOnTheAuthority) {
+    CrownObject* crown = Crown({2.0f, 3.0f, 0.0f});
+    Frames(2);
+    const Engine::Vector3 rest = crown->transform()->position();
+    Netcode::NetworkWriter arguments;
+    Netcode::RemoteCalls::WriteArguments(arguments, Engine::Vector3{9.0f, 9.0f, 9.0f});
+    const Bytes bytes = arguments.ToArray();
+    Netcode::NetworkReader reader(bytes);
+    Engine::Testing::LogCapture log;
+    Netcode::RemoteCalls::Invoke(Netcode::RemoteCallType::ClientRpc, *crown,
+                                 Netcode::RemoteCalls::Hash("RpcSetWorldPosition"), reader, nullptr);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              std::vector<std::string>{"RPC RpcSetWorldPosition called on server."});
+    EXPECT_EQ(crown->transform()->position(), rest);
 }
 
 TEST_F(CrownObjectTest, TheHubIsLookedUpInTheScene) {
