@@ -9,10 +9,9 @@
 #include "hero/HeroTypes.h"
 #include "match/MatchRegistration.h"
 #include "match/MatchSpawnables.h"
-#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/NetplayHooks.h"
-#include "match/arena/ArenaTypes.h"
-#include "match/modes/race/RaceTypes.h"
+#include "match/modes/ModeTypes.h"
+#include "match/modes/brawl/BrawlRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
@@ -33,9 +32,7 @@ void RegisterGameTypes() {
     Networking::RegisterNetplayTypes();
     Character::RegisterHeroTypes();
     Gameplay::RegisterMatchTypes();
-    Gameplay::RegisterArenaTypes();
-    Gameplay::RegisterBrawlTypes();
-    Gameplay::RegisterRaceTypes();
+    Gameplay::RegisterModeTypes();
     Gameplay::RegisterBotTypes();
     Gameplay::RegisterPresentationTypes();
     Gameplay::InstallNetplayHooks();

@@ -21,14 +21,12 @@
 #include "match/GameplaySettings.h"
 #include "match/MatchBackendManager.h"
 #include "match/MatchRegistration.h"
-#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
 #include "match/Prefabs.h"
 #include "match/SceneData.h"
-#include "match/arena/ArenaTypes.h"
-#include "match/modes/race/RaceTypes.h"
+#include "match/modes/ModeTypes.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
@@ -55,11 +53,9 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
-        RegisterBrawlTypes();
+        RegisterModeTypes();
         RegisterBotTypes();
         // The settings list the race's manager template, whose types the race registers.
-        RegisterArenaTypes();
-        RegisterRaceTypes();
         // The arena holds the result screen's receiver too.
         RegisterPresentationTypes();
         Engine::Resources::SetRoot("assets/Resources");

@@ -10,9 +10,9 @@
 #include "hero/StatusHandler.h"
 #include "match/BotDifficulty.h"
 #include "match/MatchRegistration.h"
-#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/Prefabs.h"
 #include "match/SpawnAIDataProperties.h"
+#include "match/modes/ModeTypes.h"
 #include "models/SharedCatalog.h"
 #include "models/tests/catalog_fixture.h"
 #include "netcode/NetworkSettingsAsset.h"
@@ -244,7 +244,7 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
-        RegisterBrawlTypes();
+        RegisterModeTypes();
         Engine::Resources::SetRoot("assets/Resources");
     }
     PlayerData* Ready(const std::string& id, std::vector<Lumio::Shared::Models::InventoryHero> heroes) {

@@ -17,9 +17,7 @@
 #include "hero/HeroTypes.h"
 #include "match/MatchRegistration.h"
 #include "match/NetplayHooks.h"
-#include "match/modes/brawl/BrawlRegistration.h"
-#include "match/arena/ArenaTypes.h"
-#include "match/modes/race/RaceTypes.h"
+#include "match/modes/ModeTypes.h"
 #include "netcode/NetworkManager.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/GameServerConnector.h"
@@ -47,9 +45,7 @@ inline void PrepareLocalMatch() {
     Networking::RegisterNetplayTypes();
     Character::RegisterHeroTypes();
     RegisterMatchTypes();
-    RegisterBrawlTypes();
-    RegisterArenaTypes();
-    RegisterRaceTypes();
+    RegisterModeTypes();
     RegisterBotTypes();
     RegisterPresentationTypes();
     Networking::RegisterOnlineTypes();

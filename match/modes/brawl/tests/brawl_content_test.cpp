@@ -15,12 +15,11 @@
 #include "match/MatchRegistration.h"
 #include "match/SceneData.h"
 #include "match/arena/Hero_VolumeTrigger.h"
+#include "match/modes/ModeTypes.h"
 #include "match/modes/brawl/BrawlModeEvents.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/brawl/BrawlPointObject.h"
 #include "match/modes/brawl/BrawlPointObjectFX.h"
-#include "match/modes/brawl/BrawlRegistration.h"
-#include "match/modes/race/RaceTypes.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkSpawnPoint.h"
@@ -39,9 +38,8 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
-        RegisterBrawlTypes();
+        RegisterModeTypes();
         // The gameplay settings list the race's templates too.
-        RegisterRaceTypes();
         // The settings name the bot record template, whose snapshot type the bots register.
         RegisterBotTypes();
         Engine::Resources::SetRoot("assets/Resources");

@@ -14,11 +14,11 @@
 #include "match/ModeManagerBase.h"
 #include "match/NetplayHooks.h"
 #include "match/SceneData.h"
+#include "match/modes/ModeTypes.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/brawl/BrawlPointObject.h"
 #include "match/modes/brawl/BrawlPointObjectFX.h"
 #include "match/modes/brawl/BrawlRegistration.h"
-#include "match/modes/race/RaceTypes.h"
 #include "match/tests/MatchWorld.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
@@ -42,9 +42,8 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
-        RegisterBrawlTypes();
+        RegisterModeTypes();
         // The gameplay settings list the race's templates too.
-        RegisterRaceTypes();
         RegisterBotTypes();
         Engine::Resources::SetRoot("assets/Resources");
         InstallNetplayHooks();

@@ -14,16 +14,14 @@
 #include "match/GameplaySettings.h"
 #include "match/MatchRegistration.h"
 #include "match/SceneData.h"
-#include "match/arena/ArenaTypes.h"
 #include "match/arena/Hero_VolumeTrigger.h"
 #include "match/arena/PathBase.h"
 #include "match/arena/RespawnCheckpoint.h"
-#include "match/modes/brawl/BrawlRegistration.h"
+#include "match/modes/ModeTypes.h"
 #include "match/modes/race/PathProgressTracker.h"
 #include "match/modes/race/RaceCheckpoint.h"
 #include "match/modes/race/RaceModeEvents.h"
 #include "match/modes/race/RaceModeManager.h"
-#include "match/modes/race/RaceTypes.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkSpawnPoint.h"
@@ -44,10 +42,8 @@ protected:
         Networking::RegisterNetplayTypes();
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
-        RegisterArenaTypes();
-        RegisterRaceTypes();
+        RegisterModeTypes();
         // The gameplay settings list the brawl's templates too.
-        RegisterBrawlTypes();
         RegisterBotTypes();
         RegisterPresentationTypes();
         Engine::Resources::SetRoot("assets/Resources");
