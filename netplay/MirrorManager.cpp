@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "netplay/NetworkPeer.h"
+#include "netplay/NetworkTransform.h"
 #include "netplay/ServerInputManager.h"
 
 namespace Vorn::Networking {
@@ -34,6 +35,13 @@ void MirrorManager::OnStartServer() {
     if (server() != nullptr && server()->IsActive()) {
         ServerInputManager::Init();
     }
+}
+
+void MirrorManager::OnStartClient() {
+    NetworkManager::OnStartClient();
+    // Poses of objects the client has not set up yet arrive from its first frame on: an unknown message
+    // would end the connection.
+    NetworkTransform::RegisterHandlers(client());
 }
 
 void MirrorManager::OnNetworkStateChanged() {

@@ -19,6 +19,7 @@
 #include "netcode/SpawnRegistry.h"
 #include "netplay/MatchHandoffHooks.h"
 #include "netplay/MatchHooks.h"
+#include "netplay/NetworkTransform.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -94,6 +95,8 @@ protected:
 
     void Listen() { ASSERT_TRUE(server.Listen(0)); }
     void Connect(Netcode::NetworkClient& client) {
+        // As the game's network manager does when its client starts: heroes send poses from the start.
+        Networking::NetworkTransform::RegisterHandlers(&client);
         const std::size_t before = server.Connections().size();
         ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
         ASSERT_TRUE(StepUntil([&] {
