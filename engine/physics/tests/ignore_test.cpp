@@ -70,9 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1, 3}}},
         PairCase{"RestoringAnUnknownPair", {{Op::Ignore, 1, 2}, {Op::Restore, 3, 4}}, {{1, 2}}},
         PairCase{"PairWithItself", {{Op::Ignore, 1, 1}, {Op::Ignore, 1, 2}, {Op::Forget, 1}}, {}},
-        PairCase{"ForgottenIdStartsClean",
-                 {{Op::Ignore, 1, 2}, {Op::Forget, 1}, {Op::Ignore, 1, 3}},
-                 {{1, 3}}}),
+        PairCase{
+            "ForgottenIdStartsClean", {{Op::Ignore, 1, 2}, {Op::Forget, 1}, {Op::Ignore, 1, 3}}, {{1, 3}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class IgnoreLifetimeTest : public PhysicsTest {
