@@ -2,8 +2,9 @@
 // One handler per message type on one side (server or client), with a pool of received instances.
 //
 // Dispatch reads the id, takes a pooled instance, deserializes it and calls the handler; afterwards the
-// instance is reset and goes back to the pool. A message that cannot be read, or has no handler, is
-// reported to the caller, which closes the sender. A handler's exception is logged and goes no further.
+// instance is reset and goes back to the pool. A message that cannot be read whole (short, or with bytes
+// left over) or has no handler is reported to the caller, which decides what becomes of the sender. A
+// handler's exception is logged and goes no further.
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
@@ -62,7 +63,8 @@ private:
         bool Invoke(NetworkConnection& sender, NetworkReader& reader) override {
             T* message = MessagePool<T>::Get();
             message->Deserialize(reader);
-            const bool readable = !reader.Failed();
+            // Bytes left over mean the frame is not this message: as unreadable as a short one.
+            const bool readable = !reader.Failed() && reader.Remaining() == 0;
             if (readable && handler) {
                 try {
                     handler(sender, *message);

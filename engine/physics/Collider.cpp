@@ -13,7 +13,10 @@
 namespace Engine {
 
 Collider::Collider() = default;
-Collider::~Collider() = default;
+Collider::~Collider() {
+    // Instance ids are never handed out twice, but the pairs would stay for the life of the process.
+    Detail::PhysicsWorld::ForgetCollider(GetInstanceID());
+}
 
 Collider& Collider::operator=(const Collider& other) {
     Component::operator=(other);

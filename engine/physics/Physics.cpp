@@ -352,24 +352,18 @@ void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     if (a == nullptr || b == nullptr) {
         return;
     }
-    const auto ia = a->GetInstanceID();
-    const auto ib = b->GetInstanceID();
-    const std::uint64_t key = PhysicsWorld::IgnoreKey(ia, ib);
-    auto& pairs = PhysicsWorld::Get().ignoredPairs;
-    if (ignore) {
-        pairs.insert(key);
-    } else {
-        pairs.erase(key);
+    // A pair with a destroyed side would never be dropped again.
+    if (ignore && (!a->IsAlive() || !b->IsAlive())) {
+        return;
     }
+    PhysicsWorld::Get().ignoredPairs.Set(a->GetInstanceID(), b->GetInstanceID(), ignore);
 }
 
 bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) {
     if (a == nullptr || b == nullptr) {
         return false;
     }
-    const auto ia = a->GetInstanceID();
-    const auto ib = b->GetInstanceID();
-    return PhysicsWorld::Get().ignoredPairs.count(PhysicsWorld::IgnoreKey(ia, ib)) != 0;
+    return PhysicsWorld::Get().ignoredPairs.Contains(a->GetInstanceID(), b->GetInstanceID());
 }
 
 void Physics::SyncTransforms() {

@@ -87,7 +87,8 @@ public:
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     /// Stops (or restarts) contacts between two colliders. The pair stays ignored while either collider
     /// is disabled or its object inactive, and after they come back: set once, as the heroes' parts rely
-    /// on (kinder than forgetting the pair on deactivation).
+    /// on (kinder than forgetting the pair on deactivation). It goes when either collider is destroyed;
+    /// a collider already destroyed is ignored.
     static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true);
     static bool GetIgnoreCollision(const Collider* a, const Collider* b);
 

@@ -64,12 +64,24 @@ btTransform CenterOfMassFrame(const Rigidbody& body, const btTransform& pose) {
 
 } // namespace
 
+namespace {
+// Colliders can outlive the world at process exit; their destructors must not revive it.
+PhysicsWorld* liveWorld = nullptr;
+} // namespace
+
 PhysicsWorld& PhysicsWorld::Get() {
     static PhysicsWorld world;
     return world;
 }
 
+void PhysicsWorld::ForgetCollider(std::int32_t instanceId) {
+    if (liveWorld != nullptr) {
+        liveWorld->ignoredPairs.Forget(instanceId);
+    }
+}
+
 PhysicsWorld::PhysicsWorld() {
+    liveWorld = this;
     // Shutdown is the engine as at process start: the settings go back to their defaults, and the Bullet
     // world goes with the last component the shutdown destroys.
     Application::shuttingDown().Add(Action<>([] {
@@ -77,7 +89,9 @@ PhysicsWorld::PhysicsWorld() {
         PhysicsSettings::Reset();
     }));
 }
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+    liveWorld = nullptr;
+}
 
 void PhysicsWorld::EnsureWorld() {
     if (!hooked_) {
@@ -540,7 +554,7 @@ btCollisionWorld* PhysicsWorld::QueryWorld() {
 void PhysicsWorld::Reset() {
     gravity = Vector3(0.0f, -9.81f, 0.0f);
     queriesHitTriggers = true;
-    ignoredPairs.clear();
+    ignoredPairs.Clear();
     previous_.clear();
     TearDownIfEmpty();
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/IgnoredPairs.h"
 #include "engine/physics/JointTypes.h"
 
 #include <algorithm>
@@ -104,14 +105,10 @@ public:
 
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
-    /// Pairs of colliders that never touch, by IgnoreKey of their instance ids; looked up for every pair
-    /// Bullet looks at, hence hashed.
-    std::unordered_set<std::uint64_t> ignoredPairs;
-    static std::uint64_t IgnoreKey(std::int32_t a, std::int32_t b) {
-        const auto low = static_cast<std::uint32_t>(std::min(a, b));
-        const auto high = static_cast<std::uint32_t>(std::max(a, b));
-        return (static_cast<std::uint64_t>(high) << 32) | low;
-    }
+    /// Pairs of colliders that never touch, by instance id.
+    IgnoredPairs ignoredPairs;
+    /// A collider's pairs go with it; callable from destructors, also after the world itself is gone.
+    static void ForgetCollider(std::int32_t instanceId);
     float lastStepDt = 0.02f;
 
 private:

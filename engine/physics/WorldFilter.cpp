@@ -122,9 +122,7 @@ bool PhysicsWorld::PairAllowed(const Collider& a, const Collider& b) const {
         return false;
     }
     if (!ignoredPairs.empty()) {
-        const auto ia = a.GetInstanceID();
-        const auto ib = b.GetInstanceID();
-        if (ignoredPairs.count(IgnoreKey(ia, ib)) != 0) {
+        if (ignoredPairs.Contains(a.GetInstanceID(), b.GetInstanceID())) {
             return false;
         }
     }

@@ -24,16 +24,17 @@
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkServer.h"
+#include "netcode/NetworkSettingsAsset.h"
 #include "netcode/NetworkTime.h"
 #include "netcode/RemoteCalls.h"
 #include "netcode/SpawnRegistry.h"
 #include "netcode/SyncClass.h"
 #include "netplay/IPlayerData.h"
 #include "netplay/MatchHooks.h"
-#include "netplay/NetworkCharacter.h"
 #include "netplay/NetplayTypes.h"
+#include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkObject.h"
-#include "netcode/NetworkSettingsAsset.h"
+#include "netplay/NetworkPlayer.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -52,9 +53,9 @@ public:
     bool ready = true;
     float attack = 10.0f;
     std::map<std::string, std::string> data;
-    /// A human's record names its networked player.
+    /// A human's record names its networked player; held weakly, as the player goes with its link.
     bool bot = true;
-    Networking::INetworkPlayer* player = nullptr;
+    Engine::Ref<Networking::NetworkPlayer> player;
 
     std::uint8_t ControllerId() const override { return controllerId; }
     void SetControllerId(std::uint8_t id) override { SetSyncVar<SandboxRecord>(controllerId, id, 1); }
@@ -63,7 +64,7 @@ public:
     std::uint32_t NetworkId() const override { return netId(); }
     std::uint8_t TeamID() const override { return teamId; }
     std::uint16_t Hitpoints() const override { return 100; }
-    Networking::INetworkPlayer* NetPlayer() const override { return player; }
+    Networking::INetworkPlayer* NetPlayer() const override { return player.Get(); }
     void SetIsConnected(bool) override {}
     void SetCharacterDestroyTimestamp(float) override {}
     void NetworkDestroy() override { NetworkObject::NetworkDestroy(); }
@@ -117,15 +118,20 @@ protected:
         hooks.attackValue = [](const Networking::IPlayerData& record) {
             return static_cast<const SandboxRecord&>(record).attack;
         };
-        hooks.data = [](const Networking::IPlayerData& record, const std::string& key) -> std::optional<std::string> {
+        hooks.data = [](const Networking::IPlayerData& record,
+                        const std::string& key) -> std::optional<std::string> {
             const auto& data = static_cast<const SandboxRecord&>(record).data;
             auto found = data.find(key);
             return found != data.end() ? std::optional(found->second) : std::nullopt;
         };
         hooks.raiseOnPlayerKnockOut = [this](Networking::IPlayerData* a, Networking::IPlayerData* v,
-                                             std::uint8_t type, std::uint8_t) { knockOuts.push_back({a, v, type}); };
-        hooks.raiseOnPlayerKilled = [this](Networking::IPlayerData* a, Networking::IPlayerData* v, std::uint8_t type,
-                                           std::uint8_t) { kills.push_back({a, v, type}); };
+                                             std::uint8_t type, std::uint8_t) {
+            knockOuts.push_back({a, v, type});
+        };
+        hooks.raiseOnPlayerKilled = [this](Networking::IPlayerData* a, Networking::IPlayerData* v,
+                                           std::uint8_t type, std::uint8_t) {
+            kills.push_back({a, v, type});
+        };
 
         Engine::GameObject* floor = Engine::GameObject::Create("floor");
         floor->SetLayer(Engine::LayerMask::NameToLayer("Environment"));

@@ -2,9 +2,11 @@
 // bot's throw asks nobody.
 
 #include "HeroSandbox.h"
+#include "engine/input/VirtualInput.h"
 #include "foundation/storage/LocalData.h"
 #include "hero/RagdollExtraActions.h"
 #include "hero/ThrowAction.h"
+#include "netplay/InputMessage.h"
 #include "netplay/NetworkInput.h"
 #include "netplay/NetworkPlayer.h"
 #include "netplay/ServerInputManager.h"
@@ -84,6 +86,27 @@ TEST_F(ThrowLoopbackTest, AHumansThrowResetsItsClientsInputAndABotsDoesNot) {
         throwing->StopThrowing();
         Engine::Object::DestroyImmediate(hero->gameObject());
     }
+}
+
+TEST_F(ThrowLoopbackTest, AThrowAfterTheServerClosedItsClientAsksNobody) {
+    // Input nobody handles closes the client's link, and its player goes with it.
+    server.UnregisterHandler<Networking::InputMessage>();
+    Testing::SandboxRecord* record = SpawnRecord(1);
+    record->bot = false;
+    record->player = ServerPlayer();
+    Hero* hero = SpawnHero(record);
+    RagdollExtraActions::Create(*hero, {"throw_objects"});
+    Engine::VirtualInput::SetButtonDown("jump");
+    ASSERT_TRUE(FrameUntil([&] { return ServerPlayer() == nullptr && !client.isConnected(); }));
+    Run(0.1f);
+    EXPECT_EQ(record->NetPlayer(), nullptr);
+    ThrowAction* throwing = hero->Movement.GetAction<ThrowAction>();
+    ASSERT_NE(throwing, nullptr);
+    throwing->IsThrowing.SetValue(true);
+    Run(0.2f);
+    EXPECT_EQ(resets, 0);
+    throwing->StopThrowing();
+    Engine::VirtualInput::Reset();
 }
 
 } // namespace
