@@ -39,20 +39,13 @@ Engine::Vector3 Direction(const Engine::Vector3& v) {
     return length < 0.00001f ? Engine::Vector3::zero : v / length;
 }
 
-bool OnServer(const Engine::Component& self) {
+// A spawned copy knows its side; before spawning, the running server or client decides.
+bool RunsOn(const Engine::Component& self, bool server) {
     const auto* identity = self.GetComponentInParent<Netcode::NetworkIdentity>();
     if (identity != nullptr && (identity->isServer() || identity->isClient())) {
-        return identity->isServer();
+        return server ? identity->isServer() : identity->isClient();
     }
-    return Netcode::NetworkServer::Active() != nullptr;
-}
-
-bool OnClient(const Engine::Component& self) {
-    const auto* identity = self.GetComponentInParent<Netcode::NetworkIdentity>();
-    if (identity != nullptr && (identity->isServer() || identity->isClient())) {
-        return identity->isClient();
-    }
-    return Netcode::NetworkClient::Active() != nullptr;
+    return server ? Netcode::NetworkServer::Active() != nullptr : Netcode::NetworkClient::Active() != nullptr;
 }
 
 void Reparent(Engine::Rigidbody* rigid, Engine::Transform* parent) {
@@ -64,7 +57,7 @@ void Reparent(Engine::Rigidbody* rigid, Engine::Transform* parent) {
 } // namespace
 
 void ChickenController::Awake() {
-    authority_ = OnServer(*this);
+    authority_ = RunsOn(*this, true);
     if (authority_) {
         random01 = Engine::Random::Range(0.0f, 1.0f);
         runSpeed = Engine::Random::Range(runSpeedMin, runSpeedMax);
@@ -88,7 +81,7 @@ void ChickenController::Awake() {
             sphere->SetMaxAngularVelocity(runSpeedMax);
         }
     }
-    if (OnClient(*this) && bonesRoot != nullptr) {
+    if (RunsOn(*this, false) && bonesRoot != nullptr) {
         bonesRoot->SetLocalScale(Engine::Vector3::zero);
         popInElapsed_ = 0.0f;
     }

@@ -14,7 +14,21 @@ using Engine::Vector3;
 using Testing::ChickenWorld;
 using TargetType = ChickenTarget::TargetType;
 
-class ChickenTest : public ChickenWorld {};
+class ChickenTest : public ChickenWorld {
+protected:
+    /// A hero chickens flee, and a still chicken placed `distance` from its anchor that has searched once.
+    ChickenController* ChickenNearHero(float distance) {
+        fledHero = HeroAt(1, 1, {0.0f, 0.0f, 0.0f});
+        fleeTarget = FleeFrom(fledHero);
+        ChickenController* chicken = MakeChicken({10.0f, 0.0f, 0.0f}, true);
+        PlaceAt(chicken, fledHero->Body.Anchor.trans->position(), distance);
+        Search();
+        return chicken;
+    }
+
+    Hero* fledHero = nullptr;
+    HeroChickenTarget* fleeTarget = nullptr;
+};
 
 TEST_F(ChickenTest, RadiusTestsAddTheSquaresOfBothRadii) {
     ChickenTarget* target = ArenaTarget({0.0f, 0.0f, 0.0f}, TargetType::RunFrom, 0, 3.0f, 4.0f);
@@ -77,21 +91,17 @@ TEST_F(ChickenTest, AChickenFleesAHeroOnlyInsideTheInnerRadiusAndUntilPastTheOut
 }
 
 TEST_F(ChickenTest, AFleeingChickenHeadsForAMeshPointAwayFromTheHero) {
-    Hero* hero = HeroAt(1, 1, {0.0f, 0.0f, 0.0f});
-    HeroChickenTarget* target = FleeFrom(hero);
-    ChickenController* chicken = MakeChicken({10.0f, 0.0f, 0.0f}, true);
-    PlaceAt(chicken, hero->Body.Anchor.trans->position(), 2.5f);
-    Search();
-    ASSERT_EQ(chicken->Target(), target);
-    EXPECT_FALSE(target->IsInsideOuterRadius(chicken->agent->destination(), chicken->bodyRadius));
-    EXPECT_GT(chicken->agent->destination().x, hero->Body.Anchor.trans->position().x);
+    ChickenController* chicken = ChickenNearHero(2.5f);
+    ASSERT_EQ(chicken->Target(), fleeTarget);
+    EXPECT_FALSE(fleeTarget->IsInsideOuterRadius(chicken->agent->destination(), chicken->bodyRadius));
+    EXPECT_GT(chicken->agent->destination().x, fledHero->Body.Anchor.trans->position().x);
     EXPECT_FALSE(chicken->agent->isStopped());
     EXPECT_EQ(chicken->currentSpeed, chicken->runSpeed);
 }
 
 TEST_F(ChickenTest, AnArenaTargetGivesWayToAHeroAndComesBack) {
     Hero* hero = HeroAt(1, 1, {0.0f, 0.0f, 0.0f});
-    HeroChickenTarget* fleeTarget = FleeFrom(hero);
+    HeroChickenTarget* heroTarget = FleeFrom(hero);
     ChickenTarget* arena = ArenaTarget({20.0f, 0.0f, 0.0f}, TargetType::RunTo, 5, 0.5f, 30.0f);
     ChickenController* chicken = MakeChicken({10.0f, 0.0f, 0.0f}, true);
     std::vector<ChickenTarget*> changes;
@@ -103,7 +113,7 @@ TEST_F(ChickenTest, AnArenaTargetGivesWayToAHeroAndComesBack) {
     EXPECT_EQ(chicken->agent->destination().x, arena->Position().x);
     PlaceAt(chicken, hero->Body.Anchor.trans->position(), 2.9f);
     Search();
-    EXPECT_EQ(chicken->Target(), fleeTarget);
+    EXPECT_EQ(chicken->Target(), heroTarget);
     EXPECT_TRUE(arena->Users.empty());
     PlaceAt(chicken, hero->Body.Anchor.trans->position(), 4.5f);
     Search();
@@ -111,16 +121,13 @@ TEST_F(ChickenTest, AnArenaTargetGivesWayToAHeroAndComesBack) {
     // Dropping the flee target passes through none before the scan picks the arena target again.
     EXPECT_EQ(changes.front(), arena);
     EXPECT_EQ(changes.back(), arena);
-    EXPECT_NE(std::find(changes.begin(), changes.end(), fleeTarget), changes.end());
+    EXPECT_NE(std::find(changes.begin(), changes.end(), heroTarget), changes.end());
     ChickenController::OnTargetChanged.Clear();
 }
 
 TEST_F(ChickenTest, AnIgnoredHeroIsNotFled) {
-    Hero* hero = HeroAt(1, 1, {0.0f, 0.0f, 0.0f});
-    HeroChickenTarget* target = FleeFrom(hero);
-    ChickenController* chicken = MakeChicken({10.0f, 0.0f, 0.0f}, true);
-    PlaceAt(chicken, hero->Body.Anchor.trans->position(), 2.5f);
-    Search();
+    ChickenController* chicken = ChickenNearHero(2.5f);
+    HeroChickenTarget* target = fleeTarget;
     ASSERT_EQ(chicken->Target(), target);
     // A Super hides the hero from chickens: the fleeing one lets go, and none picks it up again.
     target->targetType = TargetType::Ignore;
@@ -128,7 +135,7 @@ TEST_F(ChickenTest, AnIgnoredHeroIsNotFled) {
     EXPECT_EQ(chicken->Target(), nullptr);
     EXPECT_FALSE(target->obstacle->enabled());
     ChickenController* other = MakeChicken({10.0f, 0.0f, 5.0f}, true);
-    PlaceAt(other, hero->Body.Anchor.trans->position(), 2.0f);
+    PlaceAt(other, fledHero->Body.Anchor.trans->position(), 2.0f);
     Search();
     EXPECT_EQ(other->Target(), nullptr);
 }
