@@ -1,5 +1,6 @@
 #include "hero/ChickenController.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -56,6 +57,29 @@ void Reparent(Engine::Rigidbody* rigid, Engine::Transform* parent) {
 
 } // namespace
 
+const Engine::FieldTable& ChickenController::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("physicsParent", &ChickenController::physicsParent)
+                                  .Field("body", &ChickenController::body)
+                                  .Field("bonesRoot", &ChickenController::bonesRoot)
+                                  .Field("anchor", &ChickenController::anchor)
+                                  .Field("sphere", &ChickenController::sphere)
+                                  .Field("debug", &ChickenController::debug)
+                                  .Field("bodyRadius", &ChickenController::bodyRadius)
+                                  .Field("walkableLayers", &ChickenController::walkableLayers)
+                                  .Field("walkSpeedMin", &ChickenController::walkSpeedMin)
+                                  .Field("walkSpeedMax", &ChickenController::walkSpeedMax)
+                                  .Field("runSpeedMin", &ChickenController::runSpeedMin)
+                                  .Field("runSpeedMax", &ChickenController::runSpeedMax)
+                                  .Field("walkAnimSpeed", &ChickenController::walkAnimSpeed)
+                                  .Field("runAnimSpeed", &ChickenController::runAnimSpeed)
+                                  .Field("WalkRelativeTorque", &ChickenController::WalkRelativeTorque)
+                                  .Field("RunRelativeTorque", &ChickenController::RunRelativeTorque)
+                                  .Field("CounterForce", &ChickenController::CounterForce)
+                                  .Field("appliedForce", &ChickenController::appliedForce);
+    return table;
+}
+
 void ChickenController::Awake() {
     authority_ = RunsOn(*this, true);
     if (authority_) {
@@ -64,9 +88,9 @@ void ChickenController::Awake() {
         walkSpeed = Engine::Random::Range(walkSpeedMin, walkSpeedMax);
         agent = GetComponentInChildren<Engine::NavMeshAgent>(true);
         chickenObject = GetComponentInChildren<Gameplay::ChickenObject>(true);
-        Reparent(body, physicsParent);
-        Reparent(anchor, physicsParent);
-        Reparent(sphere, physicsParent);
+        Reparent(body.Get(), physicsParent.Get());
+        Reparent(anchor.Get(), physicsParent.Get());
+        Reparent(sphere.Get(), physicsParent.Get());
         if (body != nullptr && sphere != nullptr) {
             for (Engine::Collider* a :
                  sphere->gameObject()->GetComponentsInChildren<Engine::Collider>(true)) {

@@ -10,6 +10,7 @@
 #include "engine/physics/LayerMask.h"
 
 namespace Engine {
+class FieldTable;
 class NavMeshAgent;
 class Rigidbody;
 class Transform;
@@ -32,11 +33,11 @@ public:
 
     static inline Engine::Event<ChickenController*> OnTargetChanged;
 
-    Engine::Transform* physicsParent = nullptr;
-    Engine::Rigidbody* body = nullptr;
-    Engine::Transform* bonesRoot = nullptr;
-    Engine::Rigidbody* anchor = nullptr;
-    Engine::Rigidbody* sphere = nullptr;
+    Engine::Ref<Engine::Transform> physicsParent;
+    Engine::Ref<Engine::Rigidbody> body;
+    Engine::Ref<Engine::Transform> bonesRoot;
+    Engine::Ref<Engine::Rigidbody> anchor;
+    Engine::Ref<Engine::Rigidbody> sphere;
     bool debug = false;
     float bodyRadius = 0.3f;
     Engine::LayerMask walkableLayers;
@@ -67,6 +68,7 @@ public:
     void SetTarget(ChickenTarget* target);
 
     bool HasAppledForce() const;
+    static const Engine::FieldTable& DesignerFields();
     bool IsStuck() const;
 
 protected:

@@ -1,10 +1,28 @@
 #include "hero/ChickenTarget.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
 
 namespace Vorn::Character {
+
+const Engine::FieldTable& ChickenTarget::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("debug", &ChickenTarget::debug)
+                                  .Field("targetType", &ChickenTarget::targetType)
+                                  .Field("trans", &ChickenTarget::trans)
+                                  .Field("priority", &ChickenTarget::priority)
+                                  .Field("innerRadius", &ChickenTarget::innerRadius)
+                                  .Field("outerRadius", &ChickenTarget::outerRadius);
+    return table;
+}
+
+const Engine::EnumTable& DescribeEnum(ChickenTarget::TargetType) {
+    static const Engine::EnumTable table{
+        {{"Ignore", -1}, {"RunTo", 0}, {"RunFrom", 1}, {"WalkTo", 2}, {"WalkFrom", 3}}, false};
+    return table;
+}
 
 void ChickenTarget::Awake() {
     // An arena target authored without a centre stands for itself.

@@ -3,14 +3,17 @@
 // target are its Users. The radius tests add the squares of the chicken's radius and the target's, so a
 // 0.3 m chicken flees a 3 m inner radius from just under 3.015 m.
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "foundation/core/MonoSpawnable.h"
 
 #include <vector>
 
 namespace Engine {
+struct EnumTable;
+class FieldTable;
 class Transform;
-}
+} // namespace Engine
 
 namespace Vorn::Character {
 
@@ -24,7 +27,7 @@ public:
     bool debug = false;
     TargetType targetType = TargetType::RunTo;
     /// The target's centre.
-    Engine::Transform* trans = nullptr;
+    Engine::Ref<Engine::Transform> trans;
     int priority = 0;
     float innerRadius = 0.3f;
     float outerRadius = 0.5f;
@@ -40,6 +43,8 @@ public:
     bool IsRunning() const { return targetType == TargetType::RunTo || targetType == TargetType::RunFrom; }
 
     /// Points the target at its own transform.
+    static const Engine::FieldTable& DesignerFields();
+
     virtual void Reset();
     virtual void AddUser(ChickenController* chicken);
     virtual void RemoveUser(ChickenController* chicken);
@@ -50,5 +55,7 @@ protected:
 private:
     bool IsInside(const Engine::Vector3& position, float radius, float ownRadius) const;
 };
+
+const Engine::EnumTable& DescribeEnum(ChickenTarget::TargetType);
 
 } // namespace Vorn::Character

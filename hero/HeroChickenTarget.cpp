@@ -1,11 +1,19 @@
 #include "hero/HeroChickenTarget.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "hero/Hero.h"
 
 namespace Vorn::Character {
+
+const Engine::FieldTable& HeroChickenTarget::DesignerFields() {
+    static const auto table = Engine::FieldTable(&ChickenTarget::DesignerFields())
+                                  .Field("obstacleHeight", &HeroChickenTarget::obstacleHeight)
+                                  .Field("obstacleRadius", &HeroChickenTarget::obstacleRadius);
+    return table;
+}
 
 void HeroChickenTarget::OnInitialized() {
     Attach();

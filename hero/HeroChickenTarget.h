@@ -6,8 +6,9 @@
 #include "hero/ChickenTarget.h"
 
 namespace Engine {
+class FieldTable;
 class NavMeshObstacle;
-}
+} // namespace Engine
 
 namespace Vorn::Character {
 
@@ -17,6 +18,8 @@ public:
     float obstacleHeight = 2.0f;
     float obstacleRadius = 2.0f;
     Engine::Ref<Engine::NavMeshObstacle> obstacle;
+
+    static const Engine::FieldTable& DesignerFields();
 
     void Reset() override {}
     void AddUser(ChickenController* chicken) override;

@@ -225,7 +225,7 @@ TEST_F(ChickenTest, AHeroCarryingAChickenWithBothHandsIsItsCarrier) {
     ASSERT_TRUE(chicken->HasAppledForce());
     for (HandSide side : {HandSide::Left, HandSide::Right}) {
         BodyPart& hand = side == HandSide::Left ? holder->Body.LeftHand : holder->Body.RightHand;
-        holder->Body.AttachJoint(side, hand.trans->gameObject(), chicken->body, interactable);
+        holder->Body.AttachJoint(side, hand.trans->gameObject(), chicken->body.Get(), interactable);
     }
     EXPECT_EQ(record->LiftedBy.CurrentlyPickedUpBy(), holder);
     EXPECT_EQ(record->LiftedBy.currentlyPickedUpBySide, HandSide::Left | HandSide::Right);
