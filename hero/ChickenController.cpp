@@ -80,7 +80,8 @@ const Engine::FieldTable& ChickenController::DesignerFields() {
     return table;
 }
 
-void ChickenController::Awake() {
+void ChickenController::Start() {
+    // After spawning, so a copy knows its side even where the authority and a client share a process.
     authority_ = RunsOn(*this, true);
     if (authority_) {
         random01 = Engine::Random::Range(0.0f, 1.0f);

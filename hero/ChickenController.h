@@ -72,7 +72,7 @@ public:
     bool IsStuck() const;
 
 protected:
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;

@@ -76,7 +76,7 @@ protected:
     }
 
     static Gameplay::ChickenObject* Record(ChickenController* chicken) {
-        return chicken->chickenObject.Get();
+        return chicken->body->GetComponent<Gameplay::ChickenObject>();
     }
 
     /// Moves a still chicken so that its body is `distance` from the point, on the +x side.

@@ -49,12 +49,14 @@ TEST_F(ChickenTest, RadiusTestsAddTheSquaresOfBothRadii) {
 
 TEST_F(ChickenTest, CreationReparentsThePhysicsAndDrawsItsSpeeds) {
     ChickenController* chicken = MakeChicken({0.0f, 0.0f, 5.0f});
+    Frame();
     EXPECT_EQ(chicken->body->transform()->parent(), chicken->physicsParent);
     EXPECT_EQ(chicken->sphere->transform()->parent(), chicken->physicsParent);
     EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(chicken->body->GetComponent<Engine::Collider>(),
                                                     chicken->sphere->GetComponent<Engine::Collider>()));
     EXPECT_NE(chicken->agent, nullptr);
-    EXPECT_NE(Record(chicken), nullptr);
+    EXPECT_EQ(chicken->chickenObject.Get(), Record(chicken));
+    ASSERT_NE(Record(chicken), nullptr);
     EXPECT_EQ(chicken->body->centerOfMass(), Vector3(0.0f, -0.05f, 0.0f));
     EXPECT_EQ(chicken->sphere->maxAngularVelocity(), chicken->runSpeedMax);
     EXPECT_GE(chicken->walkSpeed, 4.0f);
