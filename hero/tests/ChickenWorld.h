@@ -31,10 +31,24 @@ protected:
     ChickenController* MakeChicken(const Engine::Vector3& position, bool still = false) {
         Engine::GameObject* root = Engine::GameObject::Create("chicken");
         root->SetActive(false);
-        root->transform()->SetPosition(position);
-        Engine::GameObject* physics = Engine::GameObject::Create("physics", root->transform());
+        ChickenController* chicken = BuildChicken(root, position, still);
+        root->SetActive(true);
+        return chicken;
+    }
 
-        Engine::GameObject* body = Engine::GameObject::Create("body", root->transform());
+    /// The chicken's parts under the root. A template's copies cannot carry the joint between the body and
+    /// its sphere, so a template has none.
+    static ChickenController* BuildChicken(Engine::GameObject* root, const Engine::Vector3& position,
+                                           bool still, bool asTemplate = false) {
+        const auto child = [&](const char* name) {
+            return asTemplate ? Engine::GameObject::CreateTemplate(name, root->transform())
+                              : Engine::GameObject::Create(name, root->transform());
+        };
+        root->transform()->SetPosition(position);
+        Engine::GameObject* bones = child("bones");
+        Engine::GameObject* physics = child("physics");
+
+        Engine::GameObject* body = child("body");
         body->SetLayer(Engine::LayerMask::NameToLayer("Dynamic"));
         body->transform()->SetPosition(position + Engine::Vector3(0.0f, BodyHeight, 0.0f));
         auto* bodyRigid = body->AddComponent<Engine::Rigidbody>();
@@ -44,24 +58,27 @@ protected:
         interactable->priority = PhysicsUtility::InteractableObject::Priority::Medium;
         body->AddComponent<Gameplay::ChickenObject>();
 
-        Engine::GameObject* ball = Engine::GameObject::Create("sphere", root->transform());
+        Engine::GameObject* ball = child("sphere");
         ball->SetLayer(Engine::LayerMask::NameToLayer("Dynamic"));
         ball->transform()->SetPosition(position + Engine::Vector3(0.0f, SphereRadius, 0.0f));
         auto* sphereRigid = ball->AddComponent<Engine::Rigidbody>();
         ball->AddComponent<Engine::SphereCollider>()->SetRadius(SphereRadius);
 
-        auto* joint = body->AddComponent<Engine::ConfigurableJoint>();
-        joint->SetConnectedBody(sphereRigid);
-        joint->SetAnchor(Engine::Vector3(0.0f, SphereRadius - BodyHeight, 0.0f));
-        joint->SetAllMotions(Engine::ConfigurableJointMotion::Free);
-        joint->SetXMotion(Engine::ConfigurableJointMotion::Locked);
-        joint->SetYMotion(Engine::ConfigurableJointMotion::Locked);
-        joint->SetZMotion(Engine::ConfigurableJointMotion::Locked);
+        if (!asTemplate) {
+            auto* joint = body->AddComponent<Engine::ConfigurableJoint>();
+            joint->SetConnectedBody(sphereRigid);
+            joint->SetAnchor(Engine::Vector3(0.0f, SphereRadius - BodyHeight, 0.0f));
+            joint->SetAllMotions(Engine::ConfigurableJointMotion::Free);
+            joint->SetXMotion(Engine::ConfigurableJointMotion::Locked);
+            joint->SetYMotion(Engine::ConfigurableJointMotion::Locked);
+            joint->SetZMotion(Engine::ConfigurableJointMotion::Locked);
+        }
 
-        Engine::GameObject::Create("agent", root->transform())->AddComponent<Engine::NavMeshAgent>();
+        child("agent")->AddComponent<Engine::NavMeshAgent>();
 
         auto* chicken = root->AddComponent<ChickenController>();
         chicken->physicsParent = physics->transform();
+        chicken->bonesRoot = bones->transform();
         chicken->body = bodyRigid;
         chicken->sphere = sphereRigid;
         chicken->walkableLayers = Engine::LayerMask::GetMask({"Environment"});
@@ -71,7 +88,6 @@ protected:
             bodyRigid->SetIsKinematic(true);
             sphereRigid->SetIsKinematic(true);
         }
-        root->SetActive(true);
         return chicken;
     }
 
