@@ -192,6 +192,18 @@ protected:
         }
     }
 
+    /// Steps frames until `done` holds; false when it still does not after `frames` frames.
+    template <class F>
+    bool FrameUntil(F&& done, int frames = 500) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) {
+                return true;
+            }
+            Frame();
+        }
+        return done();
+    }
+
     static HeroState StateOf(const Hero* hero) { return hero->Movement.ragdoll->State(); }
 
     Engine::Testing::EngineScope engine;

@@ -25,17 +25,6 @@ protected:
         ChickenWorld::TearDown();
     }
 
-    template <class F>
-    bool FrameUntil(F&& done, int frames = 500) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) {
-                return true;
-            }
-            Frame();
-        }
-        return done();
-    }
-
     Netcode::NetworkClient client;
 };
 
