@@ -4,12 +4,16 @@
 #include "engine/core/ComponentType.h"
 #include "hero/AimDriver.h"
 #include "hero/BodyPartController.h"
+#include "hero/ChickenController.h"
+#include "hero/ChickenObject.h"
+#include "hero/ChickenTarget.h"
 #include "hero/CollisionEnterListener.h"
 #include "hero/Costume.h"
 #include "hero/CostumeParts.h"
 #include "hero/DeadlyCollider.h"
 #include "hero/Hero.h"
 #include "hero/HeroBonesSnapshot.h"
+#include "hero/HeroChickenTarget.h"
 #include "hero/HeroPhysicsScaler.h"
 #include "hero/HeroPresentation.h"
 #include "hero/HeroSkinTarget.h"
@@ -33,6 +37,10 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<Hero>();
     Engine::ComponentType::Of<AimDriver>();
     Engine::ComponentType::Of<DeadlyCollider>();
+    Engine::ComponentType::Of<ChickenTarget>();
+    Engine::ComponentType::Of<HeroChickenTarget>();
+    Engine::ComponentType::Of<ChickenController>();
+    Engine::ComponentType::Of<Gameplay::ChickenObject>();
     Engine::ComponentType::Of<MovingDeadlyCollider>();
     Engine::ComponentType::Of<HostileCollider>();
     Engine::ComponentType::Of<StatusHandler>();

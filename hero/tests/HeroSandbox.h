@@ -55,7 +55,7 @@ public:
     std::map<std::string, std::string> data;
     /// A human's record names its networked player; held weakly, as the player goes with its link.
     bool bot = true;
-    Engine::Ref<Networking::NetworkPlayer> player;
+    Engine::Ref<Engine::Behaviour> player;
 
     std::uint8_t ControllerId() const override { return controllerId; }
     void SetControllerId(std::uint8_t id) override { SetSyncVar<SandboxRecord>(controllerId, id, 1); }
@@ -64,7 +64,9 @@ public:
     std::uint32_t NetworkId() const override { return netId(); }
     std::uint8_t TeamID() const override { return teamId; }
     std::uint16_t Hitpoints() const override { return 100; }
-    Networking::INetworkPlayer* NetPlayer() const override { return player.Get(); }
+    Networking::INetworkPlayer* NetPlayer() const override {
+        return dynamic_cast<Networking::INetworkPlayer*>(player.Get());
+    }
     void SetIsConnected(bool) override {}
     void SetCharacterDestroyTimestamp(float) override {}
     void NetworkDestroy() override { NetworkObject::NetworkDestroy(); }
