@@ -251,6 +251,8 @@ void PracticeRoomManager::SpawnAI(std::uint8_t teamId) {
     if (record == nullptr) {
         return;
     }
+    // Spawning the record on the network clears the team its initialiser wrote.
+    record->SetTeamID(teamId);
     if (const auto& disable = PracticeHooks::Get().disableBotController) {
         disable(*record);
     }
