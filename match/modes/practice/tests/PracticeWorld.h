@@ -3,19 +3,12 @@
 // manager and hub spawned from a template, real hero templates from assets/, and the room's class-wide
 // selections and hooks reset around each test.
 
-#include "engine/assets/EngineTypes.h"
-#include "engine/assets/Resources.h"
-#include "hero/HeroTypes.h"
-#include "match/MatchRegistration.h"
-#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/modes/practice/PracticeHooks.h"
 #include "match/modes/practice/PracticeModeEvents.h"
 #include "match/modes/practice/PracticeModeManager.h"
-#include "match/modes/practice/PracticeRegistration.h"
 #include "match/modes/practice/PracticeRoomManager.h"
+#include "PracticeTypes.h"
 #include "match/tests/HostWorld.h"
-#include "netcode/NetworkSettingsAsset.h"
-#include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
 #include "hero/Hero.h"
 
@@ -30,14 +23,7 @@ protected:
     void SetUp() override {
         HostWorld::SetUp();
         ResetRoom();
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterBrawlTypes();
-        RegisterPracticeTypes();
-        Engine::Resources::SetRoot("assets/Resources");
+        RegisterPracticeTestTypes();
         humanTemplate->GetComponent<FixedBackend>()->heroes = {OwnedHero("h_alien", 3, 40)};
         botTemplate->GetComponent<FakeBotBackend>()->heroes = {OwnedHero("h_alien", 1, 0)};
         practiceTemplate = Template<PracticeModeManager, PracticeModeEvents>("practice");

@@ -1,9 +1,7 @@
 // The practice designer files: the practice settings name the practice manager and the room, and the
 // room loads with its red spawn points, a ball, an exit button bound to the room and a network manager.
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
-#include "engine/assets/Resources.h"
+#include "PracticeTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
@@ -12,22 +10,15 @@
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "hero/HeroTypes.h"
 #include "match/GameplaySettings.h"
-#include "match/MatchRegistration.h"
 #include "match/SceneData.h"
-#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/modes/practice/PracticeModeEvents.h"
 #include "match/modes/practice/PracticeModeManager.h"
-#include "match/modes/practice/PracticeRegistration.h"
 #include "match/modes/practice/PracticeRoomManager.h"
 #include "models/GDIDs.h"
-#include "netcode/NetworkSettingsAsset.h"
 #include "netplay/MirrorManager.h"
-#include "netplay/NetplayTypes.h"
 #include "netplay/NetworkSpawnPoint.h"
 #include "ui/UIButton.h"
-#include "ui/UITypes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -41,16 +32,7 @@ namespace {
 class PracticeContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterBrawlTypes();
-        RegisterPracticeTypes();
-        RegisterBotTypes();
-        UI::RegisterUITypes();
-        Engine::Resources::SetRoot("assets/Resources");
+        Testing::RegisterPracticeTestTypes();
     }
     Engine::Testing::EngineScope engine;
 };
