@@ -7,6 +7,7 @@
 #include "hero/Hero.h"
 #include "hero/MovementModule.h"
 #include "match/AuthorityGuard.h"
+#include "match/ModeEventsBase.h"
 #include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
 #include "match/Prefabs.h"
@@ -43,6 +44,13 @@ const Engine::FieldTable& PracticeModeManager::DesignerFields() {
 std::shared_ptr<AI_BehaviourBase> PracticeModeManager::CreateAIBehaviour() {
     const auto& factory = BrawlModeManager::BotBehaviourFactory;
     return factory ? factory() : nullptr;
+}
+
+void PracticeModeManager::OnStartServer() {
+    // The room's selections must be in place before the first hero spawns, which can happen before Start
+    // announces the mode; the room applies a manager's mode once.
+    ModeEventsBase::RaiseOnGameplayModeChanged(GetGameplayMode());
+    ModeManagerBase::OnStartServer();
 }
 
 void PracticeModeManager::FinishMatch() {

@@ -40,6 +40,9 @@ public:
 
     static const Engine::FieldTable& DesignerFields();
 
+protected:
+    void OnStartServer() override;
+
 private:
     void ApplySelections(PlayerData& pd);
     void AddPaintWeapon(Character::Hero& hero);

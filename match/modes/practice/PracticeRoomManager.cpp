@@ -186,9 +186,10 @@ void PracticeRoomManager::OnGameplayModeChanged(GameplayMode) {
         SelectedSkins = std::vector<std::string>{};
     }
     auto* manager = dynamic_cast<PracticeModeManager*>(ModeManagerBase::Inst());
-    if (manager == nullptr) {
+    if (manager == nullptr || appliedTo_.Get() == manager) {
         return;
     }
+    appliedTo_ = manager;
     Lumio::Shared::Models::InventoryHero hero(*SelectedHeroId);
     hero.lvl = 0;
     manager->overrideHero = hero;

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "foundation/core/MonoSingleton.h"
 #include "match/MatchTypes.h"
+#include "match/modes/practice/PracticeModeManager.h"
 
 #include <cstdint>
 #include <optional>
@@ -80,6 +81,8 @@ private:
     void SilenceMusic();
     void Subscribe(bool add);
 
+    /// The manager the selections went to; its mode is announced more than once.
+    Engine::Ref<PracticeModeManager> appliedTo_;
     bool subscribed_ = false;
     bool exitBound_ = false;
 };

@@ -107,7 +107,10 @@ TEST_F(PracticeRoomTest, WithoutASelectedHeroARandomCatalogHeroAtLevelZeroIsUsed
     room->Exit();
     EXPECT_FALSE(PracticeRoomManager::SelectedHeroId.has_value());
     EXPECT_EQ(PracticeRoomManager::SelectedSkins, std::optional<std::vector<std::string>>({"skin_a"}));
-    ModeEventsBase::RaiseOnGameplayModeChanged(GameplayMode::Practice);
+    // The next visit's match has a manager of its own.
+    Engine::Object::DestroyImmediate(Manager()->gameObject());
+    manager = nullptr;
+    Manager();
     ASSERT_TRUE(PracticeRoomManager::SelectedHeroId.has_value());
     EXPECT_TRUE(IsCatalogHero(*PracticeRoomManager::SelectedHeroId));
     EXPECT_EQ(Manager()->overrideSkins, std::optional<std::vector<std::string>>({"skin_a"}));
