@@ -1,12 +1,15 @@
 // The practice room end to end on a phone without a window: signed in to the stand-in backend, the menu
 // sends the player into the room, the room hosts the practice, the selected hero and the dummies spawn,
-// and leaving returns to the menu and runs the menu's callback.
+// a Rage Super brings a friendly dummy, and leaving returns to the menu and runs the menu's callback.
 
 #include "PracticeTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "hero/Hero.h"
+#include "hero/Superpower.h"
 #include "match/PlayerData.h"
+#include "match/modes/practice/PracticeHooks.h"
 #include "match/modes/practice/PracticeModeManager.h"
 #include "match/modes/practice/PracticeRoomManager.h"
 #include "netcode/NetworkServer.h"
@@ -23,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -46,6 +50,7 @@ protected:
         Netcode::NetworkTime::SetLocalClock({});
         Networking::MatchHandoffHooks::Reset();
         PracticeRoomManager::SelectedHeroId.reset();
+        PracticeHooks::Reset();
         std::filesystem::remove(menuFile);
     }
     bool Play(const std::function<bool()>& done, int frames) {
@@ -105,8 +110,25 @@ TEST_F(PracticeEndToEndTest, TheRoomHostsTheSelectedHeroWithDummiesAndExitReturn
     for (PlayerData* record : PlayerData::Created) {
         if (record->IsBot()) {
             EXPECT_EQ(record->TeamID(), 2);
+            EXPECT_FALSE(record->Character()->GetComponent<Character::Hero>()->SpawnSuperpower);
         }
     }
+
+    // The player's Rage Super starting brings a friendly dummy.
+    PracticeHooks::Get().isRage = [](const Character::Superpower&) { return true; };
+    auto* hero = human->Character()->GetComponent<Character::Hero>();
+    ASSERT_NE(hero, nullptr);
+    auto* rage = hero->gameObject()->AddComponent<Character::Superpower>();
+    rage->hero = hero;
+    Character::Superpower::OnInitialized.Invoke(rage);
+    ASSERT_TRUE(Play([] { return Dummies() == 3; }, 400));
+    std::map<int, int> perTeam;
+    for (PlayerData* record : PlayerData::Created) {
+        if (record->IsBot()) {
+            ++perTeam[record->TeamID()];
+        }
+    }
+    EXPECT_EQ(perTeam, (std::map<int, int>{{1, 1}, {2, 2}}));
 
     ASSERT_NE(PracticeRoomManager::Inst(), nullptr);
     PracticeRoomManager::Inst()->Exit();

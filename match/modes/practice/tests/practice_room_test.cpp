@@ -5,6 +5,7 @@
 #include "PracticeWorld.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Testing.h"
+#include "hero/Superpower.h"
 #include "models/GDIDs.h"
 #include "netplay/NetworkSpawnPoint.h"
 #include "ui/UIButton.h"
@@ -183,6 +184,28 @@ TEST_F(PracticeRoomTest, OnlyMusicPoolsAreSilenced) {
     for (const auto& source : sound->poolList[1].Sources) {
         EXPECT_TRUE(source->gameObject()->activeSelf());
     }
+}
+
+// The local, Rage case is in the end-to-end test, where the phone hosts its own player.
+TEST_F(PracticeRoomTest, OnlyTheLocalPlayersRageSuperBringsAFriendlyDummy) {
+    Manager();
+    Room();
+    PlayerData* remote = Human("p", {Testing::OwnedHero("h_alien", 1, 0)});
+    remote->SetControllerID(7);
+    Networking::NetworkCharacter* character = HeroFor(remote);
+    ASSERT_NE(character, nullptr);
+    auto* hero = character->GetComponent<Character::Hero>();
+    auto* super = hero->gameObject()->AddComponent<Character::Superpower>();
+    super->hero = hero;
+    for (const bool rage : {false, true}) {
+        SCOPED_TRACE(rage ? "rage of a remote player" : "another Super");
+        PracticeHooks::Get().isRage = [rage](const Character::Superpower&) { return rage; };
+        Character::Superpower::OnInitialized.Invoke(super);
+        EXPECT_TRUE(Bots().empty());
+    }
+    auto* orphan = Engine::GameObject::Create("orphan")->AddComponent<Character::Superpower>();
+    Character::Superpower::OnInitialized.Invoke(orphan);
+    EXPECT_TRUE(Bots().empty());
 }
 
 TEST_F(PracticeRoomTest, ADestroyedRoomNoLongerSpawnsDummies) {
