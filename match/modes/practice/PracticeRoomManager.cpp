@@ -117,15 +117,16 @@ void PracticeRoomManager::Subscribe(bool add) {
 }
 
 void PracticeRoomManager::OnAwake() {
+    // Filled first: a manager already running gets its dummies at once below.
+    if (possibleAIHeroes.empty()) {
+        FillDistinct(possibleAIHeroes, HeroIds::HERO_IDS, FallbackDummyHeroCount);
+    }
     Subscribe(true);
     if (ModeManagerBase* manager = ModeManagerBase::Inst()) {
         OnGameplayModeChanged(manager->GetGameplayMode());
     }
     for (PlayerData* pd : std::vector<PlayerData*>(PlayerData::Spawned)) {
         OnPlayerSpawned(pd);
-    }
-    if (possibleAIHeroes.empty()) {
-        FillDistinct(possibleAIHeroes, HeroIds::HERO_IDS, FallbackDummyHeroCount);
     }
 }
 

@@ -118,7 +118,12 @@ TEST_F(PracticeRoomTest, WithoutASelectedHeroARandomCatalogHeroAtLevelZeroIsUsed
 }
 
 TEST_F(PracticeRoomTest, ARoomWithoutDummyHeroesDrawsTwoDistinctCatalogHeroes) {
+    SpawnPoint({2});
+    Manager();
     PracticeRoomManager* room = Room({});
+    // The running manager's red point gets its dummy from the drawn heroes.
+    ASSERT_EQ(Bots().size(), 1u);
+    EXPECT_TRUE(IsCatalogHero(Bots().front()->HeroId()));
     ASSERT_EQ(room->possibleAIHeroes.size(), 2u);
     EXPECT_NE(room->possibleAIHeroes[0], room->possibleAIHeroes[1]);
     EXPECT_TRUE(IsCatalogHero(room->possibleAIHeroes[0]));
