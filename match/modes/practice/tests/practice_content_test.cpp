@@ -1,0 +1,100 @@
+// The practice designer files: the practice settings name the practice manager and the room, and the
+// room loads with its red spawn points, a ball, an exit button bound to the room and a network manager.
+
+#include "PracticeTypes.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/Application.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "match/GameplaySettings.h"
+#include "match/SceneData.h"
+#include "match/modes/practice/PracticeModeEvents.h"
+#include "match/modes/practice/PracticeModeManager.h"
+#include "match/modes/practice/PracticeRoomManager.h"
+#include "models/GDIDs.h"
+#include "netplay/MirrorManager.h"
+#include "netplay/NetworkSpawnPoint.h"
+#include "ui/UIButton.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Vorn::Gameplay {
+namespace {
+
+class PracticeContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Testing::RegisterPracticeTestTypes();
+    }
+    Engine::Testing::EngineScope engine;
+};
+
+TEST_F(PracticeContentTest, ThePracticeSettingsPlayThePracticeManagerInTheRoom) {
+    Engine::Testing::LogCapture log;
+    const auto* settings = Engine::Resources::Load<GameplaySettings>("Settings/PracticeGameplaySettings");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->allModes.size(), 1u);
+    const GameMode& mode = settings->allModes.front();
+    EXPECT_EQ(mode.m_Settings.mode, GameplayMode::Practice);
+    ASSERT_TRUE(mode.modeManager);
+    const auto* manager = mode.modeManager->GetComponent<PracticeModeManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->spawnPlayerSuperpower);
+    EXPECT_FALSE(manager->spawnAISuperpower);
+    EXPECT_NE(mode.modeManager->GetComponent<PracticeModeEvents>(), nullptr);
+    ASSERT_TRUE(mode.humanPlayer && mode.aiPlayer);
+    const SceneSettings* room = settings->GetScene("PracticeRoom");
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->supportedModes, std::vector<std::string>{"practice"});
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+}
+
+TEST_F(PracticeContentTest, TheRoomHasRedPointsABallAndAnExitButton) {
+    Engine::Testing::LogCapture log;
+    Engine::SceneFiles::AddScene("PracticeRoom", "assets/Scenes/PracticeRoom.json");
+    Engine::SceneManager::LoadScene("PracticeRoom");
+    Engine::Application::Step(0.02f);
+
+    ASSERT_TRUE(SceneData::HasInstanceCheck());
+    ASSERT_NE(SceneData::Inst()->Settings(), nullptr);
+    const SceneSettings& arena = *SceneData::Inst()->Settings();
+    std::map<int, int> perTeam;
+    for (auto* point : Engine::FindObjectsOfType<Networking::NetworkSpawnPoint>()) {
+        for (int id : point->applicableIds) {
+            ++perTeam[id];
+        }
+        bool walkable = false;
+        for (const Engine::Bounds& box : arena.walkable) {
+            walkable = walkable || box.Contains(point->transform()->position() + Engine::Vector3(0.0f, 0.5f, 0.0f));
+        }
+        EXPECT_TRUE(walkable);
+    }
+    EXPECT_EQ(perTeam, (std::map<int, int>{{0, 1}, {1, 1}, {2, 2}}));
+
+    PracticeRoomManager* room = PracticeRoomManager::Inst();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->practiceExitButton);
+    EXPECT_EQ(room->practiceExitButton->onClickEvent.Count(), 1u);
+    EXPECT_EQ(room->possibleAIHeroes.size(), 2u);
+    for (const std::string& hero : room->possibleAIHeroes) {
+        const auto& ids = Lumio::Shared::Models::GD::IDs::HERO_IDS;
+        EXPECT_NE(std::find(ids.begin(), ids.end(), hero), ids.end()) << hero;
+    }
+    Engine::GameObject* ball = Engine::GameObject::Find("PlaceholderBall");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_NE(ball->GetComponent<Engine::Rigidbody>(), nullptr);
+    EXPECT_NE(Engine::FindObjectOfType<Networking::MirrorManager>(), nullptr);
+    // Without a signed-in backend the room hosts nothing and says so.
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Lumio Manager is not ready"});
+}
+
+} // namespace
+} // namespace Vorn::Gameplay
