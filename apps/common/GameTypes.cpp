@@ -11,6 +11,7 @@
 #include "match/MatchSpawnables.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "match/modes/football/FootballRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "match/NetplayHooks.h"
 #include "netcode/NetworkSettingsAsset.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     Gameplay::RegisterMatchTypes();
     Gameplay::RegisterArenaTypes();
     Gameplay::RegisterBrawlTypes();
+    Gameplay::RegisterFootballTypes();
     Gameplay::RegisterBotTypes();
     Gameplay::RegisterPresentationTypes();
     Gameplay::InstallNetplayHooks();
