@@ -22,6 +22,7 @@
 #include "match/MatchBackendManager.h"
 #include "match/MatchRegistration.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "match/modes/football/FootballRegistration.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
@@ -54,6 +55,7 @@ protected:
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
         RegisterBrawlTypes();
+        RegisterFootballTypes();
         RegisterBotTypes();
         // The arena holds the result screen's receiver too.
         RegisterPresentationTypes();

@@ -11,6 +11,7 @@
 #include "match/BotDifficulty.h"
 #include "match/MatchRegistration.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "match/modes/football/FootballRegistration.h"
 #include "match/Prefabs.h"
 #include "match/SpawnAIDataProperties.h"
 #include "models/SharedCatalog.h"
@@ -245,6 +246,7 @@ protected:
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
         RegisterBrawlTypes();
+        RegisterFootballTypes();
         Engine::Resources::SetRoot("assets/Resources");
     }
     PlayerData* Ready(const std::string& id, std::vector<Lumio::Shared::Models::InventoryHero> heroes) {

@@ -20,6 +20,7 @@
 #include "match/modes/brawl/BrawlPointObject.h"
 #include "match/modes/brawl/BrawlPointObjectFX.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "match/modes/football/FootballRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkSpawnPoint.h"
@@ -39,6 +40,7 @@ protected:
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
         RegisterBrawlTypes();
+        RegisterFootballTypes();
         // The settings name the bot record template, whose snapshot type the bots register.
         RegisterBotTypes();
         Engine::Resources::SetRoot("assets/Resources");

@@ -18,6 +18,7 @@
 #include "match/modes/brawl/BrawlPointObject.h"
 #include "match/modes/brawl/BrawlPointObjectFX.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "match/modes/football/FootballRegistration.h"
 #include "match/tests/MatchWorld.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
@@ -42,6 +43,7 @@ protected:
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
         RegisterBrawlTypes();
+        RegisterFootballTypes();
         RegisterBotTypes();
         Engine::Resources::SetRoot("assets/Resources");
         InstallNetplayHooks();
