@@ -3,10 +3,12 @@
 #include "engine/core/ComponentType.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/modes/football/BallController.h"
+#include "match/modes/football/BallFX.h"
 #include "match/modes/football/FootballFieldManager.h"
 #include "match/modes/football/FootballModeEvents.h"
 #include "match/modes/football/FootballModeManager.h"
 #include "match/modes/football/Goalpost.h"
+#include "match/modes/football/LocalTeamGoalpost.h"
 
 namespace Vorn::Gameplay {
 
@@ -18,6 +20,9 @@ void RegisterFootballTypes() {
         Engine::ComponentType::Of<FootballFieldManager>();
         Engine::ComponentType::Of<BallController>();
         Engine::ComponentType::Of<Goalpost>();
+        Engine::ComponentType::Of<LocalTeamGoalpost>();
+        Engine::ComponentType::Of<BallFX>();
+        Engine::ComponentType::Of<BallFXPracticeMode>();
         return true;
     }();
     (void)done;
