@@ -96,31 +96,33 @@ FootballModeManager* FootballModeManager::Instance() {
     return instance.Get();
 }
 
+bool FootballModeManager::StoreControllerId(std::uint8_t& field, std::uint8_t value, std::uint64_t bit) {
+    if (value == field) {
+        return false;
+    }
+    SetSyncVar<FootballModeManager>(field, value, bit);
+    return true;
+}
+
 void FootballModeManager::SetBlueGoalkeeperControllerId(std::uint8_t value) {
     const std::uint8_t old = m_blueGoalkeeperControllerId;
-    if (value == old) {
-        return;
+    if (StoreControllerId(m_blueGoalkeeperControllerId, value, BlueGoalkeeperBit)) {
+        FootballModeEvents::RaiseOnGoalkeeperChanged(1, old, value);
     }
-    SetSyncVar<FootballModeManager>(m_blueGoalkeeperControllerId, value, BlueGoalkeeperBit);
-    FootballModeEvents::RaiseOnGoalkeeperChanged(1, old, value);
 }
 
 void FootballModeManager::SetRedGoalkeeperControllerId(std::uint8_t value) {
     const std::uint8_t old = m_redGoalkeeperControllerId;
-    if (value == old) {
-        return;
+    if (StoreControllerId(m_redGoalkeeperControllerId, value, RedGoalkeeperBit)) {
+        FootballModeEvents::RaiseOnGoalkeeperChanged(2, old, value);
     }
-    SetSyncVar<FootballModeManager>(m_redGoalkeeperControllerId, value, RedGoalkeeperBit);
-    FootballModeEvents::RaiseOnGoalkeeperChanged(2, old, value);
 }
 
 void FootballModeManager::SetBallOwnerControllerId(std::uint8_t value) {
     const std::uint8_t old = m_ballOwnerControllerId;
-    if (value == old) {
-        return;
+    if (StoreControllerId(m_ballOwnerControllerId, value, BallOwnerBit)) {
+        FootballModeEvents::RaiseOnBallOwnerChanged(old, value);
     }
-    SetSyncVar<FootballModeManager>(m_ballOwnerControllerId, value, BallOwnerBit);
-    FootballModeEvents::RaiseOnBallOwnerChanged(old, value);
 }
 
 void FootballModeManager::OnBlueGoalkeeperControllerIdChange(std::uint8_t value) {

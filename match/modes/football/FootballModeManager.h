@@ -65,6 +65,8 @@ private:
     void OnRedGoalkeeperControllerIdChange(std::uint8_t value);
     void OnBallOwnerControllerIdChange(std::uint8_t value);
     void ResetRound();
+    /// Stores a changed id with its dirty bit; false when it is unchanged.
+    bool StoreControllerId(std::uint8_t& field, std::uint8_t value, std::uint64_t bit);
 
     std::uint8_t m_blueGoalkeeperControllerId = 0;
     std::uint8_t m_redGoalkeeperControllerId = 0;
