@@ -107,6 +107,8 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    /// This client's copy of a player record by network id (null for 0 or an unknown id).
+    PlayerData* FindRecord(std::uint32_t netId) const;
 
 private:
     void RpcOnPlayerKnockOut(std::uint32_t aggressorNetId, std::uint32_t victimNetId, std::uint8_t damageType,
@@ -118,7 +120,6 @@ private:
                        const char* call, const char* aggressorLabel, bool selfIsNoAggressor,
                        std::uint32_t aggressorNetId, std::uint32_t victimNetId, std::uint8_t damageType,
                        std::uint8_t damageFlags);
-    PlayerData* FindRecord(std::uint32_t netId) const;
     void SendCall(const char* name, PlayerData* aggressor, PlayerData* victim, std::uint8_t damageType,
                   std::uint8_t damageFlags);
 

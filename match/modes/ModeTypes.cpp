@@ -3,6 +3,7 @@
 #include "match/arena/ArenaTypes.h"
 #include "match/modes/brawl/BrawlRegistration.h"
 #include "match/modes/crown/CrownTypes.h"
+#include "match/modes/football/FootballRegistration.h"
 #include "match/modes/practice/PracticeRegistration.h"
 #include "match/modes/race/RaceTypes.h"
 
@@ -13,6 +14,7 @@ void RegisterModeTypes() {
     RegisterBrawlTypes();
     RegisterRaceTypes();
     RegisterCrownTypes();
+    RegisterFootballTypes();
     RegisterPracticeTypes();
 }
 

@@ -1,0 +1,32 @@
+#include "match/modes/football/FootballEventRecords.h"
+
+namespace Vorn::Gameplay {
+namespace {
+
+template <class... F>
+struct Overload : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overload(F...) -> Overload<F...>;
+
+} // namespace
+
+FootballEventType IFootballEventRecord::Type() const {
+    return std::visit(Overload{[](const FootballShootEvent&) { return FootballEventType::Shoot; },
+                               [](const FootballStrikeEvent&) { return FootballEventType::Strike; },
+                               [](const FootballPassEvent&) { return FootballEventType::Pass; },
+                               [](const FootballGoalEvent&) { return FootballEventType::Goal; },
+                               [](const FootballGoalInterceptionEvent&) {
+                                   return FootballEventType::GoalInterception;
+                               }},
+                      payload);
+}
+
+std::uint8_t IFootballEventRecord::ActorControllerId() const {
+    return std::visit(Overload{[](const FootballPassEvent& e) { return e.fromControllerId; },
+                               [](const auto& e) { return e.controllerId; }},
+                      payload);
+}
+
+} // namespace Vorn::Gameplay

@@ -1,0 +1,131 @@
+#pragma once
+// The football's test world: an authority in an arena with the football manager and hub spawned from a
+// template, a field with a ball spawn point, a physics ball, one goal per side and stand-in heroes (a
+// render skeleton whose pelvis doubles as the physics pelvis) with their records.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "hero/Hero.h"
+#include "match/GameplaySettings.h"
+#include "match/NetplayHooks.h"
+#include "match/SceneData.h"
+#include "match/modes/football/BallController.h"
+#include "match/modes/football/FootballFieldManager.h"
+#include "match/modes/football/FootballModeEvents.h"
+#include "match/modes/football/FootballModeManager.h"
+#include "match/modes/football/Goalpost.h"
+#include "match/tests/MatchWorld.h"
+#include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkSpawnPoint.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace Vorn::Gameplay::Testing {
+
+class FootballWorld : public MatchWorld {
+protected:
+    void SetUp() override {
+        MatchWorld::SetUp();
+        FootballModeEvents::ClearFootballEvents();
+        Goalpost::OnIsInsideChanged.Clear();
+        BallControllerEvents::OnEvent.Clear();
+        DribblingBall::OnDribblerChanged.Clear();
+        BallController::OnBallStateChanged.Clear();
+        Networking::NetworkSpawnPoint::Provide = [this](int team) {
+            return std::optional(Networking::NetworkSpawnPoint::Place{spawns[team], Engine::Quaternion::identity});
+        };
+        Listen();
+        InstallNetplayHooks();
+        auto* settings = Engine::ScriptableObject::CreateInstance<GameplaySettings>();
+        settings->allModes.push_back(GameMode{});
+        sceneData = Engine::GameObject::Create("scene")->AddComponent<SceneData>();
+        SceneSettings arena;
+        arena.id = sceneData->Id();
+        arena.bounds.push_back(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}));
+        settings->allScenes.push_back(arena);
+        sceneData->gameplaySettings = settings;
+
+        Engine::GameObject* spawn = Engine::GameObject::Create("ball spawn");
+        spawn->transform()->SetPosition(BallSpawn);
+        field = Engine::GameObject::Create("field")->AddComponent<FootballFieldManager>();
+        field->ballSpawnPoint = spawn->transform();
+
+        Engine::GameObject* ballObject = Engine::GameObject::Create("ball");
+        Engine::GameObject* body = Engine::GameObject::Create("body", ballObject->transform());
+        body->AddComponent<Engine::SphereCollider>()->SetRadius(0.3f);
+        ballRigid = body->AddComponent<Engine::Rigidbody>();
+        ballRigid->SetUseGravity(false);
+        ball = ballObject->AddComponent<BallController>();
+        ASSERT_EQ(BallController::Inst(), ball);
+
+        blueGoal = Goal(1, {0.0f, 1.0f, -20.0f});
+        redGoal = Goal(2, {0.0f, 1.0f, 20.0f});
+
+        manager = Spawn<FootballModeManager>(Template<FootballModeManager, FootballModeEvents>("football"));
+        manager->MatchMaxDuration = 1e9;
+        hub = manager->GetComponent<FootballModeEvents>();
+        Step();
+    }
+    void TearDown() override {
+        MatchWorld::TearDown();
+        Networking::NetworkSpawnPoint::Provide = &Networking::NetworkSpawnPoint::Get;
+    }
+
+    static Goalpost* Goal(std::uint8_t team, const Engine::Vector3& at) {
+        Engine::GameObject* object = Engine::GameObject::Create("goal" + std::to_string(team));
+        object->transform()->SetPosition(at);
+        auto* goal = object->AddComponent<Goalpost>();
+        goal->teamId = team;
+        return goal;
+    }
+
+    struct Player {
+        PlayerData* record;
+        Character::Hero* hero;
+        Engine::Transform* pelvis;
+    };
+    /// A hero of `team` standing at `feet` (pelvis 0.9 above, chest 1.3 above) with its record.
+    Player Join(std::uint8_t controller, std::uint8_t team, const Engine::Vector3& feet) {
+        Engine::GameObject* object = Engine::GameObject::Create("hero" + std::to_string(controller));
+        Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
+        Engine::GameObject* pelvis = Engine::GameObject::Create("pelvis_bone", bones->transform());
+        Engine::GameObject* breast = Engine::GameObject::Create("breast_bone", pelvis->transform());
+        pelvis->transform()->SetPosition(feet + Engine::Vector3(0.0f, 0.9f, 0.0f));
+        breast->transform()->SetPosition(feet + Engine::Vector3(0.0f, 1.3f, 0.0f));
+        auto* hero = object->AddComponent<Character::Hero>();
+        hero->Body.Pelvis.trans = pelvis->transform();
+        object->AddComponent<Networking::NetworkCharacter>()->SetControllerID(controller);
+        Engine::GameObject* recordObject = Engine::GameObject::Create("record" + std::to_string(controller));
+        recordObject->AddComponent<Netcode::NetworkIdentity>();
+        recordObject->AddComponent<FixedBackend>();
+        auto* record = recordObject->AddComponent<PlayerData>();
+        record->SetControllerID(controller);
+        record->SetTeamID(team);
+        record->SetIsReady(true);
+        return {record, hero, pelvis->transform()};
+    }
+
+    void StepFor(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += Frame) {
+            Step();
+        }
+    }
+
+    static constexpr Engine::Vector3 BallSpawn{0.0f, 0.3f, 0.0f};
+
+    std::map<int, Engine::Vector3> spawns{{1, {0.0f, 0.0f, -10.0f}}, {2, {0.0f, 0.0f, 10.0f}}};
+    SceneData* sceneData = nullptr;
+    FootballFieldManager* field = nullptr;
+    BallController* ball = nullptr;
+    Engine::Rigidbody* ballRigid = nullptr;
+    Goalpost* blueGoal = nullptr;
+    Goalpost* redGoal = nullptr;
+    FootballModeManager* manager = nullptr;
+    FootballModeEvents* hub = nullptr;
+};
+
+} // namespace Vorn::Gameplay::Testing
