@@ -30,7 +30,6 @@
 #include "netcode/NetworkSettingsAsset.h"
 #include "netcode/NetworkTime.h"
 #include "netcode/SpawnRegistry.h"
-#include "netplay/MirrorManager.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
 #include "presentation/PresentationRegistration.h"
@@ -146,19 +145,6 @@ TEST_F(CourseSegment, TheSegmentLiesBetweenTheFirstTwoCheckpointsAndIsIdleAlone)
     EXPECT_TRUE(spawner->AllSpawned.empty());
 }
 
-TEST_F(CourseSegment, ClientsCanMakeTheSpawnersObstacles) {
-    auto* managerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
-    ASSERT_NE(managerTemplate, nullptr);
-    Netcode::NetworkSettings settings = managerTemplate->GetComponent<Networking::MirrorManager>()->settings;
-    Netcode::ResolveSpawnables(settings);
-    const Engine::GameObject* obstacle = spawner->templates[0]->gameObject();
-    bool listed = false;
-    for (const Netcode::SpawnableAsset& asset : settings.spawnable) {
-        listed = listed || asset.resolved == obstacle;
-    }
-    EXPECT_TRUE(listed);
-}
-
 TEST_F(CourseSegment, AHeroWalkingThroughStartsItGetsPushedAndLeavesItIdle) {
     Character::Hero* hero = Runner({0.0f, 0.0f, 14.0f});
     ASSERT_NE(hero->Body.Anchor.rigid, nullptr);
@@ -184,6 +170,10 @@ TEST_F(CourseSegment, AHeroWalkingThroughStartsItGetsPushedAndLeavesItIdle) {
         EXPECT_EQ(obstacle->boundingBoxMin, spawner->boundingBoxMin);
         EXPECT_EQ(obstacle->boundingBoxMax, spawner->boundingBoxMax);
         EXPECT_TRUE(spawner->IsRunning(obstacle));
+        // A client makes what it is sent from the registered template.
+        const auto* identity = obstacle->GetComponent<Netcode::NetworkIdentity>();
+        ASSERT_NE(identity, nullptr);
+        EXPECT_EQ(Netcode::SpawnRegistry::Find(identity->assetId()), spawner->templates[0]->gameObject());
         ASSERT_NE(obstacle->Rigid(), nullptr);
         EXPECT_LT(obstacle->Rigid()->velocity().z, 0.0f);
     }
