@@ -1,38 +1,28 @@
 // The race course's obstacle segment as the designers wrote it: idle while nobody is inside, running its
 // spawner and its push while a walking hero crosses it, idle again once the hero has gone through.
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/Hero.h"
-#include "hero/HeroTypes.h"
-#include "match/MatchRegistration.h"
 #include "match/NetplayHooks.h"
 #include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
 #include "match/arena/HeroForceVolume.h"
 #include "match/arena/NetworkObstacleSpawner.h"
 #include "match/arena/ObstacleSegment.h"
-#include "match/modes/ModeTypes.h"
+#include "match/modes/race/tests/RaceCourseScene.h"
 #include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkServer.h"
-#include "netcode/NetworkSettingsAsset.h"
 #include "netcode/NetworkTime.h"
 #include "netcode/SpawnRegistry.h"
-#include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
-#include "presentation/PresentationRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -46,19 +36,9 @@ protected:
     static constexpr float Step = 0.02f;
 
     void SetUp() override {
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterModeTypes();
-        RegisterBotTypes();
-        RegisterPresentationTypes();
         Netcode::NetworkTime::SetLocalClock([this] { return clock; });
         Engine::Time::SetFixedDeltaTime(Step);
-        Engine::Resources::SetRoot("assets/Resources");
-        Engine::SceneFiles::AddScene("RaceCourse", "assets/Scenes/RaceCourse.json");
-        Engine::SceneManager::LoadScene("RaceCourse");
+        Testing::LoadRaceCourse();
         Frame();
         ASSERT_TRUE(server.Listen(0));
         InstallNetplayHooks();
