@@ -140,12 +140,16 @@ TEST_F(CourseSegment, AHeroWalkingThroughStartsItGetsPushedAndLeavesItIdle) {
 
     ASSERT_TRUE(FrameUntil([&] { return !segment->InsideVolume.empty(); }, 3.0f));
     EXPECT_TRUE(Running());
-    const Engine::Vector3 atEntry = Pelvis(hero);
+    const Engine::Vector3 atEntry = hero->Body.Anchor.rigid->position();
 
     // The first batch: one obstacle at each spawn point, sent down the course.
     ASSERT_TRUE(FrameUntil([&] { return spawner->AllSpawned.size() >= 2; }, 1.5f));
     Frame(); // the launch takes effect in the physics step
-    for (Obstacle* obstacle : spawner->AllSpawned) {
+    ASSERT_EQ(spawner->AllSpawned.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        Obstacle* obstacle = spawner->AllSpawned[k];
+        const Engine::Vector3 placed = spawner->spawnPoints[k].position;
+        EXPECT_LT((obstacle->transform()->position() - placed).Magnitude(), 0.5f) << k;
         EXPECT_EQ(obstacle->onOutOfBounds, Networking::OutOfRangeAction::DisableComponents);
         EXPECT_EQ(obstacle->boundingBoxMin, spawner->boundingBoxMin);
         EXPECT_EQ(obstacle->boundingBoxMax, spawner->boundingBoxMax);
@@ -161,7 +165,7 @@ TEST_F(CourseSegment, AHeroWalkingThroughStartsItGetsPushedAndLeavesItIdle) {
     // Pushed across the strip while inside.
     ASSERT_TRUE(FrameUntil([&] { return segment->InsideVolume.empty(); }, 6.0f));
     const Engine::Vector3 across = Engine::Vector3(push->force.x, 0.0f, 0.0f).Normalized();
-    EXPECT_GT(Engine::Vector3::Dot(Pelvis(hero) - atEntry, across), 0.5f);
+    EXPECT_GT(Engine::Vector3::Dot(hero->Body.Anchor.rigid->position() - atEntry, across), 0.5f);
 
     // Through and gone: the segment stops.
     hero->Input().move = {0.0f, 0.0f};
