@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/arena/NetworkSceneObjectSpawner.h"
+#include "netcode/SpawnRegistry.h"
 
 #include <algorithm>
 
@@ -24,6 +25,16 @@ const Engine::FieldTable& NetworkObstacleSpawner::DesignerFields() {
                                   .Field("boundingBoxMin", &NetworkObstacleSpawner::boundingBoxMin)
                                   .Field("boundingBoxMax", &NetworkObstacleSpawner::boundingBoxMax);
     return table;
+}
+
+void NetworkObstacleSpawner::Awake() {
+    Base::Awake();
+    // Obstacles are sent to clients, which make them from the registered template.
+    for (const Engine::Ref<Obstacle>& obstacle : templates) {
+        if (obstacle) {
+            Netcode::SpawnRegistry::Register("Obstacles/" + obstacle->gameObject()->name(), obstacle->gameObject());
+        }
+    }
 }
 
 std::vector<NetworkObstacleSpawner::Obstacle*> NetworkObstacleSpawner::Spawn(int index, int maxCount) {

@@ -46,6 +46,8 @@ public:
     static const Engine::FieldTable& DesignerFields();
 
 protected:
+    /// Registers the templates for clients to make, as "Obstacles/<template name>".
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 

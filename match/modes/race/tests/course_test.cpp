@@ -1,31 +1,23 @@
 // The race test course as the designers wrote it: it loads, and its pieces are in running order.
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
-#include "hero/HeroTypes.h"
 #include "match/GameplaySettings.h"
-#include "match/MatchRegistration.h"
 #include "match/SceneData.h"
 #include "match/arena/Hero_VolumeTrigger.h"
 #include "match/arena/PathBase.h"
 #include "match/arena/RespawnCheckpoint.h"
-#include "match/modes/ModeTypes.h"
 #include "match/modes/race/PathProgressTracker.h"
 #include "match/modes/race/RaceCheckpoint.h"
 #include "match/modes/race/RaceModeEvents.h"
 #include "match/modes/race/RaceModeManager.h"
-#include "netcode/NetworkSettingsAsset.h"
-#include "netplay/NetplayTypes.h"
+#include "match/modes/race/tests/RaceCourseScene.h"
 #include "netplay/NetworkSpawnPoint.h"
-#include "presentation/PresentationRegistration.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -37,18 +29,7 @@ namespace {
 class RaceCourse : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterModeTypes();
-        // The gameplay settings list the brawl's templates too.
-        RegisterBotTypes();
-        RegisterPresentationTypes();
-        Engine::Resources::SetRoot("assets/Resources");
-        Engine::SceneFiles::AddScene("RaceCourse", "assets/Scenes/RaceCourse.json");
-        Engine::SceneManager::LoadScene("RaceCourse");
+        Testing::LoadRaceCourse();
         Engine::Application::Step(0.02f);
     }
     void TearDown() override { RespawnCheckpoint::CalculateProgress = nullptr; }
