@@ -37,7 +37,7 @@ public:
     void OnActive() override;
     void SetStatus(MatchStatus status) override;
     /// A new crown bot behaviour from the bots' maker; null while there is none.
-    std::shared_ptr<AI_BehaviourBase> CreateAIBehaviour();
+    std::shared_ptr<AI_BehaviourBase> CreateAIBehaviour() override;
     /// Authority: walk-speed factors of every hero, and the new human wearer's damage grace.
     void OnCrownOwnerChanged(PlayerData* owner, PlayerData* prevOwner, CrownObject* crown);
 
