@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 #include <numbers>
 #include <ostream>
 #include <vector>
@@ -131,8 +132,11 @@ TEST_F(BallSteeringTest, TheVelocityTurnsTowardThePathByAtMostNineDegreesPerMetr
 using BallStateTest = Testing::FootballWorld;
 
 TEST_F(BallStateTest, SettingTheCurrentStateDoesNothingAndNoneAlwaysEndsInIdle) {
-    int changes = 0;
-    BallController::OnBallStateChanged.Add([&changes](BallController*) { ++changes; });
+    // The event is static and the ball raises it once more when the world tears it down, after this
+    // body's locals are gone: the count lives on the heap.
+    const auto count = std::make_shared<int>(0);
+    BallController::OnBallStateChanged.Add([count](BallController*) { ++*count; });
+    const int& changes = *count;
     ASSERT_EQ(ball->State(), ball->idle.get());
     ball->SetState(ball->idle.get());
     EXPECT_EQ(changes, 0);
