@@ -72,7 +72,8 @@ struct Arrived {
 float ToSegment(const Engine::Vector3& point, const Engine::Vector3& a, const Engine::Vector3& b) {
     const Engine::Vector3 along = b - a;
     const float length = along.SqrMagnitude();
-    const float t = length > 0.0f ? std::clamp(Engine::Vector3::Dot(point - a, along) / length, 0.0f, 1.0f) : 0.0f;
+    const float t =
+        length > 0.0f ? std::clamp(Engine::Vector3::Dot(point - a, along) / length, 0.0f, 1.0f) : 0.0f;
     return (point - (a + along * t)).Magnitude();
 }
 
@@ -80,7 +81,8 @@ class HeroPresentationTest : public ::testing::Test {
 protected:
     HeroPresentationTest() {
         std::random_device seed;
-        folder = std::filesystem::temp_directory_path() / ("vorn-hero-presentation-" + std::to_string(seed()));
+        folder =
+            std::filesystem::temp_directory_path() / ("vorn-hero-presentation-" + std::to_string(seed()));
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "proof.json")
             << "{\"multiplier\": 131, \"modulus\": 1000000007, \"secret\": \"game server proof of the "
@@ -158,8 +160,10 @@ protected:
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-        ASSERT_TRUE(Lumio::Backend::Economy::Grant(*record, Lumio::Shared::Models::TheoreticalItem(kSkin, "skin", 1), host.GetContent(), now));
-        ASSERT_TRUE(Lumio::Backend::Economy::Grant(*record, Lumio::Shared::Models::TheoreticalItem(kCostume, "costume", 1), host.GetContent(), now));
+        ASSERT_TRUE(Lumio::Backend::Economy::Grant(
+            *record, Lumio::Shared::Models::TheoreticalItem(kSkin, "skin", 1), host.GetContent(), now));
+        ASSERT_TRUE(Lumio::Backend::Economy::Grant(
+            *record, Lumio::Shared::Models::TheoreticalItem(kCostume, "costume", 1), host.GetContent(), now));
         host.Players().Save(*record);
         SharedUtility::SecurePlayerPrefs::SetString("hero", kHero);
         Game::LocalData::SetSkins(kHero, {kSkin});
@@ -170,8 +174,9 @@ protected:
     int StartServer(const std::string& player) {
         server = std::make_unique<ChildProcess>(
             VORN_SERVER_PROGRAM,
-            std::vector<std::string>{"--port", "0", "--backend", "127.0.0.1:" + std::to_string(backend->Port()),
-                                     "--game-server-proof", (folder / "proof.json").string()},
+            std::vector<std::string>{"--port", "0", "--backend",
+                                     "127.0.0.1:" + std::to_string(backend->Port()), "--game-server-proof",
+                                     (folder / "proof.json").string()},
             std::map<std::string, std::string>{{"ASSIGNED_USERS", player},
                                                {"XDG_DATA_HOME", (folder / "server-data").string()}});
         static constexpr std::string_view kListening = "vorn-server: listening on port ";
@@ -192,8 +197,9 @@ protected:
         Networking::NetworkCharacter* character =
             player != nullptr ? Networking::NetworkCharacter::OfRecord(player->Data()) : nullptr;
         auto* hero = character != nullptr ? dynamic_cast<Character::Hero*>(character->Hero()) : nullptr;
-        return hero != nullptr && hero->Syncher() != nullptr && hero->Syncher()->RenderRig.has_value() ? hero
-                                                                                                       : nullptr;
+        return hero != nullptr && hero->Syncher() != nullptr && hero->Syncher()->RenderRig.has_value()
+                   ? hero
+                   : nullptr;
     }
 
     std::filesystem::path folder;
@@ -223,8 +229,9 @@ TEST_F(HeroPresentationTest, TheClientsCopyOfItsHeroFollowsItsWalkPopsItsPunchAn
     ASSERT_TRUE(Play(
         [&] {
             hero = OwnHero();
-            skins = hero != nullptr ? hero->gameObject()->GetComponentInChildren<Character::HeroSkinTarget>(true)
-                                    : nullptr;
+            skins = hero != nullptr
+                        ? hero->gameObject()->GetComponentInChildren<Character::HeroSkinTarget>(true)
+                        : nullptr;
             if (skins == nullptr || skins->AppliedIds() != std::vector<std::string>{kSkin}) {
                 return false;
             }
@@ -249,8 +256,8 @@ TEST_F(HeroPresentationTest, TheClientsCopyOfItsHeroFollowsItsWalkPopsItsPunchAn
     const Character::HeroRig& rig = *copy->RenderRig;
     auto* replicator = hero->GetComponent<Networking::NetworkTransform>();
     ASSERT_FALSE(replicator->Processors.empty());
-    const float window = replicator->targets.front().interpolationBackTime + 2.0f * replicator->SendInterval() +
-                         6.0f * kDelta;
+    const float window =
+        replicator->targets.front().interpolationBackTime + 2.0f * replicator->SendInterval() + 6.0f * kDelta;
     std::vector<Arrived> arrived;
     const auto record = [&] {
         const auto& buffer = replicator->Processors.front().Buffer;
@@ -275,7 +282,8 @@ TEST_F(HeroPresentationTest, TheClientsCopyOfItsHeroFollowsItsWalkPopsItsPunchAn
         const Arrived& before = arrived[arrived.size() - 2];
         const Engine::Vector3 velocity =
             (newest.position - before.position) / static_cast<float>(newest.time - before.time);
-        float nearest = ToSegment(rig.pelvis->position(), newest.position, newest.position + velocity * window);
+        float nearest =
+            ToSegment(rig.pelvis->position(), newest.position, newest.position + velocity * window);
         double when = newest.time;
         for (std::size_t i = 1; i < arrived.size(); ++i) {
             const float distance =
@@ -296,15 +304,32 @@ TEST_F(HeroPresentationTest, TheClientsCopyOfItsHeroFollowsItsWalkPopsItsPunchAn
     EXPECT_LT(farthest, 0.05f) << "over " << checked << " frames";
     EXPECT_LE(latest, window) << "over " << checked << " frames";
 
-    // Then the stick released and Hit pressed: a punch pops one hand.
+    // Then the stick released and Hit tapped, as a player does until a punch lands: each press punches
+    // once stamina and the punch interval allow, and a pop lasts a few pose messages.
     Engine::VirtualInput::SetAxis("vertical", 0.0f);
-    Engine::VirtualInput::SetButtonDown("hit");
     float largest = 0.0f;
-    EXPECT_TRUE(Play([&] { return largest > 2.0f; }, Allowance(10),
-                     [&] {
-                         largest = std::max({largest, rig.leftHand->localScale().x, rig.rightHand->localScale().x});
-                     }))
-        << "largest hand scale " << largest;
+    float received = 0.0f; // the largest hand scale the pose messages carried
+    int frame = 0;
+    EXPECT_TRUE(
+        Play([&] { return largest > 2.0f; }, Allowance(10),
+             [&] {
+                 if (frame++ % 40 == 0) {
+                     Engine::VirtualInput::SetButtonDown("hit");
+                 } else if (frame % 40 == 20) {
+                     Engine::VirtualInput::SetButtonUp("hit");
+                 }
+                 largest = std::max({largest, rig.leftHand->localScale().x, rig.rightHand->localScale().x});
+                 for (std::size_t i = 0; i < replicator->targets.size(); ++i) {
+                     const auto* node = replicator->targets[i].target.Get();
+                     if (node == rig.leftHand.Get() || node == rig.rightHand.Get()) {
+                         const auto& buffer = replicator->Processors[i].Buffer;
+                         for (int k = 0; k < buffer.Size(); ++k) {
+                             received = std::max(received, buffer[k].scale.x);
+                         }
+                     }
+                 }
+             }))
+        << "largest hand scale " << largest << ", received " << received << ", after " << frame << " frames";
     EXPECT_LE(largest, 2.51f);
     Engine::VirtualInput::SetButtonUp("hit");
 
