@@ -1,0 +1,341 @@
+// This test program as a window-less client of a vorn-server child process, both beside the stand-in
+// backend hosted here: the player's own hero walks and punches on the input this client sends, and the
+// client's copy of it follows, pops its hand and wears the skins and costume of the player's record.
+// That the headless server builds none of that presentation is left to the hero folder's headless tests.
+
+#include "apps/common/GameTypes.h"
+#include "apps/vorn-client/BootScene.h"
+#include "apps/vorn-server/tests/ChildProcess.h"
+#include "backend/core/testing/BackendFixture.h"
+#include "backend/economy/Grants.h"
+#include "backend/server/LumioBackend.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Testing.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/core/EngineSeams.h"
+#include "foundation/storage/LocalData.h"
+#include "foundation/storage/SecurePlayerPrefs.h"
+#include "foundation/storage/SecurePrefsSettings.h"
+#include "hero/Costume.h"
+#include "hero/Hero.h"
+#include "hero/HeroSkinTarget.h"
+#include "hero/HeroTransformSyncher.h"
+#include "models/utility/Logger.h"
+#include "netcode/NetworkClient.h"
+#include "netplay/GameServerConnector.h"
+#include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkInput.h"
+#include "netplay/NetworkPlayer.h"
+#include "netplay/NetworkSteeringAssist.h"
+#include "netplay/NetworkTransform.h"
+#include "online/LumioAuth.h"
+#include "online/LumioManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <random>
+#include <thread>
+
+namespace Vorn::Server::Testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kHero = "h_panda";
+constexpr const char* kSkin = "s_top_hat";
+constexpr const char* kCostume = "cs_panda_kungfu";
+constexpr float kDelta = 1.0f / 60.0f;
+
+// Sanitized builds run both processes several times slower.
+std::chrono::milliseconds Allowance(int seconds) {
+    const char* ci = std::getenv("CI");
+    const int factor = ci != nullptr && std::string(ci) == "true" ? 3 : 1;
+    return std::chrono::milliseconds(seconds * 1000 * factor);
+}
+
+// One pelvis pose as it arrived, stamped with the authority's clock.
+struct Arrived {
+    double time;
+    Engine::Vector3 position;
+};
+
+// Distance from `point` to the segment a-b.
+float ToSegment(const Engine::Vector3& point, const Engine::Vector3& a, const Engine::Vector3& b) {
+    const Engine::Vector3 along = b - a;
+    const float length = along.SqrMagnitude();
+    const float t =
+        length > 0.0f ? std::clamp(Engine::Vector3::Dot(point - a, along) / length, 0.0f, 1.0f) : 0.0f;
+    return (point - (a + along * t)).Magnitude();
+}
+
+class HeroPresentationTest : public ::testing::Test {
+protected:
+    HeroPresentationTest() {
+        std::random_device seed;
+        folder =
+            std::filesystem::temp_directory_path() / ("vorn-hero-presentation-" + std::to_string(seed()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "proof.json")
+            << "{\"multiplier\": 131, \"modulus\": 1000000007, \"secret\": \"game server proof of the "
+               "presentation test\", \"alphabet\": \"ABCDEFGHJKLMNPQRSTUVWXYZ23456789\"}";
+        Lumio::Utility::Logger::SetSink([](Lumio::Utility::LogType, std::string_view) {});
+        Lumio::Backend::LumioBackendConfig config{folder / "backend.sqlite",
+                                                  Lumio::Backend::Testing::TestSettings()};
+        config.settings.gameServerSignIn =
+            Lumio::Utility::SignInHashSettings::Load(folder / "proof.json").Value();
+        auto created = Lumio::Backend::LumioBackend::Create(config);
+        if (created) {
+            backend = std::move(created).Value();
+            started = backend->Start(0, "127.0.0.1");
+        }
+    }
+    ~HeroPresentationTest() override {
+        server.reset();
+        Engine::Application::Shutdown();
+        Engine::VirtualInput::Reset();
+        backend.reset();
+        Lumio::Utility::Logger::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Frames of this client in real time, the backend pumped and the server read, until `done`.
+    bool Play(const std::function<bool()>& done, std::chrono::milliseconds limit,
+              const std::function<void()>& each = {}) {
+        const auto deadline = Clock::now() + limit;
+        while (Clock::now() < deadline) {
+            backend->Update();
+            if (server) {
+                server->Poll();
+            }
+            Engine::Application::Step(kDelta);
+            if (each) {
+                each();
+            }
+            if (done()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::duration<float>(kDelta));
+        }
+        return false;
+    }
+
+    // Signs this process in by device id, as the game's first scene does, and returns the player id.
+    std::string SignIn() {
+        SharedUtility::InstallEngineSeams();
+        SharedUtility::SecurePrefsSettings::Load();
+        Apps::RegisterGameTypes();
+        Engine::PlayerPrefs::SetString(Networking::LumioAuth::ConnectionSettingsKey,
+                                       "{\"endpoints\":[\"127.0.0.1:" + std::to_string(backend->Port()) +
+                                           "\"],\"parameters\":{}}");
+        Client::RegisterBootScene("presentation-player");
+        Engine::SceneFiles::AddBuildList();
+        Engine::SceneManager::LoadScene(0);
+        const auto signedIn = [] {
+            const auto* manager = Networking::LumioManager::Inst();
+            return manager != nullptr &&
+                   manager->Auth.State.Value == Networking::LumioAuth::AuthState::Authenticated &&
+                   manager->Inventory.IsFetched();
+        };
+        if (!Play(signedIn, Allowance(20))) {
+            return {};
+        }
+        return Networking::LumioManager::Inst()->Client.Auth.UserId();
+    }
+
+    // The player owns the skin and the costume on the backend, and has chosen them for its hero.
+    void Dress(const std::string& player) {
+        auto& host = backend->Host();
+        auto record = host.Players().Load(player);
+        ASSERT_TRUE(record.has_value());
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        ASSERT_TRUE(Lumio::Backend::Economy::Grant(
+            *record, Lumio::Shared::Models::TheoreticalItem(kSkin, "skin", 1), host.GetContent(), now));
+        ASSERT_TRUE(Lumio::Backend::Economy::Grant(
+            *record, Lumio::Shared::Models::TheoreticalItem(kCostume, "costume", 1), host.GetContent(), now));
+        host.Players().Save(*record);
+        SharedUtility::SecurePlayerPrefs::SetString("hero", kHero);
+        Game::LocalData::SetSkins(kHero, {kSkin});
+        Game::LocalData::SetCostume(kHero, kCostume);
+    }
+
+    // Starts the server with the player on its roster; its port once it is signed in to the backend.
+    int StartServer(const std::string& player) {
+        server = std::make_unique<ChildProcess>(
+            VORN_SERVER_PROGRAM,
+            std::vector<std::string>{"--port", "0", "--backend",
+                                     "127.0.0.1:" + std::to_string(backend->Port()), "--game-server-proof",
+                                     (folder / "proof.json").string()},
+            std::map<std::string, std::string>{{"ASSIGNED_USERS", player},
+                                               {"XDG_DATA_HOME", (folder / "server-data").string()}});
+        static constexpr std::string_view kListening = "vorn-server: listening on port ";
+        const bool ready = Play(
+            [&] {
+                return server->ExitCode().has_value() ||
+                       (server->out.find(kListening) != std::string::npos &&
+                        server->err.find("Cluster Set Ready") != std::string::npos);
+            },
+            Allowance(30));
+        const auto at = server->out.find(kListening);
+        return ready && at != std::string::npos ? std::stoi(server->out.substr(at + kListening.size())) : 0;
+    }
+
+    // This client's copy of its own hero, once it renders.
+    static Character::Hero* OwnHero() {
+        Networking::NetworkPlayer* player = Networking::NetworkPlayer::Local();
+        Networking::NetworkCharacter* character =
+            player != nullptr ? Networking::NetworkCharacter::OfRecord(player->Data()) : nullptr;
+        auto* hero = character != nullptr ? dynamic_cast<Character::Hero*>(character->Hero()) : nullptr;
+        return hero != nullptr && hero->Syncher() != nullptr && hero->Syncher()->RenderRig.has_value()
+                   ? hero
+                   : nullptr;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Lumio::Backend::LumioBackend> backend;
+    bool started = false;
+    std::unique_ptr<ChildProcess> server;
+};
+
+TEST_F(HeroPresentationTest, TheClientsCopyOfItsHeroFollowsItsWalkPopsItsPunchAndWearsItsRecordsLook) {
+    ASSERT_TRUE(started);
+    Engine::Testing::EngineScope engine;
+    const std::string player = SignIn();
+    ASSERT_FALSE(player.empty()) << "signed in to the backend";
+    Dress(player);
+    const int port = StartServer(player);
+    ASSERT_GT(port, 0) << server->err;
+
+    auto* connector =
+        Engine::GameObject::Create("GameServerConnector")->AddComponent<Networking::GameServerConnector>();
+    connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
+    connector->Connect("127.0.0.1:" + std::to_string(port));
+    Character::Hero* hero = nullptr;
+    ASSERT_TRUE(Play([&] { return (hero = OwnHero()) != nullptr; }, Allowance(60))) << server->err;
+
+    // The look comes from the record the authority checked against the backend's inventory.
+    Character::HeroSkinTarget* skins = nullptr;
+    ASSERT_TRUE(Play(
+        [&] {
+            hero = OwnHero();
+            skins = hero != nullptr
+                        ? hero->gameObject()->GetComponentInChildren<Character::HeroSkinTarget>(true)
+                        : nullptr;
+            if (skins == nullptr || skins->AppliedIds() != std::vector<std::string>{kSkin}) {
+                return false;
+            }
+            const auto costumes = hero->gameObject()->GetComponentsInChildren<Character::Costume>(true);
+            return costumes.size() == 1 && costumes.front()->gameObject()->name() == kCostume;
+        },
+        Allowance(20)))
+        << "skins " << (skins != nullptr ? skins->AppliedIds().size() : 0) << "\n"
+        << server->err;
+
+    // The stick pushed forward, as the player's own input sends it; the client's camera looks along +Z.
+    Networking::NetworkPlayer* own = Networking::NetworkPlayer::Local();
+    auto* input = own->GetComponent<Networking::NetworkInput>();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(input->steering(), nullptr);
+    input->SetSteeringAssist(false);
+    auto* camera = Engine::GameObject::Create("Camera");
+    input->steering()->cameraTrans = camera->transform();
+    Engine::VirtualInput::SetAxis("vertical", 1.0f);
+
+    Character::HeroTransformSyncher* copy = hero->Syncher();
+    const Character::HeroRig& rig = *copy->RenderRig;
+    auto* replicator = hero->GetComponent<Networking::NetworkTransform>();
+    ASSERT_FALSE(replicator->Processors.empty());
+    const float window =
+        replicator->targets.front().interpolationBackTime + 2.0f * replicator->SendInterval() + 6.0f * kDelta;
+    std::vector<Arrived> arrived;
+    const auto record = [&] {
+        const auto& buffer = replicator->Processors.front().Buffer;
+        for (int i = buffer.Size() - 1; i >= 0; --i) {
+            if (arrived.empty() || buffer[i].timeStamp > arrived.back().time) {
+                arrived.push_back({buffer[i].timeStamp, buffer[i].position});
+            }
+        }
+    };
+    const Engine::Vector3 start = rig.pelvis->position();
+    int checked = 0;
+    float farthest = 0.0f; // from the received path
+    double latest = 0.0;   // the most the shown pose was behind the newest received one, in seconds
+    const auto follow = [&] {
+        record();
+        if (arrived.size() < 2 || (arrived.back().position - arrived.front().position).Magnitude() < 0.3f) {
+            return; // the stride has not begun
+        }
+        // Where on the received path the render pelvis is, and how long ago the authority was there. Poses
+        // come a send interval apart, so between them the client runs on along the last one's velocity.
+        const Arrived& newest = arrived.back();
+        const Arrived& before = arrived[arrived.size() - 2];
+        const Engine::Vector3 velocity =
+            (newest.position - before.position) / static_cast<float>(newest.time - before.time);
+        float nearest =
+            ToSegment(rig.pelvis->position(), newest.position, newest.position + velocity * window);
+        double when = newest.time;
+        for (std::size_t i = 1; i < arrived.size(); ++i) {
+            const float distance =
+                ToSegment(rig.pelvis->position(), arrived[i - 1].position, arrived[i].position);
+            if (distance < nearest) {
+                nearest = distance;
+                when = arrived[i].time;
+            }
+        }
+        farthest = std::max(farthest, nearest);
+        latest = std::max(latest, arrived.back().time - when);
+        ++checked;
+    };
+    ASSERT_TRUE(Play([&] { return (rig.pelvis->position() - start).Magnitude() > 2.0f && checked > 30; },
+                     Allowance(20), follow))
+        << "the hero walked " << (rig.pelvis->position() - start).Magnitude() << "\n"
+        << server->err;
+    EXPECT_LT(farthest, 0.05f) << "over " << checked << " frames";
+    EXPECT_LE(latest, window) << "over " << checked << " frames";
+
+    // Then the stick released and Hit tapped, as a player does until a punch lands: each press punches
+    // once stamina and the punch interval allow, and a pop lasts a few pose messages.
+    Engine::VirtualInput::SetAxis("vertical", 0.0f);
+    float largest = 0.0f;
+    float received = 0.0f; // the largest hand scale the pose messages carried
+    int frame = 0;
+    EXPECT_TRUE(
+        Play([&] { return largest > 2.0f; }, Allowance(10),
+             [&] {
+                 if (frame++ % 40 == 0) {
+                     Engine::VirtualInput::SetButtonDown("hit");
+                 } else if (frame % 40 == 20) {
+                     Engine::VirtualInput::SetButtonUp("hit");
+                 }
+                 largest = std::max({largest, rig.leftHand->localScale().x, rig.rightHand->localScale().x});
+                 for (std::size_t i = 0; i < replicator->targets.size(); ++i) {
+                     const auto* node = replicator->targets[i].target.Get();
+                     if (node == rig.leftHand.Get() || node == rig.rightHand.Get()) {
+                         const auto& buffer = replicator->Processors[i].Buffer;
+                         for (int k = 0; k < buffer.Size(); ++k) {
+                             received = std::max(received, buffer[k].scale.x);
+                         }
+                     }
+                 }
+             }))
+        << "largest hand scale " << largest << ", received " << received << ", after " << frame << " frames";
+    EXPECT_LE(largest, 2.51f);
+    Engine::VirtualInput::SetButtonUp("hit");
+
+    server->Signal(SIGTERM);
+    Play([&] { return server->ExitCode().has_value(); }, Allowance(10));
+}
+
+} // namespace
+} // namespace Vorn::Server::Testing
