@@ -2,6 +2,7 @@
 // a shot into the red goal scores for the shooter, and 4 s later the client sees every hero snap back
 // to its side's spawn points.
 
+#include "FootballWorld.h"
 #include "bots/BotRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -31,6 +32,7 @@
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -44,11 +46,7 @@ class FootballMatchTest : public Testing::MatchWorld {
 protected:
     void SetUp() override {
         MatchWorld::SetUp();
-        FootballModeEvents::ClearFootballEvents();
-        Goalpost::OnIsInsideChanged.Clear();
-        BallControllerEvents::OnEvent.Clear();
-        DribblingBall::OnDribblerChanged.Clear();
-        BallController::OnBallStateChanged.Clear();
+        Testing::ClearFootballStatics();
         Engine::RegisterEngineTypes();
         Netcode::RegisterNetcodeTypes();
         Networking::RegisterNetplayTypes();
@@ -67,9 +65,7 @@ protected:
     }
     void TearDown() override {
         MatchWorld::TearDown();
-        FootballModeEvents::ClearFootballEvents();
-        Goalpost::OnIsInsideChanged.Clear();
-        BallControllerEvents::OnEvent.Clear();
+        Testing::ClearFootballStatics();
     }
     PlayerData* Player(const std::string& id, std::uint8_t controller, std::uint8_t team) {
         Engine::GameObject* object = Engine::Instantiate(recordTemplate);
