@@ -1,11 +1,16 @@
 #include "match/modes/ModeTypes.h"
 
+#include "hero/Hero.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/modes/brawl/BrawlRegistration.h"
 #include "match/modes/crown/CrownTypes.h"
+#include "match/modes/football/FootballActions.h"
 #include "match/modes/football/FootballRegistration.h"
+#include "match/modes/practice/PracticeHooks.h"
 #include "match/modes/practice/PracticeRegistration.h"
 #include "match/modes/race/RaceTypes.h"
+
+#include <memory>
 
 namespace Vorn::Gameplay {
 
@@ -16,6 +21,11 @@ void RegisterModeTypes() {
     RegisterCrownTypes();
     RegisterFootballTypes();
     RegisterPracticeTypes();
+    // Practice sits beside football, not above it: the room's ball action is handed over here. Set on
+    // every call, since the hooks can be reset between matches.
+    PracticeHooks::Get().createDartBallAction = [](Character::Hero& hero) -> std::unique_ptr<Character::RagdollAction> {
+        return std::make_unique<DartBallAction>(hero);
+    };
 }
 
 } // namespace Vorn::Gameplay

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/Hero.h"
+#include "hero/HeroTransformSyncher.h"
 #include "match/PlayerData.h"
 #include "match/modes/football/BallController.h"
 #include "match/modes/football/FootballModeEvents.h"
@@ -85,12 +86,20 @@ void FootballFieldManager::ResetPositions() {
     }
     for (PlayerData* player : PlayerData::Created) {
         Networking::NetworkCharacter* character = player->Character();
-        if (character == nullptr) {
-            continue;
+        if (auto* hero = character != nullptr ? dynamic_cast<Character::Hero*>(character->Hero()) : nullptr) {
+            ResendHeroPose(*hero);
         }
-        if (auto* pose = character->GetComponentInChildren<Networking::NetworkTransform>(true)) {
-            pose->SendInitial();
-        }
+    }
+}
+
+void FootballFieldManager::ResendHeroPose(Character::Hero& hero) {
+    // The syncher's replicator, not the first one below the character: a carried object may have its own.
+    // It sends the render bones, which follow the body only at the syncher's next update: copy the
+    // moved body first, or clients snap to the old pose and glide to the new one.
+    Character::HeroTransformSyncher* syncher = hero.Syncher();
+    if (syncher != nullptr && syncher->netTrans) {
+        syncher->SyncBones();
+        syncher->netTrans->SendInitial();
     }
 }
 

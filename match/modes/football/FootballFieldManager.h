@@ -31,6 +31,9 @@ public:
 
     /// The ball back at its spawn point, idle and still; the ball's and heroes' poses sent afresh.
     void ResetPositions();
+    /// Authority: puts the hero's render bones on its body and sends that full pose to every client
+    /// through its pose syncher's replicator.
+    static void ResendHeroPose(Character::Hero& hero);
 
     Engine::Ref<Engine::Transform> ballSpawnPoint;
 

@@ -17,7 +17,6 @@
 #include "match/modes/football/FootballModeEvents.h"
 #include "match/modes/football/Goalpost.h"
 #include "netplay/NetworkCharacter.h"
-#include "netplay/NetworkTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -248,9 +247,7 @@ void FootballModeManager::ResetRound() {
         if (physicsRoot != nullptr) {
             physicsRoot->gameObject()->SetActive(true);
         }
-        if (auto* pose = player->Character()->GetComponentInChildren<Networking::NetworkTransform>(true)) {
-            pose->SendInitial();
-        }
+        FootballFieldManager::ResendHeroPose(*hero);
     }
     if (FootballFieldManager* field = FootballFieldManager::Inst()) {
         field->ResetPositions();

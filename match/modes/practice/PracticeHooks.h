@@ -22,7 +22,7 @@ namespace Vorn::Gameplay {
 class PlayerData;
 
 struct PracticeHooks {
-    /// The football's DartBallAction for a hero.
+    /// The football's DartBallAction for a hero (given by every mode's registration).
     std::function<std::unique_ptr<Character::RagdollAction>(Character::Hero&)> createDartBallAction;
     /// Whether a Super is a Rage Super or derives from one.
     std::function<bool(const Character::Superpower&)> isRage;

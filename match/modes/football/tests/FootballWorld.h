@@ -26,15 +26,20 @@
 
 namespace Vorn::Gameplay::Testing {
 
+/// The football's class-wide events, which outlive a test's objects.
+inline void ClearFootballStatics() {
+    FootballModeEvents::ClearFootballEvents();
+    Goalpost::OnIsInsideChanged.Clear();
+    BallControllerEvents::OnEvent.Clear();
+    DribblingBall::OnDribblerChanged.Clear();
+    BallController::OnBallStateChanged.Clear();
+}
+
 class FootballWorld : public MatchWorld {
 protected:
     void SetUp() override {
         MatchWorld::SetUp();
-        FootballModeEvents::ClearFootballEvents();
-        Goalpost::OnIsInsideChanged.Clear();
-        BallControllerEvents::OnEvent.Clear();
-        DribblingBall::OnDribblerChanged.Clear();
-        BallController::OnBallStateChanged.Clear();
+        ClearFootballStatics();
         Networking::NetworkSpawnPoint::Provide = [this](int team) {
             return std::optional(Networking::NetworkSpawnPoint::Place{spawns[team], Engine::Quaternion::identity});
         };

@@ -9,14 +9,19 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/GameplaySettings.h"
 #include "match/SceneData.h"
+#include "match/modes/ModeTypes.h"
+#include "match/modes/football/BallController.h"
+#include "match/modes/football/BallFX.h"
 #include "match/modes/practice/PracticeModeEvents.h"
 #include "match/modes/practice/PracticeModeManager.h"
 #include "match/modes/practice/PracticeRoomManager.h"
 #include "models/GDIDs.h"
 #include "netplay/MirrorManager.h"
+#include "netplay/NetworkTransform.h"
 #include "netplay/NetworkSpawnPoint.h"
 #include "ui/UIButton.h"
 
@@ -33,6 +38,8 @@ class PracticeContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Testing::RegisterPracticeTestTypes();
+        // The room's ball is the football's.
+        RegisterModeTypes();
     }
     Engine::Testing::EngineScope engine;
 };
@@ -88,9 +95,20 @@ TEST_F(PracticeContentTest, TheRoomHasRedPointsABallAndAnExitButton) {
         const auto& ids = Lumio::Shared::Models::GD::IDs::HERO_IDS;
         EXPECT_NE(std::find(ids.begin(), ids.end(), hero), ids.end()) << hero;
     }
-    Engine::GameObject* ball = Engine::GameObject::Find("PlaceholderBall");
+    BallController* ball = BallController::Inst();
     ASSERT_NE(ball, nullptr);
-    EXPECT_NE(ball->GetComponent<Engine::Rigidbody>(), nullptr);
+    ASSERT_NE(ball->rigid, nullptr);
+    EXPECT_TRUE(ball->netTrans);
+    EXPECT_EQ(ball->State(), ball->idle.get());
+    // Headless and off the network the practice effect stays, and every collider of the ball with it.
+    auto* effect = ball->GetComponentInChildren<BallFXPracticeMode>(true);
+    ASSERT_NE(effect, nullptr);
+    const auto colliders = ball->gameObject()->GetComponentsInChildren<Engine::Collider>(true);
+    ASSERT_EQ(colliders.size(), 2u);
+    for (Engine::Collider* collider : colliders) {
+        EXPECT_TRUE(collider->enabled()) << collider->gameObject()->name();
+    }
+    EXPECT_TRUE(effect->GetComponent<Engine::Collider>()->isTrigger());
     EXPECT_NE(Engine::FindObjectOfType<Networking::MirrorManager>(), nullptr);
     // Without a signed-in backend the room hosts nothing and says so.
     EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Lumio Manager is not ready"});

@@ -6,6 +6,8 @@
 #include "hero/Hero.h"
 #include "hero/MovementModule.h"
 #include "match/SpawnAIDataProperties.h"
+#include "match/modes/ModeTypes.h"
+#include "match/modes/football/FootballActions.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,6 +39,8 @@ protected:
     }
     int kicksMade = 0;
 };
+
+using PracticeWorldSpawnTest = Testing::PracticeWorld;
 
 struct OverrideCase {
     const char* name;
@@ -166,6 +170,23 @@ TEST_F(PracticeSpawnTest, AMissingPaintWeaponTemplateGivesNoWeapon) {
               std::vector<std::string>{"No paint weapon template for pw_missing"});
     EXPECT_EQ(setUps, 0);
     EXPECT_NE(HeroOf(record), nullptr);
+}
+
+TEST_F(PracticeWorldSpawnTest, EveryModesRegistrationGivesAPracticeHeroTheDartBallAction) {
+    RegisterModeTypes();
+    Manager();
+    PlayerData* record = Human("p", {Testing::OwnedHero("h_alien", 1, 0)});
+    ASSERT_NE(HeroFor(record), nullptr);
+    EXPECT_NE(HeroOf(record)->Movement.GetAction<DartBallAction>(), nullptr);
+    // Only the dart: intercepting belongs to the football match.
+    EXPECT_EQ(HeroOf(record)->Movement.GetAction<InterceptBallAction>(), nullptr);
+}
+
+TEST_F(PracticeWorldSpawnTest, WithoutFootballAPracticeHeroHasNoBallAction) {
+    Manager();
+    PlayerData* record = Human("p", {Testing::OwnedHero("h_alien", 1, 0)});
+    ASSERT_NE(HeroFor(record), nullptr);
+    EXPECT_EQ(HeroOf(record)->Movement.GetAction<DartBallAction>(), nullptr);
 }
 
 struct FinishCase {
