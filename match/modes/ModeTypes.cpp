@@ -2,6 +2,7 @@
 
 #include "match/arena/ArenaTypes.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "match/modes/chicken/ChickenRegistration.h"
 #include "match/modes/crown/CrownTypes.h"
 #include "match/modes/practice/PracticeRegistration.h"
 #include "match/modes/race/RaceTypes.h"
@@ -14,6 +15,7 @@ void RegisterModeTypes() {
     RegisterRaceTypes();
     RegisterCrownTypes();
     RegisterPracticeTypes();
+    RegisterChickenTypes();
 }
 
 } // namespace Vorn::Gameplay

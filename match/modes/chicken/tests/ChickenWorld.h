@@ -1,0 +1,95 @@
+#pragma once
+// The chicken mode's test world: an authority running the chicken manager and hub, a base per side,
+// chickens spawned from a template, and stand-in heroes (a render skeleton only) with their records.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "hero/ChickenObject.h"
+#include "hero/Hero.h"
+#include "match/NetplayHooks.h"
+#include "match/modes/chicken/ChickenArenaBase.h"
+#include "match/modes/chicken/ChickenModeEvents.h"
+#include "match/modes/chicken/ChickenModeManager.h"
+#include "match/tests/MatchWorld.h"
+#include "netplay/NetworkCharacter.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace Vorn::Gameplay::Testing {
+
+class ChickenWorld : public MatchWorld {
+protected:
+    void SetUp() override {
+        MatchWorld::SetUp();
+        ChickenModeEvents::ClearAll();
+        Listen();
+        InstallNetplayHooks();
+        chickenTemplate = Template<ChickenObject>("chicken");
+        manager = Spawn<ChickenModeManager>(Template<ChickenModeManager, ChickenModeEvents>("chicken-mode"));
+        // The base's own finish rules stay out of these tests.
+        manager->MatchMaxDuration = 1e9;
+        hub = manager->GetComponent<ChickenModeEvents>();
+        blueBase = Base(Team::BLUE, {-10.0f, 0.0f, 0.0f});
+        redBase = Base(Team::RED, {10.0f, 0.0f, 0.0f});
+        Step();
+    }
+    void TearDown() override {
+        MatchWorld::TearDown();
+        ChickenModeEvents::ClearAll();
+    }
+
+    /// A base whose box spans 2 m on each axis around `centre`.
+    static ChickenArenaBase* Base(std::uint32_t side, const Engine::Vector3& centre) {
+        Engine::GameObject* object = Engine::GameObject::Create("base" + std::to_string(side));
+        object->transform()->SetPosition(centre);
+        auto* base = object->AddComponent<ChickenArenaBase>();
+        base->ownerId = side;
+        // Added after creation: centre the box as a designed base does at start.
+        base->CenterToTransform();
+        return base;
+    }
+
+    ChickenObject* Chicken(const Engine::Vector3& at, float radius = 0.5f) {
+        auto* chicken = Spawn<ChickenObject>(chickenTemplate);
+        chicken->radius = radius;
+        chicken->transform()->SetPosition(at);
+        return chicken;
+    }
+
+    struct Fighter {
+        PlayerData* record;
+        Character::Hero* hero;
+    };
+    /// A hero standing at `feet` with its record on `team`.
+    Fighter Join(std::uint8_t controller, std::uint8_t team, bool bot = false) {
+        Engine::GameObject* object = Engine::GameObject::Create("hero" + std::to_string(controller));
+        Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
+        Engine::GameObject* pelvis = Engine::GameObject::Create("pelvis_bone", bones->transform());
+        Engine::GameObject::Create("breast_bone", pelvis->transform());
+        auto* hero = object->AddComponent<Character::Hero>();
+        object->AddComponent<Networking::NetworkCharacter>()->SetControllerID(controller);
+        Engine::GameObject* recordObject = Engine::GameObject::Create("record" + std::to_string(controller));
+        recordObject->AddComponent<Netcode::NetworkIdentity>();
+        recordObject->AddComponent<FixedBackend>()->bot = bot;
+        auto* record = recordObject->AddComponent<PlayerData>();
+        record->SetControllerID(controller);
+        record->SetTeamID(team);
+        record->SetIsReady(true);
+        return {record, hero};
+    }
+
+    void StepFor(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += Frame) {
+            Step();
+        }
+    }
+
+    Engine::GameObject* chickenTemplate = nullptr;
+    ChickenModeManager* manager = nullptr;
+    ChickenModeEvents* hub = nullptr;
+    ChickenArenaBase* blueBase = nullptr;
+    ChickenArenaBase* redBase = nullptr;
+};
+
+} // namespace Vorn::Gameplay::Testing
