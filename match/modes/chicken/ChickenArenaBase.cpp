@@ -135,7 +135,8 @@ void ChickenArenaBase::CheckChickens() {
     // An owner change may raise handlers that add or remove chickens.
     const std::vector<ChickenObject*> chickens = ChickenObject::Container.ItemsList;
     for (ChickenObject* chicken : chickens) {
-        if (chicken == nullptr || !chicken->isActiveAndEnabled()) {
+        // Only the authority's own chickens: a process may also hold clients' copies.
+        if (chicken == nullptr || !chicken->isActiveAndEnabled() || !chicken->isServer()) {
             continue;
         }
         const Engine::Vector3 position = chicken->transform()->position();

@@ -26,6 +26,7 @@ protected:
         Listen();
         InstallNetplayHooks();
         chickenTemplate = Template<ChickenObject>("chicken");
+        recordTemplate = Template<FixedBackend, PlayerData>("record");
         manager = Spawn<ChickenModeManager>(Template<ChickenModeManager, ChickenModeEvents>("chicken-mode"));
         // The base's own finish rules stay out of these tests.
         manager->MatchMaxDuration = 1e9;
@@ -61,20 +62,22 @@ protected:
         PlayerData* record;
         Character::Hero* hero;
     };
-    /// A hero standing at `feet` with its record on `team`.
-    Fighter Join(std::uint8_t controller, std::uint8_t team, bool bot = false) {
+    /// A stand-in hero with its record on `team`; a networked record is spawned for the clients.
+    Fighter Join(std::uint8_t controller, std::uint8_t team, bool bot = false, bool networked = false) {
         Engine::GameObject* object = Engine::GameObject::Create("hero" + std::to_string(controller));
         Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
         Engine::GameObject* pelvis = Engine::GameObject::Create("pelvis_bone", bones->transform());
         Engine::GameObject::Create("breast_bone", pelvis->transform());
         auto* hero = object->AddComponent<Character::Hero>();
         object->AddComponent<Networking::NetworkCharacter>()->SetControllerID(controller);
-        Engine::GameObject* recordObject = Engine::GameObject::Create("record" + std::to_string(controller));
-        recordObject->AddComponent<Netcode::NetworkIdentity>();
-        recordObject->AddComponent<FixedBackend>()->bot = bot;
-        auto* record = recordObject->AddComponent<PlayerData>();
-        record->SetControllerID(controller);
+        Engine::GameObject* recordObject = Engine::Instantiate(recordTemplate);
+        recordObject->GetComponent<FixedBackend>()->bot = bot;
+        auto* record = recordObject->GetComponent<PlayerData>();
         record->SetTeamID(team);
+        if (networked) {
+            server.Spawn(recordObject);
+        }
+        record->SetControllerID(controller);
         record->SetIsReady(true);
         return {record, hero};
     }
@@ -86,6 +89,7 @@ protected:
     }
 
     Engine::GameObject* chickenTemplate = nullptr;
+    Engine::GameObject* recordTemplate = nullptr;
     ChickenModeManager* manager = nullptr;
     ChickenModeEvents* hub = nullptr;
     ChickenArenaBase* blueBase = nullptr;
