@@ -14,6 +14,7 @@
 #include "netplay/NetworkCharacter.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 
 namespace Vorn::Gameplay::Testing {
@@ -63,12 +64,16 @@ protected:
         Character::Hero* hero;
     };
     /// A stand-in hero with its record on `team`; a networked record is spawned for the clients.
-    Fighter Join(std::uint8_t controller, std::uint8_t team, bool bot = false, bool networked = false) {
+    Fighter Join(std::uint8_t controller, std::uint8_t team, bool bot = false, bool networked = false,
+                 const std::function<void(Character::Hero&)>& build = {}) {
         Engine::GameObject* object = Engine::GameObject::Create("hero" + std::to_string(controller));
         Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
         Engine::GameObject* pelvis = Engine::GameObject::Create("pelvis_bone", bones->transform());
         Engine::GameObject::Create("breast_bone", pelvis->transform());
         auto* hero = object->AddComponent<Character::Hero>();
+        if (build) {
+            build(*hero);
+        }
         object->AddComponent<Networking::NetworkCharacter>()->SetControllerID(controller);
         Engine::GameObject* recordObject = Engine::Instantiate(recordTemplate);
         recordObject->GetComponent<FixedBackend>()->bot = bot;
