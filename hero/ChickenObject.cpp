@@ -10,6 +10,7 @@ ChickenObject& ChickenObject::operator=(const ChickenObject& other) {
     NetworkObject::operator=(other);
     scorePointMultiplier = other.scorePointMultiplier;
     radius = other.radius;
+    grabbedBody = other.grabbedBody;
     return *this;
 }
 
@@ -22,7 +23,8 @@ const Netcode::SyncClass& ChickenObject::Fields() {
 const Engine::FieldTable& ChickenObject::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("scorePointMultiplier", &ChickenObject::scorePointMultiplier)
-                                  .Field("radius", &ChickenObject::radius);
+                                  .Field("radius", &ChickenObject::radius)
+                                  .Field("grabbedBody", &ChickenObject::grabbedBody);
     return table;
 }
 
@@ -40,12 +42,18 @@ void ChickenObject::OnOwnerIdChange(std::uint32_t) {
     }
 }
 
+Engine::Transform* ChickenObject::Body() const {
+    Engine::Transform* body = grabbedBody.Get();
+    return body != nullptr ? body : transform();
+}
+
 void ChickenObject::Awake() {
     NetworkObject::Awake();
     Container.Add(this);
     // Another chicken already on this transform keeps its place, in the container and for the hands.
     if (Container.Find(transform()) == this) {
-        Character::ChickenRegistry::Add(transform()->GetInstanceID(), &carried_);
+        registeredId_ = Body()->GetInstanceID();
+        Character::ChickenRegistry::Add(registeredId_, &carried_);
         registered_ = true;
     }
 }
@@ -55,7 +63,7 @@ void ChickenObject::OnDestroy() {
     if (!registered_) {
         return;
     }
-    Character::ChickenRegistry::Remove(transform()->GetInstanceID());
+    Character::ChickenRegistry::Remove(registeredId_);
     Container.Remove(this);
     registered_ = false;
 }

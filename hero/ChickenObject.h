@@ -4,6 +4,7 @@
 // is also how the hand joints find it: a chicken's record sits on the object the hands grab. Main thread.
 
 #include "engine/core/FieldTable.h"
+#include "engine/core/Ref.h"
 #include "foundation/core/ObjectContainer.h"
 #include "hero/ChickenRegistry.h"
 #include "hero/LiftedByInfo.h"
@@ -29,6 +30,10 @@ public:
     float scorePointMultiplier = 1.0f;
     /// Radius of the sphere the bases test against.
     float radius = 1.0f;
+    /// The part the hands hold and the bases test; this object when unset. A networked chicken keeps its
+    /// record on the root, beside its identity, while its body moves below it.
+    Engine::Ref<Engine::Transform> grabbedBody;
+    Engine::Transform* Body() const;
 
     /// The side whose base holds the chicken; 0 when in none.
     std::uint32_t OwnerId() const { return m_ownerId; }
@@ -67,6 +72,7 @@ private:
     std::uint32_t m_ownerId = 0;
     Carried carried_;
     bool registered_ = false;
+    std::int32_t registeredId_ = 0;
 };
 
 } // namespace Vorn::Gameplay

@@ -139,7 +139,7 @@ void ChickenArenaBase::CheckChickens() {
         if (chicken == nullptr || !chicken->isActiveAndEnabled() || !chicken->isServer()) {
             continue;
         }
-        const Engine::Vector3 position = chicken->transform()->position();
+        const Engine::Vector3 position = chicken->Body()->position();
         if (chicken->OwnerId() == ownerId) {
             if (!Touches(boxVolume, position, chicken->radius, colliderThickness)) {
                 SetChickenOwner(*chicken, 0);

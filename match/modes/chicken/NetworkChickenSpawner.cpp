@@ -2,6 +2,11 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "hero/ChickenController.h"
+#include "hero/ChickenTarget.h"
 #include "match/arena/NetworkSceneObjectSpawner.h"
 #include "netcode/SpawnRegistry.h"
 #include "netplay/SpawnMethod.h"
@@ -29,6 +34,31 @@ void NetworkChickenSpawner::Awake() {
             Netcode::SpawnRegistry::Register("Chicken/" + chicken->gameObject()->name(), chicken->gameObject());
         }
     }
+}
+
+std::vector<ChickenObject*> NetworkChickenSpawner::Spawn(int index, int maxCount) {
+    std::vector<ChickenObject*> spawned = NetworkObjectSpawner<ChickenObject>::Spawn(index, maxCount);
+    for (ChickenObject* chicken : spawned) {
+        JoinBodyToSphere(*chicken);
+    }
+    return spawned;
+}
+
+void NetworkChickenSpawner::JoinBodyToSphere(ChickenObject& chicken) {
+    auto* controller = chicken.gameObject()->GetComponentInChildren<Character::ChickenController>(true);
+    Engine::Rigidbody* body = controller != nullptr ? controller->body.Get() : nullptr;
+    Engine::Rigidbody* sphere = controller != nullptr ? controller->sphere.Get() : nullptr;
+    if (body == nullptr || sphere == nullptr || body->GetComponent<Engine::ConfigurableJoint>() != nullptr) {
+        return;
+    }
+    // The body turns freely about the ball's centre and never leaves it.
+    auto* joint = body->gameObject()->AddComponent<Engine::ConfigurableJoint>();
+    joint->SetConnectedBody(sphere);
+    joint->SetAnchor(body->transform()->InverseTransformPoint(sphere->transform()->position()));
+    joint->SetAllMotions(Engine::ConfigurableJointMotion::Free);
+    joint->SetXMotion(Engine::ConfigurableJointMotion::Locked);
+    joint->SetYMotion(Engine::ConfigurableJointMotion::Locked);
+    joint->SetZMotion(Engine::ConfigurableJointMotion::Locked);
 }
 
 const Engine::FieldTable& NetworkChickenSpawner::DesignerFields() {

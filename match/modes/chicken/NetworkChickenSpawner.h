@@ -8,6 +8,8 @@
 #include "hero/ChickenObject.h"
 #include "netplay/NetworkObjectSpawner.h"
 
+#include <vector>
+
 namespace Vorn::Gameplay {
 
 class NetworkSceneObjectSpawner;
@@ -25,6 +27,12 @@ public:
     static NetworkChickenSpawner* FindInstance();
 
     static const Engine::FieldTable& DesignerFields();
+
+    /// The base batch; each new chicken gets the joint holding its body on its ball, which a template
+    /// cannot carry.
+    std::vector<ChickenObject*> Spawn(int index, int maxCount) override;
+    /// Joins a chicken's body to its ball when it has both and no joint yet.
+    static void JoinBodyToSphere(ChickenObject& chicken);
 
 protected:
     /// Registers its chicken templates for spawning ("Chicken/" + template name), so clients can make theirs.
