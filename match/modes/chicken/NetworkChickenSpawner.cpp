@@ -62,21 +62,8 @@ void NetworkChickenSpawner::JoinBodyToSphere(ChickenObject& chicken) {
 }
 
 const Engine::FieldTable& NetworkChickenSpawner::DesignerFields() {
-    using S = NetworkChickenSpawner;
-    static const auto table = Engine::FieldTable()
-                                  .Field("spawnMethod", &S::spawnMethod)
-                                  .Field("debug", &S::debug)
-                                  .Field("randomInterval", &S::randomInterval)
-                                  .Field("initialInterval", &S::initialInterval)
-                                  .Field("interval", &S::interval)
-                                  .Field("intervalMin", &S::intervalMin)
-                                  .Field("intervalMax", &S::intervalMax)
-                                  .Field("initialSpawnAmount", &S::initialSpawnAmount)
-                                  .Field("itemAmountPerSpawn", &S::itemAmountPerSpawn)
-                                  .Field("maxTotalItemsAmount", &S::maxTotalItemsAmount)
-                                  .Field("templates", &S::templates)
-                                  .Field("spawnPoints", &S::spawnPoints)
-                                  .Field("chickenFoodSpawner", &S::chickenFoodSpawner);
+    static const auto table = Engine::FieldTable(&SpawnerFields())
+                                  .Field("chickenFoodSpawner", &NetworkChickenSpawner::chickenFoodSpawner);
     return table;
 }
 
