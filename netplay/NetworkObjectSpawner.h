@@ -5,6 +5,7 @@
 // template index outside the templates) is refused and logged. Main thread.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -108,6 +109,25 @@ public:
     }
 
     void RemoveFromSpawned(T* target) { std::erase(AllSpawned, target); }
+
+    /// The designer fields of every spawner, for a subclass's table to name as its base.
+    static const Engine::FieldTable& SpawnerFields() {
+        using S = NetworkObjectSpawner;
+        static const auto table = Engine::FieldTable()
+                                      .Field("spawnMethod", &S::spawnMethod)
+                                      .Field("debug", &S::debug)
+                                      .Field("randomInterval", &S::randomInterval)
+                                      .Field("initialInterval", &S::initialInterval)
+                                      .Field("interval", &S::interval)
+                                      .Field("intervalMin", &S::intervalMin)
+                                      .Field("intervalMax", &S::intervalMax)
+                                      .Field("initialSpawnAmount", &S::initialSpawnAmount)
+                                      .Field("itemAmountPerSpawn", &S::itemAmountPerSpawn)
+                                      .Field("maxTotalItemsAmount", &S::maxTotalItemsAmount)
+                                      .Field("templates", &S::templates)
+                                      .Field("spawnPoints", &S::spawnPoints);
+        return table;
+    }
 
 protected:
     void Awake() override {

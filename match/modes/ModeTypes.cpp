@@ -3,6 +3,7 @@
 #include "hero/Hero.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "match/modes/chicken/ChickenRegistration.h"
 #include "match/modes/crown/CrownTypes.h"
 #include "match/modes/football/FootballActions.h"
 #include "match/modes/football/FootballRegistration.h"
@@ -21,6 +22,7 @@ void RegisterModeTypes() {
     RegisterCrownTypes();
     RegisterFootballTypes();
     RegisterPracticeTypes();
+    RegisterChickenTypes();
     // Practice sits beside football, not above it: the room's ball action is handed over here. Set on
     // every call, since the hooks can be reset between matches.
     PracticeHooks::Get().createDartBallAction = [](Character::Hero& hero) -> std::unique_ptr<Character::RagdollAction> {

@@ -31,21 +31,7 @@ void NetworkCrownSpawner::Awake() {
 }
 
 const Engine::FieldTable& NetworkCrownSpawner::DesignerFields() {
-    using S = NetworkCrownSpawner;
-    static const auto table = Engine::FieldTable()
-                                  .Field("spawnMethod", &S::spawnMethod)
-                                  .Field("debug", &S::debug)
-                                  .Field("randomInterval", &S::randomInterval)
-                                  .Field("initialInterval", &S::initialInterval)
-                                  .Field("interval", &S::interval)
-                                  .Field("intervalMin", &S::intervalMin)
-                                  .Field("intervalMax", &S::intervalMax)
-                                  .Field("initialSpawnAmount", &S::initialSpawnAmount)
-                                  .Field("itemAmountPerSpawn", &S::itemAmountPerSpawn)
-                                  .Field("maxTotalItemsAmount", &S::maxTotalItemsAmount)
-                                  .Field("templates", &S::templates)
-                                  .Field("spawnPoints", &S::spawnPoints);
-    return table;
+    return SpawnerFields();
 }
 
 } // namespace Vorn::Gameplay
