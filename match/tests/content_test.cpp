@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -168,13 +169,23 @@ TEST_F(ContentTest, EveryArenaSceneHasThreeSpawnPointsPerTeam) {
     }
 }
 
-TEST_F(ContentTest, TheBuildListStartsWithRooftopThenConcretePark) {
+TEST_F(ContentTest, TheBuildListStartsWithRooftopThenConcreteParkAndPlaysEveryMode) {
     std::ifstream file("assets/Scenes/build.json");
     ASSERT_TRUE(file.good());
     const auto build = nlohmann::json::parse(file);
-    EXPECT_EQ(build.at("scenes"), (nlohmann::json{"Rooftop", "ConcretePark"}));
-    for (const auto& name : build.at("scenes")) {
-        EXPECT_NE(Settings()->GetScene(name.get<std::string>()), nullptr) << name;
+    const auto& scenes = build.at("scenes");
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0], "Rooftop");
+    EXPECT_EQ(scenes[1], "ConcretePark");
+    std::set<std::string> playable;
+    for (const auto& name : scenes) {
+        const SceneSettings* scene = Settings()->GetScene(name.get<std::string>());
+        ASSERT_NE(scene, nullptr) << name;
+        playable.insert(scene->supportedModes.begin(), scene->supportedModes.end());
+    }
+    // A server allocated without a mode draws one of these at random: each needs an arena it can load.
+    for (const GameMode& mode : Settings()->allModes) {
+        EXPECT_TRUE(playable.contains(mode.m_Settings.Id())) << mode.m_Settings.Id();
     }
 }
 
