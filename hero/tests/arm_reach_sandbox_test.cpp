@@ -1,0 +1,94 @@
+// The arm poses turn an arm body's up axis, so that axis must run along the limb towards the hand: then a
+// punch stretches the arm at its target.
+
+#include "FightWorld.h"
+#include "hero/AimDriver.h"
+#include "hero/DamageInfo.h"
+#include "hero/StatusHandler.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <vector>
+
+namespace Vorn::Character {
+namespace {
+
+using Engine::Vector3;
+
+class ArmReachSandboxTest : public Testing::FightWorld {};
+
+TEST_F(ArmReachSandboxTest, ArmBodiesPointTheirUpAxisAlongTheLimb) {
+    Hero* hero = HeroAt(1, 1, {0.0f, 0.0f, 0.0f});
+    BodyParts& body = hero->Body;
+    struct Case {
+        const char* name;
+        BodyPart* part;
+        BodyPart* next; // the part the limb runs to, or none for the hand
+        Vector3 out;
+    };
+    const Case cases[] = {
+        {"left shoulder", &body.LeftShoulder, &body.LeftArm, Vector3::left},
+        {"left arm", &body.LeftArm, &body.LeftHand, Vector3::left},
+        {"left hand", &body.LeftHand, nullptr, Vector3::left},
+        {"right shoulder", &body.RightShoulder, &body.RightArm, Vector3::right},
+        {"right arm", &body.RightArm, &body.RightHand, Vector3::right},
+        {"right hand", &body.RightHand, nullptr, Vector3::right},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 up = c.part->trans->up();
+        EXPECT_GT(Vector3::Dot(up, c.out), 0.99f);
+        if (c.next != nullptr) {
+            const Vector3 limb = (c.next->trans->position() - c.part->trans->position()).Normalized();
+            EXPECT_GT(Vector3::Dot(up, limb), 0.99f);
+        }
+        // The collider still reaches outwards from the joint, as in the T pose.
+        const Vector3 centre = c.part->coll->bounds().center;
+        EXPECT_GT(Vector3::Dot(centre - c.part->trans->position(), c.out), 0.04f);
+    }
+}
+
+TEST_F(ArmReachSandboxTest, APunchLandsOnAnEnemyWithinArmsReach) {
+    struct Case {
+        float gap; // pelvis to pelvis
+        bool lands;
+    };
+    std::uint8_t id = 1;
+    for (const Case& c : {Case{0.6f, true}, Case{0.75f, true}, Case{0.9f, false}}) {
+        SCOPED_TRACE(c.gap);
+        const float x = 4.0f * static_cast<float>(id);
+        Hero* attacker = HeroAt(id++, 1, {x, 0.0f, 0.0f});
+        Hero* victim = HeroAt(id++, 2, {x, 0.0f, c.gap});
+        attacker->Config().critChance = Lumio::Shared::Models::PredictiveRandomEvent(0.0f, 0.0f);
+        Run(2.2f);
+        // The aim driver picks the enemy either way; the miss is the arm's reach.
+        ASSERT_NE(attacker->Targeting->Target(), nullptr);
+        std::vector<DamageInfo> hits;
+        victim->Status()->OnDamageReceived.Add([&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
+
+        PressHit(attacker);
+        Run(0.5f);
+
+        ASSERT_EQ(hits.size(), c.lands ? 1u : 0u);
+        if (c.lands) {
+            EXPECT_EQ(hits[0].damageType, DamageType::RightPunch);
+        }
+    }
+}
+
+TEST_F(ArmReachSandboxTest, APunchStretchesTheArmForward) {
+    Hero* hero = HeroAt(1, 1, {0.0f, 0.0f, 0.0f});
+    Run(1.0f);
+    const Vector3 pelvis = hero->Body.Pelvis.trans->position();
+    float reach = 0.0f;
+    PressHit(hero);
+    for (float t = 0.0f; t < 0.3f; t += Step) {
+        Frame();
+        reach = std::max(reach, hero->Body.RightHand.trans->position().z - pelvis.z);
+    }
+    // Rolling the arm about its length, as when its up axis ran across the limb, got the hand 0.40 m ahead.
+    EXPECT_GT(reach, 0.44f);
+}
+
+} // namespace
+} // namespace Vorn::Character
