@@ -2,6 +2,7 @@
 // punch stretches the arm at its target.
 
 #include "FightWorld.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "hero/AimDriver.h"
 #include "hero/DamageInfo.h"
 #include "hero/StatusHandler.h"
@@ -17,7 +18,7 @@ using Engine::Vector3;
 
 class ArmReachSandboxTest : public Testing::FightWorld {};
 
-TEST_F(ArmReachSandboxTest, ArmBodiesPointTheirUpAxisAlongTheLimb) {
+TEST_F(ArmReachSandboxTest, ArmBodiesPointTheirUpAxisAlongTheLimbAndBendAsBefore) {
     Hero* hero = HeroAt(1, 1, {0.0f, 0.0f, 0.0f});
     BodyParts& body = hero->Body;
     struct Case {
@@ -45,6 +46,12 @@ TEST_F(ArmReachSandboxTest, ArmBodiesPointTheirUpAxisAlongTheLimb) {
         // The collider still reaches outwards from the joint, as in the T pose.
         const Vector3 centre = c.part->coll->bounds().center;
         EXPECT_GT(Vector3::Dot(centre - c.part->trans->position(), c.out), 0.04f);
+        // The joint bends about the same world axes as before the arm's own axes were turned.
+        const auto* joint = c.part->trans->GetComponent<Engine::ConfigurableJoint>();
+        ASSERT_NE(joint, nullptr);
+        const Engine::Quaternion turn = c.part->trans->rotation();
+        EXPECT_GT(Vector3::Dot(turn * joint->axis(), Vector3::right), 0.99f);
+        EXPECT_GT(Vector3::Dot(turn * joint->secondaryAxis(), Vector3::up), 0.99f);
     }
 }
 
