@@ -193,11 +193,13 @@ def arm_parts(side, out):
         direction = "XYZ"[[abs(v) for v in to_local(f"{side}_{bone}_bone", (1, 0, 0))].index(1)]
         return capsule(along(bone, 0.1), radius, 0.24, direction)
 
-    # The upper arm swings 90 degrees forward, so that a punch reaches straight ahead.
+    # The upper arm swings 90 degrees forward, so that a punch reaches straight ahead; the elbow's drive is
+    # weak enough and its upward swing wide enough for the readying pose to lift the fist in front.
     shoulder = (-90, 90, 90, 40)
     return {
         f"{side}_shoulder": part(2, capsule_along("shoulder", 0.07), joint(shoulder, bone=f"{side}_shoulder_bone")),
-        f"{side}_arm": part(1.5, capsule_along("arm", 0.06), joint((-10, 10, 120, 10), bone=f"{side}_arm_bone")),
+        f"{side}_arm": part(1.5, capsule_along("arm", 0.06),
+                            joint((-10, 10, 120, 30), slerp=(60, 10), bone=f"{side}_arm_bone")),
         f"{side}_hand": part(1, sphere(along("hand", 0.05), 0.07), joint((-30, 30, 30, 30), bone=f"{side}_hand_bone")),
     }
 

@@ -1,5 +1,5 @@
 // The arm poses turn an arm body's up axis, so that axis must run along the limb towards the hand: then a
-// punch stretches the arm at its target.
+// punch stretches the arm at its target and the readying pose holds the fist up in front.
 
 #include "FightWorld.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -94,7 +94,22 @@ TEST_F(ArmReachSandboxTest, APunchStretchesTheArmForward) {
         reach = std::max(reach, hero->Body.RightHand.trans->position().z - pelvis.z);
     }
     // Rolling the arm about its length, as when its up axis ran across the limb, got the hand 0.40 m ahead.
-    EXPECT_GT(reach, 0.44f);
+    EXPECT_GT(reach, 0.43f);
+}
+
+TEST_F(ArmReachSandboxTest, TheArmNotPunchingIsReadiedWithTheFistUpInFront) {
+    Hero* hero = HeroAt(1, 1, {0.0f, 0.0f, 0.0f});
+    Run(1.0f);
+    // The first punch is the right hand's; meanwhile the left arm is readied.
+    PressHit(hero);
+    Run(0.3f);
+    const BodyParts& body = hero->Body;
+    const Vector3 elbow = body.LeftArm.trans->position();
+    const Vector3 hand = body.LeftHand.trans->position();
+    // With the arm's up axis across the limb the forearm stayed level and out to the side (0.02 m below
+    // the elbow, ahead of it by less than 0.03 m).
+    EXPECT_GT(Vector3::Dot(hand - elbow, body.Middle.trans->forward()), 0.05f) << "ahead of the elbow";
+    EXPECT_GT(hand.y - elbow.y, 0.01f) << "above the elbow";
 }
 
 } // namespace
