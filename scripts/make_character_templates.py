@@ -199,7 +199,7 @@ def arm_parts(side, out):
     return {
         f"{side}_shoulder": part(2, capsule_along("shoulder", 0.07), joint(shoulder, bone=f"{side}_shoulder_bone")),
         f"{side}_arm": part(1.5, capsule_along("arm", 0.06),
-                            joint((-10, 10, 120, 30), slerp=(60, 10), bone=f"{side}_arm_bone")),
+                            joint((-10, 10, 120, 25), slerp=(60, 10), bone=f"{side}_arm_bone")),
         f"{side}_hand": part(1, sphere(along("hand", 0.05), 0.07), joint((-30, 30, 30, 30), bone=f"{side}_hand_bone")),
     }
 
