@@ -7,8 +7,8 @@
 #include "hero/DamageInfo.h"
 #include "hero/StatusHandler.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace Vorn::Character {
@@ -71,7 +71,8 @@ TEST_F(ArmReachSandboxTest, APunchLandsOnAnEnemyWithinArmsReach) {
         // The aim driver picks the enemy either way; the miss is the arm's reach.
         ASSERT_NE(attacker->Targeting->Target(), nullptr);
         std::vector<DamageInfo> hits;
-        victim->Status()->OnDamageReceived.Add([&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
+        victim->Status()->OnDamageReceived.Add(
+            [&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
 
         PressHit(attacker);
         Run(0.5f);
