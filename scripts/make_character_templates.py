@@ -7,6 +7,7 @@ Every hero shares one body: the render skeleton below and the preset built on it
 repository root after heroes are added or the body changes; Presets/README.md says why each value is what
 it is."""
 import json
+import math
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -17,8 +18,8 @@ PRESET = "Prefabs/Characters/Presets/HeroRagdollPreset"
 POSE_SEND_INTERVAL = 0.125
 SNAPSHOT_MATERIAL = "Prefabs/Characters/SnapshotEffect/SnapshotMaterial"
 
-# Render bones: name, parent, position relative to the parent bone (metres, the hero facing +Z, left -X).
-# Each bone sits at the joint its part turns about; the feet have no bone.
+# Render bones: name, parent, offset from the parent bone in world axes (metres, the hero facing +Z,
+# left -X). Each bone sits at the joint its part turns about; the feet have no bone.
 BONES = [
     ("pelvis_bone", None, (0, 0.9, 0)),
     ("left_femur_bone", "pelvis_bone", (-0.12, -0.05, 0)),
@@ -38,20 +39,54 @@ BONES = [
     ("anchor_sphere_bone", "anchor_bone", (0, -0.78, 0)),
 ]
 
+# The shoulder and arm bones' world turn about Z (degrees): the poses read their up axis as the limb's
+# direction from the shoulder towards the hand, so the left arm's up is -X and the right arm's +X. The hands
+# keep the world's axes like every other bone: no pose reads a hand's axes, and the rest poses measured per
+# hero kind keep every bone but the upper arms in the pelvis's axes.
+ARM_TURN = {"left": 90, "right": -90}
+
+
+def world_turn(name):
+    side = name.split("_")[0]
+    return ARM_TURN[side] if side in ARM_TURN and name.split("_")[1] in ("shoulder", "arm") else 0
+
+
+def turn_z(vector, degrees):
+    """The vector turned about Z by the engine's Euler (0, 0, degrees)."""
+    if degrees == 0:
+        return list(vector)
+    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    x, y, z = vector
+
+    def tidy(value):
+        value = round(value, 6) + 0.0
+        return int(value) if value.is_integer() else value
+    return [tidy(x * c - y * s), tidy(x * s + y * c), z]
+
+
+def to_local(name, vector):
+    """A world-axis vector in the given bone's own axes."""
+    return turn_z(vector, -world_turn(name))
+
 
 def skeleton(first_id, bones=BONES):
     """The "bones" node with the bones nested as their parents say."""
     next_id = [first_id]
 
-    def node(name, position):
+    def node(name, position, turn=0):
         next_id[0] += 1
-        return {"id": next_id[0], "name": name, "position": list(position), "children": []}
+        made = {"id": next_id[0], "name": name, "position": list(position)}
+        if turn:
+            made["rotation"] = [0, 0, turn]
+        made["children"] = []
+        return made
 
     root = node("bones", (0, 0, 0))
     del root["position"]
     made = {}
-    for name, parent, position in bones:
-        made[name] = node(name, position)
+    for name, parent, offset in bones:
+        turn = world_turn(name) - (world_turn(parent) if parent else 0)
+        made[name] = node(name, to_local(parent, offset) if parent else offset, turn)
         (made[parent]["children"] if parent else root["children"]).append(made[name])
     for item in [root, *made.values()]:
         if not item["children"]:
@@ -122,15 +157,18 @@ def sphere(center, radius):
     return {"hasSphereCollider": True, "sphereCollider": {"enabled": True, "center": list(center), "radius": radius}}
 
 
-def joint(limits=None, slerp=(300, 10), angular="Limited"):
+def joint(limits=None, slerp=(300, 10), angular="Limited", bone=None):
     """Moves locked at the bone; turns limited (low X, high X, Y, Z in degrees) and pulled back to the
-    pose by a slerp drive."""
+    pose by a slerp drive. The joint's axes are the world's X and Y, written in the bone's own axes."""
     low, high, y, z = limits or (-45, 45, 30, 30)
-    fields = {
+    fields = {}
+    if bone and world_turn(bone):
+        fields.update({"axis": to_local(bone, (1, 0, 0)), "secondaryAxis": to_local(bone, (0, 1, 0))})
+    fields.update({
         "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
         "angularXMotion": angular, "angularYMotion": angular, "angularZMotion": angular,
         "projectionMode": "PositionAndRotation", "projectionDistance": 0.05, "projectionAngle": 10,
-    }
+    })
     if angular == "Limited":
         fields.update({"lowAngularXLimit": {"limit": low}, "highAngularXLimit": {"limit": high},
                        "angularYLimit": {"limit": y}, "angularZLimit": {"limit": z}})
@@ -151,6 +189,27 @@ def part(mass, collider, joined=None, priority="Medium", extra=None):
     return recipe
 
 
+def arm_parts(side, out):
+    """Shoulder, arm and hand of one side, reaching out along X (out = -1 left, 1 right) as in the T pose;
+    each collider is written in its bone's own axes."""
+    def along(bone, offset):
+        return to_local(f"{side}_{bone}_bone", (out * offset, 0, 0))
+
+    def capsule_along(bone, radius):
+        direction = "XYZ"[[abs(v) for v in to_local(f"{side}_{bone}_bone", (1, 0, 0))].index(1)]
+        return capsule(along(bone, 0.1), radius, 0.24, direction)
+
+    # The upper arm swings 90 degrees forward, so that a punch reaches straight ahead; the elbow's drive is
+    # weak enough and its upward swing wide enough for the readying pose to lift the fist in front.
+    shoulder = (-90, 90, 90, 40)
+    return {
+        f"{side}_shoulder": part(1.85, capsule_along("shoulder", 0.07), joint(shoulder, bone=f"{side}_shoulder_bone")),
+        f"{side}_arm": part(1.5, capsule_along("arm", 0.06),
+                            joint((-10, 10, 120, 25), slerp=(40, 10), bone=f"{side}_arm_bone")),
+        f"{side}_hand": part(1, sphere(along("hand", 0.05), 0.07), joint((-30, 30, 30, 30), bone=f"{side}_hand_bone")),
+    }
+
+
 def preset():
     limb = (-90, 90, 40, 40)
     return {"asset": "Vorn.Character.HumanoidRagdollPreset", "fields": {
@@ -167,12 +226,8 @@ def preset():
                            extra={"hasLocalPos": True, "localPos": [0, -0.36, 0]}),
         "breast": part(4, capsule((0, 0.05, 0), 0.14, 0.4, "X"), joint((-30, 30, 20, 20)), priority="High"),
         "head": part(4, sphere((0, 0.12, 0), 0.16), joint((-40, 40, 40, 30)), priority="High"),
-        "left_shoulder": part(2, capsule((-0.1, 0, 0), 0.07, 0.24, "X"), joint(limb)),
-        "left_arm": part(1.5, capsule((-0.1, 0, 0), 0.06, 0.24, "X"), joint((-10, 10, 120, 10))),
-        "left_hand": part(1, sphere((-0.05, 0, 0), 0.07), joint((-30, 30, 30, 30))),
-        "right_shoulder": part(2, capsule((0.1, 0, 0), 0.07, 0.24, "X"), joint(limb)),
-        "right_arm": part(1.5, capsule((0.1, 0, 0), 0.06, 0.24, "X"), joint((-10, 10, 120, 10))),
-        "right_hand": part(1, sphere((0.05, 0, 0), 0.07), joint((-30, 30, 30, 30))),
+        **arm_parts("left", -1),
+        **arm_parts("right", 1),
         "sphere": part(2, sphere((0, 0, 0), 0.12), joint(slerp=None, angular="Free")),
     }}
 

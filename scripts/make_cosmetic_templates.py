@@ -31,8 +31,8 @@ SKINS = {
                       ("cloth", ["Back"], "middle_bone", [0, 0, -0.16], [10, 0, 0], [1, 1, 1]),
                       ("hem", ["Pelvis"], "pelvis_bone", [0, -0.1, -0.18], [15, 0, 0], [1, 1, 1])]),
     "s_backpack": (True, [("pack", ["Back"], "breast_bone", [0, -0.05, -0.2], [0, 0, 0], [1, 1, 1]),
-                          ("left_strap", ["Chest"], "left_arm_bone", [0, 0.05, 0], [0, 0, 0], [1, 1, 1]),
-                          ("right_strap", ["Chest"], "right_arm_bone", [0, 0.05, 0], [0, 0, 0], [1, 1, 1]),
+                          ("left_strap", ["Chest"], "left_arm_bone", [0.05, 0, 0], [0, 0, -90], [1, 1, 1]),
+                          ("right_strap", ["Chest"], "right_arm_bone", [-0.05, 0, 0], [0, 0, 90], [1, 1, 1]),
                           ("left_glove", ["LeftHand"], "left_hand_bone", [0, 0, 0], [0, 0, 0], [1, 1, 1]),
                           ("right_glove", ["RightHand"], "right_hand_bone", [0, 0, 0], [0, 0, 0], [1, 1, 1])]),
 }

@@ -18,6 +18,7 @@
 #include "hero/HeroMatchHooks.h"
 #include "hero/HeroTypes.h"
 #include "hero/RagdollState.h"
+#include "hero/RigPreset.h"
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
 #include "hero/SuperpowerMaker.h"
@@ -98,6 +99,8 @@ protected:
         Networking::MatchHooks::Reset();
         HeroMatchHooks::Reset();
         Netcode::SpawnRegistry::Clear();
+        // Each test measures the rest poses of its own templates (and repeated runs report a missing one again).
+        RigPreset::CachedPresets.clear();
         Netcode::NetworkTime::SetLocalClock([this] { return clock; });
         Superpower::DisableEnergyCollection = false;
         SuperpowerMaker::spawner = {};
