@@ -1,0 +1,91 @@
+#pragma once
+// What the mode tests share: every type the gameplay settings and the arenas name, finding a mode in the
+// settings, and an authority running a mode's arena with spawned player records.
+
+#include "bots/BotRegistration.h"
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/SceneManager.h"
+#include "hero/Hero.h"
+#include "hero/HeroTypes.h"
+#include "match/GameplaySettings.h"
+#include "match/MatchRegistration.h"
+#include "match/MatchSpawnables.h"
+#include "match/NetplayHooks.h"
+#include "match/PlayerData.h"
+#include "match/modes/ModeTypes.h"
+#include "match/tests/MatchWorld.h"
+#include "netcode/NetworkSettingsAsset.h"
+#include "netplay/NetplayTypes.h"
+#include "netplay/NetworkCharacter.h"
+#include "presentation/PresentationRegistration.h"
+
+#include <string>
+
+namespace Vorn::Gameplay::Testing {
+
+/// Registers every type the gameplay settings name (each mode's manager, the bots' record template, the
+/// presentation's) and reads resources from assets/.
+inline void RegisterModeTestTypes() {
+    Engine::RegisterEngineTypes();
+    Netcode::RegisterNetcodeTypes();
+    Networking::RegisterNetplayTypes();
+    Character::RegisterHeroTypes();
+    RegisterMatchTypes();
+    RegisterModeTypes();
+    RegisterBotTypes();
+    RegisterPresentationTypes();
+    Engine::Resources::SetRoot("assets/Resources");
+}
+
+/// The last mode of the settings that plays `mode`, or null.
+inline const GameMode* FindMode(const GameplaySettings& settings, GameplayMode mode) {
+    const GameMode* found = nullptr;
+    for (const GameMode& candidate : settings.allModes) {
+        found = candidate.m_Settings.mode == mode ? &candidate : found;
+    }
+    return found;
+}
+
+/// An authority listening on loopback with a mode's designed arena loading; records come from a template
+/// whose backend owns the test hero.
+class ModeMatchWorld : public MatchWorld {
+protected:
+    /// Registers the types and spawnables, then loads the arena `scene` (assets/Scenes/<scene>.json).
+    void LoadArena(const std::string& scene) {
+        RegisterModeTestTypes();
+        InstallNetplayHooks();
+        RegisterMatchSpawnables();
+        RegisterModeSpawnables();
+        recordTemplate = Template<FixedBackend, PlayerData>("record");
+        Listen();
+        Engine::SceneFiles::AddScene(scene, "assets/Scenes/" + scene + ".json");
+        Engine::SceneManager::LoadScene(scene);
+    }
+    /// For modes whose networked objects the clients spawn by their own registration.
+    virtual void RegisterModeSpawnables() {}
+
+    /// A spawned record owning the test hero on `team`; it readies as its backend answers.
+    PlayerData* Player(const std::string& id, std::uint8_t controller, std::uint8_t team) {
+        Engine::GameObject* object = Engine::Instantiate(recordTemplate);
+        object->GetComponent<FixedBackend>()->heroes = {OwnedHero("h_alien", 0, 0)};
+        server.Spawn(object);
+        auto* record = object->GetComponent<PlayerData>();
+        record->SetTicketID(std::string());
+        record->SetHeroId("h_alien");
+        record->SetControllerID(controller);
+        record->SetTeamID(team);
+        record->SetPlayerID(id);
+        return record;
+    }
+    static Character::Hero* HeroOf(PlayerData* record) {
+        Networking::NetworkCharacter* character = record->Character();
+        return character != nullptr ? character->GetComponent<Character::Hero>() : nullptr;
+    }
+
+    Engine::GameObject* recordTemplate = nullptr;
+};
+
+} // namespace Vorn::Gameplay::Testing
