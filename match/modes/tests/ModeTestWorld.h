@@ -6,7 +6,9 @@
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/core/Find.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
 #include "engine/core/SceneManager.h"
 #include "hero/Hero.h"
 #include "hero/HeroTypes.h"
@@ -20,8 +22,11 @@
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkSpawnPoint.h"
 #include "presentation/PresentationRegistration.h"
 
+#include <gtest/gtest.h>
+#include <map>
 #include <string>
 
 namespace Vorn::Gameplay::Testing {
@@ -47,6 +52,23 @@ inline const GameMode* FindMode(const GameplaySettings& settings, GameplayMode m
         found = candidate.m_Settings.mode == mode ? &candidate : found;
     }
     return found;
+}
+
+/// How many of the loaded scene's spawn points serve each team; every point must stand in one of the
+/// arena's walkable boxes (checked half a metre above it, where a hero's body is).
+inline std::map<int, int> SpawnPointsPerTeam(const SceneSettings& arena) {
+    std::map<int, int> perTeam;
+    for (auto* point : Engine::FindObjectsOfType<Networking::NetworkSpawnPoint>()) {
+        for (int id : point->applicableIds) {
+            ++perTeam[id];
+        }
+        bool walkable = false;
+        for (const Engine::Bounds& box : arena.walkable) {
+            walkable = walkable || box.Contains(point->transform()->position() + Engine::Vector3(0.0f, 0.5f, 0.0f));
+        }
+        EXPECT_TRUE(walkable);
+    }
+    return perTeam;
 }
 
 /// An authority listening on loopback with a mode's designed arena loading; records come from a template

@@ -16,7 +16,6 @@
 #include "match/modes/brawl/BrawlPointObject.h"
 #include "match/modes/brawl/BrawlPointObjectFX.h"
 #include "match/modes/tests/ModeTestWorld.h"
-#include "netplay/NetworkSpawnPoint.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -66,18 +65,7 @@ TEST_F(BrawlContentTest, TheBrawlArenaHasWalkableGroundAndBothTeamsSpawnPoints) 
     const SceneSettings& arena = *SceneData::Inst()->Settings();
     EXPECT_EQ(arena.id, "BrawlArena");
     EXPECT_EQ(arena.walkable.size(), 2u);
-    std::map<int, int> perTeam;
-    for (auto* point : Engine::FindObjectsOfType<Networking::NetworkSpawnPoint>()) {
-        for (int id : point->applicableIds) {
-            ++perTeam[id];
-        }
-        bool walkable = false;
-        for (const Engine::Bounds& box : arena.walkable) {
-            walkable = walkable || box.Contains(point->transform()->position() + Engine::Vector3(0.0f, 0.5f, 0.0f));
-        }
-        EXPECT_TRUE(walkable);
-    }
-    EXPECT_EQ(perTeam, (std::map<int, int>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(Testing::SpawnPointsPerTeam(arena), (std::map<int, int>{{0, 3}, {1, 3}, {2, 3}}));
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 
