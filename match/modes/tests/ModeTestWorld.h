@@ -17,6 +17,7 @@
 #include "match/MatchSpawnables.h"
 #include "match/NetplayHooks.h"
 #include "match/PlayerData.h"
+#include "match/SceneData.h"
 #include "match/modes/ModeTypes.h"
 #include "match/tests/MatchWorld.h"
 #include "netcode/NetworkSettingsAsset.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Vorn::Gameplay::Testing {
 
@@ -52,6 +54,23 @@ inline const GameMode* FindMode(const GameplaySettings& settings, GameplayMode m
         found = candidate.m_Settings.mode == mode ? &candidate : found;
     }
     return found;
+}
+
+/// A scene object whose fresh gameplay settings list this scene as the one arena, within `bounds` and with
+/// the `walkable` boxes; `withMode` adds a default mode for the tests whose manager reads one.
+inline SceneData* ArenaScene(const Engine::Bounds& bounds, const std::vector<Engine::Bounds>& walkable, bool withMode) {
+    auto* settings = Engine::ScriptableObject::CreateInstance<GameplaySettings>();
+    if (withMode) {
+        settings->allModes.push_back(GameMode{});
+    }
+    auto* sceneData = Engine::GameObject::Create("scene")->AddComponent<SceneData>();
+    SceneSettings arena;
+    arena.id = sceneData->Id();
+    arena.bounds.push_back(bounds);
+    arena.walkable = walkable;
+    settings->allScenes.push_back(arena);
+    sceneData->gameplaySettings = settings;
+    return sceneData;
 }
 
 /// How many of the loaded scene's spawn points serve each team; every point must stand in one of the

@@ -15,6 +15,7 @@
 #include "match/modes/brawl/BrawlModeEvents.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/brawl/BrawlPointObject.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkCharacter.h"
 
@@ -31,16 +32,9 @@ protected:
         BrawlModeEvents::OnPointActivityChanged.Clear();
         Listen();
         InstallNetplayHooks();
-        auto* settings = Engine::ScriptableObject::CreateInstance<GameplaySettings>();
-        settings->allModes.push_back(GameMode{});
-        sceneData = Engine::GameObject::Create("scene")->AddComponent<SceneData>();
-        SceneSettings arena;
-        arena.id = sceneData->Id();
-        arena.bounds.push_back(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}));
-        arena.walkable.push_back(Engine::Bounds({0.0f, 1.0f, 0.0f}, {20.0f, 2.0f, 20.0f}));
-        settings->allScenes.push_back(arena);
-        sceneData->gameplaySettings = settings;
-        gameplay = settings;
+        sceneData = ArenaScene(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}),
+                               {Engine::Bounds({0.0f, 1.0f, 0.0f}, {20.0f, 2.0f, 20.0f})}, true);
+        gameplay = sceneData->gameplaySettings.Get();
 
         // Ground whose top is at y 0, wider than the walkable box.
         Engine::GameObject* floor = Engine::GameObject::Create("floor");

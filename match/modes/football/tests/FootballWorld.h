@@ -16,6 +16,7 @@
 #include "match/modes/football/FootballModeEvents.h"
 #include "match/modes/football/FootballModeManager.h"
 #include "match/modes/football/Goalpost.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
@@ -45,14 +46,7 @@ protected:
         };
         Listen();
         InstallNetplayHooks();
-        auto* settings = Engine::ScriptableObject::CreateInstance<GameplaySettings>();
-        settings->allModes.push_back(GameMode{});
-        sceneData = Engine::GameObject::Create("scene")->AddComponent<SceneData>();
-        SceneSettings arena;
-        arena.id = sceneData->Id();
-        arena.bounds.push_back(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}));
-        settings->allScenes.push_back(arena);
-        sceneData->gameplaySettings = settings;
+        sceneData = ArenaScene(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}), {}, true);
 
         Engine::GameObject* spawn = Engine::GameObject::Create("ball spawn");
         spawn->transform()->SetPosition(BallSpawn);
