@@ -90,6 +90,31 @@ inline std::map<int, int> SpawnPointsPerTeam(const SceneSettings& arena) {
     return perTeam;
 }
 
+/// An authority for a mode's unit tests, with heroes built in code.
+class ModeWorld : public MatchWorld {
+protected:
+    struct StandIn {
+        Character::Hero* hero;
+        Engine::Transform* pelvis;
+    };
+    /// A stand-in hero (a render skeleton only) standing at `feet`: pelvis 0.9 above, chest 1.3 above.
+    static StandIn StandInHero(std::uint8_t controller, const Engine::Vector3& feet) {
+        Engine::GameObject* object = Engine::GameObject::Create("hero" + std::to_string(controller));
+        Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
+        Engine::GameObject* pelvis = Engine::GameObject::Create("pelvis_bone", bones->transform());
+        Engine::GameObject* breast = Engine::GameObject::Create("breast_bone", pelvis->transform());
+        pelvis->transform()->SetPosition(feet + Engine::Vector3(0.0f, 0.9f, 0.0f));
+        breast->transform()->SetPosition(feet + Engine::Vector3(0.0f, 1.3f, 0.0f));
+        return {object->AddComponent<Character::Hero>(), pelvis->transform()};
+    }
+
+    void StepFor(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += Frame) {
+            Step();
+        }
+    }
+};
+
 /// An authority listening on loopback with a mode's designed arena loading; records come from a template
 /// whose backend owns the test hero.
 class ModeMatchWorld : public MatchWorld {

@@ -24,10 +24,10 @@
 
 namespace Vorn::Gameplay::Testing {
 
-class BrawlWorld : public MatchWorld {
+class BrawlWorld : public ModeWorld {
 protected:
     void SetUp() override {
-        MatchWorld::SetUp();
+        ModeWorld::SetUp();
         BrawlPointObject::ActivePoints.clear();
         BrawlModeEvents::OnPointActivityChanged.Clear();
         Listen();
@@ -53,7 +53,7 @@ protected:
         Step();
     }
     void TearDown() override {
-        MatchWorld::TearDown();
+        ModeWorld::TearDown();
         BrawlPointObject::ActivePoints.clear();
     }
 
@@ -75,13 +75,9 @@ protected:
     };
     /// A hero standing at `feet` (pelvis 0.9 above, chest 1.3 above) with its record.
     Fighter Join(std::uint8_t controller, const Engine::Vector3& feet, bool bot = false) {
-        Engine::GameObject* object = Engine::GameObject::Create("hero" + std::to_string(controller));
-        Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
-        Engine::GameObject* pelvis = Engine::GameObject::Create("pelvis_bone", bones->transform());
-        Engine::GameObject* breast = Engine::GameObject::Create("breast_bone", pelvis->transform());
-        pelvis->transform()->SetPosition(feet + Engine::Vector3(0.0f, 0.9f, 0.0f));
-        breast->transform()->SetPosition(feet + Engine::Vector3(0.0f, 1.3f, 0.0f));
-        auto* hero = object->AddComponent<Character::Hero>();
+        const StandIn body = StandInHero(controller, feet);
+        Character::Hero* hero = body.hero;
+        Engine::GameObject* object = hero->gameObject();
         object->AddComponent<Networking::NetworkCharacter>()->SetControllerID(controller);
         Engine::GameObject* recordObject = Engine::GameObject::Create("record" + std::to_string(controller));
         recordObject->AddComponent<Netcode::NetworkIdentity>();
@@ -90,17 +86,11 @@ protected:
         record->SetControllerID(controller);
         // The authority's hero joins the live heroes once its record is ready.
         record->SetIsReady(true);
-        return {record, hero, pelvis->transform()};
+        return {record, hero, body.pelvis};
     }
     /// Moves a hero so that its pelvis is at `point`.
     static void PelvisTo(const Fighter& fighter, const Engine::Vector3& point) {
         fighter.pelvis->SetPosition(point);
-    }
-
-    void StepFor(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += Frame) {
-            Step();
-        }
     }
 
     SceneData* sceneData = nullptr;
