@@ -3,8 +3,6 @@
 // name, the match hooks, the content folder, and a phone's match hand-off with its persistent scene
 // loader and loading window, hosting the brawl in "Rooftop". Run from the repository root.
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/GameObject.h"
@@ -14,17 +12,12 @@
 #include "foundation/storage/SecurePlayerPrefs.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "foundation/storage/StorageTypes.h"
-#include "hero/HeroTypes.h"
-#include "match/MatchRegistration.h"
 #include "match/NetplayHooks.h"
-#include "match/modes/ModeTypes.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "netcode/NetworkManager.h"
-#include "netcode/NetworkSettingsAsset.h"
 #include "netplay/GameServerConnector.h"
 #include "netplay/MatchHandoffHooks.h"
-#include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
-#include "presentation/PresentationRegistration.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
@@ -36,21 +29,13 @@ namespace Vorn::Gameplay::Testing {
 /// The types, hooks and content of the game; the brawl as the selected mode; "h_panda" as the hero.
 inline void PrepareLocalMatch() {
     SharedUtility::SecurePrefsSettings::Load();
-    Engine::RegisterEngineTypes();
-    Netcode::RegisterNetcodeTypes();
+    RegisterModeTestTypes();
     SharedUtility::RegisterFoundationCoreTypes();
     SharedUtility::RegisterFoundationAssetTypes();
     SharedUtility::RegisterFoundationGameplayTypes();
     Game::RegisterStorageTypes();
-    Networking::RegisterNetplayTypes();
-    Character::RegisterHeroTypes();
-    RegisterMatchTypes();
-    RegisterModeTypes();
-    RegisterBotTypes();
-    RegisterPresentationTypes();
     Networking::RegisterOnlineTypes();
     InstallNetplayHooks();
-    Engine::Resources::SetRoot("assets/Resources");
     Engine::SceneFiles::AddScene("Rooftop", "assets/Scenes/Rooftop.json");
     Networking::MatchHandoffHooks::Get().selectedModes = [] { return std::vector<std::string>{"brawl"}; };
     SharedUtility::SecurePlayerPrefs::SetString("hero", "h_panda");

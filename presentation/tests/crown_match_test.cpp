@@ -2,58 +2,29 @@
 // becomes active, the player's hero walks into it and wears it on its head, scores each second with it,
 // and a knock-out drops it.
 
-#include "LocalMatchWorld.h"
+#include "LocalMatchFixture.h"
 #include "engine/core/SceneManager.h"
-#include "foundation/storage/LocalData.h"
 #include "hero/Hero.h"
-#include "match/MatchBackendManager.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
 #include "match/modes/crown/CrownHead.h"
 #include "match/modes/crown/CrownModeManager.h"
 #include "match/modes/crown/CrownObject.h"
-#include "netcode/NetworkTime.h"
 #include "netplay/NetworkCharacter.h"
-#include "online/tests/EndToEndFixture.h"
 
-#include <chrono>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Vorn::Gameplay {
 namespace {
 
-class CrownMatchTest : public Networking::Testing::EndToEndFixture {
+class CrownMatchTest : public Testing::LocalMatchFixture {
 protected:
     CrownMatchTest() {
-        Testing::PrepareLocalMatch();
         Engine::SceneFiles::AddScene("CrownArena", "assets/Scenes/CrownArena.json");
         Networking::MatchHandoffHooks::Get().selectedModes = [] { return std::vector<std::string>{"crown"}; };
-        Netcode::NetworkTime::SetLocalClock([this] { return clock; });
-    }
-    ~CrownMatchTest() override {
-        Engine::Application::Shutdown();
-        Netcode::NetworkTime::SetLocalClock({});
-        Networking::MatchHandoffHooks::Reset();
-        Game::LocalData::MatchID.reset();
-        MatchBackendManager::LatestSetMatchFinishedResponse.Destroy();
-    }
-    bool Play(const std::function<bool()>& done, int frames, const std::function<void()>& each = {}) {
-        for (int i = 0; i < frames && !done(); ++i) {
-            if (each) {
-                each();
-            }
-            clock += Delta;
-            Frame(Delta);
-            if (i % 20 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-            }
-        }
-        return done();
     }
     static PlayerData* Human() {
         for (PlayerData* record : PlayerData::Created) {
@@ -63,9 +34,6 @@ protected:
         }
         return nullptr;
     }
-
-    static constexpr float Delta = 0.05f;
-    double clock = 10.0;
 };
 
 TEST_F(CrownMatchTest, TheHostsHeroTakesTheCrownScoresWithItAndDropsItWhenKnockedOut) {

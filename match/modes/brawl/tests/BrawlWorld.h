@@ -15,6 +15,7 @@
 #include "match/modes/brawl/BrawlModeEvents.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/brawl/BrawlPointObject.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkCharacter.h"
 
@@ -23,24 +24,17 @@
 
 namespace Vorn::Gameplay::Testing {
 
-class BrawlWorld : public MatchWorld {
+class BrawlWorld : public ModeWorld {
 protected:
     void SetUp() override {
-        MatchWorld::SetUp();
+        ModeWorld::SetUp();
         BrawlPointObject::ActivePoints.clear();
         BrawlModeEvents::OnPointActivityChanged.Clear();
         Listen();
         InstallNetplayHooks();
-        auto* settings = Engine::ScriptableObject::CreateInstance<GameplaySettings>();
-        settings->allModes.push_back(GameMode{});
-        sceneData = Engine::GameObject::Create("scene")->AddComponent<SceneData>();
-        SceneSettings arena;
-        arena.id = sceneData->Id();
-        arena.bounds.push_back(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}));
-        arena.walkable.push_back(Engine::Bounds({0.0f, 1.0f, 0.0f}, {20.0f, 2.0f, 20.0f}));
-        settings->allScenes.push_back(arena);
-        sceneData->gameplaySettings = settings;
-        gameplay = settings;
+        sceneData = ArenaScene(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}),
+                               {Engine::Bounds({0.0f, 1.0f, 0.0f}, {20.0f, 2.0f, 20.0f})}, true);
+        gameplay = sceneData->gameplaySettings.Get();
 
         // Ground whose top is at y 0, wider than the walkable box.
         Engine::GameObject* floor = Engine::GameObject::Create("floor");
@@ -59,7 +53,7 @@ protected:
         Step();
     }
     void TearDown() override {
-        MatchWorld::TearDown();
+        ModeWorld::TearDown();
         BrawlPointObject::ActivePoints.clear();
     }
 
@@ -81,13 +75,9 @@ protected:
     };
     /// A hero standing at `feet` (pelvis 0.9 above, chest 1.3 above) with its record.
     Fighter Join(std::uint8_t controller, const Engine::Vector3& feet, bool bot = false) {
-        Engine::GameObject* object = Engine::GameObject::Create("hero" + std::to_string(controller));
-        Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
-        Engine::GameObject* pelvis = Engine::GameObject::Create("pelvis_bone", bones->transform());
-        Engine::GameObject* breast = Engine::GameObject::Create("breast_bone", pelvis->transform());
-        pelvis->transform()->SetPosition(feet + Engine::Vector3(0.0f, 0.9f, 0.0f));
-        breast->transform()->SetPosition(feet + Engine::Vector3(0.0f, 1.3f, 0.0f));
-        auto* hero = object->AddComponent<Character::Hero>();
+        const StandIn body = StandInHero(controller, feet);
+        Character::Hero* hero = body.hero;
+        Engine::GameObject* object = hero->gameObject();
         object->AddComponent<Networking::NetworkCharacter>()->SetControllerID(controller);
         Engine::GameObject* recordObject = Engine::GameObject::Create("record" + std::to_string(controller));
         recordObject->AddComponent<Netcode::NetworkIdentity>();
@@ -96,17 +86,11 @@ protected:
         record->SetControllerID(controller);
         // The authority's hero joins the live heroes once its record is ready.
         record->SetIsReady(true);
-        return {record, hero, pelvis->transform()};
+        return {record, hero, body.pelvis};
     }
     /// Moves a hero so that its pelvis is at `point`.
     static void PelvisTo(const Fighter& fighter, const Engine::Vector3& point) {
         fighter.pelvis->SetPosition(point);
-    }
-
-    void StepFor(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += Frame) {
-            Step();
-        }
     }
 
     SceneData* sceneData = nullptr;

@@ -1,8 +1,6 @@
 // The brawl's designer files: the mode's manager template and its pickup read through the registered
 // types, and the brawl test arena loads with its walkable ground and both teams' spawn points.
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -10,19 +8,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
-#include "hero/HeroTypes.h"
 #include "match/GameplaySettings.h"
-#include "match/MatchRegistration.h"
 #include "match/SceneData.h"
 #include "match/arena/Hero_VolumeTrigger.h"
-#include "match/modes/ModeTypes.h"
 #include "match/modes/brawl/BrawlModeEvents.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/brawl/BrawlPointObject.h"
 #include "match/modes/brawl/BrawlPointObjectFX.h"
-#include "netcode/NetworkSettingsAsset.h"
-#include "netplay/NetplayTypes.h"
-#include "netplay/NetworkSpawnPoint.h"
+#include "match/modes/tests/ModeTestWorld.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -33,16 +26,7 @@ namespace {
 class BrawlContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterModeTypes();
-        // The gameplay settings list the race's templates too.
-        // The settings name the bot record template, whose snapshot type the bots register.
-        RegisterBotTypes();
-        Engine::Resources::SetRoot("assets/Resources");
+        Testing::RegisterModeTestTypes();
     }
     Engine::Testing::EngineScope engine;
 };
@@ -51,10 +35,7 @@ TEST_F(BrawlContentTest, TheBrawlPlaysItsOwnManagerWithItsPickup) {
     Engine::Testing::LogCapture log;
     const auto* settings = Engine::Resources::Load<GameplaySettings>("Settings/GameplaySettings");
     ASSERT_NE(settings, nullptr);
-    const GameMode* brawl = nullptr;
-    for (const GameMode& mode : settings->allModes) {
-        brawl = mode.m_Settings.mode == GameplayMode::Brawl ? &mode : brawl;
-    }
+    const GameMode* brawl = Testing::FindMode(*settings, GameplayMode::Brawl);
     ASSERT_NE(brawl, nullptr);
     ASSERT_TRUE(brawl->modeManager);
     const auto* manager = brawl->modeManager->GetComponent<BrawlModeManager>();
@@ -84,18 +65,7 @@ TEST_F(BrawlContentTest, TheBrawlArenaHasWalkableGroundAndBothTeamsSpawnPoints) 
     const SceneSettings& arena = *SceneData::Inst()->Settings();
     EXPECT_EQ(arena.id, "BrawlArena");
     EXPECT_EQ(arena.walkable.size(), 2u);
-    std::map<int, int> perTeam;
-    for (auto* point : Engine::FindObjectsOfType<Networking::NetworkSpawnPoint>()) {
-        for (int id : point->applicableIds) {
-            ++perTeam[id];
-        }
-        bool walkable = false;
-        for (const Engine::Bounds& box : arena.walkable) {
-            walkable = walkable || box.Contains(point->transform()->position() + Engine::Vector3(0.0f, 0.5f, 0.0f));
-        }
-        EXPECT_TRUE(walkable);
-    }
-    EXPECT_EQ(perTeam, (std::map<int, int>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(Testing::SpawnPointsPerTeam(arena), (std::map<int, int>{{0, 3}, {1, 3}, {2, 3}}));
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 

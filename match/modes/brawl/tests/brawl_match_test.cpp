@@ -1,27 +1,17 @@
 // A brawl on the brawl arena between an authority and a window-less client over loopback: hero A kills
 // hero B, the client sees B's score fly out as pickups, A walks through them and its score rises.
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "hero/Hero.h"
-#include "hero/HeroTypes.h"
-#include "match/MatchRegistration.h"
-#include "match/MatchSpawnables.h"
 #include "match/ModeManagerBase.h"
-#include "match/NetplayHooks.h"
 #include "match/SceneData.h"
-#include "match/modes/ModeTypes.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/brawl/BrawlPointObject.h"
 #include "match/modes/brawl/BrawlPointObjectFX.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
-#include "netcode/NetworkSettingsAsset.h"
-#include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
 
 #include <cmath>
@@ -32,65 +22,29 @@
 namespace Vorn::Gameplay {
 namespace {
 
-class BrawlMatchTest : public Testing::MatchWorld {
+class BrawlMatchTest : public Testing::ModeMatchWorld {
 protected:
     void SetUp() override {
-        MatchWorld::SetUp();
+        ModeMatchWorld::SetUp();
         BrawlPointObject::ActivePoints.clear();
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterModeTypes();
-        // The gameplay settings list the race's templates too.
-        RegisterBotTypes();
-        Engine::Resources::SetRoot("assets/Resources");
-        InstallNetplayHooks();
-        RegisterMatchSpawnables();
-        RegisterBrawlSpawnables();
-        recordTemplate = Template<Testing::FixedBackend, PlayerData>("record");
-        Listen();
-        Engine::SceneFiles::AddScene("BrawlArena", "assets/Scenes/BrawlArena.json");
-        Engine::SceneManager::LoadScene("BrawlArena");
+        LoadArena("BrawlArena");
     }
+    void RegisterModeSpawnables() override { RegisterBrawlSpawnables(); }
     void TearDown() override {
-        MatchWorld::TearDown();
+        ModeMatchWorld::TearDown();
         BrawlPointObject::ActivePoints.clear();
     }
-    /// A ready record owning the hero, on team 1.
-    PlayerData* Player(const std::string& id, std::uint8_t controller) {
-        Engine::GameObject* object = Engine::Instantiate(recordTemplate);
-        object->GetComponent<Testing::FixedBackend>()->heroes = {Testing::OwnedHero("h_alien", 0, 0)};
-        server.Spawn(object);
-        auto* record = object->GetComponent<PlayerData>();
-        record->SetTicketID(std::string());
-        record->SetHeroId("h_alien");
-        record->SetControllerID(controller);
-        record->SetTeamID(1);
-        record->SetPlayerID(id);
-        return record;
-    }
-    static Character::Hero* HeroOf(PlayerData* record) {
-        Networking::NetworkCharacter* character = record->Character();
-        return character != nullptr ? character->GetComponent<Character::Hero>() : nullptr;
-    }
-
-    Engine::GameObject* recordTemplate = nullptr;
 };
 
 TEST_F(BrawlMatchTest, AKillScattersTheVictimsScoreAndTheKillerCollectsIt) {
     Step();
     ASSERT_TRUE(SceneData::HasInstanceCheck());
-    const GameMode* brawl = nullptr;
-    for (const GameMode& mode : SceneData::Inst()->gameplaySettings->allModes) {
-        brawl = mode.m_Settings.mode == GameplayMode::Brawl ? &mode : brawl;
-    }
+    const GameMode* brawl = Testing::FindMode(*SceneData::Inst()->gameplaySettings, GameplayMode::Brawl);
     ASSERT_NE(brawl, nullptr);
     auto* manager = Spawn<BrawlModeManager>(brawl->modeManager.Get());
     ASSERT_NE(manager, nullptr);
-    PlayerData* killer = Player("a", 1);
-    PlayerData* victim = Player("b", 2);
+    PlayerData* killer = Player("a", 1, 1);
+    PlayerData* victim = Player("b", 2, 1);
     ASSERT_TRUE(killer->IsReady() && victim->IsReady());
     // Two ready players start the match: bots fill it and the heroes spawn at their teams' points. The
     // heroes start up as the authority's before a client joins this process.

@@ -10,6 +10,7 @@
 #include "match/modes/chicken/ChickenArenaBase.h"
 #include "match/modes/chicken/ChickenModeEvents.h"
 #include "match/modes/chicken/ChickenModeManager.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkCharacter.h"
 
@@ -19,10 +20,10 @@
 
 namespace Vorn::Gameplay::Testing {
 
-class ChickenWorld : public MatchWorld {
+class ChickenWorld : public ModeWorld {
 protected:
     void SetUp() override {
-        MatchWorld::SetUp();
+        ModeWorld::SetUp();
         ChickenModeEvents::ClearAll();
         Listen();
         InstallNetplayHooks();
@@ -37,7 +38,7 @@ protected:
         Step();
     }
     void TearDown() override {
-        MatchWorld::TearDown();
+        ModeWorld::TearDown();
         ChickenModeEvents::ClearAll();
     }
 
@@ -85,12 +86,6 @@ protected:
         record->SetControllerID(controller);
         record->SetIsReady(true);
         return {record, hero};
-    }
-
-    void StepFor(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += Frame) {
-            Step();
-        }
     }
 
     Engine::GameObject* chickenTemplate = nullptr;

@@ -1,8 +1,6 @@
 // The chicken mode's designer files: its mode in the gameplay settings, its templates and the chicken
 // arena with a base per side, its spawners and a nav mesh baked from its colliders.
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -15,21 +13,16 @@
 #include "hero/ChickenController.h"
 #include "hero/ChickenObject.h"
 #include "hero/ChickenTarget.h"
-#include "hero/HeroTypes.h"
 #include "match/GameplaySettings.h"
-#include "match/MatchRegistration.h"
 #include "match/PlayerData.h"
 #include "match/SceneData.h"
 #include "match/Team.h"
 #include "match/arena/NetworkSceneObjectSpawner.h"
-#include "match/modes/ModeTypes.h"
 #include "match/modes/chicken/ChickenArenaBase.h"
 #include "match/modes/chicken/ChickenModeEvents.h"
 #include "match/modes/chicken/ChickenModeManager.h"
 #include "match/modes/chicken/NetworkChickenSpawner.h"
-#include "netcode/NetworkSettingsAsset.h"
-#include "netplay/NetplayTypes.h"
-#include "presentation/PresentationRegistration.h"
+#include "match/modes/tests/ModeTestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -39,15 +32,7 @@ namespace {
 class ChickenContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterModeTypes();
-        RegisterBotTypes();
-        RegisterPresentationTypes();
-        Engine::Resources::SetRoot("assets/Resources");
+        Testing::RegisterModeTestTypes();
     }
     Engine::Testing::EngineScope engine;
 };
@@ -55,12 +40,7 @@ protected:
 TEST_F(ChickenContentTest, TheChickenModePlaysItsOwnManagerAndHub) {
     const auto* settings = Engine::Resources::Load<GameplaySettings>("Settings/GameplaySettings");
     ASSERT_NE(settings, nullptr);
-    const GameMode* chicken = nullptr;
-    for (const GameMode& mode : settings->allModes) {
-        if (mode.m_Settings.mode == GameplayMode::Chicken) {
-            chicken = &mode;
-        }
-    }
+    const GameMode* chicken = Testing::FindMode(*settings, GameplayMode::Chicken);
     ASSERT_NE(chicken, nullptr);
     EXPECT_EQ(chicken->m_Settings.Id(), "chicken");
     ASSERT_TRUE(chicken->modeManager);

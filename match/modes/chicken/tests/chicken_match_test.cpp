@@ -2,11 +2,7 @@
 // chickens come once the match is active, one carried into its carrier's base gives that side a point,
 // and the chickens go when the match finishes.
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "hero/ChickenController.h"
@@ -14,22 +10,15 @@
 #include "hero/ChickenTarget.h"
 #include "hero/Hero.h"
 #include "hero/HeroChickenTarget.h"
-#include "hero/HeroTypes.h"
-#include "match/MatchRegistration.h"
-#include "match/MatchSpawnables.h"
-#include "match/NetplayHooks.h"
 #include "match/SceneData.h"
 #include "match/Team.h"
 #include "match/Teams.h"
-#include "match/modes/ModeTypes.h"
 #include "match/modes/chicken/ChickenArenaBase.h"
 #include "match/modes/chicken/ChickenModeEvents.h"
 #include "match/modes/chicken/ChickenModeManager.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
-#include "netcode/NetworkSettingsAsset.h"
-#include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
-#include "presentation/PresentationRegistration.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -37,58 +26,23 @@
 namespace Vorn::Gameplay {
 namespace {
 
-class ChickenMatchTest : public Testing::MatchWorld {
+class ChickenMatchTest : public Testing::ModeMatchWorld {
 protected:
     void SetUp() override {
-        MatchWorld::SetUp();
+        ModeMatchWorld::SetUp();
         ChickenModeEvents::ClearAll();
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterModeTypes();
-        RegisterBotTypes();
-        RegisterPresentationTypes();
-        Engine::Resources::SetRoot("assets/Resources");
-        InstallNetplayHooks();
-        RegisterMatchSpawnables();
-        recordTemplate = Template<Testing::FixedBackend, PlayerData>("record");
-        Listen();
-        Engine::SceneFiles::AddScene("ChickenArena", "assets/Scenes/ChickenArena.json");
-        Engine::SceneManager::LoadScene("ChickenArena");
+        LoadArena("ChickenArena");
     }
     void TearDown() override {
-        MatchWorld::TearDown();
+        ModeMatchWorld::TearDown();
         ChickenModeEvents::ClearAll();
     }
-    PlayerData* Player(const std::string& id, std::uint8_t controller, std::uint8_t team) {
-        Engine::GameObject* object = Engine::Instantiate(recordTemplate);
-        object->GetComponent<Testing::FixedBackend>()->heroes = {Testing::OwnedHero("h_alien", 0, 0)};
-        server.Spawn(object);
-        auto* record = object->GetComponent<PlayerData>();
-        record->SetTicketID(std::string());
-        record->SetHeroId("h_alien");
-        record->SetControllerID(controller);
-        record->SetTeamID(team);
-        record->SetPlayerID(id);
-        return record;
-    }
-    static Character::Hero* HeroOf(PlayerData* record) {
-        Networking::NetworkCharacter* character = record->Character();
-        return character != nullptr ? character->GetComponent<Character::Hero>() : nullptr;
-    }
-
-    Engine::GameObject* recordTemplate = nullptr;
 };
 
 TEST_F(ChickenMatchTest, ACarriedChickenScoresForItsCarriersSideUntilTheMatchEnds) {
     Step();
     ASSERT_TRUE(SceneData::HasInstanceCheck());
-    const GameMode* mode = nullptr;
-    for (const GameMode& candidate : SceneData::Inst()->gameplaySettings->allModes) {
-        mode = candidate.m_Settings.mode == GameplayMode::Chicken ? &candidate : mode;
-    }
+    const GameMode* mode = Testing::FindMode(*SceneData::Inst()->gameplaySettings, GameplayMode::Chicken);
     ASSERT_NE(mode, nullptr);
     auto* manager = Spawn<ChickenModeManager>(mode->modeManager.Get());
     ASSERT_NE(manager, nullptr);

@@ -22,6 +22,7 @@
 #include "match/modes/crown/CrownObject.h"
 #include "match/modes/crown/CrownTypes.h"
 #include "match/modes/crown/NetworkCrownSpawner.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkCharacter.h"
 
@@ -44,14 +45,8 @@ protected:
         Listen();
         InstallNetplayHooks();
         InstallCrownWearers();
-        auto* settings = Engine::ScriptableObject::CreateInstance<GameplaySettings>();
-        sceneData = Engine::GameObject::Create("scene")->AddComponent<SceneData>();
-        SceneSettings arena;
-        arena.id = sceneData->Id();
-        arena.bounds.push_back(Engine::Bounds({5.0f, 0.0f, 0.0f}, {40.0f, 40.0f, 40.0f}));
-        arena.walkable.push_back(Engine::Bounds({5.0f, 2.0f, 0.0f}, {30.0f, 6.0f, 20.0f}));
-        settings->allScenes.push_back(arena);
-        sceneData->gameplaySettings = settings;
+        sceneData = ArenaScene(Engine::Bounds({5.0f, 0.0f, 0.0f}, {40.0f, 40.0f, 40.0f}),
+                               {Engine::Bounds({5.0f, 2.0f, 0.0f}, {30.0f, 6.0f, 20.0f})}, false);
 
         Engine::GameObject* floor = Engine::GameObject::Create("floor");
         floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});

@@ -1,8 +1,6 @@
 // The crown mode's designer files: its mode in the gameplay settings, its templates and the crown arena,
 // whose spawner places crowns above walkable ground and whose pit has none below.
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -10,19 +8,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/physics/Physics.h"
-#include "hero/HeroTypes.h"
 #include "match/GameplaySettings.h"
-#include "match/MatchRegistration.h"
 #include "match/PlayerData.h"
 #include "match/SceneData.h"
 #include "match/modes/crown/CrownModeEvents.h"
 #include "match/modes/crown/CrownModeManager.h"
 #include "match/modes/crown/CrownObject.h"
-#include "match/modes/ModeTypes.h"
 #include "match/modes/crown/NetworkCrownSpawner.h"
-#include "netcode/NetworkSettingsAsset.h"
-#include "netplay/NetplayTypes.h"
-#include "presentation/PresentationRegistration.h"
+#include "match/modes/tests/ModeTestWorld.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -33,15 +26,7 @@ namespace {
 class CrownContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterModeTypes();
-        RegisterBotTypes();
-        RegisterPresentationTypes();
-        Engine::Resources::SetRoot("assets/Resources");
+        Testing::RegisterModeTestTypes();
     }
     Engine::Testing::EngineScope engine;
 };
@@ -49,12 +34,7 @@ protected:
 TEST_F(CrownContentTest, TheCrownModePlaysItsOwnManagerAndHub) {
     const auto* settings = Engine::Resources::Load<GameplaySettings>("Settings/GameplaySettings");
     ASSERT_NE(settings, nullptr);
-    const GameMode* crown = nullptr;
-    for (const GameMode& mode : settings->allModes) {
-        if (mode.m_Settings.mode == GameplayMode::Crown) {
-            crown = &mode;
-        }
-    }
+    const GameMode* crown = Testing::FindMode(*settings, GameplayMode::Crown);
     ASSERT_NE(crown, nullptr);
     EXPECT_EQ(crown->m_Settings.Id(), "crown");
     ASSERT_TRUE(crown->modeManager);

@@ -16,6 +16,7 @@
 #include "match/modes/football/FootballModeEvents.h"
 #include "match/modes/football/FootballModeManager.h"
 #include "match/modes/football/Goalpost.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
@@ -35,24 +36,17 @@ inline void ClearFootballStatics() {
     BallController::OnBallStateChanged.Clear();
 }
 
-class FootballWorld : public MatchWorld {
+class FootballWorld : public ModeWorld {
 protected:
     void SetUp() override {
-        MatchWorld::SetUp();
+        ModeWorld::SetUp();
         ClearFootballStatics();
         Networking::NetworkSpawnPoint::Provide = [this](int team) {
             return std::optional(Networking::NetworkSpawnPoint::Place{spawns[team], Engine::Quaternion::identity});
         };
         Listen();
         InstallNetplayHooks();
-        auto* settings = Engine::ScriptableObject::CreateInstance<GameplaySettings>();
-        settings->allModes.push_back(GameMode{});
-        sceneData = Engine::GameObject::Create("scene")->AddComponent<SceneData>();
-        SceneSettings arena;
-        arena.id = sceneData->Id();
-        arena.bounds.push_back(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}));
-        settings->allScenes.push_back(arena);
-        sceneData->gameplaySettings = settings;
+        sceneData = ArenaScene(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}), {}, true);
 
         Engine::GameObject* spawn = Engine::GameObject::Create("ball spawn");
         spawn->transform()->SetPosition(BallSpawn);
@@ -76,7 +70,7 @@ protected:
         Step();
     }
     void TearDown() override {
-        MatchWorld::TearDown();
+        ModeWorld::TearDown();
         Networking::NetworkSpawnPoint::Provide = &Networking::NetworkSpawnPoint::Get;
     }
 
@@ -95,14 +89,10 @@ protected:
     };
     /// A hero of `team` standing at `feet` (pelvis 0.9 above, chest 1.3 above) with its record.
     Player Join(std::uint8_t controller, std::uint8_t team, const Engine::Vector3& feet) {
-        Engine::GameObject* object = Engine::GameObject::Create("hero" + std::to_string(controller));
-        Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
-        Engine::GameObject* pelvis = Engine::GameObject::Create("pelvis_bone", bones->transform());
-        Engine::GameObject* breast = Engine::GameObject::Create("breast_bone", pelvis->transform());
-        pelvis->transform()->SetPosition(feet + Engine::Vector3(0.0f, 0.9f, 0.0f));
-        breast->transform()->SetPosition(feet + Engine::Vector3(0.0f, 1.3f, 0.0f));
-        auto* hero = object->AddComponent<Character::Hero>();
-        hero->Body.Pelvis.trans = pelvis->transform();
+        const StandIn body = StandInHero(controller, feet);
+        Character::Hero* hero = body.hero;
+        Engine::GameObject* object = hero->gameObject();
+        hero->Body.Pelvis.trans = body.pelvis;
         object->AddComponent<Networking::NetworkCharacter>()->SetControllerID(controller);
         Engine::GameObject* recordObject = Engine::GameObject::Create("record" + std::to_string(controller));
         recordObject->AddComponent<Netcode::NetworkIdentity>();
@@ -111,13 +101,7 @@ protected:
         record->SetControllerID(controller);
         record->SetTeamID(team);
         record->SetIsReady(true);
-        return {record, hero, pelvis->transform()};
-    }
-
-    void StepFor(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += Frame) {
-            Step();
-        }
+        return {record, hero, body.pelvis};
     }
 
     static constexpr Engine::Vector3 BallSpawn{0.0f, 0.3f, 0.0f};

@@ -1,8 +1,6 @@
 // The football's designer files: the mode's manager template through the registered types, and the
 // football test arena with both goals, the field, the ball and both sides' spawn points.
 
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -11,18 +9,14 @@
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "hero/HeroTypes.h"
 #include "match/GameplaySettings.h"
-#include "match/MatchRegistration.h"
 #include "match/SceneData.h"
-#include "match/modes/ModeTypes.h"
 #include "match/modes/football/BallController.h"
 #include "match/modes/football/FootballFieldManager.h"
 #include "match/modes/football/FootballModeEvents.h"
 #include "match/modes/football/FootballModeManager.h"
 #include "match/modes/football/Goalpost.h"
-#include "netcode/NetworkSettingsAsset.h"
-#include "netplay/NetplayTypes.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "netplay/NetworkSpawnPoint.h"
 #include "netplay/NetworkTransform.h"
 
@@ -36,15 +30,7 @@ namespace {
 class FootballContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterModeTypes();
-        // The settings name the bot record template, whose snapshot type the bots register.
-        RegisterBotTypes();
-        Engine::Resources::SetRoot("assets/Resources");
+        Testing::RegisterModeTestTypes();
     }
     Engine::Testing::EngineScope engine;
 };
@@ -53,10 +39,7 @@ TEST_F(FootballContentTest, TheFootballPlaysItsOwnManagerInItsArena) {
     Engine::Testing::LogCapture log;
     const auto* settings = Engine::Resources::Load<GameplaySettings>("Settings/GameplaySettings");
     ASSERT_NE(settings, nullptr) << ::testing::PrintToString(log.Lines());
-    const GameMode* football = nullptr;
-    for (const GameMode& mode : settings->allModes) {
-        football = mode.m_Settings.mode == GameplayMode::Football ? &mode : football;
-    }
+    const GameMode* football = Testing::FindMode(*settings, GameplayMode::Football);
     ASSERT_NE(football, nullptr);
     ASSERT_TRUE(football->modeManager);
     EXPECT_NE(football->modeManager->GetComponent<FootballModeManager>(), nullptr);

@@ -3,32 +3,22 @@
 // to its side's spawn points.
 
 #include "FootballWorld.h"
-#include "bots/BotRegistration.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/core/Find.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/Hero.h"
 #include "hero/HeroTransformSyncher.h"
-#include "hero/HeroTypes.h"
 #include "match/GameplaySettings.h"
-#include "match/MatchRegistration.h"
-#include "match/MatchSpawnables.h"
-#include "match/NetplayHooks.h"
 #include "match/Prefabs.h"
 #include "match/SceneData.h"
-#include "match/modes/ModeTypes.h"
 #include "match/modes/football/BallController.h"
 #include "match/modes/football/FootballModeEvents.h"
 #include "match/modes/football/FootballModeManager.h"
 #include "match/modes/football/Goalpost.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
-#include "netcode/NetworkSettingsAsset.h"
-#include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
 
@@ -42,46 +32,16 @@
 namespace Vorn::Gameplay {
 namespace {
 
-class FootballMatchTest : public Testing::MatchWorld {
+class FootballMatchTest : public Testing::ModeMatchWorld {
 protected:
     void SetUp() override {
-        MatchWorld::SetUp();
+        ModeMatchWorld::SetUp();
         Testing::ClearFootballStatics();
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterModeTypes();
-        // The gameplay settings name the bots' record template.
-        RegisterBotTypes();
-        Engine::Resources::SetRoot("assets/Resources");
-        InstallNetplayHooks();
-        RegisterMatchSpawnables();
-        recordTemplate = Template<Testing::FixedBackend, PlayerData>("record");
-        Listen();
-        Engine::SceneFiles::AddScene("FootballArena", "assets/Scenes/FootballArena.json");
-        Engine::SceneManager::LoadScene("FootballArena");
+        LoadArena("FootballArena");
     }
     void TearDown() override {
-        MatchWorld::TearDown();
+        ModeMatchWorld::TearDown();
         Testing::ClearFootballStatics();
-    }
-    PlayerData* Player(const std::string& id, std::uint8_t controller, std::uint8_t team) {
-        Engine::GameObject* object = Engine::Instantiate(recordTemplate);
-        object->GetComponent<Testing::FixedBackend>()->heroes = {Testing::OwnedHero("h_alien", 0, 0)};
-        server.Spawn(object);
-        auto* record = object->GetComponent<PlayerData>();
-        record->SetTicketID(std::string());
-        record->SetHeroId("h_alien");
-        record->SetControllerID(controller);
-        record->SetTeamID(team);
-        record->SetPlayerID(id);
-        return record;
-    }
-    static Character::Hero* HeroOf(PlayerData* record) {
-        Networking::NetworkCharacter* character = record->Character();
-        return character != nullptr ? character->GetComponent<Character::Hero>() : nullptr;
     }
     /// The client copy's render pelvis of the record's hero, or null.
     Engine::Transform* ClientPelvis(PlayerData* record) {
@@ -114,7 +74,6 @@ protected:
         hero->Input().move = std::abs(z) > 0.5f ? Engine::Vector2(0.0f, z > 0.0f ? -1.0f : 1.0f) : Engine::Vector2();
     }
 
-    Engine::GameObject* recordTemplate = nullptr;
 };
 
 TEST_F(FootballMatchTest, AGoalScoresForTheShooterAndTheClientSeesTheHeroesSnapBack) {
@@ -122,10 +81,7 @@ TEST_F(FootballMatchTest, AGoalScoresForTheShooterAndTheClientSeesTheHeroesSnapB
     ASSERT_TRUE(SceneData::HasInstanceCheck());
     // As the authority's scene change does: the ball is a networked object placed in the scene.
     server.SpawnSceneObjects();
-    const GameMode* football = nullptr;
-    for (const GameMode& mode : SceneData::Inst()->gameplaySettings->allModes) {
-        football = mode.m_Settings.mode == GameplayMode::Football ? &mode : football;
-    }
+    const GameMode* football = Testing::FindMode(*SceneData::Inst()->gameplaySettings, GameplayMode::Football);
     ASSERT_NE(football, nullptr);
     auto* manager = Spawn<FootballModeManager>(football->modeManager.Get());
     ASSERT_NE(manager, nullptr);

@@ -19,10 +19,10 @@
 #include "match/modes/practice/PracticeModeEvents.h"
 #include "match/modes/practice/PracticeModeManager.h"
 #include "match/modes/practice/PracticeRoomManager.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "models/GDIDs.h"
 #include "netplay/MirrorManager.h"
 #include "netplay/NetworkTransform.h"
-#include "netplay/NetworkSpawnPoint.h"
 #include "ui/UIButton.h"
 
 #include <algorithm>
@@ -73,18 +73,7 @@ TEST_F(PracticeContentTest, TheRoomHasRedPointsABallAndAnExitButton) {
     ASSERT_TRUE(SceneData::HasInstanceCheck());
     ASSERT_NE(SceneData::Inst()->Settings(), nullptr);
     const SceneSettings& arena = *SceneData::Inst()->Settings();
-    std::map<int, int> perTeam;
-    for (auto* point : Engine::FindObjectsOfType<Networking::NetworkSpawnPoint>()) {
-        for (int id : point->applicableIds) {
-            ++perTeam[id];
-        }
-        bool walkable = false;
-        for (const Engine::Bounds& box : arena.walkable) {
-            walkable = walkable || box.Contains(point->transform()->position() + Engine::Vector3(0.0f, 0.5f, 0.0f));
-        }
-        EXPECT_TRUE(walkable);
-    }
-    EXPECT_EQ(perTeam, (std::map<int, int>{{0, 1}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(Testing::SpawnPointsPerTeam(arena), (std::map<int, int>{{0, 1}, {1, 1}, {2, 2}}));
 
     PracticeRoomManager* room = PracticeRoomManager::Inst();
     ASSERT_NE(room, nullptr);

@@ -17,6 +17,7 @@
 #include "match/modes/race/RaceModeEvents.h"
 #include "match/modes/race/RaceModeManager.h"
 #include "match/modes/race/tests/RaceCourseScene.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "netplay/NetworkSpawnPoint.h"
 
 #include <algorithm>
@@ -45,12 +46,7 @@ TEST_F(RaceCourse, TheModeAndTheArenaAreListed) {
     EXPECT_EQ(scene->Settings()->supportedModes, std::vector<std::string>{"race"});
     const GameplaySettings* settings = Engine::Resources::Load<GameplaySettings>("Settings/GameplaySettings");
     ASSERT_NE(settings, nullptr);
-    const GameMode* race = nullptr;
-    for (const GameMode& mode : settings->allModes) {
-        if (mode.m_Settings.mode == GameplayMode::Race) {
-            race = &mode;
-        }
-    }
+    const GameMode* race = Testing::FindMode(*settings, GameplayMode::Race);
     ASSERT_NE(race, nullptr);
     ASSERT_TRUE(race->modeManager);
     EXPECT_NE(race->modeManager->GetComponent<RaceModeManager>(), nullptr);
