@@ -4,19 +4,8 @@ namespace Vorn::Gameplay {
 
 const Engine::FieldTable& SceneObjectSpawnerFields() {
     using S = Networking::NetworkObjectSpawner<Networking::NetworkSceneObject>;
-    static const auto table = Engine::FieldTable()
-                                  .Field("spawnMethod", &S::spawnMethod)
-                                  .Field("m_IsActive", &S::m_IsActive)
-                                  .Field("randomInterval", &S::randomInterval)
-                                  .Field("initialInterval", &S::initialInterval)
-                                  .Field("interval", &S::interval)
-                                  .Field("intervalMin", &S::intervalMin)
-                                  .Field("intervalMax", &S::intervalMax)
-                                  .Field("initialSpawnAmount", &S::initialSpawnAmount)
-                                  .Field("itemAmountPerSpawn", &S::itemAmountPerSpawn)
-                                  .Field("maxTotalItemsAmount", &S::maxTotalItemsAmount)
-                                  .Field("templates", &S::templates)
-                                  .Field("spawnPoints", &S::spawnPoints);
+    // Scene-object spawners can be placed switched off.
+    static const auto table = Engine::FieldTable(&S::SpawnerFields()).Field("m_IsActive", &S::m_IsActive);
     return table;
 }
 
