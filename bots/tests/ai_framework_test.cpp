@@ -3,9 +3,14 @@
 
 #include "bots/AI_Behaviour.h"
 #include "bots/AI_ModeSettings.h"
+#include "bots/AI_ModeSettingsPreset.h"
 #include "bots/AI_Module.h"
 #include "bots/AI_Superpower.h"
+#include "bots/BotRegistration.h"
+#include "engine/assets/DesignerFiles.h"
+#include "engine/assets/EngineTypes.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/math/Random.h"
 
@@ -303,6 +308,42 @@ TEST(BotSettings, ABucketServesEachDifficultyItHolds) {
     EXPECT_EQ(fresh.defaultBucketIndex, 0);
     EXPECT_TRUE(fresh.difficultyBuckets.empty());
     EXPECT_TRUE(fresh.levelSettings.empty());
+}
+
+TEST(BotSettings, AScenePresetReadsTheSameRecordsFromItsFields) {
+    Engine::Testing::EngineScope engine;
+    Engine::Testing::LogCapture log;
+    Engine::RegisterEngineTypes();
+    RegisterBotTypes();
+    const char* text = R"({"template": {"id": 1, "name": "Preset", "components": [
+        {"type": "Vorn.Gameplay.AI_ModeSettingsPreset", "fields": {"settings": {
+            "Mode": "Crown", "defaultBucketIndex": 1,
+            "difficultyBuckets": [{"settings": [
+                {"difficulty": "Hard", "slefReviveSpeed": 0.4, "emoteDelay": {"min": 5, "max": 9}}, null]}],
+            "levelSettings": [{"trophies": 200, "level": {"min": 2, "max": 4}}]}}}]}})";
+    auto* root = dynamic_cast<Engine::GameObject*>(Engine::Detail::ReadAssetFile("Preset.json", text));
+    ASSERT_NE(root, nullptr) << ::testing::PrintToString(log.Lines());
+    const AI_ModeSettings& settings = root->GetComponent<AI_ModeSettingsPreset>()->settings;
+    EXPECT_EQ(settings.Mode, GameplayMode::Crown);
+    EXPECT_EQ(settings.defaultBucketIndex, 1);
+    ASSERT_EQ(settings.difficultyBuckets.size(), 1u);
+    const auto& entries = settings.difficultyBuckets[0].settings;
+    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_NE(entries[0], nullptr);
+    EXPECT_EQ(entries[0]->difficulty, Difficulty::Hard);
+    EXPECT_FLOAT_EQ(entries[0]->slefReviveSpeed, 0.4f);
+    EXPECT_FLOAT_EQ(entries[0]->emoteDelay.min, 5.0f);
+    EXPECT_FLOAT_EQ(entries[0]->emoteDelay.max, 9.0f);
+    EXPECT_EQ(entries[0]->reviveTeammateChance, 70);
+    EXPECT_EQ(entries[1], nullptr);
+    ASSERT_EQ(settings.levelSettings.size(), 1u);
+    EXPECT_EQ(settings.levelSettings[0].trophies, 200);
+    EXPECT_EQ(settings.levelSettings[0].level, (Lumio::Shared::Models::MinMaxInt{2, 4}));
+
+    // Without a file the preset serves the brawl with nothing in it.
+    const AI_ModeSettingsPreset fresh;
+    EXPECT_EQ(fresh.settings.Mode, GameplayMode::Brawl);
+    EXPECT_TRUE(fresh.settings.difficultyBuckets.empty());
 }
 
 } // namespace

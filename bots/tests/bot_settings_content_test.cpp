@@ -18,7 +18,8 @@ TEST(BotSettingsContent, EveryModeWithBotsHasGradedBucketsForEveryDifficulty) {
     ASSERT_TRUE(file.good());
     const nlohmann::json titleData = nlohmann::json::parse(file);
     Networking::ServerSettings server;
-    ASSERT_TRUE(Lumio::Utility::JsonReader::Populate(Lumio::Utility::Json(titleData.at("server_settings")), server));
+    ASSERT_TRUE(
+        Lumio::Utility::JsonReader::Populate(Lumio::Utility::Json(titleData.at("server_settings")), server));
 
     std::set<GameplayMode> modes;
     for (const nlohmann::json& entry : server.aiSettings) {
@@ -54,8 +55,9 @@ TEST(BotSettingsContent, EveryModeWithBotsHasGradedBucketsForEveryDifficulty) {
             }
         }
     }
-    EXPECT_EQ(modes, (std::set<GameplayMode>{GameplayMode::Brawl, GameplayMode::Chicken, GameplayMode::Crown,
-                                             GameplayMode::Race, GameplayMode::Football, GameplayMode::Paint}));
+    EXPECT_EQ(modes,
+              (std::set<GameplayMode>{GameplayMode::Brawl, GameplayMode::Chicken, GameplayMode::Crown,
+                                      GameplayMode::Race, GameplayMode::Football, GameplayMode::Paint}));
 }
 
 } // namespace
