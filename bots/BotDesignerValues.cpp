@@ -3,6 +3,25 @@
 #include "bots/AI_ModeSettings.h"
 #include "bots/AI_ModeSettingsPreset.h"
 
+namespace {
+
+/// The value type of a record read through `fields`, once per record type.
+template <class R>
+const Engine::ValueType& RecordType(const char* name, const Engine::FieldTable& fields,
+                                    void (*afterRead)(void*) = nullptr) {
+    static const Engine::ValueType type = [name, &fields, afterRead] {
+        Engine::ValueType t;
+        t.kind = Engine::ValueKind::Record;
+        t.name = name;
+        t.record = &fields;
+        t.afterRead = afterRead;
+        return t;
+    }();
+    return type;
+}
+
+} // namespace
+
 namespace SharedUtility {
 
 const Engine::ValueType& DescribeValue(const RandomValue*) {
@@ -10,20 +29,12 @@ const Engine::ValueType& DescribeValue(const RandomValue*) {
                                                  .Field("min", &RandomValue::min)
                                                  .Field("max", &RandomValue::max)
                                                  .Field("singleValue", &RandomValue::singleValue);
-    static const Engine::ValueType type = [] {
-        Engine::ValueType t;
-        t.kind = Engine::ValueKind::Record;
-        t.name = "random value";
-        t.record = &fields;
-        // A value read from a file is drawn afresh on first use.
-        t.afterRead = [](void* slot) {
-            auto* value = static_cast<RandomValue*>(slot);
-            value->m_value = value->min;
-            value->inited = false;
-        };
-        return t;
-    }();
-    return type;
+    // A value read from a file is drawn afresh on first use.
+    return RecordType<RandomValue>("random value", fields, [](void* slot) {
+        auto* value = static_cast<RandomValue*>(slot);
+        value->m_value = value->min;
+        value->inited = false;
+    });
 }
 
 } // namespace SharedUtility
@@ -33,14 +44,7 @@ namespace Lumio::Shared::Models {
 const Engine::ValueType& DescribeValue(const MinMaxInt*) {
     static const Engine::FieldTable fields =
         Engine::FieldTable().Field("min", &MinMaxInt::min).Field("max", &MinMaxInt::max);
-    static const Engine::ValueType type = [] {
-        Engine::ValueType t;
-        t.kind = Engine::ValueKind::Record;
-        t.name = "integer range";
-        t.record = &fields;
-        return t;
-    }();
-    return type;
+    return RecordType<MinMaxInt>("integer range", fields);
 }
 
 } // namespace Lumio::Shared::Models
@@ -55,14 +59,7 @@ const Engine::EnumTable& DescribeEnum(Difficulty) {
 const Engine::ValueType& DescribeValue(const AILevelRange*) {
     static const Engine::FieldTable fields =
         Engine::FieldTable().Field("trophies", &AILevelRange::trophies).Field("level", &AILevelRange::level);
-    static const Engine::ValueType type = [] {
-        Engine::ValueType t;
-        t.kind = Engine::ValueKind::Record;
-        t.name = "level range";
-        t.record = &fields;
-        return t;
-    }();
-    return type;
+    return RecordType<AILevelRange>("level range", fields);
 }
 
 const Engine::ValueType& DescribeValue(const std::shared_ptr<AI_Settings>*) {
