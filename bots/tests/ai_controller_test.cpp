@@ -331,10 +331,14 @@ TEST_F(BotControllerTest, TheSuperModuleFollowsTheSuperOfTheBotsOwnHero) {
         super->kinds = kinds;
         SharedUtility::Tools::SafeInvoke(Character::Superpower::OnInitialized, super);
     };
+    const auto module = [bot]() -> const std::type_info& {
+        const AI_Superpower& current = *bot->Superpower;
+        return typeid(current);
+    };
     raise(other, EnergyConsumerKind::PerUsage);
-    EXPECT_EQ(typeid(*bot->Superpower), typeid(AI_Superpower));
+    EXPECT_EQ(module(), typeid(AI_Superpower));
     raise(own, EnergyConsumerKind::PerUsage | EnergyConsumerKind::ActivatedPerUsage);
-    EXPECT_EQ(typeid(*bot->Superpower), typeid(AI_SuperpowerActivateAndHit));
+    EXPECT_EQ(module(), typeid(AI_SuperpowerActivateAndHit));
     EXPECT_EQ(bot->Superpower->Manager(), bot);
 }
 

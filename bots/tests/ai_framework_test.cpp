@@ -226,7 +226,8 @@ TEST(SuperModuleChoice, TheConsumerKindPicksTheModuleSubclassesFirst) {
         SCOPED_TRACE(row.name);
         const std::unique_ptr<AI_Superpower> module = AI_Superpower::For(row.kinds);
         ASSERT_NE(module, nullptr);
-        EXPECT_EQ(typeid(*module), row.module);
+        const AI_Superpower& chosen = *module;
+        EXPECT_EQ(typeid(chosen), row.module);
     }
 }
 
