@@ -47,9 +47,6 @@ struct AI_ModeSettings {
     /// cannot be read.
     static std::optional<AI_ModeSettings> FromJson(const nlohmann::json& entry);
 
-    /// The level range for bots of humans with `averageTrophies`, or null when none applies.
-    const AILevelRange* LevelRangeFor(float averageTrophies) const;
-
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("Mode", self.Mode);
