@@ -187,6 +187,19 @@ TEST_F(RelocateTest, ATargetOutOfReachIsWalkedToBeforeTheLift) {
     EXPECT_EQ(bot->Relocate.State, State::Chasing);
 }
 
+TEST_F(RelocateTest, AChickenIsFollowedWhereItsBodyIsNotWhereItsRecordWasSpawned) {
+    Engine::GameObject* root = Engine::GameObject::Create("chicken");
+    root->transform()->SetPosition(Anchor(hero) + Vector3(0.0f, 0.0f, 0.5f));
+    Engine::GameObject* body = Engine::GameObject::Create("body", root->transform());
+    body->transform()->SetPosition(Anchor(hero) + Vector3(3.0f, 0.3f, 3.0f));
+    auto* chicken = root->AddComponent<ChickenObject>();
+    chicken->grabbedBody = body->transform();
+    AI_Controller* bot = Bot(hero);
+    bot->Relocate.Relocate(chicken, {-5.0f, 0.0f, 0.0f});
+    EXPECT_EQ(bot->Relocate.State, State::Chasing);
+    EXPECT_EQ(bot->Movement.FollowTarget(), body->transform());
+}
+
 TEST_F(RelocateTest, ALiftedPropIsCarriedToTheDestinationAndDroppedThere) {
     InteractableObject* prop = PropAtHand();
     const Vector3 destination = Anchor(hero) + Vector3(0.0f, 0.0f, 4.0f);
