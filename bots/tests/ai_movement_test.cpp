@@ -156,6 +156,28 @@ TEST_F(MovementTest, AnAgentFarFromTheHeroIsPutBackAndReplans) {
     EXPECT_LT((bot->Movement.Agent.NextPosition() - Anchor(hero)).Magnitude(), 2.0f);
 }
 
+TEST_F(MovementTest, ADestinationWithoutAPathIsReplannedAtMostEveryFifthOfASecond) {
+    AI_Controller* bot = Bot(hero, false);
+    RunModule(bot);
+    // Far off every mesh: no path, so every run puts the agent back on the hero and asks to replan.
+    bot->Movement.SetDestination(Anchor(hero) + Vector3(40.0f, 0.0f, 40.0f));
+    ASSERT_FALSE(bot->Movement.Agent.HasPath());
+    std::vector<float> replans;
+    for (int run = 0; run < 8; ++run) {
+        const float before = bot->Movement.lastAgentRecalculate;
+        RunModule(bot);
+        if (bot->Movement.lastAgentRecalculate != before) {
+            replans.push_back(bot->Movement.lastAgentRecalculate);
+        }
+    }
+    // Runs 0.12 s apart: every second run replans.
+    ASSERT_EQ(replans.size(), 4u);
+    for (std::size_t i = 1; i < replans.size(); ++i) {
+        EXPECT_GT(replans[i] - replans[i - 1], 0.2f);
+    }
+    EXPECT_TRUE(bot->Movement.HasDestination);
+}
+
 TEST_F(MovementTest, AWallOfTheEnvironmentAheadMakesTheBotJumpAtOnceAndThenNotForASecond) {
     struct Case {
         const char* layer;
