@@ -150,6 +150,20 @@ void RegisterRenderAndAudio() {
     ComponentType::AttachFields(ComponentType::Of<AudioSource>(), source);
 }
 
+// An arena names the agent its nav mesh is baked for beside its bake marker.
+void RegisterNavigation() {
+    static const auto agent = FieldTable()
+                                  .Field("agentRadius", &NavMeshBuildSettings::agentRadius)
+                                  .Field("agentHeight", &NavMeshBuildSettings::agentHeight)
+                                  .Field("agentClimb", &NavMeshBuildSettings::agentClimb)
+                                  .Field("agentSlope", &NavMeshBuildSettings::agentSlope)
+                                  .Field("cellSize", &NavMeshBuildSettings::cellSize)
+                                  .Field("cellHeight", &NavMeshBuildSettings::cellHeight)
+                                  .Field("minRegionArea", &NavMeshBuildSettings::minRegionArea);
+    static const auto bake = FieldTable().Embed(&NavMeshBakeSettings::buildSettings, agent);
+    ComponentType::AttachFields(ComponentType::Of<NavMeshBakeSettings>(), bake);
+}
+
 template <class... T>
 void RegisterComponents() {
     (ComponentType::Of<T>(), ...);
@@ -165,7 +179,8 @@ void RegisterEngineTypes() {
         RegisterComponents<CameraBrain, ImpulseListener, ImpulseSource, OrbitalFollow, RotationComposer,
                            TargetGroup, VirtualCamera>();
         RegisterComponents<PathCreator, ButtonFill, Joystick, TouchButton, PrefsFlusher, TweenAnimation>();
-        RegisterComponents<NavMeshAgent, NavMeshBakeSettings, NavMeshObstacle, OffMeshLink>();
+        RegisterNavigation();
+        RegisterComponents<NavMeshAgent, NavMeshObstacle, OffMeshLink>();
         RegisterComponents<Animator, Camera, Light, LineRenderer, MeshFilter, MeshRenderer, ParticleSystem,
                            SkinnedMeshRenderer, SpriteRenderer, TrailRenderer, VideoPlayer>();
         RegisterComponents<UI::Button, UI::Canvas, UI::CanvasGroup, UI::CanvasScaler, UI::ContentSizeFitter,

@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshBakeSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
@@ -180,6 +181,16 @@ TEST_F(DesignerTest, EngineComponentsReadTheirDesignerValues) {
     EXPECT_EQ(body->GetComponent<Light>()->intensity(), 2.5f);
     EXPECT_EQ(body->GetComponent<Light>()->color(), Color(4, 2, 1, 1));
     EXPECT_FALSE(body->GetComponent<Light>()->enabled());
+}
+
+TEST_F(DesignerTest, BakeSettingsReadTheAgentTheyAreBakedFor) {
+    GameObject* bake = Resources::Load<GameObject>("Prefabs/NavMeshBake");
+    ASSERT_NE(bake, nullptr) << ::testing::PrintToString(log.Lines());
+    const NavMeshBuildSettings& agent = bake->GetComponent<NavMeshBakeSettings>()->buildSettings;
+    EXPECT_EQ(agent.agentRadius, 0.4f);
+    EXPECT_EQ(agent.agentHeight, 1.8f);
+    EXPECT_EQ(agent.agentClimb, 0.3f);
+    EXPECT_EQ(agent.agentSlope, NavMeshBuildSettings{}.agentSlope) << "an unnamed value keeps its default";
 }
 
 TEST_F(DesignerTest, RenderersShareTheMaterialOfAMaterialAsset) {
