@@ -95,6 +95,24 @@ TEST_F(FootballMatchTest, AGoalScoresForTheShooterAndTheClientSeesTheHeroesSnapB
     ASSERT_TRUE(StepUntil(
         [&] { return manager->GetMatchStatus() == MatchStatus::Active && ready(blue) && ready(red); }, 400));
 
+    // Both heroes walk off their spawn points before the goal, so the client learns where they stand from
+    // the reliable state it is sent on joining rather than from pose updates, which a loaded machine's
+    // transport may thin out.
+    for (PlayerData* record : {blue, red}) {
+        record->Character()->IgnoreNetworkInput = true;
+    }
+    const auto serverPelvis = [](PlayerData* record) { return HeroOf(record)->Body.Pelvis.trans->position(); };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            Walk(blue);
+            Walk(red);
+            return std::min(FromSpawn(serverPelvis(blue), 1), FromSpawn(serverPelvis(red), 2)) > 2.0f;
+        },
+        400));
+    for (PlayerData* record : {blue, red}) {
+        HeroOf(record)->Input().move = {};
+    }
+
     // Heroes cannot kick the ball yet: the shot is recorded in the ball's history, as the ball's kick
     // would, and the ball is put in the red goal.
     BallController* ball = BallController::Inst();
@@ -123,26 +141,16 @@ TEST_F(FootballMatchTest, AGoalScoresForTheShooterAndTheClientSeesTheHeroesSnapB
     ASSERT_NE(seen, nullptr);
     EXPECT_TRUE(StepUntil([&] { return seen->Score() == 1.0f; }, 20));
 
-    // Meanwhile both heroes walk off their spawn points.
+    // The client sees both heroes away from their spawn points while the reset is pending.
     int clientResets = 0;
     FootballModeEvents::OnRoundReset.Add([&clientResets] { ++clientResets; });
     Engine::Testing::LogCapture log;
-    float away = 0.0f;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            if (!manager->IsRoundResetPending()) {
-                return true;
-            }
-            Walk(blue);
-            Walk(red);
-            away = std::min(FromSpawn(ClientPelvis(blue)->position(), 1), FromSpawn(ClientPelvis(red)->position(), 2));
-            return false;
-        },
-        200));
-    EXPECT_GT(away, 1.5f);
-    for (PlayerData* record : {blue, red}) {
-        HeroOf(record)->Input().move = {};
-    }
+    const auto away = [&] {
+        return std::min(FromSpawn(ClientPelvis(blue)->position(), 1), FromSpawn(ClientPelvis(red)->position(), 2));
+    };
+    EXPECT_TRUE(StepUntil([&] { return away() > 1.5f; }, 20)) << away();
+    ASSERT_TRUE(manager->IsRoundResetPending());
+    ASSERT_TRUE(StepUntil([&] { return !manager->IsRoundResetPending(); }, 400));
     const std::vector<std::string> errors = log.Messages(Engine::LogType::Error);
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 
