@@ -32,6 +32,7 @@ struct MatchTimelineObjective {
     /// The entry holds while the progress is below it.
     float time = 0.0f;
 
+    bool operator==(const MatchTimelineObjective&) const = default;
     static const Engine::FieldTable& DesignerFields();
 };
 
@@ -45,6 +46,8 @@ struct MatchScenario {
     /// Moves Index to the first entry whose time is above `time01`; true when it changed. An empty
     /// timeline, or a progress at or past every entry, leaves it.
     bool IncrementObjective(float time01);
+
+    bool operator==(const MatchScenario&) const = default;
 
     static const Engine::FieldTable& DesignerFields();
 };

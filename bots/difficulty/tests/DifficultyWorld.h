@@ -3,6 +3,7 @@
 // match), whose local network player is "me", player records built in code, a fresh data folder with a
 // test cipher key, and the histories forgotten before and after each test.
 
+#include "bots/AI_Controller.h"
 #include "bots/difficulty/AttackEventsHistory.h"
 #include "bots/difficulty/MatchEventsHistory.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -14,6 +15,7 @@
 #include "netplay/NetworkInput.h"
 #include "netplay/NetworkPlayer.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -24,6 +26,10 @@ protected:
     void SetUp() override {
         MatchWorld::SetUp();
         ForgetHistories();
+        // A test may start over inside itself: the files of its earlier run go too.
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
         Engine::Application::SetPersistentDataPath(folder.Path());
         Engine::PlayerPrefs::DeleteAll();
         // Test-only key material, made at run time so no secret stands in the sources.
@@ -84,6 +90,18 @@ protected:
         Step();
         Engine::WorkerTasks::WaitIdle();
         Step();
+    }
+    /// A bot's record with its controller, made while the authority runs.
+    static AI_Controller* Bot(const std::string& id, Difficulty difficulty, std::uint8_t team = 2) {
+        Engine::GameObject* object = Engine::GameObject::Create(id);
+        object->AddComponent<Netcode::NetworkIdentity>();
+        object->AddComponent<FixedBackend>()->bot = true;
+        auto* record = object->AddComponent<PlayerData>();
+        record->SetPlayerID(id);
+        record->SetTeamID(team);
+        auto* controller = object->AddComponent<AI_Controller>();
+        controller->SetDifficulty(difficulty);
+        return controller;
     }
     template <class T>
     static T* Singleton(const std::string& name) {

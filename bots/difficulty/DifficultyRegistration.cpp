@@ -1,0 +1,24 @@
+#include "bots/difficulty/DifficultyRegistration.h"
+
+#include "bots/difficulty/AttackEventsHistory.h"
+#include "bots/difficulty/DifficultyManager.h"
+#include "bots/difficulty/MatchEventsHistory.h"
+#include "bots/difficulty/MatchScenarioManager.h"
+#include "bots/difficulty/MatchScenarioProvider.h"
+#include "engine/core/ComponentType.h"
+
+namespace Vorn::Gameplay {
+
+void RegisterDifficultyTypes() {
+    static const bool done = [] {
+        Engine::ComponentType::Of<AttackEventsHistory>();
+        Engine::ComponentType::Of<MatchEventsHistory>();
+        Engine::ComponentType::Of<DifficultyManager>();
+        Engine::ComponentType::Of<MatchScenarioProvider>();
+        Engine::ComponentType::Of<MatchScenarioManager>();
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace Vorn::Gameplay
