@@ -58,6 +58,10 @@ protected:
     /// Hosts with a local client whose network player plays as "me".
     void HostAsMe() {
         Listen();
+        // The local network player finds its record among the match's records.
+        Networking::MatchHooks::Get().records = [] {
+            return std::vector<Networking::IPlayerData*>(PlayerData::Spawned.begin(), PlayerData::Spawned.end());
+        };
         Engine::GameObject* player = Engine::GameObject::CreateTemplate("Player");
         player->AddComponent<Netcode::NetworkIdentity>();
         player->AddComponent<Networking::NetworkInput>();
