@@ -6,6 +6,7 @@
 #include "bots/difficulty/MatchScenarioManager.h"
 #include "bots/difficulty/MatchScenarioProvider.h"
 #include "engine/core/ComponentType.h"
+#include "netplay/MatchHandoffHooks.h"
 
 namespace Vorn::Gameplay {
 
@@ -19,6 +20,12 @@ void RegisterDifficultyTypes() {
         return true;
     }();
     (void)done;
+}
+
+void InstallDifficultyHooks() {
+    auto& hooks = Networking::MatchHandoffHooks::Get();
+    hooks.finishedMatches = [] { return MatchEventsHistory::MatchesFinished.Value(); };
+    hooks.teamMatchSceneHistory = [] { return MatchEventsHistory::SceneHistory(); };
 }
 
 } // namespace Vorn::Gameplay

@@ -2,6 +2,7 @@
 // bounded lists, and the enciphered files kept across scenes and runs.
 
 #include "DifficultyWorld.h"
+#include "bots/difficulty/DifficultyRegistration.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "foundation/core/GameEvents.h"
@@ -9,6 +10,7 @@
 #include "match/MatchResultMessage.h"
 #include "match/ModeEventsBase.h"
 #include "models/JsonWriter.h"
+#include "netplay/MatchHandoffHooks.h"
 
 #include <fstream>
 #include <iterator>
@@ -291,6 +293,18 @@ TEST_F(HistoriesTest, QuittingWritesTheHistoriesAtOnceAndTheKeysSurviveARestart)
     EXPECT_EQ(MatchEventsHistory::MatchesFinished, 1);
     EXPECT_EQ(MatchEventsHistory::MatchesWon, 1);
     EXPECT_EQ(AttackEventsHistory::TotalAttackEventCount, 7);
+}
+
+TEST_F(HistoriesTest, TheLocalMatchStartReadsTheFinishedMatchesAndTheirArenas) {
+    InstallDifficultyHooks();
+    const auto& hooks = Networking::MatchHandoffHooks::Get();
+    MatchEventsHistory::FinishedTeamMatches.Create(MatchEventsHistory::FileName, {});
+    MatchEventsHistory::FinishedTeamMatches.Value() = {
+        {MatchResult::Won, GameplayMode::Brawl, "Rooftop"},
+        {MatchResult::Lost, GameplayMode::Crown, "CrownArena"}};
+    MatchEventsHistory::MatchesFinished.SetValue(5);
+    EXPECT_EQ(hooks.finishedMatches(), 5);
+    EXPECT_EQ(hooks.teamMatchSceneHistory(), (std::vector<std::string>{"CrownArena", "Rooftop"}));
 }
 
 TEST_F(HistoriesTest, AHeadlessServerKeepsNoHistory) {
