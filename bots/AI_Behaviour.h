@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Vorn::Gameplay {
@@ -19,7 +20,7 @@ class AI_Behaviour : public AI_BehaviourBase {
 public:
     AI_State<T>* State() const { return m_state; }
     /// None is the idle state; the current state again does nothing. Otherwise the old state's Finish,
-    /// the switch, the new state's Start, then OnStateChanged.
+    /// the switch, the new state's Start, then OnStateChanged. Start and Finish may switch again.
     void SetState(AI_State<T>* value) {
         if (value == nullptr) {
             value = Idle();
@@ -27,8 +28,14 @@ public:
         if (value == m_state) {
             return;
         }
-        if (m_state != nullptr) {
-            m_state->Finish();
+        // The old state is detached while it finishes, so that a state it switches to is finished in
+        // turn instead of the old one finishing twice.
+        while (m_state != nullptr) {
+            AI_State<T>* leaving = std::exchange(m_state, nullptr);
+            leaving->Finish();
+            if (m_state == value) {
+                return;
+            }
         }
         m_state = value;
         if (value != nullptr) {

@@ -24,13 +24,4 @@ std::optional<AI_ModeSettings> AI_ModeSettings::FromJson(const nlohmann::json& e
     return result;
 }
 
-const AILevelRange* AI_ModeSettings::LevelRangeFor(float averageTrophies) const {
-    for (const AILevelRange& range : levelSettings) {
-        if (static_cast<float>(range.trophies) > averageTrophies) {
-            return &range;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace Vorn::Gameplay

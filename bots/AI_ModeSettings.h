@@ -24,6 +24,7 @@ struct AI_DifficultySettingsBucket {
 
     /// The entry for `difficulty`, or null when the bucket has none.
     std::shared_ptr<AI_Settings> Find(Difficulty difficulty) const;
+    static const Engine::FieldTable& DesignerFields();
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -46,9 +47,7 @@ struct AI_ModeSettings {
     /// One title-data entry; a key left out keeps its default. Logs and answers none when the entry
     /// cannot be read.
     static std::optional<AI_ModeSettings> FromJson(const nlohmann::json& entry);
-
-    /// The level range for bots of humans with `averageTrophies`, or null when none applies.
-    const AILevelRange* LevelRangeFor(float averageTrophies) const;
+    static const Engine::FieldTable& DesignerFields();
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {

@@ -15,6 +15,8 @@ public:
         return *this;
     }
 
+    static const Engine::FieldTable& DesignerFields();
+
     AI_ModeSettings settings{GameplayMode::Brawl};
 };
 

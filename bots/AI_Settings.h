@@ -10,6 +10,10 @@
 
 #include <cstdint>
 
+namespace Engine {
+class FieldTable;
+}
+
 namespace Vorn::Gameplay {
 
 struct AI_Settings {
@@ -42,6 +46,9 @@ struct AI_Settings {
     /// Time between random emotes (seconds).
     SharedUtility::RandomValue emoteDelay{40.0f, 180.0f};
     std::int32_t positiveActionEmoteChance = 35;
+
+    /// The same fields for scene presets.
+    static const Engine::FieldTable& DesignerFields();
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {

@@ -2,6 +2,7 @@
 // when the authority names it.
 
 #include "bots/AI_BackendData.h"
+#include "bots/AI_Controller.h"
 #include "bots/BotRegistration.h"
 #include "engine/assets/Resources.h"
 #include "match/PlayerData.h"
@@ -11,7 +12,10 @@
 #include "netplay/ServerInputManager.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,12 +144,30 @@ TEST_F(BotRecordTest, ABotKeepsANameOfItsOwnAndOtherwiseGetsOneFromTheList) {
     }
 }
 
-TEST_F(BotRecordTest, TheBotRecordTemplateIsABot) {
+TEST_F(BotRecordTest, TheBotRecordTemplatesAreBotsWithABrain) {
     RegisterBotTypes();
     Engine::Resources::ClearCache();
-    auto* record = Engine::Resources::Load<PlayerData>("Prefabs/Gameplay/Brawl/AIPlayer");
-    ASSERT_NE(record, nullptr);
-    EXPECT_NE(record->GetComponent<AI_BackendData>(), nullptr);
+    std::set<std::string> emotes;
+    std::ifstream file("assets/backend/catalog.json");
+    for (const auto& item : nlohmann::json::parse(file)) {
+        if (item.value("itemClass", "") == "emote") {
+            emotes.insert(item.at("id").get<std::string>());
+        }
+    }
+    ASSERT_FALSE(emotes.empty());
+    for (const char* path : {"Prefabs/Gameplay/Brawl/AIPlayer", "Prefabs/Gameplay/Football/AIPlayer",
+                             "Prefabs/Gameplay/Crown/AIPlayer"}) {
+        SCOPED_TRACE(path);
+        auto* record = Engine::Resources::Load<PlayerData>(path);
+        ASSERT_NE(record, nullptr);
+        EXPECT_NE(record->GetComponent<AI_BackendData>(), nullptr);
+        auto* brain = record->GetComponent<AI_Controller>();
+        ASSERT_NE(brain, nullptr);
+        EXPECT_FALSE(brain->emoteIds.empty());
+        for (const std::string& id : brain->emoteIds) {
+            EXPECT_TRUE(emotes.count(id)) << id;
+        }
+    }
 }
 
 } // namespace

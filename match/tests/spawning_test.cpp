@@ -165,6 +165,7 @@ TEST_F(SpawningTest, TheAdaptiveDifficultyPicksTheLevelByTrophies) {
     };
     const std::vector<Case> cases{
         {"below the first threshold", 10, 6},
+        {"exactly at a threshold takes the next range", 50, 1},
         {"between the thresholds", 100, 1},
         {"above every threshold keeps the average", 5000, 4},
     };
