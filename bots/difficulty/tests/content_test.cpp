@@ -1,6 +1,7 @@
 // Every arena holds the adaptive difficulty: both histories, the difficulty manager and the match
 // scenarios with a provider whose scenarios the manager can play.
 
+#include "bots/AI_ModeSettingsPreset.h"
 #include "bots/difficulty/AttackEventsHistory.h"
 #include "bots/difficulty/DifficultyManager.h"
 #include "bots/difficulty/MatchEventsHistory.h"
@@ -55,6 +56,15 @@ TEST_F(DifficultyContentTest, EveryArenaHoldsTheAdaptiveDifficulty) {
         ASSERT_EQ(scenarios.size(), 1u);
         ASSERT_EQ(providers.size(), 1u);
         EXPECT_EQ(managers.front()->checkDifficultyInterval, 30);
+        // The fallback settings of the arena's modes, should the title data lack them.
+        ASSERT_FALSE(managers.front()->presets.empty());
+        for (const Engine::Ref<AI_ModeSettingsPreset>& preset : managers.front()->presets) {
+            ASSERT_TRUE(preset);
+            ASSERT_EQ(preset->settings.difficultyBuckets.size(), 1u);
+            for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+                EXPECT_NE(preset->settings.difficultyBuckets.front().Find(difficulty), nullptr);
+            }
+        }
         EXPECT_EQ(scenarios.front()->scenarioProvider.Get(), providers.front());
         const MatchScenarioProvider& provider = *providers.front();
         std::set<MatchObjective> described;
