@@ -9,6 +9,8 @@
 #include "match/BotDifficulty.h"
 #include "match/ModeManagerBase.h"
 #include "netplay/ServerSettings.h"
+#include "online/LumioManager.h"
+#include "online/containers/Title.h"
 
 #include <string>
 #include <vector>
@@ -142,6 +144,30 @@ TEST_F(DifficultyManagerTest, ChecksMoveTheBucketOneStepWithinTheTable) {
         EXPECT_EQ(DifficultyManager::LastDifficultyBucketChange, c.lastChangeAfter);
         EXPECT_EQ(SpeedOf(bot), c.speed);
     }
+}
+
+TEST_F(DifficultyManagerTest, ThePhonesFirstMatchesPlayTheFirstTimeBucket) {
+    DifficultyManager* manager = Arena();
+    AI_Controller* bot = Bot("bot", Difficulty::Medium);
+    // Only its presence counts: the backend manager never starts here.
+    Engine::GameObject::Create("Lumio")->AddComponent<Networking::LumioManager>();
+    const auto& other = Networking::Title::Settings::Other().Value;
+    ASSERT_GT(other.localFTUEMatchCount, 1);
+    DifficultyManager::BucketIndex.SetValue(2);
+    AttackEventsHistory::AttackEvents.Value()[AttackEventsHistory::KO_EVENTS] = Fights(30, 0);
+    AttackEventsHistory::TotalAttackEventCount.SetValue(60);
+    DifficultyManager::LastDifficultyBucketChange.SetValue(30);
+
+    MatchEventsHistory::MatchesStarted.SetValue(other.localFTUEMatchCount - 1);
+    manager->UpdateCoefficients();
+    EXPECT_EQ(DifficultyManager::BucketIndex, other.localFTUEMatchDifficultyIndex);
+    EXPECT_EQ(DifficultyManager::LastDifficultyBucketChange, 30) << "the first-time bucket is no check";
+    EXPECT_EQ(SpeedOf(bot), 2.0f);
+
+    MatchEventsHistory::MatchesStarted.SetValue(other.localFTUEMatchCount);
+    manager->UpdateCoefficients();
+    EXPECT_EQ(DifficultyManager::BucketIndex, other.localFTUEMatchDifficultyIndex + 1);
+    EXPECT_EQ(DifficultyManager::LastDifficultyBucketChange, 60);
 }
 
 TEST_F(DifficultyManagerTest, TheNextCheckCountsFromTheLastChange) {
