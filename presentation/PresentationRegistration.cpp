@@ -1,5 +1,6 @@
 #include "presentation/PresentationRegistration.h"
 
+#include "bots/difficulty/DifficultyRegistration.h"
 #include "engine/core/ComponentType.h"
 #include "presentation/FinalResultUI.h"
 
@@ -8,6 +9,8 @@ namespace Vorn::Gameplay {
 void RegisterPresentationTypes() {
     static const bool done = [] {
         Engine::ComponentType::Of<FinalResultUI>();
+        // The arenas hold the adaptive difficulty's objects beside the result screen's receiver.
+        RegisterDifficultyTypes();
         return true;
     }();
     (void)done;

@@ -1,6 +1,7 @@
 #include "apps/common/GameTypes.h"
 
 #include "bots/BotRegistration.h"
+#include "bots/difficulty/DifficultyRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/core/FoundationCoreTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     Gameplay::RegisterBotTypes();
     Gameplay::RegisterPresentationTypes();
     Gameplay::InstallNetplayHooks();
+    Gameplay::InstallDifficultyHooks();
     Gameplay::RegisterMatchSpawnables();
     Gameplay::RegisterBrawlSpawnables();
     UI::RegisterLocalizationTypes();

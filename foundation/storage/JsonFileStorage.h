@@ -14,6 +14,7 @@
 #include "models/JsonWriter.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -31,27 +32,25 @@ public:
     ~JsonFileStorage() override { this->WaitForOperations(); }
 
     bool Save() override {
-        try {
-            std::string text =
-                Lumio::Utility::JsonWriter::Dump(Lumio::Utility::JsonWriter::Write(this->Value));
-            if (UseEncryption) {
-                std::string error;
-                auto cipher = SharedUtility::SecureCipher::TryEncrypt(text, &error);
-                if (!cipher) {
-                    throw std::runtime_error(error);
-                }
-                text = std::move(*cipher);
-            }
-            const auto written = TextFile::Write(FullPath, text);
-            if (!written) {
-                throw std::runtime_error(written.GetError().message);
-            }
-            return true;
-        } catch (const std::exception& exception) {
-            Engine::Debug::LogException(exception);
-            return false;
-        }
+        std::optional<std::string> text = Serialise();
+        return text && WriteText(*text);
     }
+
+    /// Serialises Value on the calling thread and writes the text on the worker, so the owner may change
+    /// Value as soon as this returns (a save started when the owner goes away, while others keep using
+    /// the value). A failure is logged.
+    void SaveSnapshotAsync(typename ValueStorage<T>::Callback callback = {}) {
+        std::optional<std::string> text = Serialise();
+        if (!text) {
+            return;
+        }
+        this->queue().Post([this, written = std::move(*text)] { (void)WriteText(written); },
+                           std::move(callback));
+    }
+
+    /// Blocks until the operations in flight have run (their callbacks may still be queued): an owner
+    /// that must write at once, at quit, waits first, as no worker may be left to finish a write.
+    void Wait() const { this->WaitForOperations(); }
 
     bool Load() override {
         try {
@@ -83,6 +82,36 @@ public:
     const std::string Path;
     const std::string FullPath;
     const bool UseEncryption;
+
+private:
+    /// Value's JSON, enciphered when asked; none (logged) when the encipher fails.
+    std::optional<std::string> Serialise() const {
+        try {
+            std::string text =
+                Lumio::Utility::JsonWriter::Dump(Lumio::Utility::JsonWriter::Write(this->Value));
+            if (UseEncryption) {
+                std::string error;
+                auto cipher = SharedUtility::SecureCipher::TryEncrypt(text, &error);
+                if (!cipher) {
+                    throw std::runtime_error(error);
+                }
+                text = std::move(*cipher);
+            }
+            return text;
+        } catch (const std::exception& exception) {
+            Engine::Debug::LogException(exception);
+            return std::nullopt;
+        }
+    }
+
+    bool WriteText(const std::string& text) const {
+        const auto written = TextFile::Write(FullPath, text);
+        if (!written) {
+            Engine::Debug::LogException(std::runtime_error(written.GetError().message));
+            return false;
+        }
+        return true;
+    }
 };
 
 } // namespace Vorn::Game

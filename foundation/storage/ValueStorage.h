@@ -40,6 +40,8 @@ public:
 protected:
     /// Blocks until the operations in flight have run; a derived class calls it in its destructor.
     void WaitForOperations() const { queue_.WaitIdle(); }
+    /// The queue the operations run on, for a derived class's own operations.
+    Engine::WorkerQueue& queue() { return queue_; }
 
 private:
     Engine::WorkerQueue queue_;

@@ -113,5 +113,16 @@ TEST_F(JsonFileStorageTest, AFailedEncipherWritesNothingAndReportsFalse) {
     EXPECT_EQ(log.Messages(LogType::Exception).size(), 1U);
 }
 
+TEST_F(JsonFileStorageTest, ASnapshotSaveWritesTheValueAsItWasWhenAsked) {
+    JsonFileStorage<History> storage("s.json", false, History{{"a", 1}});
+    bool saved = false;
+    storage.SaveSnapshotAsync([&] { saved = true; });
+    // The owner goes on changing the value while the worker writes.
+    storage.Value["b"] = 2;
+    Frame();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ReadFile("s.json"), R"({"a":1})");
+}
+
 } // namespace
 } // namespace Vorn::Game

@@ -1,0 +1,13 @@
+#pragma once
+// Makes the adaptive difficulty's arena components known to the scene reader, and its history to the
+// match hand-off.
+
+namespace Vorn::Gameplay {
+
+void RegisterDifficultyTypes();
+
+/// Lets the local match's start read the match history: the finished matches (which ease the wait before
+/// hosting) and the arenas of the latest team matches (which it avoids repeating).
+void InstallDifficultyHooks();
+
+} // namespace Vorn::Gameplay
