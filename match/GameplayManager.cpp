@@ -346,12 +346,12 @@ void GameplayManager::SetMode(const GameMode* mode) {
     if (mode == nullptr) {
         return;
     }
-    if (!mode->modeManager) {
+    if (!mode->modeManagerPrefab) {
         Networking::Log::Error("The " + mode->m_Settings.Id() + " mode has no manager template");
         return;
     }
-    Engine::GameObject* copy = Engine::Instantiate(mode->modeManager.Get());
-    copy->SetName(mode->modeManager->name());
+    Engine::GameObject* copy = Engine::Instantiate(mode->modeManagerPrefab.Get());
+    copy->SetName(mode->modeManagerPrefab->name());
     if (Netcode::NetworkServer* server = Netcode::NetworkServer::Active()) {
         server->Spawn(copy);
     }
@@ -384,11 +384,11 @@ void GameplayManager::SpawnPlayerData(Networking::NetworkPlayer& player,
             // No mode could start: the record still joins, from the arena's start mode.
             mode = scene->GetStartMode();
         }
-        if (mode == nullptr || !mode->humanPlayer) {
+        if (mode == nullptr || !mode->playerDataPrefab) {
             Networking::Log::Error("No player record template for player " + player.PlayerID());
             return;
         }
-        Engine::GameObject* copy = Engine::Instantiate(mode->humanPlayer.Get());
+        Engine::GameObject* copy = Engine::Instantiate(mode->playerDataPrefab.Get());
         record = copy->GetComponent<PlayerData>();
         if (record == nullptr) {
             Networking::Log::Error("The player record template has no PlayerData");

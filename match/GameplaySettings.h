@@ -16,24 +16,27 @@ namespace Vorn::Gameplay {
 /// One mode: its settings and the templates of its manager and of human and bot records.
 struct GameMode {
     GameModeSettings m_Settings;
-    Engine::Ref<Engine::GameObject> modeManager;
-    Engine::Ref<Engine::GameObject> humanPlayer;
-    Engine::Ref<Engine::GameObject> aiPlayer;
+    Engine::Ref<Engine::GameObject> modeManagerPrefab;
+    Engine::Ref<Engine::GameObject> playerDataPrefab;
+    Engine::Ref<Engine::GameObject> aiDataPrefab;
+
+    const GameModeSettings& Settings() const { return m_Settings; }
 };
 
 class GameplaySettings : public Engine::ScriptableObject {
     ENGINE_TYPE("Vorn.Gameplay.GameplaySettings")
 public:
-    Engine::Ref<Engine::GameObject> gameplayManager;
+    /// The match host the arena creates on the authority.
+    Engine::Ref<Engine::GameObject> gameplayPrefab;
     std::vector<GameMode> allModes;
     std::vector<SceneSettings> allScenes;
 
     /// Read from "Settings/GameplaySettings"; the table lives with the match's type registration.
     static const Engine::FieldTable& DesignerFields();
 
-    /// The settings of the mode with that id, or null.
+    /// The settings of the first mode with that id, or null.
     const GameModeSettings* GetMode(std::string_view modeId) const;
-    /// The settings of the arena with that id, or null.
+    /// The settings of the first arena with exactly that id (case counts), or null.
     const SceneSettings* GetScene(std::string_view id) const;
 };
 

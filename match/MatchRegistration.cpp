@@ -12,6 +12,7 @@
 #include "match/ModeManagerBase.h"
 #include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
+#include "match/RangeFields.h"
 #include "match/SceneData.h"
 #include "netplay/ClusterManager.h"
 #include "netplay/GSLumioManager.h"
@@ -40,9 +41,29 @@ const ValueType& DescribeValue(const Bounds*) {
     return RecordType<Bounds>("box", fields);
 }
 
+// The slow-motion presets name their curves.
+const EnumTable& DescribeEnum(Ease) {
+    static const EnumTable table{
+        {{"Unset", 0},         {"Linear", 1},       {"InSine", 2},     {"OutSine", 3},     {"InOutSine", 4},
+         {"InQuad", 5},        {"OutQuad", 6},      {"InOutQuad", 7},  {"InCubic", 8},     {"OutCubic", 9},
+         {"InOutCubic", 10},   {"InQuart", 11},     {"OutQuart", 12},  {"InOutQuart", 13}, {"InQuint", 14},
+         {"OutQuint", 15},     {"InOutQuint", 16},  {"InExpo", 17},    {"OutExpo", 18},    {"InOutExpo", 19},
+         {"InCirc", 20},       {"OutCirc", 21},     {"InOutCirc", 22}, {"InElastic", 23},  {"OutElastic", 24},
+         {"InOutElastic", 25}, {"InBack", 26},      {"OutBack", 27},   {"InOutBack", 28},  {"InBounce", 29},
+         {"OutBounce", 30},    {"InOutBounce", 31}, {"Custom", 32}},
+        false};
+    return table;
+}
+
 } // namespace Engine
 
 namespace Lumio::Shared::Models {
+
+const Engine::ValueType& DescribeValue(const MinMaxFloat*) {
+    static const auto fields =
+        Engine::FieldTable().Field("min", &MinMaxFloat::min).Field("max", &MinMaxFloat::max);
+    return RecordType<MinMaxFloat>("range", fields);
+}
 
 static const Engine::EnumTable& DescribeEnum(Rarity) {
     static const Engine::EnumTable table{
@@ -105,15 +126,41 @@ const Engine::EnumTable& DescribeEnum(GameplayMode) {
                                          false};
     return table;
 }
+const Engine::EnumTable& DescribeEnum(GameplayNotification) {
+    static const Engine::EnumTable table{{{"None", 0},
+                                          {"PlayerKnockOut", 2},
+                                          {"PlayerKilled", 4},
+                                          {"CrownTaken", 8},
+                                          {"ChickenDelivered", 16},
+                                          {"FootballScored", 32},
+                                          {"FootballSave", 64}},
+                                         true};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(GameplayTextNotification) {
+    static const Engine::EnumTable table{{{"None", 0}, {"TimerSecondsLeft", 2}, {"LeadingTeamChanged", 4}},
+                                         true};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(HUDScoreStyle) {
+    static const Engine::EnumTable table{{{"None", 0}, {"Number", 1}, {"CornerSlider", 2}, {"Slider", 3}},
+                                         false};
+    return table;
+}
+const Engine::EnumTable& DescribeEnum(DisplayTimerSettings) {
+    static const Engine::EnumTable table{
+        {{"Hide", 0}, {"Always", 1}, {"OnlyAfterSecondsLeftNotification", 2}}, false};
+    return table;
+}
 const Engine::EnumTable& DescribeEnum(RewardType) {
     static const Engine::EnumTable table{{{"Coins", 0}, {"Gems", 1}, {"Keys", 2}}, false};
     return table;
 }
-const Engine::EnumTable& DescribeEnum(PickMode) {
+const Engine::EnumTable& DescribeEnum(PickMethod) {
     static const Engine::EnumTable table{{{"None", -1}, {"First", 10}, {"Random", 20}}, false};
     return table;
 }
-const Engine::EnumTable& DescribeEnum(FinishedAction) {
+const Engine::EnumTable& DescribeEnum(MatchServerAction) {
     static const Engine::EnumTable table{{{"KickOutPlayers", 0}}, false};
     return table;
 }
@@ -133,50 +180,96 @@ const Engine::ValueType& DescribeValue(const GameplayRewardCollection*) {
     return RecordType<GameplayRewardCollection>("reward collection", fields);
 }
 
+const Engine::ValueType& DescribeValue(const GameModeSettings::TrophyValueRange*) {
+    using R = GameModeSettings::TrophyValueRange;
+    static const auto fields = Engine::FieldTable().Field("trophies", &R::trophies).Field("value", &R::value);
+    return RecordType<R>("trophy range", fields);
+}
+
+const Engine::ValueType& DescribeValue(const GameModeSettings::GameplaySlowMotionSettings*) {
+    using P = GameModeSettings::GameplaySlowMotionSettings;
+    static const auto fields = Engine::FieldTable()
+                                   .Field("attackEasing", &P::attackEasing)
+                                   .Field("attackTime", &P::attackTime)
+                                   .Field("sustainTime", &P::sustainTime)
+                                   .Field("decayEasing", &P::decayEasing)
+                                   .Field("decayTime", &P::decayTime)
+                                   .Field("slowedTimeScale", &P::slowedTimeScale)
+                                   .Field("enabled", &P::enabled);
+    return RecordType<P>("slow-motion preset", fields);
+}
+
 const Engine::ValueType& DescribeValue(const GameModeSettings*) {
     using S = GameModeSettings;
-    static const auto fields = Engine::FieldTable()
-                                   .Field("mode", &S::mode)
-                                   .Field("maxWaitTimeElapsedAction", &S::maxWaitTimeElapsedAction)
-                                   .Field("maxPreperationDuration", &S::maxPreperationDuration)
-                                   .Field("initialPlayerScore", &S::initialPlayerScore)
-                                   .Field("minRequiredTeams", &S::minRequiredTeams)
-                                   .Field("maxPossibleTeams", &S::maxPossibleTeams)
-                                   .Field("minRequiredPlayersPerTeam", &S::minRequiredPlayersPerTeam)
-                                   .Field("maxPossiblePlayersPerTeam", &S::maxPossiblePlayersPerTeam)
-                                   .Field("MaxPossibleAIPlayers", &S::MaxPossibleAIPlayers)
-                                   .Field("whenCharactersCanBeControlled", &S::whenCharactersCanBeControlled)
-                                   .Field("whenToSpawnCharacters", &S::whenToSpawnCharacters)
-                                   .Field("whenToRespawnCharacters", &S::whenToRespawnCharacters)
-                                   .Field("whenCollectSuperEnergy", &S::whenCollectSuperEnergy)
-                                   .Field("respawnDelay", &S::respawnDelay)
-                                   .Field("persistantCharacterEnergy", &S::persistantCharacterEnergy)
-                                   .Field("aiRarityForCommonPlayer", &S::aiRarityForCommonPlayer)
-                                   .Field("aiRarityForRarePlayer", &S::aiRarityForRarePlayer)
-                                   .Field("aiRarityForEpicPlayer", &S::aiRarityForEpicPlayer)
-                                   .Field("aiRarityForLegendaryPlayer", &S::aiRarityForLegendaryPlayer)
-                                   .Field("causesToFinish", &S::causesToFinish)
-                                   .Field("targetScoreOptions", &S::targetScoreOptions)
-                                   .Field("MaxDuration", &S::MaxDuration)
-                                   .Field("MaxPlayerScore", &S::MaxPlayerScore)
-                                   .Field("MaxTeamScore", &S::MaxTeamScore)
-                                   .Field("TargetScoreCountdown", &S::TargetScoreCountdown)
-                                   .Field("rewards", &S::rewards)
-                                   .Field("friendlyRewards", &S::friendlyRewards)
-                                   .Field("onHitpointsLost", &S::onHitpointsLost)
-                                   .Field("selfRevivePerTap", &S::selfRevivePerTap)
-                                   .Field("selfReviveDuration", &S::selfReviveDuration)
-                                   .Field("reviveTeammatesFreaquency", &S::reviveTeammatesFreaquency)
-                                   .Field("reviveTeammatesDuration", &S::reviveTeammatesDuration);
+    static const auto fields =
+        Engine::FieldTable()
+            .Field("mode", &S::mode)
+            .Field("modeName", &S::modeName)
+            .Field("tagline", &S::tagline)
+            .Field("disableLocalGame", &S::disableLocalGame)
+            .Field("maxWaitDuration", &S::maxWaitDuration)
+            .Field("maxWaitTimeElapsedAction", &S::maxWaitTimeElapsedAction)
+            .Field("maxPreperationDuration", &S::maxPreperationDuration)
+            .Field("initialPlayerScore", &S::initialPlayerScore)
+            .Field("minRequiredTeams", &S::minRequiredTeams)
+            .Field("maxPossibleTeams", &S::maxPossibleTeams)
+            .Field("minRequiredPlayersPerTeam", &S::minRequiredPlayersPerTeam)
+            .Field("maxPossiblePlayersPerTeam", &S::maxPossiblePlayersPerTeam)
+            .Field("minRequiredPlayers", &S::minRequiredPlayers)
+            .Field("maxPossiblePlayers", &S::maxPossiblePlayers)
+            .Field("MaxPossibleAIPlayers", &S::MaxPossibleAIPlayers)
+            .Field("targetDifficultyCoefficients", &S::targetDifficultyCoefficients)
+            .Field("targetWinRates", &S::targetWinRates)
+            .Field("onHitpointsLost", &S::onHitpointsLost)
+            .Field("whenCharactersCanBeControlled", &S::whenCharactersCanBeControlled)
+            .Field("whenToSpawnCharacters", &S::whenToSpawnCharacters)
+            .Field("whenToRespawnCharacters", &S::whenToRespawnCharacters)
+            .Field("whenCollectSuperEnergy", &S::whenCollectSuperEnergy)
+            .Field("respawnDelay", &S::respawnDelay)
+            .Field("persistantCharacterEnergy", &S::persistantCharacterEnergy)
+            .Field("aiRarityForCommonPlayer", &S::aiRarityForCommonPlayer)
+            .Field("aiRarityForRarePlayer", &S::aiRarityForRarePlayer)
+            .Field("aiRarityForEpicPlayer", &S::aiRarityForEpicPlayer)
+            .Field("aiRarityForLegendaryPlayer", &S::aiRarityForLegendaryPlayer)
+            .Field("selfRevivePerTap", &S::selfRevivePerTap)
+            .Field("selfReviveDuration", &S::selfReviveDuration)
+            .Field("reviveTeammatesFreaquency", &S::reviveTeammatesFreaquency)
+            .Field("reviveTeammatesDuration", &S::reviveTeammatesDuration)
+            .Field("causesToFinish", &S::causesToFinish)
+            .Field("targetScoreOptions", &S::targetScoreOptions)
+            .Field("MaxDuration", &S::MaxDuration)
+            .Field("MaxPlayerScore", &S::MaxPlayerScore)
+            .Field("MaxTeamScore", &S::MaxTeamScore)
+            .Field("TargetScoreCountdown", &S::TargetScoreCountdown)
+            .Field("rewards", &S::rewards)
+            .Field("friendlyRewards", &S::friendlyRewards)
+            .Field("showNotifications", &S::showNotifications)
+            .Field("showTextNotifications", &S::showTextNotifications)
+            .Field("hudScoreStyle", &S::hudScoreStyle)
+            .Field("displayTimer", &S::displayTimer)
+            .Field("dsiplayHealthDamagePop", &S::dsiplayHealthDamagePop)
+            .Field("notifyOnSecondsLeft", &S::notifyOnSecondsLeft)
+            .Field("minIntervalBetweenChatMessage", &S::minIntervalBetweenChatMessage)
+            .Field("modeIntroDuration", &S::modeIntroDuration)
+            .Field("teamIntroDuration", &S::teamIntroDuration)
+            .Field("slowMoTookDamage", &S::slowMoTookDamage)
+            .Field("slowMoTookPowerDamage", &S::slowMoTookPowerDamage)
+            .Field("slowMoDamageReceived", &S::slowMoDamageReceived)
+            .Field("slowMoKnockedOut", &S::slowMoKnockedOut)
+            .Field("slowMoKnockedSomeoneOutLocalPlayer", &S::slowMoKnockedSomeoneOutLocalPlayer)
+            .Field("slowMoKnockedSomeoneOutRemotePlayer", &S::slowMoKnockedSomeoneOutRemotePlayer)
+            .Field("slowMoKillLocalPlayer", &S::slowMoKillLocalPlayer)
+            .Field("slowMoKillRemotePlayer", &S::slowMoKillRemotePlayer)
+            .Field("slowMoDie", &S::slowMoDie);
     return RecordType<GameModeSettings>("mode settings", fields);
 }
 
 const Engine::ValueType& DescribeValue(const GameMode*) {
     static const auto fields = Engine::FieldTable()
                                    .Field("m_Settings", &GameMode::m_Settings)
-                                   .Field("modeManager", &GameMode::modeManager)
-                                   .Field("humanPlayer", &GameMode::humanPlayer)
-                                   .Field("aiPlayer", &GameMode::aiPlayer);
+                                   .Field("modeManagerPrefab", &GameMode::modeManagerPrefab)
+                                   .Field("playerDataPrefab", &GameMode::playerDataPrefab)
+                                   .Field("aiDataPrefab", &GameMode::aiDataPrefab);
     return RecordType<GameMode>("mode", fields);
 }
 
@@ -208,7 +301,7 @@ const Engine::ValueType& DescribeValue(const SceneSettings*) {
 
 const Engine::FieldTable& GameplaySettings::DesignerFields() {
     static const auto table = Engine::FieldTable()
-                                  .Field("gameplayManager", &GameplaySettings::gameplayManager)
+                                  .Field("gameplayPrefab", &GameplaySettings::gameplayPrefab)
                                   .Field("allModes", &GameplaySettings::allModes)
                                   .Field("allScenes", &GameplaySettings::allScenes);
     return table;

@@ -22,11 +22,11 @@ void Register(const std::string& assetId, const Engine::Ref<Engine::GameObject>&
 
 void RegisterMatchSpawnables() {
     if (const auto* settings = Engine::Resources::Load<GameplaySettings>("Settings/GameplaySettings")) {
-        Register("GameplayManager", settings->gameplayManager);
+        Register("GameplayManager", settings->gameplayPrefab);
         for (const GameMode& mode : settings->allModes) {
             const std::string prefix = mode.m_Settings.Id() + "/";
             for (const Engine::Ref<Engine::GameObject>& object :
-                 {mode.modeManager, mode.humanPlayer, mode.aiPlayer}) {
+                 {mode.modeManagerPrefab, mode.playerDataPrefab, mode.aiDataPrefab}) {
                 Register(object ? prefix + object->name() : std::string{}, object);
             }
         }

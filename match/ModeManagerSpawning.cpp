@@ -181,11 +181,11 @@ PlayerData* ModeManagerBase::SpawnAI(const SpawnAIDataProperties& props) {
     if (record == nullptr) {
         SceneData* scene = SceneData::Inst();
         const GameMode* mode = scene != nullptr ? scene->Mode() : nullptr;
-        if (mode == nullptr || !mode->aiPlayer) {
+        if (mode == nullptr || !mode->aiDataPrefab) {
             Networking::Log::Error("No bot record template for the " + Settings().Id() + " mode");
             return nullptr;
         }
-        Engine::GameObject* copy = Engine::Instantiate(mode->aiPlayer.Get());
+        Engine::GameObject* copy = Engine::Instantiate(mode->aiDataPrefab.Get());
         record = copy->GetComponent<PlayerData>();
         if (record == nullptr) {
             Networking::Log::Error("The bot record template has no PlayerData");

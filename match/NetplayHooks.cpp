@@ -244,6 +244,9 @@ void InstallNetplayHooks() {
             scene->SelectedGameMode = modeId;
         }
     };
+    handoff.startMatchHost = [] {
+        return SceneData::HasInstanceCheck() && SceneData::Inst()->EnsureHost() != nullptr;
+    };
     handoff.scenes = [] {
         std::vector<Networking::LocalSceneChoice> scenes;
         if (const GameplaySettings* settings = LoadedSettings()) {

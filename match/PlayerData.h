@@ -10,6 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "foundation/gameplay/StackedFloatDictionary.h"
+#include "match/DataValue.h"
 #include "netcode/SyncClass.h"
 #include "netcode/SyncDictionary.h"
 #include "netplay/IPlayerData.h"
@@ -97,38 +98,33 @@ public:
     /// Authority: writes the checked wishes when the snapshot is fetched; called by the snapshot.
     void ApplyClientData();
 
+    /// The value of `key` when its text reads as T, else `defaultValue`.
     template <class T>
     T GetDataOrDefault(const std::string& key, T defaultValue) const {
         T result{};
         return TryGetData(key, result, defaultValue) ? result : defaultValue;
     }
+    /// True with the value when `key` holds a text that reads as T; else false with `defaultValue`.
     template <class T>
     bool TryGetData(const std::string& key, T& result, T defaultValue) const {
-        const std::optional<std::string> text = Data.Get(key);
-        if (text) {
+        if (const std::optional<std::string> text = Data.Get(key)) {
             const nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-            if (!value.is_discarded()) {
-                try {
-                    result = value.get<T>();
-                    return true;
-                } catch (const nlohmann::json::exception&) {
-                }
+            if (!value.is_discarded() && DataValue::Parse(value, result)) {
+                return true;
             }
         }
-        result = defaultValue;
+        result = std::move(defaultValue);
         return false;
     }
-    /// A zero number removes the key; another is written as JSON unless the key already holds it.
+    /// A zero number or an empty optional removes the key; another value is written as JSON unless the
+    /// key already holds that text, so an unchanged value sends nothing.
     template <class T>
     void SetData(const std::string& key, const T& value) {
-        // Only numbers have a default that means "no value"; an empty list or text is a value.
-        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-            if (value == T{}) {
-                Data.Remove(key);
-                return;
-            }
+        if (DataValue::IsNone(value)) {
+            Data.Remove(key);
+            return;
         }
-        const std::string text = nlohmann::json(value).dump();
+        const std::string text = DataValue::ToText(value);
         if (Data.Get(key) != text) {
             Data.Set(key, text);
         }

@@ -16,33 +16,56 @@ std::string SceneData::Id() const {
     return gameObject()->scene().name();
 }
 
+// Caches hold places in the settings' lists, checked at each read, so a list edited at run time (tests,
+// tools) is looked up again instead of read through a stale pointer.
+
 const SceneSettings* SceneData::Settings() const {
-    return gameplaySettings ? gameplaySettings->GetScene(Id()) : nullptr;
+    if (!gameplaySettings) {
+        return nullptr;
+    }
+    const std::vector<SceneSettings>& scenes = gameplaySettings->allScenes;
+    const std::string id = Id();
+    if (cachedSettings_ && *cachedSettings_ < scenes.size() && scenes[*cachedSettings_].id == id) {
+        return &scenes[*cachedSettings_];
+    }
+    cachedSettings_.reset();
+    const SceneSettings* found = gameplaySettings->GetScene(id);
+    if (found != nullptr) {
+        cachedSettings_ = static_cast<std::size_t>(found - scenes.data());
+    }
+    return found;
 }
 
 const GameMode* SceneData::Mode() const {
     ModeManagerBase* manager = ModeManagerBase::Inst();
     if (manager == nullptr || !gameplaySettings) {
+        cachedMode_.reset();
         return nullptr;
     }
-    for (const GameMode& mode : gameplaySettings->allModes) {
-        if (mode.m_Settings.mode == manager->GetGameplayMode()) {
-            return &mode;
+    const std::vector<GameMode>& modes = gameplaySettings->allModes;
+    const GameplayMode running = manager->GetGameplayMode();
+    if (cachedMode_ && *cachedMode_ < modes.size() && modes[*cachedMode_].m_Settings.mode == running) {
+        return &modes[*cachedMode_];
+    }
+    cachedMode_.reset();
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        if (modes[i].m_Settings.mode == running) {
+            cachedMode_ = i;
+            return &modes[i];
         }
     }
     return nullptr;
 }
 
 const std::vector<const GameMode*>& SceneData::AllAllowedModes() const {
-    if (!allowedBuilt_ && gameplaySettings) {
-        allowedBuilt_ = true;
-        if (const SceneSettings* settings = Settings()) {
-            for (const std::string& id : settings->supportedModes) {
-                for (const GameMode& mode : gameplaySettings->allModes) {
-                    if (mode.m_Settings.Id() == id) {
-                        allowed_.push_back(&mode);
-                        break;
-                    }
+    if (!allowed_.empty() || !gameplaySettings) {
+        return allowed_;
+    }
+    if (const SceneSettings* settings = Settings()) {
+        for (const std::string& id : settings->supportedModes) {
+            for (const GameMode& mode : gameplaySettings->allModes) {
+                if (mode.m_Settings.Id() == id) {
+                    allowed_.push_back(&mode);
                 }
             }
         }
@@ -61,52 +84,76 @@ const GameMode* SceneData::GetStartMode() const {
         return nullptr;
     }
     const SceneSettings* settings = Settings();
-    const PickMode pick = settings != nullptr ? settings->onStartPickMode : PickMode::First;
-    if (allowed.empty() || pick == PickMode::None) {
+    if (settings == nullptr || allowed.empty()) {
         return nullptr;
     }
-    if (pick == PickMode::Random) {
+    switch (settings->onStartPickMode) {
+    case PickMethod::Random: {
         const auto index =
             Lumio::Utility::RandomGenerator::Local().Next(static_cast<std::int32_t>(allowed.size()));
         return allowed[static_cast<std::size_t>(index)];
     }
-    return allowed.front();
+    case PickMethod::First:
+        return allowed.front();
+    default:
+        return nullptr;
+    }
 }
 
 // The authority's start and stop.
+
+bool SceneData::CanHostMatch() {
+    if (refused_) {
+        return false;
+    }
+    refused_ = true;
+    if (Settings() == nullptr) {
+        Engine::Debug::LogError("The arena '" + Id() +
+                                "' is not listed in the gameplay settings; no match host is created");
+        return false;
+    }
+    if (AllAllowedModes().empty()) {
+        Engine::Debug::LogError("The arena '" + Id() + "' allows no game mode; no match host is created");
+        return false;
+    }
+    refused_ = false;
+    return true;
+}
 
 GameplayManager* SceneData::EnsureHost() {
     Netcode::NetworkServer* server = Netcode::NetworkServer::Active();
     if (server == nullptr) {
         return nullptr;
     }
-    if (!authority_) {
-        authority_ = true;
-        const SceneSettings* settings = Settings();
-        Engine::Physics::SetGravity(settings != nullptr ? settings->gravity : SceneSettings{}.gravity);
-    }
+    // The host outlives arena switches: a later arena leaves it, and the first arena's gravity, alone.
     if (GameplayManager::HasInstanceCheck()) {
         return GameplayManager::Inst();
     }
-    if (!gameplaySettings || !gameplaySettings->gameplayManager) {
-        Engine::Debug::LogWarning("The gameplay settings have no match host template");
+    if (!CanHostMatch()) {
         return nullptr;
     }
-    Engine::GameObject* copy = Engine::Instantiate(gameplaySettings->gameplayManager.Get());
-    copy->SetName(gameplaySettings->gameplayManager->name());
+    if (!gameplaySettings->gameplayPrefab) {
+        Engine::Debug::LogWarning("The gameplay settings have no match host template");
+        refused_ = true;
+        return nullptr;
+    }
+    Engine::GameObject* copy = Engine::Instantiate(gameplaySettings->gameplayPrefab.Get());
+    copy->SetName(gameplaySettings->gameplayPrefab->name());
+    Engine::Physics::SetGravity(Settings()->gravity);
     server->Spawn(copy);
     return copy->GetComponent<GameplayManager>();
 }
 
 void SceneData::OnServerStarted() {
+    serverSeen_ = true;
     EnsureHost();
 }
 
 void SceneData::OnServerStopped() {
-    if (!authority_) {
+    if (!serverSeen_) {
         return;
     }
-    authority_ = false;
+    serverSeen_ = false;
     if (!GameplayManager::HasInstanceCheck()) {
         return;
     }
@@ -133,8 +180,8 @@ void SceneData::ListenToManager(bool add) {
         manager->OnServerStarted().Add(started);
         manager->OnServerStopped().Add(stopped);
     } else {
-        manager->OnServerStarted().Remove(started);
         manager->OnServerStopped().Remove(stopped);
+        manager->OnServerStarted().Remove(started);
     }
 }
 
@@ -143,23 +190,26 @@ void SceneData::OnAwake() {
 }
 
 void SceneData::Start() {
-    if (Netcode::NetworkServer::Active() != nullptr) {
-        EnsureHost();
+    // Started after the scene's fields are in place, also when a running authority loaded the arena.
+    if (Netcode::NetworkServer::Active() != nullptr && !serverSeen_) {
+        OnServerStarted();
     }
 }
 
 void SceneData::Update() {
     // A server started or stopped without a network manager to tell us.
     const bool active = Netcode::NetworkServer::Active() != nullptr;
-    if (active && !authority_) {
-        EnsureHost();
-    } else if (!active && authority_) {
+    if (active && !serverSeen_) {
+        OnServerStarted();
+    } else if (!active && serverSeen_) {
         OnServerStopped();
     }
 }
 
 void SceneData::OnDestroy() {
     ListenToManager(false);
+    cachedSettings_.reset();
+    cachedMode_.reset();
     MonoSingleton::OnDestroy();
 }
 

@@ -10,8 +10,10 @@
 
 namespace Vorn::Gameplay {
 
-enum class PickMode : std::int32_t { None = -1, First = 10, Random = 20 };
-enum class FinishedAction : std::int32_t { KickOutPlayers = 0 };
+/// How an arena picks its start mode when none was selected.
+enum class PickMethod : std::int32_t { None = -1, First = 10, Random = 20 };
+/// What the match host does once a match has finished.
+enum class MatchServerAction : std::int32_t { KickOutPlayers = 0 };
 
 struct GameModeFloatPair {
     GameplayMode gameplay = GameplayMode::Brawl;
@@ -19,20 +21,24 @@ struct GameModeFloatPair {
 };
 
 struct SceneSettings {
+    /// The scene's name.
     std::string id;
     DisableScene disabled = DisableScene::None;
-    PickMode onStartPickMode = PickMode::First;
+    PickMethod onStartPickMode = PickMethod::First;
+    /// Mode ids, in preference order.
     std::vector<std::string> supportedModes;
     int preferredTotalPlayerCount = 6;
     /// The boxes heroes must stay in.
     std::vector<Engine::Bounds> bounds;
     /// The boxes where heroes and objects may stand.
     std::vector<Engine::Bounds> walkable;
+    /// Per-mode team targets; the last pair naming a mode wins.
     std::vector<GameModeFloatPair> overrideTeamMaxScore;
-    FinishedAction onFinishedAction = FinishedAction::KickOutPlayers;
-    float onFinishedActionDelay = 10.0f;
-    float onFinishedDestroyCharactersDelay = 5.0f;
-    float onKilledDestroyCharactersDelay = 4.0f;
+    /// Carried only.
+    MatchServerAction onFinishedAction = MatchServerAction::KickOutPlayers;
+    double onFinishedActionDelay = 10.0;
+    double onFinishedDestroyCharactersDelay = 5.0;
+    double onKilledDestroyCharactersDelay = 4.0;
     Engine::Vector3 gravity{0.0f, -21.0f, 0.0f};
 };
 

@@ -246,6 +246,10 @@ void GameServerConnector::StartLocalMatch(const std::string& modeId) {
         }
         if (manager && !manager->StartHost(manager->settings.defaultPort)) {
             Engine::Debug::LogError("Unable to host the local match");
+        } else if (manager && loaded.startMatchHost && !loaded.startMatchHost()) {
+            // The arena said why; a host without a match would only strand the player.
+            manager->StopHost();
+            Engine::Debug::LogError("Unable to host the local match");
         }
         if (self) {
             self->startingLocalMatch_ = false;

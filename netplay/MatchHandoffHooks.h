@@ -27,6 +27,9 @@ struct MatchHandoffHooks {
     std::function<std::vector<LocalSceneChoice>()> scenes;
     /// Stores the mode as the loaded scene's selected game mode.
     std::function<void(const std::string& modeId)> storeSelectedMode;
+    /// Once hosting: the loaded arena's match host, created if need be; false when the arena cannot
+    /// host a match. Unset: nothing to check.
+    std::function<bool()> startMatchHost;
 
     static MatchHandoffHooks& Get() {
         static MatchHandoffHooks hooks;

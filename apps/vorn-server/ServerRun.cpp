@@ -77,7 +77,8 @@ bool PrepareProof(const LaunchSettings& settings) {
     return true;
 }
 
-// The first scene of the build list, loaded; false (said why) when it is missing or not an arena.
+// The first scene of the build list, loaded; false (said why) when it is missing, not an arena, or an
+// arena that cannot host a match.
 bool LoadFirstArena() {
     if (!Engine::SceneFiles::AddBuildList() || Engine::SceneManager::sceneCountInBuildSettings() == 0) {
         Fail("no arena: assets/Scenes/build.json is missing or lists no scene");
@@ -91,6 +92,10 @@ bool LoadFirstArena() {
     }
     if (!Gameplay::SceneData::HasInstanceCheck()) {
         Fail("the first scene '" + arena + "' is not an arena (it has no SceneData)");
+        return false;
+    }
+    if (!Gameplay::SceneData::Inst()->CanHostMatch()) {
+        Fail("the arena '" + arena + "' cannot host a match");
         return false;
     }
     return true;

@@ -70,11 +70,11 @@ protected:
         hostTemplate = Template<GameplayManager, GameplayOptions>("host");
 
         settings = Engine::ScriptableObject::CreateInstance<GameplaySettings>();
-        settings->gameplayManager = hostTemplate;
+        settings->gameplayPrefab = hostTemplate;
         GameMode brawl;
-        brawl.modeManager = managerTemplate;
-        brawl.humanPlayer = humanTemplate;
-        brawl.aiPlayer = botTemplate;
+        brawl.modeManagerPrefab = managerTemplate;
+        brawl.playerDataPrefab = humanTemplate;
+        brawl.aiDataPrefab = botTemplate;
         settings->allModes.push_back(brawl);
         sceneData = Engine::GameObject::Create("scene")->AddComponent<SceneData>();
         SceneSettings arena;

@@ -52,6 +52,7 @@ protected:
         sceneData = Engine::GameObject::Create("scene")->AddComponent<SceneData>();
         SceneSettings arena;
         arena.id = sceneData->Id();
+        arena.supportedModes = {"brawl"};
         arena.bounds.push_back(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}));
         settings->allScenes.push_back(arena);
         sceneData->gameplaySettings = settings;

@@ -2,6 +2,7 @@
 // and the "Rooftop" arena load through the registered types and hold what a match needs.
 
 #include "bots/BotRegistration.h"
+#include "engine/assets/DesignerFiles.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -35,6 +36,7 @@
 #include "presentation/FinalResultUI.h"
 #include "presentation/PresentationRegistration.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -79,22 +81,22 @@ bool Inside(const Engine::Bounds& inner, const Engine::Bounds& outer) {
 TEST_F(ContentTest, BrawlModeTemplatesResolve) {
     const GameplaySettings* settings = Settings();
     ASSERT_NE(settings, nullptr);
-    ASSERT_TRUE(settings->gameplayManager);
-    EXPECT_NE(settings->gameplayManager->GetComponent<GameplayManager>(), nullptr);
+    ASSERT_TRUE(settings->gameplayPrefab);
+    EXPECT_NE(settings->gameplayPrefab->GetComponent<GameplayManager>(), nullptr);
 
     const GameModeSettings* brawl = settings->GetMode("brawl");
     ASSERT_NE(brawl, nullptr);
     EXPECT_EQ(brawl->MaxPossiblePlayers(), 6);
     for (const GameMode& mode : settings->allModes) {
         SCOPED_TRACE(mode.m_Settings.Id());
-        ASSERT_TRUE(mode.modeManager);
-        EXPECT_NE(mode.modeManager->GetComponent<ModeManagerBase>(), nullptr);
-        EXPECT_NE(mode.modeManager->GetComponent<ModeEventsBase>(), nullptr);
-        ASSERT_TRUE(mode.humanPlayer);
-        ASSERT_TRUE(mode.aiPlayer);
-        EXPECT_NE(mode.humanPlayer->GetComponent<PlayerData>(), nullptr);
-        EXPECT_NE(mode.aiPlayer->GetComponent<PlayerData>(), nullptr);
-        EXPECT_NE(mode.humanPlayer.Get(), mode.aiPlayer.Get());
+        ASSERT_TRUE(mode.modeManagerPrefab);
+        EXPECT_NE(mode.modeManagerPrefab->GetComponent<ModeManagerBase>(), nullptr);
+        EXPECT_NE(mode.modeManagerPrefab->GetComponent<ModeEventsBase>(), nullptr);
+        ASSERT_TRUE(mode.playerDataPrefab);
+        ASSERT_TRUE(mode.aiDataPrefab);
+        EXPECT_NE(mode.playerDataPrefab->GetComponent<PlayerData>(), nullptr);
+        EXPECT_NE(mode.aiDataPrefab->GetComponent<PlayerData>(), nullptr);
+        EXPECT_NE(mode.playerDataPrefab.Get(), mode.aiDataPrefab.Get());
     }
 }
 
@@ -119,6 +121,115 @@ TEST_F(ContentTest, EveryArenaPlaysKnownModesInsideItsBounds) {
             EXPECT_TRUE(covered);
         }
     }
+}
+
+/// The gameplay settings path named by a scene file's SceneData, or empty when the scene has none.
+std::string SettingsOfScene(const nlohmann::json& objects) {
+    for (const auto& object : objects) {
+        for (const auto& component : object.value("components", nlohmann::json::array())) {
+            const std::string type = component.value("type", "");
+            if (type == "Vorn.Gameplay.SceneData" || type == "SceneData") {
+                return component.at("fields").at("gameplaySettings").at("asset").get<std::string>();
+            }
+        }
+        if (const std::string found = SettingsOfScene(object.value("children", nlohmann::json::array()));
+            !found.empty()) {
+            return found;
+        }
+    }
+    return {};
+}
+
+TEST_F(ContentTest, EveryArenaSceneIsListedWithBoundsAModeAndTheArenaGravity) {
+    std::ifstream buildFile("assets/Scenes/build.json");
+    ASSERT_TRUE(buildFile.good());
+    std::set<std::string> built;
+    for (const auto& name : nlohmann::json::parse(buildFile).at("scenes")) {
+        built.insert(name.get<std::string>());
+    }
+    int arenas = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("assets/Scenes")) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || name == "build") {
+            continue;
+        }
+        SCOPED_TRACE(name);
+        std::ifstream file(entry.path());
+        const std::string path = SettingsOfScene(nlohmann::json::parse(file).at("objects"));
+        // Whatever a server or a phone can load as its match arena must be able to host one.
+        if (path.empty()) {
+            EXPECT_FALSE(built.contains(name)) << "a built scene without SceneData";
+            continue;
+        }
+        ++arenas;
+        const auto* settings = Engine::Resources::Load<GameplaySettings>(path);
+        ASSERT_NE(settings, nullptr) << path;
+        const SceneSettings* arena = settings->GetScene(name);
+        ASSERT_NE(arena, nullptr) << "not listed in " << path;
+        EXPECT_FALSE(arena->bounds.empty());
+        EXPECT_FALSE(arena->walkable.empty());
+        EXPECT_EQ(arena->gravity, Engine::Vector3(0.0f, -21.0f, 0.0f));
+        bool playable = false;
+        for (const std::string& mode : arena->supportedModes) {
+            playable = playable || settings->GetMode(mode) != nullptr;
+        }
+        EXPECT_TRUE(playable);
+    }
+    EXPECT_GE(arenas, static_cast<int>(built.size()));
+}
+
+TEST_F(ContentTest, TemplatesLoadByPlainItemIdsOnly) {
+    struct Case {
+        const char* id;
+        bool found;
+        bool warned;
+    };
+    const std::vector<Case> cases{
+        {"h_alien", true, false},
+        {"h_nobody", false, false},
+        {"", false, false},
+        {"../Characters/h_alien", false, true},
+        {"h_alien/../h_alien", false, true},
+        {"..\\h_alien", false, true},
+        {"h_alien.json", false, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.id);
+        Engine::Testing::LogCapture log;
+        EXPECT_EQ(Prefabs::GetCharacter<Character::Hero>(row.id) != nullptr, row.found);
+        EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), row.warned ? 1u : 0u);
+    }
+}
+
+TEST_F(ContentTest, ModeSettingsReadEveryKindOfFieldAndCountFromTheTeamFields) {
+    const char* text = R"({"asset": "Vorn.Gameplay.GameplaySettings", "fields": {"allModes": [{"m_Settings": {
+        "mode": "Crown", "modeName": {"key": "crown_name"}, "minRequiredPlayers": 9, "maxPossiblePlayers": 9,
+        "targetWinRates": [{"trophies": 500, "value": {"min": 0.5, "max": 0.8}}],
+        "showNotifications": ["CrownTaken", "PlayerKilled"], "hudScoreStyle": "Slider",
+        "TargetScoreCountdown": 8, "slowMoDie": {"decayEasing": "Linear", "enabled": false}}}]}})";
+    auto* read = dynamic_cast<GameplaySettings*>(Engine::Detail::ReadAssetFile("Modes.json", text));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->allModes.size(), 1u);
+    const GameModeSettings& crown = read->allModes[0].Settings();
+    EXPECT_EQ(crown.Id(), "crown");
+    EXPECT_EQ(crown.modeName.key, "crown_name");
+    // The stored counts are carried; the counts in use come from two teams of one to three.
+    EXPECT_EQ(crown.minRequiredPlayers, 9);
+    EXPECT_EQ(crown.maxPossiblePlayers, 9);
+    EXPECT_EQ(crown.MinRequiredPlayers(), 2);
+    EXPECT_EQ(crown.MaxPossiblePlayers(), 6);
+    ASSERT_EQ(crown.targetWinRates.size(), 1u);
+    EXPECT_EQ(crown.targetWinRates[0].trophies, 500);
+    EXPECT_EQ(crown.targetWinRates[0].value, Lumio::Shared::Models::MinMaxFloat(0.5f, 0.8f));
+    EXPECT_EQ(crown.targetDifficultyCoefficients.size(), 1u); // left at its default entry
+    EXPECT_EQ(static_cast<int>(crown.showNotifications), 8 | 4);
+    EXPECT_EQ(crown.hudScoreStyle, HUDScoreStyle::Slider);
+    EXPECT_EQ(crown.TargetScoreCountdown, 8.0f);
+    EXPECT_EQ(crown.slowMoDie.decayEasing, Engine::Ease::Linear);
+    EXPECT_FALSE(crown.slowMoDie.enabled);
+    EXPECT_EQ(crown.slowMoDie.attackEasing, Engine::Ease::OutCubic);
+    EXPECT_TRUE(crown.slowMoKillLocalPlayer.enabled);
+    Engine::Object::DestroyImmediate(read);
 }
 
 TEST_F(ContentTest, EveryCatalogHeroHasItsCharacterTemplate) {

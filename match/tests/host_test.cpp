@@ -74,14 +74,14 @@ TEST_F(HostTest, TheArenaStartsTheSelectedModeOrElseItsOwnPick) {
     struct Case {
         const char* name;
         std::string selected;
-        PickMode pick;
+        PickMethod pick;
         std::string started; // empty: none
     };
     const std::vector<Case> cases{
-        {"the arena's first mode", "", PickMode::First, "crown"},
-        {"the selected mode", "brawl", PickMode::First, "brawl"},
-        {"a selected mode the arena lacks", "race", PickMode::First, ""},
-        {"an arena that picks none", "", PickMode::None, ""},
+        {"the arena's first mode", "", PickMethod::First, "crown"},
+        {"the selected mode", "brawl", PickMethod::First, "brawl"},
+        {"a selected mode the arena lacks", "race", PickMethod::First, ""},
+        {"an arena that picks none", "", PickMethod::None, ""},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -137,6 +137,8 @@ TEST_F(HostTest, AnAllocationPicksAnArenaThatPlaysTheModeAndIsNotExcluded) {
         scene.supportedModes = std::move(modes);
         settings->allScenes.push_back(scene);
     };
+    // The arena the server starts in, never drawn.
+    arena(sceneData->Id(), DisableScene::Everywhere, {"brawl"});
     arena("Open", DisableScene::None, {"brawl"});
     arena("NoOnline", DisableScene::Online, {"brawl"});
     arena("NoRooms", DisableScene::Rooms, {"brawl"});

@@ -12,6 +12,7 @@
 #include "netplay/ServerInputManager.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,38 @@ TEST_F(PlayerDataTest, DataValuesAreJsonAndDefaultsRemoveTheirKey) {
     record->ClearAllDirtyBits();
     record->SetData("ragdoll_actions", std::vector<std::string>{"revive_teammates"});
     EXPECT_FALSE(record->HasChanges());
+}
+
+TEST_F(PlayerDataTest, DataTextsReadOnlyWhenTheirJsonFitsTheType) {
+    PlayerData* record = Record();
+    struct Case {
+        const char* text;
+        std::optional<int> asInt;
+        std::optional<float> asFloat;
+        bool asList;
+    };
+    const std::vector<Case> cases{
+        {"250", 250, 250.0f, false},
+        {"-3", -3, -3.0f, false},
+        {"2.5", std::nullopt, 2.5f, false},
+        {"3000000000", std::nullopt, 3.0e9f, false},
+        {"\"7\"", std::nullopt, std::nullopt, false},
+        {"[\"a\"]", std::nullopt, std::nullopt, true},
+        {"[1]", std::nullopt, std::nullopt, false},
+        {"true", std::nullopt, std::nullopt, false},
+        {"null", std::nullopt, std::nullopt, true},
+        {"{", std::nullopt, std::nullopt, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.text);
+        record->Data.Set("value", row.text);
+        int number = 0;
+        EXPECT_EQ(record->TryGetData("value", number, -1), row.asInt.has_value());
+        EXPECT_EQ(number, row.asInt.value_or(-1));
+        EXPECT_EQ(record->GetDataOrDefault("value", -1.0f), row.asFloat.value_or(-1.0f));
+        std::vector<std::string> list;
+        EXPECT_EQ(record->TryGetData<std::vector<std::string>>("value", list, {"default"}), row.asList);
+    }
 }
 
 TEST_F(PlayerDataTest, AttackFollowsItsMultipliers) {

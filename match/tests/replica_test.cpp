@@ -2,10 +2,15 @@
 // their hooks raise the same events there.
 
 #include "MatchWorld.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Transform.h"
 #include "match/ModeManagerBase.h"
+#include "match/Prefabs.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Vorn::Gameplay {
@@ -65,6 +70,45 @@ TEST_F(ReplicaTest, TheClientsRecordJoinsItsTeamAndRaisesItsEvents) {
     record->SetIsIgnored(true);
     ASSERT_TRUE(StepUntil([&] { return copy->IsIgnored(); }));
     EXPECT_EQ(std::count(PlayerData::Created.begin(), PlayerData::Created.end(), copy), 0);
+}
+
+TEST_F(ReplicaTest, TheClientReadsTheTypedValuesTheAuthorityWrites) {
+    PlayerData* record = Spawn<PlayerData>(Template<PlayerBackendData, PlayerData>("record"));
+    PlayerData* copy = Seen(record);
+    ASSERT_NE(copy, nullptr);
+    int trophyChanges = 0;
+    copy->Data.Callback().Add([&](Netcode::SyncDictionary::Operation, std::string key, std::string) {
+        trophyChanges += key == "hero_trophy" ? 1 : 0;
+    });
+
+    record->SetData("hero_lvl", 4);
+    record->SetData("hero_trophy", 250);
+    record->SetData("hero_trophy", 250); // unchanged: nothing more to send
+    record->SetData("skin", std::optional<std::vector<std::string>>(std::vector<std::string>{"s_a"}));
+    record->Data.Set("ragdoll_actions", "null");
+    ASSERT_TRUE(StepUntil([&] { return copy->Data.ContainsKey("ragdoll_actions"); }));
+    EXPECT_EQ(trophyChanges, 1);
+    EXPECT_EQ(copy->GetDataOrDefault("hero_lvl", -1), 4);
+    EXPECT_EQ(copy->GetDataOrDefault<float>("hero_trophy", 0.0f), 250.0f);
+    EXPECT_EQ(copy->GetDataOrDefault<std::vector<std::string>>("skin", {}), std::vector<std::string>{"s_a"});
+    // "null" is a value: none.
+    std::optional<std::vector<std::string>> actions = std::vector<std::string>{"x"};
+    EXPECT_TRUE(copy->TryGetData<std::optional<std::vector<std::string>>>("ragdoll_actions", actions, {}));
+    EXPECT_EQ(actions, std::nullopt);
+
+    // Zero and none remove their keys, on the client too.
+    record->SetData("hero_lvl", 0);
+    record->SetData("skin", std::optional<std::vector<std::string>>());
+    ASSERT_TRUE(StepUntil([&] { return !copy->Data.ContainsKey("hero_lvl"); }));
+    EXPECT_FALSE(copy->Data.ContainsKey("skin"));
+    EXPECT_EQ(copy->GetDataOrDefault("hero_lvl", 0), 0);
+
+    // A hero id from a player's settings never climbs out of the templates' folder.
+    record->SetHeroId("../x");
+    ASSERT_TRUE(StepUntil([&] { return copy->HeroId() == "../x"; }));
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(Prefabs::GetCharacter<Engine::Transform>(copy->HeroId()), nullptr);
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning).size(), 1u);
 }
 
 } // namespace

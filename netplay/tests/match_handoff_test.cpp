@@ -359,28 +359,44 @@ TEST_F(ConnectorTest, ALocalMatchIsRefusedWithoutALocalModeOrWithSeveralUsersOrT
     EXPECT_EQ(Game::LocalData::MatchID, std::nullopt);
 }
 
-TEST_F(ConnectorTest, ALocalMatchLoadsItsArenaThenStoresTheModeAndHosts) {
+TEST_F(ConnectorTest, ALocalMatchLoadsItsArenaThenStoresTheModeAndHostsWhenTheArenaCan) {
     Engine::SceneManager::AddToBuild("Harbor", Engine::SceneManager::Builder([](Engine::Scene) {}));
     for (auto* keeper : {Engine::GameObject::Create("Loader"), Engine::GameObject::Create("Window")}) {
         Engine::Object::DontDestroyOnLoad(keeper);
     }
     Engine::GameObject::Find("Loader")->AddComponent<UI::UISceneLoader>();
     Engine::GameObject::Find("Window")->AddComponent<UI::UILoadingWindow>();
-    auto* connector = MakeConnector();
-    std::vector<std::string> stored;
-    MatchHandoffHooks::Get().storeSelectedMode = [&](const std::string& mode) { stored.push_back(mode); };
-    MatchHandoffHooks::Get().scenes = [] {
-        return std::vector<LocalSceneChoice>{{"Harbor", {"brawl"}, false}};
+    struct Case {
+        const char* name;
+        bool arenaHosts;
     };
+    for (const Case& row : {Case{"an arena that hosts", true}, Case{"an arena that cannot host", false}}) {
+        SCOPED_TRACE(row.name);
+        auto* connector = MakeConnector();
+        std::vector<std::string> stored;
+        MatchHandoffHooks::Get().storeSelectedMode = [&](const std::string& mode) { stored.push_back(mode); };
+        MatchHandoffHooks::Get().scenes = [] {
+            return std::vector<LocalSceneChoice>{{"Harbor", {"brawl"}, false}};
+        };
+        // The arena logs its own reason; the path only has to see the answer.
+        MatchHandoffHooks::Get().startMatchHost = [&] { return row.arenaHosts; };
+        log.Clear();
 
-    connector->StartLocalMatch("brawl");
-    EXPECT_FALSE(Netcode::NetworkServer::active()) << "hosts only once the arena has loaded";
-    Engine::Application::StepFor(1.0f, 0.05f);
-    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Harbor");
-    EXPECT_EQ(stored, std::vector<std::string>{"brawl"});
-    EXPECT_TRUE(Netcode::NetworkServer::active());
-    EXPECT_TRUE(Netcode::NetworkClient::active());
-    EXPECT_FALSE(GameServerConnectorState::TryingToStartALocalMatch());
+        connector->StartLocalMatch("brawl");
+        EXPECT_FALSE(Netcode::NetworkServer::active()) << "hosts only once the arena has loaded";
+        Engine::Application::StepFor(1.0f, 0.05f);
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Harbor");
+        EXPECT_EQ(stored, std::vector<std::string>{"brawl"});
+        EXPECT_EQ(Netcode::NetworkServer::active(), row.arenaHosts);
+        EXPECT_EQ(Netcode::NetworkClient::active(), row.arenaHosts);
+        const auto errors = log.Messages(Engine::LogType::Error);
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), "Unable to host the local match"),
+                  row.arenaHosts ? 0 : 1);
+        EXPECT_FALSE(GameServerConnectorState::TryingToStartALocalMatch());
+        if (auto* manager = Netcode::NetworkManager::singleton()) {
+            manager->StopHost();
+        }
+    }
 }
 
 } // namespace

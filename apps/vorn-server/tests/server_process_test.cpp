@@ -45,6 +45,15 @@ protected:
         std::filesystem::create_directories(folder / "broken/assets/Scenes");
         std::ofstream(folder / "broken/assets/Scenes/build.json") << "{\"scenes\": [\"Broken\"]}";
         std::ofstream(folder / "broken/assets/Scenes/Broken.json") << "{\"objects\": [{\"name\": ";
+        // An arena whose gameplay settings do not list it.
+        std::filesystem::create_directories(folder / "unlisted/assets/Scenes");
+        std::filesystem::create_directories(folder / "unlisted/assets/Resources/Settings");
+        std::ofstream(folder / "unlisted/assets/Scenes/build.json") << "{\"scenes\": [\"Nowhere\"]}";
+        std::ofstream(folder / "unlisted/assets/Scenes/Nowhere.json")
+            << R"({"objects": [{"id": 1, "name": "SceneData", "components": [{"id": 2, "type": )"
+            << R"("Vorn.Gameplay.SceneData", "fields": {"gameplaySettings": {"asset": "Settings/Arenas"}}}]}]})";
+        std::ofstream(folder / "unlisted/assets/Resources/Settings/Arenas.json")
+            << R"({"asset": "Vorn.Gameplay.GameplaySettings", "fields": {}})";
         WriteProof(ProofPath(), "game server proof of the process tests");
         WriteProof(folder / "wrong-proof.json", "not the deployment's proof");
 
@@ -178,6 +187,7 @@ TEST_F(ServerProcessTest, BadSettingsMissingContentAndUnusableProofsStopWithThei
         {{"--port", heldPort}, {}, "", 3, "port " + heldPort + " cannot be opened"},
         {{"--port", "0"}, {}, "empty", 4, "no arena"},
         {{"--port", "0"}, {}, "broken", 4, "the arena 'Broken' did not load"},
+        {{"--port", "0"}, {}, "unlisted", 4, "the arena 'Nowhere' cannot host a match"},
         {{"--port", "0", "--backend", Backend()}, {}, "", 5, "BACKEND is set but GAME_SERVER_PROOF is not"},
         {{"--port", "0", "--backend", Backend()},
          {{"GAME_SERVER_PROOF", notAProof}},

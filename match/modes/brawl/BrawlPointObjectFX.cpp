@@ -7,25 +7,9 @@
 #include "engine/math/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "match/RangeFields.h"
 #include "match/modes/brawl/BrawlPointObject.h"
 #include "netcode/NetworkServer.h"
-
-namespace Lumio::Shared::Models {
-
-// A range is written as its two bounds.
-static const Engine::ValueType& DescribeValue(const MinMaxFloat*) {
-    static const auto fields = Engine::FieldTable().Field("min", &MinMaxFloat::min).Field("max", &MinMaxFloat::max);
-    static const Engine::ValueType type = [] {
-        Engine::ValueType t;
-        t.kind = Engine::ValueKind::Record;
-        t.name = "range";
-        t.record = &fields;
-        return t;
-    }();
-    return type;
-}
-
-} // namespace Lumio::Shared::Models
 
 namespace Vorn::Gameplay {
 namespace {

@@ -31,7 +31,7 @@ void RegisterBrawlSpawnables() {
         return;
     }
     for (const GameMode& mode : settings->allModes) {
-        const auto* manager = mode.modeManager ? mode.modeManager->GetComponent<BrawlModeManager>() : nullptr;
+        const auto* manager = mode.modeManagerPrefab ? mode.modeManagerPrefab->GetComponent<BrawlModeManager>() : nullptr;
         if (manager != nullptr && manager->pointTemplate) {
             Engine::GameObject* point = manager->pointTemplate->gameObject();
             Netcode::SpawnRegistry::Register(mode.m_Settings.Id() + "/" + point->name(), point);

@@ -8,6 +8,7 @@
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
+#include "match/SceneData.h"
 #include "match/SpawnAIDataProperties.h"
 #include "match/modes/practice/PracticeHooks.h"
 #include "match/modes/practice/PracticeModeManager.h"
@@ -148,6 +149,10 @@ void PracticeRoomManager::StartHost() {
     }
     Networking::MirrorManager* network = Networking::MirrorManager::Inst();
     if (network == nullptr || !network->StartHost(network->settings.defaultPort)) {
+        Engine::Debug::LogError("Unable to host the practice match");
+    } else if (!SceneData::HasInstanceCheck() || SceneData::Inst()->EnsureHost() == nullptr) {
+        // The arena said why; a host without a match would only strand the player.
+        network->StopHost();
         Engine::Debug::LogError("Unable to host the practice match");
     }
 }

@@ -37,10 +37,10 @@ TEST_F(BrawlContentTest, TheBrawlPlaysItsOwnManagerWithItsPickup) {
     ASSERT_NE(settings, nullptr);
     const GameMode* brawl = Testing::FindMode(*settings, GameplayMode::Brawl);
     ASSERT_NE(brawl, nullptr);
-    ASSERT_TRUE(brawl->modeManager);
-    const auto* manager = brawl->modeManager->GetComponent<BrawlModeManager>();
+    ASSERT_TRUE(brawl->modeManagerPrefab);
+    const auto* manager = brawl->modeManagerPrefab->GetComponent<BrawlModeManager>();
     ASSERT_NE(manager, nullptr);
-    EXPECT_NE(brawl->modeManager->GetComponent<BrawlModeEvents>(), nullptr);
+    EXPECT_NE(brawl->modeManagerPrefab->GetComponent<BrawlModeEvents>(), nullptr);
     EXPECT_EQ(manager->maxPointSpawnCountPerPlayer, 8);
     EXPECT_EQ(manager->maxPointLifetime, 25.0f);
 

@@ -41,7 +41,7 @@ TEST_F(BrawlMatchTest, AKillScattersTheVictimsScoreAndTheKillerCollectsIt) {
     ASSERT_TRUE(SceneData::HasInstanceCheck());
     const GameMode* brawl = Testing::FindMode(*SceneData::Inst()->gameplaySettings, GameplayMode::Brawl);
     ASSERT_NE(brawl, nullptr);
-    auto* manager = Spawn<BrawlModeManager>(brawl->modeManager.Get());
+    auto* manager = Spawn<BrawlModeManager>(brawl->modeManagerPrefab.Get());
     ASSERT_NE(manager, nullptr);
     PlayerData* killer = Player("a", 1, 1);
     PlayerData* victim = Player("b", 2, 1);

@@ -43,15 +43,15 @@ TEST_F(ChickenContentTest, TheChickenModePlaysItsOwnManagerAndHub) {
     const GameMode* chicken = Testing::FindMode(*settings, GameplayMode::Chicken);
     ASSERT_NE(chicken, nullptr);
     EXPECT_EQ(chicken->m_Settings.Id(), "chicken");
-    ASSERT_TRUE(chicken->modeManager);
-    const auto* manager = chicken->modeManager->GetComponent<ChickenModeManager>();
+    ASSERT_TRUE(chicken->modeManagerPrefab);
+    const auto* manager = chicken->modeManagerPrefab->GetComponent<ChickenModeManager>();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->GetGameplayMode(), GameplayMode::Chicken);
     EXPECT_FLOAT_EQ(manager->scorePointsPerChicken, 1.0f);
-    EXPECT_NE(chicken->modeManager->GetComponent<ChickenModeEvents>(), nullptr);
-    ASSERT_TRUE(chicken->humanPlayer);
-    ASSERT_TRUE(chicken->aiPlayer);
-    EXPECT_NE(chicken->humanPlayer->GetComponent<PlayerData>(), nullptr);
+    EXPECT_NE(chicken->modeManagerPrefab->GetComponent<ChickenModeEvents>(), nullptr);
+    ASSERT_TRUE(chicken->playerDataPrefab);
+    ASSERT_TRUE(chicken->aiDataPrefab);
+    EXPECT_NE(chicken->playerDataPrefab->GetComponent<PlayerData>(), nullptr);
 }
 
 TEST_F(ChickenContentTest, TheArenaHasBothBasesItsSpawnersAndANavMesh) {

@@ -44,7 +44,7 @@ TEST_F(ChickenMatchTest, ACarriedChickenScoresForItsCarriersSideUntilTheMatchEnd
     ASSERT_TRUE(SceneData::HasInstanceCheck());
     const GameMode* mode = Testing::FindMode(*SceneData::Inst()->gameplaySettings, GameplayMode::Chicken);
     ASSERT_NE(mode, nullptr);
-    auto* manager = Spawn<ChickenModeManager>(mode->modeManager.Get());
+    auto* manager = Spawn<ChickenModeManager>(mode->modeManagerPrefab.Get());
     ASSERT_NE(manager, nullptr);
     PlayerData* carrier = Player("a", 1, Team::BLUE);
     PlayerData* other = Player("b", 2, Team::RED);

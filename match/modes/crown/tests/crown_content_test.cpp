@@ -37,16 +37,16 @@ TEST_F(CrownContentTest, TheCrownModePlaysItsOwnManagerAndHub) {
     const GameMode* crown = Testing::FindMode(*settings, GameplayMode::Crown);
     ASSERT_NE(crown, nullptr);
     EXPECT_EQ(crown->m_Settings.Id(), "crown");
-    ASSERT_TRUE(crown->modeManager);
-    const auto* manager = crown->modeManager->GetComponent<CrownModeManager>();
+    ASSERT_TRUE(crown->modeManagerPrefab);
+    const auto* manager = crown->modeManagerPrefab->GetComponent<CrownModeManager>();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->GetGameplayMode(), GameplayMode::Crown);
     EXPECT_FLOAT_EQ(manager->crownOwnerSpeedMultiplier, 0.8f);
-    EXPECT_NE(crown->modeManager->GetComponent<CrownModeEvents>(), nullptr);
-    ASSERT_TRUE(crown->humanPlayer);
-    ASSERT_TRUE(crown->aiPlayer);
-    EXPECT_NE(crown->humanPlayer->GetComponent<PlayerData>(), nullptr);
-    EXPECT_NE(crown->aiPlayer->GetComponent<PlayerData>(), nullptr);
+    EXPECT_NE(crown->modeManagerPrefab->GetComponent<CrownModeEvents>(), nullptr);
+    ASSERT_TRUE(crown->playerDataPrefab);
+    ASSERT_TRUE(crown->aiDataPrefab);
+    EXPECT_NE(crown->playerDataPrefab->GetComponent<PlayerData>(), nullptr);
+    EXPECT_NE(crown->aiDataPrefab->GetComponent<PlayerData>(), nullptr);
 }
 
 TEST_F(CrownContentTest, TheArenaSpawnsCrownsAboveGroundAndHasAPit) {

@@ -41,11 +41,11 @@ TEST_F(FootballContentTest, TheFootballPlaysItsOwnManagerInItsArena) {
     ASSERT_NE(settings, nullptr) << ::testing::PrintToString(log.Lines());
     const GameMode* football = Testing::FindMode(*settings, GameplayMode::Football);
     ASSERT_NE(football, nullptr);
-    ASSERT_TRUE(football->modeManager);
-    EXPECT_NE(football->modeManager->GetComponent<FootballModeManager>(), nullptr);
-    EXPECT_NE(football->modeManager->GetComponent<FootballModeEvents>(), nullptr);
-    EXPECT_TRUE(football->humanPlayer);
-    EXPECT_TRUE(football->aiPlayer);
+    ASSERT_TRUE(football->modeManagerPrefab);
+    EXPECT_NE(football->modeManagerPrefab->GetComponent<FootballModeManager>(), nullptr);
+    EXPECT_NE(football->modeManagerPrefab->GetComponent<FootballModeEvents>(), nullptr);
+    EXPECT_TRUE(football->playerDataPrefab);
+    EXPECT_TRUE(football->aiDataPrefab);
     const SceneSettings* arena = settings->GetScene("FootballArena");
     ASSERT_NE(arena, nullptr);
     ASSERT_EQ(arena->supportedModes.size(), 1u);

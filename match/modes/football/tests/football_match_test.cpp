@@ -83,7 +83,7 @@ TEST_F(FootballMatchTest, AGoalScoresForTheShooterAndTheClientSeesTheHeroesSnapB
     server.SpawnSceneObjects();
     const GameMode* football = Testing::FindMode(*SceneData::Inst()->gameplaySettings, GameplayMode::Football);
     ASSERT_NE(football, nullptr);
-    auto* manager = Spawn<FootballModeManager>(football->modeManager.Get());
+    auto* manager = Spawn<FootballModeManager>(football->modeManagerPrefab.Get());
     ASSERT_NE(manager, nullptr);
     manager->MatchMaxDuration = 1e9;
     PlayerData* blue = Player("blue", 1, 1);

@@ -27,7 +27,7 @@ protected:
         humanTemplate->GetComponent<FixedBackend>()->heroes = {OwnedHero("h_alien", 3, 40)};
         botTemplate->GetComponent<FakeBotBackend>()->heroes = {OwnedHero("h_alien", 1, 0)};
         practiceTemplate = Template<PracticeModeManager, PracticeModeEvents>("practice");
-        settings->allModes.front().modeManager = practiceTemplate;
+        settings->allModes.front().modeManagerPrefab = practiceTemplate;
         settings->allModes.front().m_Settings.mode = GameplayMode::Practice;
     }
     void TearDown() override {

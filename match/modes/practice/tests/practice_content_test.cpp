@@ -51,13 +51,13 @@ TEST_F(PracticeContentTest, ThePracticeSettingsPlayThePracticeManagerInTheRoom) 
     ASSERT_EQ(settings->allModes.size(), 1u);
     const GameMode& mode = settings->allModes.front();
     EXPECT_EQ(mode.m_Settings.mode, GameplayMode::Practice);
-    ASSERT_TRUE(mode.modeManager);
-    const auto* manager = mode.modeManager->GetComponent<PracticeModeManager>();
+    ASSERT_TRUE(mode.modeManagerPrefab);
+    const auto* manager = mode.modeManagerPrefab->GetComponent<PracticeModeManager>();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->spawnPlayerSuperpower);
     EXPECT_FALSE(manager->spawnAISuperpower);
-    EXPECT_NE(mode.modeManager->GetComponent<PracticeModeEvents>(), nullptr);
-    ASSERT_TRUE(mode.humanPlayer && mode.aiPlayer);
+    EXPECT_NE(mode.modeManagerPrefab->GetComponent<PracticeModeEvents>(), nullptr);
+    ASSERT_TRUE(mode.playerDataPrefab && mode.aiDataPrefab);
     const SceneSettings* room = settings->GetScene("PracticeRoom");
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->supportedModes, std::vector<std::string>{"practice"});

@@ -48,11 +48,11 @@ TEST_F(RaceCourse, TheModeAndTheArenaAreListed) {
     ASSERT_NE(settings, nullptr);
     const GameMode* race = Testing::FindMode(*settings, GameplayMode::Race);
     ASSERT_NE(race, nullptr);
-    ASSERT_TRUE(race->modeManager);
-    EXPECT_NE(race->modeManager->GetComponent<RaceModeManager>(), nullptr);
-    EXPECT_NE(race->modeManager->GetComponent<RaceModeEvents>(), nullptr);
-    EXPECT_TRUE(race->humanPlayer);
-    EXPECT_TRUE(race->aiPlayer);
+    ASSERT_TRUE(race->modeManagerPrefab);
+    EXPECT_NE(race->modeManagerPrefab->GetComponent<RaceModeManager>(), nullptr);
+    EXPECT_NE(race->modeManagerPrefab->GetComponent<RaceModeEvents>(), nullptr);
+    EXPECT_TRUE(race->playerDataPrefab);
+    EXPECT_TRUE(race->aiDataPrefab);
 }
 
 TEST_F(RaceCourse, CheckpointsAndRespawnPointsFollowThePathToTheFinish) {
