@@ -22,17 +22,6 @@ namespace {
 
 using CharacterRegistry = Networking::NetworkObject<Networking::NetworkCharacter>;
 
-/// The two intros bots stand through at the start of the match.
-template <class S>
-float IntroDurations(const S& settings) {
-    if constexpr (requires { settings.modeIntroDuration + settings.teamIntroDuration; }) {
-        return settings.modeIntroDuration + settings.teamIntroDuration;
-    } else {
-        // The mode settings' defaults, until the settings carry the two lengths.
-        return 2.5f + 3.0f;
-    }
-}
-
 Character::Hero* HeroOf(Networking::NetworkCharacter* character) {
     return character != nullptr ? dynamic_cast<Character::Hero*>(character->Hero()) : nullptr;
 }
@@ -177,7 +166,8 @@ void AI_Controller::OnMatchStatusChange(MatchStatus /*oldStatus*/, MatchStatus s
         ResetState();
     } else if (status == MatchStatus::Active) {
         const ModeManagerBase* mode = ModeManagerBase::Inst();
-        const float intros = mode != nullptr ? IntroDurations(mode->Settings()) : 0.0f;
+        const float intros =
+            mode != nullptr ? mode->Settings().modeIntroDuration + mode->Settings().teamIntroDuration : 0.0f;
         disableUntil = Engine::Time::time() + intros + Engine::Random::Range(1.3f, 2.0f);
     }
 }

@@ -21,20 +21,10 @@ std::optional<MinMaxFloat> Pick(const Rows& rows, std::optional<int> averageTrop
     return std::nullopt;
 }
 
-// The mode settings gain these tables with the scene-data work; a build without them has no targets.
-template <class Settings>
-std::optional<MinMaxFloat> FromSettings(const Settings& settings, TargetTable table,
+std::optional<MinMaxFloat> FromSettings(const GameModeSettings& settings, TargetTable table,
                                         std::optional<int> averageTrophies) {
-    if constexpr (requires {
-                      settings.targetDifficultyCoefficients;
-                      settings.targetWinRates;
-                  }) {
-        return table == TargetTable::DifficultyCoefficients
-                   ? Pick(settings.targetDifficultyCoefficients, averageTrophies)
-                   : Pick(settings.targetWinRates, averageTrophies);
-    } else {
-        return std::nullopt;
-    }
+    return table == TargetTable::DifficultyCoefficients ? Pick(settings.targetDifficultyCoefficients, averageTrophies)
+                                                        : Pick(settings.targetWinRates, averageTrophies);
 }
 
 } // namespace

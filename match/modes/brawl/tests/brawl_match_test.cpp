@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Transform.h"
 #include "hero/Hero.h"
+#include "hero/StatusHandler.h"
 #include "match/ModeManagerBase.h"
 #include "match/SceneData.h"
 #include "match/modes/brawl/BrawlModeManager.h"
@@ -57,6 +58,8 @@ TEST_F(BrawlMatchTest, AKillScattersTheVictimsScoreAndTheKillerCollectsIt) {
     Connect(a);
 
     victim->SetScore(3.0f);
+    // A killed hero lies dead where it fell and takes none of its own pickups.
+    HeroOf(victim)->Status()->SetHealthState(Character::HealthState::Dead);
     // Straight to the brawl's rule: in one process the client's copy of the hub would hand the
     // authority's manager the kill a second time.
     manager->OnPlayerKilled(killer, victim, 0, 0);
