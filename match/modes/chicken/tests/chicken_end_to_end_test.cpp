@@ -2,6 +2,7 @@
 // hero walks up to a chicken, grabs it with both hands through its Lift button, carries it into its own
 // side's base by its move input, and its side gains one point, which the client sees on its copies.
 
+#include "ChickenArenaWorld.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
 #include "hero/ChickenObject.h"
@@ -10,13 +11,10 @@
 #include "hero/HeroChickenTarget.h"
 #include "hero/InteractableObject.h"
 #include "match/Prefabs.h"
-#include "match/SceneData.h"
 #include "match/Team.h"
 #include "match/Teams.h"
 #include "match/modes/chicken/ChickenArenaBase.h"
 #include "match/modes/chicken/ChickenModeEvents.h"
-#include "match/modes/chicken/ChickenModeManager.h"
-#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkCharacter.h"
 
@@ -33,17 +31,8 @@ namespace {
 using Character::Hero;
 using Engine::Vector3;
 
-class ChickenEndToEndTest : public Testing::ModeMatchWorld {
+class ChickenEndToEndTest : public Testing::ChickenArenaWorld {
 protected:
-    void SetUp() override {
-        ModeMatchWorld::SetUp();
-        ChickenModeEvents::ClearAll();
-        LoadArena("ChickenArena");
-    }
-    void TearDown() override {
-        ModeMatchWorld::TearDown();
-        ChickenModeEvents::ClearAll();
-    }
     void StepFor(float seconds) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += Frame) {
             Step();
@@ -152,11 +141,7 @@ protected:
 };
 
 TEST_F(ChickenEndToEndTest, AHeroGrabsAChickenCarriesItHomeAndItsSideGainsAPoint) {
-    Step();
-    ASSERT_TRUE(SceneData::HasInstanceCheck());
-    const GameMode* mode = Testing::FindMode(*SceneData::Inst()->gameplaySettings, GameplayMode::Chicken);
-    ASSERT_NE(mode, nullptr);
-    auto* manager = Spawn<ChickenModeManager>(mode->modeManager.Get());
+    ChickenModeManager* manager = SpawnManager();
     ASSERT_NE(manager, nullptr);
     manager->MatchMaxDuration = 1e9;
     // A client process has its own, active hero template; in this one the client's copies come from the
@@ -165,13 +150,7 @@ TEST_F(ChickenEndToEndTest, AHeroGrabsAChickenCarriesItHomeAndItsSideGainsAPoint
     Connect(a);
     PlayerData* carrier = Player("carrier", 1, Team::BLUE);
     PlayerData* other = Player("other", 2, Team::RED);
-    const auto ready = [](PlayerData* record) {
-        Hero* hero = HeroOf(record);
-        return hero != nullptr && hero->IsReady();
-    };
-    ASSERT_TRUE(StepUntil(
-        [&] { return manager->GetMatchStatus() == MatchStatus::Active && ready(carrier) && ready(other); },
-        400));
+    ASSERT_TRUE(StepUntilPlaying(*manager, carrier, other, 400));
     // From here on, nothing the authority or the client does is an error (the client makes every chicken
     // and every bit of food the authority spawns).
     Engine::Testing::LogCapture log;
