@@ -2,7 +2,8 @@
 // hero walks up to a chicken, grabs it with both hands through its Lift button, carries it into its own
 // side's base by its move input, and its side gains one point, which the client sees on its copies.
 
-#include "ChickenArenaWorld.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
 #include "hero/ChickenObject.h"
@@ -11,10 +12,13 @@
 #include "hero/HeroChickenTarget.h"
 #include "hero/InteractableObject.h"
 #include "match/Prefabs.h"
+#include "match/SceneData.h"
 #include "match/Team.h"
 #include "match/Teams.h"
 #include "match/modes/chicken/ChickenArenaBase.h"
 #include "match/modes/chicken/ChickenModeEvents.h"
+#include "match/modes/chicken/ChickenModeManager.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkCharacter.h"
 
@@ -31,8 +35,38 @@ namespace {
 using Character::Hero;
 using Engine::Vector3;
 
-class ChickenEndToEndTest : public Testing::ChickenArenaWorld {
+class ChickenEndToEndTest : public Testing::ModeMatchWorld {
 protected:
+    void SetUp() override {
+        ModeMatchWorld::SetUp();
+        ChickenModeEvents::ClearAll();
+        LoadArena("ChickenArena");
+    }
+    void TearDown() override {
+        ModeMatchWorld::TearDown();
+        ChickenModeEvents::ClearAll();
+    }
+    /// The chicken mode's manager spawned from its template (the one the gameplay settings name for the
+    /// mode); null, with a failure, when the arena did not load.
+    ChickenModeManager* SpawnManager() {
+        Step();
+        EXPECT_TRUE(SceneData::HasInstanceCheck());
+        const auto* manager =
+            Engine::Resources::Load<Engine::GameObject>("Prefabs/Gameplay/Chicken/ModeManager");
+        EXPECT_NE(manager, nullptr);
+        return SceneData::HasInstanceCheck() && manager != nullptr ? Spawn<ChickenModeManager>(manager)
+                                                                   : nullptr;
+    }
+    /// Steps until the match is active and both records' heroes are ready.
+    bool StepUntilPlaying(const ChickenModeManager& manager, PlayerData* one, PlayerData* two, int frames) {
+        const auto ready = [](PlayerData* record) {
+            Character::Hero* hero = HeroOf(record);
+            return hero != nullptr && hero->IsReady();
+        };
+        return StepUntil(
+            [&] { return manager.GetMatchStatus() == MatchStatus::Active && ready(one) && ready(two); },
+            frames);
+    }
     void StepFor(float seconds) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += Frame) {
             Step();

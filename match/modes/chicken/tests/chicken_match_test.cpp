@@ -2,7 +2,6 @@
 // chickens come once the match is active, one carried into its carrier's base gives that side a point,
 // and the chickens go when the match finishes.
 
-#include "ChickenArenaWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -27,14 +26,34 @@
 namespace Vorn::Gameplay {
 namespace {
 
-class ChickenMatchTest : public Testing::ChickenArenaWorld {};
+class ChickenMatchTest : public Testing::ModeMatchWorld {
+protected:
+    void SetUp() override {
+        ModeMatchWorld::SetUp();
+        ChickenModeEvents::ClearAll();
+        LoadArena("ChickenArena");
+    }
+    void TearDown() override {
+        ModeMatchWorld::TearDown();
+        ChickenModeEvents::ClearAll();
+    }
+};
 
 TEST_F(ChickenMatchTest, ACarriedChickenScoresForItsCarriersSideUntilTheMatchEnds) {
-    ChickenModeManager* manager = SpawnManager();
+    Step();
+    ASSERT_TRUE(SceneData::HasInstanceCheck());
+    const GameMode* mode = Testing::FindMode(*SceneData::Inst()->gameplaySettings, GameplayMode::Chicken);
+    ASSERT_NE(mode, nullptr);
+    auto* manager = Spawn<ChickenModeManager>(mode->modeManager.Get());
     ASSERT_NE(manager, nullptr);
     PlayerData* carrier = Player("a", 1, Team::BLUE);
     PlayerData* other = Player("b", 2, Team::RED);
-    ASSERT_TRUE(StepUntilPlaying(*manager, carrier, other, 200));
+    const auto ready = [](PlayerData* record) {
+        Character::Hero* hero = HeroOf(record);
+        return hero != nullptr && hero->IsReady();
+    };
+    ASSERT_TRUE(StepUntil(
+        [&] { return manager->GetMatchStatus() == MatchStatus::Active && ready(carrier) && ready(other); }, 200));
 
     // Chickens flee every hero.
     auto* target = HeroOf(carrier)->GetComponent<Character::HeroChickenTarget>();
