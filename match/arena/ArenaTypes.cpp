@@ -4,6 +4,7 @@
 #include "match/arena/AnimateUVTexture.h"
 #include "match/arena/HeroForceVolume.h"
 #include "match/arena/Hero_VolumeTrigger.h"
+#include "match/arena/Hero_VolumeTriggerUnityAction.h"
 #include "match/arena/JointBrakeSFX.h"
 #include "match/arena/JointBrakeUpdateIO.h"
 #include "match/arena/ModeSpecificObjectList.h"
@@ -22,6 +23,7 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<JointBrakeSFX>();
     Engine::ComponentType::Of<JointBrakeUpdateIO>();
     Engine::ComponentType::Of<Hero_VolumeTrigger>();
+    Engine::ComponentType::Of<Hero_VolumeTriggerUnityAction>();
     Engine::ComponentType::Of<YoyoRigidbody>();
     Engine::ComponentType::Of<RotateRigidbody>();
     Engine::ComponentType::Of<RigidbodyFollowPosition>();

@@ -41,6 +41,7 @@ const Engine::FieldTable& Hero_VolumeTrigger::DesignerFields() {
 }
 
 void Hero_VolumeTrigger::Awake() {
+    trans = transform();
     Hero::OnDestroyed.Add(Engine::Action<Hero*>::Bind<&Hero_VolumeTrigger::OnHeroDestroyed>(this));
     volume.UpdateVolumeType();
 }
@@ -54,7 +55,7 @@ void Hero_VolumeTrigger::OnDisable() {
 }
 
 void Hero_VolumeTrigger::OnHeroDestroyed(Hero* hero) {
-    std::erase(InsideVolume, hero);
+    std::erase_if(InsideVolume, [hero](const Hero* inside) { return inside == hero || inside == nullptr; });
 }
 
 void Hero_VolumeTrigger::Update() {
@@ -82,8 +83,14 @@ void Hero_VolumeTrigger::CheckOnStay() {
     if (InsideVolume.empty()) {
         return;
     }
-    std::vector<Hero*> left;
+    // Taken out while in use, so a volume polled from a handler works on its own list.
+    std::vector<Hero*> left = std::move(leftScratch_);
+    left.clear();
     for (Hero* hero : std::vector<Hero*>(InsideVolume)) {
+        // A handler may have switched the volume off or destroyed a hero since the list was taken.
+        if (!Contains(hero)) {
+            continue;
+        }
         if (IsInside(*hero, 0.0f, onStayVolumeThickness)) {
             OnVolumeStay(hero);
         } else {
@@ -91,17 +98,19 @@ void Hero_VolumeTrigger::CheckOnStay() {
         }
     }
     for (Hero* hero : left) {
-        std::erase(InsideVolume, hero);
-        OnVolumeExit(hero);
+        // Only heroes still counted inside leave with an event: a volume switched off meanwhile forgot them.
+        if (std::erase(InsideVolume, hero) > 0) {
+            OnVolumeExit(hero);
+        }
     }
+    left.clear();
+    leftScratch_ = std::move(left);
 }
 
 void Hero_VolumeTrigger::CheckOnEnter() {
+    // Handlers may switch the volume off (a pickup taken); the heroes after them are still tested, and the
+    // emptied list takes them in again.
     for (Hero* hero : std::vector<Hero*>(Hero::Spawned)) {
-        // A handler may switch the volume off (a pickup taken); the heroes after it are not reported.
-        if (!enabled()) {
-            return;
-        }
         if (!Contains(hero) && IsInside(*hero)) {
             InsideVolume.push_back(hero);
             OnVolumeEnter(hero);
@@ -131,11 +140,21 @@ bool Hero_VolumeTrigger::IsInside(const Hero& hero, float radius, float thicknes
 
 bool Hero_VolumeTrigger::IsInside(const Engine::Vector3& position) const {
     // A world-space volume ignores the transform.
-    return volume.IsInside(*transform(), position);
+    return volume.IsInside(Frame(), position);
 }
 
 bool Hero_VolumeTrigger::IsInside(const Engine::Vector3& position, float radius, float thickness) const {
-    return volume.IsInside(*transform(), position, radius, thickness);
+    return volume.IsInside(Frame(), position, radius, thickness);
+}
+
+Engine::Vector3 Hero_VolumeTrigger::GetCenter() const {
+    return volume.localSpace ? volume.GetWorldCenter(Frame()) : volume.Center();
+}
+
+const Engine::Transform& Hero_VolumeTrigger::Frame() const {
+    // Before creation (an inactive object's volume asked from outside) the own transform stands in.
+    const Engine::Transform* frame = trans.Get();
+    return frame != nullptr ? *frame : *transform();
 }
 
 } // namespace Vorn::Gameplay

@@ -2,15 +2,22 @@
 // A hero presence volume: on the authority only, at its update frequency, it tests every live hero's
 // pelvis against a designer-shaped volume and keeps the heroes inside, raising enter, stay and exit once
 // per hero. No contact events are used, so the volume needs no collider. Disabling it forgets the heroes
-// inside without exit events; a destroyed hero leaves silently. Main thread.
+// inside without exit events; a destroyed hero leaves silently. A hero that enters gets OnEnter in that
+// poll and its first OnStay in the next. Handlers run inside the poll (main thread) and may switch the
+// volume off: the poll still goes over the remaining heroes, and those found inside are reported.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "foundation/gameplay/GenericVolume.h"
 
 #include <vector>
+
+namespace Engine {
+class Transform;
+}
 
 namespace Vorn::Character {
 class Hero;
@@ -35,7 +42,10 @@ public:
     Engine::Event<Hero*> OnEnter;
     Engine::Event<Hero*> OnStay;
     Engine::Event<Hero*> OnExit;
+    /// Game time of the next poll.
     float nextCheckTime = 0.0f;
+    /// The frame of a local-space volume: the object's own transform, taken at creation.
+    Engine::Ref<Engine::Transform> trans;
 
     bool Contains(const Hero* hero) const;
 
@@ -49,6 +59,8 @@ public:
     virtual bool IsInside(const Hero& hero, float radius, float thickness) const;
     virtual bool IsInside(const Engine::Vector3& position) const;
     virtual bool IsInside(const Engine::Vector3& position, float radius, float thickness) const;
+    /// The volume's centre in world space.
+    virtual Engine::Vector3 GetCenter() const;
 
     static const Engine::FieldTable& DesignerFields();
 
@@ -60,6 +72,10 @@ protected:
 
 private:
     void OnHeroDestroyed(Hero* hero);
+    const Engine::Transform& Frame() const;
+
+    // The heroes found outside in one stay check; shared by every volume, empty between polls.
+    static inline std::vector<Hero*> leftScratch_;
 };
 
 } // namespace Vorn::Gameplay

@@ -1,5 +1,8 @@
 #include "match/arena/NetworkSceneObjectSpawner.h"
 
+#include "engine/core/GameObject.h"
+#include "netcode/SpawnRegistry.h"
+
 namespace Vorn::Gameplay {
 
 const Engine::FieldTable& SceneObjectSpawnerFields() {
@@ -11,6 +14,17 @@ const Engine::FieldTable& SceneObjectSpawnerFields() {
 
 const Engine::FieldTable& NetworkSceneObjectSpawner::DesignerFields() {
     return SceneObjectSpawnerFields();
+}
+
+void NetworkSceneObjectSpawner::Awake() {
+    NetworkObjectSpawner::Awake();
+    // The props are sent to clients, which make them from the registered template.
+    for (const Engine::Ref<Networking::NetworkSceneObject>& prop : templates) {
+        if (prop) {
+            Netcode::SpawnRegistry::Register("SceneObjects/" + prop->gameObject()->name(),
+                                             prop->gameObject());
+        }
+    }
 }
 
 } // namespace Vorn::Gameplay

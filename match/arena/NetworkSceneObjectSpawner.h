@@ -11,6 +11,9 @@ class NetworkSceneObjectSpawner : public Networking::NetworkObjectSpawner<Networ
     ENGINE_TYPE("Vorn.Gameplay.NetworkSceneObjectSpawner")
 public:
     static const Engine::FieldTable& DesignerFields();
+
+protected:
+    void Awake() override;
 };
 
 /// The designer fields every scene-prop spawner shares.
