@@ -144,7 +144,8 @@ TEST_F(ContentTest, EveryArenaSceneIsListedWithBoundsAModeAndTheArenaGravity) {
     std::ifstream buildFile("assets/Scenes/build.json");
     ASSERT_TRUE(buildFile.good());
     std::set<std::string> built;
-    for (const auto& name : nlohmann::json::parse(buildFile).at("scenes")) {
+    const nlohmann::json buildList = nlohmann::json::parse(buildFile);
+    for (const auto& name : buildList.at("scenes")) {
         built.insert(name.get<std::string>());
     }
     int arenas = 0;
