@@ -11,6 +11,27 @@ if(VORN_FUZZ)
     list(REMOVE_ITEM VORN_WARNINGS -Werror)
 endif()
 
+# The folders whose libraries and test programs compile their sources in batches, each batch one
+# translation unit: the records' JSON and wire codecs and the headers that most files there share are then
+# parsed and instantiated once a batch rather than once a file, which takes about half off those folders'
+# compile time. Eight files a batch keep a changed file's rebuild, and the longest batch, near a minute.
+# A source with compile options of its own (a coroutine source in the fuzz build) or marked
+# SKIP_UNITY_BUILD_INCLUSION compiles alone. Files of one batched target must not define the same name in
+# an unnamed namespace or as static, nor alias a name that a header they include declares in the same
+# namespace. The other folders compile file by file.
+set(VORN_UNITY_FOLDERS "^(models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|backend/.+)$")
+set(VORN_UNITY_BATCH 8)
+
+# vorn_unity(<target>): batches the target's sources when its folder is in VORN_UNITY_FOLDERS.
+function(vorn_unity target)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "${VORN_UNITY_FOLDERS}")
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VORN_UNITY_BATCH})
+        # A batch includes its sources, so GCC would take types in their unnamed namespaces for a header's.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
+endfunction()
+
 # vorn_library(<target> [DEPS <targets...>] [SOURCES <files...>])
 # Without SOURCES, every .cpp file directly in the calling folder is the library.
 # The library is static, or an interface library when the folder holds headers only.
@@ -24,6 +45,7 @@ function(vorn_library target)
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
         target_compile_options(${target} PRIVATE ${VORN_WARNINGS})
+        vorn_unity(${target})
         # The sanitizer build is -O0, but the code every simulated frame runs through stays at -O1: whole
         # matches under the sanitizers would otherwise run twenty times slower than in the main build.
         file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -37,10 +59,11 @@ function(vorn_library target)
     endif()
 endfunction()
 
-# vorn_tests(<target> [DEPS <targets...>])
-# Every .cpp file in the calling folder's tests/ is one test program, registered with CTest.
+# vorn_tests(<target> [UNBATCHED] [DEPS <targets...>])
+# Every .cpp file in the calling folder's tests/ is one test program, registered with CTest. UNBATCHED
+# compiles its files one by one even in a batched folder: for tests whose files still share helper names.
 function(vorn_tests target)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "UNBATCHED" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(NOT sources)
         return()
@@ -55,6 +78,9 @@ function(vorn_tests target)
     # The code under test is built as configured; the test programs themselves at -Og, which halves the
     # cost of the heaviest test files and keeps them debuggable.
     target_compile_options(${target} PRIVATE ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+    if(NOT ARG_UNBATCHED)
+        vorn_unity(${target})
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120)
 endfunction()
@@ -98,14 +124,17 @@ function(vorn_fuzz_coverage target)
             return()
         endif()
         set_target_properties(${target} PROPERTIES VORN_FUZZ_COVERED TRUE)
+        # On the library rather than on each source, so that its sources still compile in batches; a
+        # source holding coroutines takes the coverage off again and is compiled alone.
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
         get_target_property(sources ${target} SOURCES)
         get_target_property(folder ${target} SOURCE_DIR)
         foreach(source IN LISTS sources)
             cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE path)
             file(STRINGS ${path} coroutines REGEX "co_await|co_return|co_yield" LIMIT_COUNT 1)
-            if(NOT coroutines)
+            if(coroutines)
                 set_property(SOURCE ${path} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
-                             -fsanitize=fuzzer-no-link)
+                             -fno-sanitize=fuzzer-no-link)
             endif()
         endforeach()
     elseif(type STREQUAL "INTERFACE_LIBRARY")

@@ -15,7 +15,7 @@ using namespace Shared::Queries;
 using namespace Shared::Messages;
 
 // Tries a few generated ids; a clash of 16 random hex digits is next to impossible.
-constexpr int kIdAttempts = 4;
+constexpr int kGroupIdAttempts = 4;
 
 bool IsValidNamePrefix(const std::optional<std::string>& name) {
     return name && name->starts_with(kTeamPrefix) && name->size() <= kMaxNamePrefixLength &&
@@ -46,7 +46,7 @@ void GroupService::RegisterGroupRequests() {
                     return GroupError(GroupErrorCode::BadRequest, "A team id prefix begins with \"T:\"");
                 }
                 const std::string prefix = prefixed ? *request.name : std::string(kTeamPrefix);
-                for (int attempt = 0; attempt < kIdAttempts && !id; ++attempt) {
+                for (int attempt = 0; attempt < kGroupIdAttempts && !id; ++attempt) {
                     std::string candidate = prefix + host_.NewId();
                     if (!groups_.Exists(candidate)) {
                         id = std::move(candidate);

@@ -18,7 +18,7 @@ using namespace Shared::Queries;
 using Shared::Models::RoomModel;
 using Shared::Models::RoomState;
 
-constexpr int kIdAttempts = 4;
+constexpr int kRoomIdAttempts = 4;
 constexpr std::size_t kMaxFilterEntries = 32;
 constexpr std::size_t kMaxPingValues = 32;
 
@@ -67,7 +67,7 @@ void GroupService::RegisterRoomRequests() {
             if (const auto creator = ctx.Players().Load(ctx.UserId())) {
                 room.country = creator->account.country;
             }
-            for (int attempt = 0; attempt < kIdAttempts && !room.id; ++attempt) {
+            for (int attempt = 0; attempt < kRoomIdAttempts && !room.id; ++attempt) {
                 std::string candidate = std::string(kRoomPrefix) + host_.NewId();
                 if (!groups_.Exists(candidate) && !rooms_.Exists(candidate)) {
                     room.id = std::move(candidate);

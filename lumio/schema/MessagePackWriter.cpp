@@ -7,7 +7,7 @@ namespace Lumio::Messaging {
 
 namespace {
 
-constexpr std::uint8_t kTimestampType = 0xFF; // -1
+constexpr std::uint8_t kTimestampTypeByte = 0xFF; // -1
 
 template <class T>
 void PutBigEndian(std::uint8_t* out, T value) {
@@ -43,12 +43,12 @@ void MessagePackWriter::WriteTimestamp(std::chrono::system_clock::time_point val
         if (nanoseconds == 0 && (secondCount >> 32) == 0) {
             std::uint8_t* at = Claim(6);
             at[0] = 0xD6;
-            at[1] = kTimestampType;
+            at[1] = kTimestampTypeByte;
             PutBigEndian(at + 2, static_cast<std::uint32_t>(secondCount));
         } else {
             std::uint8_t* at = Claim(10);
             at[0] = 0xD7;
-            at[1] = kTimestampType;
+            at[1] = kTimestampTypeByte;
             PutBigEndian(at + 2,
                          (std::uint64_t{nanoseconds} << 34) | static_cast<std::uint64_t>(secondCount));
         }
@@ -57,7 +57,7 @@ void MessagePackWriter::WriteTimestamp(std::chrono::system_clock::time_point val
     std::uint8_t* at = Claim(15);
     at[0] = 0xC7;
     at[1] = 12;
-    at[2] = kTimestampType;
+    at[2] = kTimestampTypeByte;
     PutBigEndian(at + 3, nanoseconds);
     PutBigEndian(at + 7, secondCount);
 }

@@ -20,7 +20,7 @@ namespace Vorn::UI {
 namespace {
 
 using Lines = std::vector<std::string>;
-using Tag = NotificationTag;
+using NoteTag = NotificationTag;
 
 LocalizedUIText* MakeLabel(const char* name, Engine::Transform* parent) {
     auto* object = Engine::GameObject::Create(name, parent);
@@ -31,17 +31,17 @@ LocalizedUIText* MakeLabel(const char* name, Engine::Transform* parent) {
 
 TEST(NotificationTagManagerTest, TheSameCountRaisesOnceUnlessForced) {
     Engine::Testing::EngineScope engine;
-    std::vector<std::pair<Tag, int>> raised;
+    std::vector<std::pair<NoteTag, int>> raised;
     NotificationTagManager::AddTagValueListener(NotificationTagManager::TagValueListener(
-        [&raised](Tag tag, int value) { raised.emplace_back(tag, value); }));
-    EXPECT_EQ(NotificationTagManager::GetValue(Tag::Wheelspin, -1), -1) << "never stored";
-    NotificationTagManager::UpdateValue(Tag::Wheelspin, 0);
-    NotificationTagManager::UpdateValue(Tag::Wheelspin, 0);
-    NotificationTagManager::UpdateValue(Tag::Wheelspin, 0, true);
-    NotificationTagManager::UpdateValue(Tag::Wheelspin, 4);
-    EXPECT_EQ(raised, (std::vector<std::pair<Tag, int>>{
-                          {Tag::Wheelspin, 0}, {Tag::Wheelspin, 0}, {Tag::Wheelspin, 4}}));
-    EXPECT_EQ(NotificationTagManager::GetValue(Tag::Wheelspin, -1), 4);
+        [&raised](NoteTag tag, int value) { raised.emplace_back(tag, value); }));
+    EXPECT_EQ(NotificationTagManager::GetValue(NoteTag::Wheelspin, -1), -1) << "never stored";
+    NotificationTagManager::UpdateValue(NoteTag::Wheelspin, 0);
+    NotificationTagManager::UpdateValue(NoteTag::Wheelspin, 0);
+    NotificationTagManager::UpdateValue(NoteTag::Wheelspin, 0, true);
+    NotificationTagManager::UpdateValue(NoteTag::Wheelspin, 4);
+    EXPECT_EQ(raised, (std::vector<std::pair<NoteTag, int>>{
+                          {NoteTag::Wheelspin, 0}, {NoteTag::Wheelspin, 0}, {NoteTag::Wheelspin, 4}}));
+    EXPECT_EQ(NotificationTagManager::GetValue(NoteTag::Wheelspin, -1), 4);
 }
 
 class BadgeTest : public Testing::ControlFixture {
@@ -50,8 +50,8 @@ protected:
         button = MakeControl<UIButton>("Friends", {0, 0});
         badge = button->gameObject()->AddComponent<UINotificationTag>();
         badge->uiButton = button;
-        badge->displayTags = {Tag::FriendRequests, Tag::KeyChest};
-        badge->onClickRaiseTags = {Tag::KeyChest, Tag::FriendRequests};
+        badge->displayTags = {NoteTag::FriendRequests, NoteTag::KeyChest};
+        badge->onClickRaiseTags = {NoteTag::KeyChest, NoteTag::FriendRequests};
         badge->notificationCount = MakeLabel("Count", button->transform());
         auto* marker = Engine::UI::RectTransform::Create(
             "Dot", button->gameObject()->GetComponent<Engine::UI::RectTransform>());
@@ -72,19 +72,19 @@ protected:
 };
 
 TEST_F(BadgeTest, TheBadgeShowsTheSumOfItsTags) {
-    NotificationTagManager::UpdateValue(Tag::FriendRequests, 2);
+    NotificationTagManager::UpdateValue(NoteTag::FriendRequests, 2);
     button->gameObject()->SetActive(true);
     EXPECT_EQ(Count(), "2") << "the counts stored before it was made";
-    NotificationTagManager::UpdateValue(Tag::KeyChest, 3);
-    NotificationTagManager::UpdateValue(Tag::Wheelspin, 7);
+    NotificationTagManager::UpdateValue(NoteTag::KeyChest, 3);
+    NotificationTagManager::UpdateValue(NoteTag::Wheelspin, 7);
     EXPECT_EQ(Count(), "5");
     EXPECT_TRUE(Marked());
     EXPECT_EQ(Shown(), swapper->sprites[1]);
 
-    NotificationTagManager::UpdateValue(Tag::FriendRequests, 0);
+    NotificationTagManager::UpdateValue(NoteTag::FriendRequests, 0);
     EXPECT_EQ(Count(), "3");
     EXPECT_TRUE(Marked());
-    NotificationTagManager::UpdateValue(Tag::KeyChest, 0);
+    NotificationTagManager::UpdateValue(NoteTag::KeyChest, 0);
     EXPECT_EQ(Count(), "0");
     EXPECT_FALSE(Marked());
     EXPECT_EQ(Shown(), swapper->sprites[0]);
@@ -94,28 +94,28 @@ TEST_F(BadgeTest, ActionsFireForAnyTagAndClicksReportTheClickTags) {
     int available = 0;
     int unavailable = 0;
     UINotificationTag::NotificationAction onSpin;
-    onSpin.tag = Tag::Wheelspin;
+    onSpin.tag = NoteTag::Wheelspin;
     onSpin.action.Add([&available] { ++available; });
     UINotificationTag::NotificationAction offSpin;
-    offSpin.tag = Tag::Wheelspin;
+    offSpin.tag = NoteTag::Wheelspin;
     offSpin.when = UINotificationTag::NotificationAction::When::OnUnavailable;
     offSpin.action.Add([&unavailable] { ++unavailable; });
     badge->actions = {onSpin, offSpin};
-    std::vector<Tag> clicked;
-    NotificationTagManager::OnClicked.Add([&clicked](Tag tag) { clicked.push_back(tag); });
+    std::vector<NoteTag> clicked;
+    NotificationTagManager::OnClicked.Add([&clicked](NoteTag tag) { clicked.push_back(tag); });
     button->gameObject()->SetActive(true);
 
-    NotificationTagManager::UpdateValue(Tag::Wheelspin, 1);
-    NotificationTagManager::UpdateValue(Tag::Wheelspin, 0);
+    NotificationTagManager::UpdateValue(NoteTag::Wheelspin, 1);
+    NotificationTagManager::UpdateValue(NoteTag::Wheelspin, 0);
     EXPECT_EQ(available, 1) << "a tag the badge does not display";
     EXPECT_EQ(unavailable, 1);
     EXPECT_EQ(Count(), "0");
 
     Tap({50, 50});
-    EXPECT_EQ(clicked, (std::vector<Tag>{Tag::KeyChest, Tag::FriendRequests}));
+    EXPECT_EQ(clicked, (std::vector<NoteTag>{NoteTag::KeyChest, NoteTag::FriendRequests}));
     Engine::Object::DestroyImmediate(badge);
     Tap({50, 50});
-    NotificationTagManager::UpdateValue(Tag::Wheelspin, 1);
+    NotificationTagManager::UpdateValue(NoteTag::Wheelspin, 1);
     EXPECT_EQ(clicked.size(), 2u) << "a destroyed badge no longer listens";
     EXPECT_EQ(available, 1);
 }

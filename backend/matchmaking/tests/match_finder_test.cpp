@@ -46,7 +46,7 @@ LiveTicket Make(const TicketShape& shape) {
     return live;
 }
 
-struct Case {
+struct FinderCase {
     const char* name;
     std::vector<TicketShape> tickets;
     std::int64_t nowMs;
@@ -63,7 +63,7 @@ std::string Describe(const FoundMatch& match) {
 }
 
 TEST(MatchFinderTest, GroupsCompatibleTickets) {
-    const std::vector<Case> cases = {
+    const std::vector<FinderCase> cases = {
         {"a full match forms at once",
          {{"a", 0, 3, 100, {"brawl"}}, {"b", 0, 3, 120, {"brawl"}}},
          0,
@@ -106,7 +106,7 @@ TEST(MatchFinderTest, GroupsCompatibleTickets) {
          0,
          {"brawl:a,b"}},
     };
-    for (const Case& c : cases) {
+    for (const FinderCase& c : cases) {
         std::list<LiveTicket> storage;
         std::vector<const LiveTicket*> waiting;
         for (const TicketShape& shape : c.tickets) {

@@ -13,7 +13,7 @@ namespace Queries = Shared::Queries;
 using Client::DirectMessageInfo;
 using Custom::FriendRequestMessage;
 using Queries::DirectMessageOptions;
-using Handler = Client::Modules::UserDirectMessages::Handler;
+using DeliveryHandler = Client::Modules::UserDirectMessages::Handler;
 
 FriendRequestMessage Request(std::string name) {
     FriendRequestMessage message;
@@ -33,7 +33,7 @@ protected:
         Listen(fetched, replayed);
     }
 
-    static void Listen(Handler& handler, std::vector<Delivery>& into) {
+    static void Listen(DeliveryHandler& handler, std::vector<Delivery>& into) {
         handler.AddListener<FriendRequestMessage>(
             [&into](const DirectMessageInfo& info, const FriendRequestMessage& message) {
                 into.push_back({info, message.displayName.value_or("")});
@@ -112,7 +112,7 @@ protected:
         return (now - Client::DirectMessageIdGenerator::START_UTC) / 1000 * 1000 + counter;
     }
 
-    Handler fetched;
+    DeliveryHandler fetched;
     std::vector<Delivery> live;
     std::vector<Delivery> replayed;
 };

@@ -16,7 +16,7 @@ using Client::FeedPublication;
 using Custom::GameState;
 using Custom::PlayerStatusMessage;
 using Shared::SessionState;
-using Handler = Client::Modules::UserFeeds::Handler;
+using FeedHandler = Client::Modules::UserFeeds::Handler;
 
 struct Event {
     FeedPublication sender;
@@ -31,7 +31,7 @@ protected:
         Listen(fetched, replayed);
     }
 
-    static void Listen(Handler& handler, std::vector<Event>& into) {
+    static void Listen(FeedHandler& handler, std::vector<Event>& into) {
         handler.AddListener<PlayerStatusMessage>(
             [&into](const FeedPublication& sender, const PlayerStatusMessage& status) {
                 into.push_back({sender, "status:" + std::to_string(static_cast<int>(status.gameState))});
@@ -105,7 +105,7 @@ protected:
         return states;
     }
 
-    Handler fetched;
+    FeedHandler fetched;
     std::vector<Event> live;
     std::vector<Event> replayed;
 };

@@ -1,4 +1,5 @@
 #include "lumio/client/Group.h"
+#include "lumio/client/tests/ByteLists.h"
 #include "models/utility/Logger.h"
 
 #include <cstddef>
@@ -15,14 +16,6 @@ namespace {
 using Modules::Group;
 using Shared::Messages::GroupSettings;
 using Shared::Messages::MemberStatus;
-
-std::vector<std::byte> Bytes(std::initializer_list<int> values) {
-    std::vector<std::byte> bytes;
-    for (const int value : values) {
-        bytes.push_back(static_cast<std::byte>(value));
-    }
-    return bytes;
-}
 
 // A mirror with every event written into one trace, in raising order.
 class GroupMirrorTest : public ::testing::Test {

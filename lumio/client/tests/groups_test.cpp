@@ -1,3 +1,4 @@
+#include "lumio/client/tests/ByteLists.h"
 #include "lumio/client/tests/ClientFixture.h"
 #include "lumio/messaging/MessageHandler.h"
 #include "lumio/schema/GamePayloadMessages.h"
@@ -23,14 +24,6 @@ using Modules::Group;
 using namespace Shared::Queries;
 using namespace Shared::Messages;
 using Utility::LogType;
-
-std::vector<std::byte> Bytes(std::initializer_list<int> values) {
-    std::vector<std::byte> bytes;
-    for (const int value : values) {
-        bytes.push_back(static_cast<std::byte>(value));
-    }
-    return bytes;
-}
 
 // A one-group backend on the scripted peer: it answers the group requests of any number of signed-in
 // clients and pushes the membership, status and chat changes to the members, as the real one does.
