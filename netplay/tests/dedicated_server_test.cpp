@@ -15,6 +15,7 @@
 #include "netplay/ClusterManager.h"
 #include "netplay/GSLumioManager.h"
 #include "netplay/IOrchestrationProvider.h"
+#include "netplay/NetplayTypes.h"
 #include "netplay/ServerSettings.h"
 #include "online/containers/Title.h"
 
@@ -89,7 +90,8 @@ TEST(TrackableValueX, UpdatesRaiseNewAndOldAndEqualValuesRaiseNothing) {
     ClusterManager::TrackableValueX<std::string> value;
     EXPECT_FALSE(value.HasValue());
     std::vector<std::pair<std::string, std::string>> raised;
-    value.OnUpdated.Add([&](const std::string& now, const std::string& old) { raised.emplace_back(now, old); });
+    value.OnUpdated.Add(
+        [&](const std::string& now, const std::string& old) { raised.emplace_back(now, old); });
 
     Engine::Application::Step(0.5f);
     EXPECT_TRUE(value.TryUpdateValue("brawl"));
@@ -152,14 +154,25 @@ TEST(ServerSettings, DefaultsAndTitleData) {
 
     auto& container = ServerSettings::Container();
     TitleData data;
-    data.insert_or_assign("server_settings",
-                          R"({"session":{"maxSessionsInLifespan":5},"aiSettings":[{"mode":"brawl"}],"logLevel":3})");
+    data.insert_or_assign(
+        "server_settings",
+        R"({"session":{"maxSessionsInLifespan":5},"aiSettings":[{"mode":"brawl"}],"logLevel":3})");
     EXPECT_TRUE(Title::Update(data));
     EXPECT_TRUE(container.HasNonDefaultValue());
     EXPECT_EQ(container.Value.session.maxSessionsInLifespan, 5);
     EXPECT_EQ(container.Value.session.maxLifespanInMinutes, 360);
     ASSERT_EQ(container.Value.aiSettings.size(), 1u);
     EXPECT_EQ(container.Value.logLevel, Netcode::LogLevel::Debug);
+    Title::Destroy();
+}
+
+TEST(ServerSettings, TitleDataArrivingBeforeTheFirstReadIsKeptOnceTheTypesAreRegistered) {
+    // A phone registers its types at start-up and signs in long before an arena reads the settings.
+    RegisterNetplayTypes();
+    TitleData data;
+    data.insert_or_assign("server_settings", R"({"aiSettings":[{"mode":"brawl"},{"mode":"race"}]})");
+    ASSERT_TRUE(Title::Update(data));
+    EXPECT_EQ(ServerSettings::Container().Value.aiSettings.size(), 2u);
     Title::Destroy();
 }
 
@@ -179,8 +192,9 @@ protected:
 
     DedicatedServerLife() {
         EXPECT_TRUE(host.Start(0, "127.0.0.1"));
-        std::ofstream(proofPath) << R"({"multiplier":41,"modulus":1000003,)"
-                                 << R"("secret":"GameServerTestOnlySecret","alphabet":"ABCDEFGHJKLMNPQRSTUVWXYZ23456789"})";
+        std::ofstream(proofPath)
+            << R"({"multiplier":41,"modulus":1000003,)"
+            << R"("secret":"GameServerTestOnlySecret","alphabet":"ABCDEFGHJKLMNPQRSTUVWXYZ23456789"})";
         host.Server().Messages().AddListener<M::UserConnectedMessage>(
             [this](const std::int32_t&, const M::UserConnectedMessage& message) {
                 connected.push_back(message.userID.value_or("") + "/" + message.ticket.value_or(""));
@@ -297,7 +311,8 @@ TEST_F(DedicatedServerLife, SignsInReportsPlayersAndShutsDown) {
     Engine::Application::Step(0.25f);
     EXPECT_FALSE(Engine::Application::isQuitting());
     ASSERT_TRUE(RunUntil([&] {
-        return destroyedTickets.size() == 2 && unassignedRoom.has_value() && Engine::Application::isQuitting();
+        return destroyedTickets.size() == 2 && unassignedRoom.has_value() &&
+               Engine::Application::isQuitting();
     }));
     EXPECT_EQ(destroyedTickets, (std::vector<std::string>{"t1", "t2"}));
     EXPECT_EQ(*unassignedRoom, "R:room");
@@ -316,8 +331,9 @@ TEST_F(DedicatedServerLife, TheEnvironmentNamesTheProofFileAndALostConnectionShu
 }
 
 TEST_F(DedicatedServerLife, AWrongProofNeverBecomesReady) {
-    std::ofstream(proofPath) << R"({"multiplier":41,"modulus":1000003,)"
-                             << R"("secret":"NotTheDeployedSecret","alphabet":"ABCDEFGHJKLMNPQRSTUVWXYZ23456789"})";
+    std::ofstream(proofPath)
+        << R"({"multiplier":41,"modulus":1000003,)"
+        << R"("secret":"NotTheDeployedSecret","alphabet":"ABCDEFGHJKLMNPQRSTUVWXYZ23456789"})";
     std::vector<std::string> clientLog;
     Lumio::Utility::Logger::SetSink(
         [&](Lumio::Utility::LogType, std::string_view line) { clientLog.emplace_back(line); });
@@ -341,7 +357,8 @@ TEST_F(WithProvider, PlainHttpConnectionSettingsAreRefused) {
     });
     Engine::Application::Step(0.02f);
 
-    EXPECT_TRUE(HasLine(log, "Connection settings URL refused, not https: http://settings.invalid/lumio.json"));
+    EXPECT_TRUE(
+        HasLine(log, "Connection settings URL refused, not https: http://settings.invalid/lumio.json"));
     EXPECT_TRUE(HasLine(log, "Unable to fetch settings [\"http://settings.invalid/lumio.json\"]"));
     EXPECT_FALSE(manager->Settings.HasNonDefaultValue());
     std::filesystem::remove(proofPath);
