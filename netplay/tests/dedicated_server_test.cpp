@@ -90,8 +90,7 @@ TEST(TrackableValueX, UpdatesRaiseNewAndOldAndEqualValuesRaiseNothing) {
     ClusterManager::TrackableValueX<std::string> value;
     EXPECT_FALSE(value.HasValue());
     std::vector<std::pair<std::string, std::string>> raised;
-    value.OnUpdated.Add(
-        [&](const std::string& now, const std::string& old) { raised.emplace_back(now, old); });
+    value.OnUpdated.Add([&](const std::string& now, const std::string& old) { raised.emplace_back(now, old); });
 
     Engine::Application::Step(0.5f);
     EXPECT_TRUE(value.TryUpdateValue("brawl"));
@@ -154,9 +153,8 @@ TEST(ServerSettings, DefaultsAndTitleData) {
 
     auto& container = ServerSettings::Container();
     TitleData data;
-    data.insert_or_assign(
-        "server_settings",
-        R"({"session":{"maxSessionsInLifespan":5},"aiSettings":[{"mode":"brawl"}],"logLevel":3})");
+    data.insert_or_assign("server_settings",
+                          R"({"session":{"maxSessionsInLifespan":5},"aiSettings":[{"mode":"brawl"}],"logLevel":3})");
     EXPECT_TRUE(Title::Update(data));
     EXPECT_TRUE(container.HasNonDefaultValue());
     EXPECT_EQ(container.Value.session.maxSessionsInLifespan, 5);
@@ -192,9 +190,8 @@ protected:
 
     DedicatedServerLife() {
         EXPECT_TRUE(host.Start(0, "127.0.0.1"));
-        std::ofstream(proofPath)
-            << R"({"multiplier":41,"modulus":1000003,)"
-            << R"("secret":"GameServerTestOnlySecret","alphabet":"ABCDEFGHJKLMNPQRSTUVWXYZ23456789"})";
+        std::ofstream(proofPath) << R"({"multiplier":41,"modulus":1000003,)"
+                                 << R"("secret":"GameServerTestOnlySecret","alphabet":"ABCDEFGHJKLMNPQRSTUVWXYZ23456789"})";
         host.Server().Messages().AddListener<M::UserConnectedMessage>(
             [this](const std::int32_t&, const M::UserConnectedMessage& message) {
                 connected.push_back(message.userID.value_or("") + "/" + message.ticket.value_or(""));
@@ -311,8 +308,7 @@ TEST_F(DedicatedServerLife, SignsInReportsPlayersAndShutsDown) {
     Engine::Application::Step(0.25f);
     EXPECT_FALSE(Engine::Application::isQuitting());
     ASSERT_TRUE(RunUntil([&] {
-        return destroyedTickets.size() == 2 && unassignedRoom.has_value() &&
-               Engine::Application::isQuitting();
+        return destroyedTickets.size() == 2 && unassignedRoom.has_value() && Engine::Application::isQuitting();
     }));
     EXPECT_EQ(destroyedTickets, (std::vector<std::string>{"t1", "t2"}));
     EXPECT_EQ(*unassignedRoom, "R:room");
@@ -331,9 +327,8 @@ TEST_F(DedicatedServerLife, TheEnvironmentNamesTheProofFileAndALostConnectionShu
 }
 
 TEST_F(DedicatedServerLife, AWrongProofNeverBecomesReady) {
-    std::ofstream(proofPath)
-        << R"({"multiplier":41,"modulus":1000003,)"
-        << R"("secret":"NotTheDeployedSecret","alphabet":"ABCDEFGHJKLMNPQRSTUVWXYZ23456789"})";
+    std::ofstream(proofPath) << R"({"multiplier":41,"modulus":1000003,)"
+                             << R"("secret":"NotTheDeployedSecret","alphabet":"ABCDEFGHJKLMNPQRSTUVWXYZ23456789"})";
     std::vector<std::string> clientLog;
     Lumio::Utility::Logger::SetSink(
         [&](Lumio::Utility::LogType, std::string_view line) { clientLog.emplace_back(line); });
@@ -357,8 +352,7 @@ TEST_F(WithProvider, PlainHttpConnectionSettingsAreRefused) {
     });
     Engine::Application::Step(0.02f);
 
-    EXPECT_TRUE(
-        HasLine(log, "Connection settings URL refused, not https: http://settings.invalid/lumio.json"));
+    EXPECT_TRUE(HasLine(log, "Connection settings URL refused, not https: http://settings.invalid/lumio.json"));
     EXPECT_TRUE(HasLine(log, "Unable to fetch settings [\"http://settings.invalid/lumio.json\"]"));
     EXPECT_FALSE(manager->Settings.HasNonDefaultValue());
     std::filesystem::remove(proofPath);
