@@ -319,6 +319,7 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
     int jumpsOnTheWall = 0;
     bool shoved = false;
     float shovedAt = 0.0f;
+    float lastReplan = 0.0f;
     float replannedAt = -1.0f;
     int carryFrames = 0;
     int heldFrames = 0;
@@ -330,9 +331,10 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
         const Vector3 at = AnchorOf(hero);
         if (leg == 2 && !shoved && std::abs(at.x - points[1].x) > 2.5f) {
             shoved = true;
-            shovedAt = runner->Movement.lastAgentRecalculate;
+            shovedAt = Engine::Time::time();
+            lastReplan = runner->Movement.lastAgentRecalculate;
             Shove(hero, Vector3(0.0f, 0.0f, -2.0f * inward));
-        } else if (shoved && replannedAt < 0.0f && runner->Movement.lastAgentRecalculate != shovedAt) {
+        } else if (shoved && replannedAt < 0.0f && runner->Movement.lastAgentRecalculate != lastReplan) {
             replannedAt = runner->Movement.lastAgentRecalculate;
         }
         if (runner->Relocate.State == AI_Relocate::RelocateState::Relocating) {
@@ -353,7 +355,9 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
     }
     EXPECT_GE(jumpsOnTheWall, 1) << "the obstacle ray saw the wall";
     EXPECT_TRUE(shoved);
-    EXPECT_GT(replannedAt, 0.0f) << "the shove put the hero out of reach of its steering point";
+    // Two metres off its path the hero is out of reach of its steering point: the next run re-plans.
+    EXPECT_GE(replannedAt, shovedAt);
+    EXPECT_LE(replannedAt, shovedAt + 0.25f);
     EXPECT_GT(carryFrames, 0) << "the crate was lifted";
     EXPECT_EQ(heldFrames, carryFrames) << "the crate stays in the hands the whole carry";
     // Let go where it was carried to; the swing of the walk then throws it on a metre or two.
