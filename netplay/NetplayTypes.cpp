@@ -21,6 +21,7 @@
 #include "netplay/NetworkSpawnPoint.h"
 #include "netplay/NetworkTransform.h"
 #include "netplay/ServerLog.h"
+#include "netplay/ServerSettings.h"
 #include "netplay/ServerTelemetry.h"
 #include "netplay/SpawnMethod.h"
 #include "netplay/UIDisplayTelemetry.h"
@@ -106,6 +107,9 @@ void RegisterNetplayTypes() {
                                       .Field("procIndex", &NetTransformTrail::procIndex)
                                       .Field("sphereSize", &NetTransformTrail::sphereSize);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<NetTransformTrail>(), trail);
+        // Joined at start-up: the title data may arrive before anything reads the server settings,
+        // and a container joined later would miss it.
+        (void)ServerSettings::Container();
         return true;
     }();
     (void)done;

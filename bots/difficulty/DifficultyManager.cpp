@@ -10,6 +10,7 @@
 #include "foundation/tools/FloatText.h"
 #include "match/BotDifficulty.h"
 #include "match/ModeEventsBase.h"
+#include "netcode/NetworkClient.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/ServerSettings.h"
 #include "online/LumioManager.h"
@@ -53,7 +54,7 @@ void DifficultyManager::OnAwake() {
     installed_ = true;
 }
 
-// A phone starts hosting only after the arena's objects have woken, so the set-up waits for the first frame.
+// The first frame may still come before the phone hosts; then the first bot sets up.
 void DifficultyManager::Start() {
     Init();
 }
@@ -103,8 +104,11 @@ void DifficultyManager::Init() {
         return;
     }
     if (!Netcode::NetworkServer::active()) {
-        inited = true;
-        Engine::Object::Destroy(gameObject());
+        // A phone loads the arena before it starts hosting: only a client is sure never to host here.
+        if (Netcode::NetworkClient::active()) {
+            inited = true;
+            Engine::Object::Destroy(gameObject());
+        }
         return;
     }
     const std::optional<GameplayMode> mode = RunningMode();

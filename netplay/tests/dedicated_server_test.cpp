@@ -15,6 +15,7 @@
 #include "netplay/ClusterManager.h"
 #include "netplay/GSLumioManager.h"
 #include "netplay/IOrchestrationProvider.h"
+#include "netplay/NetplayTypes.h"
 #include "netplay/ServerSettings.h"
 #include "online/containers/Title.h"
 
@@ -160,6 +161,16 @@ TEST(ServerSettings, DefaultsAndTitleData) {
     EXPECT_EQ(container.Value.session.maxLifespanInMinutes, 360);
     ASSERT_EQ(container.Value.aiSettings.size(), 1u);
     EXPECT_EQ(container.Value.logLevel, Netcode::LogLevel::Debug);
+    Title::Destroy();
+}
+
+TEST(ServerSettings, TitleDataArrivingBeforeTheFirstReadIsKeptOnceTheTypesAreRegistered) {
+    // A phone registers its types at start-up and signs in long before an arena reads the settings.
+    RegisterNetplayTypes();
+    TitleData data;
+    data.insert_or_assign("server_settings", R"({"aiSettings":[{"mode":"brawl"},{"mode":"race"}]})");
+    ASSERT_TRUE(Title::Update(data));
+    EXPECT_EQ(ServerSettings::Container().Value.aiSettings.size(), 2u);
     Title::Destroy();
 }
 

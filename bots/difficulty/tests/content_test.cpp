@@ -87,11 +87,13 @@ TEST_F(DifficultyContentTest, EveryArenaHoldsTheAdaptiveDifficulty) {
                 }
             }
         }
-        // Without a running server the two managers remove themselves in their first frame.
+        // Before anything networks (a phone hosts only after the arena's first frame) the difficulty
+        // manager waits, unset.
         const Engine::Ref<DifficultyManager> manager(managers.front());
         Engine::Application::Step(0.02f);
         Engine::Application::Step(0.02f);
-        EXPECT_FALSE(manager);
+        ASSERT_TRUE(manager);
+        EXPECT_FALSE(manager->inited);
     }
 }
 

@@ -277,11 +277,29 @@ TEST_F(DifficultyManagerTest, UpdatingBeforeTheHistoryIsReadyChangesNothing) {
 }
 
 TEST_F(DifficultyManagerTest, AClientHasNoDifficultyManager) {
+    // Bound to nothing: the client stays connecting, never hosting.
+    ASSERT_TRUE(a.Connect("127.0.0.1", 9));
     const Engine::Ref<DifficultyManager> manager(Singleton<DifficultyManager>("difficulty"));
     Step();
     Step();
     EXPECT_FALSE(manager);
     EXPECT_EQ(IDifficultyManager::Current(), nullptr);
+}
+
+TEST_F(DifficultyManagerTest, AnArenaLoadedBeforeThePhoneHostsKeepsItsManagerForTheFirstBot) {
+    const Engine::Ref<DifficultyManager> manager(Singleton<DifficultyManager>("difficulty"));
+    Step();
+    Step();
+    ASSERT_TRUE(manager);
+    EXPECT_FALSE(manager->inited);
+    HostAsMe();
+    me = Player("me", false, 1);
+    Engine::GameObject::Create("mode")->AddComponent<ModeManagerBase>();
+    Singleton<AttackEventsHistory>("attacks");
+    Settle();
+    AI_Controller* bot = Bot("bot", Difficulty::Medium);
+    EXPECT_TRUE(manager->inited);
+    EXPECT_EQ(SpeedOf(bot), 5.0f) << "the Medium settings of the default bucket";
 }
 
 } // namespace
