@@ -16,6 +16,7 @@
 #include "match/PlayerData.h"
 #include "match/Team.h"
 #include "match/Teams.h"
+#include "netcode/NetworkClient.h"
 #include "netcode/NetworkServer.h"
 
 #include <algorithm>
@@ -55,12 +56,24 @@ const Engine::FieldTable& MatchScenarioManager::DesignerFields() {
     return table;
 }
 
-// A phone starts hosting only after the arena's objects have woken, so the set-up waits for the first frame.
+// A phone starts hosting only after the arena's objects have woken, so the set-up waits for the frame in
+// which this machine hosts.
 void MatchScenarioManager::Start() {
-    if (!Netcode::NetworkServer::active()) {
-        Engine::Object::Destroy(gameObject());
+    TrySetUp();
+}
+
+void MatchScenarioManager::TrySetUp() {
+    if (setUp_ || IsBeingDestroyed()) {
         return;
     }
+    if (!Netcode::NetworkServer::active()) {
+        if (Netcode::NetworkClient::active()) {
+            setUp_ = true;
+            Engine::Object::Destroy(gameObject());
+        }
+        return;
+    }
+    setUp_ = true;
     if (std::optional<Lumio::Shared::Models::MinMaxFloat> target = TargetRange(TargetTable::WinRates)) {
         TargetWinRate = *target;
     }
@@ -103,6 +116,7 @@ void MatchScenarioManager::Subscribe(bool on) {
 }
 
 void MatchScenarioManager::Update() {
+    TrySetUp();
     if (Engine::Time::frameCount() % TimelineCheckFrames == 0 && scenario_ && IsActive()) {
         UpdateScenarioObjective(true);
     }

@@ -62,9 +62,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Sets up once this machine hosts; a client, which never hosts here, removes the manager.
+    void TrySetUp();
     void Subscribe(bool on);
 
     std::optional<MatchScenario> scenario_;
+    bool setUp_ = false;
     bool subscribed_ = false;
     bool waitingForHistory_ = false;
 };

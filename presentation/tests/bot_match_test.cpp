@@ -385,8 +385,10 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
     const std::shared_ptr<AI_Settings> after = BucketEntry(Difficulty::Medium);
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before);
+    // The match scenario moves each bot's difficulty with the scores, so each holds its own difficulty's
+    // entry of the new bucket.
     for (AI_Controller* bot : bots) {
-        EXPECT_EQ(bot->settings, after);
+        EXPECT_EQ(bot->settings, BucketEntry(bot->GetDifficulty()));
     }
 }
 

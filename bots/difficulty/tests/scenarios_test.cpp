@@ -275,5 +275,21 @@ TEST_F(ScenariosTest, ProgressIsTheLargestShareThatCanEndTheMatch) {
     }
 }
 
+TEST_F(ScenariosTest, AnArenaLoadedBeforeThePhoneHostsPicksItsScenarioOnceHosting) {
+    provider = Singleton<MatchScenarioProvider>("provider");
+    provider->win = {Timeline({{MatchObjective::TeammatesDominate, 1.0f}})};
+    const Engine::Ref<MatchScenarioManager> manager(
+        Engine::GameObject::Create("scenarios")->AddComponent<MatchScenarioManager>());
+    manager->scenarioProvider = provider;
+    Singleton<MatchEventsHistory>("matches");
+    Settle();
+    ASSERT_TRUE(manager) << "nothing hosts yet, but this phone may";
+    EXPECT_FALSE(manager->Scenario());
+    HostAsMe();
+    Settle();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(Picked(*manager), MatchObjective::TeammatesDominate) << "the first-time steps are not done";
+}
+
 } // namespace
 } // namespace Vorn::Gameplay::Testing
