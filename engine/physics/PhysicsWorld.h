@@ -100,6 +100,8 @@ public:
     /// Whether two colliders may touch (layers, ignored pairs, bodies).
     bool PairAllowed(const Collider& a, const Collider& b) const;
     bool ObjectsAllowed(const btCollisionObject& a, const btCollisionObject& b) const;
+    /// PairAllowed for two children of compounds, whose objects' pair the broadphase has already made.
+    bool ChildPairAllowed(const Collider& a, const Collider& b) const;
     /// The collider of a Bullet object, picking the compound child when the object is a body.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
     static Collider* ColliderOfShape(const btCollisionShape* shape, const btCollisionObject* object);

@@ -27,7 +27,7 @@ bool ChildShapesAllowed(const btCollisionShape* a, const btCollisionShape* b) {
     if (ca == nullptr || cb == nullptr) {
         return true;
     }
-    return PhysicsWorld::Get().PairAllowed(*ca, *cb);
+    return PhysicsWorld::Get().ChildPairAllowed(*ca, *cb);
 }
 
 /// A refused pair is never made, so the narrow phase only ever sees pairs that may touch.
@@ -136,6 +136,16 @@ bool PhysicsWorld::PairAllowed(const Collider& a, const Collider& b) const {
     return true;
 }
 
+bool PhysicsWorld::ChildPairAllowed(const Collider& a, const Collider& b) const {
+    auto alone = [](const Collider& c) {
+        return c.object_ || c.host_ == nullptr || c.host_->colliders_.size() == 1;
+    };
+    if (alone(a) && alone(b)) {
+        return true; // the only pair of the two objects: decided when the broadphase made it
+    }
+    return PairAllowed(a, b);
+}
+
 bool PhysicsWorld::ObjectsAllowed(const btCollisionObject& a, const btCollisionObject& b) const {
     auto collidersOf = [](const btCollisionObject& o, const Collider* const*& begin, std::size_t& count,
                           const Collider*& single) {
@@ -185,7 +195,8 @@ btCollisionObject* PhysicsWorld::ObjectOf(const Collider& collider) const {
     if (object == nullptr) {
         const Rigidbody* host = collider.host_;
         if (host == nullptr || !host->inWorld_ ||
-            std::find(host->colliders_.begin(), host->colliders_.end(), &collider) == host->colliders_.end()) {
+            std::find(host->colliders_.begin(), host->colliders_.end(), &collider) ==
+                host->colliders_.end()) {
             return nullptr;
         }
         object = host->body_.get();
@@ -212,7 +223,8 @@ void PhysicsWorld::SetIgnored(Collider& a, Collider& b, bool ignore) {
         cache.removeOverlappingPair(&pa, &pb, bullet_->dispatcher.get());
     }
     if (Intersect(BoxOf(pa), BoxOf(pb))) {
-        // The broadphase offers a pair only when the boxes start to overlap: one refused earlier is made here.
+        // The broadphase offers a pair only when the boxes start to overlap: one refused earlier is made
+        // here.
         cache.addOverlappingPair(&pa, &pb); // filtered there
     }
 }

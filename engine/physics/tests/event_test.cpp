@@ -305,30 +305,31 @@ TEST_P(RuleChangeTest, TouchingPairLetsGoAndTouchesAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, RuleChangeTest,
-    ::testing::Values(
-        RuleCase{"IgnoredPair",
-                 [](GameObject& ball, Collider& ground, bool apart) {
-                     Physics::IgnoreCollision(ball.GetComponent<SphereCollider>(), &ground, apart);
-                 }},
-        RuleCase{"IgnoredPairOfOneOfTwoColliders",
-                 [](GameObject& ball, Collider& ground, bool apart) {
-                     Physics::IgnoreCollision(ball.GetComponent<SphereCollider>(), &ground, apart);
-                 },
-                 true},
-        RuleCase{"Layer",
-                 [](GameObject& ball, Collider&, bool apart) {
-                     ball.SetLayer(LayerMask::NameToLayer(apart ? "Ignore All" : "Water"));
-                 }},
-        RuleCase{"LayerMatrix",
-                 [](GameObject&, Collider&, bool apart) {
-                     Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Water"), 0, apart);
-                 },
-                 true},
-        RuleCase{"DetectCollisionsOfATriggersBody",
-                 [](GameObject& ball, Collider&, bool apart) {
-                     ball.GetComponent<Rigidbody>()->SetDetectCollisions(!apart);
-                 },
-                 false, true}),
+    ::testing::Values(RuleCase{"IgnoredPair",
+                               [](GameObject& ball, Collider& ground, bool apart) {
+                                   Physics::IgnoreCollision(ball.GetComponent<SphereCollider>(), &ground,
+                                                            apart);
+                               }},
+                      RuleCase{"IgnoredPairOfOneOfTwoColliders",
+                               [](GameObject& ball, Collider& ground, bool apart) {
+                                   Physics::IgnoreCollision(ball.GetComponent<SphereCollider>(), &ground,
+                                                            apart);
+                               },
+                               true},
+                      RuleCase{"Layer",
+                               [](GameObject& ball, Collider&, bool apart) {
+                                   ball.SetLayer(LayerMask::NameToLayer(apart ? "Ignore All" : "Water"));
+                               }},
+                      RuleCase{"LayerMatrix",
+                               [](GameObject&, Collider&, bool apart) {
+                                   Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Water"), 0, apart);
+                               },
+                               true},
+                      RuleCase{"DetectCollisionsOfATriggersBody",
+                               [](GameObject& ball, Collider&, bool apart) {
+                                   ball.GetComponent<Rigidbody>()->SetDetectCollisions(!apart);
+                               },
+                               false, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(EventTest, JointlessBodiesOnIgnoreHeroSkipHeroes) {
