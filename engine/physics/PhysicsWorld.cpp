@@ -58,14 +58,6 @@ int DepthOf(const Transform* t) {
     return depth;
 }
 
-/// Whether a shape's frame in its body is the body's frame itself (up to rounding).
-bool AtFrame(const btTransform& frame) {
-    constexpr btScalar Tolerance = 1e-6f;
-    const btQuaternion q = frame.getRotation();
-    return frame.getOrigin().length2() < Tolerance * Tolerance && btFabs(q.x()) < Tolerance &&
-           btFabs(q.y()) < Tolerance && btFabs(q.z()) < Tolerance;
-}
-
 /// The body's Bullet frame: its pose moved to the centre of mass.
 btTransform CenterOfMassFrame(const Rigidbody& body, const btTransform& pose) {
     return pose * btTransform(btQuaternion::getIdentity(), ToBt(body.centerOfMass()));
@@ -259,9 +251,6 @@ void PhysicsWorld::DetachCollider(Collider& collider) {
             RemoveBodyFromWorld(*host);
             if (host->compound_) {
                 host->compound_->removeChildShape(collider.shape_.get());
-            } else if (host->body_ && host->body_->getCollisionShape() == collider.shape_.get()) {
-                // The shape may go before the body is rebuilt.
-                host->body_->setCollisionShape(bullet_ ? bullet_->emptyShape.get() : nullptr);
             }
             host->colliders_.erase(at);
             host->shapeDirty_ = true;
@@ -389,14 +378,8 @@ void PhysicsWorld::UpdateBounds(Collider& collider) {
         return;
     }
     Rigidbody* host = collider.host_;
-    if (host == nullptr || !host->body_) {
+    if (host == nullptr || !host->compound_) {
         return; // the body is rebuilt around the resized shape anyway
-    }
-    if (!host->compound_) {
-        if (host->inWorld_ && host->body_->getCollisionShape() == collider.shape_.get()) {
-            bullet_->world->updateSingleAabb(host->body_.get());
-        }
-        return;
     }
     btCompoundShape& compound = *host->compound_;
     for (int i = 0; i < compound.getNumChildShapes(); ++i) {
@@ -477,16 +460,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
 
     btCollisionShape* shape = bullet_->emptyShape.get();
     body.compound_.reset();
-    const btTransform toCom(btQuaternion::getIdentity(), -ToBt(body.centerOfMass_));
-    const Collider* only = parts.size() == 1 ? body.colliders_[0] : nullptr;
-    if (only != nullptr && only->gameObject() == body.gameObject() && only->ShapeCenter() == Vector3::zero &&
-        only->shape_->isConvex() && AtFrame(toCom * parts[0].frame)) {
-        // One convex collider centred on the body's own frame is the body's shape itself: no compound
-        // around it to walk in every contact. An offset collider keeps its compound (the contacts it makes
-        // are not bit for bit the same), and so does one on another object, which the compound follows.
-        shape = only->shape_.get();
-    } else if (!parts.empty()) {
+    if (!parts.empty()) {
         body.compound_ = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
+        const btTransform toCom(btQuaternion::getIdentity(), -ToBt(body.centerOfMass_));
         for (std::size_t i = 0; i < parts.size(); ++i) {
             body.compound_->addChildShape(toCom * parts[i].frame, body.colliders_[i]->shape_.get());
         }
