@@ -94,6 +94,7 @@ private:
     bool shapeDirty_ = true;
     bool sizeDirty_ = false;
     Vector3 builtScale_;
+    std::int32_t pairLayer_ = 0; // the layer its broadphase pairs were decided by
     Vector3 syncedPosition_;
     Quaternion syncedRotation_;
     // A compound child on another object than its body's: its pose in the body's space when placed.

@@ -1,6 +1,6 @@
 #pragma once
-// The pairs of colliders that never touch, by instance id. The filter looks a pair up for every pair
-// Bullet considers, hence hashed; each id also knows its partners, so a destroyed collider takes its
+// The pairs of colliders that never touch, by instance id. The filter looks a pair up whenever the
+// broadphase offers one, hence hashed; each id also knows its partners, so a destroyed collider takes its
 // pairs along instead of leaving them behind for the life of the process.
 
 #include <cstddef>

@@ -356,7 +356,7 @@ void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     if (ignore && (!a->IsAlive() || !b->IsAlive())) {
         return;
     }
-    PhysicsWorld::Get().ignoredPairs.Set(a->GetInstanceID(), b->GetInstanceID(), ignore);
+    PhysicsWorld::Get().SetIgnored(*a, *b, ignore);
 }
 
 bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) {

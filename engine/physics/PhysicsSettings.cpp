@@ -44,6 +44,7 @@ Table BuiltIn() {
 struct State {
     Table table;
     bool loaded = false;
+    std::uint32_t version = 0;
 };
 
 State& Current() {
@@ -160,11 +161,13 @@ bool PhysicsSettings::LoadFromText(std::string_view json, std::string_view origi
     State& s = Current();
     s.table = t;
     s.loaded = true;
+    ++s.version;
     return true;
 }
 
 void PhysicsSettings::Reset() {
     Current().loaded = false;
+    ++Current().version;
 }
 
 const std::string& PhysicsSettings::LayerName(int layer) {
@@ -188,6 +191,7 @@ void PhysicsSettings::SetLayersCollide(int a, int b, bool collide) {
         return;
     }
     Table& t = Loaded().table;
+    ++Current().version;
     if (collide) {
         t.collides[a] |= 1u << b;
         t.collides[b] |= 1u << a;
@@ -199,6 +203,10 @@ void PhysicsSettings::SetLayersCollide(int a, int b, bool collide) {
 
 std::uint32_t PhysicsSettings::CollisionMask(int layer) {
     return Valid(layer) ? Loaded().table.collides[layer] : 0xFFFFFFFFu;
+}
+
+std::uint32_t PhysicsSettings::Version() {
+    return Current().version;
 }
 
 } // namespace Engine

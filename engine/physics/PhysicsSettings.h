@@ -29,6 +29,8 @@ public:
     static void SetLayersCollide(int a, int b, bool collide);
     /// The bits of the layers that `layer` collides with.
     static std::uint32_t CollisionMask(int layer);
+    /// Changes with every change of the table, so that what was decided by it can be decided again.
+    static std::uint32_t Version();
 };
 
 } // namespace Engine

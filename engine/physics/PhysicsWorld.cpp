@@ -15,6 +15,7 @@
 #include "engine/physics/WorldEvents.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine::Detail {
 
@@ -67,6 +68,8 @@ btTransform CenterOfMassFrame(const Rigidbody& body, const btTransform& pose) {
 namespace {
 // Colliders can outlive the world at process exit; their destructors must not revive it.
 PhysicsWorld* liveWorld = nullptr;
+// No game object has it: a collider with it has its pairs refiltered at the next step.
+constexpr std::int32_t UnfilteredLayer = std::numeric_limits<std::int32_t>::min();
 } // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -113,7 +116,11 @@ void PhysicsWorld::EnsureWorld() {
     b->world->setGravity(btVector3(0, 0, 0));
     b->world->getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     b->emptyShape = std::make_unique<btEmptyShape>();
-    InstallCallbacks(*b->dispatcher);
+    b->pairFilter = MakePairFilter();
+    b->broadphase->getOverlappingPairCache()->setOverlapFilterCallback(b->pairFilter.get());
+    filterVersion_ = PhysicsSettings::Version();
+    refilterAll_ = false;
+    InstallCallbacks();
     bullet_ = std::move(b);
 }
 
@@ -360,6 +367,7 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
     object->setCollisionFlags(flags);
     collider.syncedPosition_ = t.position();
     collider.syncedRotation_ = t.rotation();
+    collider.pairLayer_ = collider.gameObject()->layer();
     bullet_->world->addCollisionObject(object.get(), group, mask);
     collider.object_ = std::move(object);
 }
@@ -482,6 +490,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     body.syncedPosition_ = t.position();
     body.syncedRotation_ = t.rotation();
     body.depth_ = DepthOf(&t);
+    for (Collider* c : body.colliders_) {
+        c->pairLayer_ = c->gameObject()->layer();
+    }
     // Bullet files kinematic bodies with the static ones, which never meet; here they meet dynamic bodies,
     // riding triggers and static triggers, but still not static or kinematic colliders.
     if (kinematic) {
@@ -499,10 +510,12 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
             joint->framesDirty_ = true; // it may have waited for this body
         }
     }
-    // Triggers riding on the body follow its new frame.
+    // Triggers riding on the body follow its new frame, and their pairs are decided again by the body's
+    // new settings.
     for (Collider* collider : colliders_) {
         if (collider->host_ == &body && collider->object_) {
             collider->syncedPosition_ = Vector3::positiveInfinity;
+            collider->pairLayer_ = UnfilteredLayer;
         }
     }
 }
@@ -555,6 +568,7 @@ void PhysicsWorld::Reset() {
     gravity = Vector3(0.0f, -9.81f, 0.0f);
     queriesHitTriggers = true;
     ignoredPairs.Clear();
+    refilterAll_ = bullet_ != nullptr;
     previous_.clear();
     TearDownIfEmpty();
 }

@@ -94,9 +94,14 @@ public:
     /// The world for queries, refreshed; null when nothing is simulated.
     btCollisionWorld* QueryWorld();
 
+    /// Ignores (or restores) a pair of colliders; a pair the broadphase already holds goes (or is made) at
+    /// once.
+    void SetIgnored(Collider& a, Collider& b, bool ignore);
     /// Whether two colliders may touch (layers, ignored pairs, bodies).
     bool PairAllowed(const Collider& a, const Collider& b) const;
     bool ObjectsAllowed(const btCollisionObject& a, const btCollisionObject& b) const;
+    /// PairAllowed for two children of compounds, whose objects' pair the broadphase has already made.
+    bool ChildPairAllowed(const Collider& a, const Collider& b) const;
     /// The collider of a Bullet object, picking the compound child when the object is a body.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
     static Collider* ColliderOfShape(const btCollisionShape* shape, const btCollisionObject* object);
@@ -105,7 +110,7 @@ public:
 
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
-    /// Pairs of colliders that never touch, by instance id.
+    /// Pairs of colliders that never touch, by instance id (changed through SetIgnored).
     IgnoredPairs ignoredPairs;
     /// A collider's pairs go with it; callable from destructors, also after the world itself is gone.
     static void ForgetCollider(std::int32_t instanceId);
@@ -142,6 +147,12 @@ private:
     void FollowChildColliders();
     void CollectAndDeliverEvents();
     void UpdateSolverSettings();
+    /// The object in the broadphase that stands for a collider (its own, or its body's), or null.
+    btCollisionObject* ObjectOf(const Collider& collider) const;
+    /// Drops the object's pairs the rules now refuse and makes those they now allow.
+    void RefilterObject(btCollisionObject& object);
+    /// Refilters the objects whose colliders changed layer, or all when the layer matrix changed.
+    void RefilterPairs();
 
     std::unique_ptr<Bullet> bullet_;
     std::vector<Rigidbody*> bodies_;
@@ -151,6 +162,8 @@ private:
     std::vector<std::pair<Ref<Joint>, float>> broken_;
     bool dirty_ = false;
     bool hooked_ = false;
+    std::uint32_t filterVersion_ = 0; // the layer matrix the pairs were decided by
+    bool refilterAll_ = false;
 };
 
 } // namespace Engine::Detail

@@ -24,13 +24,17 @@ protected:
 struct PhysicsWorld::Bullet {
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter; // outlives the broadphase whose cache asks it
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<DynamicsWorld> world;
     std::unique_ptr<btEmptyShape> emptyShape;
 };
 
-/// Installs the filter and material callbacks (once per world).
-void InstallCallbacks(btCollisionDispatcher& dispatcher);
+/// Installs the compound child filter and the material callbacks (once per world).
+void InstallCallbacks();
+/// The broadphase's filter: a pair is made only when Bullet's groups and the layer's rules let it touch.
+std::unique_ptr<btOverlapFilterCallback> MakePairFilter();
+bool BroadphaseAllows(const btBroadphaseProxy& a, const btBroadphaseProxy& b);
 
 } // namespace Engine::Detail

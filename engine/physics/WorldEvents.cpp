@@ -81,6 +81,9 @@ void Deliver(const EventRecord& record, Phase phase) {
     }
     const auto listenersA = Listeners(*a, record.trigger);
     const auto listenersB = Listeners(*b, record.trigger);
+    if (listenersA.empty() && listenersB.empty()) {
+        return; // most touching parts have nobody listening: no copies of their contacts
+    }
     if (record.trigger) {
         auto raise = [&](const std::vector<Ref<Behaviour>>& listeners, const Ref<Collider>& other) {
             for (const auto& ref : listeners) {
@@ -109,9 +112,13 @@ void Deliver(const EventRecord& record, Phase phase) {
         return;
     }
     const Collision forA =
-        MakeCollision(*b, record.points, false, record.velocityB - record.velocityA, record.impulse);
+        listenersA.empty()
+            ? Collision{}
+            : MakeCollision(*b, record.points, false, record.velocityB - record.velocityA, record.impulse);
     const Collision forB =
-        MakeCollision(*a, record.points, true, record.velocityA - record.velocityB, -record.impulse);
+        listenersB.empty()
+            ? Collision{}
+            : MakeCollision(*a, record.points, true, record.velocityA - record.velocityB, -record.impulse);
     auto raise = [&](const std::vector<Ref<Behaviour>>& listeners, const Collision& collision) {
         for (const auto& ref : listeners) {
             Behaviour* behaviour = ref.Get();

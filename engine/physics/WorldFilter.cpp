@@ -1,5 +1,6 @@
-// Which colliders touch: layers, ignored pairs and bodies, checked for every pair Bullet looks at, and
-// the surface materials of each new contact.
+// Which colliders touch: layers, ignored pairs and bodies, decided once when the broadphase makes a pair
+// (and again for the pairs already made when the rules change), and the surface materials of each new
+// contact.
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldBullet.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <algorithm>
@@ -25,23 +27,16 @@ bool ChildShapesAllowed(const btCollisionShape* a, const btCollisionShape* b) {
     if (ca == nullptr || cb == nullptr) {
         return true;
     }
-    return PhysicsWorld::Get().PairAllowed(*ca, *cb);
+    return PhysicsWorld::Get().ChildPairAllowed(*ca, *cb);
 }
 
-void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (!PhysicsWorld::Get().ObjectsAllowed(*a, *b)) {
-        // Forget the pair's contacts at once: a newly ignored pair must not keep pushing.
-        if (pair.m_algorithm != nullptr) {
-            pair.m_algorithm->~btCollisionAlgorithm();
-            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
-            pair.m_algorithm = nullptr;
-        }
-        return;
+/// A refused pair is never made, so the narrow phase only ever sees pairs that may touch.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return BroadphaseAllows(*a, *b);
     }
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-}
+};
 
 float CombineOf(const Collider* a, const Collider* b, bool friction) {
     static const PhysicMaterial fallback;
@@ -65,8 +60,20 @@ bool ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* w0, in
 
 } // namespace
 
-void InstallCallbacks(btCollisionDispatcher& dispatcher) {
-    dispatcher.setNearCallback(&NearCallback);
+bool BroadphaseAllows(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    if ((a.m_collisionFilterGroup & b.m_collisionFilterMask) == 0 ||
+        (b.m_collisionFilterGroup & a.m_collisionFilterMask) == 0) {
+        return false;
+    }
+    return PhysicsWorld::Get().ObjectsAllowed(*static_cast<const btCollisionObject*>(a.m_clientObject),
+                                              *static_cast<const btCollisionObject*>(b.m_clientObject));
+}
+
+std::unique_ptr<btOverlapFilterCallback> MakePairFilter() {
+    return std::make_unique<PairFilter>();
+}
+
+void InstallCallbacks() {
     gCompoundChildShapePairCallback = &ChildShapesAllowed;
     gCompoundCompoundChildShapePairCallback = &ChildShapesAllowed;
     gContactAddedCallback = &ContactAdded;
@@ -129,6 +136,16 @@ bool PhysicsWorld::PairAllowed(const Collider& a, const Collider& b) const {
     return true;
 }
 
+bool PhysicsWorld::ChildPairAllowed(const Collider& a, const Collider& b) const {
+    auto alone = [](const Collider& c) {
+        return c.object_ || c.host_ == nullptr || c.host_->colliders_.size() == 1;
+    };
+    if (alone(a) && alone(b)) {
+        return true; // the only pair of the two objects: decided when the broadphase made it
+    }
+    return PairAllowed(a, b);
+}
+
 bool PhysicsWorld::ObjectsAllowed(const btCollisionObject& a, const btCollisionObject& b) const {
     auto collidersOf = [](const btCollisionObject& o, const Collider* const*& begin, std::size_t& count,
                           const Collider*& single) {
@@ -158,6 +175,118 @@ bool PhysicsWorld::ObjectsAllowed(const btCollisionObject& a, const btCollisionO
         }
     }
     return false;
+}
+
+} // namespace Engine::Detail
+
+namespace Engine::Detail {
+
+namespace {
+
+btDbvtAabbMm BoxOf(const btBroadphaseProxy& proxy) {
+    // The broadphase's own (padded) box: a pair exists exactly while two of these overlap.
+    return static_cast<const btDbvtProxy&>(proxy).leaf->volume;
+}
+
+} // namespace
+
+btCollisionObject* PhysicsWorld::ObjectOf(const Collider& collider) const {
+    btCollisionObject* object = collider.object_.get();
+    if (object == nullptr) {
+        const Rigidbody* host = collider.host_;
+        if (host == nullptr || !host->inWorld_ ||
+            std::find(host->colliders_.begin(), host->colliders_.end(), &collider) ==
+                host->colliders_.end()) {
+            return nullptr;
+        }
+        object = host->body_.get();
+    }
+    return object->getBroadphaseHandle() != nullptr ? object : nullptr;
+}
+
+void PhysicsWorld::SetIgnored(Collider& a, Collider& b, bool ignore) {
+    ignoredPairs.Set(a.GetInstanceID(), b.GetInstanceID(), ignore);
+    if (!bullet_) {
+        return;
+    }
+    btCollisionObject* oa = ObjectOf(a);
+    btCollisionObject* ob = ObjectOf(b);
+    if (oa == nullptr || ob == nullptr || oa == ob) {
+        return; // decided when they are added to the world
+    }
+    btBroadphaseProxy& pa = *oa->getBroadphaseHandle();
+    btBroadphaseProxy& pb = *ob->getBroadphaseHandle();
+    btOverlappingPairCache& cache = *bullet_->broadphase->getOverlappingPairCache();
+    if (ignore) {
+        // Its contacts go with it: a newly ignored pair must not keep pushing. Between bodies of several
+        // colliders the pair may stay for the others, made afresh so that no contact of the two is kept.
+        cache.removeOverlappingPair(&pa, &pb, bullet_->dispatcher.get());
+    }
+    if (Intersect(BoxOf(pa), BoxOf(pb))) {
+        // The broadphase offers a pair only when the boxes start to overlap: one refused earlier is made
+        // here.
+        cache.addOverlappingPair(&pa, &pb); // filtered there
+    }
+}
+
+void PhysicsWorld::RefilterObject(btCollisionObject& object) {
+    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    btOverlappingPairCache& cache = *bullet_->broadphase->getOverlappingPairCache();
+    struct Refused final : btOverlapCallback {
+        const btBroadphaseProxy* proxy;
+        explicit Refused(const btBroadphaseProxy* p) : proxy(p) {}
+        bool processOverlap(btBroadphasePair& pair) override {
+            if (pair.m_pProxy0 != proxy && pair.m_pProxy1 != proxy) {
+                return false;
+            }
+            // A pair of a body of several colliders is made afresh: it may stay for some of them while the
+            // contacts of others must go.
+            return !BroadphaseAllows(*pair.m_pProxy0, *pair.m_pProxy1) || Compound(*pair.m_pProxy0) ||
+                   Compound(*pair.m_pProxy1);
+        }
+        static bool Compound(const btBroadphaseProxy& p) {
+            return static_cast<const btCollisionObject*>(p.m_clientObject)->getCollisionShape()->isCompound();
+        }
+    } refused(&proxy);
+    cache.processAllOverlappingPairs(&refused, bullet_->dispatcher.get());
+    struct Offer final : btBroadphaseAabbCallback {
+        btBroadphaseProxy* proxy;
+        btOverlappingPairCache* cache;
+        Offer(btBroadphaseProxy* p, btOverlappingPairCache* c) : proxy(p), cache(c) {}
+        bool process(const btBroadphaseProxy* other) override {
+            if (other != proxy) {
+                cache->addOverlappingPair(proxy, const_cast<btBroadphaseProxy*>(other)); // filtered there
+            }
+            return true;
+        }
+    } offer(&proxy, &cache);
+    const btDbvtAabbMm box = BoxOf(proxy);
+    bullet_->broadphase->aabbTest(box.Mins(), box.Maxs(), offer);
+}
+
+void PhysicsWorld::RefilterPairs() {
+    // Layers are written on the game object without a word to the world: each collider's is compared with
+    // the one its pairs were decided by.
+    const std::uint32_t version = PhysicsSettings::Version();
+    const bool all = refilterAll_ || version != filterVersion_;
+    refilterAll_ = false;
+    filterVersion_ = version;
+    std::vector<btCollisionObject*> stale;
+    for (Collider* collider : colliders_) {
+        const std::int32_t layer = collider->gameObject()->layer();
+        if (layer == collider->pairLayer_ && !all) {
+            continue;
+        }
+        collider->pairLayer_ = layer;
+        // In the colliders' order, not the objects' addresses: the pairs' order steers the solve.
+        btCollisionObject* object = ObjectOf(*collider);
+        if (object != nullptr && std::find(stale.begin(), stale.end(), object) == stale.end()) {
+            stale.push_back(object);
+        }
+    }
+    for (btCollisionObject* object : stale) {
+        RefilterObject(*object);
+    }
 }
 
 } // namespace Engine::Detail

@@ -233,6 +233,7 @@ void PhysicsWorld::Step(float dt) {
     if (!bullet_) {
         return;
     }
+    RefilterPairs();
     Integrate(dt);
     PrepareDrives(dt);
     bullet_->world->stepSimulation(dt, 0, dt);

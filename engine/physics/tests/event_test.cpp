@@ -265,6 +265,73 @@ TEST_F(EventTest, LayerMatrixDecidesWhatTouches) {
     EXPECT_LT(runtime->transform()->position().y, -2.0f);
 }
 
+// A rule that changes while a pair touches: the pair lets go at once, contacts and all, and touches again
+// when the rule is undone, though neither side moves (a pair is otherwise only made when boxes meet).
+struct RuleCase {
+    const char* name;
+    void (*separate)(GameObject& ball, Collider& ground, bool apart);
+    bool secondCollider = false; // a box on a child object of the ball, touching nothing
+    bool trigger = false;        // the ball is a trigger riding on its body
+};
+
+class RuleChangeTest : public EventTest, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(RuleChangeTest, TouchingPairLetsGoAndTouchesAgain) {
+    GameObject* ground = Ground();
+    GameObject* ball = Make("Ball", Vector3(0, 0.49f, 0));
+    ball->SetLayer(LayerMask::NameToLayer("Water"));
+    ball->AddComponent<SphereCollider>()->SetIsTrigger(GetParam().trigger);
+    if (GetParam().secondCollider) {
+        Make("Side", Vector3(0, 2, 0), ball)->AddComponent<BoxCollider>();
+    }
+    auto* body = ball->AddComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezeAll); // it never moves, so the broadphase stays put
+    body->SetSleepThreshold(0.0f);
+    auto* log = ball->AddComponent<Recorder>();
+    const std::string kind = GetParam().trigger ? "Trigger" : "Collision";
+    const std::vector<std::string> touching{kind + "Enter Ground x1", kind + "Stay Ground x3"};
+    Run(4);
+    ASSERT_EQ(Runs(log->log), touching);
+    log->log.clear();
+    GetParam().separate(*ball, *ground->GetComponent<Collider>(), true);
+    Run(4);
+    EXPECT_EQ(Runs(log->log), std::vector<std::string>{kind + "Exit Ground x1"});
+    log->log.clear();
+    GetParam().separate(*ball, *ground->GetComponent<Collider>(), false);
+    Run(4);
+    EXPECT_EQ(Runs(log->log), touching);
+    EXPECT_NEAR(ball->transform()->position().y, 0.49f, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RuleChangeTest,
+    ::testing::Values(RuleCase{"IgnoredPair",
+                               [](GameObject& ball, Collider& ground, bool apart) {
+                                   Physics::IgnoreCollision(ball.GetComponent<SphereCollider>(), &ground,
+                                                            apart);
+                               }},
+                      RuleCase{"IgnoredPairOfOneOfTwoColliders",
+                               [](GameObject& ball, Collider& ground, bool apart) {
+                                   Physics::IgnoreCollision(ball.GetComponent<SphereCollider>(), &ground,
+                                                            apart);
+                               },
+                               true},
+                      RuleCase{"Layer",
+                               [](GameObject& ball, Collider&, bool apart) {
+                                   ball.SetLayer(LayerMask::NameToLayer(apart ? "Ignore All" : "Water"));
+                               }},
+                      RuleCase{"LayerMatrix",
+                               [](GameObject&, Collider&, bool apart) {
+                                   Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Water"), 0, apart);
+                               },
+                               true},
+                      RuleCase{"DetectCollisionsOfATriggersBody",
+                               [](GameObject& ball, Collider&, bool apart) {
+                                   ball.GetComponent<Rigidbody>()->SetDetectCollisions(!apart);
+                               },
+                               false, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(EventTest, JointlessBodiesOnIgnoreHeroSkipHeroes) {
     GameObject* heroPart = Make("Part", Vector3(0, 0, 0));
     heroPart->SetLayer(LayerMask::NameToLayer("Hero"));

@@ -1,4 +1,4 @@
-// The world across scene loads, copies and resets, and surface materials.
+// The world across scene loads, copies and resets, surface materials, and the shapes bodies are made of.
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"
@@ -8,6 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/tests/PhysicsFixture.h"
+
+#include <cmath>
 
 namespace Engine::PhysicsTests {
 namespace {
@@ -126,6 +128,36 @@ TEST_F(WorldTest, ChildCollidersJoinTheirParentsBody) {
     EXPECT_EQ(sphere->attachedRigidbody(), nullptr) << "static once the body is gone";
     Run(8);
     EXPECT_NEAR(child->transform()->position().y, 5.0f, 1e-5f);
+}
+
+// A body whose one collider is its shape itself: resized in place, joined by a second collider and left
+// alone again, and finally without any, as queries and steps see it.
+TEST_F(WorldTest, ABodysOnlyColliderResizesAndMakesRoomForAnother) {
+    GameObject* ball = Make("Ball", Vector3(0, 5, 0));
+    ball->AddComponent<Rigidbody>()->SetUseGravity(false);
+    auto* sphere = ball->AddComponent<SphereCollider>();
+    Run(1);
+    sphere->SetRadius(2.0f);
+    RaycastHit hit;
+    // Off the old ball's box: found only when the world's box grew with the ball.
+    ASSERT_TRUE(Physics::Raycast(Vector3(1.5f, 10, 0), Vector3::down, hit, 10.0f));
+    EXPECT_EQ(hit.collider, sphere);
+    EXPECT_NEAR(hit.distance, 5.0f - std::sqrt(4.0f - 2.25f), 1e-3f);
+    auto* box = Make("Side", Vector3(4, 5, 0), ball)->AddComponent<BoxCollider>();
+    Run(1);
+    ASSERT_TRUE(Physics::Raycast(Vector3(4, 10, 0), Vector3::down, hit, 10.0f));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_EQ(hit.rigidbody(), ball->GetComponent<Rigidbody>());
+    ASSERT_TRUE(Physics::Raycast(Vector3(1.5f, 10, 0), Vector3::down, hit, 10.0f));
+    EXPECT_EQ(hit.collider, sphere);
+    Object::DestroyImmediate(box->gameObject());
+    Run(1);
+    EXPECT_FALSE(Physics::Raycast(Vector3(4, 10, 0), Vector3::down, hit, 10.0f));
+    ASSERT_TRUE(Physics::Raycast(Vector3(1.5f, 10, 0), Vector3::down, hit, 10.0f));
+    EXPECT_EQ(hit.collider, sphere);
+    Object::DestroyImmediate(sphere);
+    Run(1);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 10, 0), Vector3::down, hit, 10.0f));
 }
 
 } // namespace
