@@ -172,8 +172,10 @@ TEST_F(ManagerTest, BanInTheUserDataShowsTheBanAndTearsTheOnlineObjectsDown) {
         std::string line;
     };
     const Case cases[] = {
-        {"a day and a bit", 90'061'999, "<size=35>Time left: 1d 1h 1m</size>"},
-        {"ten years and a second", 315'360'001'000, "<size=35>The ban is permanent.</size>"}};
+        // Half a minute over each mark, so a loaded machine's seconds between the record and the popup
+        // do not move the line.
+        {"a day, an hour, a minute and a bit", 90'090'000, "<size=35>Time left: 1d 1h 1m</size>"},
+        {"ten years and half a minute", 315'360'030'000, "<size=35>The ban is permanent.</size>"}};
     for (const Case& c : cases) {
         Engine::Application::Shutdown();
         MakePopups();
