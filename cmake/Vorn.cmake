@@ -12,14 +12,14 @@ if(VORN_FUZZ)
 endif()
 
 # The folders whose libraries and test programs compile their sources in batches, each batch one
-# translation unit: the records' JSON and wire codecs and the headers that most files there share are then
-# parsed and instantiated once a batch rather than once a file, which takes about half off those folders'
-# compile time. Eight files a batch keep a changed file's rebuild, and the longest batch, near a minute.
+# translation unit: the records' JSON and wire codecs, the game's object headers and the other headers that
+# most files there share are then parsed and instantiated once a batch rather than once a file, which takes
+# about half off those folders' compile time. Eight files a batch keep a changed file's rebuild, and the longest batch, near a minute.
 # A source with compile options of its own (a coroutine source in the fuzz build) or marked
 # SKIP_UNITY_BUILD_INCLUSION compiles alone. Files of one batched target must not define the same name in
 # an unnamed namespace or as static, nor alias a name that a header they include declares in the same
 # namespace. The other folders compile file by file.
-set(VORN_UNITY_FOLDERS "^(models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|backend/.+)$")
+set(VORN_UNITY_FOLDERS "^(models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|hero|match|match/.+|bots|bots/.+|backend/.+)$")
 set(VORN_UNITY_BATCH 8)
 
 # vorn_unity(<target>): batches the target's sources when its folder is in VORN_UNITY_FOLDERS.
