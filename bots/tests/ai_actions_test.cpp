@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -232,6 +233,62 @@ INSTANTIATE_TEST_SUITE_P(
                       StrayCase{"SpotWithin", waitAtSpot, {2.0f, 0.0f, 0.0f}, 0.9f, false},
                       StrayCase{"StoppedBeyond", holdStill, {0.0f, 0.0f, 0.0f}, 0.65f, true},
                       StrayCase{"StoppedWithin", holdStill, {0.0f, 0.0f, 0.0f}, 0.5f, false}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+TEST_F(ActionsTest, DivingAboutWalksToOneOfTheTwoNearestSafeSpots) {
+    const std::vector<Vector3> spots{{20.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -4.0f}};
+    for (const Vector3& position : spots) {
+        auto spot = std::make_shared<WalkPoint>();
+        spot->type = WalkTargetType::SafeSpot;
+        spot->position = position;
+        WalkPoint::Filtered[WalkTargetType::SafeSpot].push_back(spot);
+    }
+    AI_Controller* bot = Bot(hero, false);
+    std::vector<Vector3> chosen;
+    for (int run = 0; run < 12; ++run) {
+        bot->Actions.StartAction(bot->Actions.DiveAndWalkArround());
+        ASSERT_TRUE(bot->Movement.HasDestination);
+        chosen.push_back(bot->Movement.Destination);
+        EXPECT_TRUE(Input().Dive.State());
+    }
+    for (const Vector3& destination : chosen) {
+        EXPECT_TRUE(destination == spots[1] || destination == spots[2]) << destination.x << " " << destination.z;
+    }
+    // Both are drawn.
+    EXPECT_NE(std::count(chosen.begin(), chosen.end(), spots[1]), 0);
+    EXPECT_NE(std::count(chosen.begin(), chosen.end(), spots[2]), 0);
+}
+
+struct ReviveCase {
+    const char* name;
+    /// What becomes of the knocked-out teammate once the bot follows it.
+    void (*then)(Character::Hero* teammate);
+    bool stillFollowing;
+};
+
+class ReviveFollow : public ActionsTest, public ::testing::WithParamInterface<ReviveCase> {};
+
+TEST_P(ReviveFollow, FollowsTheTeammateWhileItStaysKnockedOut) {
+    const ReviveCase& c = GetParam();
+    Character::Hero* teammate = HeroAt(2, 1, {4.0f, 0.0f, 0.0f});
+    teammate->Character()->SetHealthState(Character::HealthState::Unconscious);
+    AI_Controller* bot = Bot(hero, false);
+    bot->Actions.StartAction(bot->Actions.ReviveTeammate(teammate));
+    ASSERT_EQ(bot->Actions.State, AI_ActionState::ReviveTeammate);
+    EXPECT_EQ(bot->Movement.FollowTarget(), teammate->Body.Breast.trans);
+    c.then(teammate);
+    Run(0.3f);
+    EXPECT_EQ(bot->Actions.State == AI_ActionState::ReviveTeammate, c.stillFollowing) << c.name;
+    EXPECT_EQ(bot->Movement.FollowTarget() != nullptr, c.stillFollowing) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ReviveFollow,
+    ::testing::Values(ReviveCase{"StaysDown", [](Character::Hero*) {}, true},
+                      ReviveCase{"Revived",
+                                 [](Character::Hero* mate) { mate->Character()->SetHealthState(Character::HealthState::Healthy); },
+                                 false},
+                      ReviveCase{"Gone", [](Character::Hero* mate) { Engine::Object::Destroy(mate->gameObject()); }, false}),
     [](const auto& named) { return std::string(named.param.name); });
 
 /// A hazard whose motion the test sets: its own checks are off, and the bot is put inside it.
