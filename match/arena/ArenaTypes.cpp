@@ -14,7 +14,10 @@
 #include "match/arena/OvelPath.h"
 #include "match/arena/RespawnCheckpoint.h"
 #include "match/arena/RigidbodyFollowPosition.h"
+#include "match/arena/Rope.h"
 #include "match/arena/RotateRigidbody.h"
+#include "match/arena/ScrollUVTexture.h"
+#include "match/arena/TransformVisuals.h"
 #include "match/arena/YoyoRigidbody.h"
 
 namespace Vorn::Gameplay {
@@ -35,6 +38,13 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<AnimateUVTexture>();
     Engine::ComponentType::Of<OvelPath>();
     Engine::ComponentType::Of<RespawnCheckpoint>();
+    Engine::ComponentType::Of<RopeWithPositions>();
+    Engine::ComponentType::Of<RopeWithTransforms>();
+    Engine::ComponentType::Of<ScrollUVTexture>();
+    Engine::ComponentType::Of<ScrollUVTextureRawImage>();
+    Engine::ComponentType::Of<DrawLineBetweenTransforms>();
+    Engine::ComponentType::Of<ConstantTransformRotation>();
+    Engine::ComponentType::Of<FakeWheelController>();
 }
 
 } // namespace Vorn::Gameplay
