@@ -1,6 +1,8 @@
 #include "match/arena/AnimateUVTexture.h"
+#include "match/arena/ArenaProps.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/arena/BillboardSignUVAnimator.h"
+#include "match/arena/DinosaurTrap.h"
 #include "match/arena/GridSheetAnimator.h"
 #include "match/arena/HeroForceVolume.h"
 #include "match/arena/Hero_VolumeTrigger.h"
@@ -56,6 +58,11 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<TurbinePlantWind>();
     Engine::ComponentType::Of<TurbinePlantFX>();
     Engine::ComponentType::Of<RooftopHelicopterFX>();
+    Engine::ComponentType::Of<MayParkRotateCylinder>();
+    Engine::ComponentType::Of<SpaceStationObjectRespawnPoint>();
+    Engine::ComponentType::Of<SpaceStationFloatingObjects>();
+    Engine::ComponentType::Of<TransformWithPerlinNoise>();
+    Engine::ComponentType::Of<DinosaurTrap>();
 }
 
 } // namespace Vorn::Gameplay
