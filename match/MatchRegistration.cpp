@@ -65,6 +65,11 @@ const Engine::ValueType& DescribeValue(const MinMaxFloat*) {
     return RecordType<MinMaxFloat>("range", fields);
 }
 
+const Engine::ValueType& DescribeValue(const FloatRange*) {
+    static const auto fields = Engine::FieldTable().Field("from", &FloatRange::from).Field("to", &FloatRange::to);
+    return RecordType<FloatRange>("float range", fields);
+}
+
 static const Engine::EnumTable& DescribeEnum(Rarity) {
     static const Engine::EnumTable table{
         {{"None", -1}, {"Common", 0}, {"Rare", 1}, {"Epic", 2}, {"Legendary", 3}}, false};

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -7,6 +8,11 @@
 #include <algorithm>
 
 namespace Engine {
+
+const EnumTable& DescribeEnum(Space) {
+    static const EnumTable table{{{"World", 0}, {"Self", 1}}};
+    return table;
+}
 
 namespace {
 float SafeDivide(float a, float b) {

@@ -15,6 +15,9 @@
 namespace Engine {
 
 enum class Space { World = 0, Self = 1 };
+struct EnumTable;
+/// Lets designer files name a space ("World", "Self").
+const EnumTable& DescribeEnum(Space);
 
 class Transform : public Component {
     ENGINE_TYPE("Engine.Transform")

@@ -15,6 +15,8 @@ struct Particle {
     /// Degrees about each axis.
     Vector3 rotation3D;
     float startSize = 1.0f;
+    /// Per axis; all three are `startSize` unless the system sizes each axis.
+    Vector3 startSize3D{1.0f, 1.0f, 1.0f};
     Color startColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
     float startLifetime = 1.0f;
     float remainingLifetime = 1.0f;

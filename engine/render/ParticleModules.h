@@ -69,6 +69,14 @@ struct MainModule {
     float startSpeedMultiplier = 1.0f;
     MinMaxCurve startSize = 1.0f;
     float startSizeMultiplier = 1.0f;
+    /// With it on, each axis takes its own start size below instead of `startSize`.
+    bool startSize3D = false;
+    MinMaxCurve startSizeX = 1.0f;
+    float startSizeXMultiplier = 1.0f;
+    MinMaxCurve startSizeY = 1.0f;
+    float startSizeYMultiplier = 1.0f;
+    MinMaxCurve startSizeZ = 1.0f;
+    float startSizeZMultiplier = 1.0f;
     /// Degrees about the view axis.
     MinMaxCurve startRotation = 0.0f;
     MinMaxGradient startColor;

@@ -174,7 +174,15 @@ void ParticleSystem::EmitOne(const EmitParams* params) {
     }
     const float speed = main_.startSpeed.Evaluate(Random01()) * main_.startSpeedMultiplier;
     p.startLifetime = main_.startLifetime.Evaluate(Random01()) * main_.startLifetimeMultiplier;
-    p.startSize = main_.startSize.Evaluate(Random01()) * main_.startSizeMultiplier;
+    if (main_.startSize3D) {
+        p.startSize3D = Vector3(main_.startSizeX.Evaluate(Random01()) * main_.startSizeXMultiplier,
+                                main_.startSizeY.Evaluate(Random01()) * main_.startSizeYMultiplier,
+                                main_.startSizeZ.Evaluate(Random01()) * main_.startSizeZMultiplier);
+        p.startSize = p.startSize3D.x;
+    } else {
+        p.startSize = main_.startSize.Evaluate(Random01()) * main_.startSizeMultiplier;
+        p.startSize3D = Vector3(p.startSize, p.startSize, p.startSize);
+    }
     p.rotation3D = Vector3(0.0f, 0.0f, main_.startRotation.Evaluate(Random01()));
     p.startColor = main_.startColor.Evaluate(Random01());
     p.randomSeed = static_cast<std::uint32_t>(Random01() * 4294967040.0f);
@@ -201,6 +209,7 @@ void ParticleSystem::EmitOne(const EmitParams* params) {
         }
         if (params->startSize) {
             p.startSize = *params->startSize;
+            p.startSize3D = Vector3(p.startSize, p.startSize, p.startSize);
         }
         if (params->startLifetime) {
             p.startLifetime = *params->startLifetime;

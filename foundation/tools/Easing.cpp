@@ -1,8 +1,47 @@
 #include "foundation/tools/Easing.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace SharedUtility {
+
+const Engine::EnumTable& DescribeEnum(Easing) {
+    static const Engine::EnumTable table{{
+        {"Linear", -1},
+        {"InQuad", 0},
+        {"OutQuad", 1},
+        {"InOutQuad", 2},
+        {"InCubic", 3},
+        {"OutCubic", 4},
+        {"InOutCubic", 5},
+        {"InQuart", 6},
+        {"OutQuart", 7},
+        {"InOutQuart", 8},
+        {"InQuint", 9},
+        {"OutQuint", 10},
+        {"InOutQuint", 11},
+        {"InSine", 12},
+        {"OutSine", 13},
+        {"InOutSine", 14},
+        {"InExpo", 15},
+        {"OutExpo", 16},
+        {"InOutExpo", 17},
+        {"InCirc", 18},
+        {"OutCirc", 19},
+        {"InOutCirc", 20},
+        {"InBounce", 21},
+        {"OutBounce", 22},
+        {"InOutBounce", 23},
+        {"InBack", 24},
+        {"OutBack", 25},
+        {"InOutBack", 26},
+        {"InElastic", 27},
+        {"OutElastic", 28},
+        {"InOutElastic", 29},
+    }};
+    return table;
+}
+
 
 namespace {
 

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace Engine {
+struct EnumTable;
+}
+
 namespace SharedUtility {
 
 /// Stored in authored scene data: the values are fixed.
@@ -43,6 +47,9 @@ enum class Easing : std::int32_t {
     OutElastic = 28,
     InOutElastic = 29,
 };
+
+/// Lets designer files name an easing ("Linear", "OutBack"...).
+const Engine::EnumTable& DescribeEnum(Easing);
 
 using EasingDelegate = Engine::Func<float, float>;
 

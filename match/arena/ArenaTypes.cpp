@@ -1,7 +1,9 @@
-#include "match/arena/ArenaTypes.h"
-
-#include "engine/core/ComponentType.h"
 #include "match/arena/AnimateUVTexture.h"
+#include "match/arena/ArenaProps.h"
+#include "match/arena/ArenaTypes.h"
+#include "match/arena/BillboardSignUVAnimator.h"
+#include "match/arena/DinosaurTrap.h"
+#include "match/arena/GridSheetAnimator.h"
 #include "match/arena/HeroForceVolume.h"
 #include "match/arena/Hero_VolumeTrigger.h"
 #include "match/arena/Hero_VolumeTriggerUnityAction.h"
@@ -12,9 +14,16 @@
 #include "match/arena/NetworkSceneObjectSpawner.h"
 #include "match/arena/ObstacleSegment.h"
 #include "match/arena/OvelPath.h"
+#include "match/arena/PathRenderer.h"
 #include "match/arena/RespawnCheckpoint.h"
 #include "match/arena/RigidbodyFollowPosition.h"
+#include "match/arena/RooftopHelicopterFX.h"
+#include "match/arena/Rope.h"
 #include "match/arena/RotateRigidbody.h"
+#include "match/arena/ScrollUVTexture.h"
+#include "match/arena/TransformVisuals.h"
+#include "match/arena/TurbinePlantFX.h"
+#include "match/arena/TurbinePlantWind.h"
 #include "match/arena/YoyoRigidbody.h"
 
 namespace Vorn::Gameplay {
@@ -35,6 +44,25 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<AnimateUVTexture>();
     Engine::ComponentType::Of<OvelPath>();
     Engine::ComponentType::Of<RespawnCheckpoint>();
+    Engine::ComponentType::Of<RopeWithPositions>();
+    Engine::ComponentType::Of<RopeWithTransforms>();
+    Engine::ComponentType::Of<ScrollUVTexture>();
+    Engine::ComponentType::Of<ScrollUVTextureRawImage>();
+    Engine::ComponentType::Of<DrawLineBetweenTransforms>();
+    Engine::ComponentType::Of<ConstantTransformRotation>();
+    Engine::ComponentType::Of<FakeWheelController>();
+    Engine::ComponentType::Of<GridSheetAnimator>();
+    Engine::ComponentType::Of<BillboardSignUVAnimator>();
+    Engine::ComponentType::Of<PathRenderer>();
+    Engine::ComponentType::Of<SpringRenderer>();
+    Engine::ComponentType::Of<TurbinePlantWind>();
+    Engine::ComponentType::Of<TurbinePlantFX>();
+    Engine::ComponentType::Of<RooftopHelicopterFX>();
+    Engine::ComponentType::Of<MayParkRotateCylinder>();
+    Engine::ComponentType::Of<SpaceStationObjectRespawnPoint>();
+    Engine::ComponentType::Of<SpaceStationFloatingObjects>();
+    Engine::ComponentType::Of<TransformWithPerlinNoise>();
+    Engine::ComponentType::Of<DinosaurTrap>();
 }
 
 } // namespace Vorn::Gameplay

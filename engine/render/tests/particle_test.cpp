@@ -167,6 +167,25 @@ TEST_F(ParticleTest, StartValuesUseTheirMultipliersAndEmitParamsReplaceThem) {
     EXPECT_EQ(particles[1].rotation3D, Vector3(0, 90, 0));
 }
 
+TEST_F(ParticleTest, PerAxisStartSizesTakeTheirOwnCurvesAndMultipliers) {
+    auto* system = MakeSystem("Wind");
+    auto& main = system->main();
+    main.startSize = 9.0f;
+    system->shape().enabled = false;
+    system->Emit(1);
+    main.startSize3D = true;
+    main.startSizeX = 1.0f;
+    main.startSizeY = 0.5f;
+    main.startSizeYMultiplier = 3.0f;
+    main.startSizeZ = 2.0f;
+    system->Emit(1);
+
+    const auto particles = system->GetParticles();
+    ASSERT_EQ(particles.size(), 2u);
+    EXPECT_EQ(particles[0].startSize3D, Vector3(9, 9, 9));
+    EXPECT_EQ(particles[1].startSize3D, Vector3(1, 1.5f, 2));
+}
+
 TEST_F(ParticleTest, ShapeRadiusBoundsTheStartPositions) {
     auto* system = MakeSystem("Ring");
     system->shape().shapeType = ParticleSystemShapeType::Sphere;
