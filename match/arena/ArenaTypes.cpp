@@ -56,6 +56,9 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<PathRenderer>();
     Engine::ComponentType::Of<SpringRenderer>();
     Engine::ComponentType::Of<TurbinePlantWind>();
+    Engine::ComponentType::Of<TurbinePlantWindObject>();
+    Engine::ComponentType::Of<TurbinePlantWindController>();
+    Engine::ComponentType::Of<TurbinePlantWindVentObject>();
     Engine::ComponentType::Of<TurbinePlantFX>();
     Engine::ComponentType::Of<RooftopHelicopterFX>();
     Engine::ComponentType::Of<MayParkRotateCylinder>();
