@@ -2,6 +2,7 @@
 
 #include "bots/BotRegistration.h"
 #include "bots/difficulty/DifficultyRegistration.h"
+#include "bots/markup/MarkupRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/core/FoundationCoreTypes.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes() {
     Gameplay::RegisterMatchTypes();
     Gameplay::RegisterModeTypes();
     Gameplay::RegisterBotTypes();
+    Gameplay::RegisterBotMarkupTypes();
     Gameplay::RegisterPresentationTypes();
     Gameplay::InstallNetplayHooks();
     Gameplay::InstallDifficultyHooks();

@@ -1,0 +1,22 @@
+#include "bots/markup/MarkupRegistration.h"
+
+#include "bots/BotRegistration.h"
+#include "bots/markup/AI_ActionTrigger.h"
+#include "bots/markup/AI_MethodTrigger.h"
+#include "bots/markup/AI_WalkPoints.h"
+#include "engine/core/ComponentType.h"
+
+namespace Vorn::Gameplay {
+
+void RegisterBotMarkupTypes() {
+    static const bool done = [] {
+        RegisterBotTypes();
+        Engine::ComponentType::Of<AI_WalkPoints>();
+        Engine::ComponentType::Of<AI_ActionTrigger>();
+        Engine::ComponentType::Of<AI_MethodTrigger>();
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace Vorn::Gameplay
