@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkServer.h"
+#include "netplay/NetworkTransform.h"
 
 #include <cmath>
 
@@ -62,6 +63,12 @@ void YoyoRigidbody::Awake() {
     PhysicsObject::Awake();
     initialPos = transform()->position();
     initialRot = transform()->rotation();
+    // As a networked scene prop, its pose replicator sends this body's pose to the clients.
+    if (auto* pose = GetComponent<Networking::NetworkTransform>(); pose != nullptr && pose->targets.empty()) {
+        pose->targets.emplace_back(transform(), Networking::TransformSpace::Global,
+                                   Networking::TransformSpace::Global);
+        pose->Initialize();
+    }
     if (Engine::Rigidbody* body = rigid.Get(); body != nullptr && Simulates()) {
         body->SetIsKinematic(m_state == YoYoState::Disabled);
     }

@@ -9,8 +9,9 @@
 //
 // Networking: the yoyo holds no networked state. It runs on the authority only (server, host, or an
 // offline match); a pure client leaves it idle and sees its motion through the body's networked scene
-// prop and networked transform, which replicate the pose like any other simulated arena prop. So state
-// and output events fire on the authority, where the bots that listen to them live.
+// prop (NetworkIdentity, NetworkSceneObject) and pose replicator (NetworkTransform) on the same object,
+// which the yoyo points at its own transform when the replicator has no targets yet. So state and output
+// events fire on the authority, where the bots that listen to them live.
 
 #include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"

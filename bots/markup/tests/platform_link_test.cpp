@@ -131,6 +131,11 @@ TEST_F(PlatformLinkTest, BotsWaitWhileTheEndIsOutOfReachAndGoOnWhenItIsBack) {
     EXPECT_TRUE(link->activated());
     EXPECT_TRUE(jump->enabled());
     EXPECT_TRUE(Released(*bot));
+
+    // Only a change instructs the bots: the route the bot picks next is left alone.
+    bot->Movement.SetDestination({-10.0f, 0.0f, 0.0f});
+    Run(0.3f);
+    EXPECT_TRUE(bot->Movement.HasDestination);
 }
 
 TEST_F(PlatformLinkTest, ABotWaitsWhileTheNextPlatformIsFull) {
