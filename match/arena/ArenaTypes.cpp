@@ -15,6 +15,7 @@
 #include "match/arena/ObstacleSegment.h"
 #include "match/arena/OvelPath.h"
 #include "match/arena/PathRenderer.h"
+#include "match/arena/PhysicsObject.h"
 #include "match/arena/RespawnCheckpoint.h"
 #include "match/arena/RigidbodyFollowPosition.h"
 #include "match/arena/RooftopHelicopterFX.h"
@@ -24,7 +25,13 @@
 #include "match/arena/TransformVisuals.h"
 #include "match/arena/TurbinePlantFX.h"
 #include "match/arena/TurbinePlantWind.h"
+#include "match/arena/YoyoActionTrigger.h"
+#include "match/arena/YoyoMeshLink.h"
+#include "match/arena/YoyoMovePathRigidbody.h"
+#include "match/arena/YoyoMoveRigidbody.h"
 #include "match/arena/YoyoRigidbody.h"
+#include "match/arena/YoyoRotateRigidbody.h"
+#include "match/arena/YoyoVolumeTrigger.h"
 
 namespace Vorn::Gameplay {
 
@@ -33,7 +40,14 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<JointBrakeUpdateIO>();
     Engine::ComponentType::Of<Hero_VolumeTrigger>();
     Engine::ComponentType::Of<Hero_VolumeTriggerUnityAction>();
+    Engine::ComponentType::Of<PhysicsObject>();
     Engine::ComponentType::Of<YoyoRigidbody>();
+    Engine::ComponentType::Of<YoyoMoveRigidbody>();
+    Engine::ComponentType::Of<YoyoMovePathRigidbody>();
+    Engine::ComponentType::Of<YoyoRotateRigidbody>();
+    Engine::ComponentType::Of<YoyoActionTrigger>();
+    Engine::ComponentType::Of<YoyoMeshLink>();
+    Engine::ComponentType::Of<YoyoVolumeTrigger>();
     Engine::ComponentType::Of<RotateRigidbody>();
     Engine::ComponentType::Of<RigidbodyFollowPosition>();
     Engine::ComponentType::Of<NetworkSceneObjectSpawner>();
