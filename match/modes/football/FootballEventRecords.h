@@ -28,8 +28,8 @@ struct FootballGoalInterceptionEvent {
 
 /// One record: its payload and the game time at which the history took it.
 struct IFootballEventRecord {
-    using Payload = std::variant<FootballShootEvent, FootballStrikeEvent, FootballPassEvent, FootballGoalEvent,
-                                 FootballGoalInterceptionEvent>;
+    using Payload = std::variant<FootballShootEvent, FootballStrikeEvent, FootballPassEvent,
+                                 FootballGoalEvent, FootballGoalInterceptionEvent>;
 
     Payload payload;
     float Timestamp = 0.0f;
@@ -38,5 +38,12 @@ struct IFootballEventRecord {
     /// The acting player: the shooter, striker, passer, scorer or interceptor.
     std::uint8_t ActorControllerId() const;
 };
+
+namespace FootballEventExtensions {
+
+/// Game seconds since the history took the record.
+float TimeElapsed(const IFootballEventRecord& target);
+
+} // namespace FootballEventExtensions
 
 } // namespace Vorn::Gameplay

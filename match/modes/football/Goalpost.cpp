@@ -1,5 +1,7 @@
 #include "match/modes/football/Goalpost.h"
 
+#include "engine/core/Find.h"
+#include "engine/core/Transform.h"
 #include "foundation/tools/ToolsInvoke.h"
 
 namespace Vorn::Gameplay {
@@ -21,6 +23,24 @@ void Goalpost::SetIsInside(bool value) {
     }
     isInside_ = value;
     SharedUtility::Tools::SafeInvoke(OnIsInsideChanged, this);
+}
+
+Goalpost* Goalpost::FindOpposer(std::uint8_t teamId) {
+    for (Goalpost* goal : Engine::FindObjectsOfType<Goalpost>()) {
+        if (goal->teamId != teamId) {
+            return goal;
+        }
+    }
+    return nullptr;
+}
+
+Engine::Vector3 Goalpost::GetShootPoint(const Engine::Vector3& startPoint, const Engine::Vector3& direction,
+                                        float height01, float accuracy01) const {
+    (void)startPoint;
+    (void)direction;
+    (void)height01;
+    (void)accuracy01;
+    return transform()->position();
 }
 
 } // namespace Vorn::Gameplay
