@@ -123,8 +123,8 @@ TEST_P(InterceptReachTest, AFlightWithinReachStartsTheAllowedWay) {
     const Engine::Vector3 from{row.side, row.height, -10.0f};
     const Engine::Vector3 to{row.side, row.height, 0.0f};
     BallPath path(BallMotion::PathVertexCount);
-    path.Create(from, Engine::Vector3::Lerp(from, to, 1.0f / 3.0f), Engine::Vector3::Lerp(from, to, 2.0f / 3.0f),
-                to);
+    path.Create(from, Engine::Vector3::Lerp(from, to, 1.0f / 3.0f),
+                Engine::Vector3::Lerp(from, to, 2.0f / 3.0f), to);
     ballRigid->transform()->SetPosition(from);
     ballRigid->SetVelocity({0.0f, 0.0f, 20.0f});
     const float now = Engine::Time::time();
@@ -291,7 +291,8 @@ const std::vector<LateTouchCase> LateTouchCases{
     {"a metre away is no touch", 1.0f, 1.0f, false},
 };
 
-class InterceptLateTouchTest : public InterceptEndTest, public ::testing::WithParamInterface<LateTouchCase> {};
+class InterceptLateTouchTest : public InterceptEndTest,
+                               public ::testing::WithParamInterface<LateTouchCase> {};
 
 TEST_P(InterceptLateTouchTest, ATouchOfTheStoppedBallCountsOnlyShortlyAfterTheShot) {
     const LateTouchCase& row = GetParam();
