@@ -3,6 +3,8 @@
 
 #include "FootballWorld.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "hero/ControlState.h"
 #include "hero/JumpAction.h"
 #include "hero/PunchAction.h"
@@ -112,6 +114,25 @@ TEST_F(BallTakeTest, BeginRefusesAMissingOrFarHero) {
     EXPECT_FALSE(Dribbling().Begin(far.hero));
     EXPECT_EQ(ball->State(), ball->idle.get());
     EXPECT_TRUE(dribblers->empty());
+}
+
+using BallDribbleTest = BallStatesWorld;
+
+TEST_F(BallDribbleTest, TheSpringKeepsTheBallOnTheGroundHalfAMetreAlongTheMove) {
+    Engine::GameObject* floor = Engine::GameObject::Create("floor");
+    floor->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
+    floor->transform()->SetPosition({0.0f, -0.8f, 0.0f});
+    floor->AddComponent<Engine::BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
+    // The ball starts beside the hero, who faces and moves along +z.
+    Player player = At(1, 1, {-1.0f, 0.0f, 0.0f});
+    Settle();
+    ASSERT_EQ(ball->State(), ball->dribbling.get());
+    StepFor(3.0f);
+    ASSERT_EQ(ball->State(), ball->dribbling.get());
+    const Vector3 lead = ballRigid->position() - player.pelvis->position();
+    EXPECT_NEAR((Vector3(lead.x, 0.0f, lead.z) - Vector3(0.0f, 0.0f, 0.5f)).Magnitude(), 0.0f, 0.1f);
+    // The joint body stands on the floor's top.
+    EXPECT_NEAR(Dribbling().jointRigid->position().y, -0.3f, 1e-3f);
 }
 
 using BallReleaseTest = BallStatesWorld;
