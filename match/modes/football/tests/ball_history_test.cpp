@@ -86,6 +86,17 @@ TEST(BallHistorySizeTest, TheFiftyFirstRecordPushesOutTheFirst) {
     EXPECT_FALSE(history.GetLastEvent(FootballEventType::Pass, 1.0f).has_value());
 }
 
+TEST(BallHistorySizeTest, AShorterHistoryKeepsItsOwnLength) {
+    Engine::Testing::EngineScope engine;
+    BallControllerEvents history(nullptr, 2);
+    history.Add({FootballPassEvent{1, 2}});
+    history.Add({FootballShootEvent{2}});
+    history.Add({FootballStrikeEvent{3}});
+    EXPECT_EQ(history.Count(), 2);
+    EXPECT_FALSE(history.GetLastEvent(FootballEventType::Pass, 1.0f).has_value());
+    EXPECT_TRUE(history.GetLastEvent(FootballEventType::Shoot, 1.0f).has_value());
+}
+
 TEST(BallHistorySizeTest, KeepsTheLastFiftyAndStampsEachRecord) {
     Engine::Testing::EngineScope engine;
     BallControllerEvents history;
