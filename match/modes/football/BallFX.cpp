@@ -135,14 +135,14 @@ void BallFX::OnTriggerEnter(Engine::Collider* other) {
     }
     ShowTrail(false);
     const Engine::Vector3 at = trans->position();
-    if (other->gameObject()->name() == "crossbar") {
+    if (other->gameObject()->name() == LocalTeamGoalpost::Crossbar) {
         crossbarCollisionSFX.PlayRandom(at);
         nextCollisionPlayTime = now + SoundSpacing;
         if (velocity.SqrMagnitude() <= CrossbarShakeMotionSqr) {
             return;
         }
         // A crossbar that belongs to no goal only sounds.
-        for (LocalTeamGoalpost* goal : LocalTeamGoalpost::Instances) {
+        for (LocalTeamGoalpost* goal : LocalTeamGoalpost::Spawned) {
             if (goal->crossbar.Get() == other->transform()) {
                 goal->ShakeCrossbar();
                 FootballModeEvents::RaiseOnBallHitCrossbar(BallController::Inst(), goal);
