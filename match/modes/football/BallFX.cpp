@@ -85,8 +85,7 @@ void BallFX::OnCreated() {
         }
     }
     if (ShouldDisableColliders() && trans->parent() != nullptr) {
-        for (Engine::Collider* collider :
-             trans->parent()->gameObject()->GetComponentsInChildren<Engine::Collider>(true)) {
+        for (Engine::Collider* collider : trans->parent()->gameObject()->GetComponentsInChildren<Engine::Collider>(true)) {
             collider->SetEnabled(collider->gameObject() == gameObject());
         }
     }
@@ -120,19 +119,18 @@ void BallFX::ShowTrail(bool shown) {
 
 void BallFX::HandleFootballEvent(FootballEventType type, PlayerData* player) {
     (void)player;
-    if (FootballEventExtensions::IsFlagSet(type, FootballEventType::Pass | FootballEventType::Shoot |
-                                                     FootballEventType::Strike)) {
+    using FootballEventExtensions::IsFlagSet;
+    if (IsFlagSet(type, FootballEventType::Pass | FootballEventType::Shoot | FootballEventType::Strike)) {
         ShowTrail(true);
-    } else if (FootballEventExtensions::IsFlagSet(type, FootballEventType::Goal |
-                                                            FootballEventType::GoalInterception)) {
+    } else if (IsFlagSet(type, FootballEventType::Goal | FootballEventType::GoalInterception)) {
         ShowTrail(false);
     }
 }
 
 void BallFX::OnTriggerEnter(Engine::Collider* other) {
     const float now = Engine::Time::time();
-    if (other == nullptr || trans == nullptr || velocity.SqrMagnitude() < MinSoundMotionSqr ||
-        now < nextCollisionPlayTime || (collisionSFXMask.value & (1 << other->gameObject()->layer())) == 0) {
+    if (other == nullptr || trans == nullptr || velocity.SqrMagnitude() < MinSoundMotionSqr || now < nextCollisionPlayTime ||
+        (collisionSFXMask.value & (1 << other->gameObject()->layer())) == 0) {
         return;
     }
     ShowTrail(false);
@@ -153,8 +151,7 @@ void BallFX::OnTriggerEnter(Engine::Collider* other) {
         }
         return;
     }
-    const bool onGround =
-        projector && projector->HasHit() && projector->Hit().distance <= GroundContactDistance;
+    const bool onGround = projector && projector->HasHit() && projector->Hit().distance <= GroundContactDistance;
     (onGround ? envirCollisionSFX : dynamicCollisionSFX).PlayRandom(at);
     nextCollisionPlayTime = now + SoundSpacing;
 }
@@ -162,8 +159,7 @@ void BallFX::OnTriggerEnter(Engine::Collider* other) {
 void BallFXPracticeMode::Start() {
     if (!dribblerListening_) {
         dribblerListening_ = true;
-        DribblingBall::OnDribblerChanged.Add(
-            DribblerHandler::Bind<&BallFXPracticeMode::HandleDribblerChanged>(this));
+        DribblingBall::OnDribblerChanged.Add(DribblerHandler::Bind<&BallFXPracticeMode::HandleDribblerChanged>(this));
     }
 }
 

@@ -24,9 +24,14 @@ void BallPath::Create(const Engine::Vector3& start, const Engine::Vector3& start
 }
 
 Engine::Vector3 BallPath::GetPositionAtTime(float t) const {
+    // By repeated interpolation, which keeps coincident control points exactly where they are.
     t = std::clamp(t, 0.0f, 1.0f);
-    const float u = 1.0f - t;
-    return p0 * (u * u * u) + p1 * (3.0f * u * u * t) + p2 * (3.0f * u * t * t) + p3 * (t * t * t);
+    const Engine::Vector3 a = Engine::Vector3::LerpUnclamped(p0, p1, t);
+    const Engine::Vector3 b = Engine::Vector3::LerpUnclamped(p1, p2, t);
+    const Engine::Vector3 c = Engine::Vector3::LerpUnclamped(p2, p3, t);
+    const Engine::Vector3 ab = Engine::Vector3::LerpUnclamped(a, b, t);
+    const Engine::Vector3 bc = Engine::Vector3::LerpUnclamped(b, c, t);
+    return Engine::Vector3::LerpUnclamped(ab, bc, t);
 }
 
 BallPath::ClosestPoint BallPath::CalculateClosestPointOnPathData(const Engine::Vector3& worldPoint) const {

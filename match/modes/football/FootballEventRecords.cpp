@@ -15,13 +15,14 @@ Overload(F...) -> Overload<F...>;
 } // namespace
 
 FootballEventType IFootballEventRecord::Type() const {
-    return std::visit(
-        Overload{[](const FootballShootEvent&) { return FootballEventType::Shoot; },
-                 [](const FootballStrikeEvent&) { return FootballEventType::Strike; },
-                 [](const FootballPassEvent&) { return FootballEventType::Pass; },
-                 [](const FootballGoalEvent&) { return FootballEventType::Goal; },
-                 [](const FootballGoalInterceptionEvent&) { return FootballEventType::GoalInterception; }},
-        payload);
+    return std::visit(Overload{[](const FootballShootEvent&) { return FootballEventType::Shoot; },
+                               [](const FootballStrikeEvent&) { return FootballEventType::Strike; },
+                               [](const FootballPassEvent&) { return FootballEventType::Pass; },
+                               [](const FootballGoalEvent&) { return FootballEventType::Goal; },
+                               [](const FootballGoalInterceptionEvent&) {
+                                   return FootballEventType::GoalInterception;
+                               }},
+                      payload);
 }
 
 std::uint8_t IFootballEventRecord::ActorControllerId() const {

@@ -28,8 +28,8 @@ struct FootballGoalInterceptionEvent {
 
 /// One record: its payload and the game time at which the history took it.
 struct IFootballEventRecord {
-    using Payload = std::variant<FootballShootEvent, FootballStrikeEvent, FootballPassEvent,
-                                 FootballGoalEvent, FootballGoalInterceptionEvent>;
+    using Payload = std::variant<FootballShootEvent, FootballStrikeEvent, FootballPassEvent, FootballGoalEvent,
+                                 FootballGoalInterceptionEvent>;
 
     Payload payload;
     float Timestamp = 0.0f;
