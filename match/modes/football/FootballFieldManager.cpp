@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "foundation/gameplay/Gizmos.h"
 #include "hero/Hero.h"
 #include "hero/HeroTransformSyncher.h"
 #include "match/PlayerData.h"
@@ -239,6 +240,13 @@ void FootballFieldManager::OnBallEvent(BallController* ball, const IFootballEven
     }
     if (FootballModeEvents* hub = FootballModeEvents::Instance()) {
         hub->RaiseOnFootballEvent(record.Type(), player);
+    }
+}
+
+void FootballFieldManager::DrawGizmos() const {
+    if (IGizmoDrawer* drawer = Gizmos::Drawer()) {
+        drawer->SetMatrix(Engine::Matrix4x4::identity);
+        drawer->DrawSphere(ballSpawnPoint, 0.3f, Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
     }
 }
 

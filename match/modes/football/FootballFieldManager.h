@@ -55,6 +55,9 @@ public:
     void OnDribblerChanged(DribblingBall* state, Character::Hero* hero);
     void OnBallEvent(BallController* ball, const IFootballEventRecord& record);
 
+    /// For a level editor: the spawn point as a small sphere.
+    void DrawGizmos() const;
+
     Engine::Ref<Engine::GameObject> ballPrefab;
     Engine::Vector3 ballSpawnPoint;
     float interceptMaxJumpHeight = 0.8f;
