@@ -387,5 +387,26 @@ TEST_F(BallKickTest, ABotsShotAimsAtTheOpposingGoalFasterForALongerHold) {
     EXPECT_NEAR(ballRigid->velocity().Magnitude(), 28.0f, 1e-3f);
 }
 
+TEST_F(BallKickTest, AShotWithoutAnOpposingGoalFliesStraight) {
+    Engine::Object::DestroyImmediate(blueGoal->gameObject());
+    Engine::Object::DestroyImmediate(redGoal->gameObject());
+    Player kicker = At(1, 1, {0.0f, 0.0f, -1.0f}, true);
+    Settle();
+    ASSERT_EQ(Dribbling().hero.Get(), kicker.hero);
+    kicker.hero->Movement.control->direction = {0.0f, 0.0f, 1.0f};
+    kicker.hero->Input().Hit.Set(true);
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+    }
+    kicker.hero->Input().Hit.Set(false);
+    const Vector3 start = ballRigid->position();
+    ball->shooting->Shoot(*kicker.hero);
+    ASSERT_EQ(ball->State(), ball->shooting.get());
+    EXPECT_FALSE(ball->shooting->shootTarget);
+    // A 0.2 s hold: 4.5 m ahead, rising a quarter of that, at 21 m/s.
+    EXPECT_NEAR((ball->shooting->path.p3 - start - Vector3(0.0f, 1.125f, 4.5f)).Magnitude(), 0.0f, 1e-3f);
+    EXPECT_NEAR(ballRigid->velocity().Magnitude(), 21.0f, 1e-3f);
+}
+
 } // namespace
 } // namespace Vorn::Gameplay

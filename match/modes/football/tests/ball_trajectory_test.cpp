@@ -5,8 +5,11 @@
 #include "FootballWorld.h"
 #include "engine/core/Testing.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "foundation/assets/DynamicSpriteShadowProjector.h"
 #include "match/modes/football/BallFX.h"
 #include "match/modes/football/BallTrajectoryFX.h"
 #include "match/modes/football/BallTransform.h"
@@ -42,6 +45,15 @@ protected:
             Engine::GameObject::Create("shadow", visual->transform())->AddComponent<Engine::LineRenderer>();
         fx = visual->AddComponent<BallFXPracticeMode>();
         preview = visual->AddComponent<BallTrajectoryFX>();
+        // The ball's blob shadow finds the floor 0.8 m below the ball's centre.
+        Engine::GameObject* floor = Engine::GameObject::Create("floor");
+        floor->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
+        floor->transform()->SetPosition({0.0f, -1.0f, 0.0f});
+        floor->AddComponent<Engine::BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
+        auto* projector = Engine::GameObject::Create("blob", visual->transform())
+                              ->AddComponent<::DynamicSpriteShadowProjector>();
+        projector->rayLayerMask.value = 1 << Engine::LayerMask::NameToLayer("Environment");
+        fx->projector = projector;
         preview->fx = fx;
         preview->shadowLine = shadow;
         visual->SetActive(true);
@@ -69,6 +81,7 @@ struct AimCase {
     /// The aim stick: right, up.
     float aimX, aimY;
     bool shown;
+    bool shadowShown;
     float width;
     /// The camera radius factor last set; 0 for none.
     float radius;
@@ -79,12 +92,13 @@ std::ostream& operator<<(std::ostream& out, const AimCase& row) {
 }
 
 const std::vector<AimCase> AimCases{
-    {"a full aim draws the widest line and pulls the camera furthest", true, true, 0.0f, 1.0f, true, 0.3f,
-     1.7f},
-    {"a light aim draws a thin line", true, true, 0.0f, 0.4f, true, 0.18f, 1.28f},
-    {"a sideways aim", true, true, 0.5f, 0.0f, true, 0.2f, 1.35f},
-    {"the aim button released hides the line", true, false, 0.0f, 1.0f, false, 0.0f, 0.0f},
-    {"someone else's ball shows nothing", false, true, 0.0f, 1.0f, false, 0.0f, 0.0f},
+    {"a full aim draws the widest line, its shadow, and pulls the camera furthest", true, true, 0.0f, 1.0f,
+     true, true, 0.3f, 1.7f},
+    {"a light aim draws a thin line without shadow", true, true, 0.0f, 0.4f, true, false, 0.18f, 1.28f},
+    {"a half aim sideways has no shadow yet", true, true, 0.5f, 0.0f, true, false, 0.2f, 1.35f},
+    {"a sideways aim past half way has its shadow", true, true, -0.6f, 0.0f, true, true, 0.22f, 1.42f},
+    {"the aim button released hides the line", true, false, 0.0f, 1.0f, false, false, 0.0f, 0.0f},
+    {"someone else's ball shows nothing", false, true, 0.0f, 1.0f, false, false, 0.0f, 0.0f},
 };
 
 class BallTrajectoryTest : public BallTrajectoryWorld, public ::testing::WithParamInterface<AimCase> {};
@@ -101,7 +115,7 @@ TEST_P(BallTrajectoryTest, TheLineShowsTheStrikeOnlyWhileTheLocalDribblerAims) {
     Engine::VirtualInput::SetAxis("aim_vertical", row.aimY);
     Step();
     EXPECT_EQ(aimLine->enabled(), row.shown);
-    EXPECT_FALSE(shadow->enabled());
+    EXPECT_EQ(shadow->enabled(), row.shadowShown);
     if (row.radius > 0.0f) {
         ASSERT_FALSE(orbit->radius.empty());
         EXPECT_NEAR(orbit->radius.back(), row.radius, 1e-5f);
@@ -121,10 +135,22 @@ TEST_P(BallTrajectoryTest, TheLineShowsTheStrikeOnlyWhileTheLocalDribblerAims) {
         EXPECT_NEAR((aimLine->GetPosition(i) - expected.Vertices()[static_cast<std::size_t>(i)]).Magnitude(),
                     0.0f, 1e-4f);
     }
+    if (row.shadowShown) {
+        // The same curve laid flat just above the floor's top, as wide as the line.
+        ASSERT_EQ(shadow->positionCount(), 8);
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 point = expected.Vertices()[static_cast<std::size_t>(i)];
+            EXPECT_NEAR((shadow->GetPosition(i) - Vector3(point.x, -0.49f, point.z)).Magnitude(), 0.0f,
+                        1e-4f);
+        }
+        EXPECT_NEAR(shadow->widthMultiplier(), row.width, 1e-5f);
+        EXPECT_NEAR((shadow->transform()->forward() - Vector3::up).Magnitude(), 0.0f, 1e-4f);
+    }
     // Letting go hides the line and puts the camera back.
     Engine::VirtualInput::SetButtonUp("aim");
     Step();
     EXPECT_FALSE(aimLine->enabled());
+    EXPECT_FALSE(shadow->enabled());
     EXPECT_NEAR(orbit->radius.back(), 1.0f, 1e-5f);
 }
 
