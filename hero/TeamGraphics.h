@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,9 @@ namespace Vorn::Character {
 
 class TeamGraphics {
 public:
+    /// How a team index is read: as seen from the local player's team, or as the team id itself.
+    enum class ReferenceType : std::uint8_t { Localized = 0, Exact = 1 };
+
     struct ColorReference {
         /// The colour's name in the team-graphics preset.
         std::string color;

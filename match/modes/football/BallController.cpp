@@ -24,7 +24,7 @@ void BallController::OnAwake() {
     }
     rigid = GetComponentInChildren<Engine::Rigidbody>(true);
     netTrans = GetComponentInChildren<Networking::NetworkTransform>(true);
-    events = std::make_unique<BallControllerEvents>(this);
+    events = std::make_unique<BallControllerEvents>(this, BallControllerEvents::Capacity);
     idle = std::make_unique<IdleBall>(*this);
     dribbling = std::make_unique<DribblingBall>(*this);
     shooting = std::make_unique<ShootingBall>(*this);

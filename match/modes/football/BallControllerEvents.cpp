@@ -19,7 +19,7 @@ std::optional<IFootballEventRecord> BallControllerEvents::GetLastEvent(FootballE
         if (record.Timestamp < oldest) {
             break;
         }
-        if (SharesBit(record.Type(), typeMask)) {
+        if (FootballEventExtensions::IsFlagSet(record.Type(), typeMask)) {
             return record;
         }
     }

@@ -18,7 +18,9 @@ public:
 
     static inline Engine::Event<BallController*, const IFootballEventRecord&> OnEvent;
 
-    explicit BallControllerEvents(BallController* owner = nullptr) : owner_(owner) {}
+    /// A history of historyLength records (at least one).
+    explicit BallControllerEvents(BallController* owner = nullptr, int historyLength = Capacity)
+        : owner_(owner), records_(historyLength) {}
 
     /// Stamps the record with the current game time, keeps it and announces it.
     void Add(IFootballEventRecord record);
@@ -28,7 +30,7 @@ public:
 
 private:
     BallController* owner_;
-    Networking::CircularBuffer<IFootballEventRecord> records_{Capacity};
+    Networking::CircularBuffer<IFootballEventRecord> records_;
 };
 
 } // namespace Vorn::Gameplay

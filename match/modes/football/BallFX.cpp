@@ -119,9 +119,10 @@ void BallFX::ShowTrail(bool shown) {
 
 void BallFX::HandleFootballEvent(FootballEventType type, PlayerData* player) {
     (void)player;
-    if (SharesBit(type, FootballEventType::Pass | FootballEventType::Shoot | FootballEventType::Strike)) {
+    using FootballEventExtensions::IsFlagSet;
+    if (IsFlagSet(type, FootballEventType::Pass | FootballEventType::Shoot | FootballEventType::Strike)) {
         ShowTrail(true);
-    } else if (SharesBit(type, FootballEventType::Goal | FootballEventType::GoalInterception)) {
+    } else if (IsFlagSet(type, FootballEventType::Goal | FootballEventType::GoalInterception)) {
         ShowTrail(false);
     }
 }
@@ -134,14 +135,14 @@ void BallFX::OnTriggerEnter(Engine::Collider* other) {
     }
     ShowTrail(false);
     const Engine::Vector3 at = trans->position();
-    if (other->gameObject()->name() == "crossbar") {
+    if (other->gameObject()->name() == LocalTeamGoalpost::Crossbar) {
         crossbarCollisionSFX.PlayRandom(at);
         nextCollisionPlayTime = now + SoundSpacing;
         if (velocity.SqrMagnitude() <= CrossbarShakeMotionSqr) {
             return;
         }
         // A crossbar that belongs to no goal only sounds.
-        for (LocalTeamGoalpost* goal : LocalTeamGoalpost::Instances) {
+        for (LocalTeamGoalpost* goal : LocalTeamGoalpost::Spawned) {
             if (goal->crossbar.Get() == other->transform()) {
                 goal->ShakeCrossbar();
                 FootballModeEvents::RaiseOnBallHitCrossbar(BallController::Inst(), goal);

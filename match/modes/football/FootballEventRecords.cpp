@@ -1,5 +1,7 @@
 #include "match/modes/football/FootballEventRecords.h"
 
+#include "engine/core/Time.h"
+
 namespace Vorn::Gameplay {
 namespace {
 
@@ -27,6 +29,10 @@ std::uint8_t IFootballEventRecord::ActorControllerId() const {
     return std::visit(Overload{[](const FootballPassEvent& e) { return e.fromControllerId; },
                                [](const auto& e) { return e.controllerId; }},
                       payload);
+}
+
+float FootballEventExtensions::TimeElapsed(const IFootballEventRecord& target) {
+    return Engine::Time::time() - target.Timestamp;
 }
 
 } // namespace Vorn::Gameplay

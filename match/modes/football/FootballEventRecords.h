@@ -39,4 +39,11 @@ struct IFootballEventRecord {
     std::uint8_t ActorControllerId() const;
 };
 
+namespace FootballEventExtensions {
+
+/// Game seconds since the history took the record.
+float TimeElapsed(const IFootballEventRecord& target);
+
+} // namespace FootballEventExtensions
+
 } // namespace Vorn::Gameplay

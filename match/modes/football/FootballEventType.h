@@ -14,9 +14,14 @@ enum class FootballEventType : std::uint8_t {
     GoalInterception = 32,
 };
 
-constexpr bool SharesBit(FootballEventType a, FootballEventType b) {
-    return (static_cast<std::uint8_t>(a) & static_cast<std::uint8_t>(b)) != 0;
+namespace FootballEventExtensions {
+
+/// Whether the two masks share a bit: a record matches a query of several kinds at once.
+constexpr bool IsFlagSet(FootballEventType type, FootballEventType flag) {
+    return (static_cast<std::uint8_t>(type) & static_cast<std::uint8_t>(flag)) != 0;
 }
+
+} // namespace FootballEventExtensions
 
 constexpr FootballEventType operator|(FootballEventType a, FootballEventType b) {
     return static_cast<FootballEventType>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));

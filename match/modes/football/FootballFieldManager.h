@@ -1,14 +1,21 @@
 #pragma once
-// The football arena's field: the ball's spawn point and the link from the ball's history and dribbler to
-// the mode's events and synchronised ball owner (authority). Main thread.
+// The football arena's field on the authority: it spawns the ball (again whenever it is missing), puts
+// ball and heroes back at kick-off, tunes each hero's interception by goalkeeper role, publishes the
+// dribbler as the synchronised ball owner and turns the ball's recorded events into football events. On
+// any other process it only registers the ball's template, so clients can make their copy, and goes.
+// Main thread.
 
-#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "foundation/core/MonoSingleton.h"
+#include "match/modes/football/InterceptBallAction.h"
+
+#include <string>
 
 namespace Engine {
-class Transform;
-}
+class FieldTable;
+class GameObject;
+} // namespace Engine
 
 namespace Vorn::Character {
 class Hero;
@@ -18,36 +25,63 @@ namespace Vorn::Gameplay {
 
 class BallController;
 class DribblingBall;
+class PlayerData;
 struct IFootballEventRecord;
 
 class FootballFieldManager : public SharedUtility::MonoSingleton<FootballFieldManager> {
     ENGINE_TYPE("Vorn.Gameplay.FootballFieldManager")
 public:
+    using InterceptType = InterceptBallAction::InterceptType;
+
     /// A goal interception is announced only this close to the interceptor's own goal.
     static constexpr float InterceptionAnnounceDistance = 10.0f;
 
     FootballFieldManager() = default;
     FootballFieldManager& operator=(const FootballFieldManager& other);
 
-    /// The ball back at its spawn point, idle and still; the ball's and heroes' poses sent afresh.
+    /// What clients spawn the ball by: "Football/" and the template's name.
+    static std::string BallAssetId(const Engine::GameObject& prefab);
+
+    /// A new ball from the template at the spawn point, spawned on the network; nothing while one exists.
+    void TrySpawnBallController();
+    /// Kick-off: the ball idle and still at its spawn point, the ball's and heroes' poses sent afresh.
     void ResetPositions();
     /// Authority: puts the hero's render bones on its body and sends that full pose to every client
     /// through its pose syncher's replicator.
     static void ResendHeroPose(Character::Hero& hero);
 
-    Engine::Ref<Engine::Transform> ballSpawnPoint;
+    void OnHeroSpawned(Character::Hero* hero);
+    void OnGoalkeeperChanged(int teamId, PlayerData* old, PlayerData* goalkeeper);
+    void OnDribblerChanged(DribblingBall* state, Character::Hero* hero);
+    void OnBallEvent(BallController* ball, const IFootballEventRecord& record);
+
+    /// For a level editor: the spawn point as a small sphere.
+    void DrawGizmos() const;
+
+    Engine::Ref<Engine::GameObject> ballPrefab;
+    Engine::Vector3 ballSpawnPoint;
+    float interceptMaxJumpHeight = 0.8f;
+    float interceptMaxDistance = 2.5f;
+    InterceptType interceptTypes = static_cast<InterceptType>(6);
+    float goalkeeperInterceptMaxJumpHeight = 3.0f;
+    float goalkeeperInterceptMaxDistance = 4.0f;
+    InterceptType goalkeeperInterceptTypes = static_cast<InterceptType>(14);
 
     static const Engine::FieldTable& DesignerFields();
 
 protected:
     void OnAwake() override;
+    void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
-    void HandleBallEvent(BallController* ball, const IFootballEventRecord& record);
-    void HandleDribblerChanged(DribblingBall* state, Character::Hero* hero);
+    /// The field or goalkeeper tuning on the hero's interception module.
+    void Tune(Character::Hero* hero, bool goalkeeper) const;
 
+    bool refused_ = false;
     bool listening_ = false;
+    bool missingBallLogged_ = false;
 };
 
 } // namespace Vorn::Gameplay

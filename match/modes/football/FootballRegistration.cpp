@@ -4,6 +4,8 @@
 #include "match/arena/ArenaTypes.h"
 #include "match/modes/football/BallController.h"
 #include "match/modes/football/BallFX.h"
+#include "match/modes/football/BallTrajectoryFX.h"
+#include "match/modes/football/BallTransform.h"
 #include "match/modes/football/FootballFieldManager.h"
 #include "match/modes/football/FootballModeEvents.h"
 #include "match/modes/football/FootballModeManager.h"
@@ -23,6 +25,8 @@ void RegisterFootballTypes() {
         Engine::ComponentType::Of<LocalTeamGoalpost>();
         Engine::ComponentType::Of<BallFX>();
         Engine::ComponentType::Of<BallFXPracticeMode>();
+        Engine::ComponentType::Of<BallTransform>();
+        Engine::ComponentType::Of<BallTrajectoryFX>();
         return true;
     }();
     (void)done;

@@ -21,6 +21,7 @@
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -42,16 +43,15 @@ protected:
         ModeWorld::SetUp();
         ClearFootballStatics();
         Networking::NetworkSpawnPoint::Provide = [this](int team) {
-            return std::optional(Networking::NetworkSpawnPoint::Place{spawns[team], Engine::Quaternion::identity});
+            return std::optional(
+                Networking::NetworkSpawnPoint::Place{spawns[team], Engine::Quaternion::identity});
         };
         Listen();
         InstallNetplayHooks();
         sceneData = ArenaScene(Engine::Bounds({0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 100.0f}), {}, true);
 
-        Engine::GameObject* spawn = Engine::GameObject::Create("ball spawn");
-        spawn->transform()->SetPosition(BallSpawn);
         field = Engine::GameObject::Create("field")->AddComponent<FootballFieldManager>();
-        field->ballSpawnPoint = spawn->transform();
+        field->ballSpawnPoint = BallSpawn;
 
         Engine::GameObject* ballObject = Engine::GameObject::Create("ball");
         Engine::GameObject* body = Engine::GameObject::Create("body", ballObject->transform());
@@ -74,11 +74,25 @@ protected:
         Networking::NetworkSpawnPoint::Provide = &Networking::NetworkSpawnPoint::Get;
     }
 
+    /// A goal at `at` facing the middle of the field (at z 0): its scoring box lies just behind its line,
+    /// its keeper's area 1.5 m deep in front of it.
     static Goalpost* Goal(std::uint8_t team, const Engine::Vector3& at) {
         Engine::GameObject* object = Engine::GameObject::Create("goal" + std::to_string(team));
-        object->transform()->SetPosition(at);
+        const float back = at.z < 0.0f ? -1.0f : 1.0f;
+        object->transform()->SetPositionAndRotation(
+            at, Engine::Quaternion::Euler(0.0f, back < 0.0f ? 0.0f : 180.0f, 0.0f));
         auto* goal = object->AddComponent<Goalpost>();
         goal->teamId = team;
+        const auto box = [&](float nearZ, float farZ, float halfWidth, float bottom, float top) {
+            BoxVolume volume;
+            volume.min = {at.x - halfWidth, at.y + bottom, std::min(at.z + back * nearZ, at.z + back * farZ)};
+            volume.max = {at.x + halfWidth, at.y + top, std::max(at.z + back * nearZ, at.z + back * farZ)};
+            return volume;
+        };
+        goal->scoreTriggerVolume = box(0.3f, 1.5f, 2.0f, -1.1f, 1.1f);
+        const BoxVolume keeper = box(-1.5f, 0.0f, 3.0f, -1.1f, 2.0f);
+        goal->goalkeeperVolume.min = keeper.min;
+        goal->goalkeeperVolume.max = keeper.max;
         return goal;
     }
 

@@ -20,7 +20,7 @@ class BallFXTest : public Testing::FootballWorld {
 protected:
     void SetUp() override {
         FootballWorld::SetUp();
-        LocalTeamGoalpost::Instances.clear();
+        LocalTeamGoalpost::Spawned.clear();
     }
     /// An effect object with its trigger under the ball.
     template <class T>

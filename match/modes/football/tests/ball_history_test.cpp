@@ -42,8 +42,10 @@ protected:
 TEST_P(BallHistoryTest, TheNewestMatchingRecordWithinTheWindow) {
     const HistoryCase& row = GetParam();
     BallControllerEvents history;
-    const std::vector<IFootballEventRecord> records{{FootballShootEvent{1}}, {FootballPassEvent{2, 1}},
-                                                    {FootballStrikeEvent{3}}, {FootballGoalEvent{4, 0}}};
+    const std::vector<IFootballEventRecord> records{{FootballShootEvent{1}},
+                                                    {FootballPassEvent{2, 1}},
+                                                    {FootballStrikeEvent{3}},
+                                                    {FootballGoalEvent{4, 0}}};
     for (const IFootballEventRecord& record : records) {
         history.Add(record);
         for (int frame = 0; frame < 20; ++frame) {
@@ -56,11 +58,51 @@ TEST_P(BallHistoryTest, TheNewestMatchingRecordWithinTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BallHistoryTest, ::testing::ValuesIn(Cases));
 
+TEST(BallHistoryWindowTest, AWindowOfZeroFindsOnlyTheSameInstant) {
+    Engine::Testing::EngineScope engine;
+    BallControllerEvents history;
+    history.Add({FootballStrikeEvent{1}});
+    Engine::Application::Step(0.05f);
+    EXPECT_FALSE(history.GetLastEvent(FootballEventType::Strike, 0.0f).has_value());
+    history.Add({FootballShootEvent{2}});
+    const auto found = history.GetLastEvent(FootballEventType::Shoot | FootballEventType::Strike, 0.0f);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->ActorControllerId(), 2);
+    EXPECT_FLOAT_EQ(FootballEventExtensions::TimeElapsed(*found), 0.0f);
+    Engine::Application::Step(0.05f);
+    EXPECT_NEAR(FootballEventExtensions::TimeElapsed(*found), 0.05f, 1e-5f);
+}
+
+TEST(BallHistorySizeTest, TheFiftyFirstRecordPushesOutTheFirst) {
+    Engine::Testing::EngineScope engine;
+    BallControllerEvents history;
+    history.Add({FootballPassEvent{1, 2}});
+    for (int i = 2; i <= 50; ++i) {
+        history.Add({FootballShootEvent{static_cast<std::uint8_t>(i)}});
+    }
+    ASSERT_TRUE(history.GetLastEvent(FootballEventType::Pass, 1.0f).has_value());
+    history.Add({FootballShootEvent{51}});
+    EXPECT_EQ(history.Count(), 50);
+    EXPECT_FALSE(history.GetLastEvent(FootballEventType::Pass, 1.0f).has_value());
+}
+
+TEST(BallHistorySizeTest, AShorterHistoryKeepsItsOwnLength) {
+    Engine::Testing::EngineScope engine;
+    BallControllerEvents history(nullptr, 2);
+    history.Add({FootballPassEvent{1, 2}});
+    history.Add({FootballShootEvent{2}});
+    history.Add({FootballStrikeEvent{3}});
+    EXPECT_EQ(history.Count(), 2);
+    EXPECT_FALSE(history.GetLastEvent(FootballEventType::Pass, 1.0f).has_value());
+    EXPECT_TRUE(history.GetLastEvent(FootballEventType::Shoot, 1.0f).has_value());
+}
+
 TEST(BallHistorySizeTest, KeepsTheLastFiftyAndStampsEachRecord) {
     Engine::Testing::EngineScope engine;
     BallControllerEvents history;
     int announced = 0;
-    BallControllerEvents::OnEvent.Add([&announced](BallController*, const IFootballEventRecord&) { ++announced; });
+    BallControllerEvents::OnEvent.Add(
+        [&announced](BallController*, const IFootballEventRecord&) { ++announced; });
     for (int i = 1; i <= 60; ++i) {
         history.Add({FootballShootEvent{static_cast<std::uint8_t>(i)}});
     }

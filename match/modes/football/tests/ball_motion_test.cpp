@@ -24,11 +24,8 @@ Engine::Vector3 Heading(float degrees) {
 
 /// A path from `from` toward +z, its first handle turned by `curve` degrees around the up axis.
 void Aim(BallMotion& motion, const Engine::Vector3& from, float curve) {
-    motion.path.p0 = from;
-    motion.path.p1 = from + Heading(curve) * 5.0f;
-    motion.path.p2 = from + Engine::Vector3(0.0f, 0.0f, 15.0f);
-    motion.path.p3 = from + Engine::Vector3(0.0f, 0.0f, 20.0f);
-    motion.path.Rebuild();
+    motion.path.Create(from, from + Heading(curve) * 5.0f, from + Engine::Vector3(0.0f, 0.0f, 15.0f),
+                       from + Engine::Vector3(0.0f, 0.0f, 20.0f));
 }
 
 struct SpinCase {
@@ -111,11 +108,9 @@ using BallSteeringTest = Testing::FootballWorld;
 TEST_F(BallSteeringTest, TheVelocityTurnsTowardThePathByAtMostNineDegreesPerMetre) {
     const Engine::Vector3 start = ballRigid->position();
     // The path bends away right after the start, so the steering is limited every step.
-    ball->shooting->path.p0 = start;
-    ball->shooting->path.p1 = start + Engine::Vector3(0.0f, 0.0f, 1.0f);
-    ball->shooting->path.p2 = start + Engine::Vector3(20.0f, 0.0f, 1.0f);
-    ball->shooting->path.p3 = start + Engine::Vector3(25.0f, 0.0f, 2.0f);
-    ball->shooting->path.Rebuild();
+    ball->shooting->path.Create(start, start + Engine::Vector3(0.0f, 0.0f, 1.0f),
+                                start + Engine::Vector3(20.0f, 0.0f, 1.0f),
+                                start + Engine::Vector3(25.0f, 0.0f, 2.0f));
     ball->SetState(ball->shooting.get());
     const Engine::Vector3 before = ballRigid->velocity();
     const float speed = before.Magnitude();

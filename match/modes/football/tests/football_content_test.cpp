@@ -1,5 +1,5 @@
 // The football's designer files: the mode's manager template through the registered types, and the
-// football test arena with both goals, the field, the ball and both sides' spawn points.
+// football arena with both goals, the field with its ball and both sides' spawn points.
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/GameplaySettings.h"
 #include "match/SceneData.h"
@@ -16,7 +17,10 @@
 #include "match/modes/football/FootballModeEvents.h"
 #include "match/modes/football/FootballModeManager.h"
 #include "match/modes/football/Goalpost.h"
+#include "match/modes/football/LocalTeamGoalpost.h"
 #include "match/modes/tests/ModeTestWorld.h"
+#include "netcode/NetworkServer.h"
+#include "netcode/SpawnRegistry.h"
 #include "netplay/NetworkSpawnPoint.h"
 #include "netplay/NetworkTransform.h"
 
@@ -53,26 +57,55 @@ TEST_F(FootballContentTest, TheFootballPlaysItsOwnManagerInItsArena) {
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 
-TEST_F(FootballContentTest, TheArenaHasTwoGoalsTheBallAndBothSidesSpawnPoints) {
+TEST_F(FootballContentTest, TheArenaHasTwoGoalsTheFieldWithItsBallAndBothSidesSpawnPoints) {
     Engine::Testing::LogCapture log;
+    // The field runs on the authority only.
+    Netcode::NetworkServer server;
+    ASSERT_TRUE(server.Listen(0));
     Engine::SceneFiles::AddScene("FootballArena", "assets/Scenes/FootballArena.json");
     Engine::SceneManager::LoadScene("FootballArena");
     Engine::Application::Step(0.02f);
+    Engine::Application::Step(0.02f);
     ASSERT_TRUE(SceneData::HasInstanceCheck());
     ASSERT_NE(SceneData::Inst()->Settings(), nullptr);
+
     std::set<int> sides;
-    for (Goalpost* goal : Engine::FindObjectsOfType<Goalpost>()) {
+    for (Goalpost* goal : Goalpost::Spawned) {
         sides.insert(goal->teamId);
+        SCOPED_TRACE(goal->gameObject()->name());
+        const Engine::Vector3 mouth = goal->transform()->position();
+        const Engine::Vector3 ahead = goal->transform()->forward();
+        // The ball counts once wholly behind the line, and the keeper's area lies in front of it.
+        EXPECT_TRUE(goal->scoreTriggerVolume.IsInside(mouth - ahead * 0.8f));
+        EXPECT_FALSE(goal->scoreTriggerVolume.IsInside(mouth));
+        EXPECT_FALSE(goal->scoreTriggerVolume.IsInside(mouth + ahead * 0.5f));
+        EXPECT_TRUE(goal->goalkeeperVolume.IsInside(mouth + ahead * 2.0f + Engine::Vector3(0.0f, -0.2f, 0.0f)));
+        EXPECT_FALSE(goal->goalkeeperVolume.IsInside(mouth - ahead * 0.8f));
+        auto* look = goal->GetComponent<LocalTeamGoalpost>();
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->trueBlue, goal->teamId == 1);
+        ASSERT_TRUE(look->crossbar);
+        EXPECT_EQ(look->crossbar->gameObject()->name(), LocalTeamGoalpost::Crossbar);
+        EXPECT_EQ(look->crossbar->parent(), goal->transform());
+        EXPECT_NE(look->crossbar->GetComponent<Engine::Collider>(), nullptr);
+        EXPECT_FALSE(look->blue.empty());
+        EXPECT_FALSE(look->red.empty());
     }
     EXPECT_EQ(sides, (std::set<int>{1, 2}));
+
     FootballFieldManager* field = FootballFieldManager::Inst();
     ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(field->ballSpawnPoint);
+    ASSERT_TRUE(field->ballPrefab);
     BallController* ball = BallController::Inst();
     ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->gameObject()->name(), field->ballPrefab->name());
     ASSERT_NE(ball->rigid, nullptr);
     EXPECT_TRUE(ball->netTrans);
     EXPECT_EQ(ball->State(), ball->idle.get());
+    EXPECT_LT(Engine::Vector3::Distance(ball->rigid->position(), field->ballSpawnPoint), 0.1f);
+    EXPECT_EQ(Netcode::SpawnRegistry::Find(FootballFieldManager::BallAssetId(*field->ballPrefab)),
+              field->ballPrefab.Get());
+
     std::map<int, int> spawnsPerSide;
     for (Networking::NetworkSpawnPoint* point : Engine::FindObjectsOfType<Networking::NetworkSpawnPoint>()) {
         for (int id : point->applicableIds) {
@@ -81,7 +114,8 @@ TEST_F(FootballContentTest, TheArenaHasTwoGoalsTheBallAndBothSidesSpawnPoints) {
     }
     EXPECT_EQ(spawnsPerSide[1], 3);
     EXPECT_EQ(spawnsPerSide[2], 3);
-    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty()) << ::testing::PrintToString(log.Lines());
+    server.Shutdown();
 }
 
 } // namespace

@@ -97,6 +97,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, FootballGoalTest, ::testing::ValuesIn(Cases));
 
 using FootballGoalRulesTest = Testing::FootballWorld;
 
+struct AssistCase {
+    const char* name;
+    /// The receivers of two passes by player 1, the older one first.
+    std::uint8_t olderTo, newerTo;
+    std::uint8_t assist;
+};
+
+std::ostream& operator<<(std::ostream& out, const AssistCase& row) {
+    return out << row.name;
+}
+
+const std::vector<AssistCase> AssistCases{
+    {"a newer pass to someone else hides an older one to the scorer", 2, 3, 0},
+    {"the newer pass to the scorer counts", 3, 2, 1},
+};
+
+class FootballAssistTest : public Testing::FootballWorld, public ::testing::WithParamInterface<AssistCase> {};
+
+TEST_P(FootballAssistTest, OnlyTheNewestPassCanBeTheAssist) {
+    const AssistCase& row = GetParam();
+    Join(1, 1, {0.0f, 0.0f, 5.0f});
+    Join(2, 1, {0.0f, 0.0f, 0.0f});
+    Join(3, 1, {3.0f, 0.0f, 0.0f});
+    Step();
+    ball->events->Add({FootballPassEvent{1, row.olderTo}});
+    StepFor(2.0f);
+    ball->events->Add({FootballPassEvent{1, row.newerTo}});
+    StepFor(2.0f);
+    ball->events->Add({FootballShootEvent{2}});
+    redGoal->SetIsInside(true);
+    const auto goal = ball->events->GetLastEvent(FootballEventType::Goal, 0.01f);
+    ASSERT_TRUE(goal.has_value());
+    EXPECT_EQ(std::get<FootballGoalEvent>(goal->payload).controllerId, 2);
+    EXPECT_EQ(std::get<FootballGoalEvent>(goal->payload).assistControllerId, row.assist);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FootballAssistTest, ::testing::ValuesIn(AssistCases));
+
 TEST_F(FootballGoalRulesTest, AGoalWithoutCandidatesIsLoggedAndLeavesTheRoundRunning) {
     Player own = Join(1, 2, {0.0f, 0.0f, 17.0f});
     Step();

@@ -79,7 +79,7 @@ protected:
 TEST_F(FootballMatchTest, AGoalScoresForTheShooterAndTheClientSeesTheHeroesSnapBack) {
     Step();
     ASSERT_TRUE(SceneData::HasInstanceCheck());
-    // As the authority's scene change does: the ball is a networked object placed in the scene.
+    // As the authority's scene change does for the arena's networked objects; the field spawns the ball.
     server.SpawnSceneObjects();
     const GameMode* football = Testing::FindMode(*SceneData::Inst()->gameplaySettings, GameplayMode::Football);
     ASSERT_NE(football, nullptr);

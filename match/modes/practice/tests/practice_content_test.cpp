@@ -11,11 +11,14 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
 #include "match/GameplaySettings.h"
 #include "match/SceneData.h"
 #include "match/modes/ModeTypes.h"
 #include "match/modes/football/BallController.h"
 #include "match/modes/football/BallFX.h"
+#include "match/modes/football/BallTrajectoryFX.h"
+#include "match/modes/football/BallTransform.h"
 #include "match/modes/practice/PracticeModeEvents.h"
 #include "match/modes/practice/PracticeModeManager.h"
 #include "match/modes/practice/PracticeRoomManager.h"
@@ -101,6 +104,24 @@ TEST_F(PracticeContentTest, TheRoomHasRedPointsABallAndAnExitButton) {
     EXPECT_NE(Engine::FindObjectOfType<Networking::MirrorManager>(), nullptr);
     // Without a signed-in backend the room hosts nothing and says so.
     EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Lumio Manager is not ready"});
+}
+
+TEST_F(PracticeContentTest, TheBallShowsTheStrikesAimingPreview) {
+    Engine::SceneFiles::AddScene("PracticeRoom", "assets/Scenes/PracticeRoom.json");
+    Engine::SceneManager::LoadScene("PracticeRoom");
+    Engine::Application::Step(0.02f);
+    const std::vector<BallTrajectoryFX*> previews = Engine::FindObjectsOfType<BallTrajectoryFX>();
+    ASSERT_EQ(previews.size(), 1u);
+    const BallTrajectoryFX& preview = *previews[0];
+    EXPECT_EQ(preview.fx.Get(), preview.GetComponent<BallFX>());
+    ASSERT_TRUE(preview.line);
+    ASSERT_TRUE(preview.shadowLine);
+    EXPECT_NE(preview.shadowLine.Get(), preview.line.Get());
+    EXPECT_TRUE(preview.ballTransform);
+    EXPECT_FALSE(preview.line->enabled());
+    EXPECT_EQ(preview.line->positionCount(), preview.vertexCount);
+    EXPECT_EQ(preview.shadowLine->positionCount(), preview.vertexCount);
+    EXPECT_NE(preview.GetComponent<BallTransform>(), nullptr);
 }
 
 } // namespace
