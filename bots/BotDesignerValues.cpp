@@ -39,16 +39,6 @@ const Engine::ValueType& DescribeValue(const RandomValue*) {
 
 } // namespace SharedUtility
 
-namespace Lumio::Shared::Models {
-
-const Engine::ValueType& DescribeValue(const MinMaxInt*) {
-    static const Engine::FieldTable fields =
-        Engine::FieldTable().Field("min", &MinMaxInt::min).Field("max", &MinMaxInt::max);
-    return RecordType<MinMaxInt>("integer range", fields);
-}
-
-} // namespace Lumio::Shared::Models
-
 namespace Vorn::Gameplay {
 
 const Engine::EnumTable& DescribeEnum(Difficulty) {

@@ -8,16 +8,13 @@
 #include "foundation/tools/RandomValue.h"
 #include "match/BotDifficulty.h"
 #include "match/MatchTypes.h"
+#include "match/RangeFields.h"
 #include "models/MinMaxInt.h"
 
 #include <memory>
 
 namespace SharedUtility {
 const Engine::ValueType& DescribeValue(const RandomValue*);
-}
-
-namespace Lumio::Shared::Models {
-const Engine::ValueType& DescribeValue(const MinMaxInt*);
 }
 
 namespace Vorn::Gameplay {

@@ -37,7 +37,8 @@ namespace Engine {
 
 // Arena boxes are written as centre and extents.
 const ValueType& DescribeValue(const Bounds*) {
-    static const auto fields = FieldTable().Field("center", &Bounds::center).Field("extents", &Bounds::extents);
+    static const auto fields =
+        FieldTable().Field("center", &Bounds::center).Field("extents", &Bounds::extents);
     return RecordType<Bounds>("box", fields);
 }
 
@@ -63,6 +64,12 @@ const Engine::ValueType& DescribeValue(const MinMaxFloat*) {
     static const auto fields =
         Engine::FieldTable().Field("min", &MinMaxFloat::min).Field("max", &MinMaxFloat::max);
     return RecordType<MinMaxFloat>("range", fields);
+}
+
+const Engine::ValueType& DescribeValue(const MinMaxInt*) {
+    static const auto fields =
+        Engine::FieldTable().Field("min", &MinMaxInt::min).Field("max", &MinMaxInt::max);
+    return RecordType<MinMaxInt>("integer range", fields);
 }
 
 static const Engine::EnumTable& DescribeEnum(Rarity) {
@@ -282,20 +289,21 @@ const Engine::ValueType& DescribeValue(const GameModeFloatPair*) {
 
 const Engine::ValueType& DescribeValue(const SceneSettings*) {
     using S = SceneSettings;
-    static const auto fields = Engine::FieldTable()
-                                   .Field("id", &S::id)
-                                   .Field("disabled", &S::disabled)
-                                   .Field("onStartPickMode", &S::onStartPickMode)
-                                   .Field("supportedModes", &S::supportedModes)
-                                   .Field("preferredTotalPlayerCount", &S::preferredTotalPlayerCount)
-                                   .Field("bounds", &S::bounds)
-                                   .Field("walkable", &S::walkable)
-                                   .Field("overrideTeamMaxScore", &S::overrideTeamMaxScore)
-                                   .Field("onFinishedAction", &S::onFinishedAction)
-                                   .Field("onFinishedActionDelay", &S::onFinishedActionDelay)
-                                   .Field("onFinishedDestroyCharactersDelay", &S::onFinishedDestroyCharactersDelay)
-                                   .Field("onKilledDestroyCharactersDelay", &S::onKilledDestroyCharactersDelay)
-                                   .Field("gravity", &S::gravity);
+    static const auto fields =
+        Engine::FieldTable()
+            .Field("id", &S::id)
+            .Field("disabled", &S::disabled)
+            .Field("onStartPickMode", &S::onStartPickMode)
+            .Field("supportedModes", &S::supportedModes)
+            .Field("preferredTotalPlayerCount", &S::preferredTotalPlayerCount)
+            .Field("bounds", &S::bounds)
+            .Field("walkable", &S::walkable)
+            .Field("overrideTeamMaxScore", &S::overrideTeamMaxScore)
+            .Field("onFinishedAction", &S::onFinishedAction)
+            .Field("onFinishedActionDelay", &S::onFinishedActionDelay)
+            .Field("onFinishedDestroyCharactersDelay", &S::onFinishedDestroyCharactersDelay)
+            .Field("onKilledDestroyCharactersDelay", &S::onKilledDestroyCharactersDelay)
+            .Field("gravity", &S::gravity);
     return RecordType<SceneSettings>("arena settings", fields);
 }
 
@@ -310,7 +318,8 @@ const Engine::FieldTable& GameplaySettings::DesignerFields() {
 void RegisterMatchTypes() {
     static const bool done = [] {
         Engine::AssetType::Of<GameplaySettings>();
-        static const auto scene = Engine::FieldTable().Field("gameplaySettings", &SceneData::gameplaySettings);
+        static const auto scene =
+            Engine::FieldTable().Field("gameplaySettings", &SceneData::gameplaySettings);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<SceneData>(), scene);
         Engine::ComponentType::Of<ModeManagerBase>();
         Engine::ComponentType::Of<ModeEventsBase>();

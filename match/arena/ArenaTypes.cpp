@@ -7,14 +7,21 @@
 #include "match/arena/Hero_VolumeTriggerUnityAction.h"
 #include "match/arena/JointBrakeSFX.h"
 #include "match/arena/JointBrakeUpdateIO.h"
+#include "match/arena/KinematicObjectPuller.h"
 #include "match/arena/ModeSpecificObjectList.h"
 #include "match/arena/NetworkObstacleSpawner.h"
 #include "match/arena/NetworkSceneObjectSpawner.h"
 #include "match/arena/ObstacleSegment.h"
 #include "match/arena/OvelPath.h"
+#include "match/arena/PowerUpGroup.h"
+#include "match/arena/PowerUpObject.h"
+#include "match/arena/PullInteractableObjects.h"
 #include "match/arena/RespawnCheckpoint.h"
-#include "match/arena/RigidbodyFollowPosition.h"
+#include "match/arena/RigidbodyFollowOvelPath.h"
+#include "match/arena/RigidbodyFollowTransform.h"
 #include "match/arena/RotateRigidbody.h"
+#include "match/arena/VelocityLimiter.h"
+#include "match/arena/WaterCollider.h"
 #include "match/arena/YoyoRigidbody.h"
 
 namespace Vorn::Gameplay {
@@ -26,7 +33,7 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<Hero_VolumeTriggerUnityAction>();
     Engine::ComponentType::Of<YoyoRigidbody>();
     Engine::ComponentType::Of<RotateRigidbody>();
-    Engine::ComponentType::Of<RigidbodyFollowPosition>();
+    Engine::ComponentType::Of<RigidbodyFollowTransform>();
     Engine::ComponentType::Of<NetworkSceneObjectSpawner>();
     Engine::ComponentType::Of<NetworkObstacleSpawner>();
     Engine::ComponentType::Of<ObstacleSegment>();
@@ -35,6 +42,13 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<AnimateUVTexture>();
     Engine::ComponentType::Of<OvelPath>();
     Engine::ComponentType::Of<RespawnCheckpoint>();
+    Engine::ComponentType::Of<RigidbodyFollowOvelPath>();
+    Engine::ComponentType::Of<VelocityLimiter>();
+    Engine::ComponentType::Of<WaterCollider>();
+    Engine::ComponentType::Of<KinematicObjectPuller>();
+    Engine::ComponentType::Of<PullInteractableObjects>();
+    Engine::ComponentType::Of<PowerUpObject>();
+    Engine::ComponentType::Of<PowerUpGroup>();
 }
 
 } // namespace Vorn::Gameplay
