@@ -23,6 +23,7 @@
 #include "match/arena/VelocityLimiter.h"
 #include "match/arena/WaterCollider.h"
 #include "match/arena/YoyoRigidbody.h"
+#include "ui/TweenSequences.h"
 
 namespace Vorn::Gameplay {
 
@@ -49,6 +50,8 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<PullInteractableObjects>();
     Engine::ComponentType::Of<PowerUpObject>();
     Engine::ComponentType::Of<PowerUpGroup>();
+    // The power-ups' appear and disappear animations, for arenas loaded without the UI's registration.
+    Engine::ComponentType::Of<UI::ScaleTweenSequence>();
 }
 
 } // namespace Vorn::Gameplay
