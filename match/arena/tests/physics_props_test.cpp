@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/curves/BezierPath.h"
 #include "engine/curves/PathCreator.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/FixedJoint.h"
@@ -18,6 +19,7 @@
 #include "match/arena/KinematicObjectPuller.h"
 #include "match/arena/PullInteractableObjects.h"
 #include "match/arena/RigidbodyFollowOvelPath.h"
+#include "match/arena/RigidbodyFollowTransform.h"
 #include "match/arena/VelocityLimiter.h"
 #include "match/arena/WaterCollider.h"
 #include "match/tests/MatchWorld.h"
@@ -129,6 +131,53 @@ TEST_F(PropsTest, PlayRestartsOnlyARunThatIsNotUnderWay) {
         mover->CurentLoops = row.done;
         mover->Play();
         EXPECT_EQ(mover->CurentLoops == 0 && mover->PathPosition() == 0.0f, row.restarted);
+    }
+}
+
+// ---- transform followers ----
+
+TEST_F(PropsTest, ATransformFollowerReachesTheOffsetTargetAndTurnsTheShortWayRound) {
+    struct Case {
+        const char* name;
+        float targetYaw;
+        float turn; // the sign of the body's turn about up; 0 for none
+    };
+    const std::vector<Case> cases{
+        {"target turned right", 90.0f, 1.0f},
+        {"target turned left", -90.0f, -1.0f},
+        {"already aligned", 0.0f, 0.0f},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Engine::GameObject* targetObject = Engine::GameObject::Create("target");
+        targetObject->transform()->SetPosition({2.0f, 1.0f, 0.0f});
+        targetObject->transform()->SetRotation(Engine::Quaternion::Euler(0.0f, row.targetYaw, 0.0f));
+        Engine::Rigidbody* body = Body("follower", Vector3::zero);
+        body->SetAngularDrag(0.0f);
+        body->gameObject()->SetActive(false);
+        auto* follower = body->gameObject()->AddComponent<RigidbodyFollowTransform>();
+        follower->target = targetObject->transform();
+        follower->positionOffset = {0.0f, 0.5f, 0.0f};
+        follower->followPosition = true;
+        follower->followRotation = true;
+        body->gameObject()->SetActive(true);
+        EXPECT_FALSE(body->isKinematic());
+
+        Engine::Application::Step(Engine::Time::fixedDeltaTime());
+        EXPECT_NEAR((body->position() - Vector3(2.0f, 1.5f, 0.0f)).Magnitude(), 0.0f, 1e-3f);
+        const Vector3 spin = body->angularVelocity();
+        EXPECT_NEAR(spin.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(spin.z, 0.0f, 1e-3f);
+        if (row.turn == 0.0f) {
+            EXPECT_NEAR(spin.y, 0.0f, 1e-3f);
+        } else {
+            EXPECT_GT(spin.y * row.turn, 0.5f);
+        }
+        // Switched off, the body is left to whatever moves it.
+        follower->SetEnabled(false);
+        EXPECT_TRUE(body->isKinematic());
+        Engine::Object::DestroyImmediate(body->gameObject());
+        Engine::Object::DestroyImmediate(targetObject);
     }
 }
 
