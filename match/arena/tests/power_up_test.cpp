@@ -2,8 +2,12 @@
 // poll, the animations and their absence on a headless server, the synchronised bytes, and a client's
 // copy following them.
 
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/NullAudioLog.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
@@ -19,6 +23,8 @@
 #include "netcode/NetworkWriter.h"
 #include "netplay/NetworkCharacter.h"
 #include "ui/TweenPlayer.h"
+#include "ui/UITypes.h"
+#include "ui/sound/SoundTypesRegistration.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -258,13 +264,28 @@ TEST_F(PowerUpTest, EveryHeroTheSamePollFindsInsideIsRewarded) {
     EXPECT_FLOAT_EQ(late->Status()->Energy(), 0.0f);
 }
 
-TEST_F(PowerUpTest, AppearingAndClaimingPlayTheAnimationsExceptHeadless) {
+TEST_F(PowerUpTest, AppearingAndClaimingPlayTheAnimationsAndTheSoundExceptHeadless) {
     struct Case {
         const char* name;
         bool headless;
     };
     Listen();
     RunningMode();
+    // The authored sound manager, whose interface sounds include the reward played at a claim.
+    Engine::RegisterEngineTypes();
+    UI::RegisterUITypes();
+    UI::RegisterSoundTypes();
+    const auto* sounds = Engine::Resources::Load<Engine::GameObject>("Prefabs/Sounds/SoundManager");
+    ASSERT_NE(sounds, nullptr);
+    Engine::Instantiate(sounds);
+    powerUpTemplate->GetComponent<PowerUpObject>()->onClaimedSfx.identityId = 103;
+    const auto claimSounds = [] {
+        int count = 0;
+        for (const auto& line : Engine::NullAudioLog::Events()) {
+            count += line.rfind("play Reward", 0) == 0 ? 1 : 0;
+        }
+        return count;
+    };
     for (const Case row : {Case{"with visuals", false}, Case{"headless", true}}) {
         SCOPED_TRACE(row.name);
         Engine::Application::SetCommandLine(row.headless ? std::vector<std::string>{"-batchmode"}
@@ -278,7 +299,9 @@ TEST_F(PowerUpTest, AppearingAndClaimingPlayTheAnimationsExceptHeadless) {
         std::vector<bool> changes;
         powerUp->OnActiveStateChanged.Add([&](PowerUpObject* p) { changes.push_back(p->IsActive()); });
         Step();
+        const int soundsBefore = claimSounds();
         powerUp->SetIsActive(false);
+        EXPECT_EQ(claimSounds() - soundsBefore, row.headless ? 0 : 1);
         if (row.headless) {
             // The visual object went with the start animation.
             EXPECT_EQ(powerUp->startTween.Get(), nullptr);
