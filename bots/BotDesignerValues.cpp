@@ -22,16 +22,6 @@ const Engine::ValueType& RecordType(const char* name, const Engine::FieldTable& 
 
 } // namespace
 
-namespace Lumio::Shared::Models {
-
-const Engine::ValueType& DescribeValue(const MinMaxInt*) {
-    static const Engine::FieldTable fields =
-        Engine::FieldTable().Field("min", &MinMaxInt::min).Field("max", &MinMaxInt::max);
-    return RecordType<MinMaxInt>("integer range", fields);
-}
-
-} // namespace Lumio::Shared::Models
-
 namespace Vorn::Gameplay {
 
 const Engine::EnumTable& DescribeEnum(Difficulty) {

@@ -9,13 +9,10 @@
 #include "foundation/tools/RandomValue.h"
 #include "match/BotDifficulty.h"
 #include "match/MatchTypes.h"
+#include "match/RangeFields.h"
 #include "models/MinMaxInt.h"
 
 #include <memory>
-
-namespace Lumio::Shared::Models {
-const Engine::ValueType& DescribeValue(const MinMaxInt*);
-}
 
 namespace Vorn::Gameplay {
 const Engine::EnumTable& DescribeEnum(Difficulty);

@@ -37,7 +37,8 @@ namespace Engine {
 
 // Arena boxes are written as centre and extents.
 const ValueType& DescribeValue(const Bounds*) {
-    static const auto fields = FieldTable().Field("center", &Bounds::center).Field("extents", &Bounds::extents);
+    static const auto fields =
+        FieldTable().Field("center", &Bounds::center).Field("extents", &Bounds::extents);
     return RecordType<Bounds>("box", fields);
 }
 
@@ -68,6 +69,12 @@ const Engine::ValueType& DescribeValue(const MinMaxFloat*) {
 const Engine::ValueType& DescribeValue(const FloatRange*) {
     static const auto fields = Engine::FieldTable().Field("from", &FloatRange::from).Field("to", &FloatRange::to);
     return RecordType<FloatRange>("float range", fields);
+}
+
+const Engine::ValueType& DescribeValue(const MinMaxInt*) {
+    static const auto fields =
+        Engine::FieldTable().Field("min", &MinMaxInt::min).Field("max", &MinMaxInt::max);
+    return RecordType<MinMaxInt>("integer range", fields);
 }
 
 static const Engine::EnumTable& DescribeEnum(Rarity) {
@@ -287,20 +294,21 @@ const Engine::ValueType& DescribeValue(const GameModeFloatPair*) {
 
 const Engine::ValueType& DescribeValue(const SceneSettings*) {
     using S = SceneSettings;
-    static const auto fields = Engine::FieldTable()
-                                   .Field("id", &S::id)
-                                   .Field("disabled", &S::disabled)
-                                   .Field("onStartPickMode", &S::onStartPickMode)
-                                   .Field("supportedModes", &S::supportedModes)
-                                   .Field("preferredTotalPlayerCount", &S::preferredTotalPlayerCount)
-                                   .Field("bounds", &S::bounds)
-                                   .Field("walkable", &S::walkable)
-                                   .Field("overrideTeamMaxScore", &S::overrideTeamMaxScore)
-                                   .Field("onFinishedAction", &S::onFinishedAction)
-                                   .Field("onFinishedActionDelay", &S::onFinishedActionDelay)
-                                   .Field("onFinishedDestroyCharactersDelay", &S::onFinishedDestroyCharactersDelay)
-                                   .Field("onKilledDestroyCharactersDelay", &S::onKilledDestroyCharactersDelay)
-                                   .Field("gravity", &S::gravity);
+    static const auto fields =
+        Engine::FieldTable()
+            .Field("id", &S::id)
+            .Field("disabled", &S::disabled)
+            .Field("onStartPickMode", &S::onStartPickMode)
+            .Field("supportedModes", &S::supportedModes)
+            .Field("preferredTotalPlayerCount", &S::preferredTotalPlayerCount)
+            .Field("bounds", &S::bounds)
+            .Field("walkable", &S::walkable)
+            .Field("overrideTeamMaxScore", &S::overrideTeamMaxScore)
+            .Field("onFinishedAction", &S::onFinishedAction)
+            .Field("onFinishedActionDelay", &S::onFinishedActionDelay)
+            .Field("onFinishedDestroyCharactersDelay", &S::onFinishedDestroyCharactersDelay)
+            .Field("onKilledDestroyCharactersDelay", &S::onKilledDestroyCharactersDelay)
+            .Field("gravity", &S::gravity);
     return RecordType<SceneSettings>("arena settings", fields);
 }
 
@@ -315,7 +323,8 @@ const Engine::FieldTable& GameplaySettings::DesignerFields() {
 void RegisterMatchTypes() {
     static const bool done = [] {
         Engine::AssetType::Of<GameplaySettings>();
-        static const auto scene = Engine::FieldTable().Field("gameplaySettings", &SceneData::gameplaySettings);
+        static const auto scene =
+            Engine::FieldTable().Field("gameplaySettings", &SceneData::gameplaySettings);
         Engine::ComponentType::AttachFields(Engine::ComponentType::Of<SceneData>(), scene);
         Engine::ComponentType::Of<ModeManagerBase>();
         Engine::ComponentType::Of<ModeEventsBase>();

@@ -21,6 +21,9 @@ struct TweenParams {
 struct TweenVector : TweenParams {
     Engine::Vector3 from;
     Engine::Vector3 to;
+
+    /// Timing and both vectors (the ease keeps the library's default).
+    static const Engine::FieldTable& DesignerFields();
 };
 
 struct TweenColor : TweenParams {

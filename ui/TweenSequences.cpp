@@ -101,6 +101,24 @@ Engine::Tween RotationTweenSequence::CreateTween(const TweenVector& record) {
     return tween;
 }
 
+const Engine::FieldTable& TweenVector::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("duration", &TweenVector::duration)
+                                  .Field("delay", &TweenVector::delay)
+                                  .Field("from", &TweenVector::from)
+                                  .Field("to", &TweenVector::to);
+    return table;
+}
+
+const Engine::FieldTable& ScaleTweenSequence::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("delay", &ScaleTweenSequence::delay)
+                                  .Field("loops", &ScaleTweenSequence::loops)
+                                  .Field("intervals", &ScaleTweenSequence::intervals)
+                                  .Field("parameters", &ScaleTweenSequence::parameters);
+    return table;
+}
+
 Engine::Tween ScaleTweenSequence::CreateTween(const TweenVector& record) {
     Engine::Transform* t = transform();
     const Engine::Vector3 current = t->localScale();

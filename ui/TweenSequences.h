@@ -61,6 +61,8 @@ public:
     ScaleTweenSequence() = default;
 
     Engine::Tween CreateTween(const TweenVector& record) override;
+
+    static const Engine::FieldTable& DesignerFields();
 };
 
 } // namespace Vorn::UI

@@ -9,6 +9,7 @@
 #include "match/arena/Hero_VolumeTriggerUnityAction.h"
 #include "match/arena/JointBrakeSFX.h"
 #include "match/arena/JointBrakeUpdateIO.h"
+#include "match/arena/KinematicObjectPuller.h"
 #include "match/arena/ModeSpecificObjectList.h"
 #include "match/arena/NetworkObstacleSpawner.h"
 #include "match/arena/NetworkSceneObjectSpawner.h"
@@ -16,8 +17,13 @@
 #include "match/arena/OvelPath.h"
 #include "match/arena/PathRenderer.h"
 #include "match/arena/PhysicsObject.h"
+#include "match/arena/PowerUpGroup.h"
+#include "match/arena/PowerUpObject.h"
+#include "match/arena/PullInteractableObjects.h"
 #include "match/arena/RespawnCheckpoint.h"
+#include "match/arena/RigidbodyFollowOvelPath.h"
 #include "match/arena/RigidbodyFollowPosition.h"
+#include "match/arena/RigidbodyFollowTransform.h"
 #include "match/arena/RooftopHelicopterFX.h"
 #include "match/arena/Rope.h"
 #include "match/arena/RotateRigidbody.h"
@@ -25,6 +31,8 @@
 #include "match/arena/TransformVisuals.h"
 #include "match/arena/TurbinePlantFX.h"
 #include "match/arena/TurbinePlantWind.h"
+#include "match/arena/VelocityLimiter.h"
+#include "match/arena/WaterCollider.h"
 #include "match/arena/YoyoActionTrigger.h"
 #include "match/arena/YoyoMeshLink.h"
 #include "match/arena/YoyoMovePathRigidbody.h"
@@ -32,6 +40,7 @@
 #include "match/arena/YoyoRigidbody.h"
 #include "match/arena/YoyoRotateRigidbody.h"
 #include "match/arena/YoyoVolumeTrigger.h"
+#include "ui/TweenSequences.h"
 
 namespace Vorn::Gameplay {
 
@@ -49,7 +58,7 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<YoyoMeshLink>();
     Engine::ComponentType::Of<YoyoVolumeTrigger>();
     Engine::ComponentType::Of<RotateRigidbody>();
-    Engine::ComponentType::Of<RigidbodyFollowPosition>();
+    Engine::ComponentType::Of<RigidbodyFollowTransform>();
     Engine::ComponentType::Of<NetworkSceneObjectSpawner>();
     Engine::ComponentType::Of<NetworkObstacleSpawner>();
     Engine::ComponentType::Of<ObstacleSegment>();
@@ -80,6 +89,15 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<SpaceStationFloatingObjects>();
     Engine::ComponentType::Of<TransformWithPerlinNoise>();
     Engine::ComponentType::Of<DinosaurTrap>();
+    Engine::ComponentType::Of<RigidbodyFollowOvelPath>();
+    Engine::ComponentType::Of<VelocityLimiter>();
+    Engine::ComponentType::Of<WaterCollider>();
+    Engine::ComponentType::Of<KinematicObjectPuller>();
+    Engine::ComponentType::Of<PullInteractableObjects>();
+    Engine::ComponentType::Of<PowerUpObject>();
+    Engine::ComponentType::Of<PowerUpGroup>();
+    // The power-ups' appear and disappear animations, for arenas loaded without the UI's registration.
+    Engine::ComponentType::Of<UI::ScaleTweenSequence>();
 }
 
 } // namespace Vorn::Gameplay

@@ -52,12 +52,12 @@ protected:
     void SetUp() override {
         SharedCatalog::Reset();
         GD::IDs::ResetCatalogValues();
-        Utility::RandomGenerator::Reset(1);
+        ::Lumio::Utility::RandomGenerator::Reset(1);
     }
     void TearDown() override {
         SharedCatalog::Reset();
         GD::IDs::ResetCatalogValues();
-        Utility::RandomGenerator::Reset();
+        ::Lumio::Utility::RandomGenerator::Reset();
     }
 };
 

@@ -11,7 +11,7 @@
 #include "match/arena/HeroForceVolume.h"
 #include "match/arena/NetworkObstacleSpawner.h"
 #include "match/arena/ObstacleSegment.h"
-#include "match/arena/RigidbodyFollowPosition.h"
+#include "match/arena/RigidbodyFollowTransform.h"
 #include "match/arena/RotateRigidbody.h"
 #include "match/arena/YoyoRigidbody.h"
 #include "match/tests/MatchWorld.h"
@@ -33,7 +33,7 @@ protected:
         Engine::GameObject* props = Engine::GameObject::Create("props");
         yoyo = props->AddComponent<YoyoRigidbody>();
         rotate = props->AddComponent<RotateRigidbody>();
-        follow = props->AddComponent<RigidbodyFollowPosition>();
+        follow = props->AddComponent<RigidbodyFollowTransform>();
         spawner = Engine::GameObject::Create("spawner")->AddComponent<NetworkObstacleSpawner>();
         // Switched on, it would try a batch; it has nothing to spawn.
         spawner->initialInterval = 1000.0f;
