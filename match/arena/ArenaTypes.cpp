@@ -15,6 +15,7 @@
 #include "match/arena/ObstacleSegment.h"
 #include "match/arena/OvelPath.h"
 #include "match/arena/PathRenderer.h"
+#include "match/arena/PracticeRoomPunchingBag.h"
 #include "match/arena/RespawnCheckpoint.h"
 #include "match/arena/RigidbodyFollowPosition.h"
 #include "match/arena/RooftopHelicopterFX.h"
@@ -66,6 +67,7 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<SpaceStationFloatingObjects>();
     Engine::ComponentType::Of<TransformWithPerlinNoise>();
     Engine::ComponentType::Of<DinosaurTrap>();
+    Engine::ComponentType::Of<PracticeRoomPunchingBag>();
 }
 
 } // namespace Vorn::Gameplay
