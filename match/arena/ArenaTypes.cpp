@@ -9,12 +9,16 @@
 #include "match/arena/JointBrakeUpdateIO.h"
 #include "match/arena/ModeSpecificObjectList.h"
 #include "match/arena/NetworkObstacleSpawner.h"
+#include "match/arena/NetworkPathFollower.h"
 #include "match/arena/NetworkSceneObjectSpawner.h"
 #include "match/arena/ObstacleSegment.h"
 #include "match/arena/OvelPath.h"
+#include "match/arena/PathFollowerTrack.h"
+#include "match/arena/PathFollowerTrackGroup.h"
 #include "match/arena/RespawnCheckpoint.h"
 #include "match/arena/RigidbodyFollowPosition.h"
 #include "match/arena/RotateRigidbody.h"
+#include "match/arena/VehicleDangerSignBlinker.h"
 #include "match/arena/YoyoRigidbody.h"
 
 namespace Vorn::Gameplay {
@@ -35,6 +39,10 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<AnimateUVTexture>();
     Engine::ComponentType::Of<OvelPath>();
     Engine::ComponentType::Of<RespawnCheckpoint>();
+    Engine::ComponentType::Of<NetworkPathFollower>();
+    Engine::ComponentType::Of<PathFollowerTrack>();
+    Engine::ComponentType::Of<PathFollowerTrackGroup>();
+    Engine::ComponentType::Of<VehicleDangerSignBlinker>();
 }
 
 } // namespace Vorn::Gameplay
