@@ -21,6 +21,7 @@
 #include "match/arena/PracticeRoomPunchingBag.h"
 #include "match/arena/RespawnCheckpoint.h"
 #include "match/arena/RigidbodyFollowPosition.h"
+#include "match/arena/RooftopHelicopter.h"
 #include "match/arena/RooftopHelicopterFX.h"
 #include "match/arena/Rope.h"
 #include "match/arena/RotateRigidbody.h"
@@ -65,6 +66,7 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<TurbinePlantWindController>();
     Engine::ComponentType::Of<TurbinePlantWindVentObject>();
     Engine::ComponentType::Of<TurbinePlantFX>();
+    Engine::ComponentType::Of<RooftopHelicopter>();
     Engine::ComponentType::Of<RooftopHelicopterFX>();
     Engine::ComponentType::Of<MayParkRotateCylinder>();
     Engine::ComponentType::Of<SpaceStationObjectRespawnPoint>();
