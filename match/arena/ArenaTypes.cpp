@@ -12,18 +12,23 @@
 #include "match/arena/KinematicObjectPuller.h"
 #include "match/arena/ModeSpecificObjectList.h"
 #include "match/arena/NetworkObstacleSpawner.h"
+#include "match/arena/NetworkPathFollower.h"
 #include "match/arena/NetworkSceneObjectSpawner.h"
 #include "match/arena/ObstacleSegment.h"
 #include "match/arena/OvelPath.h"
+#include "match/arena/PathFollowerTrack.h"
+#include "match/arena/PathFollowerTrackGroup.h"
 #include "match/arena/PathRenderer.h"
 #include "match/arena/PhysicsObject.h"
 #include "match/arena/PowerUpGroup.h"
 #include "match/arena/PowerUpObject.h"
+#include "match/arena/PracticeRoomPunchingBag.h"
 #include "match/arena/PullInteractableObjects.h"
 #include "match/arena/RespawnCheckpoint.h"
 #include "match/arena/RigidbodyFollowOvelPath.h"
 #include "match/arena/RigidbodyFollowPosition.h"
 #include "match/arena/RigidbodyFollowTransform.h"
+#include "match/arena/RooftopHelicopter.h"
 #include "match/arena/RooftopHelicopterFX.h"
 #include "match/arena/Rope.h"
 #include "match/arena/RotateRigidbody.h"
@@ -31,6 +36,7 @@
 #include "match/arena/TransformVisuals.h"
 #include "match/arena/TurbinePlantFX.h"
 #include "match/arena/TurbinePlantWind.h"
+#include "match/arena/VehicleDangerSignBlinker.h"
 #include "match/arena/VelocityLimiter.h"
 #include "match/arena/WaterCollider.h"
 #include "match/arena/YoyoActionTrigger.h"
@@ -83,6 +89,7 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<TurbinePlantWindController>();
     Engine::ComponentType::Of<TurbinePlantWindVentObject>();
     Engine::ComponentType::Of<TurbinePlantFX>();
+    Engine::ComponentType::Of<RooftopHelicopter>();
     Engine::ComponentType::Of<RooftopHelicopterFX>();
     Engine::ComponentType::Of<MayParkRotateCylinder>();
     Engine::ComponentType::Of<SpaceStationObjectRespawnPoint>();
@@ -98,6 +105,11 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<PowerUpGroup>();
     // The power-ups' appear and disappear animations, for arenas loaded without the UI's registration.
     Engine::ComponentType::Of<UI::ScaleTweenSequence>();
+    Engine::ComponentType::Of<PracticeRoomPunchingBag>();
+    Engine::ComponentType::Of<NetworkPathFollower>();
+    Engine::ComponentType::Of<PathFollowerTrack>();
+    Engine::ComponentType::Of<PathFollowerTrackGroup>();
+    Engine::ComponentType::Of<VehicleDangerSignBlinker>();
 }
 
 } // namespace Vorn::Gameplay
