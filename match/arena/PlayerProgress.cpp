@@ -18,10 +18,7 @@ PlayerProgress* PlayerProgress::Get(const PlayerData* player) {
 
 PlayerProgress* PlayerProgress::Get(const Character::Hero& hero) {
     Networking::NetworkCharacter* character = hero.Character();
-    if (character == nullptr || !character->HasData()) {
-        return nullptr;
-    }
-    return Get(dynamic_cast<const PlayerData*>(character->Data()));
+    return character != nullptr ? Get(dynamic_cast<const PlayerData*>(character->Data())) : nullptr;
 }
 
 int PlayerProgress::IndexOf(const PlayerData* player) {

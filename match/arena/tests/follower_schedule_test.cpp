@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -21,6 +22,45 @@ protected:
     static int Following(const std::vector<NetworkPathFollower*>& followers) {
         return static_cast<int>(std::count_if(followers.begin(), followers.end(),
                                               [](const NetworkPathFollower* f) { return f->IsFollowing(); }));
+    }
+    /// A group with a sub-group, each with one track and one vehicle of its own.
+    struct Road {
+        PathFollowerTrackGroup* group;
+        PathFollowerTrackGroup* sub;
+        NetworkPathFollower* own;
+        NetworkPathFollower* nested;
+    };
+    Road MakeRoad(const std::function<void(PathFollowerTrackGroup&, PathFollowerTrackGroup&)>& configure) {
+        PathFollowerTrackGroup* group = Group();
+        PathFollowerTrackGroup* sub = Group(group);
+        configure(*group, *sub);
+        PathFollowerTrack* ownTrack = Track(0.0f, group, 0.0f);
+        PathFollowerTrack* nestedTrack = Track(10.0f, sub, 0.0f);
+        NetworkPathFollower* own = Vehicle({ownTrack});
+        NetworkPathFollower* nested = Vehicle({nestedTrack});
+        Wake(ownTrack, {own});
+        Wake(nestedTrack, {nested});
+        return {group, sub, own, nested};
+    }
+    /// Runs frames, calling `each` after every one; the start times of the trips of both vehicles.
+    std::vector<std::vector<double>> Run(const Road& road, int frames,
+                                         const std::function<void()>& each = {}) {
+        std::vector<std::vector<double>> starts(2);
+        bool was[2] = {false, false};
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            const NetworkPathFollower* both[2] = {road.own, road.nested};
+            for (int k = 0; k < 2; ++k) {
+                if (both[k]->IsFollowing() && !was[k]) {
+                    starts[static_cast<std::size_t>(k)].push_back(both[k]->StartTime());
+                }
+                was[k] = both[k]->IsFollowing();
+            }
+            if (each) {
+                each();
+            }
+        }
+        return starts;
     }
 };
 
@@ -70,73 +110,42 @@ TEST_F(FollowerScheduleTest, AGroupCapsTheVehiclesOnATripAcrossItsSubGroups) {
     };
     Record();
     for (const Case& row : cases) {
-        PathFollowerTrackGroup* group = Group();
-        group->limitActiveFollowers = row.limit;
-        group->maxActiveFollowers = row.maxActive;
-        PathFollowerTrackGroup* sub = Group(group);
-        PathFollowerTrack* own = Track(0.0f, group, 0.0f);
-        PathFollowerTrack* nested = Track(10.0f, sub, 0.0f);
-        NetworkPathFollower* first = Vehicle({own});
-        NetworkPathFollower* second = Vehicle({nested});
-        Wake(own, {first});
-        Wake(nested, {second});
-        EXPECT_EQ(group->Childs.size(), 1u) << row.name;
-
+        const Road road = MakeRoad([&row](PathFollowerTrackGroup& group, PathFollowerTrackGroup&) {
+            group.limitActiveFollowers = row.limit;
+            group.maxActiveFollowers = row.maxActive;
+        });
+        EXPECT_EQ(road.group->Childs.size(), 1u) << row.name;
         int most = 0;
-        int departures = 0;
-        bool wasFollowing[2] = {false, false};
         // 12 s: room for two trips each, one after the other.
-        for (int i = 0; i < 240; ++i) {
-            Step();
-            most = std::max(most, Following({first, second}));
-            EXPECT_EQ(group->ActiveFollowers(), Following({first, second})) << row.name;
-            const bool now[2] = {first->IsFollowing(), second->IsFollowing()};
-            for (int k = 0; k < 2; ++k) {
-                departures += now[k] && !wasFollowing[k] ? 1 : 0;
-                wasFollowing[k] = now[k];
-            }
-        }
+        const auto starts = Run(road, 240, [&] {
+            const int following = Following({road.own, road.nested});
+            most = std::max(most, following);
+            EXPECT_EQ(road.group->ActiveFollowers(), following) << row.name;
+        });
         EXPECT_EQ(most, row.mostAtOnce) << row.name;
-        EXPECT_GE(departures, 2) << row.name;
+        EXPECT_GE(starts[0].size() + starts[1].size(), 2u) << row.name;
     }
 }
 
 TEST_F(FollowerScheduleTest, AGroupSpacesItsDeparturesAndWaitsOutItsSubGroupsGap) {
     Record();
-    PathFollowerTrackGroup* group = Group();
-    group->limitDepartureFrequency = true;
-    group->minDepartureDelay = SharedUtility::RandomValue(3.0f, 3.0f);
-    PathFollowerTrackGroup* sub = Group(group);
-    sub->limitDepartureFrequency = true;
-    sub->minDepartureDelay = SharedUtility::RandomValue(4.0f, 4.0f);
-    PathFollowerTrack* own = Track(0.0f, group, 0.0f);
-    PathFollowerTrack* nested = Track(10.0f, sub, 0.0f);
-    NetworkPathFollower* first = Vehicle({own});
-    NetworkPathFollower* second = Vehicle({nested});
-    Wake(own, {first});
-    Wake(nested, {second});
-
-    std::vector<double> ownStarts;
-    std::vector<double> nestedStarts;
-    bool was[2] = {false, false};
-    for (int i = 0; i < 200; ++i) {
-        Step();
-        const NetworkPathFollower* both[2] = {first, second};
-        for (int k = 0; k < 2; ++k) {
-            if (both[k]->IsFollowing() && !was[k]) {
-                (k == 0 ? ownStarts : nestedStarts).push_back(both[k]->StartTime());
-            }
-            was[k] = both[k]->IsFollowing();
-        }
-    }
+    const Road road = MakeRoad([](PathFollowerTrackGroup& group, PathFollowerTrackGroup& sub) {
+        group.limitDepartureFrequency = true;
+        group.minDepartureDelay = SharedUtility::RandomValue(3.0f, 3.0f);
+        sub.limitDepartureFrequency = true;
+        sub.minDepartureDelay = SharedUtility::RandomValue(4.0f, 4.0f);
+    });
+    const auto starts = Run(road, 200);
+    const std::vector<double>& own = starts[0];
+    const std::vector<double>& nested = starts[1];
     // The group's own vehicle leaves first; the sub-group's once the group's 3 s have passed (its own
     // vehicle still away); the group's vehicle, back after 5 s, then waits for the sub-group's 4 s.
-    ASSERT_EQ(ownStarts.size(), 2u);
-    ASSERT_EQ(nestedStarts.size(), 1u);
-    EXPECT_GE(nestedStarts[0] - ownStarts[0], 3.0 - 1e-9);
-    EXPECT_LT(nestedStarts[0] - ownStarts[0], 3.0 + 2.0 * Frame);
-    EXPECT_GE(ownStarts[1] - nestedStarts[0], 4.0 - 1e-9);
-    EXPECT_LT(ownStarts[1] - nestedStarts[0], 4.0 + 2.0 * Frame);
+    ASSERT_EQ(own.size(), 2u);
+    ASSERT_EQ(nested.size(), 1u);
+    EXPECT_GE(nested[0] - own[0], 3.0 - 1e-9);
+    EXPECT_LT(nested[0] - own[0], 3.0 + 2.0 * Frame);
+    EXPECT_GE(own[1] - nested[0], 4.0 - 1e-9);
+    EXPECT_LT(own[1] - nested[0], 4.0 + 2.0 * Frame);
 }
 
 TEST_F(FollowerScheduleTest, ATrackPicksOnlyIdleFollowers) {

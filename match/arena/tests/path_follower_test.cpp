@@ -5,6 +5,7 @@
 #include "PathFollowerWorld.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Testing.h"
+#include "engine/math/Random.h"
 #include "netcode/NetworkReader.h"
 #include "netcode/NetworkWriter.h"
 
@@ -151,6 +152,28 @@ TEST_F(PathFollowerTest, APartRidesItsOffsetAheadInTheDirectionOfTravel) {
         follower->PlaceFollowers(at);
         ExpectNear(Body(*follower)->position(), {3.0f, 0.0f, row.z}, row.name);
         ExpectNear(Body(*follower)->rotation() * Engine::Vector3::forward, row.facing, row.name);
+    }
+}
+
+TEST_F(PathFollowerTest, ARandomDirectionReversesOnADrawAboveFifty) {
+    PathFollowerTrack* track = Track(0.0f);
+    NetworkPathFollower* follower = Vehicle({track});
+    Wake(track, {});
+    follower->direction = FollowDirection::Random;
+    // Seeds whose first draw of 0..99 is each value around the threshold.
+    for (const auto& [draw, reversed] :
+         std::vector<std::pair<int, bool>>{{0, false}, {50, false}, {51, true}, {99, true}}) {
+        std::int32_t seed = 1;
+        for (;; ++seed) {
+            Engine::Random::InitState(seed);
+            if (Engine::Random::Range(0, 100) == draw) {
+                break;
+            }
+        }
+        follower->SetIsFollowing(false);
+        Engine::Random::InitState(seed);
+        ASSERT_TRUE(follower->Begin(*track));
+        EXPECT_EQ(follower->IsReverse(), reversed) << draw;
     }
 }
 

@@ -4,9 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
+#include "hero/Hero.h"
+#include "match/NetplayHooks.h"
 #include "match/arena/PlayerProgress.h"
 #include "match/arena/RespawnCheckpoint.h"
 #include "match/tests/MatchWorld.h"
+#include "netplay/NetworkCharacter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +149,27 @@ TEST_F(RespawnCheckpointTest, ARecordIsFoundByItsPlayerAndDroppedWithIt) {
     ASSERT_EQ(PlayerProgress::List.size(), 1u);
     EXPECT_EQ(PlayerProgress::List[0].player.Get(), other);
     EXPECT_EQ(PlayerProgress::Get(listed), nullptr);
+}
+
+TEST_F(RespawnCheckpointTest, AHerosRecordIsTheOneOfItsCharactersPlayer) {
+    InstallNetplayHooks();
+    Listen();
+    Engine::GameObject* records = Template<Testing::FixedBackend, PlayerData>("record");
+    PlayerData* racer = Spawn<PlayerData>(records);
+    racer->SetControllerID(3);
+    PlayerData* idle = Spawn<PlayerData>(records);
+    idle->SetControllerID(4);
+    PlayerProgress::List = {{idle, 0.1f}, {racer, 0.4f}};
+    const auto hero = [](std::uint8_t controller) {
+        Engine::GameObject* object = Engine::GameObject::Create("hero");
+        auto* body = object->AddComponent<Character::Hero>();
+        object->AddComponent<Networking::NetworkCharacter>()->SetControllerID(controller);
+        return body;
+    };
+    EXPECT_EQ(PlayerProgress::Get(*hero(3)), &PlayerProgress::List[1]);
+    EXPECT_EQ(PlayerProgress::Get(*hero(9)), nullptr); // no player with that controller
+    EXPECT_EQ(PlayerProgress::Get(*Engine::GameObject::Create("bare")->AddComponent<Character::Hero>()),
+              nullptr);
 }
 
 } // namespace
