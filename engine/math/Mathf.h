@@ -86,8 +86,6 @@ struct Mathf {
     static float LerpAngle(float a, float b, float t);
     static float MoveTowards(float current, float target, float maxDelta);
     static float MoveTowardsAngle(float current, float target, float maxDelta);
-    /// Two-dimensional gradient noise, smooth in both coordinates, in about 0..1 (0.5 on whole numbers).
-    static float PerlinNoise(float x, float y);
     static float SmoothStep(float from, float to, float t);
     // Critically damped spring towards target (Game Programming Gems 4, 1.10). velocity is the
     // caller's state between calls.

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/curves/PerlinNoise.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
@@ -139,13 +140,13 @@ void TransformWithPerlinNoise::Update() {
     const auto Between = [](float from, float to, float noise) { return Mathf::Lerp(from, to, noise); };
     const float now = Engine::Time::time() + timeOffset;
     const float t = now * positionNoiseFreaquency;
-    const Vector3 offset(Between(minPosition.x, maxPosition.x, Mathf::PerlinNoise(t, t + 1.37f)),
-                         Between(minPosition.y, maxPosition.y, Mathf::PerlinNoise(t + 2.57f, t + 4.11f)),
-                         Between(minPosition.z, maxPosition.z, Mathf::PerlinNoise(t + 5.62f, t + 6.84f)));
+    const Vector3 offset(Between(minPosition.x, maxPosition.x, Engine::PerlinNoise(t, t + 1.37f)),
+                         Between(minPosition.y, maxPosition.y, Engine::PerlinNoise(t + 2.57f, t + 4.11f)),
+                         Between(minPosition.z, maxPosition.z, Engine::PerlinNoise(t + 5.62f, t + 6.84f)));
     const float r = now * rotationNoiseFreaquency;
-    const Vector3 turn(Between(minRotation.x, maxRotation.x, Mathf::PerlinNoise(r, r + 1.73f)),
-                       Between(minRotation.y, maxRotation.y, Mathf::PerlinNoise(r + 2.75f, r + 4.11f)),
-                       Between(minRotation.z, maxRotation.z, Mathf::PerlinNoise(r + 5.26f, r + 6.48f)));
+    const Vector3 turn(Between(minRotation.x, maxRotation.x, Engine::PerlinNoise(r, r + 1.73f)),
+                       Between(minRotation.y, maxRotation.y, Engine::PerlinNoise(r + 2.75f, r + 4.11f)),
+                       Between(minRotation.z, maxRotation.z, Engine::PerlinNoise(r + 5.26f, r + 6.48f)));
     transform()->SetLocalPosition(initialPos + offset);
     transform()->SetLocalEulerAngles(initialRot + turn);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/curves/PerlinNoise.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/BodyPart.h"
@@ -57,7 +58,7 @@ void RooftopHelicopter::FixedUpdate() {
     const float radius = zone->volume.cylinder.radius;
     const float time = Engine::Time::time();
     const float gust =
-        1.0f - (Mathf::PerlinNoise(time * windNoiseFrequency, (time + 1.0f) * windNoiseFrequency) - 0.5f) *
+        1.0f - (Engine::PerlinNoise(time * windNoiseFrequency, (time + 1.0f) * windNoiseFrequency) - 0.5f) *
                    windNoiseAmplitude;
     const std::vector<Character::Hero*> heroes = zone->InsideVolume;
     for (Character::Hero* hero : heroes) {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/curves/PerlinNoise.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -193,9 +194,9 @@ void TurbinePlantWind::ApplyWindNoise(Character::Hero& hero) {
     const float t = HeightFactor(hero.Body.Pelvis.rigid->position().y);
     const float time = Engine::Time::time() * noiseFrequency;
     const float k = noiseYMultiplier.Evaluate(t) * m_Strength;
-    const Vector3 noise((Mathf::PerlinNoise(time, time + 1.47f) - 0.5f) * noiseForceAmplitude.x * k,
-                        (Mathf::PerlinNoise(time + 2.88f, time + 3.14f) - 0.5f) * noiseForceAmplitude.y * k,
-                        (Mathf::PerlinNoise(time + 4.12f, time + 5.31f) - 0.5f) * noiseForceAmplitude.z * k);
+    const Vector3 noise((Engine::PerlinNoise(time, time + 1.47f) - 0.5f) * noiseForceAmplitude.x * k,
+                        (Engine::PerlinNoise(time + 2.88f, time + 3.14f) - 0.5f) * noiseForceAmplitude.y * k,
+                        (Engine::PerlinNoise(time + 4.12f, time + 5.31f) - 0.5f) * noiseForceAmplitude.z * k);
     hero.Body.Pelvis.rigid->AddForce(noise);
     hero.Body.Breast.rigid->AddForce(-noise);
     const Vector3 steer = hero.Movement.control != nullptr ? hero.Movement.control->rawDirection : Vector3::zero;

@@ -1,11 +1,9 @@
 #include "engine/math/Mathf.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
-#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -183,28 +181,6 @@ TEST(MathfTest, SrgbTransfer) {
     EXPECT_NEAR(Mathf::LinearToGammaSpace(0.0031308f), 0.04045f, 1e-6f);
     EXPECT_EQ(Mathf::GammaToLinearSpace(1.0f), 1.0f);
     EXPECT_EQ(Mathf::LinearToGammaSpace(-1.0f), 0.0f);
-}
-
-TEST(MathfTest, PerlinNoiseIsSmoothBoundedAndHalfOnTheLattice) {
-    float lowest = 1.0f;
-    float highest = 0.0f;
-    for (int i = 0; i < 4000; ++i) {
-        const float x = static_cast<float>(i) * 0.0731f - 40.0f;
-        const float y = static_cast<float>(i % 97) * 0.173f + 3.3f;
-        const float n = Mathf::PerlinNoise(x, y);
-        lowest = std::min(lowest, n);
-        highest = std::max(highest, n);
-        // Smooth: a step of a thousandth moves it by little more than that.
-        EXPECT_NEAR(Mathf::PerlinNoise(x + 0.001f, y), n, 0.01f);
-    }
-    EXPECT_GE(lowest, 0.0f);
-    EXPECT_LE(highest, 1.0f);
-    // It spans most of its range over enough samples.
-    EXPECT_LT(lowest, 0.25f);
-    EXPECT_GT(highest, 0.75f);
-    for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, std::pair{3.0f, -7.0f}, std::pair{300.0f, 12.0f}}) {
-        EXPECT_FLOAT_EQ(Mathf::PerlinNoise(x, y), 0.5f);
-    }
 }
 
 } // namespace
