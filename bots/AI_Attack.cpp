@@ -1,6 +1,7 @@
 #include "bots/AI_Attack.h"
 
 #include "bots/AI_Controller.h"
+#include "engine/core/Time.h"
 #include "hero/Hero.h"
 
 namespace Vorn::Gameplay {
@@ -16,6 +17,18 @@ void AI_Attack::SetTarget(Character::Hero* target, bool tryToKill) {
     }
     m_Target = target;
     m_TryToKill = tryToKill;
+}
+
+float AI_Attack::TimeSinceStateChanged() const {
+    return Engine::Time::time() - stateChangeTimestamp;
+}
+
+void AI_Attack::SetState(AttackState state) {
+    if (state == m_State) {
+        return;
+    }
+    m_State = state;
+    stateChangeTimestamp = Engine::Time::time();
 }
 
 } // namespace Vorn::Gameplay
