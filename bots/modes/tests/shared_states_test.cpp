@@ -169,38 +169,6 @@ TEST_F(SharedStatesTest, AttackingWithoutAHeroChangesNothing) {
     EXPECT_FALSE(bot.bot->Attack.TryToKill());
 }
 
-struct ChaseCase {
-    const char* name;
-    AttackState phase;
-    bool abandoned;
-};
-
-TEST_F(SharedStatesTest, AChaseIsAbandonedAfterTheDrawnTimeOnlyBeforeTheKillPhase) {
-    const ChaseCase cases[] = {
-        {"chasing", AttackState::Attack, true},
-        {"carrying to a kill spot", AttackState::Kill, false},
-    };
-    std::uint8_t controller = 1;
-    int row = 0;
-    for (const ChaseCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const float x = Row(row++);
-        Brawler bot = BotAt(controller++, 1, {x, 0.0f, 0.0f});
-        Fighter enemy = Player(controller++, 2, {x + 3.0f, 0.0f, 0.0f});
-        SharedUtility::RandomValue& limit = bot.bot->settings->attackChaseMaxTime;
-        limit = SharedUtility::RandomValue(0.5f, 1.0f);
-        const float drawn = limit.Value();
-        ASSERT_TRUE(bot.brain->attacking->TryStart(enemy.hero, c.phase == AttackState::Kill));
-        bot.bot->Attack.SetState(c.phase);
-        Think(drawn - 0.15f, bot);
-        EXPECT_EQ(bot.State(), bot.brain->attacking.get()) << "not before the drawn time";
-        Think(0.4f, bot);
-        EXPECT_EQ(bot.State() != bot.brain->attacking.get(), c.abandoned);
-        EXPECT_EQ(limit.Value() != drawn, c.abandoned) << "the next chase draws a new limit";
-        EXPECT_EQ(bot.bot->Attack.Target() == nullptr, c.abandoned);
-    }
-}
-
 TEST_F(SharedStatesTest, ABotKnockedOutWhileAttackingLeavesTheChase) {
     Brawler bot = BotAt(1, 1, {0.0f, 0.0f, 0.0f});
     Fighter enemy = Player(2, 2, {3.0f, 0.0f, 0.0f});

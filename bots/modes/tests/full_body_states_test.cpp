@@ -1,8 +1,10 @@
-// A knocked-out bot reviving itself, on a hero with a whole body: the rhythm of its Jump presses, and
-// the end of the revive once its ragdoll is up again.
+// Shared bot states on heroes with whole bodies: the rhythm of a knocked-out bot's Jump presses and the
+// end of its revive once its ragdoll is up again, and how long a chase may last in each attack phase.
 
 #include "bots/tests/BotWorld.h"
 
+#include "bots/AI_Attack.h"
+#include "bots/WalkPoint.h"
 #include "bots/modes/AI_BrawlBehaviour.h"
 #include "engine/core/Time.h"
 #include "hero/RagdollState.h"
@@ -20,7 +22,7 @@ namespace {
 using Character::HealthState;
 using Character::HeroState;
 
-class SelfReviveTest : public Testing::BotWorld {
+class FullBodyStatesTest : public Testing::BotWorld {
 protected:
     void SetUp() override {
         BotWorld::SetUp();
@@ -33,6 +35,7 @@ protected:
     void TearDown() override {
         BotWorld::TearDown();
         ModeEventsBase::ClearAll();
+        WalkPoint::Reset();
     }
     /// A bot on a whole hero whose own loop stays idle; the test runs its behaviour.
     std::shared_ptr<AI_BrawlBehaviour> BrawlBot(Character::Hero* hero) {
@@ -50,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(SelfReviveTest, AKnockedOutBotHoldsJumpForTheReviveSpeedAndReleasesItForTheRestOfEachSecond) {
+TEST_F(FullBodyStatesTest, AKnockedOutBotHoldsJumpForTheReviveSpeedAndReleasesItForTheRestOfEachSecond) {
     Character::Hero* hero = HeroAt(1, 1, {0.0f, 0.0f, 0.0f});
     Character::Hero* other = HeroAt(2, 1, {4.0f, 0.0f, 0.0f});
     std::shared_ptr<AI_BrawlBehaviour> brain = BrawlBot(hero);
@@ -94,6 +97,48 @@ TEST_F(SelfReviveTest, AKnockedOutBotHoldsJumpForTheReviveSpeedAndReleasesItForT
     hero->Movement.ragdoll->SetState(HeroState::Stand);
     Think(0.2f, *brain);
     EXPECT_NE(brain->State(), brain->revive.get());
+}
+
+struct ChaseCase {
+    const char* name;
+    AttackState phase;
+    bool abandoned;
+};
+
+TEST_F(FullBodyStatesTest, AChaseIsAbandonedAfterTheDrawnTimeOnlyBeforeTheKillPhase) {
+    const ChaseCase cases[] = {
+        {"chasing", AttackState::Attack, true},
+        {"carrying to a kill spot", AttackState::Kill, false},
+    };
+    WalkPoint::Reset();
+    auto spot = std::make_shared<WalkPoint>();
+    spot->type = WalkTargetType::KillSpot;
+    spot->position = {0.0f, 0.0f, 20.0f};
+    WalkPoint::Filtered[WalkTargetType::KillSpot].push_back(spot);
+    std::uint8_t controller = 1;
+    for (const ChaseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float x = 8.0f * controller;
+        Character::Hero* hero = HeroAt(controller++, 1, {x, 0.0f, 0.0f});
+        Character::Hero* enemy = HeroAt(controller++, 2, {x + 3.0f, 0.0f, 0.0f});
+        std::shared_ptr<AI_BrawlBehaviour> brain = BrawlBot(hero);
+        AI_Controller& bot = *brain->Manager();
+        SharedUtility::RandomValue& limit = bot.settings->attackChaseMaxTime;
+        limit = SharedUtility::RandomValue(0.5f, 1.0f);
+        const float drawn = limit.Value();
+        ASSERT_TRUE(brain->attacking->TryStart(enemy, c.phase == AttackState::Kill));
+        bot.Attack.SetState(c.phase);
+        Think(drawn - 0.15f, *brain);
+        EXPECT_EQ(brain->State(), brain->attacking.get()) << "not before the drawn time";
+        // Idle may well pick the same enemy again at once: watch for the state being left.
+        bool left = false;
+        for (float t = 0.0f; t < 0.4f; t += Step) {
+            Think(Step, *brain);
+            left = left || brain->State() != brain->attacking.get();
+        }
+        EXPECT_EQ(left, c.abandoned);
+        EXPECT_EQ(limit.Value() != drawn, c.abandoned) << "the next chase draws a new limit";
+    }
 }
 
 } // namespace
