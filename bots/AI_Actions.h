@@ -14,6 +14,10 @@ namespace Vorn::Character {
 class Hero;
 }
 
+namespace Vorn::Networking::Input {
+class InputState;
+}
+
 namespace Vorn::Gameplay {
 
 class AI_Controller;
@@ -59,6 +63,9 @@ public:
     Engine::Routine ReviveTeammate(Engine::Ref<Character::Hero> teammate);
 
 private:
+    /// The hero's input; null without a hero.
+    Networking::Input::InputState* Input() const;
+
     Engine::Coroutine current_;
 };
 

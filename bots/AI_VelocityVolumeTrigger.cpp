@@ -1,5 +1,6 @@
 #include "bots/AI_VelocityVolumeTrigger.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -30,6 +31,7 @@ void AI_VelocityVolumeTrigger::Awake() {
     rigid = GetComponent<Engine::Rigidbody>();
     useRigidbody = rigid != nullptr;
     prevPosition = transform()->position();
+    prevCheckTime_ = Engine::Time::time();
     center = prevPosition;
     volume.localSpace = true;
 }
@@ -43,7 +45,14 @@ void AI_VelocityVolumeTrigger::OnUpdate() {
     if (useRigidbody && rigid != nullptr) {
         velocity = rigid->velocity();
     } else {
-        const float period = updateDelay > 0.0f ? updateDelay : 1.0f / 30.0f;
+        // Measured over the time that really passed: checks land on frames, so at most frame rates the
+        // gap between two is longer than the nominal delay, which would overstate the speed.
+        const float now = Engine::Time::time();
+        float period = prevCheckTime_ >= 0.0f ? now - prevCheckTime_ : updateDelay;
+        if (period <= 0.0f) {
+            period = updateDelay > 0.0f ? updateDelay : 1.0f / 30.0f;
+        }
+        prevCheckTime_ = now;
         const Engine::Vector3 measured = (position - prevPosition) / period;
         velocity = prevVelo + (measured - prevVelo) * std::clamp(lerpVelocity, 0.0f, 1.0f);
         prevVelo = velocity;

@@ -43,6 +43,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// Game time of the previous estimate; negative before the first.
+    float prevCheckTime_ = -1.0f;
 };
 
 } // namespace Vorn::Gameplay

@@ -4,6 +4,7 @@
 // heads the designer's way. Keeps no per-bot state. Acts where the volume reports bots: the authority.
 
 #include "bots/AI_ActionState.h"
+#include "bots/markup/VolumeHooks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
@@ -69,8 +70,7 @@ protected:
 
 private:
     void Draw(const AI_RandomActionDrop& drops, AI_Controller* ai);
-    bool subscribedEnter_ = false;
-    bool subscribedExit_ = false;
+    VolumeHooks hooks_;
 };
 
 } // namespace Vorn::Gameplay

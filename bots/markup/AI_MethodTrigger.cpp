@@ -39,11 +39,41 @@ const Engine::FieldTable& AI_MethodTrigger::DesignerFields() {
     return table;
 }
 
-void AI_MethodTrigger::AI_MethodSettings::Invoke(AI_Controller*) const {}
+void AI_MethodTrigger::AI_MethodSettings::Invoke(AI_Controller* ai) const {
+    if (ai == nullptr) {
+        return;
+    }
+    switch (method) {
+    case Method::RecalculatePath:
+        ai->Movement.Agent.RecalculatePath();
+        break;
+    case Method::None:
+        break;
+    }
+}
 
-void AI_MethodTrigger::Awake() {}
-void AI_MethodTrigger::OnDestroy() {}
-void AI_MethodTrigger::OnVolumeEnter(AI_Controller*) {}
-void AI_MethodTrigger::OnVolumeExit(AI_Controller*) {}
+void AI_MethodTrigger::Awake() {
+    volumeTrigger = GetComponent<AI_VolumeTrigger>();
+    using Handler = VolumeHooks::Handler;
+    hooks_.Attach(volumeTrigger.Get(),
+                  onEnterActions.Count() > 0 ? Handler::Bind<&AI_MethodTrigger::OnVolumeEnter>(this) : Handler{},
+                  onExitActions.Count() > 0 ? Handler::Bind<&AI_MethodTrigger::OnVolumeExit>(this) : Handler{});
+}
+
+void AI_MethodTrigger::OnDestroy() {
+    hooks_.Detach();
+}
+
+void AI_MethodTrigger::OnVolumeEnter(AI_Controller* ai) {
+    if (onEnterActions.Count() > 0) {
+        onEnterActions.Drop().Invoke(ai);
+    }
+}
+
+void AI_MethodTrigger::OnVolumeExit(AI_Controller* ai) {
+    if (onExitActions.Count() > 0) {
+        onExitActions.Drop().Invoke(ai);
+    }
+}
 
 } // namespace Vorn::Gameplay

@@ -2,6 +2,7 @@
 // Level markup beside a bot volume (AI_VolumeTrigger on the same object): a bot entering or leaving the
 // volume gets one direct call drawn by weight from a list; today only a path recalculation.
 
+#include "bots/markup/VolumeHooks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
@@ -44,8 +45,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool subscribedEnter_ = false;
-    bool subscribedExit_ = false;
+    VolumeHooks hooks_;
 };
 
 const Engine::EnumTable& DescribeEnum(AI_MethodTrigger::Method);
