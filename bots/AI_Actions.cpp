@@ -29,7 +29,7 @@ Engine::Vector3 DirectionOf(const Engine::Vector3& v) {
     return length > 0.00001f ? v / length : Engine::Vector3{};
 }
 
-std::optional<Engine::Vector3> BreastOf(const Character::Hero* hero) {
+std::optional<Engine::Vector3> BotBreastPoint(const Character::Hero* hero) {
     if (hero == nullptr) {
         return std::nullopt;
     }
@@ -228,7 +228,7 @@ Engine::Routine AI_Actions::DiveAndWalkArround() {
             input->Dive.Press(0.02f);
         }
         if (!movement.HasDestination) {
-            const std::optional<Engine::Vector3> breast = BreastOf(Manager()->hero.Get());
+            const std::optional<Engine::Vector3> breast = BotBreastPoint(Manager()->hero.Get());
             const std::vector<Engine::Vector3> spots =
                 breast ? NearestSafeSpots(*breast, 2) : std::vector<Engine::Vector3>{};
             if (const Engine::Vector3* spot = PickOne(spots)) {
@@ -245,7 +245,7 @@ Engine::Routine AI_Actions::PickUpRandomItemAndRelocateOrThrow() {
     State = AI_ActionState::PickUpRandomItemAndRelocateOrThrow;
     AI_Controller* ai = Manager();
     ai->Movement.UnsetDestination();
-    const std::optional<Engine::Vector3> breast = BreastOf(ai->hero.Get());
+    const std::optional<Engine::Vector3> breast = BotBreastPoint(ai->hero.Get());
     if (!breast) {
         StopAction();
         co_return;

@@ -73,7 +73,7 @@ const Engine::FieldTable& AI_ActionTrigger::DesignerFields() {
     return table;
 }
 
-void AI_ActionTrigger::AI_ActionSettings::Invoke(AI_Controller* ai, AI_VolumeTrigger* trigger) const {
+void AI_ActionTrigger::AI_ActionSettings::Invoke(AI_Controller* ai, AI_VolumeTrigger* volume) const {
     if (ai == nullptr) {
         return;
     }
@@ -104,7 +104,7 @@ void AI_ActionTrigger::AI_ActionSettings::Invoke(AI_Controller* ai, AI_VolumeTri
         break;
     case AI_ActionState::AvoidVelocityVolume:
         // A plain volume passes none: the action then ends at once.
-        start(actions.AvoidVelocityVolume(dynamic_cast<AI_VelocityVolumeTrigger*>(trigger), obstacleRadius,
+        start(actions.AvoidVelocityVolume(dynamic_cast<AI_VelocityVolumeTrigger*>(volume), obstacleRadius,
                                           obstacleDoubleJumpTime));
         break;
     case AI_ActionState::DiveAndWalkArround:

@@ -35,8 +35,8 @@ public:
         float obstacleRadius = 0.0f;
         float obstacleDoubleJumpTime = 0.0f;
 
-        /// Starts (or, with terminate, stops) the action on `ai`; `trigger` is the volume that asked.
-        void Invoke(AI_Controller* ai, AI_VolumeTrigger* trigger) const;
+        /// Starts (or, with terminate, stops) the action on `ai`; `volume` is the one that asked.
+        void Invoke(AI_Controller* ai, AI_VolumeTrigger* volume) const;
 
         static const Engine::FieldTable& DesignerFields();
     };
