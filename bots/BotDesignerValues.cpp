@@ -22,23 +22,6 @@ const Engine::ValueType& RecordType(const char* name, const Engine::FieldTable& 
 
 } // namespace
 
-namespace SharedUtility {
-
-const Engine::ValueType& DescribeValue(const RandomValue*) {
-    static const Engine::FieldTable fields = Engine::FieldTable()
-                                                 .Field("min", &RandomValue::min)
-                                                 .Field("max", &RandomValue::max)
-                                                 .Field("singleValue", &RandomValue::singleValue);
-    // A value read from a file is drawn afresh on first use.
-    return RecordType<RandomValue>("random value", fields, [](void* slot) {
-        auto* value = static_cast<RandomValue*>(slot);
-        value->m_value = value->min;
-        value->inited = false;
-    });
-}
-
-} // namespace SharedUtility
-
 namespace Lumio::Shared::Models {
 
 const Engine::ValueType& DescribeValue(const MinMaxInt*) {

@@ -1,6 +1,7 @@
 #pragma once
 // How designer files (scene presets) spell the bot settings' values that come from below the bots: a
-// RandomValue and a level range as records, a shared settings record as an optional one (null for none).
+// level range as a record, a shared settings record as an optional one (null for none). RandomValue
+// describes itself.
 
 #include "bots/AI_Settings.h"
 #include "bots/Difficulty.h"
@@ -11,10 +12,6 @@
 #include "models/MinMaxInt.h"
 
 #include <memory>
-
-namespace SharedUtility {
-const Engine::ValueType& DescribeValue(const RandomValue*);
-}
 
 namespace Lumio::Shared::Models {
 const Engine::ValueType& DescribeValue(const MinMaxInt*);

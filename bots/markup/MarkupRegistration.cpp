@@ -3,7 +3,9 @@
 #include "bots/BotRegistration.h"
 #include "bots/markup/AI_ActionTrigger.h"
 #include "bots/markup/AI_MethodTrigger.h"
+#include "bots/markup/AI_TriggerYoyoInRange.h"
 #include "bots/markup/AI_WalkPoints.h"
+#include "bots/markup/PlatformOffMeshLink.h"
 #include "engine/core/ComponentType.h"
 
 namespace Vorn::Gameplay {
@@ -14,6 +16,8 @@ void RegisterBotMarkupTypes() {
         Engine::ComponentType::Of<AI_WalkPoints>();
         Engine::ComponentType::Of<AI_ActionTrigger>();
         Engine::ComponentType::Of<AI_MethodTrigger>();
+        Engine::ComponentType::Of<PlatformOffMeshLink>();
+        Engine::ComponentType::Of<AI_TriggerYoyoInRange>();
         return true;
     }();
     (void)done;

@@ -162,6 +162,15 @@ void RegisterNavigation() {
                                   .Field("minRegionArea", &NavMeshBuildSettings::minRegionArea);
     static const auto bake = FieldTable().Embed(&NavMeshBakeSettings::buildSettings, agent);
     ComponentType::AttachFields(ComponentType::Of<NavMeshBakeSettings>(), bake);
+    // Links between platforms are placed by designers with their two end points.
+    static const auto link = FieldTable()
+                                 .Field("startTransform", &OffMeshLink::startTransform)
+                                 .Field("endTransform", &OffMeshLink::endTransform)
+                                 .Field("biDirectional", &OffMeshLink::biDirectional)
+                                 .Field("autoUpdatePositions", &OffMeshLink::autoUpdatePositions)
+                                 .Field("area", &OffMeshLink::area)
+                                 .Property("activated", &OffMeshLink::activated, &OffMeshLink::SetActivated);
+    ComponentType::AttachFields(ComponentType::Of<OffMeshLink>(), link);
 }
 
 template <class... T>

@@ -124,6 +124,24 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
     return (turn * from) * length;
 }
 
+Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    const float lengthA = a.Magnitude();
+    const float lengthB = b.Magnitude();
+    if (lengthA <= kEpsilon || lengthB <= kEpsilon) {
+        return LerpUnclamped(a, b, t);
+    }
+    const Vector3 from = a / lengthA;
+    const Vector3 to = b / lengthB;
+    const float length = lengthA + (lengthB - lengthA) * t;
+    const float cosine = Mathf::Clamp(Dot(from, to), -1.0f, 1.0f);
+    if (cosine > 1.0f - kEpsilon) {
+        return Normalize(LerpUnclamped(from, to, t)) * length;
+    }
+    const float angle = Mathf::Acos(cosine);
+    const Vector3 axis = cosine < -1.0f + kEpsilon ? OrthoNormalVector(from) : Normalize(Cross(from, to));
+    return (AngleAxisRadians(angle * t, axis) * from) * length;
+}
+
 Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& velocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
     // The scalar spring on all axes at once, with the speed limit on the length of the change.

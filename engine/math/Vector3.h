@@ -79,6 +79,10 @@ struct Vector3 {
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
     // Turns current towards target by at most maxRadiansDelta and changes its length by at most
     // maxMagnitudeDelta; negative deltas turn or grow away.
+    /// The spherical blend of two vectors: the direction turns by t of the angle between them (any t, so
+    /// past either end too) and the length blends linearly. Opposite directions turn about a fixed
+    /// perpendicular; a zero vector blends linearly.
+    static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
     static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
                                  float maxMagnitudeDelta);
     static Vector3 SmoothDamp(const Vector3& current, Vector3 target, Vector3& velocity, float smoothTime,

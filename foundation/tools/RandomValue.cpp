@@ -1,5 +1,6 @@
 #include "foundation/tools/RandomValue.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/math/Random.h"
 #include "foundation/tools/FloatText.h"
 
@@ -25,6 +26,26 @@ float RandomValue::Refresh() {
 
 std::string RandomValue::ToString() {
     return Tools::FloatToText(Value());
+}
+
+const Engine::ValueType& DescribeValue(const RandomValue*) {
+    static const Engine::FieldTable fields = Engine::FieldTable()
+                                                 .Field("min", &RandomValue::min)
+                                                 .Field("max", &RandomValue::max)
+                                                 .Field("singleValue", &RandomValue::singleValue);
+    static const Engine::ValueType type = [] {
+        Engine::ValueType t;
+        t.kind = Engine::ValueKind::Record;
+        t.name = "random value";
+        t.record = &fields;
+        t.afterRead = [](void* slot) {
+            auto* value = static_cast<RandomValue*>(slot);
+            value->m_value = value->min;
+            value->inited = false;
+        };
+        return t;
+    }();
+    return type;
 }
 
 } // namespace SharedUtility

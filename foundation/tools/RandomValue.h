@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace Engine {
+struct ValueType;
+}
+
 namespace SharedUtility {
 
 struct RandomValue {
@@ -29,5 +33,9 @@ struct RandomValue {
 private:
     float Draw() const;
 };
+
+/// Designer files give a random value as a record of min, max and singleValue; it is drawn afresh on
+/// first use.
+const Engine::ValueType& DescribeValue(const RandomValue*);
 
 } // namespace SharedUtility

@@ -15,7 +15,14 @@
 #include "match/arena/RespawnCheckpoint.h"
 #include "match/arena/RigidbodyFollowPosition.h"
 #include "match/arena/RotateRigidbody.h"
+#include "match/arena/PhysicsObject.h"
+#include "match/arena/YoyoActionTrigger.h"
+#include "match/arena/YoyoMeshLink.h"
+#include "match/arena/YoyoMovePathRigidbody.h"
+#include "match/arena/YoyoMoveRigidbody.h"
 #include "match/arena/YoyoRigidbody.h"
+#include "match/arena/YoyoRotateRigidbody.h"
+#include "match/arena/YoyoVolumeTrigger.h"
 
 namespace Vorn::Gameplay {
 
@@ -24,7 +31,14 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<JointBrakeUpdateIO>();
     Engine::ComponentType::Of<Hero_VolumeTrigger>();
     Engine::ComponentType::Of<Hero_VolumeTriggerUnityAction>();
+    Engine::ComponentType::Of<PhysicsObject>();
     Engine::ComponentType::Of<YoyoRigidbody>();
+    Engine::ComponentType::Of<YoyoMoveRigidbody>();
+    Engine::ComponentType::Of<YoyoMovePathRigidbody>();
+    Engine::ComponentType::Of<YoyoRotateRigidbody>();
+    Engine::ComponentType::Of<YoyoActionTrigger>();
+    Engine::ComponentType::Of<YoyoMeshLink>();
+    Engine::ComponentType::Of<YoyoVolumeTrigger>();
     Engine::ComponentType::Of<RotateRigidbody>();
     Engine::ComponentType::Of<RigidbodyFollowPosition>();
     Engine::ComponentType::Of<NetworkSceneObjectSpawner>();

@@ -69,7 +69,7 @@ void ObstacleSegment::SetRunning(bool running) {
         if (!yoyo) {
             continue;
         }
-        const bool idle = yoyo->m_state == YoyoState::Disabled;
+        const bool idle = yoyo->m_state == YoYoState::Disabled;
         if (running && idle) {
             yoyo->Play();
         } else if (!running && !idle) {

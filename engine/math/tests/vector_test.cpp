@@ -157,6 +157,35 @@ TEST(VectorTest, RotateTowards) {
                      kTight);
 }
 
+TEST(VectorTest, SlerpUnclampedTurnsAndBlendsTheLength) {
+    struct Case {
+        const char* what;
+        Vector3 a, b;
+        float t;
+        Vector3 expected;
+    };
+    const float r = 0.70710678f;
+    const Case cases[] = {
+        {"start", Vector3::forward, Vector3::right, 0.0f, Vector3::forward},
+        {"half of a quarter turn", Vector3::forward, Vector3::right, 0.5f, {r, 0.0f, r}},
+        {"end", Vector3::forward, Vector3::right, 1.0f, Vector3::right},
+        {"past the end keeps turning", Vector3::forward, Vector3::right, 2.0f, Vector3::back},
+        {"before the start turns the other way", Vector3::forward, Vector3::right, -1.0f, Vector3::left},
+        {"length blends linearly", Vector3::forward * 2.0f, Vector3::right * 4.0f, 0.5f,
+         Vector3(r, 0.0f, r) * 3.0f},
+        {"same direction", Vector3::up, Vector3::up * 3.0f, 0.5f, Vector3::up * 2.0f},
+        {"zero vector", Vector3::zero, Vector3::right * 2.0f, 0.25f, Vector3::right * 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_VEC3_NEAR(Vector3::SlerpUnclamped(c.a, c.b, c.t), c.expected, 1e-5f);
+    }
+    // Opposite: half way is a quarter turn from both, at full length.
+    const Vector3 half = Vector3::SlerpUnclamped(Vector3::forward, Vector3::back, 0.5f);
+    EXPECT_NEAR(half.Magnitude(), 1.0f, 1e-5f);
+    EXPECT_NEAR(Vector3::Angle(half, Vector3::forward), 90.0f, 1e-3f);
+}
+
 TEST(VectorTest, SmoothDampSettlesOnTarget) {
     const Vector3 target{4.0f, -2.0f, 8.0f};
     Vector3 position = Vector3::zero;

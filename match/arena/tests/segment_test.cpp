@@ -65,11 +65,11 @@ protected:
         return pelvis->transform();
     }
     bool Running() const {
-        return yoyo->m_state != YoyoState::Disabled && spawner->m_IsActive && rotate->enabled() &&
+        return yoyo->m_state != YoYoState::Disabled && spawner->m_IsActive && rotate->enabled() &&
                follow->enabled();
     }
     bool Stopped() const {
-        return yoyo->m_state == YoyoState::Disabled && !spawner->m_IsActive && !rotate->enabled() &&
+        return yoyo->m_state == YoYoState::Disabled && !spawner->m_IsActive && !rotate->enabled() &&
                !follow->enabled();
     }
 
