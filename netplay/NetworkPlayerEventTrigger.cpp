@@ -15,7 +15,7 @@ namespace {
 
 /// Calls every member of a snapshot of the set, so a listener may leave (or join) during the call.
 template <class T, class F>
-void ForEach(const std::set<T*>& listeners, F&& call) {
+void ForEach(const ListenerSet<T>& listeners, F&& call) {
     const std::vector<T*> snapshot(listeners.begin(), listeners.end());
     for (T* listener : snapshot) {
         if (listener != nullptr) {

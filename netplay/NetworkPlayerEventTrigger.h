@@ -9,12 +9,33 @@
 #include "netplay/MatchHubListener.h"
 #include "netplay/PlayerEventListeners.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 namespace Vorn::Networking {
 
 class IHero;
 class NetworkCharacter;
+
+/// Listeners in the order they joined, each once: a walk in address order would call them in another
+/// order in every run.
+template <class T>
+class ListenerSet {
+public:
+    void insert(T* listener) {
+        if (std::find(items_.begin(), items_.end(), listener) == items_.end()) {
+            items_.push_back(listener);
+        }
+    }
+    void erase(T* listener) { std::erase(items_, listener); }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<T*> items_;
+};
 
 class NetworkPlayerEventTrigger : public Engine::Behaviour, public IMatchHubListener {
     ENGINE_TYPE("Vorn.Networking.NetworkPlayerEventTrigger")
@@ -28,12 +49,12 @@ public:
     /// The nearest networked character among the parents (inactive ones included), looked up while missing.
     NetworkCharacter* Target();
 
-    // Listeners add and remove themselves; members are called in no fixed order.
-    std::set<IHealthChangeListener*> HealthChangeListeners;
-    std::set<IEnergyChangeListener*> EnergyChangeListeners;
-    std::set<IHealthStateChangeListener*> HealthStateChangeListeners;
-    std::set<ITeamChangeListener*> TeamChangeListeners;
-    std::set<IDamageListenerFromLocalPlayer*> DamageListenersFromLocalPlayer;
+    // Listeners add and remove themselves; members are called in the order they joined.
+    ListenerSet<IHealthChangeListener> HealthChangeListeners;
+    ListenerSet<IEnergyChangeListener> EnergyChangeListeners;
+    ListenerSet<IHealthStateChangeListener> HealthStateChangeListeners;
+    ListenerSet<ITeamChangeListener> TeamChangeListeners;
+    ListenerSet<IDamageListenerFromLocalPlayer> DamageListenersFromLocalPlayer;
 
     void OnHubEnergyChanged(NetworkCharacter* character, std::uint8_t energy, int delta) override;
     void OnHubHealthChanged(NetworkCharacter* character, std::uint16_t health, int delta) override;

@@ -1,7 +1,9 @@
 #include "apps/vorn-client/MatchWatch.h"
 
+#include "apps/common/MatchResultText.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/storage/LocalData.h"
+#include "match/MatchResultChannel.h"
 #include "match/MatchTypes.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
@@ -34,11 +36,32 @@ const char* StatusName(Gameplay::MatchStatus status) {
 
 } // namespace
 
+MatchWatch::MatchWatch(std::string endpoint) : endpoint_(std::move(endpoint)) {
+    Gameplay::MatchResultChannel::Register(this);
+}
+
+MatchWatch::~MatchWatch() {
+    Gameplay::MatchResultChannel::Unregister(this);
+}
+
+void MatchWatch::OnClientReceive(Netcode::NetworkConnection&, Gameplay::MatchResultMessage& message) {
+    for (const std::string& line : Apps::MatchResultLines(message.result)) {
+        std::printf("vorn-client: match result %s\n", line.c_str());
+    }
+    std::fflush(stdout);
+    hasResult_ = true;
+}
+
 void MatchWatch::Sample() {
     const Netcode::NetworkManager* manager = Netcode::NetworkManager::singleton();
-    const Netcode::NetworkClient* client = manager != nullptr ? manager->client() : nullptr;
+    Netcode::NetworkClient* client = manager != nullptr ? manager->client() : nullptr;
     if (client == nullptr) {
         return;
+    }
+    // The arena's result screen may install the handler too; a second install on one client is harmless.
+    if (client != listenedClient_) {
+        Gameplay::MatchResultChannel::ClientListen(client);
+        listenedClient_ = client;
     }
     if (!client->disconnectReason().empty()) {
         reason_ = client->disconnectReason();

@@ -1,7 +1,10 @@
 #pragma once
 // What a client run saw of its match connection, sampled once a frame: whether it connected, whether the
 // connection ended and why, the scene, the match status and the player records. Printed as the exit
-// summary.
+// summary. The match's result, when it comes, is printed as it arrives.
+
+#include "match/MatchResultMessage.h"
+#include "netplay/MessageListeners.h"
 
 #include <cstdint>
 #include <string>
@@ -9,9 +12,16 @@
 
 namespace Vorn::Client {
 
-class MatchWatch {
+class MatchWatch : public Networking::IClientListener<Gameplay::MatchResultMessage> {
 public:
-    explicit MatchWatch(std::string endpoint) : endpoint_(std::move(endpoint)) {}
+    explicit MatchWatch(std::string endpoint);
+    ~MatchWatch() override;
+    MatchWatch(const MatchWatch&) = delete;
+    MatchWatch& operator=(const MatchWatch&) = delete;
+
+    /// The server sent the match's result: the match is over.
+    bool HasResult() const { return hasResult_; }
+    void OnClientReceive(Netcode::NetworkConnection& connection, Gameplay::MatchResultMessage& message) override;
 
     /// After each frame.
     void Sample();
@@ -36,6 +46,8 @@ private:
     int teamId_ = 0;
     bool connected_ = false;
     bool ended_ = false;
+    bool hasResult_ = false;
+    const void* listenedClient_ = nullptr;
 };
 
 } // namespace Vorn::Client

@@ -2,8 +2,12 @@
 // for the requested time on the null graphics backend and reports what it did. The first scene's backend
 // manager signs in by device id; with --backend it uses that endpoint and reports the player id and
 // balances once signed in. With --connect it joins a game server and reports what it saw of the match.
+// With --local-match it hosts a match against bots on this device, as a phone without a server does,
+// hands its own hero to a bot too, plays the match through as fast as the machine allows and reports
+// the result and whether the backend accepted it.
 
 #include "apps/common/GameTypes.h"
+#include "apps/common/MatchResultText.h"
 #include "apps/vorn-client/BootScene.h"
 #include "apps/vorn-client/MatchWatch.h"
 #include "apps/vorn-client/TelemetryEcho.h"
@@ -16,7 +20,19 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/core/EngineSeams.h"
 #include "foundation/storage/PlayerPrefsExtension.h"
+#include "foundation/storage/LocalData.h"
 #include "foundation/storage/SecurePrefsSettings.h"
+#include "bots/AI_Controller.h"
+#include "engine/math/Random.h"
+#include "hero/Hero.h"
+#include "match/MatchBackendManager.h"
+#include "match/MatchResultBuilder.h"
+#include "match/ModeManagerBase.h"
+#include "match/PlayerData.h"
+#include "netcode/NetworkTime.h"
+#include "netplay/NetworkCharacter.h"
+#include "ui/UILoadingWindow.h"
+#include "ui/UISceneLoader.h"
 #include "netplay/GameServerConnector.h"
 #include "online/LumioAuth.h"
 #include "online/LumioManager.h"
@@ -44,8 +60,12 @@ constexpr const char* kUsage =
     "                         for the sign-in and prints the player id and balances\n"
     "  --device-id <id>       the device id to sign in with (default: headless-<host name>)\n"
     "  --connect <host:port>  join the game server there (after signing in with --backend); prints a\n"
-    "                         summary at exit, and exits 3 when the connection is refused or lost;\n"
+    "                         summary at exit, stops once the match's result has come, and exits 3\n"
+    "                         when the connection is refused or lost before it;\n"
     "                         the telemetry overlay's lines go to standard error\n"
+    "  --local-match <mode>   host a match of that mode against bots here (after signing in with\n"
+    "                         --backend), play it to its end as fast as the machine allows and\n"
+    "                         print its result; exits 4 when it does not finish or is not reported\n"
     "  --help          print this text\n";
 
 struct Options {
@@ -55,6 +75,7 @@ struct Options {
     std::string backend;
     std::string deviceId;
     std::string connect;
+    std::string localMode;
 };
 
 bool ParseNumber(std::string_view text, double& out) {
@@ -96,6 +117,8 @@ int Parse(const std::vector<std::string>& args, Options& options) {
             options.backend = args[++i];
         } else if (arg == "--connect" && hasValue && IsEndpoint(args[i + 1])) {
             options.connect = args[++i];
+        } else if (arg == "--local-match" && hasValue && !args[i + 1].empty()) {
+            options.localMode = args[++i];
         } else if (arg == "--device-id" && hasValue && !args[i + 1].empty()) {
             options.deviceId = args[++i];
         } else if (arg == "-batchmode") {
@@ -104,6 +127,10 @@ int Parse(const std::vector<std::string>& args, Options& options) {
             std::fprintf(stderr, "vorn-client: bad argument '%s'\n%s", arg.c_str(), kUsage);
             return 2;
         }
+    }
+    if (!options.localMode.empty() && (options.backend.empty() || !options.connect.empty())) {
+        std::fprintf(stderr, "vorn-client: --local-match needs --backend and no --connect\n%s", kUsage);
+        return 2;
     }
     if (!options.noWindow) {
         std::fprintf(stderr, "vorn-client: this build has no window backend yet; run with --no-window\n%s",
@@ -150,7 +177,7 @@ int PlayMatch(const Options& options, float delta) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
     // The transport would keep trying for half a minute; a server that does not answer by then is not there.
     const auto connectLimit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline && !watch.Ended()) {
+    while (std::chrono::steady_clock::now() < deadline && !watch.Ended() && !watch.HasResult()) {
         Engine::Application::Step(delta);
         watch.Sample();
         telemetry.Sample();
@@ -163,6 +190,113 @@ int PlayMatch(const Options& options, float delta) {
     Engine::Application::Quit();
     Engine::Application::Shutdown();
     return watch.Ended() ? 3 : 0;
+}
+
+Vorn::Gameplay::MatchStatus StatusNow() {
+    const auto* manager = Vorn::Gameplay::ModeManagerBase::Inst();
+    return manager != nullptr ? manager->GetMatchStatus() : Vorn::Gameplay::MatchStatus::None;
+}
+
+// The host's own hero joins the bots: nobody holds the phone.
+void HandHeroToBot() {
+    for (Vorn::Gameplay::PlayerData* record : Vorn::Gameplay::PlayerData::Created) {
+        Vorn::Networking::NetworkCharacter* character = record->Character();
+        auto* hero = character != nullptr ? dynamic_cast<Vorn::Character::Hero*>(character->Hero()) : nullptr;
+        if (record->IsBot() || hero == nullptr || record->GetComponent<Vorn::Gameplay::AI_Controller>() != nullptr) {
+            continue;
+        }
+        character->IgnoreNetworkInput = true;
+        record->gameObject()->AddComponent<Vorn::Gameplay::AI_Controller>()->hero = hero;
+    }
+}
+
+void PrintLocalResult(const std::string& mode) {
+    auto* manager = Vorn::Gameplay::ModeManagerBase::Inst();
+    std::printf("vorn-client: match id %s\n", Vorn::Game::LocalData::MatchID.value_or("-").c_str());
+    std::printf("vorn-client: match mode %s arena %s\n", mode.c_str(),
+                Engine::SceneManager::GetActiveScene().name().c_str());
+    if (manager == nullptr) {
+        return;
+    }
+    const auto result = Vorn::Gameplay::BuildMatchResult(manager->GetHighestScoredPlayer());
+    for (const std::string& line : Vorn::Apps::MatchResultLines(result)) {
+        std::printf("vorn-client: match result %s\n", line.c_str());
+    }
+    for (const Vorn::Gameplay::PlayerData* record : Vorn::Gameplay::PlayerData::Created) {
+        const std::string name = record->Data.Get("player_name").value_or(record->PlayerID());
+        std::printf("vorn-client: match player %s (%s%s) team %d score %g\n", name.c_str(),
+                    record->PlayerID().c_str(), record->IsBot() ? ", bot" : "", static_cast<int>(record->TeamID()),
+                    static_cast<double>(record->Score()));
+    }
+}
+
+// Hosts the match as a phone does when no server is assigned and plays it through; frames are not
+// paced, and the network clock follows them.
+int PlayLocalMatch(const Options& options, float delta) {
+    double clock = 0.0;
+    Netcode::NetworkTime::SetLocalClock([&clock] { return clock; });
+    const auto frame = [&] {
+        clock += delta;
+        Engine::Application::Step(delta);
+    };
+    for (const char* keeper : {"Loader", "Window"}) {
+        if (Engine::GameObject::Find(keeper) == nullptr) {
+            Engine::Object::DontDestroyOnLoad(Engine::GameObject::Create(keeper));
+        }
+    }
+    if (Engine::GameObject::Find("Loader")->GetComponent<Vorn::UI::UISceneLoader>() == nullptr) {
+        Engine::GameObject::Find("Loader")->AddComponent<Vorn::UI::UISceneLoader>();
+    }
+    if (Engine::GameObject::Find("Window")->GetComponent<Vorn::UI::UILoadingWindow>() == nullptr) {
+        Engine::GameObject::Find("Window")->AddComponent<Vorn::UI::UILoadingWindow>();
+    }
+    auto* connector = Vorn::Networking::GameServerConnector::Inst();
+    if (connector == nullptr) {
+        connector = Engine::GameObject::Create("GameServerConnector")->AddComponent<Vorn::Networking::GameServerConnector>();
+        Engine::Object::DontDestroyOnLoad(connector->gameObject());
+    }
+    connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
+    connector->pickIndex = [](int count) { return count > 0 ? Engine::Random::Range(0, count) : 0; };
+    connector->StartLocalMatch(options.localMode);
+
+    const auto fail = [&](const std::string& why) {
+        std::fprintf(stderr, "vorn-client: the local match %s\n", why.c_str());
+        Netcode::NetworkTime::SetLocalClock({});
+        Engine::Application::Shutdown();
+        return 4;
+    };
+    if (!connector->Endpoint) {
+        return fail("cannot start: no arena hosts the mode '" + options.localMode + "' on this device");
+    }
+    // A match's waiting, preparation and longest play, with room to spare, in frames of game time.
+    const int limit = static_cast<int>(1200.0f / delta);
+    int frames = 0;
+    for (; frames < limit && StatusNow() != Vorn::Gameplay::MatchStatus::Finished; ++frames) {
+        frame();
+        HandHeroToBot();
+    }
+    if (StatusNow() != Vorn::Gameplay::MatchStatus::Finished) {
+        return fail("did not finish (mode " + options.localMode + ")");
+    }
+    PrintLocalResult(options.localMode);
+    // The report goes to the backend once the result reaches the host's own client; its answer is real
+    // time away, so these frames are paced.
+    auto& report = Vorn::Gameplay::MatchBackendManager::LatestSetMatchFinishedResponse;
+    const std::uint32_t before = report.UpdateCount;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (report.UpdateCount == before && std::chrono::steady_clock::now() < deadline) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (report.UpdateCount == before) {
+        return fail("result was not accepted by the backend in time");
+    }
+    std::printf("vorn-client: the backend accepted the match report (trophies %+d)\n", report.Value.trophyChange);
+    std::fflush(stdout);
+    Netcode::NetworkTime::SetLocalClock({});
+    Engine::Application::Quit();
+    Engine::Application::Shutdown();
+    return 0;
 }
 
 } // namespace
@@ -216,6 +350,9 @@ int main(int argc, char** argv) {
     }
     if (!options.connect.empty()) {
         return PlayMatch(options, delta);
+    }
+    if (!options.localMode.empty()) {
+        return PlayLocalMatch(options, delta);
     }
     Engine::Application::StepFor(static_cast<float>(options.seconds), delta);
 

@@ -1,6 +1,7 @@
 #include "apps/vorn-server/ServerRun.h"
 
 #include "apps/common/GameTypes.h"
+#include "apps/common/MatchResultText.h"
 #include "apps/vorn-server/OrchestrationBridge.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -11,6 +12,8 @@
 #include "engine/core/SceneManager.h"
 #include "foundation/core/EngineSeams.h"
 #include "match/GameplayManager.h"
+#include "match/MatchResultBuilder.h"
+#include "match/ModeManagerBase.h"
 #include "match/SceneData.h"
 #include "models/utility/SignInHashSettings.h"
 #include "netcode/NetworkManager.h"
@@ -195,6 +198,7 @@ private:
                 Lost("the backend did not accept the game-server log-in in time");
             }
             Engine::Application::Step(delta);
+            PrintResultOnceFinished();
             if (std::exchange(readyAfterFirstFrame_, false)) {
                 if (auto* cluster = Cluster()) {
                     cluster->SetReady();
@@ -207,6 +211,21 @@ private:
             }
             std::this_thread::sleep_until(next);
         }
+    }
+
+    /// The result the match sends its players, on standard output, once per match.
+    void PrintResultOnceFinished() {
+        Gameplay::ModeManagerBase* manager = Gameplay::ModeManagerBase::Inst();
+        const bool finished =
+            manager != nullptr && manager->GetMatchStatus() == Gameplay::MatchStatus::Finished;
+        if (finished && !resultPrinted_) {
+            for (const std::string& line :
+                 Apps::MatchResultLines(Gameplay::BuildMatchResult(manager->GetHighestScoredPlayer()))) {
+                std::printf("vorn-server: match result %s\n", line.c_str());
+            }
+            std::fflush(stdout);
+        }
+        resultPrinted_ = finished;
     }
 
     bool LoggedIn() const {
@@ -249,6 +268,7 @@ private:
     Clock::time_point backendDeadline_{};
     bool readyAfterFirstFrame_ = false;
     bool stopping_ = false;
+    bool resultPrinted_ = false;
     int exitCode_ = Stopped;
 };
 

@@ -27,4 +27,8 @@ void PlayerLoop::Remove(LoopPoint point, const Action<>& callback) {
     }
 }
 
+void PlayerLoop::SetBehaviourProbe(Action<const Behaviour&, bool> probe) {
+    Runtime::Get().behaviourProbe = std::move(probe);
+}
+
 } // namespace Engine

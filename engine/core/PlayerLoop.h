@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class Behaviour;
+
 enum class LoopPoint {
     BeforeFixedUpdate, ///< in each fixed step, before FixedUpdate
     AfterFixedUpdate,  ///< in each fixed step, after FixedUpdate, before the physics step
@@ -22,6 +24,9 @@ class PlayerLoop {
 public:
     static void Add(LoopPoint point, Action<> callback, int order = 0);
     static void Remove(LoopPoint point, const Action<>& callback);
+    /// Profiling runs: called before (`done` false) and after (`done` true) each behaviour's FixedUpdate,
+    /// Update and LateUpdate while set; an empty action unsets it.
+    static void SetBehaviourProbe(Action<const Behaviour&, bool> probe);
 };
 
 } // namespace Engine

@@ -161,6 +161,7 @@ public:
         int order;
     };
     std::vector<LoopCallback> loopPoints[static_cast<int>(LoopPoint::EndOfFrame) + 1];
+    Action<const Behaviour&, bool> behaviourProbe;
 
     TimeState clock;
     Func<std::int64_t> utcClock;

@@ -43,7 +43,13 @@ void Runtime::ForEachBehaviour(Hook&& hook) {
         Behaviour* behaviour = behaviours[i];
         if (behaviour != nullptr && behaviour->IsAlive() && behaviour->started_ &&
             behaviour->enableDelivered_ && !behaviour->destroying_) {
-            Guarded([&] { hook(*behaviour); });
+            if (behaviourProbe) {
+                behaviourProbe(*behaviour, false);
+                Guarded([&] { hook(*behaviour); });
+                behaviourProbe(*behaviour, true);
+            } else {
+                Guarded([&] { hook(*behaviour); });
+            }
         }
     }
     if (--walkingBehaviours == 0 && !addedBehaviours.empty()) {

@@ -203,6 +203,34 @@ TEST_F(PlayerEventTriggerTest, ALocalTeamChangeShowsEveryHeroItsOwnTeam) {
     EXPECT_EQ(enemy.probe.heard, std::vector<std::string>{"team 2"});
 }
 
+TEST_F(PlayerEventTriggerTest, ListenersHearInTheOrderTheyJoinedAndOnceEach) {
+    HeroRig& rig = AddHero(1, 1);
+    // The later of two neighbours joins first, so an address-ordered walk would call them the other way.
+    struct Named : IEnergyChangeListener {
+        std::vector<std::string>* calls = nullptr;
+        std::string name;
+        void OnEnergyChanged(std::uint8_t, int) override { calls->push_back(name); }
+    };
+    std::vector<std::string> calls;
+    Named pair[2];
+    for (Named& named : pair) {
+        named.calls = &calls;
+    }
+    pair[0].name = "first in memory";
+    pair[1].name = "second in memory";
+    rig.trigger->EnergyChangeListeners.insert(&pair[1]);
+    rig.trigger->EnergyChangeListeners.insert(&pair[0]);
+    rig.trigger->EnergyChangeListeners.insert(&pair[1]);
+
+    Raise([&](IMatchHubListener& l) { l.OnHubEnergyChanged(rig.character, 10, 1); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"second in memory", "first in memory"}));
+
+    calls.clear();
+    rig.trigger->EnergyChangeListeners.erase(&pair[1]);
+    Raise([&](IMatchHubListener& l) { l.OnHubEnergyChanged(rig.character, 11, 1); });
+    EXPECT_EQ(calls, std::vector<std::string>{"first in memory"});
+}
+
 TEST_F(PlayerEventTriggerTest, OnlyDamageToThisHeroReachesItsDamageListeners) {
     HeroRig& local = AddHero(1, 1);
     HeroRig& victim = AddHero(2, 2);

@@ -20,7 +20,9 @@
 #include <memory>
 #include <netinet/in.h>
 #include <random>
+#include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <sys/socket.h>
 #include <thread>
 
@@ -282,6 +284,64 @@ TEST_F(ServerProcessTest, AnAssignedPlayerJoinsAMatchFilledWithBotsAndIsToldOfTh
     };
     EXPECT_TRUE(logged(" user connected " + player));
     EXPECT_TRUE(logged(" user disconnected " + player));
+}
+
+// The game's content with a brawl that lasts `seconds`, so that a whole match fits in a test.
+void WriteShortBrawlContent(const std::filesystem::path& into, double seconds) {
+    std::filesystem::create_directories(into);
+    std::filesystem::copy("assets", into / "assets", std::filesystem::copy_options::recursive);
+    const auto settingsFile = into / "assets/Resources/Settings/GameplaySettings.json";
+    nlohmann::ordered_json settings = nlohmann::ordered_json::parse(std::ifstream(settingsFile));
+    for (auto& mode : settings["fields"]["allModes"]) {
+        if (mode["m_Settings"]["mode"] == "Brawl") {
+            mode["m_Settings"]["MaxDuration"] = seconds;
+        }
+    }
+    std::ofstream(settingsFile) << settings.dump(1);
+}
+
+std::vector<std::string> ResultLines(const std::string& out, const std::string& program) {
+    const std::string prefix = program + ": match result ";
+    std::vector<std::string> lines;
+    std::istringstream text(out);
+    for (std::string line; std::getline(text, line);) {
+        if (line.starts_with(prefix)) {
+            lines.push_back(line.substr(prefix.size()));
+        }
+    }
+    return lines;
+}
+
+TEST_F(ServerProcessTest, AServerFullOfBotsPlaysAWholeMatchWithOneClientAndBothPrintTheSameResult) {
+    ASSERT_TRUE(started);
+    const std::string player = PlayerIdOf("whole-match-player");
+    ASSERT_FALSE(player.empty());
+    WriteShortBrawlContent(folder / "short", 6.0);
+    auto server = Server({"--port", "0", "--backend", Backend()},
+                         {{"GAME_SERVER_PROOF", ProofPath().string()}, {"ASSIGNED_USERS", player}},
+                         folder / "short");
+    const int port = PortOf(*server);
+    ASSERT_GT(port, 0) << server->err;
+    auto client = Client("whole-match-player",
+                         {"--seconds", "120", "--connect", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_TRUE(WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(90),
+                        {client.get(), server.get()}))
+        << client->out << client->err << server->err;
+    EXPECT_EQ(*client->ExitCode(), 0) << client->out << client->err;
+    EXPECT_NE(client->out.find("match status Finished"), std::string::npos) << client->out;
+    WaitFor([&] { return !ResultLines(server->out, "vorn-server").empty(); }, Allowance(5), {server.get()});
+
+    const std::vector<std::string> served = ResultLines(server->out, "vorn-server");
+    const std::vector<std::string> received = ResultLines(client->out, "vorn-client");
+    ASSERT_FALSE(served.empty()) << server->out << server->err;
+    EXPECT_EQ(received, served);
+    const auto players = std::count_if(served.begin(), served.end(),
+                                       [](const std::string& line) { return line.starts_with("player "); });
+    EXPECT_EQ(players, 6) << "the player and five bots";
+    EXPECT_EQ(std::count_if(served.begin(), served.end(),
+                            [&](const std::string& line) { return line.starts_with("player " + player + " "); }),
+              1);
+    StopServer(*server, SIGTERM);
 }
 
 TEST_F(ServerProcessTest, AnInitialSceneBringsAJoiningClientIntoThatArena) {

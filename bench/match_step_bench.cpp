@@ -1,0 +1,370 @@
+// The authority's step of a brawl of eight heroes, all driven by bots, on the brawl arena hosted on a
+// phone, mid-match, with seven observing clients over loopback. The brawl's limits are raised to eight
+// here (four a team, seven bots) without touching the designer file. Reports µs per 0.02 s step in total
+// and for the physics step, the heroes' behaviours, the bots' behaviours and replication (the server's
+// update and the host's own client), and the bytes each observer receives per step, against the goal of
+// 0.4 ms per step.
+//
+// The observers subscribe to the heroes' poses like a client's copies would, but keep no copies: what
+// they receive is counted and dropped, and their receive and update are left out of every figure.
+//
+// Run from the repository root (the arena and templates are read from assets/).
+
+#include "bots/AI_Controller.h"
+#include "bots/modes/BotBehaviourRegistration.h"
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Testing.h"
+#include "engine/math/Random.h"
+#include "foundation/storage/LocalData.h"
+#include "hero/Hero.h"
+#include "match/GameplaySettings.h"
+#include "match/ModeManagerBase.h"
+#include "match/PlayerBackendData.h"
+#include "match/PlayerData.h"
+#include "netcode/NetworkClient.h"
+#include "netcode/NetworkMessages.h"
+#include "netcode/NetworkServer.h"
+#include "netcode/NetworkTime.h"
+#include "netcode/ProcessOrder.h"
+#include "netplay/GameServerConnector.h"
+#include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkTransform.h"
+#include "netplay/SerializerMessage.h"
+#include "netplay/TransformSyncTypes.h"
+#include "presentation/tests/LocalMatchWorld.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Vorn::Gameplay::MatchStatus;
+using Vorn::Gameplay::ModeManagerBase;
+using Vorn::Gameplay::PlayerData;
+
+constexpr float Delta = 0.02f;
+constexpr double GoalMicroseconds = 400.0;
+constexpr int Heroes = 8;
+constexpr int Observers = Heroes - 1;
+/// Into the match before measuring: the bots have met and fight.
+constexpr int WarmUpSteps = 1500;
+
+double Micros(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+/// Time spent between pairs of marks, summed.
+struct Span {
+    Clock::time_point started{};
+    Clock::duration total{};
+    void Begin() { started = Clock::now(); }
+    void End() { total += Clock::now() - started; }
+};
+
+/// Marks around loop-point work, placed by order value; callbacks of one order run in registration order,
+/// so a mark added after a layer hooked itself runs after that layer.
+struct Marks {
+    struct Entry {
+        Engine::LoopPoint point;
+        Engine::Action<> action;
+    };
+    std::vector<Entry> entries;
+    void Add(Engine::LoopPoint point, int order, Engine::Action<> action) {
+        Engine::PlayerLoop::Add(point, action, order);
+        entries.push_back({point, action});
+    }
+    ~Marks() {
+        for (const Entry& entry : entries) {
+            Engine::PlayerLoop::Remove(entry.point, entry.action);
+        }
+    }
+};
+
+using Pose = Vorn::Networking::SerializerMessage<Vorn::Networking::NetworkTransform>;
+
+class EightBotBrawl {
+public:
+    EightBotBrawl() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/match_step_bench.XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (mkdtemp(name.data()) != nullptr) {
+            dataFolder_ = name.data();
+            Engine::Application::SetPersistentDataPath(dataFolder_);
+        }
+        Engine::Random::InitState(7);
+        Vorn::Gameplay::Testing::PrepareLocalMatch();
+        Vorn::Gameplay::InstallBotBehaviours();
+        Engine::SceneFiles::AddScene("BrawlArena", "assets/Scenes/BrawlArena.json");
+        Vorn::Networking::GameServerConnector::LocalGamePreferredSceneIds = {"BrawlArena"};
+        Netcode::NetworkTime::SetLocalClock([this] { return clock_; });
+        Vorn::Game::LocalData::SetPlayerID("bench");
+        AllowEight();
+
+        Vorn::Gameplay::Testing::StartLocalMatch();
+        for (int i = 0; i < 3000 && !Active(); ++i) {
+            FillHuman();
+            Step();
+        }
+        if (!Active()) {
+            return;
+        }
+        TakeOverHuman();
+        for (int i = 0; i < WarmUpSteps && Active(); ++i) {
+            Step();
+        }
+        ConnectObservers();
+    }
+    ~EightBotBrawl() {
+        Engine::PlayerLoop::SetBehaviourProbe({});
+        Engine::PlayerLoop::Remove(Netcode::UpdatePoint, observersStart_);
+        marks_.reset();
+        for (auto& observer : observers_) {
+            Engine::Debug::Guarded([&] { observer->Disconnect(); });
+        }
+        observers_.clear();
+        Engine::Application::Shutdown();
+        Netcode::NetworkTime::SetLocalClock({});
+        Vorn::Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
+        if (!dataFolder_.empty()) {
+            std::filesystem::remove_all(dataFolder_);
+        }
+    }
+
+    bool Ready() const {
+        return Active() && static_cast<int>(PlayerData::Created.size()) == Heroes &&
+               static_cast<int>(Vorn::Character::Hero::Spawned.size()) == Heroes && observed_;
+    }
+    bool Active() const {
+        return ModeManagerBase::Inst() != nullptr &&
+               ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active;
+    }
+    void Step() {
+        clock_ += Delta;
+        Engine::Application::Step(Delta);
+    }
+
+    /// Puts the marks and the behaviour probe in place; from here on every step is measured.
+    void Measure() {
+        marks_ = std::make_unique<Marks>();
+        using Engine::LoopPoint;
+        const auto mark = [this](Span& span, bool begin) {
+            return Engine::Action<>([&span, begin] { begin ? span.Begin() : span.End(); });
+        };
+        marks_->Add(LoopPoint::PhysicsStep, std::numeric_limits<int>::min(), mark(physics, true));
+        marks_->Add(LoopPoint::PhysicsStep, std::numeric_limits<int>::max(), mark(physics, false));
+        // The server's update (receive, state sends, flush) and the host's own client's, up to the mark
+        // placed before the observers hooked theirs.
+        marks_->Add(Netcode::UpdatePoint, Netcode::ServerUpdateOrder - 1, mark(replication, true));
+        marks_->Add(Netcode::UpdatePoint, Netcode::ClientUpdateOrder + 1, mark(observersUpdate, false));
+        // The observers receive in the pre-update point; the host's own client has nothing to read there.
+        marks_->Add(LoopPoint::BeforeUpdate, std::numeric_limits<int>::min(), mark(observersReceive, true));
+        marks_->Add(LoopPoint::BeforeUpdate, -999, mark(observersReceive, false));
+        Engine::PlayerLoop::SetBehaviourProbe(
+            Engine::Action<const Engine::Behaviour&, bool>([this](const Engine::Behaviour& b, bool done) {
+                if (!done) {
+                    behaviourStart_ = Clock::now();
+                    return;
+                }
+                const Clock::duration spent = Clock::now() - behaviourStart_;
+                const std::string& name = b.Type()->fullName;
+                if (name.starts_with("Vorn.Character.") || name.starts_with("Vorn::Character::")) {
+                    heroes += spent;
+                } else if (dynamic_cast<const Vorn::Gameplay::AI_Controller*>(&b) != nullptr ||
+                           b.Type()->shortName.starts_with("AI_")) {
+                    bots += spent;
+                }
+            }));
+        bytesAtStart_ = ObserverBytes();
+        measuring_ = true;
+    }
+
+    /// The step's wall time without the observers' own work.
+    Clock::duration TimedStep() {
+        const Clock::duration observersBefore = observersReceive.total + observersUpdate.total;
+        const Clock::time_point start = Clock::now();
+        Step();
+        const Clock::duration whole = Clock::now() - start;
+        return whole - (observersReceive.total + observersUpdate.total - observersBefore);
+    }
+
+    std::uint64_t ObserverBytes() const {
+        std::uint64_t bytes = 0;
+        for (const auto& observer : observers_) {
+            bytes += observer->transport().Counters().bytesReceived;
+        }
+        return bytes;
+    }
+    std::uint64_t bytesAtStart_ = 0;
+
+    Span physics;
+    Span replication;
+    Span observersReceive;
+    Span observersUpdate;
+    Clock::duration heroes{};
+    Clock::duration bots{};
+
+private:
+    /// Eight players: four a team, seven bots, eight wanted on the arena.
+    static void AllowEight() {
+        auto* settings = Engine::Resources::Load<Vorn::Gameplay::GameplaySettings>("Settings/GameplaySettings");
+        if (settings == nullptr) {
+            return;
+        }
+        for (auto& mode : settings->allModes) {
+            if (mode.m_Settings.mode == Vorn::Gameplay::GameplayMode::Brawl) {
+                mode.m_Settings.maxPossiblePlayersPerTeam = Heroes / 2;
+                mode.m_Settings.MaxPossibleAIPlayers = Heroes - 1;
+                // Measured steps are Active ones: the match never ends here.
+                mode.m_Settings.MaxDuration = 1e12;
+                mode.m_Settings.MaxTeamScore = 1e9f;
+                mode.m_Settings.MaxPlayerScore = 1e9f;
+            }
+        }
+        for (auto& scene : settings->allScenes) {
+            if (scene.id == "BrawlArena") {
+                scene.preferredTotalPlayerCount = Heroes;
+            }
+        }
+    }
+
+    // Without a backend the host's own player is given its stand-in data here.
+    static void FillHuman() {
+        for (PlayerData* record : PlayerData::Created) {
+            Vorn::Gameplay::PlayerBackendData* backend = record->Backend();
+            if (backend != nullptr && !backend->IsAI() && !backend->IsFetched) {
+                Lumio::Shared::Models::InventoryHero hero("h_panda");
+                hero.lvl = 0;
+                backend->SetDataManually(
+                    "bench", 0, 0, std::vector<Lumio::Shared::Models::InventoryHero>{hero}, std::nullopt);
+            }
+        }
+    }
+
+    /// A bot takes over the host's own hero, so all eight are bots'.
+    static void TakeOverHuman() {
+        for (PlayerData* record : PlayerData::Created) {
+            Vorn::Networking::NetworkCharacter* character = record->Character();
+            if (record->IsBot() || character == nullptr) {
+                continue;
+            }
+            auto* takeover = record->gameObject()->AddComponent<Vorn::Gameplay::AI_Controller>();
+            character->IgnoreNetworkInput = true;
+            takeover->hero = dynamic_cast<Vorn::Character::Hero*>(character->Hero());
+        }
+    }
+
+    void ConnectObservers() {
+        Netcode::NetworkServer* server = Netcode::NetworkServer::Active();
+        if (server == nullptr) {
+            return;
+        }
+        // Registered before the observers hook their updates at the same order, so it runs after the
+        // host's own client and before them.
+        Engine::PlayerLoop::Add(Netcode::UpdatePoint, observersStart_, Netcode::ClientUpdateOrder);
+        for (int i = 0; i < Observers; ++i) {
+            auto client = std::make_unique<Netcode::NetworkClient>();
+            using Netcode::NetworkConnection;
+            client->RegisterHandler<Netcode::SpawnMessage>(
+                Engine::Action<NetworkConnection&, Netcode::SpawnMessage&>([](NetworkConnection&, auto&) {}));
+            client->RegisterHandler<Netcode::EntityStateMessage>(
+                Engine::Action<NetworkConnection&, Netcode::EntityStateMessage&>(
+                    [](NetworkConnection&, auto&) {}));
+            client->RegisterHandler<Netcode::RpcMessage>(
+                Engine::Action<NetworkConnection&, Netcode::RpcMessage&>([](NetworkConnection&, auto&) {}));
+            client->RegisterHandler<Netcode::ObjectDestroyMessage>(
+                Engine::Action<NetworkConnection&, Netcode::ObjectDestroyMessage&>(
+                    [](NetworkConnection&, auto&) {}));
+            client->RegisterHandler<Pose>(Engine::Action<NetworkConnection&, Pose&>([](NetworkConnection&, Pose&) {}));
+            client->Connect("127.0.0.1", server->Port());
+            observers_.push_back(std::move(client));
+        }
+        for (int i = 0; i < 3000 && !AllObserving(*server); ++i) {
+            Step();
+            if (i % 20 == 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+        // Ask for every hero's pose stream, as the client's copy of the hero does once it spawns.
+        for (const auto& observer : observers_) {
+            for (auto* pose : Vorn::Networking::NetworkTransform::Spawned) {
+                const Netcode::NetworkIdentity* identity = pose->GetComponent<Netcode::NetworkIdentity>();
+                if (identity == nullptr || identity->server() != server || observer->connection() == nullptr) {
+                    continue;
+                }
+                Netcode::NetworkWriter request;
+                request.WriteUInt16(Netcode::MessageId<Pose>());
+                request.WriteUInt16(static_cast<std::uint16_t>(identity->netId() & 0xFFFFu));
+                request.WriteByte(static_cast<std::uint8_t>(Vorn::Networking::MessageEvent::SendInitial));
+                observer->connection()->SendBytes(request.ToSpan(), 0);
+            }
+        }
+        for (int i = 0; i < 100; ++i) {
+            Step();
+        }
+        observed_ = AllObserving(*server) && Active();
+    }
+    bool AllObserving(Netcode::NetworkServer& server) const {
+        int ready = 0;
+        for (auto* connection : server.Connections()) {
+            ready += connection->isReady() && !connection->IsLocal() ? 1 : 0;
+        }
+        return ready == Observers;
+    }
+
+    Engine::Testing::EngineScope engine_;
+    std::string dataFolder_;
+    double clock_ = 10.0;
+    std::vector<std::unique_ptr<Netcode::NetworkClient>> observers_;
+    std::unique_ptr<Marks> marks_;
+    bool observed_ = false;
+    Clock::time_point behaviourStart_{};
+    bool measuring_ = false;
+    /// Ends the replication's span and starts the observers' updates.
+    Engine::Action<> observersStart_{[this] {
+        if (measuring_) {
+            replication.End();
+            observersUpdate.Begin();
+        }
+    }};
+};
+
+void BM_AuthorityStepOfAnEightBotBrawl(benchmark::State& state) {
+    EightBotBrawl match;
+    if (!match.Ready()) {
+        state.SkipWithError("the brawl did not reach Active with eight heroes and seven observers");
+        return;
+    }
+    match.Measure();
+    Clock::duration total{};
+    for (auto _ : state) {
+        const Clock::duration step = match.TimedStep();
+        total += step;
+        state.SetIterationTime(std::chrono::duration<double>(step).count());
+    }
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["total_us"] = Micros(total) / steps;
+    state.counters["physics_us"] = Micros(match.physics.total) / steps;
+    state.counters["heroes_us"] = Micros(match.heroes) / steps;
+    state.counters["bots_us"] = Micros(match.bots) / steps;
+    state.counters["replication_us"] = Micros(match.replication.total) / steps;
+    state.counters["bytes_per_observer"] =
+        static_cast<double>(match.ObserverBytes() - match.bytesAtStart_) / steps / Observers;
+    state.counters["goal_us"] = GoalMicroseconds;
+    state.counters["heroes"] = static_cast<double>(Vorn::Character::Hero::Spawned.size());
+}
+BENCHMARK(BM_AuthorityStepOfAnEightBotBrawl)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+} // namespace
