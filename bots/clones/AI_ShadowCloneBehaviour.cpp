@@ -1,6 +1,7 @@
 #include "bots/clones/AI_ShadowCloneBehaviour.h"
 
 #include "bots/AI_Controller.h"
+#include "hero/Hero.h"
 
 namespace Vorn::Gameplay {
 
