@@ -214,6 +214,27 @@ TEST_F(AttackTest, NoBlowFromAnUnhealthyBotOrFromOutOfReach) {
     EXPECT_FALSE(bot->Attack.TryAttackTarget(breast, true));
 }
 
+TEST_F(AttackTest, AJumpKickHitsAFifthOfASecondAfterTheJump) {
+    AI_Controller* bot = BotAtOrigin(false);
+    bot->Attack.AttackTypes = {{Type::JumpKick}, {1.0f}};
+    auto& input = hero->Input();
+    ASSERT_TRUE(bot->Attack.TryAttackTarget(BreastOf(hero), true));
+    EXPECT_TRUE(input.Jump.State());
+    EXPECT_FALSE(input.Hit.State());
+    const float jumped = Engine::Time::time();
+    std::vector<float> hits;
+    bool was = false;
+    for (int i = 0; i < 25; ++i) {
+        Frame();
+        if (input.Hit.State() && !was) {
+            hits.push_back(Engine::Time::time() - jumped);
+        }
+        was = input.Hit.State();
+    }
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0], 0.2f, Step + 1e-3f);
+}
+
 TEST_F(AttackTest, AnEnemyIsNeverTheTargetATeammateAKnockedOutOrAHiddenHero) {
     AI_Controller* bot = BotAtOrigin(false);
     Hero* target = FreshHero(2, {3.0f, 0.0f, 0.0f});
@@ -342,6 +363,9 @@ TEST_F(KnockedOutTargetTest, AFailedCarryIsTriedAgainHalfASecondLater) {
     Run(0.25f);
     EXPECT_EQ(bot->Relocate.Target.Get(), victim->Body.Breast.controller);
     EXPECT_EQ(bot->Attack.State(), AttackState::Kill);
+    victim->Character()->SetHealthState(HealthState::Healthy);
+    Run(0.15f);
+    EXPECT_EQ(bot->Attack.State(), AttackState::Attack) << "a revived target is fought again";
 }
 
 TEST_F(AttackTest, AHiddenTargetIsDroppedAfterAMomentUnlessItShowsAgain) {
