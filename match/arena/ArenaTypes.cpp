@@ -11,9 +11,12 @@
 #include "match/arena/JointBrakeUpdateIO.h"
 #include "match/arena/ModeSpecificObjectList.h"
 #include "match/arena/NetworkObstacleSpawner.h"
+#include "match/arena/NetworkPathFollower.h"
 #include "match/arena/NetworkSceneObjectSpawner.h"
 #include "match/arena/ObstacleSegment.h"
 #include "match/arena/OvelPath.h"
+#include "match/arena/PathFollowerTrack.h"
+#include "match/arena/PathFollowerTrackGroup.h"
 #include "match/arena/PathRenderer.h"
 #include "match/arena/PhysicsObject.h"
 #include "match/arena/RespawnCheckpoint.h"
@@ -25,6 +28,7 @@
 #include "match/arena/TransformVisuals.h"
 #include "match/arena/TurbinePlantFX.h"
 #include "match/arena/TurbinePlantWind.h"
+#include "match/arena/VehicleDangerSignBlinker.h"
 #include "match/arena/YoyoActionTrigger.h"
 #include "match/arena/YoyoMeshLink.h"
 #include "match/arena/YoyoMovePathRigidbody.h"
@@ -80,6 +84,10 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<SpaceStationFloatingObjects>();
     Engine::ComponentType::Of<TransformWithPerlinNoise>();
     Engine::ComponentType::Of<DinosaurTrap>();
+    Engine::ComponentType::Of<NetworkPathFollower>();
+    Engine::ComponentType::Of<PathFollowerTrack>();
+    Engine::ComponentType::Of<PathFollowerTrackGroup>();
+    Engine::ComponentType::Of<VehicleDangerSignBlinker>();
 }
 
 } // namespace Vorn::Gameplay

@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace Vorn::Character {
+class Hero;
+}
+
 namespace Vorn::Gameplay {
 
 class PlayerData;
@@ -20,10 +24,18 @@ struct PlayerProgress {
     static std::vector<PlayerProgress> List;
     static inline Engine::Event<> OnListUpdated;
 
-    /// The record of the player, or null.
-    static PlayerProgress* Find(const PlayerData* player);
+    /// The record of the player, or null (also for no player).
+    static PlayerProgress* Get(const PlayerData* player);
+    /// The record of the player whose networked character the hero is, or null.
+    static PlayerProgress* Get(const Character::Hero& hero);
     /// The place of the player's record in the list, or -1.
     static int IndexOf(const PlayerData* player);
+    /// Standings order: highest progress first. A measure that is not a number ranks below every other.
+    static bool Ahead(const PlayerProgress& a, const PlayerProgress& b);
+    /// Sorts the list into standings order.
+    static void SortList();
+    /// Drops every record of the player (and the records of players that are gone).
+    static void Remove(const PlayerData* player);
 };
 
 } // namespace Vorn::Gameplay

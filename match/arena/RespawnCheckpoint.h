@@ -1,22 +1,17 @@
 #pragma once
-// A race respawn point: at start-up it takes its own progress on the course and sorts the class-wide list
-// of live respawn points by progress, lowest first. It hands out its spawn points in turn (its own place
-// when it lists none). Placed by the course's designers.
+// A race respawn point: when it is created it takes its own progress on the course and sorts the
+// class-wide list of live respawn points by progress, lowest first, so a whole course ends up ordered
+// from start to finish. It hands out its spawn points in turn, so racers who come back together do not
+// land on one another. Placed by the course's designers.
 
 #include "engine/core/FieldTable.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "foundation/core/MonoSpawnable.h"
 
-#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
-
-namespace Engine {
-class Transform;
-}
 
 namespace Vorn::Gameplay {
 
@@ -26,23 +21,28 @@ public:
     RespawnCheckpoint() = default;
     RespawnCheckpoint& operator=(const RespawnCheckpoint& other);
 
-    std::vector<Engine::Ref<Engine::Transform>> spawnPoints;
-    /// Its own progress on the course, set at start-up.
+    /// Its own progress on the course, set when it is created.
     float progressPoint = 0.0f;
+    /// In the checkpoint's local space.
+    std::vector<Engine::Vector3> spawnPoints{{0.0f, 1.0f, 0.0f}, {-3.0f, 1.0f, 0.0f}, {3.0f, 1.0f, 0.0f}};
+    /// The last spawn point handed out.
+    int spawnPointIndex = -1;
 
     /// The course's progress of a world position; filled by the race (0 everywhere while empty).
     static inline std::function<float(const Engine::Vector3&)> CalculateProgress;
 
-    /// The next spawn point, cycling, as a world position and rotation.
+    void UpdateProgressPoint();
+    /// The next spawn point in world space, with the checkpoint's own rotation. Without spawn points
+    /// (a designer slip, reported once) its own place.
     std::pair<Engine::Vector3, Engine::Quaternion> GetSpawnPoint();
 
     static const Engine::FieldTable& DesignerFields();
 
 protected:
-    void Start() override;
+    void OnInitialized() override;
 
 private:
-    std::size_t next_ = 0;
+    bool reportedNoPoints_ = false;
 };
 
 } // namespace Vorn::Gameplay

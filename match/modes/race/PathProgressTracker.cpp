@@ -95,9 +95,7 @@ void PathProgressTracker::OnPlayerSpawned(PlayerData* player) {
 }
 
 void PathProgressTracker::OnPlayerDestroyed(PlayerData* player) {
-    std::erase_if(PlayerProgress::List, [player](const PlayerProgress& record) {
-        return !record.player || record.player.Get() == player;
-    });
+    PlayerProgress::Remove(player);
 }
 
 void PathProgressTracker::Update() {
@@ -119,7 +117,7 @@ void PathProgressTracker::UpdateProgress() {
         if (character == nullptr) {
             continue;
         }
-        PlayerProgress* record = PlayerProgress::Find(player);
+        PlayerProgress* record = PlayerProgress::Get(player);
         if (record == nullptr) {
             Engine::Debug::LogError("Player Progress entry is not found");
             continue;
@@ -128,8 +126,7 @@ void PathProgressTracker::UpdateProgress() {
         record->progress = CalculateProgress(hero != nullptr ? HeroProbePosition(*hero)
                                                              : character->transform()->position());
     }
-    std::sort(PlayerProgress::List.begin(), PlayerProgress::List.end(),
-              [](const PlayerProgress& a, const PlayerProgress& b) { return a.progress > b.progress; });
+    PlayerProgress::SortList();
     SharedUtility::Tools::SafeInvoke(PlayerProgress::OnListUpdated);
 }
 

@@ -99,7 +99,7 @@ bool RaceModeManager::AnyHumanRunnerLeft(const RaceCheckpoint& finish) const {
 }
 
 std::pair<Engine::Vector3, Engine::Quaternion> RaceModeManager::GetSpawnPoint(PlayerData& player) {
-    if (const PlayerProgress* record = PlayerProgress::Find(&player)) {
+    if (const PlayerProgress* record = PlayerProgress::Get(&player)) {
         RespawnCheckpoint* furthest = nullptr;
         for (RespawnCheckpoint* point : RespawnCheckpoint::Spawned) {
             if (point->progressPoint < record->progress) {

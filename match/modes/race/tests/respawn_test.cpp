@@ -19,7 +19,7 @@ protected:
                 {{static_cast<float>(team) * 100.0f, 0.0f, 0.0f}, Engine::Quaternion::identity}};
         };
         Course();
-        // Made out of course order: each sorts the list when it starts.
+        // Made out of course order: each sorts the list when it is created.
         late = Point(6.0f, {61.0f});
         early = Point(2.0f, {21.0f, 22.0f});
         Step();
@@ -31,10 +31,9 @@ protected:
         Engine::GameObject* object = Engine::GameObject::Create("respawn");
         object->transform()->SetPosition({x, 0.0f, 0.0f});
         auto* point = object->AddComponent<RespawnCheckpoint>();
+        point->spawnPoints.clear();
         for (float spawnX : spawnXs) {
-            Engine::GameObject* spawn = Engine::GameObject::Create("spawn", object->transform());
-            spawn->transform()->SetPosition({spawnX, 0.0f, 0.0f});
-            point->spawnPoints.emplace_back(spawn->transform());
+            point->spawnPoints.push_back({spawnX - x, 0.0f, 0.0f});
         }
         return point;
     }
