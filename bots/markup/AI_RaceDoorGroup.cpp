@@ -77,7 +77,9 @@ void AI_RaceDoorGroup::Generate() {
     int unlock = unlockedDoorsDrop.Drop();
     std::vector<AI_RaceDoor*> live;
     for (const auto& door : doors) {
-        if (AI_RaceDoor* each = door.Get()) {
+        AI_RaceDoor* each = door.Get();
+        // A door listed twice counts once, or the draw below would wait for a door that is not there.
+        if (each != nullptr && std::find(live.begin(), live.end(), each) == live.end()) {
             live.push_back(each);
             if (!each->m_isLocked) {
                 each->m_isLocked = true;

@@ -121,6 +121,16 @@ TEST_F(RaceDoorTest, TheDrawUnlocksAsManyDoorsAsTheTableGivesAndNoMore) {
     }
 }
 
+TEST_F(RaceDoorTest, ADoorListedTwiceCountsOnce) {
+    AI_RaceDoorGroup* group = Group(2, {0});
+    group->doors.push_back(group->doors.front());
+    group->unlockedDoorsDrop.drops = {3};
+    group->Generate();
+    EXPECT_EQ(Unlocked(*group), 3) << "both doors open, the first counted at each listing";
+    EXPECT_FALSE(group->doors[0]->IsLocked());
+    EXPECT_FALSE(group->doors[1]->IsLocked());
+}
+
 TEST_F(RaceDoorTest, AgainTheDrawStartsFromAllLocked) {
     AI_RaceDoorGroup* group = Group(4, {2});
     ASSERT_EQ(Unlocked(*group), 2);
