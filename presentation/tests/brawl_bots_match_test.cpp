@@ -11,6 +11,8 @@
 #include "bots/difficulty/MatchEventsHistory.h"
 #include "bots/modes/AI_BrawlBehaviour.h"
 #include "bots/modes/BotBehaviourRegistration.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "hero/Hero.h"
 #include "match/MatchResultBuilder.h"
@@ -24,6 +26,7 @@
 #include "netplay/NetworkCharacter.h"
 #include "online/LumioManager.h"
 
+#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -83,6 +86,26 @@ protected:
             carries += carry && !carrying[i];
             carrying[i] = carry;
         }
+        CountRides(bots);
+    }
+    /// Frames in which a bot's hero stands on the lift while the lift is half-way up or higher.
+    void CountRides(const std::vector<AI_Controller*>& bots) {
+        const Engine::GameObject* lift = Engine::GameObject::Find("YoyoLift");
+        if (lift == nullptr) {
+            return;
+        }
+        const Engine::Vector3 at = lift->transform()->position();
+        if (at.y < 1.0f) {
+            return;
+        }
+        for (const AI_Controller* bot : bots) {
+            const Character::Hero* hero = bot->hero.Get();
+            if (hero == nullptr || hero->Body.Pelvis.trans == nullptr) {
+                continue;
+            }
+            const Engine::Vector3 pelvis = hero->Body.Pelvis.trans->position();
+            rideFrames += std::abs(pelvis.x - at.x) < 0.8f && std::abs(pelvis.z - at.z) < 1.3f && pelvis.y > at.y;
+        }
     }
     /// A kill whose victim lies within 2 m of a kill spot: carried there and dropped into the gap.
     void OnKilled(PlayerData*, PlayerData* victim, std::uint8_t, std::uint8_t) {
@@ -124,6 +147,7 @@ protected:
     int pointsTaken = 0;
     int killPhases = 0;
     int carries = 0;
+    int rideFrames = 0;
     int killsAtKillSpots = 0;
     std::vector<bool> killing;
     std::vector<bool> carrying;
@@ -171,13 +195,14 @@ TEST_F(BrawlBotsMatchTest, SixBotsPlayABrawlOnTheArenaFromStartToFinish) {
         players += team.players.size();
     }
     EXPECT_EQ(players, 6u);
-    std::printf("knock-outs %d, kill phases %d, carries %d, kills at kill spots %d, points taken %d\n", knockOuts,
-                killPhases, carries, killsAtKillSpots, pointsTaken);
+    std::printf("knock-outs %d, kill phases %d, carries %d, kills at kill spots %d, points taken %d, frames on the "
+                "raised lift %d\n",
+                knockOuts, killPhases, carries, killsAtKillSpots, pointsTaken, rideFrames);
     EXPECT_GT(knockOuts, 0);
     EXPECT_GT(killPhases, 0) << "knocked-out enemies drew bots to finish them off";
     // Carries, kills at the gap and the points they scatter happen in most matches but not in every one:
-    // a knocked-out hero often gets up again before its finisher has lifted it. They are reported above,
-    // not required.
+    // a knocked-out hero often gets up again before its finisher has lifted it. They, and rides on the
+    // yoyo lift, are reported above, not required.
 }
 
 } // namespace

@@ -66,16 +66,21 @@ TEST_F(BrawlBehaviourTest, IdleTakesANearPointAndOtherwiseDivertsWhenThereIsNobo
     EXPECT_EQ(bot.State() == bot.brain->collectPoints.get(), false);
 }
 
+enum class Busy { Fleeing, Attacking, KnockedOut };
+
 struct DrawCase {
     const char* name;
+    Busy busy;
     float pointDistance;
     bool collects;
 };
 
-TEST_F(BrawlBehaviourTest, APointBecomingActiveDrawsAFleeingBotAtOnceAndIdleDecidesIfItIsOutOfReach) {
+TEST_F(BrawlBehaviourTest, APointBecomingActiveDrawsABusyBotAtOnceAndIdleDecidesIfItIsOutOfReach) {
     const DrawCase cases[] = {
-        {"in reach", 5.0f, true},
-        {"out of reach", 20.0f, false},
+        {"fleeing, in reach", Busy::Fleeing, 5.0f, true},
+        {"fleeing, out of reach", Busy::Fleeing, 20.0f, false},
+        {"attacking, in reach", Busy::Attacking, 5.0f, true},
+        {"knocked out, in reach", Busy::KnockedOut, 5.0f, true},
     };
     std::uint8_t controller = 1;
     int row = 0;
@@ -83,21 +88,53 @@ TEST_F(BrawlBehaviourTest, APointBecomingActiveDrawsAFleeingBotAtOnceAndIdleDeci
         SCOPED_TRACE(c.name);
         const float z = Row(row++);
         Brawler bot = BotAt(controller++, 1, {0.0f, 0.0f, z});
+        Fighter enemy = Player(controller++, 2, {-3.0f, 0.0f, z});
         bot.bot->settings->randomActionChance = 0;
         AddWalkPoint(WalkTargetType::SafeSpot, {-10.0f, 0.0f, z});
-        bot.brain->SetState(bot.brain->runToSafeSpot.get());
-        ASSERT_EQ(bot.State(), bot.brain->runToSafeSpot.get());
+        AI_State<AI_BrawlBehaviour>* busy = nullptr;
+        switch (c.busy) {
+        case Busy::Fleeing:
+            busy = bot.brain->runToSafeSpot.get();
+            bot.brain->SetState(busy);
+            break;
+        case Busy::Attacking:
+            busy = bot.brain->attacking.get();
+            ASSERT_TRUE(bot.brain->attacking->TryStart(enemy.hero, false));
+            break;
+        case Busy::KnockedOut:
+            busy = bot.brain->revive.get();
+            bot.Character()->SetHealthState(HealthState::Unconscious);
+            break;
+        }
+        ASSERT_EQ(bot.State(), busy);
 
         BrawlPointObject* point = PointAt({c.pointDistance, 0.9f, z});
         EXPECT_EQ(bot.State(), bot.brain->collectPoints.get()) << "at once, whatever the bot was doing";
-        EXPECT_FALSE(bot.bot->Movement.HasDestination) << "the flight's walk is dropped";
-        bot.brain->collectPoints->nextUpdateTime = 0.0f;
+        EXPECT_FALSE(bot.bot->Movement.HasDestination) << "the old state's walk is dropped";
+        EXPECT_EQ(bot.bot->Attack.Target(), nullptr);
         bot.brain->collectPoints->OnUpdate();
         EXPECT_EQ(bot.brain->collectPoints->target == point, c.collects);
         EXPECT_EQ(bot.State() == bot.brain->collectPoints.get(), c.collects);
         point->Deactivate();
         WalkPoint::Reset();
+        Leave(bot);
     }
+}
+
+TEST_F(BrawlBehaviourTest, AboutOneIdleDecisionInTenIsADiversionEvenWithAPointClose) {
+    Brawler bot = BotAt(1, 1, {0.0f, 0.0f, 0.0f});
+    ASSERT_EQ(bot.bot->settings->randomActionChance, 10);
+    PointAt({4.0f, 0.9f, 0.0f});
+    constexpr int Decisions = 2000;
+    int diversions = 0;
+    for (int i = 0; i < Decisions; ++i) {
+        bot.brain->SetState(nullptr);
+        bot.brain->idle->OnUpdate();
+        const AI_State<AI_BrawlBehaviour>* state = bot.State();
+        ASSERT_TRUE(state == bot.brain->randomAction.get() || state == bot.brain->collectPoints.get());
+        diversions += state == bot.brain->randomAction.get();
+    }
+    EXPECT_NEAR(diversions, Decisions / 10, Decisions / 40);
 }
 
 TEST_F(BrawlBehaviourTest, AClaimedTargetSendsTheBotOnToTheNextPointOrIdle) {
