@@ -3,6 +3,9 @@
 #include "bots/BotRegistration.h"
 #include "bots/markup/AI_ActionTrigger.h"
 #include "bots/markup/AI_MethodTrigger.h"
+#include "bots/markup/AI_RaceDoor.h"
+#include "bots/markup/AI_RaceDoorGroup.h"
+#include "bots/markup/AI_RacePath.h"
 #include "bots/markup/AI_TriggerYoyoInRange.h"
 #include "bots/markup/AI_WalkPoints.h"
 #include "bots/markup/PlatformOffMeshLink.h"
@@ -18,6 +21,9 @@ void RegisterBotMarkupTypes() {
         Engine::ComponentType::Of<AI_MethodTrigger>();
         Engine::ComponentType::Of<PlatformOffMeshLink>();
         Engine::ComponentType::Of<AI_TriggerYoyoInRange>();
+        Engine::ComponentType::Of<AI_RacePath>();
+        Engine::ComponentType::Of<AI_RaceDoor>();
+        Engine::ComponentType::Of<AI_RaceDoorGroup>();
         return true;
     }();
     (void)done;

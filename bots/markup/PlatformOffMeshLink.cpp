@@ -3,6 +3,7 @@
 #include "bots/AI_BehaviourBase.h"
 #include "bots/AI_Controller.h"
 #include "bots/AI_VolumeTrigger.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 

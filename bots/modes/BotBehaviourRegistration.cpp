@@ -1,12 +1,28 @@
 #include "bots/modes/BotBehaviourRegistration.h"
 
+#include "bots/AI_Controller.h"
 #include "bots/modes/AI_BrawlBehaviour.h"
+#include "bots/modes/AI_ChickenBehaviour.h"
+#include "bots/modes/AI_CrownBehaviour.h"
+#include "bots/modes/AI_RaceBehaviour.h"
+#include "match/PlayerData.h"
 #include "match/modes/brawl/BrawlModeManager.h"
+#include "match/modes/chicken/ChickenModeManager.h"
+#include "match/modes/crown/CrownBotFactory.h"
+#include "match/modes/race/RaceModeManager.h"
 
 namespace Vorn::Gameplay {
 
 void InstallBotBehaviours() {
     BrawlModeManager::BotBehaviourFactory = [] { return std::make_shared<AI_BrawlBehaviour>(); };
+    RaceModeManager::BotBehaviourFactory = [] { return std::make_shared<AI_RaceBehaviour>(); };
+    RaceModeManager::DisableBotController = [](PlayerData& player) {
+        if (auto* bot = player.GetComponent<AI_Controller>()) {
+            bot->SetEnabled(false);
+        }
+    };
+    ChickenModeManager::BotBehaviourFactory = [] { return std::make_shared<AI_ChickenBehaviour>(); };
+    CrownBotFactory::createBehaviour = [] { return std::make_shared<AI_CrownBehaviour>(); };
 }
 
 } // namespace Vorn::Gameplay

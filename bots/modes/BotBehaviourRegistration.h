@@ -1,5 +1,6 @@
 #pragma once
-// Gives the brawl and practice modes their bot behaviour: the practice room asks the brawl's factory.
+// Gives the modes their bot behaviours: brawl (the practice room asks the brawl's factory), chicken,
+// crown and race, and lets the race stop a bot that has finished.
 
 namespace Vorn::Gameplay {
 

@@ -42,6 +42,17 @@ protected:
         return controller;
     }
 
+    /// A ready hero of the team at the position, on a controller id no earlier hero of the test had.
+    Character::Hero* FreshHero(std::uint8_t team, const Engine::Vector3& position) {
+        return HeroAt(nextControllerId_++, team, position);
+    }
+    /// A bot on the hero whose player record is in `team`.
+    AI_Controller* TeamBot(Character::Hero* hero, std::uint8_t team, bool driven = true) {
+        AI_Controller* controller = Bot(hero, driven);
+        controller->player->SetTeamID(team);
+        return controller;
+    }
+
     /// A 2 m high box of `size` on the floor, centred at `centre` on the ground, added after the bake.
     static Engine::GameObject* Wall(const Engine::Vector3& centre, const Engine::Vector3& size, const char* layer) {
         Engine::GameObject* wall = Engine::GameObject::Create(std::string("wall_") + layer);
@@ -52,6 +63,9 @@ protected:
     }
 
     static Engine::Vector3 Anchor(const Character::Hero* hero) { return hero->Body.AnchorSphere.trans->position(); }
+
+private:
+    std::uint8_t nextControllerId_ = 1;
 };
 
 } // namespace Vorn::Gameplay::Testing

@@ -50,14 +50,10 @@ protected:
         Engine::Random::InitState(0);
     }
 
-    /// A hero of the team at the position, on a controller id no earlier hero of the test had.
-    Hero* Fresh(std::uint8_t team, const Vector3& position) { return HeroAt(nextId++, team, position); }
     /// A bot of team 1 on a fresh hero at the origin.
     AI_Controller* BotAtOrigin(bool driven = true) {
-        hero = Fresh(1, {0.0f, 0.0f, 0.0f});
-        AI_Controller* bot = Bot(hero, driven);
-        bot->player->SetTeamID(1);
-        return bot;
+        hero = FreshHero(1, {0.0f, 0.0f, 0.0f});
+        return TeamBot(hero, 1, driven);
     }
     static void KnockOut(Hero* victim) { victim->Character()->SetHealthState(HealthState::Unconscious); }
     static Vector3 BreastOf(const Hero* of) { return of->Body.Breast.trans->position(); }
@@ -79,7 +75,6 @@ protected:
     }
 
     Hero* hero = nullptr;
-    std::uint8_t nextId = 1;
 };
 
 TEST_F(AttackTest, BlowsKeepTheDrawnPauseWhetherTheyHitTheTargetOrAnyoneInReach) {
@@ -93,7 +88,7 @@ TEST_F(AttackTest, BlowsKeepTheDrawnPauseWhetherTheyHitTheTargetOrAnyoneInReach)
                           Case{"both at once", true, true}}) {
         SCOPED_TRACE(c.name);
         AI_Controller* bot = BotAtOrigin();
-        Hero* enemy = Fresh(2, {0.0f, 0.0f, 1.0f});
+        Hero* enemy = FreshHero(2, {0.0f, 0.0f, 1.0f});
         bot->settings->attackFrequency = SharedUtility::RandomValue(Pause, Pause);
         bot->Attack.AttackTypes = {{Type::Punch}, {1.0f}};
         bot->Attack.AggressiveMode = c.aggressive;
@@ -114,7 +109,7 @@ TEST_F(AttackTest, BlowsKeepTheDrawnPauseWhetherTheyHitTheTargetOrAnyoneInReach)
 
 TEST_F(AttackTest, ABotWithAFullHandOnlyHeadbutts) {
     AI_Controller* bot = BotAtOrigin();
-    Fresh(2, {0.0f, 0.0f, 1.0f});
+    FreshHero(2, {0.0f, 0.0f, 1.0f});
     bot->settings->attackFrequency = SharedUtility::RandomValue(0.1f, 0.1f);
     bot->Attack.AggressiveMode = true;
     // A weightless crate in the right hand.
@@ -219,13 +214,34 @@ TEST_F(AttackTest, NoBlowFromAnUnhealthyBotOrFromOutOfReach) {
     EXPECT_FALSE(bot->Attack.TryAttackTarget(breast, true));
 }
 
+TEST_F(AttackTest, AJumpKickHitsAFifthOfASecondAfterTheJump) {
+    AI_Controller* bot = BotAtOrigin(false);
+    bot->Attack.AttackTypes = {{Type::JumpKick}, {1.0f}};
+    auto& input = hero->Input();
+    ASSERT_TRUE(bot->Attack.TryAttackTarget(BreastOf(hero), true));
+    EXPECT_TRUE(input.Jump.State());
+    EXPECT_FALSE(input.Hit.State());
+    const float jumped = Engine::Time::time();
+    std::vector<float> hits;
+    bool was = false;
+    for (int i = 0; i < 25; ++i) {
+        Frame();
+        if (input.Hit.State() && !was) {
+            hits.push_back(Engine::Time::time() - jumped);
+        }
+        was = input.Hit.State();
+    }
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0], 0.2f, Step + 1e-3f);
+}
+
 TEST_F(AttackTest, AnEnemyIsNeverTheTargetATeammateAKnockedOutOrAHiddenHero) {
     AI_Controller* bot = BotAtOrigin(false);
-    Hero* target = Fresh(2, {3.0f, 0.0f, 0.0f});
-    Fresh(1, {6.0f, 0.0f, 0.0f});
-    KnockOut(Fresh(2, {9.0f, 0.0f, 0.0f}));
-    Character::AimDriver::IgnoredHeroes.emplace_back(Fresh(2, {12.0f, 0.0f, 0.0f}));
-    Hero* free = Fresh(2, {15.0f, 0.0f, 0.0f});
+    Hero* target = FreshHero(2, {3.0f, 0.0f, 0.0f});
+    FreshHero(1, {6.0f, 0.0f, 0.0f});
+    KnockOut(FreshHero(2, {9.0f, 0.0f, 0.0f}));
+    Character::AimDriver::IgnoredHeroes.emplace_back(FreshHero(2, {12.0f, 0.0f, 0.0f}));
+    Hero* free = FreshHero(2, {15.0f, 0.0f, 0.0f});
     bot->Attack.SetTarget(target, false);
     for (int i = 0; i < 50; ++i) {
         ASSERT_EQ(bot->Attack.FindEnemyToAttack(), free) << "pick " << i;
@@ -250,13 +266,13 @@ TEST_F(AttackTest, TheChanceRollsPreferBotsAttackingThisOneThenHumans) {
         AI_Controller* bot = BotAtOrigin(false);
         bot->settings->pickAgressorAsAttackTargetChance = c.aggressorChance;
         bot->settings->pickPlayerAsAttackTargetChance = c.playerChance;
-        Hero* aggressor = Fresh(2, {3.0f, 0.0f, 0.0f});
+        Hero* aggressor = FreshHero(2, {3.0f, 0.0f, 0.0f});
         Bot(aggressor, false)->Attack.SetTarget(hero, false);
-        Hero* human = Fresh(2, {6.0f, 0.0f, 0.0f});
+        Hero* human = FreshHero(2, {6.0f, 0.0f, 0.0f});
         auto* humanRecord = dynamic_cast<Character::Testing::SandboxRecord*>(human->Character()->Data());
         ASSERT_NE(humanRecord, nullptr);
         humanRecord->bot = false;
-        Hero* bystander = Fresh(2, {9.0f, 0.0f, 0.0f});
+        Hero* bystander = FreshHero(2, {9.0f, 0.0f, 0.0f});
         bool sawAggressor = false;
         bool sawHuman = false;
         bool sawBystander = false;
@@ -309,7 +325,7 @@ TEST_F(KnockedOutTargetTest, TheBotLetsGoOrCarriesTheBodyToTheNearestKillSpot) {
             AddKillSpot({-5.0f, 0.0f, 3.0f});
         }
         AI_Controller* bot = BotAtOrigin();
-        Hero* victim = Fresh(2, {2.0f, 0.0f, 0.0f});
+        Hero* victim = FreshHero(2, {2.0f, 0.0f, 0.0f});
         bot->Attack.SetTarget(victim, c.tryToKill);
         Run(0.3f);
         ASSERT_EQ(bot->Attack.State(), AttackState::Attack);
@@ -336,7 +352,7 @@ TEST_F(KnockedOutTargetTest, TheBotLetsGoOrCarriesTheBodyToTheNearestKillSpot) {
 TEST_F(KnockedOutTargetTest, AFailedCarryIsTriedAgainHalfASecondLater) {
     AddKillSpot({-4.0f, 0.0f, 3.0f});
     AI_Controller* bot = BotAtOrigin();
-    Hero* victim = Fresh(2, {2.0f, 0.0f, 0.0f});
+    Hero* victim = FreshHero(2, {2.0f, 0.0f, 0.0f});
     KnockOut(victim);
     bot->Attack.SetTarget(victim, true);
     Run(0.15f);
@@ -347,13 +363,16 @@ TEST_F(KnockedOutTargetTest, AFailedCarryIsTriedAgainHalfASecondLater) {
     Run(0.25f);
     EXPECT_EQ(bot->Relocate.Target.Get(), victim->Body.Breast.controller);
     EXPECT_EQ(bot->Attack.State(), AttackState::Kill);
+    victim->Character()->SetHealthState(HealthState::Healthy);
+    Run(0.15f);
+    EXPECT_EQ(bot->Attack.State(), AttackState::Attack) << "a revived target is fought again";
 }
 
 TEST_F(AttackTest, AHiddenTargetIsDroppedAfterAMomentUnlessItShowsAgain) {
     for (const bool showsAgain : {false, true}) {
         SCOPED_TRACE(showsAgain ? "shows again" : "stays hidden");
         AI_Controller* bot = BotAtOrigin(false);
-        Hero* target = Fresh(2, {3.0f, 0.0f, 0.0f});
+        Hero* target = FreshHero(2, {3.0f, 0.0f, 0.0f});
         bot->Attack.SetTarget(target, false);
         Character::AimDriver::IgnoredHeroes.emplace_back(target);
         Character::AimDriver::OnIgnoreChanged.Invoke(target, true);

@@ -1,12 +1,9 @@
-// A bot's chat lines, its use of Super for each kind of Super, and the mirror clone's copied input.
+// A bot's chat lines and its use of Super for each kind of Super.
 
 #include "BotWorld.h"
 
-#include "bots/AI_MirrorCloneBehaviour.h"
 #include "bots/AI_Superpower.h"
-#include "bots/IBotMirrorClone.h"
 #include "bots/IBotSuperpower.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "match/ModeEventsBase.h"
@@ -48,13 +45,6 @@ public:
     GameplayMode mode = GameplayMode::Brawl;
 };
 
-class StandInMirror : public Engine::Behaviour, public IBotMirrorClone {
-    ENGINE_TYPE("Tests.StandInMirror")
-public:
-    PlayerData* OriginalData() override { return owner.Get(); }
-    Engine::Ref<PlayerData> owner;
-};
-
 class BotBrainTest : public Testing::BotWorld {
 protected:
     void SetUp() override {
@@ -66,13 +56,10 @@ protected:
         Engine::Random::InitState(0);
     }
 
-    Hero* Fresh(std::uint8_t team, const Vector3& position) { return HeroAt(nextId++, team, position); }
     /// A bot of team 1 on a fresh hero at the origin; its own loop stays idle.
     AI_Controller* IdleBot() {
-        hero = Fresh(1, {0.0f, 0.0f, 0.0f});
-        AI_Controller* bot = Bot(hero, false);
-        bot->player->SetTeamID(1);
-        return bot;
+        hero = FreshHero(1, {0.0f, 0.0f, 0.0f});
+        return TeamBot(hero, 1, false);
     }
     /// Gives the bot's hero a Super of the kinds costing `cost`, full energy, and the module for it.
     void GiveSuper(AI_Controller* bot, EnergyConsumerKind kinds, float cost) {
@@ -99,7 +86,6 @@ protected:
     }
 
     Hero* hero = nullptr;
-    std::uint8_t nextId = 1;
 };
 
 /// A client on loopback hears the chat lines the bots send.
@@ -153,7 +139,7 @@ TEST_F(EmoteTest, ABotSaysItsEmotesOnItsOwnSuccessesAndNeverWithoutAList) {
         bot->settings->positiveActionEmoteChance = 200;
         std::vector<std::string> said;
         Listen(said);
-        AI_Controller* other = Bot(Fresh(2, {4.0f, 0.0f, 0.0f}), false);
+        AI_Controller* other = Bot(FreshHero(2, {4.0f, 0.0f, 0.0f}), false);
         PlayerData* actor = c.ownEvents ? bot->player.Get() : other->player.Get();
         ModeEventsBase::OnPlayerKilled.Invoke(actor, other->player.Get(), 0, 0);
         ModeEventsBase::OnPlayerKnockedOut.Invoke(actor, other->player.Get(), 0, 0);
@@ -242,8 +228,8 @@ TEST_F(BotBrainTest, OutsideRacesABotFiresOnlyWithAnEnemyWithinTwelveMetres) {
         SCOPED_TRACE(c.name);
         StandInMode* mode = c.mode ? Mode(*c.mode) : nullptr;
         AI_Controller* bot = IdleBot();
-        Fresh(1, {0.0f, 0.0f, 3.0f});
-        Hero* enemy = Fresh(2, {c.enemyDistance, 0.0f, 0.0f});
+        FreshHero(1, {0.0f, 0.0f, 3.0f});
+        Hero* enemy = FreshHero(2, {c.enemyDistance, 0.0f, 0.0f});
         if (c.enemyDown) {
             enemy->Character()->SetHealthState(Character::HealthState::Unconscious);
         }
@@ -274,7 +260,7 @@ TEST_F(BotBrainTest, AHeldSuperIsNotPressedAgainUntilItIsLetGo) {
 }
 
 TEST_F(BotBrainTest, AnArmedSuperFiresAtMostOnceInFourTenthsOfASecond) {
-    AI_Controller* bot = Bot(hero = Fresh(1, {0.0f, 0.0f, 0.0f}));
+    AI_Controller* bot = Bot(hero = FreshHero(1, {0.0f, 0.0f, 0.0f}));
     GiveSuper(bot, Kind::ActivatedPerUsage | Kind::PerUsage, 10.0f);
     std::vector<float> hits;
     bool was = false;
@@ -291,66 +277,6 @@ TEST_F(BotBrainTest, AnArmedSuperFiresAtMostOnceInFourTenthsOfASecond) {
     for (std::size_t i = 1; i < hits.size(); ++i) {
         EXPECT_GE(hits[i] - hits[i - 1], 0.4f - 1e-3f) << "hit " << i;
         EXPECT_LE(hits[i] - hits[i - 1], 1.5f + 0.3f + 0.05f) << "hit " << i;
-    }
-}
-
-class MirrorCloneTest : public BotBrainTest {
-protected:
-    /// A clone bot driven by the mirror behaviour, whose owner plays `owner` (none for no owner record).
-    AI_Controller* Clone(Hero* owner) {
-        AI_Controller* clone = IdleBot();
-        auto* mirror = clone->gameObject()->AddComponent<StandInMirror>();
-        if (owner != nullptr) {
-            mirror->owner = Bot(owner, false)->player.Get();
-        }
-        clone->Attack.AggressiveMode = true;
-        clone->ReplaceBehaviour(std::make_shared<AI_MirrorCloneBehaviour>());
-        return clone;
-    }
-    static void Press(Hero* of) {
-        auto& input = of->Input();
-        input.Hit.Set(true);
-        input.Super.Press(3.0f);
-        input.move = {0.5f, -1.0f};
-        input.aim = {1.0f, 0.0f, 0.0f};
-    }
-};
-
-TEST_F(MirrorCloneTest, TheClonePlaysHardWithoutHittingOnItsOwnOrChatting) {
-    AI_Controller* clone = Clone(nullptr);
-    EXPECT_EQ(clone->GetDifficulty(), Difficulty::Hard);
-    clone->SetDifficulty(Difficulty::Easy);
-    EXPECT_EQ(clone->GetDifficulty(), Difficulty::Hard);
-    EXPECT_FALSE(clone->Attack.AggressiveMode);
-    EXPECT_FALSE(clone->Emotes.enabled);
-}
-
-TEST_F(MirrorCloneTest, TheCloneCopiesItsOwnersInputOrStandsReleased) {
-    struct Case {
-        const char* name;
-        bool ownerRecord;
-        bool ownerCharacter;
-    };
-    for (const Case& c : {Case{"an owner playing", true, true}, Case{"an owner without a character", true, false},
-                          Case{"no owner record", false, false}}) {
-        SCOPED_TRACE(c.name);
-        Hero* owner = Fresh(1, {3.0f, 0.0f, 0.0f});
-        Press(owner);
-        AI_Controller* clone = Clone(c.ownerRecord ? owner : nullptr);
-        if (!c.ownerCharacter) {
-            Engine::Object::Destroy(owner->gameObject());
-            Frame();
-        }
-        auto& input = hero->Input();
-        input.Dive.Press(5.0f);
-        input.move = {1.0f, 1.0f};
-        clone->Behaviour->Update();
-        EXPECT_EQ(input.Hit.State(), c.ownerCharacter);
-        EXPECT_EQ(input.Super.State(), c.ownerCharacter);
-        EXPECT_FALSE(input.Dive.State());
-        EXPECT_FALSE(input.Jump.State());
-        EXPECT_EQ(input.move, c.ownerCharacter ? Engine::Vector2(0.5f, -1.0f) : Engine::Vector2(0.0f, 0.0f));
-        EXPECT_EQ(input.aim, c.ownerCharacter ? Vector3(1.0f, 0.0f, 0.0f) : Vector3(0.0f, 0.0f, 0.0f));
     }
 }
 

@@ -182,6 +182,10 @@ TEST_F(SharedCatalogTest, ReadersNeverSeeAMixOfTwoUpdates) {
             }
         }
     });
+    // The reader reads the first generation before any update, so it sees 0, 10, 20 ... 200 at least.
+    while (seen < 0) {
+        std::this_thread::yield();
+    }
     for (int n = 1; n <= 200; ++n) {
         ASSERT_TRUE(SharedCatalog::Update(generation(n)));
         // Every tenth update waits until the reader has read it, so reads run between the updates

@@ -373,7 +373,7 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
     // Two metres off its path the hero is out of reach of its steering point: the agent is put back on the
     // hero (re-planned unless a re-plan ran within 0.2 s, which the frame timing of the loopback host
     // decides), and the third point is still reached (checked above).
-    if (replannedAt >= 0.0f) {
+    if (replannedAt >= 0.0f && shovedAt - lastReplan > 0.2f) {
         EXPECT_LE(replannedAt, shovedAt + 0.25f);
     }
     EXPECT_GT(carryFrames, 0) << "the crate was lifted";

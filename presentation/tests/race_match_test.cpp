@@ -13,6 +13,7 @@
 #include "match/arena/HeroProbe.h"
 #include "match/modes/race/RaceCheckpoint.h"
 #include "match/modes/race/RaceModeEvents.h"
+#include "match/modes/race/RaceModeManager.h"
 #include "netplay/NetworkCharacter.h"
 #include "presentation/FinalResultUI.h"
 
@@ -28,6 +29,8 @@ protected:
     RaceMatchTest() {
         Engine::SceneFiles::AddScene("RaceCourse", "assets/Scenes/RaceCourse.json");
         Networking::MatchHandoffHooks::Get().selectedModes = [] { return std::vector<std::string>{"race"}; };
+        // The bots stand still here, whatever an earlier test of the program installed.
+        RaceModeManager::BotBehaviourFactory = {};
     }
     ~RaceMatchTest() override { RaceModeEvents::ClearAll(); }
     static PlayerData* Human() {

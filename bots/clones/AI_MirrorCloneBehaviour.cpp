@@ -1,4 +1,4 @@
-#include "bots/AI_MirrorCloneBehaviour.h"
+#include "bots/clones/AI_MirrorCloneBehaviour.h"
 
 #include "bots/AI_Controller.h"
 #include "bots/IBotMirrorClone.h"
