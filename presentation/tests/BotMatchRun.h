@@ -5,6 +5,7 @@
 // `seconds` (the designer file is left as it is) so that a test plays it whole in seconds.
 
 #include "LocalMatchWorld.h"
+#include "backend/core/Content.h"
 #include "bots/AI_Controller.h"
 #include "bots/modes/BotBehaviourRegistration.h"
 #include "engine/core/Application.h"
@@ -12,6 +13,7 @@
 #include "engine/math/Random.h"
 #include "foundation/core/EngineSeams.h"
 #include "foundation/storage/LocalData.h"
+#include "models/SharedCatalog.h"
 #include "models/utility/RandomGenerator.h"
 #include "hero/Hero.h"
 #include "match/GameplaySettings.h"
@@ -48,6 +50,10 @@ public:
     static constexpr float Delta = 0.02f;
 
     explicit BotMatchRun(const BotMatchPlan& matchPlan) : plan(matchPlan) {
+        // The stand-in backend's catalog, as a signed-in phone has it: heroes' configurations and attacks.
+        if (auto content = Lumio::Backend::Content::Load("assets/backend")) {
+            (void)Lumio::Shared::Models::SharedCatalog::Update(content.Value().catalog);
+        }
         Lumio::Utility::RandomGenerator::Reset(plan.seed);
         SharedUtility::InstallEngineSeams();
         Engine::Random::InitState(plan.seed);
