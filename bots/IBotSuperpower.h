@@ -1,9 +1,15 @@
 #pragma once
-// What a bot reads of its hero's Super beyond the Super base: the kinds of its energy consumer. A
-// consumer class counts as every kind it derives from (an activated per-usage consumer is also a
-// per-usage one; the body-override consumer is also a per-second one). The Supers implement it.
+// What a bot reads of its hero's Super beyond the Super base: its configuration (for the energy cost) and
+// the kinds of its energy consumer. A consumer class counts as every kind it derives from (an activated
+// per-usage consumer is also a per-usage one; the body-override consumer is also a per-second one). The
+// Supers implement it.
 
 #include <cstdint>
+#include <memory>
+
+namespace Lumio::Shared::Models {
+struct SuperpowerConfig;
+}
 
 namespace Vorn::Gameplay {
 
@@ -27,6 +33,8 @@ public:
     virtual ~IBotSuperpower() = default;
     /// The kinds of the Super's energy consumer; None without one.
     virtual EnergyConsumerKind EnergyConsumerKinds() const = 0;
+    /// The Super's configuration; none before it has one.
+    virtual std::shared_ptr<const Lumio::Shared::Models::SuperpowerConfig> Config() const = 0;
 };
 
 } // namespace Vorn::Gameplay

@@ -2,6 +2,7 @@
 
 #include "bots/BotRegistration.h"
 #include "bots/difficulty/DifficultyRegistration.h"
+#include "bots/modes/BotBehaviourRegistration.h"
 #include "bots/markup/MarkupRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "foundation/assets/FoundationAssetTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     Gameplay::RegisterPresentationTypes();
     Gameplay::InstallNetplayHooks();
     Gameplay::InstallDifficultyHooks();
+    Gameplay::InstallBotBehaviours();
     Gameplay::RegisterMatchSpawnables();
     Gameplay::RegisterBrawlSpawnables();
     UI::RegisterLocalizationTypes();

@@ -76,6 +76,7 @@ class KindSuper : public Character::Superpower, public IBotSuperpower {
     ENGINE_TYPE("Tests.KindSuper")
 public:
     EnergyConsumerKind EnergyConsumerKinds() const override { return kinds; }
+    std::shared_ptr<const Lumio::Shared::Models::SuperpowerConfig> Config() const override { return nullptr; }
     EnergyConsumerKind kinds = EnergyConsumerKind::None;
 };
 

@@ -1,7 +1,7 @@
 // The match's designer files: the gameplay settings, the brawl mode's templates, the character templates
 // and the "Rooftop" arena load through the registered types and hold what a match needs.
 
-#include "bots/BotRegistration.h"
+#include "bots/markup/MarkupRegistration.h"
 #include "engine/assets/DesignerFiles.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -57,7 +57,7 @@ protected:
         Character::RegisterHeroTypes();
         RegisterMatchTypes();
         RegisterModeTypes();
-        RegisterBotTypes();
+        RegisterBotMarkupTypes();
         // The settings list the race's manager template, whose types the race registers.
         // The arena holds the result screen's receiver too.
         RegisterPresentationTypes();

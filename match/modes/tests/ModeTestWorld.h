@@ -2,7 +2,7 @@
 // What the mode tests share: every type the gameplay settings and the arenas name, finding a mode in the
 // settings, and an authority running a mode's arena with spawned player records.
 
-#include "bots/BotRegistration.h"
+#include "bots/markup/MarkupRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -42,7 +42,7 @@ inline void RegisterModeTestTypes() {
     Character::RegisterHeroTypes();
     RegisterMatchTypes();
     RegisterModeTypes();
-    RegisterBotTypes();
+    RegisterBotMarkupTypes();
     RegisterPresentationTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Every component type the practice tests' templates, settings and room name.
 
-#include "bots/BotRegistration.h"
+#include "bots/markup/MarkupRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "hero/HeroTypes.h"
@@ -24,7 +24,7 @@ inline void RegisterPracticeTestTypes() {
     RegisterBrawlTypes();
     RegisterPracticeTypes();
     // The settings name the bot record template, whose snapshot type the bots register.
-    RegisterBotTypes();
+    RegisterBotMarkupTypes();
     UI::RegisterUITypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
