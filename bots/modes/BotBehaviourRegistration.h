@@ -1,5 +1,6 @@
 #pragma once
-// Gives the brawl and practice modes their bot behaviour: the practice room asks the brawl's factory.
+// Gives the brawl, practice and football modes their bot behaviour: the practice room asks the brawl's
+// factory.
 
 namespace Vorn::Gameplay {
 
