@@ -11,6 +11,7 @@
 #include "bots/modes/BotBehaviourRegistration.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "hero/Hero.h"
 #include "match/MatchResultBuilder.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
@@ -24,6 +25,7 @@
 #include "netplay/NetworkCharacter.h"
 #include "online/LumioManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -108,7 +110,16 @@ protected:
             break;
         }
     }
-    void OnRoundReset() { resets.push_back(Engine::Time::time()); }
+    void OnRoundReset() {
+        resets.push_back(Engine::Time::time());
+        // Every hero stands on its spawn point: its pelvis at standing height over the floor (top at 0).
+        for (const AI_Controller* bot : Bots()) {
+            const Character::Hero* hero = bot->hero.Get();
+            if (hero != nullptr && hero->Body.Pelvis.trans != nullptr) {
+                lowestKickOffPelvis = std::min(lowestKickOffPelvis, hero->Body.Pelvis.trans->position().y);
+            }
+        }
+    }
 
     Engine::Action<BallController*, const IFootballEventRecord&> BallHandler() {
         return Engine::Action<BallController*, const IFootballEventRecord&>::Bind<
@@ -119,6 +130,7 @@ protected:
     std::vector<Kick> kicks;
     std::vector<Goal> goals;
     std::vector<float> resets;
+    float lowestKickOffPelvis = 1e9f;
 };
 
 TEST_F(FootballBotsMatchTest, SixBotsPlayAFootballMatchOnTheArenaFromStartToFinish) {
@@ -185,6 +197,7 @@ TEST_F(FootballBotsMatchTest, SixBotsPlayAFootballMatchOnTheArenaFromStartToFini
     }
     EXPECT_GE(resets.size() + 1, goals.size());
     EXPECT_GT(resets.size(), 0u);
+    EXPECT_GT(lowestKickOffPelvis, 0.6f) << "heroes kick off on their feet, not sunk into the floor";
 }
 
 } // namespace
