@@ -4,11 +4,13 @@
 #include "bots/modes/AI_BrawlBehaviour.h"
 #include "bots/modes/AI_ChickenBehaviour.h"
 #include "bots/modes/AI_CrownBehaviour.h"
+#include "bots/modes/AI_FootballBehaviour.h"
 #include "bots/modes/AI_RaceBehaviour.h"
 #include "match/PlayerData.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/chicken/ChickenModeManager.h"
 #include "match/modes/crown/CrownBotFactory.h"
+#include "match/modes/football/FootballModeManager.h"
 #include "match/modes/race/RaceModeManager.h"
 
 namespace Vorn::Gameplay {
@@ -23,6 +25,7 @@ void InstallBotBehaviours() {
     };
     ChickenModeManager::BotBehaviourFactory = [] { return std::make_shared<AI_ChickenBehaviour>(); };
     CrownBotFactory::createBehaviour = [] { return std::make_shared<AI_CrownBehaviour>(); };
+    FootballModeManager::BotBehaviourFactory = [] { return std::make_shared<AI_FootballBehaviour>(); };
 }
 
 } // namespace Vorn::Gameplay

@@ -1,6 +1,6 @@
 #pragma once
 // Gives the modes their bot behaviours: brawl (the practice room asks the brawl's factory), chicken,
-// crown and race, and lets the race stop a bot that has finished.
+// crown, football and race, and lets the race stop a bot that has finished.
 
 namespace Vorn::Gameplay {
 

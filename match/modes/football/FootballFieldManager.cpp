@@ -1,6 +1,7 @@
 #include "match/modes/football/FootballFieldManager.h"
 
 #include "engine/core/FieldTable.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,7 @@ FootballFieldManager& FootballFieldManager::operator=(const FootballFieldManager
     Behaviour::operator=(other);
     ballPrefab = other.ballPrefab;
     ballSpawnPoint = other.ballSpawnPoint;
+    ballLostDepth = other.ballLostDepth;
     interceptMaxJumpHeight = other.interceptMaxJumpHeight;
     interceptMaxDistance = other.interceptMaxDistance;
     interceptTypes = other.interceptTypes;
@@ -68,6 +70,7 @@ const Engine::FieldTable& FootballFieldManager::DesignerFields() {
         Engine::FieldTable()
             .Field("ballPrefab", &F::ballPrefab)
             .Field("ballSpawnPoint", &F::ballSpawnPoint)
+            .Field("ballLostDepth", &F::ballLostDepth)
             .Field("interceptMaxJumpHeight", &F::interceptMaxJumpHeight)
             .Field("interceptMaxDistance", &F::interceptMaxDistance)
             .Field("interceptTypes", &F::interceptTypes)
@@ -87,8 +90,49 @@ void FootballFieldManager::OnAwake() {
     }
     if (!Netcode::NetworkServer::active()) {
         refused_ = true;
+        KeepForAHost();
         Engine::Object::Destroy(this);
     }
+}
+
+void FootballFieldManager::KeepForAHost() {
+    if (keptValues) {
+        Engine::Object::Destroy(keptValues.Get());
+    }
+    // A template: outside the scene, never found by the singleton's search, never run.
+    Engine::GameObject* keep = Engine::GameObject::CreateTemplate(gameObject()->name());
+    *keep->AddComponent<FootballFieldManager>() = *this;
+    keptValues = keep;
+    keptOn = gameObject();
+}
+
+void FootballFieldManager::RestoreForHost() {
+    if (!keptValues || !Netcode::NetworkServer::active()) {
+        return;
+    }
+    for (const FootballFieldManager* field : Engine::FindObjectsOfType<FootballFieldManager>()) {
+        if (field->refused_) {
+            // Still on its way out; a second field beside it would be refused as a duplicate.
+            return;
+        }
+        if (!field->IsBeingDestroyed()) {
+            Engine::Object::Destroy(keptValues.Get());
+            keptValues.Reset();
+            keptOn.Reset();
+            return;
+        }
+    }
+    Engine::GameObject* values = keptValues.Get();
+    Engine::GameObject* on = keptOn.Get();
+    keptValues.Reset();
+    keptOn.Reset();
+    if (on != nullptr) {
+        auto* field = on->AddComponent<FootballFieldManager>();
+        if (const FootballFieldManager* kept = values->GetComponent<FootballFieldManager>()) {
+            *field = *kept;
+        }
+    }
+    Engine::Object::Destroy(values);
 }
 
 void FootballFieldManager::OnEnable() {
@@ -121,8 +165,26 @@ void FootballFieldManager::OnDestroy() {
 }
 
 void FootballFieldManager::Update() {
-    if (BallController::Inst() == nullptr) {
+    BallController* ball = BallController::Inst();
+    if (ball == nullptr) {
         TrySpawnBallController();
+        return;
+    }
+    // A ball that left the field (a flight goes through walls) falls for good: it is put back in play.
+    if (ball->rigid != nullptr && ball->rigid->position().y < ballSpawnPoint.y - ballLostDepth) {
+        PutBallInPlay(*ball);
+    }
+}
+
+void FootballFieldManager::PutBallInPlay(BallController& ball) {
+    ball.SetState(nullptr);
+    if (ball.rigid != nullptr) {
+        ball.rigid->transform()->SetPosition(ballSpawnPoint);
+        ball.rigid->SetVelocity(Engine::Vector3::zero);
+        ball.rigid->SetAngularVelocity(Engine::Vector3::zero);
+    }
+    if (ball.netTrans) {
+        ball.netTrans->SendInitial();
     }
 }
 
@@ -148,15 +210,7 @@ void FootballFieldManager::TrySpawnBallController() {
 void FootballFieldManager::ResetPositions() {
     TrySpawnBallController();
     if (BallController* ball = BallController::Inst()) {
-        ball->SetState(nullptr);
-        if (ball->rigid != nullptr) {
-            ball->rigid->transform()->SetPosition(ballSpawnPoint);
-            ball->rigid->SetVelocity(Engine::Vector3::zero);
-            ball->rigid->SetAngularVelocity(Engine::Vector3::zero);
-        }
-        if (ball->netTrans) {
-            ball->netTrans->SendInitial();
-        }
+        PutBallInPlay(*ball);
     }
     for (Character::Hero* hero : Character::Hero::Spawned) {
         ResendHeroPose(*hero);

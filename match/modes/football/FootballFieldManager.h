@@ -55,11 +55,17 @@ public:
     void OnDribblerChanged(DribblingBall* state, Character::Hero* hero);
     void OnBallEvent(BallController* ball, const IFootballEventRecord& record);
 
+    /// Authority: a local host starts its server only after the arena has loaded, when the arena's field
+    /// has already gone as if on a client; this puts it back on its object with its designer values.
+    static void RestoreForHost();
+
     /// For a level editor: the spawn point as a small sphere.
     void DrawGizmos() const;
 
     Engine::Ref<Engine::GameObject> ballPrefab;
     Engine::Vector3 ballSpawnPoint;
+    /// A ball this far below its spawn point has left the field and is put back on the spot.
+    float ballLostDepth = 10.0f;
     float interceptMaxJumpHeight = 0.8f;
     float interceptMaxDistance = 2.5f;
     InterceptType interceptTypes = static_cast<InterceptType>(6);
@@ -79,7 +85,14 @@ private:
     /// The field or goalkeeper tuning on the hero's interception module.
     void Tune(Character::Hero* hero, bool goalkeeper) const;
 
+    /// The ball idle and still at its spawn point, its pose sent afresh.
+    void PutBallInPlay(BallController& ball);
+    /// Keeps the designer values of a field that went for want of a server, in case a host starts.
+    void KeepForAHost();
+
     bool refused_ = false;
+    static inline Engine::Ref<Engine::GameObject> keptValues;
+    static inline Engine::Ref<Engine::GameObject> keptOn;
     bool listening_ = false;
     bool missingBallLogged_ = false;
 };

@@ -11,6 +11,7 @@
 #include "hero/RigPreset.h"
 #include "hero/StatusHandler.h"
 #include "match/PlayerData.h"
+#include "match/Prefabs.h"
 #include "match/modes/football/BallController.h"
 #include "match/modes/football/FootballActions.h"
 #include "match/modes/football/FootballFieldManager.h"
@@ -38,6 +39,21 @@ Character::Hero* HeroOf(PlayerData& player) {
 
 Engine::Vector3 BreastOf(Character::Hero& hero) {
     return hero.BreastPosition().value_or(hero.transform()->position());
+}
+
+/// The template's render pelvis, which the physics pelvis is built on.
+constexpr const char* TemplatePelvisBone = "pelvis_bone";
+
+/// How far the hero's pelvis sits from its character's origin in the hero's template: the spawn point is
+/// where the origin goes, on the ground.
+Engine::Vector3 PelvisLift(const std::string& heroId) {
+    Networking::NetworkCharacter* characterTemplate = Prefabs::GetCharacter<Networking::NetworkCharacter>(heroId);
+    if (characterTemplate == nullptr) {
+        return Engine::Vector3::zero;
+    }
+    Engine::Transform* root = characterTemplate->transform();
+    const Engine::Transform* pelvis = SharedUtility::Tools::FindTransformViaName(root, TemplatePelvisBone);
+    return pelvis != nullptr ? root->InverseTransformPoint(pelvis->position()) : Engine::Vector3::zero;
 }
 
 /// The usual relative float comparison against the largest float.
@@ -148,6 +164,7 @@ bool FootballModeManager::IsRoundResetPending() const {
 
 void FootballModeManager::OnStartServer() {
     ModeManagerBase::OnStartServer();
+    FootballFieldManager::RestoreForHost();
     if (!listening_) {
         listening_ = true;
         Goalpost::OnIsInsideChanged.Add(GoalHandler::Bind<&FootballModeManager::OnGoalpostIsInsideValueChanged>(this));
@@ -208,6 +225,7 @@ void FootballModeManager::OnGoalpostIsInsideValueChanged(Goalpost* goal) {
 
 void FootballModeManager::OnActive() {
     ModeManagerBase::OnActive();
+    FootballFieldManager::RestoreForHost();
     if (GetMatchStatus() == MatchStatus::Active && Engine::Time::time() > nextRoundStart) {
         ResetRound();
     }
@@ -235,7 +253,8 @@ void FootballModeManager::ResetRound() {
             control->disableUntil = std::max(control->disableUntil, now + ControlHold);
         }
         if (Engine::Transform* pelvis = hero->Body.Pelvis.trans) {
-            pelvis->SetPositionAndRotation(position, rotation);
+            // The pelvis on the spawn point itself would put the legs under the floor.
+            pelvis->SetPositionAndRotation(position + rotation * PelvisLift(player->HeroId()), rotation);
         }
         Character::RigPreset::Get(player->HeroId()).Apply(hero->Body);
         for (Character::BodyPart* part : hero->Body.All) {
