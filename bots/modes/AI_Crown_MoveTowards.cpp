@@ -12,16 +12,16 @@
 namespace Vorn::Gameplay {
 namespace {
 
-using OwnerHandler = Engine::Action<PlayerData*, PlayerData*, CrownObject*>;
+using CrownOwnerHandler = Engine::Action<PlayerData*, PlayerData*, CrownObject*>;
 
 } // namespace
 
 AI_Crown_MoveTowards::AI_Crown_MoveTowards(AI_CrownBehaviour* behaviour) : AI_State(behaviour) {
-    CrownModeEvents::OnCrownOwnerChanged.Add(OwnerHandler::Bind<&AI_Crown_MoveTowards::OnCrownOwnerChanged>(this));
+    CrownModeEvents::OnCrownOwnerChanged.Add(CrownOwnerHandler::Bind<&AI_Crown_MoveTowards::OnCrownOwnerChanged>(this));
 }
 
 void AI_Crown_MoveTowards::Destroy() {
-    CrownModeEvents::OnCrownOwnerChanged.Remove(OwnerHandler::Bind<&AI_Crown_MoveTowards::OnCrownOwnerChanged>(this));
+    CrownModeEvents::OnCrownOwnerChanged.Remove(CrownOwnerHandler::Bind<&AI_Crown_MoveTowards::OnCrownOwnerChanged>(this));
     AI_State::Destroy();
 }
 

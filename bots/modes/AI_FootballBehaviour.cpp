@@ -16,7 +16,7 @@
 namespace Vorn::Gameplay {
 namespace {
 
-using OwnerHandler = Engine::Action<PlayerData*, PlayerData*>;
+using BallOwnerHandler = Engine::Action<PlayerData*, PlayerData*>;
 using BallEventHandler = Engine::Action<BallController*, const IFootballEventRecord&>;
 
 constexpr float PowerPunchWeight = 0.25f;
@@ -60,7 +60,7 @@ void AI_FootballBehaviour::Destroy() {
 }
 
 void AI_FootballBehaviour::Subscribe(bool on) {
-    const auto owner = OwnerHandler::Bind<&AI_FootballBehaviour::OnBallOwnerChanged>(this);
+    const auto owner = BallOwnerHandler::Bind<&AI_FootballBehaviour::OnBallOwnerChanged>(this);
     const auto ballEvent = BallEventHandler::Bind<&AI_FootballBehaviour::OnBallEvent>(this);
     if (on) {
         FootballModeEvents::OnBallOwnerChanged.Add(owner);
