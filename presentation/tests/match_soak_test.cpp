@@ -30,16 +30,17 @@ namespace Vorn::Gameplay {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int DefaultMatches = 2;
+constexpr bool AddressSanitized = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int DefaultMatches = 2;
+constexpr bool AddressSanitized = true;
 #else
-constexpr int DefaultMatches = 5;
+constexpr bool AddressSanitized = false;
 #endif
 #else
-constexpr int DefaultMatches = 5;
+constexpr bool AddressSanitized = false;
 #endif
+constexpr int DefaultMatches = AddressSanitized ? 2 : 5;
 
 /// Resident memory may grow this much past its level after the first match: the allocator keeps freed
 /// pages, and the first match does not warm every cache the others touch.
@@ -136,7 +137,11 @@ TEST(MatchSoak, MatchesInARowReturnToTheLevelOfTheFirst) {
         for (const auto& [name, count] : levels) {
             EXPECT_EQ(count, first.at(name)) << name;
         }
-        EXPECT_LE(ResidentKiB(), firstResident + ResidentSlackKiB) << "resident memory, KiB";
+        // The address sanitizer holds freed memory back in its quarantine: there its leak check at exit
+        // stands in for the resident level.
+        if (!AddressSanitized) {
+            EXPECT_LE(ResidentKiB(), firstResident + ResidentSlackKiB) << "resident memory, KiB";
+        }
     }
 }
 
