@@ -33,6 +33,8 @@
 #include "match/arena/TurbinePlantFX.h"
 #include "match/arena/TurbinePlantWind.h"
 #include "match/arena/WaterCollider.h"
+#include "match/modes/brawl/BrawlModeManager.h"
+#include "match/modes/brawl/BrawlRegistration.h"
 #include "match/modes/tests/ModeTestWorld.h"
 #include "netcode/NetworkIdentity.h"
 #include "netplay/MatchHandoffHooks.h"
@@ -52,6 +54,7 @@ using Engine::Vector3;
 
 class ArenaHazardsContentTest : public Testing::ModeMatchWorld {
 protected:
+    void RegisterModeSpawnables() override { RegisterBrawlSpawnables(); }
     const SceneSettings& Arena() const {
         const SceneSettings* arena = SceneData::Inst()->Settings();
         EXPECT_NE(arena, nullptr);
@@ -235,12 +238,21 @@ TEST_F(ArenaHazardsContentTest, TheTurbinePlantBlowsAcrossItsLaneOnceTheMatchRun
         EXPECT_TRUE(lane->IsInside(cover->transform()->position()));
     }
 
-    // Still before the match; calm for the start delay once it runs, then the spin-up.
-    for (int i = 0; i < 40; ++i) {
-        Step();
-    }
-    EXPECT_EQ(wind->Strength(), 0.0f);
-    controller->OnMatchStatusChange(MatchStatus::Preparation, MatchStatus::Active);
+    // Still until the brawl runs, calm for the start delay once it does, then the spin-up.
+    const GameMode* brawl = Testing::FindMode(*SceneData::Inst()->gameplaySettings, GameplayMode::Brawl);
+    ASSERT_NE(brawl, nullptr);
+    auto* manager = Spawn<BrawlModeManager>(brawl->modeManagerPrefab.Get());
+    ASSERT_NE(manager, nullptr);
+    Player("a", 1, 1);
+    Player("b", 2, 2);
+    bool stillBefore = true;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            stillBefore = stillBefore && wind->Strength() == 0.0f;
+            return manager->GetMatchStatus() == MatchStatus::Active;
+        },
+        600));
+    EXPECT_TRUE(stillBefore);
     for (float t = 0.0f; t < controller->initialDelay - 0.5f; t += Frame) {
         Step();
     }
