@@ -169,6 +169,8 @@ TEST_F(ArenaHazardsContentTest, TheParkCarriesItsCylinderDinosaurPlatformsAndRop
     DinosaurTrap* trap = Only<DinosaurTrap>();
     ASSERT_NE(trap, nullptr);
     ASSERT_NE(trap->dinosaurHead.Get(), nullptr);
+    // A pure client removes the trap's object; the dinosaur itself stays to be seen.
+    EXPECT_FALSE(trap->dinosaurHead->IsChildOf(trap->transform()));
     ASSERT_NE(trap->heroVolume.Get(), nullptr);
     EXPECT_TRUE(trap->heroVolume->enabled());
     EXPECT_FALSE(trap->isPlaying);
