@@ -143,6 +143,17 @@ TEST_F(ArenaHazardsContentTest, TheRooftopHelicopterRunsItsRouteWithItsDownwashA
     // It waits where its route starts.
     EXPECT_LT(Vector3::Distance(helicopter->transform()->position(), path.GetPointAtDistance(0.0f)), 0.01f);
 
+    // Once someone plays, it sets off and its downwash sweeps the roof.
+    Record();
+    ASSERT_TRUE(StepUntil([&] { return follower->IsFollowing(); }, 800));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const Vector3 centre = downwash->GetCenter();
+            return Walkable(Vector3(centre.x, 0.0f, centre.z)) &&
+                   downwash->IsInside(Vector3(centre.x, 1.0f, centre.z));
+        },
+        400));
+
     const RooftopHelicopterFX* fx = Only<RooftopHelicopterFX>();
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->helicopter.Get(), helicopter->GetComponent<Netcode::NetworkIdentity>());
