@@ -255,7 +255,7 @@ TEST_F(ContentTest, EveryCatalogHeroHasItsCharacterTemplate) {
 }
 
 TEST_F(ContentTest, EveryArenaSceneHasThreeSpawnPointsPerTeam) {
-    for (const std::string arena : {"Rooftop", "ConcretePark"}) {
+    for (const std::string arena : {"Rooftop", "ConcretePark", "TurbinePlant", "SpaceStation"}) {
         SCOPED_TRACE(arena);
         Engine::SceneFiles::AddScene(arena, "assets/Scenes/" + arena + ".json");
         Engine::SceneManager::LoadScene(arena);

@@ -71,8 +71,12 @@ TEST_F(VehicleContentTest, TheRooftopsVanRunsBesideTheArenaAndSetsOffItsSigns) {
     // A server started in the arena spawns its scene objects.
     ASSERT_TRUE(server.Listen(0));
 
-    ASSERT_EQ(NetworkPathFollower::Spawned.size(), 1u);
-    NetworkPathFollower* van = NetworkPathFollower::Spawned[0];
+    // The van among the roof's followers: the helicopter flies a route of its own.
+    NetworkPathFollower* van = nullptr;
+    for (NetworkPathFollower* follower : NetworkPathFollower::Spawned) {
+        van = follower->gameObject()->name() == "Van" ? follower : van;
+    }
+    ASSERT_NE(van, nullptr);
     EXPECT_TRUE(van->isServer());
     ASSERT_EQ(van->Paths().size(), 1u);
     PathFollowerTrack* track = van->Paths()[0].Get();
