@@ -3,6 +3,7 @@
 // clock scripted, and frames played with the backend pumped, until a condition holds.
 
 #include "LocalMatchWorld.h"
+#include "bots/AI_Controller.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/storage/LocalData.h"
 #include "match/MatchBackendManager.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Vorn::Gameplay::Testing {
 
@@ -45,6 +47,26 @@ protected:
             }
         }
         return done();
+    }
+
+    /// The records played by bots, in their creation order.
+    static std::vector<AI_Controller*> Bots() {
+        std::vector<AI_Controller*> bots;
+        for (PlayerData* record : PlayerData::Created) {
+            if (auto* bot = record->GetComponent<AI_Controller>(); bot != nullptr) {
+                bots.push_back(bot);
+            }
+        }
+        return bots;
+    }
+    /// The first record a human plays; none when every player is a bot.
+    static PlayerData* Human() {
+        for (PlayerData* record : PlayerData::Created) {
+            if (!record->IsBot()) {
+                return record;
+            }
+        }
+        return nullptr;
     }
 
     std::string Dump() const {

@@ -36,7 +36,6 @@
 
 namespace Vorn::Gameplay {
 namespace {
-
 using Engine::Vector3;
 using PhysicsUtility::InteractableObject;
 
@@ -148,23 +147,6 @@ protected:
     }
     ~BotMatchTest() override { BrawlModeManager::BotBehaviourFactory = {}; }
 
-    static std::vector<AI_Controller*> Bots() {
-        std::vector<AI_Controller*> bots;
-        for (PlayerData* record : PlayerData::Created) {
-            if (auto* bot = record->GetComponent<AI_Controller>(); bot != nullptr) {
-                bots.push_back(bot);
-            }
-        }
-        return bots;
-    }
-    static PlayerData* Human() {
-        for (PlayerData* record : PlayerData::Created) {
-            if (!record->IsBot()) {
-                return record;
-            }
-        }
-        return nullptr;
-    }
     ErrandBehaviour* BehaviourOf(const AI_Controller* bot) const {
         for (const auto& behaviour : behaviours) {
             if (behaviour->Manager() == bot) {

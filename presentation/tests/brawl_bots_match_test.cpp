@@ -34,7 +34,6 @@
 
 namespace Vorn::Gameplay {
 namespace {
-
 class BrawlBotsMatchTest : public Testing::LocalMatchFixture {
 protected:
     BrawlBotsMatchTest() {
@@ -54,23 +53,6 @@ protected:
         Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
     }
 
-    static std::vector<AI_Controller*> Bots() {
-        std::vector<AI_Controller*> bots;
-        for (PlayerData* record : PlayerData::Created) {
-            if (auto* bot = record->GetComponent<AI_Controller>(); bot != nullptr) {
-                bots.push_back(bot);
-            }
-        }
-        return bots;
-    }
-    static PlayerData* Human() {
-        for (PlayerData* record : PlayerData::Created) {
-            if (!record->IsBot()) {
-                return record;
-            }
-        }
-        return nullptr;
-    }
 
     /// Counts kill phases as they start and the carries in them.
     void Watch() {

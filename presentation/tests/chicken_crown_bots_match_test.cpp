@@ -34,7 +34,6 @@
 
 namespace Vorn::Gameplay {
 namespace {
-
 class ChickenCrownBotsMatchTest : public Testing::LocalMatchFixture {
 protected:
     ChickenCrownBotsMatchTest() {
@@ -54,23 +53,6 @@ protected:
 
     static bool IsBot(const PlayerData* record) {
         return record != nullptr && record->GetComponent<AI_Controller>() != nullptr;
-    }
-    static std::vector<AI_Controller*> Bots() {
-        std::vector<AI_Controller*> bots;
-        for (PlayerData* record : PlayerData::Created) {
-            if (auto* bot = record->GetComponent<AI_Controller>(); bot != nullptr) {
-                bots.push_back(bot);
-            }
-        }
-        return bots;
-    }
-    static PlayerData* Human() {
-        for (PlayerData* record : PlayerData::Created) {
-            if (!record->IsBot()) {
-                return record;
-            }
-        }
-        return nullptr;
     }
 
     void OnDelivered(PlayerData* carrier, ChickenObject*, ChickenArenaBase* base) {

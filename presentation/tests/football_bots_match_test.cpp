@@ -36,7 +36,6 @@
 
 namespace Vorn::Gameplay {
 namespace {
-
 class FootballBotsMatchTest : public Testing::LocalMatchFixture {
 protected:
     FootballBotsMatchTest() {
@@ -56,23 +55,6 @@ protected:
         Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
     }
 
-    static std::vector<AI_Controller*> Bots() {
-        std::vector<AI_Controller*> bots;
-        for (PlayerData* record : PlayerData::Created) {
-            if (auto* bot = record->GetComponent<AI_Controller>(); bot != nullptr) {
-                bots.push_back(bot);
-            }
-        }
-        return bots;
-    }
-    static PlayerData* Human() {
-        for (PlayerData* record : PlayerData::Created) {
-            if (!record->IsBot()) {
-                return record;
-            }
-        }
-        return nullptr;
-    }
 
     struct Kick {
         std::uint8_t controllerId;

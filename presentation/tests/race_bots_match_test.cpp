@@ -32,7 +32,6 @@
 
 namespace Vorn::Gameplay {
 namespace {
-
 class RaceBotsMatchTest : public Testing::LocalMatchFixture {
 protected:
     RaceBotsMatchTest() {
@@ -50,23 +49,6 @@ protected:
         Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
     }
 
-    static std::vector<AI_Controller*> Bots() {
-        std::vector<AI_Controller*> bots;
-        for (PlayerData* record : PlayerData::Created) {
-            if (auto* bot = record->GetComponent<AI_Controller>(); bot != nullptr) {
-                bots.push_back(bot);
-            }
-        }
-        return bots;
-    }
-    static PlayerData* Human() {
-        for (PlayerData* record : PlayerData::Created) {
-            if (!record->IsBot()) {
-                return record;
-            }
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(RaceBotsMatchTest, SixBotsRunTheCourseToTheFinish) {
