@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/tools/ToolsInvoke.h"
 #include "netcode/NetworkWriterPool.h"
+#include "netplay/NetworkTransform.h"
 #include "netcode/RemoteCalls.h"
 
 #include <cmath>
@@ -78,6 +79,12 @@ void NetworkSceneObject::Initialize() {
     initialRotation = trans.rotation();
     initialScale = trans.localScale();
     UpdateReferences();
+    // A replicator placed by a designer file has no targets (files cannot name them): it carries the
+    // prop's own pose, so clients see the prop move.
+    if (auto* pose = GetComponent<NetworkTransform>(); pose != nullptr && pose->targets.empty()) {
+        pose->targets.emplace_back(transform(), TransformSpace::Global, TransformSpace::Global);
+        pose->Initialize();
+    }
 }
 
 void NetworkSceneObject::UpdateReferences() {

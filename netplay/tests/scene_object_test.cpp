@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "netplay/NetworkSceneObject.h"
+#include "netplay/NetworkTransform.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -162,6 +163,18 @@ TEST_F(SceneObjectTest, WithNoActionOnlyExplicitMovesAreTested) {
     prop->SetState({30.0f, 0.0f, 0.0f}, Engine::Quaternion::identity, Engine::Vector3::one);
     EXPECT_FALSE(prop->IsInside());
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(SceneObjectTest, APropWhosePoseReplicatorNamesNoTargetsSendsItsOwnPose) {
+    // As a designer file places it: the replicator's targets cannot be written there.
+    propTemplate->AddComponent<NetworkTransform>();
+    Spawn(OutOfRangeAction::None);
+    prop->transform()->SetPosition({3.0f, 1.0f, 0.0f});
+    prop->Rigid()->SetPosition({3.0f, 1.0f, 0.0f});
+    ASSERT_TRUE(StepUntil([&] {
+        return Engine::Vector3::Distance(onA->transform()->position(), {3.0f, 1.0f, 0.0f}) < 0.05f;
+    }));
+    EXPECT_EQ(prop->GetComponent<NetworkTransform>()->targets.size(), 1u);
 }
 
 TEST_F(SceneObjectTest, AuthorityCallsOnAClientOnlyWarn) {

@@ -1,13 +1,13 @@
-// Whole chicken and crown matches played by bots alone: the player hosts and a bot controller takes over
-// the player's own hero, so all six heroes are bots'. Once a bot has carried a chicken into its own base
-// (or put a crown on), the match is cut short and must still finish with a result for all six. The clock
-// is scripted: nothing waits on real time beyond the loopback's pumping.
+// A whole crown match played by bots alone over a loopback host: the player hosts and a bot controller
+// takes over the player's own hero, so all six heroes are bots'. Once a bot has put a crown on, the match
+// is cut short and must still finish with a result for all six. The clock is scripted: nothing waits on
+// real time beyond the loopback's pumping. (The chicken's deliveries vary too much over loopback to
+// bound; they are proven on seeded matches in seeded_brawl_events_test.cpp.)
 
 #include "LocalMatchFixture.h"
 #include "bots/AI_Controller.h"
 #include "bots/WalkPoint.h"
 #include "bots/difficulty/MatchEventsHistory.h"
-#include "bots/modes/AI_ChickenBehaviour.h"
 #include "bots/modes/AI_CrownBehaviour.h"
 #include "bots/modes/BotBehaviourRegistration.h"
 #include "engine/math/Random.h"
@@ -16,8 +16,6 @@
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
 #include "match/modes/brawl/BrawlModeManager.h"
-#include "match/modes/chicken/ChickenArenaBase.h"
-#include "match/modes/chicken/ChickenModeEvents.h"
 #include "match/modes/chicken/ChickenModeManager.h"
 #include "match/modes/crown/CrownBotFactory.h"
 #include "match/modes/crown/CrownModeEvents.h"
@@ -39,11 +37,9 @@ protected:
     ChickenCrownBotsMatchTest() {
         Engine::Random::InitState(47);
         InstallBotBehaviours();
-        ChickenModeEvents::OnChickenEnteredBase.Add(DeliveryHandler());
         CrownModeEvents::OnCrownOwnerChanged.Add(CrownHandler());
     }
     ~ChickenCrownBotsMatchTest() override {
-        ChickenModeEvents::OnChickenEnteredBase.Remove(DeliveryHandler());
         CrownModeEvents::OnCrownOwnerChanged.Remove(CrownHandler());
         BrawlModeManager::BotBehaviourFactory = {};
         ChickenModeManager::BotBehaviourFactory = {};
@@ -55,14 +51,7 @@ protected:
         return record != nullptr && record->GetComponent<AI_Controller>() != nullptr;
     }
 
-    void OnDelivered(PlayerData* carrier, ChickenObject*, ChickenArenaBase* base) {
-        deliveries += IsBot(carrier) && base != nullptr && base->ownerId == carrier->TeamID();
-    }
     void OnCrownOwner(PlayerData* owner, PlayerData*, CrownObject*) { crownsTaken += IsBot(owner); }
-    Engine::Action<PlayerData*, ChickenObject*, ChickenArenaBase*> DeliveryHandler() {
-        return Engine::Action<PlayerData*, ChickenObject*, ChickenArenaBase*>::Bind<
-            &ChickenCrownBotsMatchTest::OnDelivered>(this);
-    }
     Engine::Action<PlayerData*, PlayerData*, CrownObject*> CrownHandler() {
         return Engine::Action<PlayerData*, PlayerData*, CrownObject*>::Bind<&ChickenCrownBotsMatchTest::OnCrownOwner>(
             this);
@@ -120,18 +109,8 @@ protected:
         EXPECT_EQ(players, 6u);
     }
 
-    int deliveries = 0;
     int crownsTaken = 0;
 };
-
-TEST_F(ChickenCrownBotsMatchTest, SixBotsPlayChickenUntilOneCarriesAChickenHome) {
-    PlayWithBots(
-        "ChickenArena", "chicken",
-        [](AI_Controller& bot) { return dynamic_cast<AI_ChickenBehaviour*>(bot.Behaviour.get()) != nullptr; },
-        [this] { return deliveries > 0; }, 240.0f);
-    std::printf("chickens delivered %d\n", deliveries);
-    EXPECT_GT(deliveries, 0) << "a bot carried a chicken into its own base";
-}
 
 TEST_F(ChickenCrownBotsMatchTest, SixBotsPlayCrownUntilOneWearsACrown) {
     PlayWithBots(

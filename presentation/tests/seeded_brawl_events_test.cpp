@@ -1,7 +1,8 @@
-// What bots do in a brawl, proven on seeded matches of bots alone (a run is a function of its seed, see
+// What bots do, proven on seeded matches of bots alone (a run is a function of its seed, see
 // seeded_match_test.cpp): on the brawl arena they knock each other out, collect the scattered points,
-// carry a knocked-out enemy to the gap's kill spots and ride the lift over the yoyo link. The counters
-// print for every match, so a tuning change that loses one of them shows what it lost.
+// carry a knocked-out enemy to the gap's kill spots and ride the lift over the yoyo link; on the chicken
+// arena they carry chickens into their own bases. The counters print for every match, so a tuning change
+// that loses one of them shows what it lost.
 
 #include "BotMatchRun.h"
 #include "bots/AI_Controller.h"
@@ -10,6 +11,8 @@
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
 #include "match/ModeEventsBase.h"
+#include "match/modes/chicken/ChickenArenaBase.h"
+#include "match/modes/chicken/ChickenModeEvents.h"
 #include "match/modes/brawl/BrawlModeEvents.h"
 #include "match/modes/brawl/BrawlPointObject.h"
 
@@ -126,6 +129,49 @@ TEST(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLift
     EXPECT_GT(total.pointsTaken, 0) << "scattered points collected";
     EXPECT_GT(total.carries, 0) << "a knocked-out enemy carried to the kill spots";
     EXPECT_GT(total.rideFrames, 0) << "a bot rode the lift over the yoyo link";
+}
+
+/// Bots' chickens carried into their own side's base.
+class ChickenWatch {
+public:
+    ChickenWatch() { ChickenModeEvents::OnChickenEnteredBase.Add(Handler()); }
+    ~ChickenWatch() { ChickenModeEvents::OnChickenEnteredBase.Remove(Handler()); }
+    ChickenWatch(const ChickenWatch&) = delete;
+    ChickenWatch& operator=(const ChickenWatch&) = delete;
+
+    int deliveries = 0;
+
+private:
+    void OnDelivered(PlayerData* carrier, ChickenObject*, ChickenArenaBase* base) {
+        deliveries += carrier != nullptr && carrier->GetComponent<AI_Controller>() != nullptr && base != nullptr &&
+                      base->ownerId == carrier->TeamID();
+    }
+    Engine::Action<PlayerData*, ChickenObject*, ChickenArenaBase*> Handler() {
+        return Engine::Action<PlayerData*, ChickenObject*, ChickenArenaBase*>::Bind<&ChickenWatch::OnDelivered>(
+            this);
+    }
+};
+
+TEST(SeededChickenEventsTest, BotsCarryChickensIntoTheirOwnBases) {
+    // One full-length match: it delivers eleven.
+    int deliveries = 0;
+    for (const std::int32_t seed : {1}) {
+        Engine::Testing::EngineScope engine;
+        Testing::BotMatchPlan plan;
+        plan.arena = "ChickenArena";
+        plan.scenePath = "assets/Scenes/ChickenArena.json";
+        plan.mode = "chicken";
+        plan.gameplayMode = GameplayMode::Chicken;
+        plan.seed = seed;
+        plan.seconds = 240.0;
+        Testing::BotMatchRun run(plan);
+        ChickenWatch watch;
+        ASSERT_TRUE(run.Start());
+        ASSERT_TRUE(run.PlayToFinish());
+        std::printf("seed %d: chickens delivered %d\n", seed, watch.deliveries);
+        deliveries += watch.deliveries;
+    }
+    EXPECT_GT(deliveries, 0) << "a bot carried a chicken into its own base";
 }
 
 } // namespace
