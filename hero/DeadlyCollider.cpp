@@ -16,6 +16,7 @@
 #include "hero/StatusHandler.h"
 #include "netcode/NetworkServer.h"
 
+#include <algorithm>
 namespace Vorn::Character {
 
 namespace {
@@ -92,16 +93,22 @@ Hero* DeadlyCollider::CreditedAggressor(const Hero& hero) {
     if (status == nullptr) {
         return nullptr;
     }
+    // The records keep plain pointers: a hero gone since (a kill, a respawn) is credited with nothing.
+    const auto alive = [](const Hero* candidate) {
+        return candidate != nullptr &&
+               std::find(Hero::Spawned.begin(), Hero::Spawned.end(), candidate) != Hero::Spawned.end();
+    };
     // A window counts only with someone in it: early in a match the never-set times read as recent.
     Hero* indirect = status->IndirectlyAttackedBy.Aggressor();
-    if (indirect != nullptr && status->IndirectlyAttackedBy.ElapsedSinceLastAttack() < IndirectAttackCredit) {
+    if (alive(indirect) && status->IndirectlyAttackedBy.ElapsedSinceLastAttack() < IndirectAttackCredit) {
         return indirect;
     }
     Hero* dropper = status->LiftedBy.PreviouslyDroppedUpBy();
-    if (dropper != nullptr && status->LiftedBy.ElapsedSinceDroped() < DroppedCredit) {
+    if (alive(dropper) && status->LiftedBy.ElapsedSinceDroped() < DroppedCredit) {
         return dropper;
     }
-    if (Engine::Time::time() - status->LastHealthDamageTimestamp() < LastDamageCredit) {
+    if (Engine::Time::time() - status->LastHealthDamageTimestamp() < LastDamageCredit &&
+        alive(status->LastDamage().aggressor)) {
         return status->LastDamage().aggressor;
     }
     return nullptr;
