@@ -1,5 +1,6 @@
 #include "engine/assets/DesignerFiles.h"
 
+#include "engine/assets/LeftOutTypes.h"
 #include "engine/assets/ResourceLookup.h"
 #include "engine/core/AssetType.h"
 #include "engine/core/Log.h"
@@ -114,7 +115,8 @@ private:
         return false;
     }
 
-    bool TakeId(const json& node, Object& object, std::int64_t& id) {
+    /// `object` is null for a left-out component, whose id stays taken so that references to it read as null.
+    bool TakeId(const json& node, Object* object, std::int64_t& id) {
         id = 0;
         if (!node.contains("id")) {
             return true;
@@ -124,7 +126,7 @@ private:
             return Fail("an id is a positive integer");
         }
         id = value.get<std::int64_t>();
-        if (!ids_.emplace(id, &object).second) {
+        if (!ids_.emplace(id, object).second) {
             return Fail("the id " + std::to_string(id) + " is used twice");
         }
         return true;
@@ -191,7 +193,7 @@ private:
             roots_.push_back(object);
         }
         std::int64_t id = 0;
-        if (!TakeId(node, *object, id)) {
+        if (!TakeId(node, object, id)) {
             return false;
         }
         for (const auto& [key, value] : node.items()) {
@@ -247,6 +249,13 @@ private:
                 const std::string typeName = entry["type"].get<std::string>();
                 where_ = path + " " + typeName;
                 const ComponentType* type = ComponentType::Find(typeName);
+                if (type == nullptr && LeftOutTypes::Contains(typeName)) {
+                    std::int64_t leftOutId = 0;
+                    if (!TakeId(entry, nullptr, leftOutId)) {
+                        return false;
+                    }
+                    continue;
+                }
                 if (type == nullptr) {
                     return Fail("unknown component type");
                 }
@@ -255,7 +264,7 @@ private:
                     return Fail("the component cannot be added");
                 }
                 std::int64_t componentId = 0;
-                if (!TakeId(entry, *component, componentId)) {
+                if (!TakeId(entry, component, componentId)) {
                     return false;
                 }
                 components_.push_back({&entry, component, where_, id});
@@ -416,6 +425,10 @@ private:
                 return Fail("no object or component with the id " + std::to_string(id));
             }
             target = it->second;
+            if (target == nullptr) { // a left-out component
+                type.assign(slot, &target);
+                return true;
+            }
             if (!type.accepts(target)) {
                 target = nullptr;
                 if (auto* object = dynamic_cast<GameObject*>(it->second)) {
@@ -603,7 +616,7 @@ private:
     bool failed_ = false;
     std::vector<GameObject*> roots_;
     std::vector<PendingComponent> components_;
-    std::unordered_map<std::int64_t, Object*> ids_;
+    std::unordered_map<std::int64_t, Object*> ids_; // null: a left-out component
 };
 
 json Parse(const std::string& file, std::string_view text) {

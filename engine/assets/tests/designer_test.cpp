@@ -1,6 +1,7 @@
 // Designer files: every value kind, templates and their copies, malformed files and resource paths.
 #include "engine/assets/DesignerFiles.h"
 #include "engine/assets/EngineTypes.h"
+#include "engine/assets/LeftOutTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/tests/DesignerTypes.h"
 #include "engine/core/Find.h"
@@ -214,6 +215,29 @@ TEST_F(DesignerTest, ATemplateNamingItselfIsRefused) {
     EXPECT_THAT(log.Messages(LogType::Error),
                 ElementsAre("Prefabs/Loop.json: Loop Tests.Probe: field 'sibling': the asset 'Prefabs/Loop' "
                             "refers back to itself"));
+}
+
+TEST_F(DesignerTest, ALeftOutTypeIsSkippedAndReadsAsNullWhileAnUndeclaredOneStaysAnError) {
+    LeftOutTypes::Add("Tests.Elsewhere");
+    LeftOutTypes::Add("Tests.Everything"); // registered: made as usual
+    const char* text = R"({"template": {"name": "A", "components": [
+        {"id": 2, "type": "Tests.Elsewhere", "enabled": false, "fields": {"anything": {"ref": 3}}},
+        {"id": 3, "type": "Tests.Everything", "fields": {"self": {"ref": 2}, "child": {"ref": 4}}}],
+        "children": [{"id": 4, "name": "B", "components": [{"type": "Tests.Elsewhere"}]}]}})";
+    auto* made = dynamic_cast<GameObject*>(Detail::ReadAssetFile("T.json", text));
+    ASSERT_NE(made, nullptr) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());
+    ASSERT_EQ(made->ComponentCount(), 2u) << "the transform and the one known component";
+    const auto* everything = made->GetComponent<Everything>();
+    ASSERT_NE(everything, nullptr);
+    EXPECT_EQ(everything->self.Get(), nullptr);
+    EXPECT_EQ(everything->child.Get(), made->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(made->transform()->GetChild(0)->gameObject()->ComponentCount(), 1u);
+
+    const char* twice = R"({"template": {"name": "A", "components": [
+        {"id": 2, "type": "Tests.Elsewhere"}, {"id": 2, "type": "Tests.Probe"}]}})";
+    EXPECT_EQ(Detail::ReadAssetFile("T.json", twice), nullptr);
+    EXPECT_THAT(log.Messages(LogType::Error), ElementsAre("T.json: A Tests.Probe: the id 2 is used twice"));
 }
 
 struct MalformedCase {

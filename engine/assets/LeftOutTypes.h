@@ -1,0 +1,17 @@
+#pragma once
+// Component type names that scene and template files hold but this program does without (a dedicated
+// server has none of the client's effects). While no type of such a name is registered, the readers make
+// no component for it and read a reference to it as null; any other unknown name stays an error.
+// Declared for the whole process, at start-up, before the first file is read.
+
+#include <string>
+
+namespace Engine {
+
+class LeftOutTypes {
+public:
+    static void Add(const std::string& name);
+    static bool Contains(const std::string& name);
+};
+
+} // namespace Engine
