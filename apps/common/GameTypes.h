@@ -1,7 +1,8 @@
 #pragma once
 // What every program of the game registers before its first scene: the component and asset types of each
 // folder, the match's hooks into the networking layer and the templates the match spawns. Call once, after
-// the engine seams are installed.
+// the engine seams are installed. The client registers its effects beside them (presentation/effects); the
+// dedicated server, which does not link them, leaves their names out.
 
 namespace Vorn::Apps {
 

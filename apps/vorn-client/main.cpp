@@ -11,31 +11,32 @@
 #include "apps/vorn-client/BootScene.h"
 #include "apps/vorn-client/MatchWatch.h"
 #include "apps/vorn-client/TelemetryEcho.h"
+#include "bots/AI_Controller.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/core/EngineSeams.h"
-#include "foundation/storage/PlayerPrefsExtension.h"
 #include "foundation/storage/LocalData.h"
+#include "foundation/storage/PlayerPrefsExtension.h"
 #include "foundation/storage/SecurePrefsSettings.h"
-#include "bots/AI_Controller.h"
-#include "engine/math/Random.h"
 #include "hero/Hero.h"
 #include "match/MatchBackendManager.h"
 #include "match/MatchResultBuilder.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
 #include "netcode/NetworkTime.h"
-#include "netplay/NetworkCharacter.h"
-#include "ui/UILoadingWindow.h"
-#include "ui/UISceneLoader.h"
 #include "netplay/GameServerConnector.h"
+#include "netplay/NetworkCharacter.h"
 #include "online/LumioAuth.h"
 #include "online/LumioManager.h"
+#include "presentation/effects/EffectTypes.h"
+#include "ui/UILoadingWindow.h"
+#include "ui/UISceneLoader.h"
 
 #include <charconv>
 #include <chrono>
@@ -202,7 +203,8 @@ void HandHeroToBot() {
     for (Vorn::Gameplay::PlayerData* record : Vorn::Gameplay::PlayerData::Created) {
         Vorn::Networking::NetworkCharacter* character = record->Character();
         auto* hero = character != nullptr ? dynamic_cast<Vorn::Character::Hero*>(character->Hero()) : nullptr;
-        if (record->IsBot() || hero == nullptr || record->GetComponent<Vorn::Gameplay::AI_Controller>() != nullptr) {
+        if (record->IsBot() || hero == nullptr ||
+            record->GetComponent<Vorn::Gameplay::AI_Controller>() != nullptr) {
             continue;
         }
         character->IgnoreNetworkInput = true;
@@ -225,8 +227,8 @@ void PrintLocalResult(const std::string& mode) {
     for (const Vorn::Gameplay::PlayerData* record : Vorn::Gameplay::PlayerData::Created) {
         const std::string name = record->Data.Get("player_name").value_or(record->PlayerID());
         std::printf("vorn-client: match player %s (%s%s) team %d score %g\n", name.c_str(),
-                    record->PlayerID().c_str(), record->IsBot() ? ", bot" : "", static_cast<int>(record->TeamID()),
-                    static_cast<double>(record->Score()));
+                    record->PlayerID().c_str(), record->IsBot() ? ", bot" : "",
+                    static_cast<int>(record->TeamID()), static_cast<double>(record->Score()));
     }
 }
 
@@ -252,7 +254,8 @@ int PlayLocalMatch(const Options& options, float delta) {
     }
     auto* connector = Vorn::Networking::GameServerConnector::Inst();
     if (connector == nullptr) {
-        connector = Engine::GameObject::Create("GameServerConnector")->AddComponent<Vorn::Networking::GameServerConnector>();
+        connector = Engine::GameObject::Create("GameServerConnector")
+                        ->AddComponent<Vorn::Networking::GameServerConnector>();
         Engine::Object::DontDestroyOnLoad(connector->gameObject());
     }
     connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
@@ -291,7 +294,8 @@ int PlayLocalMatch(const Options& options, float delta) {
     if (report.UpdateCount == before) {
         return fail("result was not accepted by the backend in time");
     }
-    std::printf("vorn-client: the backend accepted the match report (trophies %+d)\n", report.Value.trophyChange);
+    std::printf("vorn-client: the backend accepted the match report (trophies %+d)\n",
+                report.Value.trophyChange);
     std::fflush(stdout);
     Netcode::NetworkTime::SetLocalClock({});
     Engine::Application::Quit();
@@ -316,6 +320,8 @@ int main(int argc, char** argv) {
     Engine::Application::SetCommandLine(args);
     SharedUtility::InstallEngineSeams();
     SharedUtility::SecurePrefsSettings::Load();
+    // Before the game's types: their registration already reads templates that hold effects.
+    Vorn::Gameplay::RegisterEffectTypes();
     Vorn::Apps::RegisterGameTypes();
     if (!options.backend.empty()) {
         const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},

@@ -3,6 +3,7 @@
 #include "apps/common/GameTypes.h"
 #include "apps/common/MatchResultText.h"
 #include "apps/vorn-server/OrchestrationBridge.h"
+#include "engine/assets/LeftOutTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -22,6 +23,7 @@
 #include "netplay/DiagnosticChannels.h"
 #include "netplay/GSLumioManager.h"
 #include "netplay/Log.h"
+#include "presentation/effects/ClientEffectTypeNames.h"
 #include "services/StandInOrchestrator.h"
 
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -48,6 +51,11 @@ void Fail(const std::string& reason) {
 
 void RegisterTypes() {
     SharedUtility::InstallEngineSeams();
+    // The arenas and templates hold the client's effects, which a server that never draws does not link;
+    // before the registration, which already reads the gameplay settings and their templates.
+    for (const std::string_view name : Gameplay::ClientEffectTypeNames) {
+        Engine::LeftOutTypes::Add(std::string(name));
+    }
     Apps::RegisterGameTypes();
 }
 

@@ -1,9 +1,7 @@
-#include "match/arena/AnimateUVTexture.h"
-#include "match/arena/ArenaProps.h"
 #include "match/arena/ArenaTypes.h"
-#include "match/arena/BillboardSignUVAnimator.h"
+
+#include "match/arena/ArenaProps.h"
 #include "match/arena/DinosaurTrap.h"
-#include "match/arena/GridSheetAnimator.h"
 #include "match/arena/HeroForceVolume.h"
 #include "match/arena/Hero_VolumeTrigger.h"
 #include "match/arena/Hero_VolumeTriggerUnityAction.h"
@@ -18,7 +16,6 @@
 #include "match/arena/OvelPath.h"
 #include "match/arena/PathFollowerTrack.h"
 #include "match/arena/PathFollowerTrackGroup.h"
-#include "match/arena/PathRenderer.h"
 #include "match/arena/PhysicsObject.h"
 #include "match/arena/PowerUpGroup.h"
 #include "match/arena/PowerUpObject.h"
@@ -29,14 +26,9 @@
 #include "match/arena/RigidbodyFollowPosition.h"
 #include "match/arena/RigidbodyFollowTransform.h"
 #include "match/arena/RooftopHelicopter.h"
-#include "match/arena/RooftopHelicopterFX.h"
 #include "match/arena/Rope.h"
 #include "match/arena/RotateRigidbody.h"
-#include "match/arena/ScrollUVTexture.h"
-#include "match/arena/TransformVisuals.h"
-#include "match/arena/TurbinePlantFX.h"
 #include "match/arena/TurbinePlantWind.h"
-#include "match/arena/VehicleDangerSignBlinker.h"
 #include "match/arena/VelocityLimiter.h"
 #include "match/arena/WaterCollider.h"
 #include "match/arena/YoyoActionTrigger.h"
@@ -70,27 +62,15 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<ObstacleSegment>();
     Engine::ComponentType::Of<HeroForceVolume>();
     Engine::ComponentType::Of<ModeSpecificObjectList>();
-    Engine::ComponentType::Of<AnimateUVTexture>();
     Engine::ComponentType::Of<OvelPath>();
     Engine::ComponentType::Of<RespawnCheckpoint>();
     Engine::ComponentType::Of<RopeWithPositions>();
     Engine::ComponentType::Of<RopeWithTransforms>();
-    Engine::ComponentType::Of<ScrollUVTexture>();
-    Engine::ComponentType::Of<ScrollUVTextureRawImage>();
-    Engine::ComponentType::Of<DrawLineBetweenTransforms>();
-    Engine::ComponentType::Of<ConstantTransformRotation>();
-    Engine::ComponentType::Of<FakeWheelController>();
-    Engine::ComponentType::Of<GridSheetAnimator>();
-    Engine::ComponentType::Of<BillboardSignUVAnimator>();
-    Engine::ComponentType::Of<PathRenderer>();
-    Engine::ComponentType::Of<SpringRenderer>();
     Engine::ComponentType::Of<TurbinePlantWind>();
     Engine::ComponentType::Of<TurbinePlantWindObject>();
     Engine::ComponentType::Of<TurbinePlantWindController>();
     Engine::ComponentType::Of<TurbinePlantWindVentObject>();
-    Engine::ComponentType::Of<TurbinePlantFX>();
     Engine::ComponentType::Of<RooftopHelicopter>();
-    Engine::ComponentType::Of<RooftopHelicopterFX>();
     Engine::ComponentType::Of<MayParkRotateCylinder>();
     Engine::ComponentType::Of<SpaceStationObjectRespawnPoint>();
     Engine::ComponentType::Of<SpaceStationFloatingObjects>();
@@ -109,7 +89,6 @@ void RegisterArenaTypes() {
     Engine::ComponentType::Of<NetworkPathFollower>();
     Engine::ComponentType::Of<PathFollowerTrack>();
     Engine::ComponentType::Of<PathFollowerTrackGroup>();
-    Engine::ComponentType::Of<VehicleDangerSignBlinker>();
 }
 
 } // namespace Vorn::Gameplay

@@ -28,9 +28,7 @@
 #include "match/arena/PathFollowerTrackGroup.h"
 #include "match/arena/PracticeRoomPunchingBag.h"
 #include "match/arena/RooftopHelicopter.h"
-#include "match/arena/RooftopHelicopterFX.h"
 #include "match/arena/Rope.h"
-#include "match/arena/TurbinePlantFX.h"
 #include "match/arena/TurbinePlantWind.h"
 #include "match/arena/WaterCollider.h"
 #include "match/modes/brawl/BrawlModeManager.h"
@@ -39,6 +37,8 @@
 #include "netcode/NetworkIdentity.h"
 #include "netplay/MatchHandoffHooks.h"
 #include "netplay/NetworkSceneObject.h"
+#include "presentation/effects/RooftopHelicopterFX.h"
+#include "presentation/effects/TurbinePlantFX.h"
 #include "ui/UITypes.h"
 
 #include <algorithm>

@@ -35,6 +35,7 @@
 #include "netplay/NetworkSpawnPoint.h"
 #include "presentation/FinalResultUI.h"
 #include "presentation/PresentationRegistration.h"
+#include "presentation/effects/EffectTypes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -59,8 +60,9 @@ protected:
         RegisterModeTypes();
         RegisterBotMarkupTypes();
         // The settings list the race's manager template, whose types the race registers.
-        // The arena holds the result screen's receiver too.
+        // The arena holds the result screen's receiver and the client's effects too.
         RegisterPresentationTypes();
+        RegisterEffectTypes();
         Engine::Resources::SetRoot("assets/Resources");
     }
     const GameplaySettings* Settings() {

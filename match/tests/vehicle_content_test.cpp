@@ -20,7 +20,6 @@
 #include "match/arena/NetworkPathFollower.h"
 #include "match/arena/PathFollowerTrack.h"
 #include "match/arena/PathFollowerTrackGroup.h"
-#include "match/arena/VehicleDangerSignBlinker.h"
 #include "match/modes/ModeTypes.h"
 #include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkServer.h"
@@ -28,6 +27,8 @@
 #include "netcode/NetworkTime.h"
 #include "netplay/NetplayTypes.h"
 #include "presentation/PresentationRegistration.h"
+#include "presentation/effects/EffectTypes.h"
+#include "presentation/effects/VehicleDangerSignBlinker.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ protected:
         RegisterModeTypes();
         RegisterBotTypes();
         RegisterPresentationTypes();
+        RegisterEffectTypes();
         Engine::Resources::SetRoot("assets/Resources");
         Netcode::NetworkTime::SetLocalClock([this] { return clock; });
     }

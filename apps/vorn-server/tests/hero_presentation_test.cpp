@@ -35,6 +35,7 @@
 #include "netplay/NetworkTransform.h"
 #include "online/LumioAuth.h"
 #include "online/LumioManager.h"
+#include "presentation/effects/EffectTypes.h"
 
 #include <algorithm>
 #include <fstream>
@@ -133,6 +134,7 @@ protected:
     std::string SignIn() {
         SharedUtility::InstallEngineSeams();
         SharedUtility::SecurePrefsSettings::Load();
+        Gameplay::RegisterEffectTypes();
         Apps::RegisterGameTypes();
         Engine::PlayerPrefs::SetString(Networking::LumioAuth::ConnectionSettingsKey,
                                        "{\"endpoints\":[\"127.0.0.1:" + std::to_string(backend->Port()) +

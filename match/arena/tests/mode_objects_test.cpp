@@ -1,13 +1,7 @@
-// Objects that follow the running mode and phase, and the texture animator that runs only where the
-// match is shown.
+// Objects that follow the running mode and phase.
 
 #include "engine/core/GameObject.h"
-#include "engine/curves/AnimationCurve.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 #include "match/ModeManagerBase.h"
-#include "match/arena/AnimateUVTexture.h"
 #include "match/arena/ModeSpecificObjectList.h"
 #include "match/tests/MatchWorld.h"
 
@@ -52,7 +46,10 @@ TEST_F(ModeObjectsTest, ObjectsFollowTheModeAndPhase) {
         {"no phase listed, idle", {GameplayMode::Brawl}, MatchStatus::None, MatchStatus::Idle, true},
         {"no phase listed, active", {GameplayMode::Brawl}, MatchStatus::None, MatchStatus::Active, true},
         {"no phase listed, finished", {GameplayMode::Brawl}, MatchStatus::None, MatchStatus::Finished, true},
-        {"the listed phase", {GameplayMode::Crown, GameplayMode::Brawl}, MatchStatus::Active, MatchStatus::Active,
+        {"the listed phase",
+         {GameplayMode::Crown, GameplayMode::Brawl},
+         MatchStatus::Active,
+         MatchStatus::Active,
          true},
         {"another phase", {GameplayMode::Brawl}, MatchStatus::Active, MatchStatus::Preparation, false},
         {"another mode", {GameplayMode::Crown}, MatchStatus::None, MatchStatus::Active, false},
@@ -75,30 +72,6 @@ TEST_F(ModeObjectsTest, WithoutAModeManagerTheListIsNotPassed) {
     list->Check();
     EXPECT_FALSE(shown->activeSelf());
     EXPECT_TRUE(hidden->activeSelf());
-}
-
-TEST_F(ModeObjectsTest, TheTextureMovesOnlyWithAClientAndOnTheRenderersOwnMaterial) {
-    auto shared = Engine::Material::Create("Water", Engine::Shader::Find("Vorn/Hero"));
-    Engine::GameObject* object = Engine::GameObject::Create("water");
-    object->SetActive(false);
-    object->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(shared);
-    auto* animator = object->AddComponent<AnimateUVTexture>();
-    animator->textureProperty = "_MainTex";
-    animator->animateOffset = true;
-    animator->offsetX = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    animator->offsetSpeed = 2.0f;
-    object->SetActive(true);
-
-    Step();
-    EXPECT_EQ(animator->offsetTime, 0.0f);
-    Connect(a);
-    const float before = animator->offsetTime;
-    Step();
-    EXPECT_NEAR(animator->offsetTime, before + 2.0f * Frame, 1e-5f);
-    ASSERT_NE(animator->Material(), nullptr);
-    EXPECT_NE(animator->Material(), shared);
-    EXPECT_NEAR(animator->Material()->GetTextureOffset("_MainTex").x, animator->offsetTime, 1e-5f);
-    EXPECT_EQ(shared->GetTextureOffset("_MainTex").x, 0.0f);
 }
 
 } // namespace

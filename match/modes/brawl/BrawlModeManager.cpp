@@ -14,8 +14,8 @@
 #include "hero/StatusHandler.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerData.h"
+#include "match/modes/brawl/BrawlPointEffects.h"
 #include "match/modes/brawl/BrawlPointObject.h"
-#include "match/modes/brawl/BrawlPointObjectFX.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
 
@@ -70,11 +70,13 @@ std::optional<Engine::Vector3> ChestOf(PlayerData& player) {
 Engine::Vector3 ClampInto(const Engine::Bounds& box, const Engine::Vector3& point) {
     const Engine::Vector3 lo = box.min();
     const Engine::Vector3 hi = box.max();
-    return {std::clamp(point.x, lo.x, hi.x), std::clamp(point.y, lo.y, hi.y), std::clamp(point.z, lo.z, hi.z)};
+    return {std::clamp(point.x, lo.x, hi.x), std::clamp(point.y, lo.y, hi.y),
+            std::clamp(point.z, lo.z, hi.z)};
 }
 
 bool InAnyBox(const std::vector<Engine::Bounds>& boxes, const Engine::Vector3& point) {
-    return std::any_of(boxes.begin(), boxes.end(), [&point](const Engine::Bounds& box) { return box.Contains(point); });
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&point](const Engine::Bounds& box) { return box.Contains(point); });
 }
 
 } // namespace
@@ -90,12 +92,13 @@ BrawlModeManager& BrawlModeManager::operator=(const BrawlModeManager& other) {
 }
 
 const Engine::FieldTable& BrawlModeManager::DesignerFields() {
-    static const auto table = Engine::FieldTable()
-                                  .Field("pointTemplate", &BrawlModeManager::pointTemplate)
-                                  .Field("knockOutScorePoints", &BrawlModeManager::knockOutScorePoints)
-                                  .Field("killScorePoints", &BrawlModeManager::killScorePoints)
-                                  .Field("maxPointSpawnCountPerPlayer", &BrawlModeManager::maxPointSpawnCountPerPlayer)
-                                  .Field("maxPointLifetime", &BrawlModeManager::maxPointLifetime);
+    static const auto table =
+        Engine::FieldTable()
+            .Field("pointTemplate", &BrawlModeManager::pointTemplate)
+            .Field("knockOutScorePoints", &BrawlModeManager::knockOutScorePoints)
+            .Field("killScorePoints", &BrawlModeManager::killScorePoints)
+            .Field("maxPointSpawnCountPerPlayer", &BrawlModeManager::maxPointSpawnCountPerPlayer)
+            .Field("maxPointLifetime", &BrawlModeManager::maxPointLifetime);
     return table;
 }
 
@@ -103,7 +106,8 @@ void BrawlModeManager::OnStartServer() {
     ModeManagerBase::OnStartServer();
     if (!listening_) {
         listening_ = true;
-        ModeEventsBase::OnPlayerKnockedOut.Add(KnockOutHandler::Bind<&BrawlModeManager::HandleKnockOut>(this));
+        ModeEventsBase::OnPlayerKnockedOut.Add(
+            KnockOutHandler::Bind<&BrawlModeManager::HandleKnockOut>(this));
         ModeEventsBase::OnPlayerKilled.Add(KnockOutHandler::Bind<&BrawlModeManager::HandleKilled>(this));
     }
 }
@@ -112,7 +116,8 @@ void BrawlModeManager::OnDestroy() {
     ModeManagerBase::OnDestroy();
     if (listening_) {
         listening_ = false;
-        ModeEventsBase::OnPlayerKnockedOut.Remove(KnockOutHandler::Bind<&BrawlModeManager::HandleKnockOut>(this));
+        ModeEventsBase::OnPlayerKnockedOut.Remove(
+            KnockOutHandler::Bind<&BrawlModeManager::HandleKnockOut>(this));
         ModeEventsBase::OnPlayerKilled.Remove(KnockOutHandler::Bind<&BrawlModeManager::HandleKilled>(this));
     }
     if (!isServer()) {
@@ -138,7 +143,8 @@ void BrawlModeManager::OnActive() {
     }
 }
 
-void BrawlModeManager::OnPlayerKnockOut(PlayerData* aggressor, PlayerData* victim, std::uint8_t, std::uint8_t) {
+void BrawlModeManager::OnPlayerKnockOut(PlayerData* aggressor, PlayerData* victim, std::uint8_t,
+                                        std::uint8_t) {
     if (victim != nullptr && TargetScoreCountdown() != NoCountdown) {
         SpawnPoints(*victim);
     }
@@ -207,15 +213,18 @@ void BrawlModeManager::SpawnPoints(PlayerData& player) {
         return;
     }
     for (int i = 0; i < count; ++i) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
         const float radius = Engine::Random::Range(MinDropRadius, MaxDropRadius);
-        Engine::Vector3 target = center + Engine::Vector3(radius * std::cos(angle), 0.0f, radius * std::sin(angle));
+        Engine::Vector3 target =
+            center + Engine::Vector3(radius * std::cos(angle), 0.0f, radius * std::sin(angle));
         if (!InAnyBox(walkable, target)) {
             target = ClampInto(*box, target);
         }
         Engine::RaycastHit hit;
-        if (!Engine::Physics::Raycast(target + Engine::Vector3(0.0f, GroundRayHeight, 0.0f), Engine::Vector3::down,
-                                      hit, GroundRayLength, Character::Constants::Layers::WalkableShifted())) {
+        if (!Engine::Physics::Raycast(target + Engine::Vector3(0.0f, GroundRayHeight, 0.0f),
+                                      Engine::Vector3::down, hit, GroundRayLength,
+                                      Character::Constants::Layers::WalkableShifted())) {
             continue;
         }
         BrawlPointObject* point = nullptr;

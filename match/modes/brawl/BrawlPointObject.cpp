@@ -10,7 +10,7 @@
 #include "match/PlayerData.h"
 #include "match/arena/Hero_VolumeTrigger.h"
 #include "match/modes/brawl/BrawlModeEvents.h"
-#include "match/modes/brawl/BrawlPointObjectFX.h"
+#include "match/modes/brawl/BrawlPointEffects.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkWriterPool.h"
 #include "netcode/RemoteCalls.h"
@@ -21,10 +21,10 @@
 namespace Vorn::Gameplay {
 
 const Netcode::SyncClass& BrawlPointObject::Fields() {
-    static const auto table = Netcode::SyncClass()
-                                  .Field(&BrawlPointObject::worldPosition, WorldPositionBit)
-                                  .Field(&BrawlPointObject::m_IsActive, IsActiveBit,
-                                         &BrawlPointObject::OnActiveChangeHook);
+    static const auto table =
+        Netcode::SyncClass()
+            .Field(&BrawlPointObject::worldPosition, WorldPositionBit)
+            .Field(&BrawlPointObject::m_IsActive, IsActiveBit, &BrawlPointObject::OnActiveChangeHook);
     return table;
 }
 
@@ -132,8 +132,8 @@ void BrawlPointObject::SetVolumeEnabled(bool enabled) {
 }
 
 void BrawlPointObject::Activate(const Engine::Vector3& fromPos, const Engine::Vector3& toPos) {
-    if (!AuthorityOnly(*this,
-                       "System.Void Vorn.Gameplay.BrawlPointObject::Activate(Engine.Vector3,Engine.Vector3)")) {
+    if (!AuthorityOnly(
+            *this, "System.Void Vorn.Gameplay.BrawlPointObject::Activate(Engine.Vector3,Engine.Vector3)")) {
         return;
     }
     SetSyncVar<BrawlPointObject>(worldPosition, toPos, WorldPositionBit);
@@ -177,13 +177,13 @@ void BrawlPointObject::OnHeroEntered(Character::Hero* hero) {
 }
 
 void BrawlPointObject::SpawnFX(const Engine::Vector3& fromWorldPos) {
-    if (BrawlPointObjectFX* fx = effects.Get()) {
+    if (BrawlPointEffects* fx = effects.Get()) {
         fx->Show(fromWorldPos);
     }
 }
 
 void BrawlPointObject::ClaimFX(std::uint8_t controllerId) {
-    if (BrawlPointObjectFX* fx = effects.Get()) {
+    if (BrawlPointEffects* fx = effects.Get()) {
         fx->Claim(PlayerData::FindByController(controllerId));
     }
 }

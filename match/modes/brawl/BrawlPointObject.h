@@ -19,7 +19,7 @@ class Hero;
 
 namespace Vorn::Gameplay {
 
-class BrawlPointObjectFX;
+class BrawlPointEffects;
 class Hero_VolumeTrigger;
 
 class BrawlPointObject : public Networking::NetworkObject<BrawlPointObject> {
@@ -48,7 +48,7 @@ public:
 
     Engine::Ref<Hero_VolumeTrigger> heroVolume;
     /// The presentation child (designer-set).
-    Engine::Ref<BrawlPointObjectFX> effects;
+    Engine::Ref<BrawlPointEffects> effects;
 
     /// The first pickup of the registry that is not active.
     static bool TryFindIdle(BrawlPointObject*& result);

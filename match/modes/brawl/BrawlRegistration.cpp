@@ -8,7 +8,6 @@
 #include "match/modes/brawl/BrawlModeEvents.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/brawl/BrawlPointObject.h"
-#include "match/modes/brawl/BrawlPointObjectFX.h"
 #include "netcode/SpawnRegistry.h"
 
 namespace Vorn::Gameplay {
@@ -19,7 +18,6 @@ void RegisterBrawlTypes() {
         Engine::ComponentType::Of<BrawlModeManager>();
         Engine::ComponentType::Of<BrawlModeEvents>();
         Engine::ComponentType::Of<BrawlPointObject>();
-        Engine::ComponentType::Of<BrawlPointObjectFX>();
         return true;
     }();
     (void)done;
@@ -31,7 +29,8 @@ void RegisterBrawlSpawnables() {
         return;
     }
     for (const GameMode& mode : settings->allModes) {
-        const auto* manager = mode.modeManagerPrefab ? mode.modeManagerPrefab->GetComponent<BrawlModeManager>() : nullptr;
+        const auto* manager =
+            mode.modeManagerPrefab ? mode.modeManagerPrefab->GetComponent<BrawlModeManager>() : nullptr;
         if (manager != nullptr && manager->pointTemplate) {
             Engine::GameObject* point = manager->pointTemplate->gameObject();
             Netcode::SpawnRegistry::Register(mode.m_Settings.Id() + "/" + point->name(), point);

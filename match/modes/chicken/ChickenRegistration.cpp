@@ -6,7 +6,6 @@
 #include "match/modes/chicken/ChickenArenaBase.h"
 #include "match/modes/chicken/ChickenModeEvents.h"
 #include "match/modes/chicken/ChickenModeManager.h"
-#include "match/modes/chicken/ChickenRendering.h"
 #include "match/modes/chicken/NetworkChickenSpawner.h"
 
 namespace Vorn::Gameplay {
@@ -19,7 +18,6 @@ void RegisterChickenTypes() {
         Engine::ComponentType::Of<ChickenModeEvents>();
         Engine::ComponentType::Of<ChickenModeManager>();
         Engine::ComponentType::Of<NetworkChickenSpawner>();
-        Engine::ComponentType::Of<ChickenRendering>();
         return true;
     }();
     (void)done;

@@ -3,8 +3,6 @@
 #include "engine/core/ComponentType.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/modes/football/BallController.h"
-#include "match/modes/football/BallFX.h"
-#include "match/modes/football/BallTrajectoryFX.h"
 #include "match/modes/football/BallTransform.h"
 #include "match/modes/football/FootballFieldManager.h"
 #include "match/modes/football/FootballModeEvents.h"
@@ -23,10 +21,7 @@ void RegisterFootballTypes() {
         Engine::ComponentType::Of<BallController>();
         Engine::ComponentType::Of<Goalpost>();
         Engine::ComponentType::Of<LocalTeamGoalpost>();
-        Engine::ComponentType::Of<BallFX>();
-        Engine::ComponentType::Of<BallFXPracticeMode>();
         Engine::ComponentType::Of<BallTransform>();
-        Engine::ComponentType::Of<BallTrajectoryFX>();
         return true;
     }();
     (void)done;

@@ -8,8 +8,8 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Find.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/Transform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "hero/Hero.h"
 #include "hero/HeroTypes.h"
 #include "match/GameplaySettings.h"
@@ -25,6 +25,7 @@
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
 #include "presentation/PresentationRegistration.h"
+#include "presentation/effects/EffectTypes.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -33,8 +34,8 @@
 
 namespace Vorn::Gameplay::Testing {
 
-/// Registers every type the gameplay settings name (each mode's manager, the bots' record template, the
-/// presentation's) and reads resources from assets/.
+/// Registers every type the gameplay settings and the arenas name (each mode's manager, the bots' record
+/// template, the presentation's and the client's effects) and reads resources from assets/.
 inline void RegisterModeTestTypes() {
     Engine::RegisterEngineTypes();
     Netcode::RegisterNetcodeTypes();
@@ -44,6 +45,7 @@ inline void RegisterModeTestTypes() {
     RegisterModeTypes();
     RegisterBotMarkupTypes();
     RegisterPresentationTypes();
+    RegisterEffectTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
 
@@ -58,7 +60,8 @@ inline const GameMode* FindMode(const GameplaySettings& settings, GameplayMode m
 
 /// A scene object whose fresh gameplay settings list this scene as the one arena, within `bounds` and with
 /// the `walkable` boxes; `withMode` adds a default mode for the tests whose manager reads one.
-inline SceneData* ArenaScene(const Engine::Bounds& bounds, const std::vector<Engine::Bounds>& walkable, bool withMode) {
+inline SceneData* ArenaScene(const Engine::Bounds& bounds, const std::vector<Engine::Bounds>& walkable,
+                             bool withMode) {
     auto* settings = Engine::ScriptableObject::CreateInstance<GameplaySettings>();
     if (withMode) {
         settings->allModes.push_back(GameMode{});
@@ -83,7 +86,8 @@ inline std::map<int, int> SpawnPointsPerTeam(const SceneSettings& arena) {
         }
         bool walkable = false;
         for (const Engine::Bounds& box : arena.walkable) {
-            walkable = walkable || box.Contains(point->transform()->position() + Engine::Vector3(0.0f, 0.5f, 0.0f));
+            walkable =
+                walkable || box.Contains(point->transform()->position() + Engine::Vector3(0.0f, 0.5f, 0.0f));
         }
         EXPECT_TRUE(walkable);
     }

@@ -14,8 +14,8 @@
 #include "match/modes/brawl/BrawlModeEvents.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/brawl/BrawlPointObject.h"
-#include "match/modes/brawl/BrawlPointObjectFX.h"
 #include "match/modes/tests/ModeTestWorld.h"
+#include "presentation/effects/BrawlPointObjectFX.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -25,9 +25,7 @@ namespace {
 
 class BrawlContentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Testing::RegisterModeTestTypes();
-    }
+    void SetUp() override { Testing::RegisterModeTestTypes(); }
     Engine::Testing::EngineScope engine;
 };
 
@@ -50,7 +48,9 @@ TEST_F(BrawlContentTest, TheBrawlPlaysItsOwnManagerWithItsPickup) {
     ASSERT_TRUE(point->effects);
     // The presentation is a child of the pickup, as it expects.
     EXPECT_EQ(point->effects->transform()->parent(), point->transform());
-    EXPECT_FLOAT_EQ(point->effects->heightCurve.Evaluate(0.5f), 1.0f);
+    const auto* fx = dynamic_cast<const BrawlPointObjectFX*>(point->effects.Get());
+    ASSERT_NE(fx, nullptr);
+    EXPECT_FLOAT_EQ(fx->heightCurve.Evaluate(0.5f), 1.0f);
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 

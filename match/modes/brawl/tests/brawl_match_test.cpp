@@ -9,11 +9,11 @@
 #include "match/SceneData.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/brawl/BrawlPointObject.h"
-#include "match/modes/brawl/BrawlPointObjectFX.h"
 #include "match/modes/brawl/BrawlRegistration.h"
 #include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkCharacter.h"
+#include "presentation/effects/BrawlPointObjectFX.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -54,7 +54,8 @@ TEST_F(BrawlMatchTest, AKillScattersTheVictimsScoreAndTheKillerCollectsIt) {
         return hero != nullptr && hero->IsReady();
     };
     ASSERT_TRUE(StepUntil(
-        [&] { return manager->GetMatchStatus() == MatchStatus::Active && ready(killer) && ready(victim); }, 200));
+        [&] { return manager->GetMatchStatus() == MatchStatus::Active && ready(killer) && ready(victim); },
+        200));
     Connect(a);
 
     victim->SetScore(3.0f);
@@ -74,9 +75,10 @@ TEST_F(BrawlMatchTest, AKillScattersTheVictimsScoreAndTheKillerCollectsIt) {
             copy = CopyOn<BrawlPointObject>(a, point->netId());
             return copy != nullptr && copy->IsActive();
         }));
-        ASSERT_TRUE(copy->effects);
-        EXPECT_GT(copy->effects->tweenTimeline.max, 0.0f);
-        EXPECT_TRUE(copy->effects->IsVisible);
+        const auto* fx = dynamic_cast<const BrawlPointObjectFX*>(copy->effects.Get());
+        ASSERT_NE(fx, nullptr);
+        EXPECT_GT(fx->tweenTimeline.max, 0.0f);
+        EXPECT_TRUE(fx->IsVisible);
     }
 
     // A walks through them, one after the other.
@@ -95,7 +97,8 @@ TEST_F(BrawlMatchTest, AKillScattersTheVictimsScoreAndTheKillerCollectsIt) {
                 const float dx = to.x - from.x;
                 const float dz = to.z - from.z;
                 const float length = std::sqrt(dx * dx + dz * dz);
-                walker->Input().move = length > 0.05f ? Engine::Vector2(dx / length, dz / length) : Engine::Vector2();
+                walker->Input().move =
+                    length > 0.05f ? Engine::Vector2(dx / length, dz / length) : Engine::Vector2();
                 return !point->IsActive();
             },
             400);

@@ -71,7 +71,8 @@ TEST_F(BrawlPickupTest, AnUntakenPickupExpiresAfter25SecondsAndIsReused) {
     BrawlPointObject* point = DropOne();
     ASSERT_NE(point, nullptr);
     std::vector<bool> changes;
-    BrawlModeEvents::OnPointActivityChanged.Add([&](BrawlPointObject* p) { changes.push_back(p->IsActive()); });
+    BrawlModeEvents::OnPointActivityChanged.Add(
+        [&](BrawlPointObject* p) { changes.push_back(p->IsActive()); });
 
     StepFor(24.9f);
     manager->OnActive();
@@ -93,7 +94,8 @@ TEST_F(BrawlPickupTest, FullStateIsThePositionThenTheFlagAndADeltaOnlyWhatChange
 
     Netcode::NetworkWriter full;
     point->OnSerialize(full, true);
-    EXPECT_EQ(full.ToArray(), (Bytes{0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0xC0, 0x01}));
+    EXPECT_EQ(full.ToArray(),
+              (Bytes{0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0xC0, 0x01}));
 
     point->ClearAllDirtyBits();
     point->Deactivate();

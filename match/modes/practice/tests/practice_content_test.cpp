@@ -16,8 +16,6 @@
 #include "match/SceneData.h"
 #include "match/modes/ModeTypes.h"
 #include "match/modes/football/BallController.h"
-#include "match/modes/football/BallFX.h"
-#include "match/modes/football/BallTrajectoryFX.h"
 #include "match/modes/football/BallTransform.h"
 #include "match/modes/practice/PracticeModeEvents.h"
 #include "match/modes/practice/PracticeModeManager.h"
@@ -26,6 +24,9 @@
 #include "models/GDIDs.h"
 #include "netplay/MirrorManager.h"
 #include "netplay/NetworkTransform.h"
+#include "presentation/effects/BallFX.h"
+#include "presentation/effects/BallTrajectoryFX.h"
+#include "presentation/effects/EffectTypes.h"
 #include "ui/UIButton.h"
 
 #include <algorithm>
@@ -41,8 +42,9 @@ class PracticeContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Testing::RegisterPracticeTestTypes();
-        // The room's ball is the football's.
+        // The room's ball is the football's, with its effects.
         RegisterModeTypes();
+        RegisterEffectTypes();
     }
     Engine::Testing::EngineScope engine;
 };

@@ -1,4 +1,4 @@
-#include "match/arena/RooftopHelicopterFX.h"
+#include "presentation/effects/RooftopHelicopterFX.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -43,9 +43,9 @@ void RooftopHelicopterFX::Update() {
         return;
     }
     Engine::RaycastHit hit;
-    const bool grounded = Engine::Physics::Raycast(source->transform()->position(), Engine::Vector3::down, hit,
-                                                   GroundReach, Character::Constants::Layers::WalkableShifted(),
-                                                   Engine::QueryTriggerInteraction::Ignore);
+    const bool grounded = Engine::Physics::Raycast(
+        source->transform()->position(), Engine::Vector3::down, hit, GroundReach,
+        Character::Constants::Layers::WalkableShifted(), Engine::QueryTriggerInteraction::Ignore);
     dust->emission().enabled = grounded;
     if (grounded) {
         dust->transform()->SetPositionAndRotation(hit.point + Engine::Vector3(0.0f, DustLift, 0.0f),

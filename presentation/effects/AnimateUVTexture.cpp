@@ -1,4 +1,4 @@
-#include "match/arena/AnimateUVTexture.h"
+#include "presentation/effects/AnimateUVTexture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -42,7 +42,8 @@ std::shared_ptr<Engine::Material> AnimateUVTextureBase::Material() const {
         return nullptr;
     }
     const auto& own = renderer->materials();
-    return materialIndex < static_cast<int>(own.size()) ? own[static_cast<std::size_t>(materialIndex)] : nullptr;
+    return materialIndex < static_cast<int>(own.size()) ? own[static_cast<std::size_t>(materialIndex)]
+                                                        : nullptr;
 }
 
 void AnimateUVTexture::Update() {

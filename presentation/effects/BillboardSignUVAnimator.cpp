@@ -1,4 +1,4 @@
-#include "match/arena/BillboardSignUVAnimator.h"
+#include "presentation/effects/BillboardSignUVAnimator.h"
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -70,7 +70,8 @@ Engine::Routine BillboardSignUVAnimator::Animate() {
         const float slideEnd = start + to.duration;
         while (Engine::Time::time() < transitionEnd) {
             const float span = transitionEnd - start;
-            const float k = span > 0.0f ? Engine::Mathf::Clamp01((Engine::Time::time() - start) / span) : 0.0f;
+            const float k =
+                span > 0.0f ? Engine::Mathf::Clamp01((Engine::Time::time() - start) / span) : 0.0f;
             Apply(from, to, Engine::Mathf::Clamp01(SharedUtility::EasingFunctions::Evaluate(to.easing, k)));
             co_await Engine::NextFrame{};
         }

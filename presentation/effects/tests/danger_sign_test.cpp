@@ -9,7 +9,7 @@
 #include "match/arena/NetworkPathFollower.h"
 #include "match/arena/PathFollowerTrack.h"
 #include "match/arena/PathFollowerTrackGroup.h"
-#include "match/arena/VehicleDangerSignBlinker.h"
+#include "presentation/effects/VehicleDangerSignBlinker.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "match/arena/ScrollUVTexture.h"
+#include "presentation/effects/ScrollUVTexture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "match/modes/football/BallFX.h"
+#include "presentation/effects/BallFX.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -85,7 +85,8 @@ void BallFX::OnCreated() {
         }
     }
     if (ShouldDisableColliders() && trans->parent() != nullptr) {
-        for (Engine::Collider* collider : trans->parent()->gameObject()->GetComponentsInChildren<Engine::Collider>(true)) {
+        for (Engine::Collider* collider :
+             trans->parent()->gameObject()->GetComponentsInChildren<Engine::Collider>(true)) {
             collider->SetEnabled(collider->gameObject() == gameObject());
         }
     }
@@ -129,8 +130,8 @@ void BallFX::HandleFootballEvent(FootballEventType type, PlayerData* player) {
 
 void BallFX::OnTriggerEnter(Engine::Collider* other) {
     const float now = Engine::Time::time();
-    if (other == nullptr || trans == nullptr || velocity.SqrMagnitude() < MinSoundMotionSqr || now < nextCollisionPlayTime ||
-        (collisionSFXMask.value & (1 << other->gameObject()->layer())) == 0) {
+    if (other == nullptr || trans == nullptr || velocity.SqrMagnitude() < MinSoundMotionSqr ||
+        now < nextCollisionPlayTime || (collisionSFXMask.value & (1 << other->gameObject()->layer())) == 0) {
         return;
     }
     ShowTrail(false);
@@ -151,7 +152,8 @@ void BallFX::OnTriggerEnter(Engine::Collider* other) {
         }
         return;
     }
-    const bool onGround = projector && projector->HasHit() && projector->Hit().distance <= GroundContactDistance;
+    const bool onGround =
+        projector && projector->HasHit() && projector->Hit().distance <= GroundContactDistance;
     (onGround ? envirCollisionSFX : dynamicCollisionSFX).PlayRandom(at);
     nextCollisionPlayTime = now + SoundSpacing;
 }
@@ -159,7 +161,8 @@ void BallFX::OnTriggerEnter(Engine::Collider* other) {
 void BallFXPracticeMode::Start() {
     if (!dribblerListening_) {
         dribblerListening_ = true;
-        DribblingBall::OnDribblerChanged.Add(DribblerHandler::Bind<&BallFXPracticeMode::HandleDribblerChanged>(this));
+        DribblingBall::OnDribblerChanged.Add(
+            DribblerHandler::Bind<&BallFXPracticeMode::HandleDribblerChanged>(this));
     }
 }
 

@@ -2,7 +2,6 @@
 // the camera-relative aim, its width and the camera's pull-back follow the aim's length, and it is hidden
 // for anyone else; the ball's visual announces itself to the HUD.
 
-#include "FootballWorld.h"
 #include "engine/core/Testing.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/BoxCollider.h"
@@ -10,10 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "foundation/assets/DynamicSpriteShadowProjector.h"
-#include "match/modes/football/BallFX.h"
-#include "match/modes/football/BallTrajectoryFX.h"
 #include "match/modes/football/BallTransform.h"
 #include "match/modes/football/CameraOrbit.h"
+#include "match/modes/football/tests/FootballWorld.h"
+#include "presentation/effects/BallFX.h"
+#include "presentation/effects/BallTrajectoryFX.h"
 
 #include <gtest/gtest.h>
 #include <memory>

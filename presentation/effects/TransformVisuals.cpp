@@ -1,4 +1,4 @@
-#include "match/arena/TransformVisuals.h"
+#include "presentation/effects/TransformVisuals.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "match/modes/football/BallTrajectoryFX.h"
+#include "presentation/effects/BallTrajectoryFX.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,12 +11,12 @@
 #include "foundation/assets/DynamicSpriteShadowProjector.h"
 #include "hero/Hero.h"
 #include "match/RangeFields.h"
-#include "match/modes/football/BallFX.h"
 #include "match/modes/football/BallHeroes.h"
 #include "match/modes/football/BallPath.h"
 #include "match/modes/football/BallStates.h"
 #include "match/modes/football/CameraOrbit.h"
 #include "netplay/NetworkCharacter.h"
+#include "presentation/effects/BallFX.h"
 
 #include <algorithm>
 #include <vector>

@@ -15,14 +15,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
-#include "match/arena/BillboardSignUVAnimator.h"
-#include "match/arena/GridSheetAnimator.h"
-#include "match/arena/PathRenderer.h"
-#include "match/arena/RooftopHelicopterFX.h"
-#include "match/arena/TurbinePlantFX.h"
 #include "match/arena/TurbinePlantWind.h"
 #include "match/tests/MatchWorld.h"
 #include "netcode/NetworkIdentity.h"
+#include "presentation/effects/BillboardSignUVAnimator.h"
+#include "presentation/effects/GridSheetAnimator.h"
+#include "presentation/effects/PathRenderer.h"
+#include "presentation/effects/RooftopHelicopterFX.h"
+#include "presentation/effects/TurbinePlantFX.h"
 
 #include <algorithm>
 #include <cmath>

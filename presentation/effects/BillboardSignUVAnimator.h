@@ -8,7 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "foundation/tools/Easing.h"
-#include "match/arena/AnimateUVTexture.h"
+#include "presentation/effects/AnimateUVTexture.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "match/arena/TurbinePlantFX.h"
+#include "presentation/effects/TurbinePlantFX.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "match/modes/chicken/ChickenRendering.h"
+#include "presentation/effects/ChickenRendering.h"
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"

@@ -3,12 +3,12 @@
 // its speed and height curves, spinning, and scales up as it appears and down as it is taken or expires.
 // It lives on a child of the pickup; a headless server removes it. Main thread.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/curves/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "match/modes/brawl/BrawlPointEffects.h"
 #include "models/MinMaxFloat.h"
 
 #include <vector>
@@ -20,9 +20,8 @@ class Renderer;
 namespace Vorn::Gameplay {
 
 class BrawlPointObject;
-class PlayerData;
 
-class BrawlPointObjectFX : public Engine::Behaviour {
+class BrawlPointObjectFX : public BrawlPointEffects {
     ENGINE_TYPE("Vorn.Gameplay.BrawlPointObjectFX")
 public:
     static constexpr float ShowScaleDuration = 0.6f;
@@ -48,10 +47,10 @@ public:
     Engine::Vector3 localPositionOffset;
     bool IsVisible = true;
 
-    void Show(const Engine::Vector3& fromWorldPos);
+    void Show(const Engine::Vector3& fromWorldPos) override;
     /// The claimer is passed for listeners to come; the shrink is the same for everyone.
-    void Claim(PlayerData* player);
-    void SetVisibility(bool visible);
+    void Claim(PlayerData* player) override;
+    void SetVisibility(bool visible) override;
 
     static const Engine::FieldTable& DesignerFields();
 

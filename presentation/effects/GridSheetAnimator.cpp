@@ -1,4 +1,4 @@
-#include "match/arena/GridSheetAnimator.h"
+#include "presentation/effects/GridSheetAnimator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -8,9 +8,8 @@
 namespace Vorn::Gameplay {
 
 const Engine::FieldTable& GridSheetAnimator::SheetFrame::DesignerFields() {
-    static const auto table = Engine::FieldTable()
-                                  .Field("offset", &SheetFrame::offset)
-                                  .Field("duration", &SheetFrame::duration);
+    static const auto table =
+        Engine::FieldTable().Field("offset", &SheetFrame::offset).Field("duration", &SheetFrame::duration);
     return table;
 }
 

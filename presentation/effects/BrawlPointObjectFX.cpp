@@ -1,4 +1,4 @@
-#include "match/modes/brawl/BrawlPointObjectFX.h"
+#include "presentation/effects/BrawlPointObjectFX.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,7 +18,7 @@ constexpr float FlightTail = 0.05f;
 } // namespace
 
 BrawlPointObjectFX& BrawlPointObjectFX::operator=(const BrawlPointObjectFX& other) {
-    Behaviour::operator=(other);
+    BrawlPointEffects::operator=(other);
     tweenDuration = other.tweenDuration;
     rotationSpeed = other.rotationSpeed;
     heightCurvePower = other.heightCurvePower;
@@ -51,17 +51,20 @@ void BrawlPointObjectFX::Awake() {
     for (Engine::Renderer* renderer : gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
         renderers.emplace_back(renderer);
     }
-    localEulerAngles = transform()->localEulerAngles() + Engine::Vector3(0.0f, Engine::Random::Range(0.0f, 360.0f), 0.0f);
+    localEulerAngles =
+        transform()->localEulerAngles() + Engine::Vector3(0.0f, Engine::Random::Range(0.0f, 360.0f), 0.0f);
     transform()->SetLocalEulerAngles(localEulerAngles);
-    showScale = Engine::Tweens::Vector(Engine::Vector3::zero, Engine::Vector3::one, ShowScaleDuration,
-                                       Engine::Action<Engine::Vector3>::Bind<&BrawlPointObjectFX::SetUniformScale>(this))
+    showScale = Engine::Tweens::Vector(
+                    Engine::Vector3::zero, Engine::Vector3::one, ShowScaleDuration,
+                    Engine::Action<Engine::Vector3>::Bind<&BrawlPointObjectFX::SetUniformScale>(this))
                     .SetEase(Engine::EaseCurve([this](float t) { return scaleUpCurve.Evaluate(t); }))
                     .SetLoops(1)
                     .SetAutoKill(false)
                     .SetAutoPlay(false)
                     .SetTarget(this);
-    hideScale = Engine::Tweens::Vector(Engine::Vector3::one, Engine::Vector3::zero, HideScaleDuration,
-                                       Engine::Action<Engine::Vector3>::Bind<&BrawlPointObjectFX::SetUniformScale>(this))
+    hideScale = Engine::Tweens::Vector(
+                    Engine::Vector3::one, Engine::Vector3::zero, HideScaleDuration,
+                    Engine::Action<Engine::Vector3>::Bind<&BrawlPointObjectFX::SetUniformScale>(this))
                     .SetEase(Engine::EaseCurve([this](float t) { return scaleDownCurve.Evaluate(t); }))
                     .SetLoops(1)
                     .SetAutoKill(false)

@@ -2,18 +2,18 @@
 // every tenth frame, and gone on a headless server.
 
 #include "engine/core/Application.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/assets/SpriteShadowProjector.h"
 #include "hero/ChickenObject.h"
-#include "match/modes/chicken/ChickenRendering.h"
+#include "presentation/effects/ChickenRendering.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -6,7 +6,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "match/arena/AnimateUVTexture.h"
+#include "presentation/effects/AnimateUVTexture.h"
 
 namespace Engine::UI {
 class RawImage;

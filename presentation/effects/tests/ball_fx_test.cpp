@@ -1,13 +1,13 @@
 // The ball's effects: gone on a headless server, kept with every collider in the practice room; contact
 // sounds spaced and filtered; a hard crossbar hit shakes the goal that owns it and is announced.
 
-#include "FootballWorld.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
-#include "match/modes/football/BallFX.h"
 #include "match/modes/football/LocalTeamGoalpost.h"
+#include "match/modes/football/tests/FootballWorld.h"
+#include "presentation/effects/BallFX.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "match/arena/PathRenderer.h"
+#include "presentation/effects/PathRenderer.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
@@ -149,7 +149,8 @@ void SpringRenderer::UpdateSpiral() {
         const float t = static_cast<float>(i) / static_cast<float>(n);
         const float theta = t * static_cast<float>(numberOfRevolutions) * 2.0f * Engine::Mathf::PI;
         positions[i] = Engine::Vector3::Lerp(startPoint, endPoint, t) +
-                       right * ((std::cos(theta) - 1.0f) * spiralWidth) + up * (std::sin(theta) * spiralWidth);
+                       right * ((std::cos(theta) - 1.0f) * spiralWidth) +
+                       up * (std::sin(theta) * spiralWidth);
     }
     if (Engine::LineRenderer* line = lineRenderer.Get()) {
         line->SetPositions(positions);

@@ -1,4 +1,4 @@
-#include "match/arena/VehicleDangerSignBlinker.h"
+#include "presentation/effects/VehicleDangerSignBlinker.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,0 +1,44 @@
+#include "presentation/effects/EffectTypes.h"
+
+#include "engine/core/ComponentType.h"
+#include "presentation/effects/AnimateUVTexture.h"
+#include "presentation/effects/BallFX.h"
+#include "presentation/effects/BallTrajectoryFX.h"
+#include "presentation/effects/BillboardSignUVAnimator.h"
+#include "presentation/effects/BrawlPointObjectFX.h"
+#include "presentation/effects/ChickenRendering.h"
+#include "presentation/effects/GridSheetAnimator.h"
+#include "presentation/effects/PathRenderer.h"
+#include "presentation/effects/RooftopHelicopterFX.h"
+#include "presentation/effects/ScrollUVTexture.h"
+#include "presentation/effects/TransformVisuals.h"
+#include "presentation/effects/TurbinePlantFX.h"
+#include "presentation/effects/VehicleDangerSignBlinker.h"
+
+namespace Vorn::Gameplay {
+
+const std::vector<const Engine::ComponentType*>& RegisterEffectTypes() {
+    static const std::vector<const Engine::ComponentType*> types{
+        &Engine::ComponentType::Of<AnimateUVTexture>(),
+        &Engine::ComponentType::Of<BillboardSignUVAnimator>(),
+        &Engine::ComponentType::Of<GridSheetAnimator>(),
+        &Engine::ComponentType::Of<ScrollUVTexture>(),
+        &Engine::ComponentType::Of<ScrollUVTextureRawImage>(),
+        &Engine::ComponentType::Of<PathRenderer>(),
+        &Engine::ComponentType::Of<SpringRenderer>(),
+        &Engine::ComponentType::Of<RooftopHelicopterFX>(),
+        &Engine::ComponentType::Of<TurbinePlantFX>(),
+        &Engine::ComponentType::Of<DrawLineBetweenTransforms>(),
+        &Engine::ComponentType::Of<ConstantTransformRotation>(),
+        &Engine::ComponentType::Of<FakeWheelController>(),
+        &Engine::ComponentType::Of<VehicleDangerSignBlinker>(),
+        &Engine::ComponentType::Of<BallFX>(),
+        &Engine::ComponentType::Of<BallFXPracticeMode>(),
+        &Engine::ComponentType::Of<BallTrajectoryFX>(),
+        &Engine::ComponentType::Of<BrawlPointObjectFX>(),
+        &Engine::ComponentType::Of<ChickenRendering>(),
+    };
+    return types;
+}
+
+} // namespace Vorn::Gameplay
