@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <netinet/in.h>
-#include <random>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <sys/socket.h>
@@ -317,15 +317,15 @@ TEST_F(ServerProcessTest, AServerFullOfBotsPlaysAWholeMatchWithOneClientAndBothP
     const std::string player = PlayerIdOf("whole-match-player");
     ASSERT_FALSE(player.empty());
     WriteShortBrawlContent(folder / "short", 6.0);
-    auto server = Server({"--port", "0", "--backend", Backend()},
-                         {{"GAME_SERVER_PROOF", ProofPath().string()}, {"ASSIGNED_USERS", player}},
-                         folder / "short");
+    auto server =
+        Server({"--port", "0", "--backend", Backend()},
+               {{"GAME_SERVER_PROOF", ProofPath().string()}, {"ASSIGNED_USERS", player}}, folder / "short");
     const int port = PortOf(*server);
     ASSERT_GT(port, 0) << server->err;
-    auto client = Client("whole-match-player",
-                         {"--seconds", "120", "--connect", "127.0.0.1:" + std::to_string(port)});
-    ASSERT_TRUE(WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(90),
-                        {client.get(), server.get()}))
+    auto client =
+        Client("whole-match-player", {"--seconds", "120", "--connect", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_TRUE(
+        WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(90), {client.get(), server.get()}))
         << client->out << client->err << server->err;
     EXPECT_EQ(*client->ExitCode(), 0) << client->out << client->err;
     EXPECT_NE(client->out.find("match status Finished"), std::string::npos) << client->out;
@@ -338,9 +338,10 @@ TEST_F(ServerProcessTest, AServerFullOfBotsPlaysAWholeMatchWithOneClientAndBothP
     const auto players = std::count_if(served.begin(), served.end(),
                                        [](const std::string& line) { return line.starts_with("player "); });
     EXPECT_EQ(players, 6) << "the player and five bots";
-    EXPECT_EQ(std::count_if(served.begin(), served.end(),
-                            [&](const std::string& line) { return line.starts_with("player " + player + " "); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(served.begin(), served.end(),
+                      [&](const std::string& line) { return line.starts_with("player " + player + " "); }),
+        1);
     StopServer(*server, SIGTERM);
 }
 
@@ -383,6 +384,23 @@ TEST_F(ServerProcessTest, AnAllocationWithAModeAndSceneMovesTheServerToThatArena
     ASSERT_NE(allocated, std::string::npos) << server->err;
     EXPECT_LT(ready, allocated);
     StopServer(*server, SIGTERM);
+}
+
+TEST_F(ServerProcessTest, ArenasHoldingTheClientsEffectsLoadWithoutThemAndWithoutComplaint) {
+    // The server links none of the effects that these arenas and the brawl's pickup template name.
+    for (const char* arena : {"Rooftop", "TurbinePlant"}) {
+        SCOPED_TRACE(arena);
+        auto server = Server({"--port", "0", "--allocate-mode", "brawl", "--allocate-scene", arena});
+        ASSERT_GT(PortOf(*server), 0) << server->err;
+        const std::string switched = std::string("Switched scene ") + arena;
+        ASSERT_TRUE(WaitFor([&] { return server->err.find(switched) != std::string::npos; }, Allowance(30),
+                            {server.get()}))
+            << server->err;
+        WaitFor([&] { return false; }, std::chrono::milliseconds(500), {server.get()});
+        EXPECT_EQ(server->err.find("[Error]"), std::string::npos) << server->err;
+        EXPECT_EQ(server->err.find("[Warning]"), std::string::npos) << server->err;
+        StopServer(*server, SIGTERM);
+    }
 }
 
 // A developer client in this process: it asks the server to register it and hears the answer.
