@@ -10,10 +10,10 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "match/BotSeatFiller.h"
 #include "match/GameModeSettings.h"
 #include "match/MatchTypes.h"
 #include "match/SceneSettings.h"
-#include "models/utility/RandomDrop.h"
 #include "netcode/NetworkBehaviour.h"
 #include "netcode/SyncClass.h"
 
@@ -85,6 +85,7 @@ public:
     virtual bool IsReadyToStartTheMatch();
     virtual void SortPlayers();
     virtual void SpawnCharacters();
+    /// A bot for every empty seat, as the manager's BotSeatFiller decides.
     virtual void FillEmptyPlayerSlotsWithAI();
     virtual PlayerData* SpawnAI(const SpawnAIDataProperties& props);
     /// A hero id for a bot, drawn by rarity from the catalog's heroes.
@@ -117,8 +118,6 @@ protected:
     void OnDestroy() override;
 
     GameplayMode m_GameplayMode = GameplayMode::Brawl;
-    /// The bots' hero pool, built when the first bot hero is drawn and kept for the manager's life.
-    Lumio::Utility::RandomDrop<std::string> AIHeroIdDrop;
 
 private:
     void OnMatchStatusChange(std::uint8_t value);
@@ -138,6 +137,8 @@ private:
     float maxTeamScore = NoTargetScore;
     bool matchIsStarting = false;
     bool subscribed_ = false;
+    /// The bots' seats, profiles and hero pool; the pool is kept for the manager's life.
+    BotSeatFiller BotSeats;
 
     static inline Engine::Ref<ModeManagerBase> m_inst;
 };
