@@ -1,10 +1,10 @@
-// The match start operations of the mode manager: filling empty seats with bots, the bots' heroes and
-// invented profiles, sorting into teams, resetting scores, and removing and spawning heroes.
+// The match start operations of the mode manager: filling empty seats with bots (the policy is the
+// BotSeatFiller's), spawning one bot record, sorting into teams, resetting scores, and removing and
+// spawning heroes.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "match/AuthorityGuard.h"
-#include "match/BotDifficulty.h"
 #include "match/EnumExtensions.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerBackendData.h"
@@ -12,18 +12,12 @@
 #include "match/SceneData.h"
 #include "match/SpawnAIDataProperties.h"
 #include "match/Teams.h"
-#include "models/GD.h"
-#include "models/SharedCatalog.h"
-#include "models/utility/RandomGenerator.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/ClusterManager.h"
 #include "netplay/Log.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
-#include "online/containers/Title.h"
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,9 +27,7 @@ namespace {
 
 #define SPAWNING_SIGNATURE(ret, name, args) "System." ret " Vorn.Gameplay.ModeManagerBase::" name "(" args ")"
 
-using Lumio::Shared::Models::Rarity;
 using Lumio::Shared::Models::RoomModel;
-using Lumio::Shared::Models::SharedCatalog;
 
 /// A dedicated server's assigned room, or null.
 const RoomModel* AssignedRoom() {
@@ -46,66 +38,6 @@ const RoomModel* AssignedRoom() {
     return room ? &*room : nullptr;
 }
 
-int RandomBetween(int minInclusive, int maxExclusive) {
-    return Lumio::Utility::RandomGenerator::Local().Next(minInclusive, maxExclusive);
-}
-
-/// The humans' averages the bots' invented profiles are built around.
-struct HumanAverages {
-    int trophies = 0;
-    int level = 0;
-    int paintWeaponLevel = 0;
-};
-
-double MeanPaintWeaponLevel(PlayerData& record) {
-    PlayerBackendData* backend = record.Backend();
-    if (backend == nullptr || backend->PaintWeapons.empty()) {
-        return 0.0; // without paint weapons a human counts as level 0
-    }
-    double sum = 0.0;
-    for (const auto& weapon : backend->PaintWeapons) {
-        sum += weapon.lvl;
-    }
-    return sum / static_cast<double>(backend->PaintWeapons.size());
-}
-
-HumanAverages AveragesOfHumans() {
-    HumanAverages averages;
-    double trophies = 0.0;
-    double levels = 0.0;
-    double weapons = 0.0;
-    int humans = 0;
-    for (PlayerData* record : PlayerData::Created) {
-        if (record->IsBot()) {
-            continue;
-        }
-        ++humans;
-        trophies += record->GetDataOrDefault<int>("hero_trophy", 0);
-        levels += record->GetDataOrDefault<int>("hero_lvl", 0);
-        weapons += MeanPaintWeaponLevel(*record);
-    }
-    if (humans == 0) {
-        return averages;
-    }
-    averages.trophies = static_cast<int>(trophies / humans);
-    averages.level = std::max(0, std::min(9, static_cast<int>(levels / humans)));
-    averages.paintWeaponLevel = std::min(19, std::max(0, static_cast<int>(weapons / humans)));
-    return averages;
-}
-
-const RarityTable& TableFor(const GameModeSettings& settings, Rarity rarest) {
-    switch (rarest) {
-    case Rarity::Rare:
-        return settings.aiRarityForRarePlayer;
-    case Rarity::Epic:
-        return settings.aiRarityForEpicPlayer;
-    case Rarity::Legendary:
-        return settings.aiRarityForLegendaryPlayer;
-    default:
-        return settings.aiRarityForCommonPlayer;
-    }
-}
-
 } // namespace
 
 // Bots.
@@ -114,66 +46,7 @@ void ModeManagerBase::FillEmptyPlayerSlotsWithAI() {
     if (!AuthorityOnly(*this, SPAWNING_SIGNATURE("Void", "FillEmptyPlayerSlotsWithAI", ""))) {
         return;
     }
-    HumanAverages averages = AveragesOfHumans();
-    if (BotDifficulty::levelSettings) {
-        for (const AILevelRange& range : BotDifficulty::levelSettings()) {
-            if (range.trophies > averages.trophies) {
-                averages.level = range.level.Random();
-                break;
-            }
-        }
-    }
-    if (const RoomModel* room = AssignedRoom(); room != nullptr && room->groups) {
-        const auto& groups = *room->groups;
-        for (const auto& group : groups) {
-            for (const auto& member :
-                 group.members.value_or(std::vector<Lumio::Shared::Models::RoomMember>{})) {
-                if (member.IsFree() || member.IsUser() || PlayerData::FindById(*member.id) != nullptr) {
-                    continue;
-                }
-                SpawnAIDataProperties bot;
-                bot.playerId = *member.id;
-                bot.heroId = GenerateAIHeroID();
-                const int spread = averages.trophies / 3;
-                bot.fakeTrophies = std::max(0, averages.trophies + RandomBetween(-spread, spread));
-                bot.fakeLvl = averages.level;
-                bot.fakePaintWeaponLvl = averages.paintWeaponLevel;
-                SpawnAI(bot);
-            }
-        }
-        for (std::size_t i = 0; i < groups.size(); ++i) {
-            int present = 0;
-            for (const auto& member :
-                 groups[i].members.value_or(std::vector<Lumio::Shared::Models::RoomMember>{})) {
-                if (!member.IsFree() && (!member.IsUser() || PlayerData::FindById(*member.id) != nullptr)) {
-                    ++present;
-                }
-            }
-            for (int missing = 0; present + missing < Settings().minRequiredPlayersPerTeam; ++missing) {
-                SpawnAIDataProperties bot;
-                // Each further bot of the group needs an id of its own.
-                bot.playerId = "rg" + std::to_string(i) + (missing == 0 ? "" : "_" + std::to_string(missing));
-                bot.ticketId = room->id.value_or("") + ":" + std::to_string(i);
-                bot.heroId = GenerateAIHeroID();
-                bot.fakeLvl = averages.level;
-                bot.fakePaintWeaponLvl = averages.paintWeaponLevel;
-                SpawnAI(bot);
-            }
-        }
-        return;
-    }
-    const Lumio::Shared::Models::TrophySettings& trophy = Networking::Title::Settings::Trophy().Value;
-    const float product = trophy.generateBotTrophyMultiplier * static_cast<float>(averages.trophies);
-    const int target = trophy.generateBotTrophyRange.Clamp(static_cast<int>(std::nearbyint(product)));
-    for (int k = RequiredAICount() - 1; k >= 0; --k) {
-        SpawnAIDataProperties bot;
-        bot.playerId = std::to_string(k);
-        bot.heroId = GenerateAIHeroID();
-        bot.fakeLvl = averages.level;
-        bot.fakePaintWeaponLvl = averages.paintWeaponLevel;
-        bot.fakeTrophies = std::max(0, target + RandomBetween(-trophy.eloKFactor, trophy.eloKFactor));
-        SpawnAI(bot);
-    }
+    BotSeats.Fill(*this, AssignedRoom());
 }
 
 PlayerData* ModeManagerBase::SpawnAI(const SpawnAIDataProperties& props) {
@@ -202,34 +75,7 @@ PlayerData* ModeManagerBase::SpawnAI(const SpawnAIDataProperties& props) {
 }
 
 std::string ModeManagerBase::GenerateAIHeroID() {
-    if (AIHeroIdDrop.Count() > 0) {
-        return AIHeroIdDrop.Drop();
-    }
-    const auto catalog = SharedCatalog::Current();
-    Rarity rarest = Rarity::Common;
-    for (PlayerData* record : PlayerData::Spawned) {
-        if (record->IsBot()) {
-            continue;
-        }
-        if (const auto hero = Lumio::Shared::Models::CatalogTables::Find(catalog->Heroes, record->HeroId())) {
-            rarest = std::max(rarest, hero->Rarity());
-        }
-    }
-    const RarityTable& table = TableFor(Settings(), rarest);
-    if (catalog->RawCatalog) {
-        for (const auto& item : *catalog->RawCatalog) {
-            const auto hero = Lumio::Shared::Models::CatalogTables::Find(catalog->Heroes, item.id);
-            if (item.itemClass != Lumio::Shared::Models::GD::ItemClass::HERO || hero == nullptr) {
-                continue;
-            }
-            const auto found = std::find(table.drops.begin(), table.drops.end(), hero->Rarity());
-            const auto index = static_cast<std::size_t>(found - table.drops.begin());
-            if (found != table.drops.end() && index < table.weights.size()) {
-                AIHeroIdDrop.Add(item.id, table.weights[index]);
-            }
-        }
-    }
-    return AIHeroIdDrop.Drop();
+    return BotSeats.DrawHeroId(Settings());
 }
 
 // Teams and scores.

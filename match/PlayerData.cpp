@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "match/AuthorityGuard.h"
 #include "match/ClientPlayerData.h"
+#include "match/DataValue.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerBackendData.h"
 #include "match/Teams.h"
@@ -14,6 +15,11 @@
 #include "netplay/ServerInputManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Vorn::Gameplay {
 namespace {
@@ -456,6 +462,46 @@ void PlayerData::OnScoreChange(float value) {
         SetScore(value);
     }
 }
+
+template <class T>
+bool PlayerData::TryGetData(const std::string& key, T& result, T defaultValue) const {
+    if (const std::optional<std::string> text = Data.Get(key)) {
+        const nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+        if (!value.is_discarded() && DataValue::Parse(value, result)) {
+            return true;
+        }
+    }
+    result = std::move(defaultValue);
+    return false;
+}
+
+template <class T>
+void PlayerData::SetData(const std::string& key, const T& value) {
+    if (DataValue::IsNone(value)) {
+        Data.Remove(key);
+        return;
+    }
+    const std::string text = DataValue::ToText(value);
+    if (Data.Get(key) != text) {
+        Data.Set(key, text);
+    }
+}
+
+// The value types of the data keys; a new one is added here.
+template bool PlayerData::TryGetData<int>(const std::string&, int&, int) const;
+template bool PlayerData::TryGetData<float>(const std::string&, float&, float) const;
+template bool PlayerData::TryGetData<std::vector<std::string>>(const std::string&, std::vector<std::string>&,
+                                                               std::vector<std::string>) const;
+template bool PlayerData::TryGetData<std::optional<std::vector<std::string>>>(
+    const std::string&, std::optional<std::vector<std::string>>&,
+    std::optional<std::vector<std::string>>) const;
+template void PlayerData::SetData<int>(const std::string&, const int&);
+template void PlayerData::SetData<float>(const std::string&, const float&);
+template void PlayerData::SetData<std::vector<std::string>>(const std::string&,
+                                                            const std::vector<std::string>&);
+template void
+PlayerData::SetData<std::optional<std::vector<std::string>>>(const std::string&,
+                                                             const std::optional<std::vector<std::string>>&);
 
 void PlayerData::ResetRegistries() {
     Created.clear();

@@ -10,7 +10,6 @@
 
 #include "engine/core/Ref.h"
 #include "foundation/gameplay/StackedFloatDictionary.h"
-#include "match/DataValue.h"
 #include "netcode/SyncClass.h"
 #include "netcode/SyncDictionary.h"
 #include "netplay/IPlayerData.h"
@@ -18,10 +17,8 @@
 
 #include <cstdint>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -105,30 +102,14 @@ public:
         return TryGetData(key, result, defaultValue) ? result : defaultValue;
     }
     /// True with the value when `key` holds a text that reads as T; else false with `defaultValue`.
+    /// Instantiated in the source for the value types of the keys (int, float, a list of texts and an
+    /// optional list of texts), so that the JSON reader stays out of this widely included header.
     template <class T>
-    bool TryGetData(const std::string& key, T& result, T defaultValue) const {
-        if (const std::optional<std::string> text = Data.Get(key)) {
-            const nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-            if (!value.is_discarded() && DataValue::Parse(value, result)) {
-                return true;
-            }
-        }
-        result = std::move(defaultValue);
-        return false;
-    }
+    bool TryGetData(const std::string& key, T& result, T defaultValue) const;
     /// A zero number or an empty optional removes the key; another value is written as JSON unless the
-    /// key already holds that text, so an unchanged value sends nothing.
+    /// key already holds that text, so an unchanged value sends nothing. The same value types.
     template <class T>
-    void SetData(const std::string& key, const T& value) {
-        if (DataValue::IsNone(value)) {
-            Data.Remove(key);
-            return;
-        }
-        const std::string text = DataValue::ToText(value);
-        if (Data.Get(key) != text) {
-            Data.Set(key, text);
-        }
-    }
+    void SetData(const std::string& key, const T& value);
 
     // The networking layer's view.
     std::uint8_t ControllerId() const override { return m_controllerID; }

@@ -1,9 +1,11 @@
 // The match start's bot filling and hero spawning: the bots' invented profiles around the humans'
-// averages, one record per bot id, the bots' heroes by rarity, and spawning a record's hero.
+// averages, one record per bot id, the seats a dedicated server's room leaves to bots, the bots' heroes
+// by rarity, and spawning a record's hero.
 
 #include "HostWorld.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/Testing.h"
 #include "hero/Hero.h"
 #include "hero/HeroTypes.h"
@@ -13,8 +15,10 @@
 #include "match/Prefabs.h"
 #include "match/SpawnAIDataProperties.h"
 #include "match/modes/ModeTypes.h"
+#include "models/RoomModel.h"
 #include "models/SharedCatalog.h"
 #include "models/tests/catalog_fixture.h"
+#include "models/utility/RandomGenerator.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -233,6 +238,123 @@ TEST_F(SpawningTest, BotHeroesAreDrawnOnlyFromTheRaritiesOfTheTable) {
         }
         EXPECT_EQ(drawn, row.drawn);
         Engine::Object::DestroyImmediate(fresh->gameObject());
+    }
+}
+
+// On a dedicated server with a room the bots take the room's seats: every placeholder member becomes a
+// bot under its own id, then every group with fewer members present than the mode's minimum gets a bot
+// per missing member, with the group's room ticket.
+class RoomSeatsTest : public SpawningTest {
+protected:
+    void SetUp() override {
+        SpawningTest::SetUp();
+        Engine::Application::SetCommandLine({"vorn-server", "-batchmode"});
+        cluster = Cluster();
+    }
+    void TearDown() override {
+        Engine::Application::SetCommandLine({});
+        SpawningTest::TearDown();
+    }
+    /// A room "R:ROOM" of these groups of member ids ("" a free spot).
+    void AssignRoom(const std::optional<std::vector<std::vector<std::string>>>& groups) {
+        Lumio::Shared::Models::RoomModel room;
+        room.id = "R:ROOM";
+        if (groups) {
+            room.groups.emplace();
+            for (const std::vector<std::string>& ids : *groups) {
+                Lumio::Shared::Models::RoomMemberGroup& group = room.groups->emplace_back(ids.size());
+                for (std::size_t i = 0; i < ids.size(); ++i) {
+                    if (!ids[i].empty()) {
+                        (*group.members)[i].Set(ids[i]);
+                    }
+                }
+            }
+        }
+        cluster->AssignedRoom.UpdateValue(room);
+    }
+
+    Networking::ClusterManager* cluster = nullptr;
+};
+
+TEST_F(RoomSeatsTest, BotsTakeTheRoomsPlaceholdersAndFillItsShortGroups) {
+    struct Bot {
+        std::string id;
+        std::string ticket;
+        bool operator==(const Bot&) const = default;
+    };
+    using Groups = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* name;
+        std::optional<Groups> groups;
+        int minPerTeam;
+        std::vector<Bot> bots; // in creation order
+    };
+    const std::vector<Case> cases{
+        {"placeholders of either kind become bots under their ids",
+         Groups{{"u1", "m.a"}, {"i.b", "m.c"}},
+         1,
+         {{"m.a", ""}, {"i.b", ""}, {"m.c", ""}}},
+        {"groups below the minimum get a bot per missing member",
+         Groups{{"u1", ""}, {"", "", ""}},
+         2,
+         {{"rg0", "R:ROOM:0"}, {"rg1", "R:ROOM:1"}, {"rg1_1", "R:ROOM:1"}}},
+        {"a user without a record leaves a seat", Groups{{"u1", "u2"}}, 2, {{"rg0", "R:ROOM:0"}}},
+        {"placeholders count as present", Groups{{"m.a", "", ""}}, 2, {{"m.a", ""}, {"rg0", "R:ROOM:0"}}},
+        {"a room without groups brings no bot", Groups{}, 3, {}},
+        {"a room whose groups are unknown fills the required count",
+         std::nullopt,
+         1,
+         {{"4", ""}, {"3", ""}, {"2", ""}, {"1", ""}, {"0", ""}}},
+    };
+    Trophies(1.0f);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        RemoveAllRecords();
+        settings->allModes[0].m_Settings.minRequiredPlayersPerTeam = row.minPerTeam;
+        Human("u1", 2, 30, 4);
+        AssignRoom(row.groups);
+        Manager()->FillEmptyPlayerSlotsWithAI();
+        std::vector<Bot> bots;
+        for (PlayerData* record : PlayerData::Created) {
+            if (record->IsBot()) {
+                bots.push_back({record->PlayerID(), record->TicketID().value_or("none")});
+            }
+        }
+        EXPECT_EQ(bots, row.bots);
+        for (const FakeBotBackend* bot : Bots()) {
+            SCOPED_TRACE(bot->GetComponent<PlayerData>()->PlayerID());
+            EXPECT_EQ(bot->lvl, 2);
+            EXPECT_EQ(bot->weaponLvl, 4);
+        }
+    }
+}
+
+TEST_F(RoomSeatsTest, APlaceholdersBotTakesTrophiesAroundTheHumansAndAGroupsBotNone) {
+    Trophies(1.0f);
+    AssignRoom(std::vector<std::vector<std::string>>{{"u1", "m.a", "m.b"}, {"", ""}});
+    settings->allModes[0].m_Settings.minRequiredPlayersPerTeam = 1;
+    Human("u1", 1, 30, 0);
+    // Over seeds: 30 trophies spread by a third, the upper end excluded.
+    for (int seed = 0; seed < 20; ++seed) {
+        SCOPED_TRACE(seed);
+        for (PlayerData* record : std::vector<PlayerData*>(PlayerData::Spawned)) {
+            if (record->IsBot()) {
+                Engine::Object::DestroyImmediate(record->gameObject());
+            }
+        }
+        Lumio::Utility::RandomGenerator::Reset(seed);
+        Manager()->FillEmptyPlayerSlotsWithAI();
+        ASSERT_EQ(Bots().size(), 3u);
+        for (const FakeBotBackend* bot : Bots()) {
+            const std::string id = bot->GetComponent<PlayerData>()->PlayerID();
+            SCOPED_TRACE(id);
+            if (id == "rg1") {
+                EXPECT_EQ(bot->trophies, 0);
+            } else {
+                EXPECT_GE(bot->trophies, 20);
+                EXPECT_LT(bot->trophies, 40);
+            }
+        }
     }
 }
 
