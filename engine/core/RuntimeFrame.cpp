@@ -71,6 +71,8 @@ void Runtime::Frame(double unscaledDelta) {
     inFrame = true;
     unscaledDelta = std::max(0.0, unscaledDelta);
     auto& t = clock;
+    const double frameStartTime = t.time;
+    const double frameStartUnscaled = t.unscaledTime;
     ++t.frameCount;
     t.unscaledDeltaTime = unscaledDelta;
     t.unscaledTime += unscaledDelta;
@@ -84,7 +86,11 @@ void Runtime::Frame(double unscaledDelta) {
     const double tolerance = t.fixedDeltaTime * 1e-5;
     while (t.fixedDeltaTime > 0.0 && t.fixedTime + t.fixedDeltaTime <= t.time + tolerance) {
         t.fixedTime += t.fixedDeltaTime;
-        t.fixedUnscaledTime += t.timeScale > 0.0 ? t.fixedDeltaTime / t.timeScale : t.fixedDeltaTime;
+        // The unscaled clock when game time, running evenly through this frame, reached the step. Read off
+        // the frame rather than summed from step lengths, which would lag for good after a pause or hitch.
+        const double share =
+            t.deltaTime > 0.0 ? std::clamp((t.fixedTime - frameStartTime) / t.deltaTime, 0.0, 1.0) : 0.0;
+        t.fixedUnscaledTime = frameStartUnscaled + share * unscaledDelta;
         t.inFixedStep = true;
         RunPoint(LoopPoint::BeforeFixedUpdate);
         ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });

@@ -20,7 +20,7 @@ public:
     static float fixedTime();
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
-    /// Unscaled time at the current (or last) fixed step: the sum of the steps' unscaled lengths.
+    /// Unscaled time at the start of the current (or last) fixed step: when game time reached the step.
     static float fixedUnscaledTime();
     static float fixedUnscaledDeltaTime();
     static float maximumDeltaTime();

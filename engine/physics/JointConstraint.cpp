@@ -246,6 +246,12 @@ void JointConstraint::getInfo2(btConstraintInfo2* info) {
     if (sine > btScalar(1e-9)) {
         turn = imaginary * (2 * std::atan2(sine, error.w()) / sine);
     }
+    // Three rows along the world's axes. On a body turned off them they couple through its inertia (most
+    // on long thin bodies), and the iterations leave them short: under a steady load such as gravity the
+    // drive holds a floor of error set by the solve, not by its spring (with a damper that grows with the
+    // spring the rows are all but rigid, so no stiffness lowers it; more iterations do). Rows along the
+    // principal axes of the bodies' summed inverse inertia do not couple and leave only the spring's sag,
+    // but they change how rigs tuned on these rows move, so they wait for such a retuning.
     const btVector3 speed =
         quatRotate(rotationA, turn) * (slerp.stiffness / (dt * slerp.stiffness + slerp.damping));
     const btScalar gain = dt * slerp.stiffness + slerp.damping;

@@ -59,8 +59,8 @@ int DepthOf(const Transform* t) {
 }
 
 /// The body's Bullet frame: its pose moved to the centre of mass.
-btTransform CenterOfMassFrame(const Rigidbody& body, const btTransform& pose) {
-    return pose * btTransform(btQuaternion::getIdentity(), ToBt(body.centerOfMass()));
+btTransform CenterOfMassFrame(const Vector3& centerOfMass, const btTransform& pose) {
+    return pose * btTransform(btQuaternion::getIdentity(), ToBt(centerOfMass));
 }
 
 } // namespace
@@ -309,7 +309,12 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
     if (placed && !shapeStale && collider.sizeDirty_) {
         collider.sizeDirty_ = false;
         if (collider.ResizeShape(*collider.shape_, scale)) {
-            UpdateBounds(collider);
+            Rigidbody* owner = collider.host_;
+            if (inCompound && owner->compound_ && !owner->shapeDirty_ && owner->inWorld_) {
+                RefitBody(*owner); // its share of the mass changed with its volume
+            } else {
+                UpdateBounds(collider);
+            }
             return;
         }
         shapeStale = true;
@@ -393,78 +398,79 @@ void PhysicsWorld::UpdateBounds(Collider& collider) {
     }
 }
 
-void PhysicsWorld::RebuildBody(Rigidbody& body) {
-    RemoveBodyFromWorld(body);
-    const Vector3 oldCenter = body.centerOfMass_;
-    const Transform& t = *body.transform();
-    const btTransform pose = PoseOf(t);
-    const btTransform inversePose = pose.inverse();
+btTransform PhysicsWorld::ChildFrame(const Collider& c) {
+    const btTransform shapeFrame(btQuaternion::getIdentity(),
+                                 ToBt(Vector3::Scale(c.ShapeCenter(), c.builtScale_)));
+    return ToBt(c.bodyLocalPosition_, c.bodyLocalRotation_) * shapeFrame;
+}
 
-    // Each collider's frame in the body's space, and its share of the mass by volume.
-    struct Part {
-        btTransform frame;
-        float volume;
-        Vector3 unitInertia;
-    };
-    std::vector<Part> parts;
+void PhysicsWorld::ComputeMass(Rigidbody& body) {
+    // Each collider's share of the mass goes by its volume.
     float totalVolume = 0.0f;
-    for (Collider* c : body.colliders_) {
-        const Vector3 scale = c->builtScale_;
-        const btTransform shapeFrame(btQuaternion::getIdentity(),
-                                     ToBt(Vector3::Scale(c->ShapeCenter(), scale)));
-        const btTransform local = inversePose * PoseOf(*c->transform());
-        c->bodyLocalPosition_ = FromBt(local.getOrigin());
-        c->bodyLocalRotation_ = FromBt(local.getRotation());
-        Part part{local * shapeFrame, c->Volume(scale), c->UnitInertia(scale)};
-        totalVolume += part.volume;
-        parts.push_back(part);
+    for (const Collider* c : body.colliders_) {
+        totalVolume += c->Volume(c->builtScale_);
     }
+    const auto share = [&](const Collider& c) {
+        return totalVolume > 0.0f ? c.Volume(c.builtScale_) / totalVolume
+                                  : 1.0f / static_cast<float>(body.colliders_.size());
+    };
     if (!body.explicitCenterOfMass_) {
         Vector3 com = Vector3::zero;
-        if (totalVolume > 0.0f) {
-            for (const Part& p : parts) {
-                com += FromBt(p.frame.getOrigin()) * (p.volume / totalVolume);
-            }
-        } else if (parts.size() == 1) {
-            com = FromBt(parts[0].frame.getOrigin());
+        for (const Collider* c : body.colliders_) {
+            com += FromBt(ChildFrame(*c).getOrigin()) * share(*c);
         }
         body.centerOfMass_ = com;
     }
-    // Joints keep their rest pose unless the body's frame moved under them.
-    if (!(oldCenter.x == body.centerOfMass_.x && oldCenter.y == body.centerOfMass_.y &&
-          oldCenter.z == body.centerOfMass_.z)) {
-        DropConstraintsOf(body);
-    }
     if (!body.explicitInertia_) {
         btMatrix3x3 sum(0, 0, 0, 0, 0, 0, 0, 0, 0);
-        for (const Part& p : parts) {
-            const float share = totalVolume > 0.0f ? body.mass_ * p.volume / totalVolume
-                                                   : body.mass_ / static_cast<float>(parts.size());
-            const btMatrix3x3& r = p.frame.getBasis();
-            btMatrix3x3 local(p.unitInertia.x * share, 0, 0, 0, p.unitInertia.y * share, 0, 0, 0,
-                              p.unitInertia.z * share);
+        for (const Collider* c : body.colliders_) {
+            const float mass = body.mass_ * share(*c);
+            const btTransform frame = ChildFrame(*c);
+            const Vector3 unit = c->UnitInertia(c->builtScale_);
+            const btMatrix3x3& r = frame.getBasis();
+            btMatrix3x3 local(unit.x * mass, 0, 0, 0, unit.y * mass, 0, 0, 0, unit.z * mass);
             btMatrix3x3 rotated = r * local * r.transpose();
-            const btVector3 d = p.frame.getOrigin() - ToBt(body.centerOfMass_);
+            const btVector3 d = frame.getOrigin() - ToBt(body.centerOfMass_);
             const btScalar dd = d.dot(d);
             for (int i = 0; i < 3; ++i) {
                 for (int j = 0; j < 3; ++j) {
-                    rotated[i][j] += share * ((i == j ? dd : 0.0f) - d[i] * d[j]);
+                    rotated[i][j] += mass * ((i == j ? dd : 0.0f) - d[i] * d[j]);
                 }
             }
             for (int i = 0; i < 3; ++i) {
                 sum[i] += rotated[i];
             }
         }
-        body.inertia_ = parts.empty() ? Vector3::one * body.mass_ : Vector3(sum[0][0], sum[1][1], sum[2][2]);
+        body.inertia_ =
+            body.colliders_.empty() ? Vector3::one * body.mass_ : Vector3(sum[0][0], sum[1][1], sum[2][2]);
+    }
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody& body) {
+    RemoveBodyFromWorld(body);
+    const Vector3 oldCenter = body.centerOfMass_;
+    const Transform& t = *body.transform();
+    const btTransform pose = PoseOf(t);
+    const btTransform inversePose = pose.inverse();
+    for (Collider* c : body.colliders_) {
+        const btTransform local = inversePose * PoseOf(*c->transform());
+        c->bodyLocalPosition_ = FromBt(local.getOrigin());
+        c->bodyLocalRotation_ = FromBt(local.getRotation());
+    }
+    ComputeMass(body);
+    // Joints keep their rest pose unless the body's frame moved under them.
+    if (!(oldCenter.x == body.centerOfMass_.x && oldCenter.y == body.centerOfMass_.y &&
+          oldCenter.z == body.centerOfMass_.z)) {
+        DropConstraintsOf(body);
     }
 
     btCollisionShape* shape = bullet_->emptyShape.get();
     body.compound_.reset();
-    if (!parts.empty()) {
-        body.compound_ = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
+    if (!body.colliders_.empty()) {
+        body.compound_ = std::make_unique<btCompoundShape>(false, static_cast<int>(body.colliders_.size()));
         const btTransform toCom(btQuaternion::getIdentity(), -ToBt(body.centerOfMass_));
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            body.compound_->addChildShape(toCom * parts[i].frame, body.colliders_[i]->shape_.get());
+        for (const Collider* c : body.colliders_) {
+            body.compound_->addChildShape(toCom * ChildFrame(*c), c->shape_.get());
         }
         shape = body.compound_.get();
     }
@@ -479,7 +485,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     rb.setActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     rb.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     rb.setDamping(0, 0);
-    const btTransform frame = CenterOfMassFrame(body, pose);
+    const btTransform frame = CenterOfMassFrame(body.centerOfMass_, pose);
     rb.setWorldTransform(frame);
     rb.setInterpolationWorldTransform(frame);
     ApplyBodySettings(body);
@@ -517,6 +523,78 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
             collider->syncedPosition_ = Vector3::positiveInfinity;
             collider->pairLayer_ = UnfilteredLayer;
         }
+    }
+}
+
+void PhysicsWorld::RefitBody(Rigidbody& body) {
+    const Vector3 oldCenter = body.centerOfMass_;
+    ComputeMass(body);
+    btCompoundShape& compound = *body.compound_;
+    const btTransform toCom(btQuaternion::getIdentity(), -ToBt(body.centerOfMass_));
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        compound.updateChildTransform(i, toCom * ChildFrame(*body.colliders_[static_cast<std::size_t>(i)]),
+                                      false);
+    }
+    compound.recalculateLocalAabb();
+    btRigidBody& rb = *body.body_;
+    const btVector3 shift = ToBt(body.centerOfMass_ - oldCenter);
+    if (!shift.isZero()) {
+        // The object keeps its pose; the body's frame, the velocity of its centre and the joints' frames
+        // in it move with the centre.
+        const btTransform frame = rb.getWorldTransform() * btTransform(btQuaternion::getIdentity(), shift);
+        rb.setLinearVelocity(rb.getLinearVelocity() +
+                             rb.getAngularVelocity().cross(rb.getWorldTransform().getBasis() * shift));
+        rb.setWorldTransform(frame);
+        rb.setInterpolationWorldTransform(frame);
+        const btTransform back(btQuaternion::getIdentity(), -shift);
+        for (Joint* joint : joints_) {
+            if (!joint->constraint_) {
+                continue;
+            }
+            btGeneric6DofSpring2Constraint& c = *joint->constraint_;
+            if (&c.getRigidBodyA() == &rb) {
+                c.setFrames(back * c.getFrameOffsetA(), c.getFrameOffsetB());
+            } else if (&c.getRigidBodyB() == &rb) {
+                c.setFrames(c.getFrameOffsetA(), back * c.getFrameOffsetB());
+            }
+        }
+    }
+    ApplyBodySettings(body);
+    if (body.inWorld_) {
+        bullet_->world->updateSingleAabb(&rb);
+    }
+}
+
+bool PhysicsWorld::FollowChildren(Rigidbody& body) {
+    bool moved = false;
+    bool framed = false; // the body's frame is only needed for colliders on other objects
+    btTransform inverse = btTransform::getIdentity();
+    for (Collider* c : body.colliders_) {
+        if (c->gameObject() == body.gameObject()) {
+            continue;
+        }
+        if (!framed) {
+            inverse = PoseOf(*body.transform()).inverse();
+            framed = true;
+        }
+        const btTransform local = inverse * PoseOf(*c->transform());
+        const Vector3 p = FromBt(local.getOrigin());
+        const Quaternion r = FromBt(local.getRotation());
+        if ((p - c->bodyLocalPosition_).SqrMagnitude() < 1e-10f &&
+            Quaternion::Dot(r, c->bodyLocalRotation_) > 1.0f - 1e-9f) {
+            continue;
+        }
+        c->bodyLocalPosition_ = p;
+        c->bodyLocalRotation_ = r;
+        moved = true;
+    }
+    return moved;
+}
+
+void PhysicsWorld::RefreshBody(Rigidbody& body) {
+    Refresh();
+    if (body.registered_ && body.inWorld_ && body.compound_ && !body.shapeDirty_ && FollowChildren(body)) {
+        RefitBody(body);
     }
 }
 

@@ -27,6 +27,7 @@ class btCollisionWorld;
 class btDiscreteDynamicsWorld;
 class btCollisionShape;
 class btEmptyShape;
+class btTransform;
 
 namespace Engine {
 class Collider;
@@ -87,6 +88,8 @@ public:
 
     /// Builds what changed since the last call.
     void Refresh();
+    /// Refresh, and the body's centre of mass and inertia brought up to its colliders as they are now.
+    void RefreshBody(Rigidbody& body);
     /// Moves bodies and static colliders whose transforms were written.
     void SyncTransforms();
     /// One fixed step.
@@ -130,6 +133,15 @@ private:
     /// The world's boxes around a collider whose shape was resized in place.
     void UpdateBounds(Collider& collider);
     void RebuildBody(Rigidbody& body);
+    /// A compound child's frame in its body's space (from the pose it was placed or followed at).
+    static btTransform ChildFrame(const Collider& collider);
+    /// The centre of mass and inertia from the colliders' frames and volumes, where not written.
+    static void ComputeMass(Rigidbody& body);
+    /// A built body's mass recomputed in place: compound, frame, velocity and joint frames follow a
+    /// centre of mass that moved, so contacts and joints stay.
+    void RefitBody(Rigidbody& body);
+    /// Compound children on other objects follow where the game moved them; true when one moved.
+    bool FollowChildren(Rigidbody& body);
     void RemoveBodyFromWorld(Rigidbody& body);
     void DropConstraintsOf(Rigidbody& body);
     void BuildJoint(Joint& joint);

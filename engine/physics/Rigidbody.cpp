@@ -112,7 +112,15 @@ void Rigidbody::SetSleepThreshold(float energy) {
     ApplySettings();
 }
 
+void Rigidbody::ResolveMass() const {
+    // Colliders added, moved, resized or gone since the last step count from the moment they change.
+    if (registered_) {
+        World().RefreshBody(const_cast<Rigidbody&>(*this));
+    }
+}
+
 Vector3 Rigidbody::centerOfMass() const {
+    ResolveMass();
     return centerOfMass_;
 }
 
@@ -128,13 +136,11 @@ void Rigidbody::ResetCenterOfMass() {
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
-    return transform()->TransformPoint(centerOfMass_);
+    return transform()->TransformPoint(centerOfMass());
 }
 
 Vector3 Rigidbody::inertiaTensor() const {
-    if (registered_) {
-        World().Refresh();
-    }
+    ResolveMass();
     return inertia_;
 }
 

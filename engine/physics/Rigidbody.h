@@ -69,7 +69,8 @@ public:
     float sleepThreshold() const { return sleepThreshold_; }
     void SetSleepThreshold(float energy);
 
-    /// In the body's local space; computed from the colliders until written.
+    /// In the body's local space; computed from the colliders until written, and right as soon as a
+    /// collider is added, moved, resized, switched or removed (not only after the next step).
     Vector3 centerOfMass() const;
     void SetCenterOfMass(const Vector3& local);
     void ResetCenterOfMass();
@@ -125,6 +126,8 @@ private:
     void ApplyLinear(const Vector3& amount, ForceMode mode);
     Vector3 FromBtVelocity() const;
     void ApplySettings();
+    /// Brings the centre of mass and inertia up to the colliders as they are now.
+    void ResolveMass() const;
     void ApplyAngular(const Vector3& amount, ForceMode mode);
 
     float mass_ = 1.0f;

@@ -15,8 +15,8 @@ namespace Engine::Detail {
 
 namespace {
 
-btTransform ComFrame(const Rigidbody& body, const Vector3& position, const Quaternion& rotation) {
-    return ToBt(position, rotation) * btTransform(btQuaternion::getIdentity(), ToBt(body.centerOfMass()));
+btTransform ComFrame(const Vector3& centerOfMass, const Vector3& position, const Quaternion& rotation) {
+    return ToBt(position, rotation) * btTransform(btQuaternion::getIdentity(), ToBt(centerOfMass));
 }
 
 bool SamePose(const Vector3& p, const Quaternion& r, const Vector3& p2, const Quaternion& r2) {
@@ -73,7 +73,7 @@ void PhysicsWorld::SyncTransforms() {
             continue;
         }
         btRigidBody& rb = *body->body_;
-        const btTransform frame = ComFrame(*body, p, r);
+        const btTransform frame = ComFrame(body->centerOfMass_, p, r);
         rb.setWorldTransform(frame);
         rb.setInterpolationWorldTransform(frame);
         rb.activate(true);
@@ -104,42 +104,10 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::FollowChildColliders() {
     // Colliders on child objects of a body move with it; when the game moves one relative to its body,
-    // the compound child follows.
+    // the compound child and the body's mass follow.
     for (Rigidbody* body : bodies_) {
-        if (!body->inWorld_ || !body->compound_) {
-            continue;
-        }
-        bool moved = false;
-        bool framed = false; // the body's frame is only needed for colliders on other objects
-        btTransform inverse;
-        for (std::size_t i = 0; i < body->colliders_.size(); ++i) {
-            Collider& c = *body->colliders_[i];
-            if (c.gameObject() == body->gameObject()) {
-                continue;
-            }
-            if (!framed) {
-                const Transform& bt = *body->transform();
-                inverse = ToBt(bt.position(), bt.rotation()).inverse();
-                framed = true;
-            }
-            const btTransform toCom(btQuaternion::getIdentity(), -ToBt(body->centerOfMass()));
-            const btTransform local = inverse * ToBt(c.transform()->position(), c.transform()->rotation());
-            const Vector3 p = FromBt(local.getOrigin());
-            const Quaternion r = FromBt(local.getRotation());
-            if ((p - c.bodyLocalPosition_).SqrMagnitude() < 1e-10f &&
-                Quaternion::Dot(r, c.bodyLocalRotation_) > 1.0f - 1e-9f) {
-                continue;
-            }
-            c.bodyLocalPosition_ = p;
-            c.bodyLocalRotation_ = r;
-            const btTransform shapeFrame(btQuaternion::getIdentity(),
-                                         ToBt(Vector3::Scale(c.ShapeCenter(), c.builtScale_)));
-            body->compound_->updateChildTransform(static_cast<int>(i), toCom * local * shapeFrame, false);
-            moved = true;
-        }
-        if (moved) {
-            body->compound_->recalculateLocalAabb();
-            bullet_->world->updateSingleAabb(body->body_.get());
+        if (body->inWorld_ && body->compound_ && FollowChildren(*body)) {
+            RefitBody(*body);
         }
     }
 }
@@ -176,7 +144,7 @@ void PhysicsWorld::Integrate(float dt) {
                     body->hasRotationTarget_ ? body->moveRotation_ : body->transform()->rotation();
                 // Only the target frame: Bullet derives the body's velocity from the move, so what rests on
                 // it is carried along.
-                rb.setWorldTransform(ComFrame(*body, p, r));
+                rb.setWorldTransform(ComFrame(body->centerOfMass_, p, r));
                 body->hasMoveTarget_ = body->hasRotationTarget_ = false;
             }
             body->linearDelta_ = body->angularDelta_ = body->torqueImpulse_ = Vector3::zero;
@@ -186,7 +154,7 @@ void PhysicsWorld::Integrate(float dt) {
             const Vector3 p = body->hasMoveTarget_ ? body->movePosition_ : body->transform()->position();
             const Quaternion r =
                 body->hasRotationTarget_ ? body->moveRotation_ : body->transform()->rotation();
-            const btTransform frame = ComFrame(*body, p, r);
+            const btTransform frame = ComFrame(body->centerOfMass_, p, r);
             rb.setWorldTransform(frame);
             rb.setInterpolationWorldTransform(frame);
             body->hasMoveTarget_ = body->hasRotationTarget_ = false;
@@ -265,7 +233,7 @@ void PhysicsWorld::WriteBack() {
     for (Rigidbody* body : order) {
         const btRigidBody& rb = *body->body_;
         const btTransform pose =
-            rb.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -ToBt(body->centerOfMass()));
+            rb.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -ToBt(body->centerOfMass_));
         Quaternion r = FromBt(pose.getRotation());
         body->transform()->SetPositionAndRotation(FromBt(pose.getOrigin()), r);
         if (!nested) {

@@ -80,6 +80,78 @@ TEST_F(FrameTest, UnscaledClocksInsideAFixedStepAreTheStepsOwn) {
     Time::SetTimeScale(1.0f);
 }
 
+class StepClockReader : public Behaviour {
+    ENGINE_TYPE("Tests.StepClockReader")
+public:
+    struct Reading {
+        std::int32_t frame;
+        double gameTime;
+        float unscaledTime;
+    };
+    std::vector<Reading> readings;
+
+protected:
+    void FixedUpdate() override {
+        readings.push_back({Time::frameCount(), Time::timeAsDouble(), Time::unscaledTime()});
+    }
+};
+
+TEST_F(FrameTest, UnscaledTimeInAFixedStepIsWhenGameTimeReachedTheStep) {
+    // Game time runs evenly through a frame, so a step at game time f in a frame that took the clocks from
+    // (t0, u0) to (t1, u1) began at unscaled u0 + (f - t0) (u1 - u0) / (t1 - t0), whatever came before:
+    // slow motion, double speed, a pause, hitches (clamped to the maximum delta) and scale changes.
+    struct Phase {
+        float scale;
+        float frame;
+        int frames;
+    };
+    const Phase phases[] = {
+        {1.0f, 0.02f, 20},         // normal
+        {0.25f, 1.0f / 60.0f, 60}, // slow motion
+        {2.0f, 0.03f, 30},         // double speed
+        {0.0f, 1.0f / 30.0f, 150}, // a 5 s pause
+        {1.0f, 0.02f, 10},         //
+        {1.0f, 0.7f, 3},           // hitches, each clamped to a third of a second
+        {0.8f, 0.05f, 5},          //
+        {0.3f, 0.5f, 2},           // a hitch in slow motion
+        {1.0f, 0.02f, 10},
+    };
+    auto* reader = GameObject::Create("Reader")->AddComponent<StepClockReader>();
+    struct FrameClocks {
+        double gameTime;
+        double unscaledTime;
+    };
+    std::vector<FrameClocks> frames = {{0.0, 0.0}}; // by frame number
+    double unscaled = 0.0;
+    for (const Phase& phase : phases) {
+        Time::SetTimeScale(phase.scale);
+        for (int i = 0; i < phase.frames; ++i) {
+            Application::Step(phase.frame);
+            unscaled += phase.frame;
+            ASSERT_EQ(static_cast<std::size_t>(Time::frameCount()), frames.size());
+            ASSERT_NEAR(Time::unscaledTime(), unscaled, 1e-4);
+            frames.push_back({Time::timeAsDouble(), unscaled});
+        }
+    }
+    Time::SetTimeScale(1.0f);
+    for (const auto& reading : reader->readings) {
+        const std::size_t n = static_cast<std::size_t>(reading.frame);
+        const FrameClocks& before = frames[n - 1];
+        const FrameClocks& after = frames[n];
+        const double expected = before.unscaledTime + (reading.gameTime - before.gameTime) *
+                                                          (after.unscaledTime - before.unscaledTime) /
+                                                          (after.gameTime - before.gameTime);
+        EXPECT_NEAR(reading.unscaledTime, expected, 1e-4)
+            << "frame " << n << ", game time " << reading.gameTime;
+    }
+    // At the end, frames of one step each: the last step began within the last frame, 5 s pause and all.
+    ASSERT_FALSE(reader->readings.empty());
+    const auto& last = reader->readings.back();
+    EXPECT_EQ(last.frame, Time::frameCount());
+    EXPECT_GE(last.unscaledTime, unscaled - 0.02 - 1e-4);
+    EXPECT_LE(last.unscaledTime, unscaled + 1e-4);
+}
+
 TEST_F(FrameTest, FrameOrderOfHooksAndLoopPoints) {
     GameObject::Create("A")->AddComponent<Recorder>();
     auto note = [](const char* text) { return Action<>([text] { Journal().push_back(text); }); };

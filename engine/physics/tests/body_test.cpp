@@ -164,6 +164,153 @@ TEST_F(BodyTest, ExplosionForceModeScalesByMassAndStep) {
     EXPECT_NEAR(body->velocity().y, 0.0f, 1e-6f);
 }
 
+// Bodies at (0, 10, 0) of 2 kg whose centre of mass is at (0, 10, 1): a 1 m ball or cube, on the object
+// or on a child, the offset in the collider's centre, the child's place or both.
+struct MassLayout {
+    const char* name;
+    bool box;
+    bool onChild;
+    Vector3 childPosition;
+    Vector3 center;
+    bool bodyFirst;
+    float inertia; // about any axis through the centre
+};
+
+const MassLayout kMassLayouts[] = {
+    {"ball offset", false, false, Vector3::zero, Vector3(0, 0, 1), true, 0.4f * 2.0f * 0.25f},
+    {"ball on a child", false, true, Vector3(0, 0, 1), Vector3::zero, false, 0.4f * 2.0f * 0.25f},
+    {"ball offset on a child", false, true, Vector3(0, 0, 0.5f), Vector3(0, 0, 0.5f), true,
+     0.4f * 2.0f * 0.25f},
+    {"cube offset", true, false, Vector3::zero, Vector3(0, 0, 1), false, 2.0f * 2.0f / 12.0f},
+    {"cube on a child", true, true, Vector3(0, 0, 1), Vector3::zero, true, 2.0f * 2.0f / 12.0f},
+    {"cube offset on a child", true, true, Vector3(0, 0, 0.25f), Vector3(0, 0, 0.75f), false,
+     2.0f * 2.0f / 12.0f},
+};
+
+Rigidbody* MakeLayout(const MassLayout& layout) {
+    GameObject* object = GameObject::Create("Body");
+    object->transform()->SetPosition(Vector3(0, 10, 0));
+    Rigidbody* body = layout.bodyFirst ? object->AddComponent<Rigidbody>() : nullptr;
+    GameObject* holder = object;
+    if (layout.onChild) {
+        holder = GameObject::Create("Part", object->transform());
+        holder->transform()->SetLocalPosition(layout.childPosition);
+    }
+    if (layout.box) {
+        holder->AddComponent<BoxCollider>()->SetCenter(layout.center);
+    } else {
+        holder->AddComponent<SphereCollider>()->SetCenter(layout.center);
+    }
+    if (body == nullptr) {
+        body = object->AddComponent<Rigidbody>();
+    }
+    body->SetMass(2.0f);
+    body->SetUseGravity(false);
+    body->SetAngularDrag(0.0f);
+    return body;
+}
+
+TEST_F(BodyTest, BlastsAndPushesFindTheCentreOfMassFromTheFrameTheBodyIsMade) {
+    // Each body is blasted or pushed in the frame it is made, or after a step: alike, as the real centre
+    // (0, 10, 1) says. A blast at (0, 10, 2), 1 m off: |dv| = 10 (1 - 1 / 2.3) along -z, no spin. 1 N s
+    // through the centre: 0.5 m/s, no spin. 1 N s along z at 0.5 m above it: 0.5 m/s and 0.5 / I rad/s
+    // about x.
+    struct Action {
+        const char* name;
+        void (*apply)(Rigidbody&);
+        Vector3 velocity;
+        bool spins;
+    };
+    const Action actions[] = {
+        {"blast",
+         [](Rigidbody& b) {
+             b.AddExplosionForce(10.0f, Vector3(0, 10, 2), 2.3f, 0.0f, ForceMode::VelocityChange);
+         },
+         Vector3(0, 0, -10.0f * (1.0f - 1.0f / 2.3f)), false},
+        {"push through the centre",
+         [](Rigidbody& b) { b.AddForceAtPosition(Vector3(1, 0, 0), Vector3(0, 10, 1), ForceMode::Impulse); },
+         Vector3(0.5f, 0, 0), false},
+        {"push above the centre",
+         [](Rigidbody& b) {
+             b.AddForceAtPosition(Vector3(0, 0, 1), Vector3(0, 10.5f, 1), ForceMode::Impulse);
+         },
+         Vector3(0, 0, 0.5f), true},
+    };
+    for (const MassLayout& layout : kMassLayouts) {
+        for (const Action& action : actions) {
+            for (const bool stepped : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << layout.name << ", " << action.name << (stepped ? ", stepped" : ", fresh"));
+                Rigidbody* body = MakeLayout(layout);
+                if (stepped) {
+                    Run(1);
+                }
+                EXPECT_LT(Vector3::Distance(body->worldCenterOfMass(), Vector3(0, 10, 1)), 1e-5f);
+                action.apply(*body);
+                Run(1);
+                EXPECT_LT(Vector3::Distance(body->velocity(), action.velocity), 1e-4f);
+                const Vector3 spin = action.spins ? Vector3(0.5f / layout.inertia, 0, 0) : Vector3::zero;
+                EXPECT_LT(Vector3::Distance(body->angularVelocity(), spin), 1e-3f);
+                Object::DestroyImmediate(body->gameObject());
+            }
+        }
+    }
+}
+
+TEST_F(BodyTest, TheCentreOfMassFollowsItsCollidersAtOnce) {
+    // A ball of radius 0.5 on the object at (0, 10, 0) and a 1 m cube on a child 2 m along z, stepped once;
+    // then one change. The centre is the colliders' centres weighted by volume, right after the change
+    // (a blast reads it), and the object does not jump when the centre moves under it.
+    const float ball = 4.0f / 3.0f * 3.14159265f * 0.125f;
+    struct Change {
+        const char* name;
+        void (*apply)(Rigidbody&);
+        float centreZ;
+    };
+    const Change changes[] = {
+        {"none", [](Rigidbody&) {}, 2.0f / (1.0f + ball)},
+        {"cube resized",
+         [](Rigidbody& b) { b.GetComponentInChildren<BoxCollider>()->SetSize(Vector3(2, 2, 2)); },
+         16.0f / (8.0f + ball)},
+        {"ball resized", [](Rigidbody& b) { b.GetComponent<SphereCollider>()->SetRadius(1.0f); },
+         2.0f / (1.0f + 8.0f * ball)},
+        {"cube moved",
+         [](Rigidbody& b) {
+             b.GetComponentInChildren<BoxCollider>()->transform()->SetLocalPosition(Vector3(0, 0, -2));
+         },
+         -2.0f / (1.0f + ball)},
+        {"cube disabled", [](Rigidbody& b) { b.GetComponentInChildren<BoxCollider>()->SetEnabled(false); },
+         0.0f},
+        {"ball removed", [](Rigidbody& b) { Object::DestroyImmediate(b.GetComponent<SphereCollider>()); },
+         2.0f},
+        {"ball added",
+         [](Rigidbody& b) {
+             GameObject* part = GameObject::Create("Extra", b.transform());
+             part->transform()->SetLocalPosition(Vector3(0, 0, -1));
+             part->AddComponent<SphereCollider>();
+         },
+         (2.0f - ball) / (1.0f + 2.0f * ball)},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Rigidbody* body = Ball(Vector3(0, 10, 0));
+        body->SetUseGravity(false);
+        GameObject* arm = Make("Arm", Vector3(0, 10, 2), body->gameObject());
+        arm->AddComponent<BoxCollider>();
+        Run(1);
+        change.apply(*body);
+        const Vector3 centre(0, 10, change.centreZ);
+        EXPECT_LT(Vector3::Distance(body->worldCenterOfMass(), centre), 1e-4f);
+        body->AddExplosionForce(10.0f, centre + Vector3(0, 0, 1), 2.3f, 0.0f, ForceMode::VelocityChange);
+        Run(1);
+        EXPECT_NEAR(body->velocity().z, -10.0f * (1.0f - 1.0f / 2.3f), 1e-3f);
+        EXPECT_LT(body->angularVelocity().Magnitude(), 1e-3f);
+        EXPECT_NEAR(body->transform()->position().z, body->velocity().z * kDt, 1e-4f) << "no jump";
+        EXPECT_LT(Vector3::Distance(body->transform()->position(), Vector3(0, 10, 0)), 0.1f);
+        Object::DestroyImmediate(body->gameObject());
+    }
+}
+
 TEST_F(BodyTest, BoxRestsOnAPlane) {
     Ground();
     GameObject* box = Make("Box", Vector3(0, 1, 0));

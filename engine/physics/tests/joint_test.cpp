@@ -205,6 +205,22 @@ TEST_F(JointTest, ChangingTheBodyKeepsTheRestPose) {
     EXPECT_LT(Quaternion::Angle(body->transform()->rotation(), Quaternion::Inverse(target)), 1.5f);
 }
 
+TEST_F(JointTest, ACentreOfMassMovedByAColliderKeepsTheJointsAnchor) {
+    // Two equal balls, one on a child 1 m along z, held to the world by a fixed joint at the object; the
+    // child moves to -1 m, and the centre of mass with it, under the joint.
+    Rigidbody* body = Tuned(Body("Bob", Vector3(0, 5, 0)));
+    GameObject* part = Make("Part", Vector3(0, 5, 1), body->gameObject());
+    part->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    body->SetUseGravity(false);
+    body->gameObject()->AddComponent<FixedJoint>();
+    Run(8);
+    part->transform()->SetLocalPosition(Vector3(0, 0, -1));
+    EXPECT_NEAR(body->worldCenterOfMass().z, -0.5f, 1e-4f);
+    Run(32);
+    EXPECT_LT(Vector3::Distance(body->transform()->position(), Vector3(0, 5, 0)), 1e-3f);
+    EXPECT_LT(Quaternion::Angle(body->transform()->rotation(), Quaternion::identity), 0.1f);
+}
+
 TEST_F(JointTest, StiffDrivesOnLightBodiesStayStable) {
     Rigidbody* body = Body("Light", Vector3(0, 5, 0), 0.05f);
     auto* joint = body->gameObject()->AddComponent<ConfigurableJoint>();
