@@ -59,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
     Primitives(bytes);
     Decode<Netcode::SceneMessage>(bytes);
+    Decode<Netcode::ReadyMessage>(bytes);
+    Decode<Netcode::AddPlayerMessage>(bytes);
     Decode<Netcode::SpawnMessage>(bytes);
     Decode<Netcode::ObjectDestroyMessage>(bytes);
     Decode<Netcode::EntityStateMessage>(bytes);

@@ -2,9 +2,10 @@
 // Settings of the transport's built-in link simulator: delay, jitter and loss on what this side sends.
 // Off by default. Loss applies to the unreliable channel only (a reliable packet is never lost, it is
 // retried by the transport, which the delay already stands for); the reliable channel keeps its order.
-// Held packets leave at the first receive or flush after they fall due, so a measured round trip is the
-// simulated delay plus the time to those points; a connection closed with packets still held closes once
-// they are out, so a last message (a kick's reason) arrives as it would without the simulator.
+// Held packets leave at the first flush after they fall due, the point where this side's other packets
+// leave, so both ways of a round trip wait alike and it measures the simulated delay plus those waits. A
+// connection closed with packets still held, or a transport stopped, closes once they are out, so a last
+// message (a kick's reason) arrives as it would without the simulator.
 
 #include <cstdint>
 

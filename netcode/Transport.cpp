@@ -1,6 +1,8 @@
 #include "netcode/Transport.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
+#include "netcode/ProcessOrder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +36,9 @@ void ReleaseEnet() {
 int IdOf(const ENetPeer* peer) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(peer->data));
 }
+
+// A stopped transport finishes in the frame's network update, after the server's and the client's.
+constexpr int TransportLingerOrder = ClientUpdateOrder + 1;
 } // namespace
 
 Transport::Transport() = default;
@@ -52,7 +57,7 @@ void Transport::ApplyPacketLimit() {
 }
 
 Transport::~Transport() {
-    Stop();
+    Close();
 }
 
 double Transport::Now() const {
@@ -64,7 +69,7 @@ double Transport::Now() const {
 }
 
 bool Transport::Listen(std::uint16_t port, std::size_t maxConnections) {
-    Stop();
+    Close();
     if (!AcquireEnet()) {
         return false;
     }
@@ -87,7 +92,7 @@ bool Transport::Listen(std::uint16_t port, std::size_t maxConnections) {
 }
 
 bool Transport::Connect(const std::string& address, std::uint16_t port) {
-    Stop();
+    Close();
     if (!AcquireEnet()) {
         return false;
     }
@@ -102,14 +107,14 @@ bool Transport::Connect(const std::string& address, std::uint16_t port) {
     const std::string name = address == "localhost" ? "127.0.0.1" : address;
     if (enet_address_set_host(&target, name.c_str()) != 0) {
         Engine::Debug::LogError("Unknown host: " + address);
-        Stop();
+        Close();
         return false;
     }
     target.port = port;
     ENetPeer* peer = enet_host_connect(host_, &target, ChannelCount, 0);
     if (peer == nullptr) {
         Engine::Debug::LogError("Client could not connect to " + address);
-        Stop();
+        Close();
         return false;
     }
     client_ = true;
@@ -119,25 +124,97 @@ bool Transport::Connect(const std::string& address, std::uint16_t port) {
     return true;
 }
 
-void Transport::ReleaseHeld() {
+void Transport::SendHeld() {
+    // In due order, so the reliable channel keeps its order; what has no peer left goes nowhere.
+    std::stable_sort(held_.begin(), held_.end(), [](const Held& a, const Held& b) { return a.due < b.due; });
     for (auto& held : held_) {
-        enet_packet_destroy(held.packet);
+        ENetPeer* peer = PeerOf(held.connectionId);
+        if (peer == nullptr) {
+            const auto draining = draining_.find(held.connectionId);
+            peer = draining != draining_.end() ? draining->second : nullptr;
+        }
+        if (peer == nullptr) {
+            enet_packet_destroy(held.packet);
+        } else {
+            SendNow(peer, held.channel, held.packet);
+        }
     }
     held_.clear();
     lastReliableDue_.clear();
 }
 
+bool Transport::Settled() const {
+    if (!held_.empty() || !draining_.empty()) {
+        return false;
+    }
+    // A peer told to close while data ENet has sent it is unacknowledged would drop that data on its side
+    // (ENet clears what it has not yet handed over when the close arrives). Acknowledged means handed over.
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        ENetPeer& peer = host_->peers[i];
+        if (peer.state != ENET_PEER_STATE_CONNECTED && peer.state != ENET_PEER_STATE_DISCONNECT_LATER) {
+            continue;
+        }
+        if (!enet_list_empty(&peer.sentReliableCommands) || !enet_list_empty(&peer.outgoingCommands)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Transport::Stop() {
-    if (host_ == nullptr) {
+    if (host_ == nullptr || stopping_) {
         return;
     }
     if (polling_ > 0) {
         stopRequested_ = true;
         return;
     }
-    ReleaseHeld();
-    // What is queued (a last disconnect message) goes out first; then every peer, closing ones included,
-    // is told at once, since the host is about to go.
+    stopRequested_ = false;
+    enet_host_flush(host_);
+    if (Settled()) {
+        Close();
+        return;
+    }
+    // Every connection closes as a close during a run does: after what is held and queued for it is
+    // through. The host reports nothing more meanwhile.
+    while (!peers_.empty()) {
+        Disconnect(peers_.back().first);
+    }
+    enet_host_flush(host_);
+    double lastDue = Now();
+    for (const auto& held : held_) {
+        lastDue = std::max(lastDue, held.due);
+    }
+    stopDeadline_ = lastDue + CloseGrace;
+    stopping_ = true;
+    localPort_ = 0;
+    Engine::PlayerLoop::Add(UpdatePoint, Engine::Action<>::Bind<&Transport::Linger>(this),
+                            TransportLingerOrder);
+}
+
+void Transport::Linger() {
+    if (!stopping_ || host_ == nullptr) {
+        return;
+    }
+    ReleaseDue();
+    enet_host_flush(host_);
+    Service(nullptr);
+    if (Settled() || Now() >= stopDeadline_) {
+        Close();
+    }
+}
+
+void Transport::Close() {
+    if (host_ == nullptr) {
+        return;
+    }
+    if (stopping_) {
+        Engine::PlayerLoop::Remove(UpdatePoint, Engine::Action<>::Bind<&Transport::Linger>(this));
+        stopping_ = false;
+    }
+    SendHeld();
+    // What is queued goes out first; then every peer, closing ones included, is told at once, since the
+    // host is about to go.
     enet_host_flush(host_);
     for (auto& [id, peer] : peers_) {
         enet_peer_disconnect_now(peer, 0);
@@ -219,7 +296,7 @@ enet_uint32 PacketFlags(int channel) {
 } // namespace
 
 bool Transport::CanSend(int channel, std::span<const std::uint8_t> bytes) const {
-    if (host_ == nullptr || channel < 0 || channel >= ChannelCount) {
+    if (host_ == nullptr || stopping_ || channel < 0 || channel >= ChannelCount) {
         return false;
     }
     if (bytes.size() > maximumPacketSize_) {
@@ -378,6 +455,10 @@ void Transport::Flush() {
     if (host_ == nullptr) {
         return;
     }
+    if (stopping_) {
+        Linger();
+        return;
+    }
     ReleaseDue();
     enet_host_flush(host_);
 }
@@ -386,31 +467,46 @@ void Transport::Poll(const Engine::Action<const TransportEvent&>& handler) {
     if (host_ == nullptr) {
         return;
     }
-    // Simulated packets that fell due since the last flush leave now, not a frame late.
-    if (!held_.empty()) {
-        ReleaseDue();
-        enet_host_flush(host_);
+    if (stopping_) {
+        Linger();
+        return;
     }
+    // Held packets wait for the flush: leaving here, early in the frame, they would skip the wait for the
+    // send point that every other packet of this side has, and a round trip would be uneven.
     ++polling_;
+    Service(&handler);
+    --polling_;
+    if (stopRequested_ && polling_ == 0) {
+        Stop();
+    }
+}
+
+void Transport::Service(const Engine::Action<const TransportEvent&>* handler) {
     ENetEvent event{};
     // Bounded, so a flood cannot hold the frame forever; what is left waits for the next poll.
     for (int budget = 10000; budget > 0 && !stopRequested_ && enet_host_service(host_, &event, 0) > 0;
          --budget) {
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: {
+            if (handler == nullptr) {
+                // A stopped host takes no one new.
+                event.peer->data = reinterpret_cast<void*>(std::intptr_t{-1});
+                enet_peer_disconnect_now(event.peer, 0);
+                break;
+            }
             const int id = Register(event.peer);
-            handler(TransportEvent{TransportEventType::Connected, id, 0, {}});
+            (*handler)(TransportEvent{TransportEventType::Connected, id, 0, {}});
             break;
         }
         case ENET_EVENT_TYPE_RECEIVE: {
             const int id = IdOf(event.peer);
             ++counters_.packetsReceived;
             counters_.bytesReceived += event.packet->dataLength;
-            if (id >= 0 && PeerOf(id) == event.peer) {
-                handler(TransportEvent{TransportEventType::Data,
-                                       id,
-                                       event.channelID,
-                                       {event.packet->data, event.packet->dataLength}});
+            if (handler != nullptr && id >= 0 && PeerOf(id) == event.peer) {
+                (*handler)(TransportEvent{TransportEventType::Data,
+                                          id,
+                                          event.channelID,
+                                          {event.packet->data, event.packet->dataLength}});
             }
             enet_packet_destroy(event.packet);
             break;
@@ -434,17 +530,15 @@ void Transport::Poll(const Engine::Action<const TransportEvent&>& handler) {
             }
             if (id >= 0 && PeerOf(id) == event.peer) {
                 Forget(event.peer);
-                handler(TransportEvent{TransportEventType::Disconnected, id, 0, {}});
+                if (handler != nullptr) {
+                    (*handler)(TransportEvent{TransportEventType::Disconnected, id, 0, {}});
+                }
             }
             break;
         }
         case ENET_EVENT_TYPE_NONE:
             break;
         }
-    }
-    --polling_;
-    if (stopRequested_ && polling_ == 0) {
-        Stop();
     }
 }
 

@@ -44,6 +44,8 @@ public:
     static constexpr int ReliableChannel = 0;
     static constexpr int UnreliableChannel = 1;
     static constexpr int ChannelCount = 2;
+    /// Seconds a stopped transport waits for its last packets beyond the simulated delay.
+    static constexpr double CloseGrace = 2.0;
 
     Transport();
     ~Transport();
@@ -55,8 +57,15 @@ public:
     bool Listen(std::uint16_t port, std::size_t maxConnections);
     /// Starts connecting to a server; the Connected event follows in Poll.
     bool Connect(const std::string& address, std::uint16_t port);
+    /// Closes every connection as Disconnect does, then the host. While packets are still held or
+    /// unacknowledged (a last reason), the host stays open, reporting nothing, and the frame's network
+    /// update closes it once they are through, or CloseGrace after the last held one fell due. A peer that
+    /// got its close with data ENet had not yet handed over would drop that data, hence the wait.
     void Stop();
-    bool IsActive() const { return host_ != nullptr; }
+    /// Whether the transport listens or connects; false from Stop on, also while it winds down.
+    bool IsActive() const { return host_ != nullptr && !stopping_; }
+    /// Whether a stopped transport still waits for its last packets to get through.
+    bool IsStopping() const { return stopping_; }
     std::uint16_t LocalPort() const { return localPort_; }
 
     /// Queues bytes on a channel; false for an unknown connection or channel.
@@ -70,7 +79,7 @@ public:
     /// The peer's address as text, or empty.
     std::string Address(int connectionId) const;
 
-    /// Sends what the simulator holds that is due, then delivers what arrived.
+    /// Delivers what arrived. Held packets leave at the flush only, where this side's sends leave.
     void Poll(const Engine::Action<const TransportEvent&>& handler);
     /// Sends what the simulator holds that is due, then everything ENet has queued.
     void Flush();
@@ -99,9 +108,13 @@ private:
     bool CanSend(int channel, std::span<const std::uint8_t> bytes) const;
     double Now() const;
     double NextRandom();
-    void ReleaseHeld();
+    void SendHeld();
     void ReleaseDue();
     void CloseDrained();
+    void Service(const Engine::Action<const TransportEvent&>* handler);
+    bool Settled() const;
+    void Linger();
+    void Close();
 
     ENetHost* host_ = nullptr;
     bool client_ = false;
@@ -121,6 +134,8 @@ private:
     TransportCounters counters_;
     int polling_ = 0;
     bool stopRequested_ = false;
+    bool stopping_ = false;
+    double stopDeadline_ = 0.0;
 };
 
 } // namespace Netcode

@@ -1,10 +1,14 @@
 #include "NetWorld.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "netcode/NetworkMessages.h"
 #include "netcode/NetworkTime.h"
 
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <thread>
 #include <vector>
 
 namespace Netcode {
@@ -16,6 +20,21 @@ using Testing::StepUntil;
 using Testing::SyncedDerived;
 
 constexpr std::uint64_t ArenaPropSceneId = 1001;
+
+/// A callback at a point of the frame for a scope.
+class LoopHook {
+public:
+    LoopHook(Engine::LoopPoint point, Engine::Action<> action) : point_(point), action_(std::move(action)) {
+        Engine::PlayerLoop::Add(point_, action_);
+    }
+    ~LoopHook() { Engine::PlayerLoop::Remove(point_, action_); }
+    LoopHook(const LoopHook&) = delete;
+    LoopHook& operator=(const LoopHook&) = delete;
+
+private:
+    Engine::LoopPoint point_;
+    Engine::Action<> action_;
+};
 
 class SessionTest : public NetWorld {
 protected:
@@ -77,6 +96,75 @@ TEST_F(SessionTest, NetworkTimeFollowsTheServerAndRoundTripIsMeasured) {
     EXPECT_LT(a.Time().Rtt(), 0.1);
     EXPECT_GE(a.Time().RttVariance(), 0.0);
     EXPECT_EQ(NetworkTime::rtt(), NetworkClient::Active()->Time().Rtt());
+}
+
+TEST(NetworkTimeTest, UnderTheLinkSimulatorNetworkTimeKeepsToTheServerClockOnAverage) {
+    // Frames of about 1/60 s on a replaced clock that both ends read, so the run is short and repeatable
+    // and the server's clock is read at the instant the estimate is. Both ends simulate the link. Besides
+    // the client's own pings, one leaves every frame from the same point of the frame, for many answers.
+    struct Case {
+        const char* name;
+        LinkSimulation simulation;
+    };
+    const std::vector<Case> cases = {
+        {"simulator off", LinkSimulation{}},
+        {"50 ms", LinkSimulation{true, 0.05, 0.0, 0.0, 11}},
+        {"100 ms", LinkSimulation{true, 0.1, 0.0, 0.0, 12}},
+        {"50 ms with jitter", LinkSimulation{true, 0.05, 0.02, 0.0, 13}},
+        {"100 ms with jitter", LinkSimulation{true, 0.1, 0.02, 0.0, 14}},
+    };
+    constexpr double Frame = 1.0 / 60.0;
+    constexpr int Samples = 1200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::EngineScope engine;
+        double now = 0.0;
+        const Testing::LocalClockScope clock([&] { return now; });
+        NetworkServer server;
+        NetworkClient client;
+        server.Settings().simulation = c.simulation;
+        client.Settings().simulation = c.simulation;
+        client.Settings().simulation.seed += 100;
+        ASSERT_TRUE(server.Listen(0));
+        ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
+        const LoopHook ping(Engine::LoopPoint::BeforeLateUpdate, [&] {
+            if (client.isConnected()) {
+                NetworkPingMessage message;
+                message.clientTime = NetworkTime::LocalTime();
+                client.Send(message, Transport::UnreliableChannel);
+            }
+        });
+        // Frame lengths vary by a fifth either way, as a real frame loop's do, so due times fall anywhere
+        // between two frames.
+        std::minstd_rand lengths(c.simulation.seed);
+        const auto step = [&] {
+            now += Frame * (0.8 + 0.4 * static_cast<double>(lengths() % 1000) / 1000.0);
+            Engine::Application::Step(static_cast<float>(Frame));
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        };
+        for (int i = 0; i < 600 && !client.Time().HasSample(); ++i) {
+            step();
+        }
+        ASSERT_TRUE(client.Time().HasSample());
+        for (int i = 0; i < 60; ++i) {
+            step();
+        }
+        double offset = 0.0;
+        double roundTrip = 0.0;
+        for (int i = 0; i < Samples; ++i) {
+            step();
+            offset += client.Time().ServerTime() - NetworkTime::LocalTime();
+            roundTrip += client.Time().Rtt();
+        }
+        offset /= Samples;
+        roundTrip /= Samples;
+        EXPECT_LT(std::abs(offset), 0.001) << "mean offset " << offset * 1000.0 << " ms";
+        // The simulated delay both ways, then up to a frame each way to the sender's send point and one
+        // more to the receiver's receive point.
+        const double delay = 2.0 * c.simulation.latency + c.simulation.jitter;
+        EXPECT_GE(roundTrip, delay) << "mean round trip " << roundTrip * 1000.0 << " ms";
+        EXPECT_LE(roundTrip, delay + 4.0 * Frame) << "mean round trip " << roundTrip * 1000.0 << " ms";
+    }
 }
 
 TEST(NetworkTimeTest, AnswersWithNonFiniteTimesAreIgnored) {

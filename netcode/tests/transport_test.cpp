@@ -296,8 +296,104 @@ TEST(KickTest, TheReasonArrivesAfterWhatWasSentBeforeItWithOrWithoutTheSimulator
     }
 }
 
-TEST(LinkSimulatorTest, ADuePacketLeavesAtTheReceivePointNotOnlyAtTheFlush) {
-    // Time is the replaced clock: the packet falls due at 0.05 s and the sender only polls then.
+TEST(ShutdownTest, WhatIsSentBeforeAStopArrivesBeforeTheCloseWithOrWithoutTheSimulator) {
+    // Both ends simulate the link. The server kicks with a reason and stops in the same frame or the
+    // next, while the simulator still holds the reason; or the client says goodbye and disconnects.
+    enum class Stop { ServerSameFrame, ServerNextFrame, Client };
+    struct Case {
+        const char* name;
+        LinkSimulation simulation;
+        Stop stop;
+    };
+    const LinkSimulation off{};
+    const LinkSimulation plain{true, 0.05, 0.0, 0.0, 1};
+    const LinkSimulation jittery{true, 0.05, 0.02, 0.0, 5};
+    const std::vector<Case> cases = {
+        {"simulator off, server stops at once", off, Stop::ServerSameFrame},
+        {"50 ms, server stops at once", plain, Stop::ServerSameFrame},
+        {"50 ms, server stops a frame later", plain, Stop::ServerNextFrame},
+        {"50 ms with jitter, server stops at once", jittery, Stop::ServerSameFrame},
+        {"simulator off, client leaves", off, Stop::Client},
+        {"50 ms, client leaves", plain, Stop::Client},
+        {"50 ms with jitter, client leaves", jittery, Stop::Client},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::EngineScope engine;
+        NetworkServer server;
+        NetworkClient client;
+        std::vector<std::string> atClient;
+        std::vector<std::string> atServer;
+        int serverDisconnects = 0;
+        client.RegisterHandler<ChatMessage>(
+            [&](NetworkConnection&, ChatMessage& m) { atClient.push_back(m.text); });
+        server.RegisterHandler<ChatMessage>(
+            [&](NetworkConnectionToClient&, ChatMessage& m) { atServer.push_back(m.text); });
+        server.OnDisconnected().Add([&](NetworkConnectionToClient&) { ++serverDisconnects; });
+        server.Settings().simulation = c.simulation;
+        client.Settings().simulation = c.simulation;
+        client.Settings().simulation.seed += 1;
+        ASSERT_TRUE(server.Listen(0));
+        ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
+        ASSERT_TRUE(StepUntil([&] { return client.isConnected() && !server.Connections().empty(); }));
+        ChatMessage last;
+        if (c.stop == Stop::Client) {
+            last.text = "bye";
+            client.Send(last);
+            client.Disconnect();
+            ASSERT_TRUE(StepUntil([&] { return serverDisconnects == 1; }));
+            EXPECT_EQ(atServer, (std::vector<std::string>{"bye"}));
+            continue;
+        }
+        NetworkConnectionToClient* connection = server.Connections().front();
+        last.text = "results";
+        connection->Send(last);
+        server.Disconnect(*connection, "ServerShutdown");
+        if (c.stop == Stop::ServerNextFrame) {
+            StepFrames(1);
+        }
+        server.Shutdown();
+        EXPECT_FALSE(server.transport().IsActive());
+        ASSERT_TRUE(StepUntil([&] { return !client.IsActive(); }));
+        EXPECT_EQ(atClient, (std::vector<std::string>{"results"}));
+        EXPECT_EQ(client.disconnectReason(), "ServerShutdown");
+        // The stopped transport lets go of its host once the reason is through.
+        EXPECT_TRUE(StepUntil([&] { return !server.transport().IsStopping(); }));
+    }
+}
+
+TEST(ShutdownTest, AStoppedTransportWhosePeerNeverAnswersClosesAfterTheGrace) {
+    // The peer stops polling once connected, so nothing the server sends it is acknowledged.
+    double now = 0.0;
+    const Testing::LocalClockScope clock([&] { return now; });
+    Engine::Testing::EngineScope engine;
+    NetworkServer server;
+    server.Settings().simulation = LinkSimulation{true, 0.05, 0.0, 0.0, 1};
+    ASSERT_TRUE(server.Listen(0));
+    Transport peer;
+    ASSERT_TRUE(peer.Connect("127.0.0.1", server.Port()));
+    bool connected = false;
+    const auto onPeer = Engine::Action<const TransportEvent&>(
+        [&](const TransportEvent& e) { connected = connected || e.type == TransportEventType::Connected; });
+    ASSERT_TRUE(StepUntil([&] {
+        peer.Poll(onPeer);
+        peer.Flush();
+        return connected && !server.Connections().empty();
+    }));
+    server.Disconnect(*server.Connections().front(), "gone");
+    server.Shutdown();
+    ASSERT_TRUE(server.transport().IsStopping());
+    now = 0.05 + Transport::CloseGrace * 0.5;
+    StepFrames(5);
+    EXPECT_TRUE(server.transport().IsStopping());
+    now = 0.05 + Transport::CloseGrace + 0.01;
+    StepFrames(1);
+    EXPECT_FALSE(server.transport().IsStopping());
+}
+
+TEST(LinkSimulatorTest, ADuePacketLeavesAtTheFlushNotAtTheReceivePoint) {
+    // Time is the replaced clock: the packet falls due at 0.05 s. Left at the receive point, early in the
+    // frame, it would skip the wait for the send point that the answer to it has.
     double now = 0.0;
     const Testing::LocalClockScope clock([&] { return now; });
     Engine::Testing::EngineScope engine;
@@ -327,7 +423,15 @@ TEST(LinkSimulatorTest, ADuePacketLeavesAtTheReceivePointNotOnlyAtTheFlush) {
     ASSERT_TRUE(client.Send(0, Transport::ReliableChannel, bytes));
     client.Flush(); // not due yet: held
     now = 0.05;
-    client.Poll(onClient); // the receive point sends what fell due
+    client.Poll(onClient); // due, but this is no send point
+    StepUntil(
+        [&] {
+            server.Poll(onServer);
+            return !received.empty();
+        },
+        20);
+    EXPECT_TRUE(received.empty());
+    client.Flush();
     ASSERT_TRUE(StepUntil([&] {
         server.Poll(onServer);
         return !received.empty();
