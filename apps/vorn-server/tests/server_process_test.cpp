@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <netinet/in.h>
-#include <random>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <sys/socket.h>
@@ -284,6 +284,8 @@ TEST_F(ServerProcessTest, AnAssignedPlayerJoinsAMatchFilledWithBotsAndIsToldOfTh
     };
     EXPECT_TRUE(logged(" user connected " + player));
     EXPECT_TRUE(logged(" user disconnected " + player));
+    // The orderly stop ends the match on the authority, never taking it for a client.
+    EXPECT_EQ(server->err.find("called on client"), std::string::npos) << server->err;
 }
 
 // The game's content with a brawl that lasts `seconds`, so that a whole match fits in a test.
@@ -317,15 +319,15 @@ TEST_F(ServerProcessTest, AServerFullOfBotsPlaysAWholeMatchWithOneClientAndBothP
     const std::string player = PlayerIdOf("whole-match-player");
     ASSERT_FALSE(player.empty());
     WriteShortBrawlContent(folder / "short", 6.0);
-    auto server = Server({"--port", "0", "--backend", Backend()},
-                         {{"GAME_SERVER_PROOF", ProofPath().string()}, {"ASSIGNED_USERS", player}},
-                         folder / "short");
+    auto server =
+        Server({"--port", "0", "--backend", Backend()},
+               {{"GAME_SERVER_PROOF", ProofPath().string()}, {"ASSIGNED_USERS", player}}, folder / "short");
     const int port = PortOf(*server);
     ASSERT_GT(port, 0) << server->err;
-    auto client = Client("whole-match-player",
-                         {"--seconds", "120", "--connect", "127.0.0.1:" + std::to_string(port)});
-    ASSERT_TRUE(WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(90),
-                        {client.get(), server.get()}))
+    auto client =
+        Client("whole-match-player", {"--seconds", "120", "--connect", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_TRUE(
+        WaitFor([&] { return client->ExitCode().has_value(); }, Allowance(90), {client.get(), server.get()}))
         << client->out << client->err << server->err;
     EXPECT_EQ(*client->ExitCode(), 0) << client->out << client->err;
     EXPECT_NE(client->out.find("match status Finished"), std::string::npos) << client->out;
@@ -338,9 +340,10 @@ TEST_F(ServerProcessTest, AServerFullOfBotsPlaysAWholeMatchWithOneClientAndBothP
     const auto players = std::count_if(served.begin(), served.end(),
                                        [](const std::string& line) { return line.starts_with("player "); });
     EXPECT_EQ(players, 6) << "the player and five bots";
-    EXPECT_EQ(std::count_if(served.begin(), served.end(),
-                            [&](const std::string& line) { return line.starts_with("player " + player + " "); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(served.begin(), served.end(),
+                      [&](const std::string& line) { return line.starts_with("player " + player + " "); }),
+        1);
     StopServer(*server, SIGTERM);
 }
 
