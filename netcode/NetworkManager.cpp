@@ -120,13 +120,17 @@ void NetworkManager::StopClient() {
 
 void NetworkManager::StopServer() {
     const StateChange change(*this);
-    if (!server_) {
+    if (!server_ || stoppingServer_) {
         return;
     }
-    server_->Shutdown();
+    // The stop hooks run while the server is still up, so they can end the match over it: destroy its
+    // objects on the network and tell its players why they go.
+    stoppingServer_ = true;
     OnStopServer();
     serverStopped_.Invoke();
+    server_->Shutdown();
     server_.reset();
+    stoppingServer_ = false;
 }
 
 void NetworkManager::StopHost() {

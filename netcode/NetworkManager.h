@@ -1,9 +1,10 @@
 #pragma once
 // The component that starts and stops the server, the client or both (host), with its settings.
 //
-// It owns its NetworkServer and NetworkClient. Events: server started and stopped, client connected and
-// disconnected (also on a local stop). Override the virtual hooks in a subclass, or subscribe to the events.
-// Destroying the manager stops whatever it runs. singleton() is the live manager that started last.
+// It owns its NetworkServer and NetworkClient. Events: server started and stopped (raised while the server
+// is still active, just before it shuts down), client connected and disconnected (also on a local stop).
+// Override the virtual hooks in a subclass, or subscribe to the events. Destroying the manager stops whatever
+// it runs. singleton() is the live manager that started last.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -88,6 +89,7 @@ private:
     void MakeClient();
 
     int changing_ = 0;
+    bool stoppingServer_ = false;
     std::unique_ptr<NetworkServer> server_;
     std::unique_ptr<NetworkClient> client_;
     Engine::Event<> serverStarted_;

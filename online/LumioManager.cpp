@@ -1,6 +1,7 @@
 #include "online/LumioManager.h"
 
 #include "engine/core/Object.h"
+#include "foundation/storage/LocalData.h"
 #include "lumio/messaging/NetworkKeepAlive.h"
 #include "models/SharedCatalog.h"
 #include "models/utility/SignInHashSettings.h"
@@ -20,6 +21,21 @@ Lumio::Utility::SignInHashSettings LoadSignIn() {
 
 Engine::Action<Vorn::UI::FontPreset*> FontListener(LumioManager* manager) {
     return Engine::Action<Vorn::UI::FontPreset*>::Bind<&LumioManager::OnFontChanged>(manager);
+}
+
+// The local player record reads the signed-in user data and the trophy road through these, e.g. for the
+// actions the player has unlocked, which its match record carries. They look the manager up on every
+// read, so they outlive any one manager.
+void InstallLocalDataReaders() {
+    auto& sources = Vorn::Game::LocalData::Sources();
+    sources.userData = []() -> const Lumio::Shared::Models::UserDataModel* {
+        const LumioManager* manager = LumioManager::HasInstanceCheck() ? LumioManager::Inst() : nullptr;
+        return manager != nullptr ? manager->User.Data.Value.get() : nullptr;
+    };
+    sources.trophyRoadItems = []() -> const std::vector<Lumio::Shared::Models::TrophyRoadRewardItem>* {
+        const auto& trophyRoad = Title::TrophyRoad();
+        return trophyRoad.HasNonDefaultValue() ? &trophyRoad.Value.items : nullptr;
+    };
 }
 
 } // namespace
@@ -52,6 +68,7 @@ void LumioManager::OnAwake() {
     Rooms.SetUp(this);
     Error.SetUp(this);
     LinkGroups(true);
+    InstallLocalDataReaders();
     Lumio::Utility::Time::SetTimeProvider(std::make_shared<RealtimeSinceStartupTimeProvider>());
 }
 

@@ -54,7 +54,15 @@ TEST_F(ManagerTest, HostStartsAndStopsBothSidesWithTheirEvents) {
     EXPECT_EQ(NetworkManager::singleton(), manager);
     ASSERT_TRUE(StepUntil([&] { return manager->client()->localPlayer() != nullptr; }));
     EXPECT_TRUE(manager->client()->localPlayer()->isServer());
+    // The stop is told while the server still runs, so its objects can still be taken down over it.
+    auto* prop = Engine::GameObject::Create("Prop");
+    auto* identity = prop->AddComponent<NetworkIdentity>();
+    manager->server()->Spawn(prop);
+    bool upAtStop = false;
+    manager->OnServerStopped().Add([&] { upAtStop = NetworkServer::active() && identity->isServer(); });
     manager->StopHost();
+    EXPECT_TRUE(upAtStop);
+    EXPECT_FALSE(identity->isServer());
     EXPECT_FALSE(NetworkServer::active());
     EXPECT_FALSE(NetworkClient::active());
     EXPECT_EQ(events, (std::vector<std::string>{"server started", "client connected", "client disconnected",

@@ -1,6 +1,7 @@
 #include "EndToEndFixture.h"
 #include "engine/web/testing/LoopbackServers.h"
 #include "foundation/core/GameEvents.h"
+#include "foundation/storage/LocalData.h"
 #include "lumio/schema/ItemClaimMessages.h"
 #include "online/LumioConnectionSettings.h"
 
@@ -69,6 +70,20 @@ TEST_F(EndToEndTest, FirstStartFetchesTheSettingsSignsInAndFillsTheContainers) {
     ASSERT_NE(panda, nullptr);
     EXPECT_EQ(panda->lvl, 0);
     EXPECT_EQ(Vorn::Game::LocalData::PlayerID(), manager->Client.Auth.UserId());
+}
+
+// The actions a match record carries for the player: the trophy road of the title data against the
+// trophies of the signed-in user data.
+TEST_F(EndToEndTest, TheUnlockedActionsFollowTheSignedInPlayersTrophies) {
+    StoreEndpoint();
+    LumioManager* manager = MakeSigningInManager("e2e-actions");
+    EXPECT_TRUE(Vorn::Game::LocalData::SelectedRagdollActions().empty()) << "before sign-in";
+    ASSERT_TRUE(StepUntil([&] { return SignedIn(manager) && manager->IsReady.Value; }));
+    // The stand-in content's trophy road gives the double jump at 300 trophies; a new player has none.
+    EXPECT_EQ(Vorn::Game::LocalData::SelectedRagdollActions(),
+              (std::vector<std::string>{"jump_kick", "throw_objects", "power_punch", "revive_teammates"}));
+    manager->User.Data.Value->playerInfo.trophyRoad.maxRewardClaimedTrophies = 300;
+    EXPECT_EQ(Vorn::Game::LocalData::SelectedRagdollActions().size(), 5u);
 }
 
 TEST_F(EndToEndTest, RestartedBackendIsRejoinedAndALostAnswerIsReplayedOnce) {

@@ -12,6 +12,7 @@
 #include "match/PlayerData.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkTime.h"
+#include "netplay/GameServerConnector.h"
 #include "online/tests/EndToEndFixture.h"
 #include "presentation/FinalResultUI.h"
 
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Vorn::Gameplay {
 namespace {
@@ -52,6 +54,11 @@ TEST_F(LocalMatchTest, ASignedInPlayerHostsAMatchAgainstBotsAndTheBackendRecords
             return record->Backend() != nullptr && record->Backend()->IsAI();
         });
     EXPECT_EQ(bots, 5);
+    // The player's record carries the actions the player has unlocked (not the double jump, 300 trophies
+    // away on the trophy road), as bots read them when one plays it.
+    ASSERT_NE(Human(), nullptr);
+    EXPECT_EQ(Human()->GetDataOrDefault<std::vector<std::string>>("ragdoll_actions", {}),
+              (std::vector<std::string>{"jump_kick", "throw_objects", "power_punch", "revive_teammates"}));
 
     const double activeAt = clock;
     int finishedResponses = 0;
@@ -81,6 +88,37 @@ TEST_F(LocalMatchTest, ASignedInPlayerHostsAMatchAgainstBotsAndTheBackendRecords
     EXPECT_EQ(match->heroId, "h_panda");
     EXPECT_TRUE(match->status == MatchStatus::Won || match->status == MatchStatus::Lost ||
                 match->status == MatchStatus::Draw);
+}
+
+// The player leaves the match it hosts: the mode ends while the server still runs, and nothing on the
+// way takes the phone for a client.
+TEST_F(LocalMatchTest, LeavingAHostedMatchEndsItsModeWithoutComplaint) {
+    StoreEndpoint();
+    Networking::LumioManager* lumio = MakeSigningInManager("local-match-leaver");
+    ASSERT_TRUE(StepUntil([&] { return SignedIn(lumio) && lumio->IsReady.Value; }));
+    Engine::Object::DontDestroyOnLoad(lumio->gameObject());
+    Networking::GameServerConnector* connector = Testing::StartLocalMatch();
+    ASSERT_TRUE(Play(
+        [] {
+            return ModeManagerBase::Inst() &&
+                   ModeManagerBase::Inst()->GetMatchStatus() == Gameplay::MatchStatus::Active;
+        },
+        2000))
+        << Dump();
+    ASSERT_EQ(PlayerData::Created.size(), 6u);
+    const std::size_t warnings = log.Messages(Engine::LogType::Warning).size();
+    const std::size_t errors = log.Messages(Engine::LogType::Error).size();
+
+    connector->Disconnect();
+    Frame(Delta);
+    EXPECT_FALSE(Netcode::NetworkServer::active());
+    EXPECT_EQ(ModeManagerBase::Inst(), nullptr);
+    const auto since = [](std::vector<std::string> lines, std::size_t from) {
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(from));
+        return lines;
+    };
+    EXPECT_EQ(since(log.Messages(Engine::LogType::Warning), warnings), std::vector<std::string>{});
+    EXPECT_EQ(since(log.Messages(Engine::LogType::Error), errors), std::vector<std::string>{});
 }
 
 } // namespace

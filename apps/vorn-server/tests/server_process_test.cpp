@@ -284,6 +284,8 @@ TEST_F(ServerProcessTest, AnAssignedPlayerJoinsAMatchFilledWithBotsAndIsToldOfTh
     };
     EXPECT_TRUE(logged(" user connected " + player));
     EXPECT_TRUE(logged(" user disconnected " + player));
+    // The orderly stop ends the match on the authority, never taking it for a client.
+    EXPECT_EQ(server->err.find("called on client"), std::string::npos) << server->err;
 }
 
 // The game's content with a brawl that lasts `seconds`, so that a whole match fits in a test.
