@@ -1,7 +1,8 @@
 #pragma once
 // What every program of the game registers before its first scene: the component and asset types of each
-// folder, the match's hooks into the networking layer and the templates the match spawns. Call once, after
-// the engine seams are installed.
+// folder, the match's side of the seams that the layers below it declare (with the stand-ins of those no
+// layer implements yet) and the templates the match spawns. Call once, after the engine seams are
+// installed; a seam still missing then is logged once.
 
 namespace Vorn::Apps {
 
