@@ -9,7 +9,6 @@
 #include "hero/BodyPartController.h"
 #include "hero/ControlState.h"
 #include "hero/Hero.h"
-#include "hero/HeroMatchHooks.h"
 #include "hero/StatusHandler.h"
 
 #include <algorithm>
@@ -22,7 +21,6 @@ using PhysicsUtility::InteractableObject;
 
 namespace {
 
-using TeamChanged = Engine::Action<Networking::IPlayerData*, std::uint8_t>;
 using InteractableGone = Engine::Action<InteractableObject*>;
 using HeroGone = Engine::Action<Hero*>;
 
@@ -73,7 +71,7 @@ void AimDriver::FirstFrame() {
         rootInstanceId = owner->transform()->GetInstanceID();
         teamId = BodyParts::TeamOf(*owner);
     }
-    HeroMatchHooks::OnPlayerTeamChanged.Add(TeamChanged::Bind<&AimDriver::OnTeamChanged>(this));
+    IMatchForHero::Get().Subscribe(*this, MatchEvents::PlayerTeamChanged);
     InteractableObject::OnDestroyed.Add(InteractableGone::Bind<&AimDriver::OnInteractableDestroyed>(this));
 }
 
@@ -95,11 +93,11 @@ void AimDriver::OnDestroy() {
         owner->Targeting = nullptr;
     }
     Hero::OnDestroyed.Remove(HeroGone::Bind<&AimDriver::OnHeroDestroyed>(this));
-    HeroMatchHooks::OnPlayerTeamChanged.Remove(TeamChanged::Bind<&AimDriver::OnTeamChanged>(this));
+    IMatchForHero::Get().Unsubscribe(*this);
     InteractableObject::OnDestroyed.Remove(InteractableGone::Bind<&AimDriver::OnInteractableDestroyed>(this));
 }
 
-void AimDriver::OnTeamChanged(Networking::IPlayerData*, std::uint8_t) {
+void AimDriver::OnPlayerTeamChanged(Networking::IPlayerData*, std::uint8_t) {
     if (Hero* owner = hero.Get()) {
         teamId = BodyParts::TeamOf(*owner);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "hero/IMatchForHero.h"
 #include "hero/InteractableObject.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ namespace Vorn::Character {
 
 class Hero;
 
-class AimDriver : public Engine::Behaviour {
+class AimDriver : public Engine::Behaviour, public IMatchEventListener {
     ENGINE_TYPE("Vorn.Character.AimDriver")
 public:
     // Score bonuses: lower scores win.
@@ -78,7 +79,7 @@ protected:
 
 private:
     void FirstFrame();
-    void OnTeamChanged(Networking::IPlayerData* player, std::uint8_t team);
+    void OnPlayerTeamChanged(Networking::IPlayerData* player, std::uint8_t team) override;
     void OnInteractableDestroyed(PhysicsUtility::InteractableObject* object);
     void OnHeroDestroyed(Hero* destroyed);
     /// The pelvis part's position (the render bone's without a body).

@@ -1,7 +1,7 @@
 #include "hero/DamageInfo.h"
 
 #include "hero/Hero.h"
-#include "hero/HeroMatchHooks.h"
+#include "hero/IMatchForHero.h"
 #include "netplay/NetworkCharacter.h"
 
 namespace Vorn::Character {
@@ -16,8 +16,8 @@ DamageInfo DamageInfo::Create(Hero* aggressor, DamageType type, DamageFlags flag
     float base = 0.0f;
     Networking::NetworkCharacter* character = aggressor->Character();
     Networking::IPlayerData* record = character != nullptr ? character->Data() : nullptr;
-    if (record != nullptr && HeroMatchHooks::Get().attackValue) {
-        base = HeroMatchHooks::Get().attackValue(*record);
+    if (record != nullptr) {
+        base = IMatchForHero::Get().AttackValue(*record);
     }
     switch (type) {
     case DamageType::Headbutt:

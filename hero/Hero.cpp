@@ -7,8 +7,8 @@
 #include "hero/AimDriver.h"
 #include "hero/DamageInfo.h"
 #include "hero/HeroDressing.h"
-#include "hero/HeroMatchHooks.h"
 #include "hero/HeroTransformSyncher.h"
+#include "hero/IMatchForHero.h"
 #include "hero/RagdollMaker.h"
 #include "hero/RagdollExtraActions.h"
 #include "hero/StatusHandler.h"
@@ -32,8 +32,7 @@ bool IsReadyRecord(const Networking::IPlayerData* record) {
     if (record == nullptr || record->ControllerId() == 0) {
         return false;
     }
-    const auto& isReady = HeroMatchHooks::Get().isReady;
-    return !isReady || isReady(*record);
+    return IMatchForHero::Get().IsReady(*record);
 }
 
 /// The texts of a JSON array; empty when the value is missing or no such array.
@@ -77,10 +76,8 @@ void Hero::Start() {
     // Before the first frame, after the spawner has given the character its controller id (the status
     // takes its hit points from that player's record).
     isActive_ = OnServer();
-    if (HeroMatchHooks::Get().heroConfig) {
-        if (auto shared = HeroMatchHooks::Get().heroConfig(heroId)) {
-            config_ = std::move(shared);
-        }
+    if (auto shared = IMatchForHero::Get().HeroConfig(heroId)) {
+        config_ = std::move(shared);
     }
     status_ = GetComponent<StatusHandler>();
     if (status_ == nullptr) {
@@ -186,15 +183,14 @@ bool Hero::AdvanceStartUp() {
         Networking::IPlayerData* record = character != nullptr ? character->Data() : nullptr;
         if (server && record != nullptr) {
             // The match core checks the listed actions against the player's unlocks before storing them.
-            const auto& data = HeroMatchHooks::Get().data;
             RagdollExtraActions::Create(*this,
-                                        TextArray(data ? data(*record, "ragdoll_actions") : std::nullopt));
+                                        TextArray(IMatchForHero::Get().Data(*record, "ragdoll_actions")));
         }
         if (!Netcode::NetworkServer::IsHeadless()) {
-            const auto& data = HeroMatchHooks::Get().data;
-            const bool read = record != nullptr && data;
-            HeroDressing::Dress(*this, TextArray(read ? data(*record, "skin") : std::nullopt),
-                                read ? data(*record, "costume").value_or("") : std::string());
+            IMatchForHero& match = IMatchForHero::Get();
+            const bool read = record != nullptr;
+            HeroDressing::Dress(*this, TextArray(read ? match.Data(*record, "skin") : std::nullopt),
+                                read ? match.Data(*record, "costume").value_or("") : std::string());
         }
         startUp_ = StartUp::WaitFrame;
         return false;

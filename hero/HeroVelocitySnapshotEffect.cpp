@@ -7,7 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "hero/Hero.h"
-#include "hero/HeroMatchHooks.h"
 #include "hero/HeroRenderBones.h"
 #include "hero/HeroSnapshotPlayer.h"
 #include "netplay/NetworkCharacter.h"
@@ -70,9 +69,7 @@ void HeroVelocitySnapshotEffect::Awake() {
     }
     player = GetComponent<HeroSnapshotPlayer>();
     cameraTransform = FindCameraTransform();
-    HeroMatchHooks::OnPlayerTookDamage.Add(
-        Engine::Action<Networking::IPlayerData*, Networking::IPlayerData*, std::uint16_t, std::uint8_t,
-                       std::uint8_t>::Bind<&HeroVelocitySnapshotEffect::OnPlayerTookDamage>(this));
+    IMatchForHero::Get().Subscribe(*this, MatchEvents::PlayerTookDamage);
 }
 
 void HeroVelocitySnapshotEffect::Start() {
@@ -90,9 +87,7 @@ void HeroVelocitySnapshotEffect::Start() {
 }
 
 void HeroVelocitySnapshotEffect::OnDestroy() {
-    HeroMatchHooks::OnPlayerTookDamage.Remove(
-        Engine::Action<Networking::IPlayerData*, Networking::IPlayerData*, std::uint16_t, std::uint8_t,
-                       std::uint8_t>::Bind<&HeroVelocitySnapshotEffect::OnPlayerTookDamage>(this));
+    IMatchForHero::Get().Unsubscribe(*this);
     if (subscribed_) {
         Engine::Camera::onPreRender().Remove(
             Engine::Action<Engine::Camera*>::Bind<&HeroVelocitySnapshotEffect::OnCameraPreRender>(this));

@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "hero/CachedSnapshot.h"
 #include "hero/HeroRenderBones.h"
+#include "hero/IMatchForHero.h"
 #include "netplay/CircularBuffer.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ namespace Vorn::Character {
 class Hero;
 class HeroSnapshotPlayer;
 
-class HeroVelocitySnapshotEffect : public Engine::Behaviour {
+class HeroVelocitySnapshotEffect : public Engine::Behaviour, public IMatchEventListener {
     ENGINE_TYPE("Vorn.Character.HeroVelocitySnapshotEffect")
 public:
     HeroVelocitySnapshotEffect() = default;
@@ -67,7 +68,7 @@ protected:
 private:
     void OnCameraPreRender(Engine::Camera* camera);
     void OnPlayerTookDamage(Networking::IPlayerData* aggressor, Networking::IPlayerData* victim,
-                            std::uint16_t damage, std::uint8_t type, std::uint8_t flags);
+                            std::uint16_t damage, std::uint8_t type, std::uint8_t flags) override;
     void Check();
     bool Record(CachedSnapshot& entry);
     Hero* OwnHero();

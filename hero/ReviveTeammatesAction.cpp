@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "hero/BodyPart.h"
 #include "hero/Hero.h"
-#include "hero/HeroMatchHooks.h"
 #include "hero/RagdollState.h"
 #include "hero/StatusHandler.h"
 #include "netplay/IPlayerData.h"
@@ -23,7 +22,6 @@ constexpr float CheckInterval = 0.1f;
 constexpr float RecentKnockOut = 1.0f;
 constexpr float KeepReviving = 0.5f;
 
-using HealthEvent = Engine::Action<Networking::NetworkCharacter*, HealthState>;
 using HeroEvent = Engine::Action<Hero*>;
 
 Networking::IPlayerData* RecordOf(const Hero& hero) {
@@ -50,7 +48,7 @@ ReviveTeammatesAction::ReviveTeammatesAction(Hero& owner) : RagdollAction(owner)
     if (!owner.IsActive()) {
         return;
     }
-    HeroMatchHooks::OnHealthStateChange.Add(HealthEvent::Bind<&ReviveTeammatesAction::OnHealthStateChange>(this));
+    IMatchForHero::Get().Subscribe(*this, MatchEvents::HealthStateChange);
     Hero::OnSpawned.Add(HeroEvent::Bind<&ReviveTeammatesAction::OnHeroListChanged>(this));
     Hero::OnDestroyed.Add(HeroEvent::Bind<&ReviveTeammatesAction::OnHeroListChanged>(this));
     subscribed_ = true;
@@ -61,8 +59,7 @@ void ReviveTeammatesAction::Destroy() {
     if (!subscribed_) {
         return;
     }
-    HeroMatchHooks::OnHealthStateChange.Remove(
-        HealthEvent::Bind<&ReviveTeammatesAction::OnHealthStateChange>(this));
+    IMatchForHero::Get().Unsubscribe(*this);
     Hero::OnSpawned.Remove(HeroEvent::Bind<&ReviveTeammatesAction::OnHeroListChanged>(this));
     Hero::OnDestroyed.Remove(HeroEvent::Bind<&ReviveTeammatesAction::OnHeroListChanged>(this));
     subscribed_ = false;

@@ -3,6 +3,7 @@
 // down, the first such teammate within reach with no conscious enemy beside it has its revive by a
 // teammate kept running for another half second. Authority only; no pose and no input.
 
+#include "hero/IMatchForHero.h"
 #include "hero/MovementModule.h"
 #include "netplay/HealthState.h"
 
@@ -14,7 +15,7 @@ class NetworkCharacter;
 
 namespace Vorn::Character {
 
-class ReviveTeammatesAction : public RagdollAction {
+class ReviveTeammatesAction : public RagdollAction, public IMatchEventListener {
 public:
     explicit ReviveTeammatesAction(Hero& hero);
 
@@ -31,7 +32,7 @@ public:
     float nextCheckTime;
 
 private:
-    void OnHealthStateChange(Networking::NetworkCharacter* character, HealthState state);
+    void OnHealthStateChange(Networking::NetworkCharacter* character, HealthState state) override;
     void OnHeroListChanged(Hero* other);
 
     bool subscribed_ = false;

@@ -1,5 +1,6 @@
 #include "hero/StatusHandler.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "foundation/tools/ToolsInvoke.h"
@@ -62,17 +63,13 @@ void StatusHandler::Setup(Hero& owner) {
         maxHealth = net->Hitpoints();
         net->SetHealth(maxHealth);
     }
-    if (HeroMatchHooks::Get().modeRules) {
-        modeSettings = HeroMatchHooks::Get().modeRules();
+    if (IMatchForHero::IsInstalled()) {
+        modeSettings = IMatchForHero::Get().CurrentModeRules();
     }
     if (!subscribed_) {
         subscribed_ = true;
-        HeroMatchHooks::OnPlayerTookDamage.Add(Engine::Action<Record*, Record*, std::uint16_t, std::uint8_t,
-                                                              std::uint8_t>::Bind<&StatusHandler::OnTookDamage>(this));
-        HeroMatchHooks::OnPlayerKnockedOut.Add(
-            Engine::Action<Record*, Record*, std::uint8_t, std::uint8_t>::Bind<&StatusHandler::OnKnockedOut>(this));
-        HeroMatchHooks::OnPlayerKilled.Add(
-            Engine::Action<Record*, Record*, std::uint8_t, std::uint8_t>::Bind<&StatusHandler::OnKilled>(this));
+        IMatchForHero::Get().Subscribe(*this, MatchEvents::PlayerTookDamage | MatchEvents::PlayerKnockedOut |
+                                                  MatchEvents::PlayerKilled);
     }
 }
 
@@ -81,13 +78,7 @@ void StatusHandler::Unsubscribe() {
         return;
     }
     subscribed_ = false;
-    HeroMatchHooks::OnPlayerTookDamage.Remove(
-        Engine::Action<Record*, Record*, std::uint16_t, std::uint8_t, std::uint8_t>::Bind<&StatusHandler::OnTookDamage>(
-            this));
-    HeroMatchHooks::OnPlayerKnockedOut.Remove(
-        Engine::Action<Record*, Record*, std::uint8_t, std::uint8_t>::Bind<&StatusHandler::OnKnockedOut>(this));
-    HeroMatchHooks::OnPlayerKilled.Remove(
-        Engine::Action<Record*, Record*, std::uint8_t, std::uint8_t>::Bind<&StatusHandler::OnKilled>(this));
+    IMatchForHero::Get().Unsubscribe(*this);
 }
 
 void StatusHandler::OnHeroDestroyed() {
@@ -199,7 +190,7 @@ void StatusHandler::AddDamage(const DamageInfo& damage) {
     const float dealt = old - health;
     if (health <= 0.0f) {
         std::optional<ModeRules> rules =
-            HeroMatchHooks::Get().modeRules ? HeroMatchHooks::Get().modeRules() : modeSettings;
+            IMatchForHero::IsInstalled() ? IMatchForHero::Get().CurrentModeRules() : modeSettings;
         switch (rules.value_or(ModeRules{}).onHitpointsLost) {
         case HeroStatusAction::Kill:
             Kill(damage);
@@ -242,9 +233,11 @@ void StatusHandler::KnockOut(const DamageInfo& damage) {
     }
     SetHealth(0.0f);
     ragdoll->SetState(HeroState::Unconscious);
-    HeroMatchHooks::Raise(HeroMatchHooks::Get().raiseOnPlayerKnockOut, RecordOf(damage.aggressor), OwnRecord(),
-                          static_cast<std::uint8_t>(damage.damageType),
-                          static_cast<std::uint8_t>(damage.damageFlags));
+    Engine::Debug::Guarded([&] {
+        IMatchForHero::Get().RaiseOnPlayerKnockOut(RecordOf(damage.aggressor), OwnRecord(),
+                                                   static_cast<std::uint8_t>(damage.damageType),
+                                                   static_cast<std::uint8_t>(damage.damageFlags));
+    });
 }
 
 void StatusHandler::Kill(const DamageInfo& damage) {
@@ -254,9 +247,11 @@ void StatusHandler::Kill(const DamageInfo& damage) {
     }
     SetHealth(0.0f);
     ragdoll->SetState(HeroState::Dead);
-    HeroMatchHooks::Raise(HeroMatchHooks::Get().raiseOnPlayerKilled, RecordOf(damage.aggressor), OwnRecord(),
-                          static_cast<std::uint8_t>(damage.damageType),
-                          static_cast<std::uint8_t>(damage.damageFlags));
+    Engine::Debug::Guarded([&] {
+        IMatchForHero::Get().RaiseOnPlayerKilled(RecordOf(damage.aggressor), OwnRecord(),
+                                                 static_cast<std::uint8_t>(damage.damageType),
+                                                 static_cast<std::uint8_t>(damage.damageFlags));
+    });
 }
 
 void StatusHandler::Tick() {
@@ -352,8 +347,8 @@ void StatusHandler::RefillStamina() {
     nextStaminaRefill = now + config.regenerationFrequency;
 }
 
-void StatusHandler::OnTookDamage(Record* aggressor, Record* victim, std::uint16_t /*value*/, std::uint8_t type,
-                                 std::uint8_t /*flags*/) {
+void StatusHandler::OnPlayerTookDamage(Record* aggressor, Record* victim, std::uint16_t /*value*/,
+                                       std::uint8_t type, std::uint8_t /*flags*/) {
     if (!collectEnergy || Superpower::DisableEnergyCollection) {
         return;
     }
@@ -381,7 +376,8 @@ void StatusHandler::OnTookDamage(Record* aggressor, Record* victim, std::uint16_
     }
 }
 
-void StatusHandler::OnKnockedOut(Record* aggressor, Record* victim, std::uint8_t /*type*/, std::uint8_t /*flags*/) {
+void StatusHandler::OnPlayerKnockedOut(Record* aggressor, Record* victim, std::uint8_t /*type*/,
+                                       std::uint8_t /*flags*/) {
     if (!collectEnergy || Superpower::DisableEnergyCollection) {
         return;
     }
@@ -392,7 +388,8 @@ void StatusHandler::OnKnockedOut(Record* aggressor, Record* victim, std::uint8_t
     }
 }
 
-void StatusHandler::OnKilled(Record* aggressor, Record* /*victim*/, std::uint8_t /*type*/, std::uint8_t /*flags*/) {
+void StatusHandler::OnPlayerKilled(Record* aggressor, Record* /*victim*/, std::uint8_t /*type*/,
+                                   std::uint8_t /*flags*/) {
     if (!collectEnergy || Superpower::DisableEnergyCollection) {
         return;
     }

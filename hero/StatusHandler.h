@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "hero/DamageInfo.h"
-#include "hero/HeroMatchHooks.h"
+#include "hero/IMatchForHero.h"
 #include "hero/LiftedByInfo.h"
 #include "models/EnergyConfig.h"
 #include "netplay/HealthState.h"
@@ -27,7 +27,7 @@ class Hero;
 class Superpower;
 class Weapon;
 
-class StatusHandler : public Engine::Behaviour {
+class StatusHandler : public Engine::Behaviour, public IMatchEventListener {
     ENGINE_TYPE("Vorn.Character.StatusHandler")
 public:
     StatusHandler() = default;
@@ -91,10 +91,11 @@ private:
     void Revive();
     void Regenerate();
     void RefillStamina();
-    void OnTookDamage(Record* aggressor, Record* victim, std::uint16_t value, std::uint8_t type,
-                      std::uint8_t flags);
-    void OnKnockedOut(Record* aggressor, Record* victim, std::uint8_t type, std::uint8_t flags);
-    void OnKilled(Record* aggressor, Record* victim, std::uint8_t type, std::uint8_t flags);
+    void OnPlayerTookDamage(Record* aggressor, Record* victim, std::uint16_t value, std::uint8_t type,
+                            std::uint8_t flags) override;
+    void OnPlayerKnockedOut(Record* aggressor, Record* victim, std::uint8_t type,
+                            std::uint8_t flags) override;
+    void OnPlayerKilled(Record* aggressor, Record* victim, std::uint8_t type, std::uint8_t flags) override;
     void Unsubscribe();
 
     void OnDestroy() override;

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Resources.h"
 #include "hero/Hero.h"
-#include "hero/HeroMatchHooks.h"
 #include "match/EnumExtensions.h"
 #include "match/GameplayManager.h"
 #include "match/GameplaySettings.h"
@@ -10,8 +9,6 @@
 #include "match/PlayerData.h"
 #include "match/SceneData.h"
 #include "netplay/ClusterManager.h"
-#include "netplay/MatchHandoffHooks.h"
-#include "netplay/MatchHooks.h"
 #include "netplay/MatchHubListener.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
@@ -29,7 +26,7 @@ PlayerData* AsRecord(Networking::IPlayerData* record) {
 }
 
 /// A dedicated server's assigned users and the users of its assigned room.
-bool IsOnRoster(const std::string& playerId) {
+bool OnRoster(const std::string& playerId) {
     if (!Networking::ClusterManager::HasInstanceCheck()) {
         return false;
     }
@@ -52,8 +49,7 @@ bool IsOnRoster(const std::string& playerId) {
 }
 
 /// The players' records come from the arena's host, created here when the first player is faster.
-void SpawnPlayerData(Networking::NetworkPlayer& player,
-                     const Networking::InitialPlayerDataSettings& settings) {
+void SpawnRecord(Networking::NetworkPlayer& player, const Networking::InitialPlayerDataSettings& settings) {
     GameplayManager* host = GameplayManager::HasInstanceCheck() ? GameplayManager::Inst() : nullptr;
     if (host == nullptr && SceneData::HasInstanceCheck()) {
         host = SceneData::Inst()->EnsureHost();
@@ -102,161 +98,214 @@ void SubscribeHub(Listener& listener, bool add) {
     }
 }
 
-using Record = Networking::IPlayerData;
+using HeroListener = Character::IMatchEventListener;
 
-// Plain functions, so a second installation replaces the forwarders instead of doubling them.
-void ForwardTookDamage(PlayerData* aggressor, PlayerData* victim, std::uint16_t value, std::uint8_t type,
-                       std::uint8_t flags) {
-    Character::HeroMatchHooks::OnPlayerTookDamage.Invoke(aggressor, victim, value, type, flags);
-}
-void ForwardKnockedOut(PlayerData* aggressor, PlayerData* victim, std::uint8_t type, std::uint8_t flags) {
-    Character::HeroMatchHooks::OnPlayerKnockedOut.Invoke(aggressor, victim, type, flags);
-}
-void ForwardKilled(PlayerData* aggressor, PlayerData* victim, std::uint8_t type, std::uint8_t flags) {
-    Character::HeroMatchHooks::OnPlayerKilled.Invoke(aggressor, victim, type, flags);
-}
-void ForwardHealthState(NetworkCharacter* character, Character::HealthState state) {
-    Character::HeroMatchHooks::OnHealthStateChange.Invoke(character, state);
-}
-void ForwardTeamChanged(PlayerData* player, std::uint8_t teamId) {
-    Character::HeroMatchHooks::OnPlayerTeamChanged.Invoke(player, teamId);
-}
-
-template <class F>
-void Forward(Engine::Event<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>& event, F function) {
-    event.Remove(Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>(function));
-    event.Add(Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>(function));
-}
-
-void InstallHeroHooks() {
-    Character::HeroMatchHooks& hooks = Character::HeroMatchHooks::Get();
-    hooks.modeRules = []() -> std::optional<Character::ModeRules> {
-        if (!SceneData::HasInstanceCheck()) {
-            return std::nullopt;
+/// Adds the listener to the events it follows, or takes it out of every one.
+void SubscribeHero(HeroListener& listener, Character::MatchEvents events, bool add) {
+    auto damage = Engine::Action<PlayerData*, PlayerData*, std::uint16_t, std::uint8_t,
+                                 std::uint8_t>::Bind<&HeroListener::OnPlayerTookDamage>(&listener);
+    using Outcome = Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>;
+    auto knockedOut = Outcome::Bind<&HeroListener::OnPlayerKnockedOut>(&listener);
+    auto killed = Outcome::Bind<&HeroListener::OnPlayerKilled>(&listener);
+    auto state =
+        Engine::Action<NetworkCharacter*, Character::HealthState>::Bind<&HeroListener::OnHealthStateChange>(
+            &listener);
+    auto team =
+        Engine::Action<PlayerData*, std::uint8_t>::Bind<&HeroListener::OnPlayerTeamChanged>(&listener);
+    using Character::Follows;
+    using Character::MatchEvents;
+    if (add) {
+        if (Follows(events, MatchEvents::PlayerTookDamage)) {
+            ModeEventsBase::OnPlayerTookDamage += damage;
         }
-        const GameMode* mode = SceneData::Inst()->Mode();
-        if (mode == nullptr) {
-            return std::nullopt;
+        if (Follows(events, MatchEvents::PlayerKnockedOut)) {
+            ModeEventsBase::OnPlayerKnockedOut += knockedOut;
         }
-        const GameModeSettings& settings = mode->m_Settings;
-        Character::ModeRules rules;
-        rules.onHitpointsLost = settings.onHitpointsLost;
-        rules.selfRevivePerTap = settings.selfRevivePerTap;
-        rules.selfReviveDuration = settings.selfReviveDuration;
-        rules.reviveTeammatesFreaquency = settings.reviveTeammatesFreaquency;
-        rules.reviveTeammatesDuration = settings.reviveTeammatesDuration;
-        return rules;
-    };
-    hooks.isReady = [](const Record& record) {
-        const auto* data = dynamic_cast<const PlayerData*>(&record);
-        return data == nullptr || data->IsReady();
-    };
-    hooks.attackValue = [](const Record& record) {
-        const auto* data = dynamic_cast<const PlayerData*>(&record);
-        return data != nullptr ? data->AttackValue : 0.0f;
-    };
-    hooks.data = [](const Record& record, const std::string& key) -> std::optional<std::string> {
-        const auto* data = dynamic_cast<const PlayerData*>(&record);
-        return data != nullptr ? data->Data.Get(key) : std::nullopt;
-    };
-    hooks.raiseOnPlayerKnockOut = [](Record* aggressor, Record* victim, std::uint8_t type, std::uint8_t flags) {
-        if (ModeEventsBase* hub = ModeEventsBase::Instance()) {
-            hub->RaiseOnPlayerKnockOut(AsRecord(aggressor), AsRecord(victim), type, flags);
+        if (Follows(events, MatchEvents::PlayerKilled)) {
+            ModeEventsBase::OnPlayerKilled += killed;
         }
-    };
-    hooks.raiseOnPlayerKilled = [](Record* aggressor, Record* victim, std::uint8_t type, std::uint8_t flags) {
-        if (ModeEventsBase* hub = ModeEventsBase::Instance()) {
-            hub->RaiseOnPlayerKilled(AsRecord(aggressor), AsRecord(victim), type, flags);
+        if (Follows(events, MatchEvents::HealthStateChange)) {
+            ModeEventsBase::OnHealthStateChange += state;
         }
-    };
-    using TookDamage = Engine::Action<PlayerData*, PlayerData*, std::uint16_t, std::uint8_t, std::uint8_t>;
-    ModeEventsBase::OnPlayerTookDamage.Remove(TookDamage(&ForwardTookDamage));
-    ModeEventsBase::OnPlayerTookDamage.Add(TookDamage(&ForwardTookDamage));
-    Forward(ModeEventsBase::OnPlayerKnockedOut, &ForwardKnockedOut);
-    Forward(ModeEventsBase::OnPlayerKilled, &ForwardKilled);
-    using HealthStateChange = Engine::Action<NetworkCharacter*, Character::HealthState>;
-    ModeEventsBase::OnHealthStateChange.Remove(HealthStateChange(&ForwardHealthState));
-    ModeEventsBase::OnHealthStateChange.Add(HealthStateChange(&ForwardHealthState));
-    using TeamChanged = Engine::Action<PlayerData*, std::uint8_t>;
-    ModeEventsBase::OnPlayerTeamChanged.Remove(TeamChanged(&ForwardTeamChanged));
-    ModeEventsBase::OnPlayerTeamChanged.Add(TeamChanged(&ForwardTeamChanged));
+        if (Follows(events, MatchEvents::PlayerTeamChanged)) {
+            ModeEventsBase::OnPlayerTeamChanged += team;
+        }
+    } else {
+        ModeEventsBase::OnPlayerTookDamage -= damage;
+        ModeEventsBase::OnPlayerKnockedOut -= knockedOut;
+        ModeEventsBase::OnPlayerKilled -= killed;
+        ModeEventsBase::OnHealthStateChange -= state;
+        ModeEventsBase::OnPlayerTeamChanged -= team;
+    }
 }
 
 } // namespace
 
-void InstallNetplayHooks() {
-    InstallHeroHooks();
-    Networking::MatchHooks& hooks = Networking::MatchHooks::Get();
-    hooks.records = [] {
-        std::vector<Networking::IPlayerData*> live;
-        for (PlayerData* record : PlayerData::Spawned) {
-            if (!record->IsBeingDestroyed()) {
-                live.push_back(record);
-            }
+std::vector<Networking::IPlayerData*> MatchForNetplay::Records() {
+    std::vector<Networking::IPlayerData*> live;
+    for (PlayerData* record : PlayerData::Spawned) {
+        if (!record->IsBeingDestroyed()) {
+            live.push_back(record);
         }
-        return live;
-    };
-    hooks.hasSceneSettings = [] { return SceneData::HasInstanceCheck(); };
-    hooks.isOnRoster = &IsOnRoster;
-    hooks.spawnPlayerData = &SpawnPlayerData;
-    hooks.raiseOnControllerAssigned = [](Networking::NetworkCharacter& c) {
-        ModeEventsBase::RaiseOnControllerAssigned(&c);
-    };
-    hooks.raiseOnEnergyChange = [](Networking::NetworkCharacter& c, std::uint8_t value, int delta) {
-        ModeEventsBase::RaiseOnEnergyChange(&c, value, delta);
-    };
-    hooks.raiseOnStaminaChange = [](Networking::NetworkCharacter& c, std::uint8_t value, int delta) {
-        ModeEventsBase::RaiseOnStaminaChange(&c, value, delta);
-    };
-    hooks.raiseOnHealthChange = [](Networking::NetworkCharacter& c, std::uint16_t value, int delta) {
-        ModeEventsBase::RaiseOnHealthChange(&c, value, delta);
-    };
-    hooks.raiseOnHealthStateChange = [](Networking::NetworkCharacter& c, Character::HealthState state) {
-        ModeEventsBase::RaiseOnHealthStateChange(&c, state);
-    };
-    hooks.raiseOnIsBeingRevivedChange = [](Networking::NetworkCharacter& c, bool revived) {
-        ModeEventsBase::RaiseOnIsBeingRevivedChange(&c, revived);
-    };
-    hooks.raiseOnLocalPlayerTookDamage = [](Networking::IPlayerData* aggressor,
-                                            Networking::IPlayerData* victim, int value, std::uint8_t type,
-                                            std::uint8_t flags) {
-        ModeEventsBase::RaiseOnLocalPlayerTookDamage(AsRecord(aggressor), AsRecord(victim), Damage(value),
-                                                     type, flags);
-    };
-    hooks.raiseOnPlayerTookDamage = [](Networking::IPlayerData* aggressor, Networking::IPlayerData* victim,
-                                       int value, std::uint8_t type, std::uint8_t flags) {
-        ModeEventsBase::RaiseOnPlayerTookDamage(AsRecord(aggressor), AsRecord(victim), Damage(value), type,
-                                                flags);
-    };
-    hooks.raiseOnPlayerIdAssigned = [](Networking::NetworkPlayer& player) {
-        ModeEventsBase::RaiseOnPlayerIdAssigned(&player);
-    };
-    hooks.subscribeHub = [](Listener& listener) { SubscribeHub(listener, true); };
-    hooks.unsubscribeHub = [](Listener& listener) { SubscribeHub(listener, false); };
-    hooks.heroIsReady = [](const Networking::IHero& hero) {
-        const auto* own = dynamic_cast<const Character::Hero*>(&hero);
-        return own != nullptr && own->isReady;
-    };
+    }
+    return live;
+}
 
-    Networking::MatchHandoffHooks& handoff = Networking::MatchHandoffHooks::Get();
-    handoff.storeSelectedMode = [](const std::string& modeId) {
-        if (SceneData* scene = SceneData::Inst()) {
-            scene->SelectedGameMode = modeId;
+bool MatchForNetplay::IsOnRoster(const std::string& playerId) {
+    return OnRoster(playerId);
+}
+
+void MatchForNetplay::SpawnPlayerData(Networking::NetworkPlayer& player,
+                                      const Networking::InitialPlayerDataSettings& settings) {
+    SpawnRecord(player, settings);
+}
+
+bool MatchForNetplay::HasSceneSettings() {
+    return SceneData::HasInstanceCheck();
+}
+
+bool MatchForNetplay::HeroIsReady(const Networking::IHero& hero) {
+    const auto* own = dynamic_cast<const Character::Hero*>(&hero);
+    return own != nullptr && own->isReady;
+}
+
+void MatchForNetplay::RaiseOnControllerAssigned(NetworkCharacter& character) {
+    ModeEventsBase::RaiseOnControllerAssigned(&character);
+}
+
+void MatchForNetplay::RaiseOnEnergyChange(NetworkCharacter& character, std::uint8_t energy, int delta) {
+    ModeEventsBase::RaiseOnEnergyChange(&character, energy, delta);
+}
+
+void MatchForNetplay::RaiseOnStaminaChange(NetworkCharacter& character, std::uint8_t stamina, int delta) {
+    ModeEventsBase::RaiseOnStaminaChange(&character, stamina, delta);
+}
+
+void MatchForNetplay::RaiseOnHealthChange(NetworkCharacter& character, std::uint16_t health, int delta) {
+    ModeEventsBase::RaiseOnHealthChange(&character, health, delta);
+}
+
+void MatchForNetplay::RaiseOnHealthStateChange(NetworkCharacter& character, Character::HealthState state) {
+    ModeEventsBase::RaiseOnHealthStateChange(&character, state);
+}
+
+void MatchForNetplay::RaiseOnIsBeingRevivedChange(NetworkCharacter& character, bool revived) {
+    ModeEventsBase::RaiseOnIsBeingRevivedChange(&character, revived);
+}
+
+void MatchForNetplay::RaiseOnLocalPlayerTookDamage(Networking::IPlayerData* aggressor,
+                                                   Networking::IPlayerData* victim, int value,
+                                                   std::uint8_t type, std::uint8_t flags) {
+    ModeEventsBase::RaiseOnLocalPlayerTookDamage(AsRecord(aggressor), AsRecord(victim), Damage(value), type,
+                                                 flags);
+}
+
+void MatchForNetplay::RaiseOnPlayerTookDamage(Networking::IPlayerData* aggressor,
+                                              Networking::IPlayerData* victim, int value, std::uint8_t type,
+                                              std::uint8_t flags) {
+    ModeEventsBase::RaiseOnPlayerTookDamage(AsRecord(aggressor), AsRecord(victim), Damage(value), type,
+                                            flags);
+}
+
+void MatchForNetplay::RaiseOnPlayerIdAssigned(Networking::NetworkPlayer& player) {
+    ModeEventsBase::RaiseOnPlayerIdAssigned(&player);
+}
+
+void MatchForNetplay::SubscribeHub(Listener& listener) {
+    Gameplay::SubscribeHub(listener, true);
+}
+
+void MatchForNetplay::UnsubscribeHub(Listener& listener) {
+    Gameplay::SubscribeHub(listener, false);
+}
+
+std::optional<Character::ModeRules> MatchForHero::CurrentModeRules() {
+    if (!SceneData::HasInstanceCheck()) {
+        return std::nullopt;
+    }
+    const GameMode* mode = SceneData::Inst()->Mode();
+    if (mode == nullptr) {
+        return std::nullopt;
+    }
+    const GameModeSettings& settings = mode->m_Settings;
+    Character::ModeRules rules;
+    rules.onHitpointsLost = settings.onHitpointsLost;
+    rules.selfRevivePerTap = settings.selfRevivePerTap;
+    rules.selfReviveDuration = settings.selfReviveDuration;
+    rules.reviveTeammatesFreaquency = settings.reviveTeammatesFreaquency;
+    rules.reviveTeammatesDuration = settings.reviveTeammatesDuration;
+    return rules;
+}
+
+bool MatchForHero::IsReady(const Record& record) {
+    const auto* data = dynamic_cast<const PlayerData*>(&record);
+    return data == nullptr || data->IsReady();
+}
+
+float MatchForHero::AttackValue(const Record& record) {
+    const auto* data = dynamic_cast<const PlayerData*>(&record);
+    return data != nullptr ? data->AttackValue : 0.0f;
+}
+
+std::optional<std::string> MatchForHero::Data(const Record& record, const std::string& key) {
+    const auto* data = dynamic_cast<const PlayerData*>(&record);
+    return data != nullptr ? data->Data.Get(key) : std::nullopt;
+}
+
+std::shared_ptr<MatchForHero::Config> MatchForHero::HeroConfig(const std::string& /*heroId*/) {
+    return nullptr;
+}
+
+void MatchForHero::RaiseOnPlayerKnockOut(Record* aggressor, Record* victim, std::uint8_t type,
+                                         std::uint8_t flags) {
+    if (ModeEventsBase* hub = ModeEventsBase::Instance()) {
+        hub->RaiseOnPlayerKnockOut(AsRecord(aggressor), AsRecord(victim), type, flags);
+    }
+}
+
+void MatchForHero::RaiseOnPlayerKilled(Record* aggressor, Record* victim, std::uint8_t type,
+                                       std::uint8_t flags) {
+    if (ModeEventsBase* hub = ModeEventsBase::Instance()) {
+        hub->RaiseOnPlayerKilled(AsRecord(aggressor), AsRecord(victim), type, flags);
+    }
+}
+
+void MatchForHero::Subscribe(HeroListener& listener, Character::MatchEvents events) {
+    SubscribeHero(listener, events, true);
+}
+
+void MatchForHero::Unsubscribe(HeroListener& listener) {
+    SubscribeHero(listener, Character::MatchEvents::None, false);
+}
+
+std::vector<Networking::LocalSceneChoice> LocalMatchArenas::Scenes() {
+    std::vector<Networking::LocalSceneChoice> scenes;
+    if (const GameplaySettings* settings = LoadedSettings()) {
+        for (const SceneSettings& scene : settings->allScenes) {
+            scenes.push_back({scene.id, scene.supportedModes,
+                              EnumExtensions::IsFlagSet(scene.disabled, DisableScene::Offline)});
         }
-    };
-    handoff.startMatchHost = [] {
-        return SceneData::HasInstanceCheck() && SceneData::Inst()->EnsureHost() != nullptr;
-    };
-    handoff.scenes = [] {
-        std::vector<Networking::LocalSceneChoice> scenes;
-        if (const GameplaySettings* settings = LoadedSettings()) {
-            for (const SceneSettings& scene : settings->allScenes) {
-                scenes.push_back({scene.id, scene.supportedModes,
-                                  EnumExtensions::IsFlagSet(scene.disabled, DisableScene::Offline)});
-            }
-        }
-        return scenes;
-    };
+    }
+    return scenes;
+}
+
+void LocalMatchArenas::StoreSelectedMode(const std::string& modeId) {
+    if (SceneData* scene = SceneData::Inst()) {
+        scene->SelectedGameMode = modeId;
+    }
+}
+
+bool LocalMatchArenas::StartMatchHost() {
+    return SceneData::HasInstanceCheck() && SceneData::Inst()->EnsureHost() != nullptr;
+}
+
+void InstallNetplayHooks() {
+    static MatchForNetplay netplay;
+    static MatchForHero hero;
+    static LocalMatchArenas arenas;
+    Networking::IMatchForNetplay::Install(&netplay);
+    Character::IMatchForHero::Install(&hero);
+    Networking::ILocalMatchArenas::Install(&arenas);
 }
 
 } // namespace Vorn::Gameplay

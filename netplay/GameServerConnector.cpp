@@ -147,14 +147,13 @@ void GameServerConnector::OnTicketAssigned(const Ticket& ticket) {
         StartCoroutine(ReconnectWhenMenuReady(ticket.assignedMatch->endpoint.value_or("")));
         return;
     }
-    const auto& hooks = MatchHandoffHooks::Get();
-    const int finished = hooks.finishedMatches ? hooks.finishedMatches() : 0;
+    const int finished = IMatchHistory::Get().FinishedMatches();
     const float delay = LocalMatchRules::Delay(Title::Settings::Other().Value, finished);
     startLocalMatchTimestamp = Engine::Time::realtimeSinceStartup() + delay;
 }
 
 Engine::Routine GameServerConnector::ReconnectWhenMenuReady(std::string endpoint) {
-    while (MatchHandoffHooks::Get().menuReady && !MatchHandoffHooks::Get().menuReady()) {
+    while (!IMatchMenu::Get().MenuReady()) {
         co_await Engine::NextFrame{};
     }
     Engine::Debug::Guarded([] { Game::GameEvents::OnMatchReconnect.Invoke(); });
@@ -191,10 +190,10 @@ void GameServerConnector::StartLocalMatch() {
             return;
         }
     }
-    const auto& hooks = MatchHandoffHooks::Get();
+    IMatchMenu& menu = IMatchMenu::Get();
     std::vector<std::string> modes;
-    for (auto& mode : hooks.selectedModes ? hooks.selectedModes() : std::vector<std::string>{}) {
-        if (!hooks.modeDisablesLocalGame || !hooks.modeDisablesLocalGame(mode)) {
+    for (auto& mode : menu.SelectedModes()) {
+        if (!menu.ModeDisablesLocalGame(mode)) {
             modes.push_back(std::move(mode));
         }
     }
@@ -222,10 +221,9 @@ void GameServerConnector::StartLocalMatch() {
 }
 
 void GameServerConnector::StartLocalMatch(const std::string& modeId) {
-    const auto& hooks = MatchHandoffHooks::Get();
-    const auto scene = LocalMatchRules::PickScene(
-        hooks.scenes ? hooks.scenes() : std::vector<LocalSceneChoice>{}, modeId, LocalGamePreferredSceneIds,
-        hooks.teamMatchSceneHistory ? hooks.teamMatchSceneHistory() : std::vector<std::string>{}, pickIndex);
+    const auto scene =
+        LocalMatchRules::PickScene(ILocalMatchArenas::Get().Scenes(), modeId, LocalGamePreferredSceneIds,
+                                   IMatchHistory::Get().TeamMatchSceneHistory(), pickIndex);
     if (!scene) {
         Engine::Debug::LogError("No scene supports mode " + modeId + " offline");
         return;
@@ -236,17 +234,15 @@ void GameServerConnector::StartLocalMatch(const std::string& modeId) {
     startingLocalMatch_ = true;
     Engine::Ref<GameServerConnector> self(this);
     UI::UISceneLoader::LoadScene(*scene, [self, modeId, managerTemplate = networkManagerTemplate] {
-        const auto& loaded = MatchHandoffHooks::Get();
-        if (loaded.storeSelectedMode) {
-            loaded.storeSelectedMode(modeId);
-        }
+        ILocalMatchArenas& arenas = ILocalMatchArenas::Get();
+        arenas.StoreSelectedMode(modeId);
         auto* manager = Netcode::NetworkManager::singleton();
         if (!manager) {
             manager = CreateManager(managerTemplate);
         }
         if (manager && !manager->StartHost(manager->settings.defaultPort)) {
             Engine::Debug::LogError("Unable to host the local match");
-        } else if (manager && loaded.startMatchHost && !loaded.startMatchHost()) {
+        } else if (manager && !arenas.StartMatchHost()) {
             // The arena said why; a host without a match would only strand the player.
             manager->StopHost();
             Engine::Debug::LogError("Unable to host the local match");

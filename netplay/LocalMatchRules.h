@@ -4,7 +4,7 @@
 
 #include "models/OtherSettings.h"
 #include "models/RoomModel.h"
-#include "netplay/MatchHandoffHooks.h"
+#include "netplay/MatchHandoffSeams.h"
 
 #include <functional>
 #include <memory>

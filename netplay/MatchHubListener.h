@@ -1,7 +1,7 @@
 #pragma once
 // The match event hub's events that a networking-layer component follows, as one interface: the match
-// subscribes and unsubscribes an implementation through MatchHooks (subscribeHub, unsubscribeHub), since
-// the hub lives above this layer. Handlers run on the main thread during the hub's raise.
+// subscribes and unsubscribes an implementation through IMatchForNetplay (SubscribeHub, UnsubscribeHub),
+// since the hub lives above this layer. Handlers run on the main thread during the hub's raise.
 
 #include "netplay/HealthState.h"
 

@@ -6,8 +6,8 @@
 #include "engine/math/Mathf.h"
 #include "netcode/NetworkWriterPool.h"
 #include "netcode/RemoteCalls.h"
+#include "netplay/IMatchForNetplay.h"
 #include "netplay/InputController.h"
-#include "netplay/MatchHooks.h"
 #include "netplay/NetworkPlayer.h"
 #include "netplay/ServerInputManager.h"
 
@@ -76,30 +76,29 @@ void NetworkCharacter::SetControllerID(std::uint8_t value) {
         return;
     }
     SetSyncVar(m_ControllerId, value, ControllerBit, &NetworkCharacter::OnControllerChange);
-    MatchHooks::Raise(MatchHooks::Get().raiseOnControllerAssigned, *this);
+    Engine::Debug::Guarded([this] { IMatchForNetplay::Get().RaiseOnControllerAssigned(*this); });
 }
 
 void NetworkCharacter::SetByteValue(std::uint8_t& field, float& exact, float value, std::uint64_t bit,
-                                    void (NetworkCharacter::*hook)(std::uint8_t),
-                                    const std::function<void(NetworkCharacter&, std::uint8_t, int)>& raise) {
+                                    void (NetworkCharacter::*hook)(std::uint8_t), ByteRaise raise) {
     const float clamped = Engine::Mathf::Clamp(value, 0.0f, 100.0f);
     const auto rounded = static_cast<std::uint8_t>(Engine::Mathf::RoundToInt(clamped));
     if (rounded != field) {
         const int delta = static_cast<int>(rounded) - static_cast<int>(field);
         SetSyncVar(field, rounded, bit, hook);
-        MatchHooks::Raise(raise, *this, field, delta);
+        Engine::Debug::Guarded([&] { (IMatchForNetplay::Get().*raise)(*this, field, delta); });
     }
     exact = clamped;
 }
 
 void NetworkCharacter::SetEnergy(float value) {
     SetByteValue(m_Energy, m_energyUncompressed, value, EnergyBit, &NetworkCharacter::OnEnergyChange,
-                 MatchHooks::Get().raiseOnEnergyChange);
+                 &IMatchForNetplay::RaiseOnEnergyChange);
 }
 
 void NetworkCharacter::SetStamina(float value) {
     SetByteValue(m_Stamina, m_staminaUncompressed, value, StaminaBit, &NetworkCharacter::OnStaminaChange,
-                 MatchHooks::Get().raiseOnStaminaChange);
+                 &IMatchForNetplay::RaiseOnStaminaChange);
 }
 
 float NetworkCharacter::Health() const {
@@ -113,7 +112,7 @@ void NetworkCharacter::SetHealth(float value) {
     if (rounded != m_health) {
         const int delta = static_cast<int>(rounded) - static_cast<int>(m_health);
         SetSyncVar(m_health, rounded, HealthBit, &NetworkCharacter::OnHealthChange);
-        MatchHooks::Raise(MatchHooks::Get().raiseOnHealthChange, *this, m_health, delta);
+        Engine::Debug::Guarded([&] { IMatchForNetplay::Get().RaiseOnHealthChange(*this, m_health, delta); });
     }
     m_healthUncompressed = value;
 }
@@ -129,7 +128,7 @@ void NetworkCharacter::SetHealthState(HealthState state) {
     if (state != HealthState::Unconscious) {
         SetIsBeingRevived(false);
     }
-    MatchHooks::Raise(MatchHooks::Get().raiseOnHealthStateChange, *this, state);
+    Engine::Debug::Guarded([&] { IMatchForNetplay::Get().RaiseOnHealthStateChange(*this, state); });
 }
 
 void NetworkCharacter::SetIsBeingRevived(bool value) {
@@ -137,7 +136,7 @@ void NetworkCharacter::SetIsBeingRevived(bool value) {
         return;
     }
     SetSyncVar(m_IsBeingRevived, value, RevivedBit, &NetworkCharacter::OnIsBeingRevivedChange);
-    MatchHooks::Raise(MatchHooks::Get().raiseOnIsBeingRevivedChange, *this, value);
+    Engine::Debug::Guarded([&] { IMatchForNetplay::Get().RaiseOnIsBeingRevivedChange(*this, value); });
 }
 
 void NetworkCharacter::SetControllerEnabled(bool value) {
@@ -166,7 +165,7 @@ IPlayerData* NetworkCharacter::Data() {
     if (m_Data != nullptr && m_Data->ControllerId() == m_ControllerId) {
         return m_Data;
     }
-    for (IPlayerData* record : MatchHooks::Records()) {
+    for (IPlayerData* record : IMatchForNetplay::Get().Records()) {
         if (record != nullptr && record->ControllerId() == m_ControllerId) {
             m_Data = record;
             auto* object = dynamic_cast<Engine::Object*>(record);
@@ -203,8 +202,7 @@ void NetworkCharacter::OnInputReceived(InputController& controller) {
     if (!isServer() || !m_ControllerEnabled || IgnoreNetworkInput) {
         return;
     }
-    const auto& hasSettings = MatchHooks::Get().hasSceneSettings;
-    if (!hasSettings || !hasSettings()) {
+    if (!IMatchForNetplay::Get().HasSceneSettings()) {
         Engine::Debug::LogWarning("There is no Scene settings instance detected");
         return;
     }
@@ -252,10 +250,12 @@ void NetworkCharacter::RaiseDamageReceived(IPlayerData* aggressor, IPlayerData* 
     }
     if (NetworkCharacter* character = OfRecord(aggressor);
         character != nullptr && character->IsControlledLocally()) {
-        MatchHooks::Raise(MatchHooks::Get().raiseOnLocalPlayerTookDamage, aggressor, victim, value, type,
-                          flags);
+        Engine::Debug::Guarded([&] {
+            IMatchForNetplay::Get().RaiseOnLocalPlayerTookDamage(aggressor, victim, value, type, flags);
+        });
     }
-    MatchHooks::Raise(MatchHooks::Get().raiseOnPlayerTookDamage, aggressor, victim, value, type, flags);
+    Engine::Debug::Guarded(
+        [&] { IMatchForNetplay::Get().RaiseOnPlayerTookDamage(aggressor, victim, value, type, flags); });
 }
 
 void NetworkCharacter::CallRpcChatSay(const std::string& id) {
@@ -266,7 +266,7 @@ void NetworkCharacter::CallRpcChatSay(const std::string& id) {
 
 void NetworkCharacter::RpcDamageReceivedNotification(std::uint32_t aggressorNetId, std::uint16_t value,
                                                      std::uint8_t type, std::uint8_t flags) {
-    RaiseDamageReceived(MatchHooks::FindByNetId(aggressorNetId), Data(), value, type, flags);
+    RaiseDamageReceived(IMatchForNetplay::FindByNetId(aggressorNetId), Data(), value, type, flags);
 }
 
 void NetworkCharacter::RpcChatSay(std::string id) {
@@ -323,7 +323,8 @@ void NetworkCharacter::OnEnable() {
             Engine::Action<const DamageReport&>::Bind<&NetworkCharacter::OnDamageReceived>(this));
         damageSubscribed_ = true;
     }
-    MatchHooks::Raise(MatchHooks::Get().raiseOnHealthStateChange, *this, m_healthStateCache);
+    Engine::Debug::Guarded(
+        [this] { IMatchForNetplay::Get().RaiseOnHealthStateChange(*this, m_healthStateCache); });
 }
 
 void NetworkCharacter::LateUpdate() {

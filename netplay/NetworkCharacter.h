@@ -22,6 +22,8 @@
 
 namespace Vorn::Networking {
 
+class IMatchForNetplay;
+
 class NetworkCharacter : public NetworkObject<NetworkCharacter>, public IControllerInputListener {
     ENGINE_TYPE("Vorn.Networking.NetworkCharacter")
 public:
@@ -104,9 +106,9 @@ private:
     void RpcDamageReceivedNotification(std::uint32_t aggressorNetId, std::uint16_t value, std::uint8_t type,
                                        std::uint8_t flags);
     void RpcChatSay(std::string id);
+    using ByteRaise = void (IMatchForNetplay::*)(NetworkCharacter&, std::uint8_t, int);
     void SetByteValue(std::uint8_t& field, float& exact, float value, std::uint64_t bit,
-                      void (NetworkCharacter::*hook)(std::uint8_t),
-                      const std::function<void(NetworkCharacter&, std::uint8_t, int)>& raise);
+                      void (NetworkCharacter::*hook)(std::uint8_t), ByteRaise raise);
 
     bool m_ControllerEnabled = false;
     std::uint8_t m_ControllerId = 0;

@@ -8,7 +8,7 @@
 #include "netcode/NetworkTime.h"
 #include "netcode/NetworkWriterPool.h"
 #include "netcode/RemoteCalls.h"
-#include "netplay/MatchHooks.h"
+#include "netplay/IMatchForNetplay.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkInput.h"
 #include "netplay/ServerInputManager.h"
@@ -54,7 +54,7 @@ void NetworkPlayer::SetPlayerID(const std::string& value) {
         return;
     }
     SetSyncVar(m_PlayerID, value, PlayerIdBit, &NetworkPlayer::OnPlayerIdChange);
-    MatchHooks::Raise(MatchHooks::Get().raiseOnPlayerIdAssigned, *this);
+    Engine::Debug::Guarded([this] { IMatchForNetplay::Get().RaiseOnPlayerIdAssigned(*this); });
 }
 
 void NetworkPlayer::OnPlayerIdChange(std::string value) {
@@ -68,7 +68,7 @@ IPlayerData* NetworkPlayer::Data() const {
     if (alive && m_Data->PlayerID() == m_PlayerID) {
         return m_Data;
     }
-    m_Data = MatchHooks::FindById(m_PlayerID);
+    m_Data = IMatchForNetplay::FindById(m_PlayerID);
     auto* object = dynamic_cast<Engine::Object*>(m_Data);
     dataLife_ = object;
     dataIsObject_ = object != nullptr;
@@ -165,12 +165,12 @@ void NetworkPlayer::InvokeCmdChatSay(Netcode::NetworkConnectionToClient* /*sende
 }
 
 void NetworkPlayer::InvokeTargetRpcResetClientInput() {
-    const auto& reset = MatchHooks::Get().resetClientInput;
-    if (!reset) {
+    IClientGameUi* ui = IClientGameUi::Installed();
+    if (ui == nullptr) {
         Engine::Debug::LogError("Client does not have a UI Controller");
         return;
     }
-    MatchHooks::Raise(reset);
+    Engine::Debug::Guarded([ui] { ui->ResetInputControls(); });
 }
 
 bool NetworkPlayer::IsAdmitted(const std::string& playerId) const {
@@ -178,8 +178,7 @@ bool NetworkPlayer::IsAdmitted(const std::string& playerId) const {
     if (connection != nullptr && connection->IsLocal() && playerId == Game::LocalData::PlayerID()) {
         return true; // the host's own player
     }
-    const auto& onRoster = MatchHooks::Get().isOnRoster;
-    return onRoster && onRoster(playerId);
+    return IMatchForNetplay::Get().IsOnRoster(playerId);
 }
 
 void NetworkPlayer::SetPlayerData(const InitialPlayerDataSettings& settings) {
@@ -233,7 +232,7 @@ void NetworkPlayer::SetPlayerData(const InitialPlayerDataSettings& settings) {
         }
     }
     SetPlayerID(id);
-    MatchHooks::Raise(MatchHooks::Get().spawnPlayerData, *this, settings);
+    Engine::Debug::Guarded([&] { IMatchForNetplay::Get().SpawnPlayerData(*this, settings); });
 }
 
 void NetworkPlayer::ServerKickOut(const std::string& reason) {

@@ -2,9 +2,9 @@
 
 #include "netcode/NetworkServer.h"
 #include "netplay/IHero.h"
+#include "netplay/IMatchForNetplay.h"
 #include "netplay/INetworkPlayer.h"
 #include "netplay/IPlayerData.h"
-#include "netplay/MatchHooks.h"
 #include "netplay/NetworkCharacter.h"
 
 #include <algorithm>
@@ -60,10 +60,8 @@ void NetworkPlayerEventTrigger::Awake() {
         Engine::Object::Destroy(this);
         return;
     }
-    if (MatchHooks::Get().subscribeHub) {
-        MatchHooks::Get().subscribeHub(*this);
-        subscribed_ = true;
-    }
+    IMatchForNetplay::Get().SubscribeHub(*this);
+    subscribed_ = true;
 }
 
 void NetworkPlayerEventTrigger::Start() {
@@ -73,8 +71,8 @@ void NetworkPlayerEventTrigger::Start() {
 }
 
 void NetworkPlayerEventTrigger::OnDestroy() {
-    if (subscribed_ && MatchHooks::Get().unsubscribeHub) {
-        MatchHooks::Get().unsubscribeHub(*this);
+    if (subscribed_) {
+        IMatchForNetplay::Get().UnsubscribeHub(*this);
     }
     subscribed_ = false;
 }
@@ -82,8 +80,7 @@ void NetworkPlayerEventTrigger::OnDestroy() {
 Engine::Routine NetworkPlayerEventTrigger::PushInitialValues() {
     const auto ready = [this] {
         IHero* hero = Hero();
-        const auto& isReady = MatchHooks::Get().heroIsReady;
-        return hero != nullptr && isReady && isReady(*hero);
+        return hero != nullptr && IMatchForNetplay::Get().HeroIsReady(*hero);
     };
     while (!ready()) {
         co_await Engine::NextFrame{};

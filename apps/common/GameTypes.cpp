@@ -5,11 +5,14 @@
 #include "bots/modes/BotBehaviourRegistration.h"
 #include "bots/markup/MarkupRegistration.h"
 #include "engine/assets/EngineTypes.h"
+#include "engine/core/Log.h"
 #include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/core/FoundationCoreTypes.h"
 #include "foundation/gameplay/FoundationGameplayTypes.h"
 #include "foundation/storage/StorageTypes.h"
 #include "hero/HeroTypes.h"
+#include "match/IMatchPresentation.h"
+#include "match/ITeamGraphicRegistry.h"
 #include "match/MatchRegistration.h"
 #include "match/MatchSpawnables.h"
 #include "match/NetplayHooks.h"
@@ -23,7 +26,46 @@
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
 
+#include <string>
+
 namespace Vorn::Apps {
+namespace {
+
+/// The seams no layer of these programs implements yet (the menu, the match presentation and its team
+/// colours), and that a headless server never has: their stand-ins answer, on purpose.
+void InstallStandIns() {
+    static Networking::NoMatchMenu menu;
+    static Gameplay::NoMatchPresentation presentation;
+    static Gameplay::NoTeamGraphicRegistry teamGraphics;
+    Networking::IMatchMenu::Install(&menu);
+    Gameplay::IMatchPresentation::Install(&presentation);
+    Gameplay::ITeamGraphicRegistry::Install(&teamGraphics);
+}
+
+/// Every program plays matches, so each seam must be installed by now; a missing one is told once here
+/// rather than each time its stand-in quietly does less.
+void CheckSeams() {
+    const struct {
+        const char* name;
+        bool installed;
+    } seams[] = {
+        {"match for netplay", Networking::IMatchForNetplay::IsInstalled()},
+        {"match for hero", Character::IMatchForHero::IsInstalled()},
+        {"local match arenas", Networking::ILocalMatchArenas::IsInstalled()},
+        {"match history", Networking::IMatchHistory::IsInstalled()},
+        {"match menu", Networking::IMatchMenu::IsInstalled()},
+        {"practice room services", Gameplay::IPracticeRoomServices::IsInstalled()},
+        {"match presentation", Gameplay::IMatchPresentation::IsInstalled()},
+        {"team graphic registry", Gameplay::ITeamGraphicRegistry::IsInstalled()},
+    };
+    for (const auto& seam : seams) {
+        if (!seam.installed) {
+            Engine::Debug::LogError(std::string("Nothing installed for the ") + seam.name + " seam");
+        }
+    }
+}
+
+} // namespace
 
 void RegisterGameTypes() {
     Engine::RegisterEngineTypes();
@@ -48,6 +90,8 @@ void RegisterGameTypes() {
     UI::RegisterUITypes();
     UI::RegisterSoundTypes();
     Networking::RegisterOnlineTypes();
+    InstallStandIns();
+    CheckSeams();
 }
 
 } // namespace Vorn::Apps

@@ -6,7 +6,7 @@
 #include "bots/difficulty/MatchScenarioManager.h"
 #include "bots/difficulty/MatchScenarioProvider.h"
 #include "engine/core/ComponentType.h"
-#include "netplay/MatchHandoffHooks.h"
+#include "netplay/MatchHandoffSeams.h"
 
 namespace Vorn::Gameplay {
 
@@ -22,10 +22,17 @@ void RegisterDifficultyTypes() {
     (void)done;
 }
 
+int DifficultyMatchHistory::FinishedMatches() {
+    return MatchEventsHistory::MatchesFinished.Value();
+}
+
+std::vector<std::string> DifficultyMatchHistory::TeamMatchSceneHistory() {
+    return MatchEventsHistory::SceneHistory();
+}
+
 void InstallDifficultyHooks() {
-    auto& hooks = Networking::MatchHandoffHooks::Get();
-    hooks.finishedMatches = [] { return MatchEventsHistory::MatchesFinished.Value(); };
-    hooks.teamMatchSceneHistory = [] { return MatchEventsHistory::SceneHistory(); };
+    static DifficultyMatchHistory history;
+    Networking::IMatchHistory::Install(&history);
 }
 
 } // namespace Vorn::Gameplay

@@ -1,7 +1,7 @@
 #pragma once
 // A sandbox for heroes on the authority in one process: a listening server, a floor on "Environment",
-// gravity (0, -21, 0), a 0.02 s step, ready player records served through the match hooks, and heroes
-// copied from a character template whose input the test writes straight into their InputState.
+// gravity (0, -21, 0), a 0.02 s step, ready player records served through a fake of the match's seams, and
+// heroes copied from a character template whose input the test writes straight into their InputState.
 
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -15,8 +15,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "hero/Hero.h"
-#include "hero/HeroMatchHooks.h"
 #include "hero/HeroTypes.h"
+#include "hero/IMatchForHero.h"
 #include "hero/RagdollState.h"
 #include "hero/RigPreset.h"
 #include "hero/StatusHandler.h"
@@ -31,11 +31,11 @@
 #include "netcode/SpawnRegistry.h"
 #include "netcode/SyncClass.h"
 #include "netplay/IPlayerData.h"
-#include "netplay/MatchHooks.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkObject.h"
 #include "netplay/NetworkPlayer.h"
+#include "netplay/tests/FakeMatchSeams.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -90,14 +90,101 @@ class HeroSandbox : public ::testing::Test {
 protected:
     static constexpr float Step = 0.02f;
 
+    /// The match as the hero sees it here: the sandbox's rules and records, knock-outs and kills noted,
+    /// and the hub's events as class-wide events that a test raises itself.
+    class SandboxMatch : public NoMatchForHero {
+    public:
+        using TookDamage = Engine::Event<Record*, Record*, std::uint16_t, std::uint8_t, std::uint8_t>;
+        using Outcome = Engine::Event<Record*, Record*, std::uint8_t, std::uint8_t>;
+        static inline TookDamage OnPlayerTookDamage;
+        static inline Outcome OnPlayerKnockedOut;
+        static inline Outcome OnPlayerKilled;
+        static inline Engine::Event<Networking::NetworkCharacter*, HealthState> OnHealthStateChange;
+        static inline Engine::Event<Record*, std::uint8_t> OnPlayerTeamChanged;
+
+        explicit SandboxMatch(HeroSandbox& sandbox) : sandbox_(sandbox) { IMatchForHero::Install(this); }
+        ~SandboxMatch() override { IMatchForHero::Reset(); }
+        SandboxMatch(const SandboxMatch&) = delete;
+        SandboxMatch& operator=(const SandboxMatch&) = delete;
+
+        static void ClearEvents() {
+            OnPlayerTookDamage.Clear();
+            OnPlayerKnockedOut.Clear();
+            OnPlayerKilled.Clear();
+            OnHealthStateChange.Clear();
+            OnPlayerTeamChanged.Clear();
+        }
+
+        std::optional<ModeRules> CurrentModeRules() override { return sandbox_.rules; }
+        bool IsReady(const Record& record) override {
+            return static_cast<const SandboxRecord&>(record).ready;
+        }
+        float AttackValue(const Record& record) override {
+            return static_cast<const SandboxRecord&>(record).attack;
+        }
+        std::optional<std::string> Data(const Record& record, const std::string& key) override {
+            const auto& data = static_cast<const SandboxRecord&>(record).data;
+            auto found = data.find(key);
+            return found != data.end() ? std::optional(found->second) : std::nullopt;
+        }
+        void RaiseOnPlayerKnockOut(Record* a, Record* v, std::uint8_t type, std::uint8_t) override {
+            sandbox_.knockOuts.push_back({a, v, type});
+        }
+        void RaiseOnPlayerKilled(Record* a, Record* v, std::uint8_t type, std::uint8_t) override {
+            sandbox_.kills.push_back({a, v, type});
+        }
+        void Subscribe(IMatchEventListener& listener, MatchEvents events) override {
+            Follow(listener, events, true);
+        }
+        void Unsubscribe(IMatchEventListener& listener) override {
+            Follow(listener, MatchEvents::None, false);
+        }
+
+    private:
+        static void Follow(IMatchEventListener& listener, MatchEvents events, bool add) {
+            using L = IMatchEventListener;
+            auto damage = TookDamage::Handler::Bind<&L::OnPlayerTookDamage>(&listener);
+            auto knockedOut = Outcome::Handler::Bind<&L::OnPlayerKnockedOut>(&listener);
+            auto killed = Outcome::Handler::Bind<&L::OnPlayerKilled>(&listener);
+            auto state =
+                Engine::Action<Networking::NetworkCharacter*, HealthState>::Bind<&L::OnHealthStateChange>(
+                    &listener);
+            auto team = Engine::Action<Record*, std::uint8_t>::Bind<&L::OnPlayerTeamChanged>(&listener);
+            if (add) {
+                if (Follows(events, MatchEvents::PlayerTookDamage)) {
+                    OnPlayerTookDamage += damage;
+                }
+                if (Follows(events, MatchEvents::PlayerKnockedOut)) {
+                    OnPlayerKnockedOut += knockedOut;
+                }
+                if (Follows(events, MatchEvents::PlayerKilled)) {
+                    OnPlayerKilled += killed;
+                }
+                if (Follows(events, MatchEvents::HealthStateChange)) {
+                    OnHealthStateChange += state;
+                }
+                if (Follows(events, MatchEvents::PlayerTeamChanged)) {
+                    OnPlayerTeamChanged += team;
+                }
+            } else {
+                OnPlayerTookDamage -= damage;
+                OnPlayerKnockedOut -= knockedOut;
+                OnPlayerKilled -= killed;
+                OnHealthStateChange -= state;
+                OnPlayerTeamChanged -= team;
+            }
+        }
+
+        HeroSandbox& sandbox_;
+    };
+
     void SetUp() override {
         Engine::RegisterEngineTypes();
         Netcode::RegisterNetcodeTypes();
         Networking::RegisterNetplayTypes();
         RegisterHeroTypes();
         Engine::Resources::SetRoot("assets/Resources");
-        Networking::MatchHooks::Reset();
-        HeroMatchHooks::Reset();
+        SandboxMatch::ClearEvents();
         Netcode::SpawnRegistry::Clear();
         // Each test measures the rest poses of its own templates (and repeated runs report a missing one again).
         RigPreset::CachedPresets.clear();
@@ -107,36 +194,14 @@ protected:
         Engine::Time::SetFixedDeltaTime(Step);
         Engine::Physics::SetGravity({0.0f, -21.0f, 0.0f});
 
-        Networking::MatchHooks::Get().records = [] {
+        match.records = [] {
             std::vector<Networking::IPlayerData*> live;
             for (SandboxRecord* record : SandboxRecord::Spawned) {
                 live.push_back(record);
             }
             return live;
         };
-        Networking::MatchHooks::Get().hasSceneSettings = [] { return true; };
-        HeroMatchHooks& hooks = HeroMatchHooks::Get();
-        hooks.modeRules = [this] { return rules; };
-        hooks.isReady = [](const Networking::IPlayerData& record) {
-            return static_cast<const SandboxRecord&>(record).ready;
-        };
-        hooks.attackValue = [](const Networking::IPlayerData& record) {
-            return static_cast<const SandboxRecord&>(record).attack;
-        };
-        hooks.data = [](const Networking::IPlayerData& record,
-                        const std::string& key) -> std::optional<std::string> {
-            const auto& data = static_cast<const SandboxRecord&>(record).data;
-            auto found = data.find(key);
-            return found != data.end() ? std::optional(found->second) : std::nullopt;
-        };
-        hooks.raiseOnPlayerKnockOut = [this](Networking::IPlayerData* a, Networking::IPlayerData* v,
-                                             std::uint8_t type, std::uint8_t) {
-            knockOuts.push_back({a, v, type});
-        };
-        hooks.raiseOnPlayerKilled = [this](Networking::IPlayerData* a, Networking::IPlayerData* v,
-                                           std::uint8_t type, std::uint8_t) {
-            kills.push_back({a, v, type});
-        };
+        match.sceneSettings = true;
 
         Engine::GameObject* floor = Engine::GameObject::Create("floor");
         floor->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
@@ -157,8 +222,7 @@ protected:
         Engine::Debug::Guarded([&] { server.Shutdown(); });
         Netcode::SpawnRegistry::Clear();
         Netcode::RemoteCalls::Clear();
-        Networking::MatchHooks::Reset();
-        HeroMatchHooks::Reset();
+        SandboxMatch::ClearEvents();
         SuperpowerMaker::spawner = {};
         Superpower::DisableEnergyCollection = false;
         Netcode::NetworkTime::SetLocalClock({});
@@ -229,6 +293,8 @@ protected:
     ModeRules rules;
     std::vector<Raise> knockOuts;
     std::vector<Raise> kills;
+    Networking::Testing::FakeMatchForNetplay match;
+    SandboxMatch heroMatch{*this};
     Engine::GameObject* recordTemplate = nullptr;
     Engine::GameObject* heroTemplate = nullptr;
 };

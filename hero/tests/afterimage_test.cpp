@@ -394,10 +394,10 @@ TEST_F(AfterimageTest, ARemoteHeroTrailsOnlyAfterTheLocalPlayersHitOrAKnockOut) 
     Run(0.5f);
     EXPECT_EQ(RunMoving(remote, 0.6f, 15.0f), 0u) << "healthy and never hit by the local player";
 
-    HeroMatchHooks::OnPlayerTookDamage.Invoke(records[1], records[1], 10, 0, 0);
+    SandboxMatch::OnPlayerTookDamage.Invoke(records[1], records[1], 10, 0, 0);
     EXPECT_EQ(RunMoving(remote, 0.6f, 15.0f), 0u) << "hit by someone else";
 
-    HeroMatchHooks::OnPlayerTookDamage.Invoke(records[0], records[1], 10, 0, 0);
+    SandboxMatch::OnPlayerTookDamage.Invoke(records[0], records[1], 10, 0, 0);
     EXPECT_GT(RunMoving(remote, 0.6f, 15.0f), 0u) << "just hit by the local player";
     Run(4.6f);
     EXPECT_EQ(RunMoving(remote, 0.6f, 15.0f), 0u) << "more than 5 s after the hit";

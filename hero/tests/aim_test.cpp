@@ -76,7 +76,7 @@ TEST_F(AimTest, ATeamChangeIsFollowed) {
     auto* record = static_cast<SandboxRecord*>(owner->Character()->Data());
     ASSERT_NE(record, nullptr);
     record->teamId = 4;
-    HeroMatchHooks::OnPlayerTeamChanged.Invoke(record, 4);
+    SandboxMatch::OnPlayerTeamChanged.Invoke(record, 4);
     EXPECT_EQ(Aim().teamId, 4);
 }
 

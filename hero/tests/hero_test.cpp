@@ -84,13 +84,13 @@ TEST_F(HeroStartUpTest, OnlyASimulatedHeroIsGrantedASuper) {
 
 TEST_F(HeroStartUpTest, ADestroyedHeroLeavesTheRegistryAndStopsListening) {
     Hero* hero = SpawnHero(1);
-    const std::size_t listeners = HeroMatchHooks::OnPlayerKilled.Count();
+    const std::size_t listeners = SandboxMatch::OnPlayerKilled.Count();
     std::vector<Hero*> destroyed;
     Hero::OnDestroyed.Add([&](Hero* gone) { destroyed.push_back(gone); });
     Engine::Object::DestroyImmediate(hero->gameObject());
     EXPECT_EQ(destroyed.size(), 1u);
     EXPECT_TRUE(Hero::Spawned.empty());
-    EXPECT_EQ(HeroMatchHooks::OnPlayerKilled.Count(), listeners - 1);
+    EXPECT_EQ(SandboxMatch::OnPlayerKilled.Count(), listeners - 1);
     Hero::OnDestroyed.Clear();
 }
 

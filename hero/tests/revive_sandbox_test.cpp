@@ -7,7 +7,6 @@
 #include "hero/RagdollExtraActions.h"
 #include "hero/RagdollState.h"
 #include "hero/StatusHandler.h"
-#include "netplay/MatchHooks.h"
 #include "netplay/NetworkCharacter.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +22,8 @@ TEST_F(ReviveSandboxTest, ATeammateBesideAKnockedOutHeroRevivesIt) {
         bool walksOver;
         bool revived;
     };
-    Networking::MatchHooks::Get().raiseOnHealthStateChange = [](Networking::NetworkCharacter& c,
-                                                                HealthState state) {
-        HeroMatchHooks::OnHealthStateChange.Invoke(&c, state);
+    match.healthStateChanged = [](Networking::NetworkCharacter& c, HealthState state) {
+        SandboxMatch::OnHealthStateChange.Invoke(&c, state);
     };
     rules.reviveTeammatesDuration = 2.0f;
     rules.reviveTeammatesFreaquency = 0.1f;

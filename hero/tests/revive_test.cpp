@@ -8,7 +8,6 @@
 #include "hero/DamageInfo.h"
 #include "hero/RagdollExtraActions.h"
 #include "hero/ReviveTeammatesAction.h"
-#include "netplay/MatchHooks.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -25,9 +24,8 @@ class ReviveTest : public HeroSandbox {
 protected:
     void SetUp() override {
         HeroSandbox::SetUp();
-        Networking::MatchHooks::Get().raiseOnHealthStateChange = [](Networking::NetworkCharacter& c,
-                                                                    HealthState state) {
-            HeroMatchHooks::OnHealthStateChange.Invoke(&c, state);
+        match.healthStateChanged = [](Networking::NetworkCharacter& c, HealthState state) {
+            SandboxMatch::OnHealthStateChange.Invoke(&c, state);
         };
         ownRecord = SpawnRecord(1, 1);
         reviver = SpawnHero(ownRecord);

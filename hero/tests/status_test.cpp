@@ -234,15 +234,15 @@ TEST_F(StatusTest, MatchEventsGrantSuperEnergy) {
         float gain;
     };
     const std::vector<Case> cases = {
-        {"punch", [](auto* o, auto* x) { HeroMatchHooks::OnPlayerTookDamage.Invoke(o, x, 10, 3, 0); }, 5.0f},
-        {"headbutt", [](auto* o, auto* x) { HeroMatchHooks::OnPlayerTookDamage.Invoke(o, x, 10, 2, 0); }, 6.5f},
-        {"kick", [](auto* o, auto* x) { HeroMatchHooks::OnPlayerTookDamage.Invoke(o, x, 10, 6, 0); }, 6.5f},
-        {"throw", [](auto* o, auto* x) { HeroMatchHooks::OnPlayerTookDamage.Invoke(o, x, 10, 20, 0); }, 8.0f},
-        {"magic", [](auto* o, auto* x) { HeroMatchHooks::OnPlayerTookDamage.Invoke(o, x, 10, 35, 0); }, 0.0f},
-        {"hurt", [](auto* o, auto* x) { HeroMatchHooks::OnPlayerTookDamage.Invoke(x, o, 10, 3, 0); }, 0.0f},
-        {"knock-out", [](auto* o, auto* x) { HeroMatchHooks::OnPlayerKnockedOut.Invoke(o, x, 3, 0); }, 16.0f},
-        {"kill", [](auto* o, auto* x) { HeroMatchHooks::OnPlayerKilled.Invoke(o, x, 3, 0); }, 24.0f},
-        {"killed", [](auto* o, auto* x) { HeroMatchHooks::OnPlayerKilled.Invoke(x, o, 3, 0); }, 0.0f},
+        {"punch", [](auto* o, auto* x) { SandboxMatch::OnPlayerTookDamage.Invoke(o, x, 10, 3, 0); }, 5.0f},
+        {"headbutt", [](auto* o, auto* x) { SandboxMatch::OnPlayerTookDamage.Invoke(o, x, 10, 2, 0); }, 6.5f},
+        {"kick", [](auto* o, auto* x) { SandboxMatch::OnPlayerTookDamage.Invoke(o, x, 10, 6, 0); }, 6.5f},
+        {"throw", [](auto* o, auto* x) { SandboxMatch::OnPlayerTookDamage.Invoke(o, x, 10, 20, 0); }, 8.0f},
+        {"magic", [](auto* o, auto* x) { SandboxMatch::OnPlayerTookDamage.Invoke(o, x, 10, 35, 0); }, 0.0f},
+        {"hurt", [](auto* o, auto* x) { SandboxMatch::OnPlayerTookDamage.Invoke(x, o, 10, 3, 0); }, 0.0f},
+        {"knock-out", [](auto* o, auto* x) { SandboxMatch::OnPlayerKnockedOut.Invoke(o, x, 3, 0); }, 16.0f},
+        {"kill", [](auto* o, auto* x) { SandboxMatch::OnPlayerKilled.Invoke(o, x, 3, 0); }, 24.0f},
+        {"killed", [](auto* o, auto* x) { SandboxMatch::OnPlayerKilled.Invoke(x, o, 3, 0); }, 0.0f},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -256,7 +256,7 @@ TEST_F(StatusTest, MatchEventsGrantSuperEnergy) {
     Superpower::DisableEnergyCollection = false;
     status->collectEnergy = false;
     status->SetEnergy(0.0f);
-    HeroMatchHooks::OnPlayerKilled.Invoke(own, other, 3, 0);
+    SandboxMatch::OnPlayerKilled.Invoke(own, other, 3, 0);
     EXPECT_EQ(status->Energy(), 0.0f);
     status->ModifyEnergy(0.001f);
     EXPECT_EQ(status->Energy(), 0.0f) << "tiny deltas are ignored";

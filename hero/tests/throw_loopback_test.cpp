@@ -31,10 +31,7 @@ protected:
         ASSERT_TRUE(Netcode::SpawnRegistry::Register("player", playerTemplate));
         server.SetPlayerTemplate(playerTemplate);
         Networking::ServerInputManager::Init();
-        Networking::MatchHooks::Get().isOnRoster = [](const std::string& id) { return id == "p1"; };
-        Networking::MatchHooks::Get().spawnPlayerData = [](Networking::NetworkPlayer&,
-                                                           const Networking::InitialPlayerDataSettings&) {};
-        Networking::MatchHooks::Get().resetClientInput = [this] { ++resets; };
+        match.onRoster = [](const std::string& id) { return id == "p1"; };
         client.addPlayerOnReady = true;
         ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
         ASSERT_TRUE(
@@ -65,7 +62,8 @@ protected:
 
     Netcode::NetworkClient client;
     Engine::GameObject* playerTemplate = nullptr;
-    int resets = 0;
+    Networking::Testing::FakeClientGameUi ui;
+    int& resets = ui.resets;
 };
 
 TEST_F(ThrowLoopbackTest, AHumansThrowResetsItsClientsInputAndABotsDoesNot) {

@@ -10,7 +10,7 @@
 #include "hero/BodyPart.h"
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
-#include "match/MatchPresentationHooks.h"
+#include "match/IMatchPresentation.h"
 #include "match/ModeManagerBase.h"
 
 namespace Vorn::Gameplay {
@@ -48,7 +48,7 @@ void PracticeRoomPunchingBag::ReceiveDamage(const Character::DamageInfo& info) {
     }
     damageEmissionTween.Restart();
     const Vector3 bag = transform()->position();
-    MatchPresentationHooks::PlaySound("punch", bag);
+    IMatchPresentation::Get().PlaySound("punch", bag);
     Character::Hero* aggressor = info.aggressor;
     if (aggressor == nullptr) {
         return;
@@ -56,7 +56,7 @@ void PracticeRoomPunchingBag::ReceiveDamage(const Character::DamageInfo& info) {
     if (const ModeManagerBase* manager = ModeManagerBase::Inst()) {
         const auto& slowMotion = manager->Settings().slowMoTookDamage;
         if (slowMotion.enabled) {
-            MatchPresentationHooks::PlaySlowMotion(*aggressor, slowMotion);
+            IMatchPresentation::Get().PlaySlowMotion(*aggressor, slowMotion);
         }
     }
     const Character::BodyPart* limb = aggressor->Body.IsBuilt() ? aggressor->Body.GetBodyPart(info.damageType) : nullptr;
@@ -68,7 +68,7 @@ void PracticeRoomPunchingBag::ReceiveDamage(const Character::DamageInfo& info) {
     if (Vector3::Distance(from, spark) > SparkReach) {
         spark = from + Vector3::Normalize(spark - from) * SparkReach;
     }
-    MatchPresentationHooks::PlayParticle("blueHit", spark);
+    IMatchPresentation::Get().PlayParticle("blueHit", spark);
 }
 
 void PracticeRoomPunchingBag::OnDestroy() {

@@ -12,7 +12,7 @@
 #include "match/arena/Hero_VolumeTrigger.h"
 #include "match/arena/PathFollowerTrackGroup.h"
 #include "netcode/NetworkServer.h"
-#include "netplay/MatchHandoffHooks.h"
+#include "netplay/MatchHandoffSeams.h"
 
 #include <vector>
 
@@ -37,8 +37,7 @@ void RooftopHelicopter::Start() {
     if (Netcode::NetworkServer::Active() == nullptr) {
         return;
     }
-    const auto& count = Networking::MatchHandoffHooks::Get().finishedMatches;
-    const int finished = count ? count() : 0;
+    const int finished = Networking::IMatchHistory::Get().FinishedMatches();
     if (finished >= minAmountOfMatches) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The rooftop helicopter: it flies only for players with enough finished matches on this device (the
-// match history's count, read through the hand-off hooks; none counts 0), and while heroes stand under
+// match history's count, read through IMatchHistory; none counts 0), and while heroes stand under
 // it, its downwash pushes their heads and hands outwards, hardest near the centre and not at all at the
 // rim. Authority only.
 

@@ -7,13 +7,17 @@
 #include "match/modes/crown/CrownTypes.h"
 #include "match/modes/football/FootballActions.h"
 #include "match/modes/football/FootballRegistration.h"
-#include "match/modes/practice/PracticeHooks.h"
+#include "match/modes/practice/IPracticeRoomServices.h"
 #include "match/modes/practice/PracticeRegistration.h"
 #include "match/modes/race/RaceTypes.h"
 
 #include <memory>
 
 namespace Vorn::Gameplay {
+
+std::unique_ptr<Character::RagdollAction> PracticeRoomServices::CreateDartBallAction(Character::Hero& hero) {
+    return std::make_unique<DartBallAction>(hero);
+}
 
 void RegisterModeTypes() {
     RegisterArenaTypes();
@@ -23,11 +27,10 @@ void RegisterModeTypes() {
     RegisterFootballTypes();
     RegisterPracticeTypes();
     RegisterChickenTypes();
-    // Practice sits beside football, not above it: the room's ball action is handed over here. Set on
-    // every call, since the hooks can be reset between matches.
-    PracticeHooks::Get().createDartBallAction = [](Character::Hero& hero) -> std::unique_ptr<Character::RagdollAction> {
-        return std::make_unique<DartBallAction>(hero);
-    };
+    // Practice sits beside football, not above it: the room's ball action is handed over here. Installed
+    // on every call, since tests reset the seams between matches.
+    static PracticeRoomServices services;
+    IPracticeRoomServices::Install(&services);
 }
 
 } // namespace Vorn::Gameplay

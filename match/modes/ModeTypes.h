@@ -1,9 +1,18 @@
 #pragma once
 
+#include "match/modes/practice/IPracticeRoomServices.h"
+
 namespace Vorn::Gameplay {
 
-/// Registers the component types of every match mode (and the arena objects they use), and gives the
-/// practice room football's ball action.
+/// The practice room's services as the modes give them: football's ball action; the rest stand in until
+/// the Supers, paint weapons and HUD arrive.
+class PracticeRoomServices : public NoPracticeRoomServices {
+public:
+    std::unique_ptr<Character::RagdollAction> CreateDartBallAction(Character::Hero& hero) override;
+};
+
+/// Registers the component types of every match mode (and the arena objects they use), and installs the
+/// practice room's services.
 void RegisterModeTypes();
 
 } // namespace Vorn::Gameplay

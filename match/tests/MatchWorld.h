@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Testing.h"
+#include "hero/IMatchForHero.h"
 #include "hero/Superpower.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerBackendData.h"
@@ -17,8 +18,8 @@
 #include "netcode/NetworkTime.h"
 #include "netcode/RemoteCalls.h"
 #include "netcode/SpawnRegistry.h"
-#include "netplay/MatchHandoffHooks.h"
-#include "netplay/MatchHooks.h"
+#include "netplay/IMatchForNetplay.h"
+#include "netplay/MatchHandoffSeams.h"
 #include "netplay/NetworkTransform.h"
 
 #include <chrono>
@@ -75,8 +76,9 @@ protected:
         Teams::Reset();
         Netcode::SpawnRegistry::Clear();
         Netcode::RemoteCalls::Clear();
-        Networking::MatchHooks::Reset();
-        Networking::MatchHandoffHooks::Reset();
+        Networking::IMatchForNetplay::Reset();
+        Character::IMatchForHero::Reset();
+        Networking::ResetMatchHandoffSeams();
         Character::Superpower::DisableEnergyCollection = false;
     }
 

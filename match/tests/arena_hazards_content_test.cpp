@@ -35,8 +35,8 @@
 #include "match/modes/brawl/BrawlRegistration.h"
 #include "match/modes/tests/ModeTestWorld.h"
 #include "netcode/NetworkIdentity.h"
-#include "netplay/MatchHandoffHooks.h"
 #include "netplay/NetworkSceneObject.h"
+#include "netplay/tests/FakeMatchSeams.h"
 #include "presentation/effects/RooftopHelicopterFX.h"
 #include "presentation/effects/TurbinePlantFX.h"
 #include "ui/UITypes.h"
@@ -71,7 +71,8 @@ protected:
     /// finished `finishedMatches` matches.
     void Load(const std::string& scene, int finishedMatches = 0) {
         LoadArena(scene);
-        Networking::MatchHandoffHooks::Get().finishedMatches = [finishedMatches] { return finishedMatches; };
+        history.finishedMatches = finishedMatches;
+        Networking::IMatchHistory::Install(&history);
         Step();
         server.SpawnSceneObjects();
         Step();
@@ -82,6 +83,8 @@ protected:
         EXPECT_EQ(found.size(), 1u);
         return found.empty() ? nullptr : found.front();
     }
+
+    Networking::Testing::FakeMatchHistory history;
 };
 
 TEST_F(ArenaHazardsContentTest, TheRooftopHelicopterFliesOnlyForDevicesWithEnoughMatches) {

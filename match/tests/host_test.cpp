@@ -7,7 +7,7 @@
 #include "engine/core/Testing.h"
 #include "netplay/GSLumioManager.h"
 #include "netplay/Log.h"
-#include "netplay/MatchHandoffHooks.h"
+#include "netplay/MatchHandoffSeams.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
 #include "netplay/ServerSettings.h"
@@ -86,7 +86,7 @@ TEST_F(HostTest, TheArenaStartsTheSelectedModeOrElseItsOwnPick) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         // The local match hand-off stores the selection in the loaded arena.
-        Networking::MatchHandoffHooks::Get().storeSelectedMode(row.selected);
+        Networking::ILocalMatchArenas::Get().StoreSelectedMode(row.selected);
         EXPECT_EQ(sceneData->SelectedGameMode, row.selected);
         arena.onStartPickMode = row.pick;
         const GameMode* mode = sceneData->GetStartMode();

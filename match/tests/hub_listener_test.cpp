@@ -6,7 +6,7 @@
 #include "hero/Hero.h"
 #include "match/ModeEventsBase.h"
 #include "match/NetplayHooks.h"
-#include "netplay/MatchHooks.h"
+#include "netplay/IMatchForNetplay.h"
 #include "netplay/MatchHubListener.h"
 
 #include <gtest/gtest.h>
@@ -55,25 +55,25 @@ protected:
 TEST_F(HubListenerTest, ASubscribedListenerHearsTheHubUntilItLeaves) {
     Listener first;
     Listener second;
-    Networking::MatchHooks::Get().subscribeHub(first);
-    Networking::MatchHooks::Get().subscribeHub(second);
+    Networking::IMatchForNetplay::Get().SubscribeHub(first);
+    Networking::IMatchForNetplay::Get().SubscribeHub(second);
     RaiseAll();
     const std::vector<std::string> all = {"energy 7", "health 80", "state 2", "team 2", "damage 15"};
     EXPECT_EQ(first.heard, all);
 
-    Networking::MatchHooks::Get().unsubscribeHub(first);
+    Networking::IMatchForNetplay::Get().UnsubscribeHub(first);
     RaiseAll();
     EXPECT_EQ(first.heard, all);
     EXPECT_EQ(second.heard.size(), 2 * all.size());
-    Networking::MatchHooks::Get().unsubscribeHub(second);
+    Networking::IMatchForNetplay::Get().UnsubscribeHub(second);
 }
 
 TEST_F(HubListenerTest, TheHeroIsReadyWhenItsFlagIsSet) {
     auto* hero = Engine::GameObject::Create("hero")->AddComponent<Character::Hero>();
-    const auto& isReady = Networking::MatchHooks::Get().heroIsReady;
-    EXPECT_FALSE(isReady(*hero));
+    Networking::IMatchForNetplay& match = Networking::IMatchForNetplay::Get();
+    EXPECT_FALSE(match.HeroIsReady(*hero));
     hero->isReady = true;
-    EXPECT_TRUE(isReady(*hero));
+    EXPECT_TRUE(match.HeroIsReady(*hero));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "MatchWorld.h"
 #include "engine/core/Transform.h"
 #include "hero/Hero.h"
-#include "hero/HeroMatchHooks.h"
+#include "hero/IMatchForHero.h"
 #include "match/ModeManagerBase.h"
 #include "match/NetplayHooks.h"
 #include "netplay/NetworkCharacter.h"
@@ -190,41 +190,92 @@ TEST_F(HubTest, OnAPhoneHostAKnockOutIsRaisedOnceThereAndOnceOnEachRemoteClient)
     EXPECT_EQ(teams, (std::vector<std::uint8_t>{2, 2}));
 }
 
-TEST_F(HubTest, HeroesHearTheHubsHitsKnockOutsAndKillsOnceHowEverOftenTheHooksAreInstalled) {
+/// What a hero's component hears of the hub through the match's seam.
+struct HeardByHero : Character::IMatchEventListener {
+    Networking::IPlayerData* aggressor = nullptr;
+    Networking::IPlayerData* victim = nullptr;
+    int hits = 0;
+    int knockOuts = 0;
+    int kills = 0;
+    std::vector<HealthState> states;
+    std::vector<std::pair<Networking::IPlayerData*, std::uint8_t>> teams;
+
+    void OnPlayerTookDamage(Networking::IPlayerData* from, Networking::IPlayerData* to, std::uint16_t,
+                            std::uint8_t, std::uint8_t) override {
+        hits += from == aggressor && to == victim ? 1 : 100;
+    }
+    void OnPlayerKnockedOut(Networking::IPlayerData*, Networking::IPlayerData*, std::uint8_t,
+                            std::uint8_t) override {
+        ++knockOuts;
+    }
+    void OnPlayerKilled(Networking::IPlayerData*, Networking::IPlayerData*, std::uint8_t,
+                        std::uint8_t) override {
+        ++kills;
+    }
+    void OnHealthStateChange(Networking::NetworkCharacter*, HealthState state) override {
+        states.push_back(state);
+    }
+    void OnPlayerTeamChanged(Networking::IPlayerData* who, std::uint8_t team) override {
+        teams.emplace_back(who, team);
+    }
+};
+
+TEST_F(HubTest, HeroesHearTheHubsEventsOnceHowEverOftenTheSeamsAreInstalledAndNothingOnceUnsubscribed) {
     InstallNetplayHooks();
     InstallNetplayHooks();
     PlayerData* aggressor = Record();
     PlayerData* victim = Record();
-    int hits = 0;
-    int knockOuts = 0;
-    int kills = 0;
-    Character::HeroMatchHooks::OnPlayerTookDamage.Add(
-        [&](Networking::IPlayerData* from, Networking::IPlayerData* to, std::uint16_t, std::uint8_t, std::uint8_t) {
-            hits += from == aggressor && to == victim ? 1 : 100;
-        });
-    Character::HeroMatchHooks::OnPlayerKnockedOut.Add(
-        [&](Networking::IPlayerData*, Networking::IPlayerData*, std::uint8_t, std::uint8_t) { ++knockOuts; });
-    Character::HeroMatchHooks::OnPlayerKilled.Add(
-        [&](Networking::IPlayerData*, Networking::IPlayerData*, std::uint8_t, std::uint8_t) { ++kills; });
-    ModeEventsBase::RaiseOnPlayerTookDamage(aggressor, victim, 30, 3, 0);
-    ModeEventsBase::OnPlayerKnockedOut.Invoke(aggressor, victim, 3, 0);
-    ModeEventsBase::OnPlayerKilled.Invoke(nullptr, victim, 0, 0);
-    EXPECT_EQ(hits, 1);
-    EXPECT_EQ(knockOuts, 1);
-    EXPECT_EQ(kills, 1);
-    Character::HeroMatchHooks::Reset();
+    HeardByHero heard;
+    heard.aggressor = aggressor;
+    heard.victim = victim;
+    using Character::MatchEvents;
+    Character::IMatchForHero::Get().Subscribe(
+        heard, MatchEvents::PlayerTookDamage | MatchEvents::PlayerKnockedOut | MatchEvents::PlayerKilled |
+                   MatchEvents::HealthStateChange | MatchEvents::PlayerTeamChanged);
+    HeardByHero teamOnly;
+    Character::IMatchForHero::Get().Subscribe(teamOnly, MatchEvents::PlayerTeamChanged);
+    const auto raiseAll = [&] {
+        ModeEventsBase::RaiseOnPlayerTookDamage(aggressor, victim, 30, 3, 0);
+        ModeEventsBase::OnPlayerKnockedOut.Invoke(aggressor, victim, 3, 0);
+        ModeEventsBase::OnPlayerKilled.Invoke(nullptr, victim, 0, 0);
+        ModeEventsBase::OnHealthStateChange.Invoke(nullptr, HealthState::Unconscious);
+        ModeEventsBase::OnPlayerTeamChanged.Invoke(victim, 2);
+    };
+    raiseAll();
+    EXPECT_EQ(heard.hits, 1);
+    EXPECT_EQ(heard.knockOuts, 1);
+    EXPECT_EQ(heard.kills, 1);
+    EXPECT_EQ(heard.states, std::vector<HealthState>{HealthState::Unconscious});
+    EXPECT_EQ(heard.teams, (std::vector<std::pair<Networking::IPlayerData*, std::uint8_t>>{{victim, 2}}));
+    EXPECT_EQ(teamOnly.hits + teamOnly.knockOuts + teamOnly.kills, 0) << "follows the team changes alone";
+    EXPECT_TRUE(teamOnly.states.empty());
+    EXPECT_EQ(teamOnly.teams, heard.teams);
+
+    Character::IMatchForHero::Get().Unsubscribe(heard);
+    Character::IMatchForHero::Get().Unsubscribe(teamOnly);
+    raiseAll();
+    EXPECT_EQ(heard.hits + heard.knockOuts + heard.kills, 3);
+    EXPECT_EQ(heard.states.size() + heard.teams.size(), 2u);
+    EXPECT_EQ(teamOnly.teams.size(), 1u);
 }
 
-TEST_F(HubTest, HeroesHearTeamChangesOnce) {
+TEST_F(HubTest, AHerosKnockOutGoesDownToTheHubAndComesBackAsItsEvent) {
     InstallNetplayHooks();
-    InstallNetplayHooks();
-    PlayerData* player = Record();
-    std::vector<std::pair<Networking::IPlayerData*, std::uint8_t>> changes;
-    Character::HeroMatchHooks::OnPlayerTeamChanged.Add(
-        [&](Networking::IPlayerData* who, std::uint8_t team) { changes.emplace_back(who, team); });
-    ModeEventsBase::OnPlayerTeamChanged.Invoke(player, 2);
-    EXPECT_EQ(changes, (std::vector<std::pair<Networking::IPlayerData*, std::uint8_t>>{{player, 2}}));
-    Character::HeroMatchHooks::Reset();
+    // A dedicated authority raises the hub's event at once.
+    Listen();
+    Engine::GameObject* recordTemplate = Template<PlayerBackendData, PlayerData>("record");
+    PlayerData* aggressor = Spawn<PlayerData>(recordTemplate);
+    PlayerData* victim = Spawn<PlayerData>(recordTemplate);
+    Spawn<ModeEventsBase>(Template<ModeEventsBase>("hub"));
+    HeardByHero heard;
+    using Character::MatchEvents;
+    Character::IMatchForHero::Get().Subscribe(heard,
+                                              MatchEvents::PlayerKnockedOut | MatchEvents::PlayerKilled);
+    Character::IMatchForHero::Get().RaiseOnPlayerKnockOut(aggressor, victim, 3, 0);
+    Character::IMatchForHero::Get().RaiseOnPlayerKilled(aggressor, victim, 3, 0);
+    EXPECT_EQ(heard.knockOuts, 1);
+    EXPECT_EQ(heard.kills, 1);
+    Character::IMatchForHero::Get().Unsubscribe(heard);
 }
 
 class ReviveTest : public HubTest {

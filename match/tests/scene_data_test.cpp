@@ -6,7 +6,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Testing.h"
 #include "engine/physics/Physics.h"
-#include "netplay/MatchHandoffHooks.h"
+#include "netplay/MatchHandoffSeams.h"
 
 #include <algorithm>
 #include <cctype>
@@ -168,7 +168,7 @@ TEST_F(SceneDataTest, AnArenaThatCannotHostAMatchSaysSoOnceAndMakesNoHost) {
             Step();
         }
         // The local-host path asks too, and hears the same answer without a second error.
-        const bool hosts = Networking::MatchHandoffHooks::Get().startMatchHost();
+        const bool hosts = Networking::ILocalMatchArenas::Get().StartMatchHost();
         EXPECT_EQ(hosts, std::string(row.says).empty());
         EXPECT_EQ(GameplayManager::HasInstanceCheck(), hosts);
         const auto errors = log.Messages(Engine::LogType::Error);

@@ -28,8 +28,8 @@ protected:
         server.SetPlayerTemplate(playerTemplate);
         Listen();
         ServerInputManager::Init();
-        MatchHooks::Get().isOnRoster = [this](const std::string& id) { return roster.contains(id); };
-        MatchHooks::Get().spawnPlayerData = [this](NetworkPlayer&, const InitialPlayerDataSettings& s) {
+        match.onRoster = [this](const std::string& id) { return roster.contains(id); };
+        match.spawnPlayerData = [this](NetworkPlayer&, const InitialPlayerDataSettings& s) {
             handedOver.push_back(s.playerID);
             if (RecordOf(s.playerID) != nullptr) {
                 return;

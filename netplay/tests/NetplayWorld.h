@@ -1,8 +1,9 @@
 #pragma once
-// An authority and clients over loopback in one engine, with the match's hooks served by fakes: networked
+// An authority and clients over loopback in one engine, with the match's seam served by a fake: networked
 // player records, and heroes that hold an input record and report damage. Each copy of an object is
 // told apart by its side (isServer / isClient of the copy).
 
+#include "FakeMatchSeams.h"
 #include "NetplayTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -16,7 +17,6 @@
 #include "netcode/SyncClass.h"
 #include "netplay/IHero.h"
 #include "netplay/IPlayerData.h"
-#include "netplay/MatchHooks.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkObject.h"
 #include "netplay/NetworkPeer.h"
@@ -90,17 +90,16 @@ protected:
     static constexpr float Frame = 0.05f;
 
     void SetUp() override {
-        MatchHooks::Reset();
         Netcode::SpawnRegistry::Clear();
         Netcode::NetworkTime::SetLocalClock([this] { return clock; });
-        MatchHooks::Get().records = [] {
+        match.records = [] {
             std::vector<IPlayerData*> live;
             for (FakeRecord* record : FakeRecord::Spawned) {
                 live.push_back(record);
             }
             return live;
         };
-        MatchHooks::Get().hasSceneSettings = [] { return true; };
+        match.sceneSettings = true;
         recordTemplate = Template<FakeRecord>("record");
         characterTemplate = Engine::GameObject::CreateTemplate("Character");
         characterTemplate->AddComponent<Netcode::NetworkIdentity>();
@@ -117,7 +116,6 @@ protected:
         });
         Netcode::SpawnRegistry::Clear();
         Netcode::RemoteCalls::Clear();
-        MatchHooks::Reset();
         Netcode::NetworkTime::SetLocalClock({});
     }
 
@@ -167,6 +165,7 @@ protected:
     }
 
     Engine::Testing::EngineScope engine;
+    FakeMatchForNetplay match;
     double clock = 100.0;
     Netcode::NetworkServer server;
     Netcode::NetworkClient a;

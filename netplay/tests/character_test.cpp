@@ -26,11 +26,10 @@ protected:
         NetplayWorld::SetUp();
         Listen();
         Connect(a);
-        MatchHooks::Get().raiseOnEnergyChange = [this](NetworkCharacter& who, std::uint8_t value, int delta) {
+        match.energyChanged = [this](NetworkCharacter& who, std::uint8_t value, int delta) {
             energy.push_back({who.isServer(), value, delta});
         };
-        MatchHooks::Get().raiseOnHealthChange = [this](NetworkCharacter& who, std::uint16_t value,
-                                                       int delta) {
+        match.healthChanged = [this](NetworkCharacter& who, std::uint16_t value, int delta) {
             health.push_back({who.isServer(), value, delta});
         };
         std::tie(character, copy) = SpawnSeenBy<NetworkCharacter>(characterTemplate, a);
@@ -191,7 +190,7 @@ TEST_F(CharacterInputTest, InputIsIgnoredWithoutControlOrSceneSettings) {
     EXPECT_FALSE(input.Jump.State());
 
     character->IgnoreNetworkInput = false;
-    MatchHooks::Get().hasSceneSettings = nullptr;
+    match.sceneSettings = false;
     Engine::Testing::LogCapture log;
     Send(PackedInput::Jump);
     EXPECT_FALSE(input.Jump.State());
@@ -210,8 +209,7 @@ TEST_F(CharacterTest, DamageIsRaisedOncePerMachine) {
     aggressor->SetControllerID(2);
     Sync();
     std::vector<std::pair<bool, int>> raised;
-    MatchHooks::Get().raiseOnPlayerTookDamage = [&](IPlayerData* by, IPlayerData* to, int value, std::uint8_t,
-                                                    std::uint8_t flags) {
+    match.tookDamage = [&](IPlayerData* by, IPlayerData* to, int value, std::uint8_t, std::uint8_t flags) {
         EXPECT_EQ(by->ControllerId(), 2);
         EXPECT_EQ(to->ControllerId(), 1);
         EXPECT_EQ(flags, 4);
@@ -256,8 +254,7 @@ TEST_F(HostCharacterTest, AHostRaisesDamageOnce) {
     victim->SetControllerID(1);
     aggressor->SetControllerID(2);
     int raised = 0;
-    MatchHooks::Get().raiseOnPlayerTookDamage = [&](IPlayerData*, IPlayerData*, int, std::uint8_t,
-                                                    std::uint8_t) { ++raised; };
+    match.tookDamage = [&](IPlayerData*, IPlayerData*, int, std::uint8_t, std::uint8_t) { ++raised; };
     victim->GetComponent<FakeHero>()->damaged.Invoke(
         DamageReport{aggressor->GetComponent<FakeHero>(), 5.0f, 3, 0});
     EXPECT_EQ(raised, 0);

@@ -18,6 +18,7 @@
 #include "netplay/GameServerConnector.h"
 #include "netplay/LocalMatchRules.h"
 #include "netplay/NetplayTypes.h"
+#include "netplay/tests/FakeMatchSeams.h"
 #include "online/GameServerConnectorState.h"
 #include "online/LumioManager.h"
 #include "online/containers/Title.h"
@@ -152,7 +153,6 @@ protected:
         Engine::Application::SetPersistentDataPath(folder.Path());
         Game::LocalData::ResetCache();
         Game::LocalData::SetPlayerID("me");
-        MatchHandoffHooks::Reset();
         Engine::RegisterEngineTypes();
         Netcode::RegisterNetcodeTypes();
         RegisterNetplayTypes();
@@ -160,7 +160,6 @@ protected:
     ~ConnectorTest() override {
         Engine::Application::Shutdown();
         Engine::SceneManager::ClearBuild();
-        MatchHandoffHooks::Reset();
         GameServerConnector::LocalGamePreferredSceneIds.clear();
         Game::LocalData::TicketID.reset();
         Game::LocalData::MatchID.reset();
@@ -181,6 +180,9 @@ protected:
     Engine::Testing::EngineScope engine;
     Engine::Testing::TempFolder folder;
     Engine::Testing::LogCapture log;
+    Testing::FakeMatchMenu menu;
+    Testing::FakeMatchHistory history;
+    Testing::FakeLocalMatchArenas arenas;
 };
 
 TEST_F(ConnectorTest, ARepeatedInMatchRoomUpdateConnectsOnce) {
@@ -252,11 +254,11 @@ TEST_F(ConnectorTest, AnAssignedTicketWithoutMatchHostsLocallyOnlyWhileItsUserIs
     MakeConnector();
     int localStarts = 0;
     // Reaching the selected modes is where a local match begins.
-    MatchHandoffHooks::Get().selectedModes = [&] {
+    menu.selectedModes = [&] {
         ++localStarts;
         return std::vector<std::string>{};
     };
-    MatchHandoffHooks::Get().finishedMatches = [] { return 0; };
+    history.finishedMatches = 0;
 
     Lumio::Shared::Queries::Ticket ticket;
     ticket.id = "tk-1";
@@ -282,7 +284,7 @@ TEST_F(ConnectorTest, AnAssignedTicketWithAMatchReconnectsOnceTheMenuIsReady) {
     auto* lumio = Engine::GameObject::Create("Lumio")->AddComponent<LumioManager>();
     auto* connector = MakeConnector();
     bool menuReady = false;
-    MatchHandoffHooks::Get().menuReady = [&] { return menuReady; };
+    menu.menuReady = [&] { return menuReady; };
     int reconnects = 0;
     const Engine::Action<> onReconnect([&] { ++reconnects; });
     Game::GameEvents::OnMatchReconnect += onReconnect;
@@ -309,10 +311,9 @@ TEST_F(ConnectorTest, AnAssignedTicketWithAMatchReconnectsOnceTheMenuIsReady) {
 
 TEST_F(ConnectorTest, ALocalMatchWithoutTicketTakesAPreferredSceneAndALocalMatchId) {
     auto* connector = MakeConnector();
-    auto& hooks = MatchHandoffHooks::Get();
-    hooks.selectedModes = [] { return std::vector<std::string>{"paint", "brawl"}; };
-    hooks.modeDisablesLocalGame = [](const std::string& mode) { return mode == "paint"; };
-    hooks.scenes = [] {
+    menu.selectedModes = [] { return std::vector<std::string>{"paint", "brawl"}; };
+    menu.modeDisablesLocalGame = [](const std::string& mode) { return mode == "paint"; };
+    arenas.scenes = [] {
         return std::vector<LocalSceneChoice>{{"Harbor", {"brawl"}, false}, {"Rooftop", {"brawl"}, false}};
     };
     std::vector<std::string> announced;
@@ -334,12 +335,11 @@ TEST_F(ConnectorTest, ALocalMatchWithoutTicketTakesAPreferredSceneAndALocalMatch
 TEST_F(ConnectorTest, ALocalMatchIsRefusedWithoutALocalModeOrWithSeveralUsersOrTeamMembers) {
     auto* lumio = Engine::GameObject::Create("Lumio")->AddComponent<LumioManager>();
     auto* connector = MakeConnector();
-    auto& hooks = MatchHandoffHooks::Get();
-    hooks.selectedModes = [] { return std::vector<std::string>{"paint"}; };
-    hooks.modeDisablesLocalGame = [](const std::string& mode) { return mode == "paint"; };
+    menu.selectedModes = [] { return std::vector<std::string>{"paint"}; };
+    menu.modeDisablesLocalGame = [](const std::string& mode) { return mode == "paint"; };
     connector->StartLocalMatch();
 
-    hooks.modeDisablesLocalGame = {};
+    menu.modeDisablesLocalGame = {};
     Lumio::Shared::Queries::Ticket ticket;
     ticket.id = "tk-3";
     ticket.users.emplace(2);
@@ -374,12 +374,10 @@ TEST_F(ConnectorTest, ALocalMatchLoadsItsArenaThenStoresTheModeAndHostsWhenTheAr
         SCOPED_TRACE(row.name);
         auto* connector = MakeConnector();
         std::vector<std::string> stored;
-        MatchHandoffHooks::Get().storeSelectedMode = [&](const std::string& mode) { stored.push_back(mode); };
-        MatchHandoffHooks::Get().scenes = [] {
-            return std::vector<LocalSceneChoice>{{"Harbor", {"brawl"}, false}};
-        };
+        arenas.storeSelectedMode = [&](const std::string& mode) { stored.push_back(mode); };
+        arenas.scenes = [] { return std::vector<LocalSceneChoice>{{"Harbor", {"brawl"}, false}}; };
         // The arena logs its own reason; the path only has to see the answer.
-        MatchHandoffHooks::Get().startMatchHost = [&] { return row.arenaHosts; };
+        arenas.startMatchHost = [&] { return row.arenaHosts; };
         log.Clear();
 
         connector->StartLocalMatch("brawl");

@@ -60,14 +60,14 @@ TEST_F(AdmissionTest, RefusedIdsAreLoggedAndKicked) {
 }
 
 TEST_F(AdmissionTest, WithoutARosterNobodyIsAdmitted) {
-    MatchHooks::Get().isOnRoster = nullptr;
+    match.onRoster = nullptr;
     Join(a, "p1");
     EXPECT_TRUE(KickedWith(a, "not on the match roster"));
     EXPECT_TRUE(handedOver.empty());
 }
 
 TEST_F(AdmissionTest, AHostAdmitsItsOwnPlayerWithoutARoster) {
-    MatchHooks::Get().isOnRoster = nullptr;
+    match.onRoster = nullptr;
     Game::LocalData::SetPlayerID("me");
     a.addPlayerOnReady = true;
     ASSERT_TRUE(a.ConnectHost(server));
@@ -158,10 +158,9 @@ TEST_F(AdmissionTest, TheAuthorityResetsAClientsInputControls) {
         EXPECT_EQ(log.Messages(Engine::LogType::Error),
                   std::vector<std::string>{"Client does not have a UI Controller"});
     }
-    int resets = 0;
-    MatchHooks::Get().resetClientInput = [&] { ++resets; };
+    Testing::FakeClientGameUi ui;
     PlayerOf(a)->TargetRpcResetClientInput();
-    ASSERT_TRUE(StepUntil([&] { return resets == 1; }, 200));
+    ASSERT_TRUE(StepUntil([&] { return ui.resets == 1; }, 200));
 }
 
 } // namespace

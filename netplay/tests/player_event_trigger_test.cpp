@@ -2,6 +2,7 @@
 // when the local player changes team, the initial values given once when the hero is ready, and the
 // trigger stripped on a headless server.
 
+#include "FakeMatchSeams.h"
 #include "NetplayTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "netplay/IHero.h"
 #include "netplay/INetworkPlayer.h"
 #include "netplay/IPlayerData.h"
-#include "netplay/MatchHooks.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayerEventTrigger.h"
 
@@ -109,9 +109,7 @@ struct HeroRig {
 class PlayerEventTriggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MatchHooks::Reset();
-        MatchHooks& hooks = MatchHooks::Get();
-        hooks.records = [this] {
+        match.records = [this] {
             std::vector<IPlayerData*> all;
             for (auto& rig : rigs) {
                 all.push_back(&rig->record);
@@ -119,13 +117,13 @@ protected:
             return all;
         };
         // The hub as the match serves it: every subscribed listener hears every raise.
-        hooks.subscribeHub = [this](IMatchHubListener& l) { hub.push_back(&l); };
-        hooks.unsubscribeHub = [this](IMatchHubListener& l) { std::erase(hub, &l); };
-        hooks.heroIsReady = [](const IHero& hero) { return dynamic_cast<const ReadyHero&>(hero).isReady; };
+        match.subscribeHub = [this](IMatchHubListener& l) { hub.push_back(&l); };
+        match.unsubscribeHub = [this](IMatchHubListener& l) { std::erase(hub, &l); };
+        match.heroIsReady = [](const IHero& hero) { return dynamic_cast<const ReadyHero&>(hero).isReady; };
     }
     void TearDown() override {
         Engine::Application::Shutdown(); // the characters still read the records while they go
-        MatchHooks::Reset();
+        IMatchForNetplay::Reset();
         Engine::Application::SetCommandLine({});
     }
 
@@ -158,6 +156,7 @@ protected:
     }
 
     Engine::Testing::EngineScope engine;
+    Testing::FakeMatchForNetplay match;
     std::vector<IMatchHubListener*> hub;
     std::vector<std::unique_ptr<HeroRig>> rigs;
 };

@@ -61,9 +61,7 @@ public:
         InstallBotBehaviours();
         Engine::SceneFiles::AddScene(plan.arena, plan.scenePath);
         Networking::GameServerConnector::LocalGamePreferredSceneIds = {plan.arena};
-        Networking::MatchHandoffHooks::Get().selectedModes = [mode = plan.mode] {
-            return std::vector<std::string>{mode};
-        };
+        SelectModes({plan.mode});
         Netcode::NetworkTime::SetLocalClock([this] { return clock; });
         Game::LocalData::SetPlayerID("host");
         Shorten();
@@ -72,7 +70,7 @@ public:
         Engine::Application::Shutdown();
         Netcode::NetworkTime::SetLocalClock({});
         Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
-        Networking::MatchHandoffHooks::Reset();
+        Networking::ResetMatchHandoffSeams();
         Game::LocalData::MatchID.reset();
     }
     BotMatchRun(const BotMatchRun&) = delete;

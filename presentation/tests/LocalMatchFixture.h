@@ -30,7 +30,7 @@ protected:
     ~LocalMatchFixture() override {
         Engine::Application::Shutdown();
         Netcode::NetworkTime::SetLocalClock({});
-        Networking::MatchHandoffHooks::Reset();
+        Networking::ResetMatchHandoffSeams();
         Game::LocalData::MatchID.reset();
         MatchBackendManager::LatestSetMatchFinishedResponse.Destroy();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What a whole local match needs in a test or benchmark program: every type the arena and its templates
-// name, the match hooks, the content folder, and a phone's match hand-off with its persistent scene
-// loader and loading window, hosting the brawl in "Rooftop". Run from the repository root.
+// name, the match's seams, the content folder, a lobby that selects the modes, and a phone's match hand-off
+// with its persistent scene loader and loading window, hosting the brawl in "Rooftop". Run from the
+// repository root.
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -16,17 +17,34 @@
 #include "match/modes/tests/ModeTestWorld.h"
 #include "netcode/NetworkManager.h"
 #include "netplay/GameServerConnector.h"
-#include "netplay/MatchHandoffHooks.h"
+#include "netplay/MatchHandoffSeams.h"
 #include "online/OnlineTypes.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vorn::Gameplay::Testing {
 
-/// The types, hooks and content of the game; the brawl as the selected mode; "h_panda" as the hero.
+/// The lobby as these runs play it: the modes selected, none kept from a local match.
+class TestLobby : public Networking::NoMatchMenu {
+public:
+    static TestLobby& Instance() {
+        static TestLobby lobby;
+        return lobby;
+    }
+    std::vector<std::string> SelectedModes() override { return modes; }
+    std::vector<std::string> modes;
+};
+
+/// Selects the modes in the lobby (installed by PrepareLocalMatch).
+inline void SelectModes(std::vector<std::string> modes) {
+    TestLobby::Instance().modes = std::move(modes);
+}
+
+/// The types, seams and content of the game; the brawl as the selected mode; "h_panda" as the hero.
 inline void PrepareLocalMatch() {
     SharedUtility::SecurePrefsSettings::Load();
     RegisterModeTestTypes();
@@ -37,7 +55,8 @@ inline void PrepareLocalMatch() {
     Networking::RegisterOnlineTypes();
     InstallNetplayHooks();
     Engine::SceneFiles::AddScene("Rooftop", "assets/Scenes/Rooftop.json");
-    Networking::MatchHandoffHooks::Get().selectedModes = [] { return std::vector<std::string>{"brawl"}; };
+    Networking::IMatchMenu::Install(&TestLobby::Instance());
+    SelectModes({"brawl"});
     SharedUtility::SecurePlayerPrefs::SetString("hero", "h_panda");
 }
 

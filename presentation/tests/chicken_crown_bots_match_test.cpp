@@ -63,7 +63,7 @@ protected:
                       const std::function<bool()>& achieved, float seconds) {
         Engine::SceneFiles::AddScene(scene, "assets/Scenes/" + scene + ".json");
         Networking::GameServerConnector::LocalGamePreferredSceneIds = {scene};
-        Networking::MatchHandoffHooks::Get().selectedModes = [mode] { return std::vector<std::string>{mode}; };
+        Testing::SelectModes({mode});
         MatchEventsHistory::MatchesStarted.SetValue(100);
         StoreEndpoint();
         Networking::LumioManager* lumio = MakeSigningInManager(mode + "-bots-device");

@@ -24,7 +24,7 @@ class CrownMatchTest : public Testing::LocalMatchFixture {
 protected:
     CrownMatchTest() {
         Engine::SceneFiles::AddScene("CrownArena", "assets/Scenes/CrownArena.json");
-        Networking::MatchHandoffHooks::Get().selectedModes = [] { return std::vector<std::string>{"crown"}; };
+        Testing::SelectModes({"crown"});
     }
     static PlayerData* Human() {
         for (PlayerData* record : PlayerData::Created) {

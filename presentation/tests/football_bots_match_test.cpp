@@ -43,7 +43,7 @@ protected:
         InstallBotBehaviours();
         Engine::SceneFiles::AddScene("FootballArena", "assets/Scenes/FootballArena.json");
         Networking::GameServerConnector::LocalGamePreferredSceneIds = {"FootballArena"};
-        Networking::MatchHandoffHooks::Get().selectedModes = [] { return std::vector<std::string>{"football"}; };
+        Testing::SelectModes({"football"});
         BallControllerEvents::OnEvent.Add(BallHandler());
         FootballModeEvents::OnRoundReset.Add(ResetHandler());
     }

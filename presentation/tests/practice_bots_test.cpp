@@ -50,7 +50,7 @@ protected:
         ModeEventsBase::OnPlayerKnockedOut.Remove(KnockOutHandler());
         Engine::Application::Shutdown();
         Netcode::NetworkTime::SetLocalClock({});
-        Networking::MatchHandoffHooks::Reset();
+        Networking::ResetMatchHandoffSeams();
         PracticeRoomManager::SelectedHeroId.reset();
         BrawlModeManager::BotBehaviourFactory = {};
     }

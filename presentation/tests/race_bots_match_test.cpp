@@ -38,7 +38,7 @@ protected:
         Engine::Random::InitState(47);
         InstallBotBehaviours();
         Engine::SceneFiles::AddScene("RaceCourse", "assets/Scenes/RaceCourse.json");
-        Networking::MatchHandoffHooks::Get().selectedModes = [] { return std::vector<std::string>{"race"}; };
+        Testing::SelectModes({"race"});
         Networking::GameServerConnector::LocalGamePreferredSceneIds = {"RaceCourse"};
     }
     ~RaceBotsMatchTest() override {

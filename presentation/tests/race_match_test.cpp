@@ -28,7 +28,7 @@ class RaceMatchTest : public Testing::LocalMatchFixture {
 protected:
     RaceMatchTest() {
         Engine::SceneFiles::AddScene("RaceCourse", "assets/Scenes/RaceCourse.json");
-        Networking::MatchHandoffHooks::Get().selectedModes = [] { return std::vector<std::string>{"race"}; };
+        Testing::SelectModes({"race"});
         // The bots stand still here, whatever an earlier test of the program installed.
         RaceModeManager::BotBehaviourFactory = {};
     }

@@ -14,6 +14,7 @@
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkInput.h"
 #include "netplay/NetworkPlayer.h"
+#include "netplay/tests/FakeMatchSeams.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -59,9 +60,10 @@ protected:
     void HostAsMe() {
         Listen();
         // The local network player finds its record among the match's records.
-        Networking::MatchHooks::Get().records = [] {
+        match.records = [] {
             return std::vector<Networking::IPlayerData*>(PlayerData::Spawned.begin(), PlayerData::Spawned.end());
         };
+        Networking::IMatchForNetplay::Install(&match);
         Engine::GameObject* player = Engine::GameObject::CreateTemplate("Player");
         player->AddComponent<Netcode::NetworkIdentity>();
         player->AddComponent<Networking::NetworkInput>();
@@ -113,6 +115,7 @@ protected:
     }
 
     Engine::Testing::TempFolder folder;
+    Networking::Testing::FakeMatchForNetplay match;
 };
 
 } // namespace Vorn::Gameplay::Testing

@@ -10,7 +10,7 @@
 #include "match/MatchResultMessage.h"
 #include "match/ModeEventsBase.h"
 #include "models/JsonWriter.h"
-#include "netplay/MatchHandoffHooks.h"
+#include "netplay/MatchHandoffSeams.h"
 
 #include <fstream>
 #include <iterator>
@@ -297,14 +297,14 @@ TEST_F(HistoriesTest, QuittingWritesTheHistoriesAtOnceAndTheKeysSurviveARestart)
 
 TEST_F(HistoriesTest, TheLocalMatchStartReadsTheFinishedMatchesAndTheirArenas) {
     InstallDifficultyHooks();
-    const auto& hooks = Networking::MatchHandoffHooks::Get();
+    Networking::IMatchHistory& history = Networking::IMatchHistory::Get();
     MatchEventsHistory::FinishedTeamMatches.Create(MatchEventsHistory::FileName, {});
     MatchEventsHistory::FinishedTeamMatches.Value() = {
         {MatchResult::Won, GameplayMode::Brawl, "Rooftop"},
         {MatchResult::Lost, GameplayMode::Crown, "CrownArena"}};
     MatchEventsHistory::MatchesFinished.SetValue(5);
-    EXPECT_EQ(hooks.finishedMatches(), 5);
-    EXPECT_EQ(hooks.teamMatchSceneHistory(), (std::vector<std::string>{"CrownArena", "Rooftop"}));
+    EXPECT_EQ(history.FinishedMatches(), 5);
+    EXPECT_EQ(history.TeamMatchSceneHistory(), (std::vector<std::string>{"CrownArena", "Rooftop"}));
 }
 
 TEST_F(HistoriesTest, AHeadlessServerKeepsNoHistory) {

@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "hero/RagdollState.h"
 #include "match/ModeEventsBase.h"
-#include "netplay/MatchHooks.h"
 #include "netplay/NetworkCharacter.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +26,7 @@ protected:
     void SetUp() override {
         BotWorld::SetUp();
         ModeEventsBase::ClearAll();
-        Networking::MatchHooks::Get().raiseOnHealthStateChange = [](Networking::NetworkCharacter& c,
-                                                                    HealthState state) {
+        match.healthStateChanged = [](Networking::NetworkCharacter& c, HealthState state) {
             ModeEventsBase::RaiseOnHealthStateChange(&c, state);
         };
     }

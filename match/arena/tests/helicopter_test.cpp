@@ -8,7 +8,7 @@
 #include "match/arena/Hero_VolumeTrigger.h"
 #include "match/arena/PathFollowerTrackGroup.h"
 #include "match/arena/RooftopHelicopter.h"
-#include "netplay/MatchHandoffHooks.h"
+#include "netplay/tests/FakeMatchSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,6 @@ using Engine::Vector3;
 
 class HelicopterTest : public Character::Testing::HeroSandbox {
 protected:
-    void TearDown() override {
-        Networking::MatchHandoffHooks::Reset();
-        HeroSandbox::TearDown();
-    }
     /// A helicopter over a 4 m cylinder on the ground round the origin, without gusts.
     RooftopHelicopter* Helicopter(int needed) {
         Engine::GameObject* object = Engine::GameObject::Create("helicopter");
@@ -41,10 +37,12 @@ protected:
         object->SetActive(true);
         return helicopter;
     }
+
+    Networking::Testing::FakeMatchHistory history;
 };
 
 TEST_F(HelicopterTest, ItFliesOnlyForADeviceWithEnoughFinishedMatches) {
-    Networking::MatchHandoffHooks::Get().finishedMatches = [] { return 3; };
+    history.finishedMatches = 3;
     Engine::Ref<RooftopHelicopter> stays = Helicopter(3);
     Engine::Ref<RooftopHelicopter> leaves = Helicopter(4);
     Engine::Ref<PathFollowerTrackGroup> route = leaves->trackGroup;

@@ -11,7 +11,7 @@
 #include "hero/BodyPart.h"
 #include "hero/DamageInfo.h"
 #include "hero/tests/HeroSandbox.h"
-#include "match/MatchPresentationHooks.h"
+#include "match/IMatchPresentation.h"
 #include "match/arena/PracticeRoomPunchingBag.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +29,7 @@ class PunchingBagTest : public Character::Testing::HeroSandbox {
 protected:
     void SetUp() override {
         HeroSandbox::SetUp();
-        MatchPresentationHooks::Get().playSound = [this](const std::string& set, const Vector3& at) {
-            sounds.push_back(set);
-            soundAt = at;
-        };
-        MatchPresentationHooks::Get().playParticle = [this](const std::string& pool, const Vector3& at) {
-            particles.push_back(pool);
-            sparkAt = at;
-        };
+        IMatchPresentation::Install(&presentation);
         Engine::GameObject* object = Engine::GameObject::Create("bag");
         object->transform()->SetPosition({0.0f, 1.0f, 1.0f});
         object->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(
@@ -45,13 +38,26 @@ protected:
         Frame();
     }
     void TearDown() override {
-        MatchPresentationHooks::Reset();
+        IMatchPresentation::Reset();
         HeroSandbox::TearDown();
     }
     Engine::Color Emission() const {
         return bag->GetComponent<Engine::MeshRenderer>()->material()->GetColor(PracticeRoomPunchingBag::EMISSION_ID());
     }
 
+    /// Notes what the bag shows.
+    struct Presentation : NoMatchPresentation {
+        explicit Presentation(PunchingBagTest& owner) : test(owner) {}
+        void PlaySound(const std::string& set, const Vector3& at) override {
+            test.sounds.push_back(set);
+            test.soundAt = at;
+        }
+        void PlayParticle(const std::string& pool, const Vector3& at) override {
+            test.particles.push_back(pool);
+            test.sparkAt = at;
+        }
+        PunchingBagTest& test;
+    } presentation{*this};
     PracticeRoomPunchingBag* bag = nullptr;
     std::vector<std::string> sounds;
     std::vector<std::string> particles;

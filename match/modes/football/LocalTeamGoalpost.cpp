@@ -84,7 +84,7 @@ void LocalTeamGoalpost::Awake() {
     if (std::find(Spawned.begin(), Spawned.end(), this) == Spawned.end()) {
         Spawned.push_back(this);
     }
-    TeamGraphicHooks::Created(*this);
+    ITeamGraphicRegistry::Created(*this);
 }
 
 void LocalTeamGoalpost::Start() {
@@ -94,7 +94,7 @@ void LocalTeamGoalpost::Start() {
 }
 
 void LocalTeamGoalpost::OnDestroy() {
-    TeamGraphicHooks::Destroyed(*this);
+    ITeamGraphicRegistry::Destroyed(*this);
     std::erase(Spawned, this);
 }
 

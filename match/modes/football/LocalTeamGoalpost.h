@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "match/TeamGraphicHooks.h"
+#include "match/ITeamGraphicRegistry.h"
 
 #include <string_view>
 #include <vector>

@@ -12,7 +12,7 @@
 #include "match/PlayerData.h"
 #include "match/Prefabs.h"
 #include "match/modes/brawl/BrawlModeManager.h"
-#include "match/modes/practice/PracticeHooks.h"
+#include "match/modes/practice/IPracticeRoomServices.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/Log.h"
 #include "netplay/NetworkCharacter.h"
@@ -103,9 +103,7 @@ void PracticeModeManager::AddPaintWeapon(Character::Hero& hero) {
     Engine::GameObject* original = weaponTemplate->gameObject();
     Engine::GameObject* weapon = Engine::Instantiate(original, hero.transform());
     weapon->SetName(original->name());
-    if (const auto& setUp = PracticeHooks::Get().setUpPaintWeapon) {
-        setUp(*weapon, hero);
-    }
+    IPracticeRoomServices::Get().SetUpPaintWeapon(*weapon, hero);
     if (Netcode::NetworkServer* server = Netcode::NetworkServer::Active(); server != nullptr && isServer()) {
         server->Spawn(weapon);
     }
@@ -128,10 +126,8 @@ Networking::NetworkCharacter* PracticeModeManager::SpawnCharacter(PlayerData& pd
     if (hero == nullptr) {
         return character;
     }
-    if (const auto& create = PracticeHooks::Get().createDartBallAction) {
-        if (auto action = create(*hero)) {
-            hero->Movement.AddAction(std::move(action));
-        }
+    if (auto action = IPracticeRoomServices::Get().CreateDartBallAction(*hero)) {
+        hero->Movement.AddAction(std::move(action));
     }
     hero->SpawnSuperpower = bot ? spawnAISuperpower : spawnPlayerSuperpower;
     if (overridePaintWeaponId && !overridePaintWeaponId->empty()) {

@@ -10,7 +10,7 @@
 #include "match/PlayerData.h"
 #include "match/SceneData.h"
 #include "match/SpawnAIDataProperties.h"
-#include "match/modes/practice/PracticeHooks.h"
+#include "match/modes/practice/IPracticeRoomServices.h"
 #include "match/modes/practice/PracticeModeManager.h"
 #include "models/GDIDs.h"
 #include "models/utility/RandomGenerator.h"
@@ -236,8 +236,7 @@ void PracticeRoomManager::OnSuperpowerInitialized(Character::Superpower* superpo
     }
     Networking::NetworkCharacter* character = superpower->hero->Character();
     PlayerData* pd = character != nullptr ? RecordOf(*character) : nullptr;
-    const auto& isRage = PracticeHooks::Get().isRage;
-    if (pd != nullptr && pd->IsControlledLocally() && isRage && isRage(*superpower)) {
+    if (pd != nullptr && pd->IsControlledLocally() && IPracticeRoomServices::Get().IsRage(*superpower)) {
         SpawnAI(PlayerTeam);
     }
 }
@@ -260,9 +259,7 @@ void PracticeRoomManager::SpawnAI(std::uint8_t teamId) {
     }
     // Spawning the record on the network clears the team its initialiser wrote.
     record->SetTeamID(teamId);
-    if (const auto& disable = PracticeHooks::Get().disableBotController) {
-        disable(*record);
-    }
+    IPracticeRoomServices::Get().DisableBotController(*record);
 }
 
 void PracticeRoomManager::Exit() {
@@ -272,10 +269,8 @@ void PracticeRoomManager::Exit() {
     if (UI::UIButton* button = practiceExitButton.Get()) {
         button->gameObject()->SetActive(false);
     }
-    if (const auto& hud = PracticeHooks::Get().matchHud) {
-        if (Engine::GameObject* object = hud()) {
-            Engine::Object::Destroy(object);
-        }
+    if (Engine::GameObject* object = IPracticeRoomServices::Get().MatchHud()) {
+        Engine::Object::Destroy(object);
     }
     if (Networking::GameServerConnector::HasInstanceCheck()) {
         Networking::GameServerConnector::Inst()->Disconnect();

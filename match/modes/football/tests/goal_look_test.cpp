@@ -3,10 +3,10 @@
 // the team colour manager where one is installed and refreshes when created; the nearest goal is found.
 
 #include "FootballWorld.h"
-#include "match/TeamGraphicHooks.h"
+#include "match/ITeamGraphicRegistry.h"
+#include "match/NetplayHooks.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/football/LocalTeamGoalpost.h"
-#include "netplay/MatchHooks.h"
 #include "netplay/NetworkPlayer.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace {
 class GoalLookWorld : public Testing::FootballWorld {
 protected:
     void TearDown() override {
-        TeamGraphicHooks::Reset();
+        ITeamGraphicRegistry::Reset();
         Networking::NetworkPlayer::SetLocal(nullptr);
         FootballWorld::TearDown();
     }
@@ -32,7 +32,11 @@ protected:
         object->AddComponent<Netcode::NetworkIdentity>();
         auto* local = object->AddComponent<Networking::NetworkPlayer>();
         // Only the record's lookup matters here, not the mode's reaction to a new player.
-        Networking::MatchHooks::Get().raiseOnPlayerIdAssigned = {};
+        struct WithoutIdRaise : MatchForNetplay {
+            void RaiseOnPlayerIdAssigned(Networking::NetworkPlayer&) override {}
+        };
+        static WithoutIdRaise match;
+        Networking::IMatchForNetplay::Install(&match);
         local->SetPlayerID("local");
         Networking::NetworkPlayer::SetLocal(local);
     }
@@ -98,12 +102,13 @@ using GoalLookTest = GoalLookWorld;
 
 TEST_F(GoalLookTest, ALookRegistersWithTheColourManagerAndFollowsTheLocalSide) {
     std::vector<ITeamGraphic*> registered;
-    TeamGraphicHooks::Get().registerGraphic = [&registered](ITeamGraphic& graphic) {
-        registered.push_back(&graphic);
-    };
-    TeamGraphicHooks::Get().unregisterGraphic = [&registered](ITeamGraphic& graphic) {
-        std::erase(registered, &graphic);
-    };
+    struct Registry : ITeamGraphicRegistry {
+        explicit Registry(std::vector<ITeamGraphic*>& into) : list(into) {}
+        void Register(ITeamGraphic& graphic) override { list.push_back(&graphic); }
+        void Unregister(ITeamGraphic& graphic) override { std::erase(list, &graphic); }
+        std::vector<ITeamGraphic*>& list;
+    } registry(registered);
+    ITeamGraphicRegistry::Install(&registry);
     const Look look = MakeLook("goal", true);
     ASSERT_EQ(registered, std::vector<ITeamGraphic*>{look.goal});
     EXPECT_TRUE(look.blue->activeSelf());

@@ -1,16 +1,16 @@
 #pragma once
 // The practice tests' world: an authority in an arena whose one mode is practice, with the practice
 // manager and hub spawned from a template, real hero templates from assets/, and the room's class-wide
-// selections and hooks reset around each test.
+// selections and services reset around each test (the services a fake the test sets).
 
-#include "match/modes/practice/PracticeHooks.h"
+#include "FakePracticeRoomServices.h"
+#include "PracticeTypes.h"
+#include "hero/Hero.h"
 #include "match/modes/practice/PracticeModeEvents.h"
 #include "match/modes/practice/PracticeModeManager.h"
 #include "match/modes/practice/PracticeRoomManager.h"
-#include "PracticeTypes.h"
 #include "match/tests/HostWorld.h"
 #include "netplay/NetworkCharacter.h"
-#include "hero/Hero.h"
 
 #include <functional>
 #include <string>
@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         HostWorld::SetUp();
         ResetRoom();
+        IPracticeRoomServices::Install(&practice);
         RegisterPracticeTestTypes();
         humanTemplate->GetComponent<FixedBackend>()->heroes = {OwnedHero("h_alien", 3, 40)};
         botTemplate->GetComponent<FakeBotBackend>()->heroes = {OwnedHero("h_alien", 1, 0)};
@@ -35,7 +36,7 @@ protected:
         ResetRoom();
     }
     static void ResetRoom() {
-        PracticeHooks::Reset();
+        IPracticeRoomServices::Reset();
         PracticeRoomManager::SelectedHeroId.reset();
         PracticeRoomManager::SelectedCostumeId.reset();
         PracticeRoomManager::SelectedPaintWeaponId.reset();
@@ -87,6 +88,7 @@ protected:
 
     Engine::GameObject* practiceTemplate = nullptr;
     PracticeModeManager* manager = nullptr;
+    FakePracticeRoomServices practice;
 };
 
 } // namespace Vorn::Gameplay::Testing

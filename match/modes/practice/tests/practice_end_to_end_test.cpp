@@ -9,7 +9,7 @@
 #include "hero/Hero.h"
 #include "hero/Superpower.h"
 #include "match/PlayerData.h"
-#include "match/modes/practice/PracticeHooks.h"
+#include "match/modes/ModeTypes.h"
 #include "match/modes/practice/PracticeModeManager.h"
 #include "match/modes/practice/PracticeRoomManager.h"
 #include "netcode/NetworkServer.h"
@@ -48,9 +48,9 @@ protected:
     ~PracticeEndToEndTest() override {
         Engine::Application::Shutdown();
         Netcode::NetworkTime::SetLocalClock({});
-        Networking::MatchHandoffHooks::Reset();
+        Networking::ResetMatchHandoffSeams();
         PracticeRoomManager::SelectedHeroId.reset();
-        PracticeHooks::Reset();
+        IPracticeRoomServices::Reset();
         std::filesystem::remove(menuFile);
     }
     bool Play(const std::function<bool()>& done, int frames) {
@@ -115,7 +115,11 @@ TEST_F(PracticeEndToEndTest, TheRoomHostsTheSelectedHeroWithDummiesAndExitReturn
     }
 
     // The player's Rage Super starting brings a friendly dummy.
-    PracticeHooks::Get().isRage = [](const Character::Superpower&) { return true; };
+    struct EverySuperIsRage : PracticeRoomServices {
+        bool IsRage(const Character::Superpower&) override { return true; }
+    };
+    static EverySuperIsRage services;
+    IPracticeRoomServices::Install(&services);
     auto* hero = human->Character()->GetComponent<Character::Hero>();
     ASSERT_NE(hero, nullptr);
     auto* rage = hero->gameObject()->AddComponent<Character::Superpower>();

@@ -31,7 +31,7 @@ class PracticeRoomTest : public Testing::PracticeWorld {
 protected:
     void SetUp() override {
         PracticeWorld::SetUp();
-        PracticeHooks::Get().disableBotController = [this](PlayerData& pd) { stilled.push_back(pd.PlayerID()); };
+        practice.disableBotController = [this](PlayerData& pd) { stilled.push_back(pd.PlayerID()); };
         UI::UISceneLoader::OnSceneLoading.Clear();
         UI::UISceneLoader::OnSceneLoading.Add([this](std::string scene) { requested.push_back(scene); });
     }
@@ -140,7 +140,7 @@ TEST_F(PracticeRoomTest, LeavingTwiceGoesBackToTheMenuOnceAndClearsTheSelections
     PracticeRoomManager::ExtraRagdollActions = {"double_jump"};
     Engine::GameObject* hud = Engine::GameObject::Create("GameUI");
     const Engine::Ref<Engine::GameObject> hudRef(hud);
-    PracticeHooks::Get().matchHud = [hudRef]() -> Engine::GameObject* { return hudRef.Get(); };
+    practice.matchHud = [hudRef]() -> Engine::GameObject* { return hudRef.Get(); };
     Manager()->SetStatus(MatchStatus::Active);
     PracticeRoomManager* room = Room();
     auto* button = Engine::GameObject::Create("exit")->AddComponent<UI::UIButton>();
@@ -204,7 +204,7 @@ TEST_F(PracticeRoomTest, OnlyTheLocalPlayersRageSuperBringsAFriendlyDummy) {
     super->hero = hero;
     for (const bool rage : {false, true}) {
         SCOPED_TRACE(rage ? "rage of a remote player" : "another Super");
-        PracticeHooks::Get().isRage = [rage](const Character::Superpower&) { return rage; };
+        practice.isRage = [rage](const Character::Superpower&) { return rage; };
         Character::Superpower::OnInitialized.Invoke(super);
         EXPECT_TRUE(Bots().empty());
     }

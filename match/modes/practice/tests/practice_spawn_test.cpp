@@ -32,7 +32,7 @@ class PracticeSpawnTest : public Testing::PracticeWorld {
 protected:
     void SetUp() override {
         PracticeWorld::SetUp();
-        PracticeHooks::Get().createDartBallAction = [this](Character::Hero& hero) {
+        practice.createDartBallAction = [this](Character::Hero& hero) {
             ++kicksMade;
             return std::make_unique<KickStandIn>(hero);
         };
@@ -161,7 +161,7 @@ TEST_F(PracticeSpawnTest, ASecondSpawnReturnsTheExistingHeroUntouched) {
 
 TEST_F(PracticeSpawnTest, AMissingPaintWeaponTemplateGivesNoWeapon) {
     int setUps = 0;
-    PracticeHooks::Get().setUpPaintWeapon = [&setUps](Engine::GameObject&, Character::Hero&) { ++setUps; };
+    practice.setUpPaintWeapon = [&setUps](Engine::GameObject&, Character::Hero&) { ++setUps; };
     Manager()->overridePaintWeaponId = "pw_missing";
     Engine::Testing::LogCapture log;
     PlayerData* record = Human("p", {Testing::OwnedHero("h_alien", 1, 0)});

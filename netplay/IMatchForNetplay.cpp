@@ -1,14 +1,19 @@
-#include "netplay/MatchHooks.h"
+#include "netplay/IMatchForNetplay.h"
 
 #include "netplay/IPlayerData.h"
 
 namespace Vorn::Networking {
 
-IPlayerData* MatchHooks::FindById(const std::string& playerId) {
+IMatchForNetplay& IMatchForNetplay::None() {
+    static NoMatchForNetplay none;
+    return none;
+}
+
+IPlayerData* IMatchForNetplay::FindById(const std::string& playerId) {
     if (playerId.empty()) {
         return nullptr;
     }
-    for (IPlayerData* record : Records()) {
+    for (IPlayerData* record : Get().Records()) {
         if (record != nullptr && record->PlayerID() == playerId) {
             return record;
         }
@@ -16,8 +21,8 @@ IPlayerData* MatchHooks::FindById(const std::string& playerId) {
     return nullptr;
 }
 
-IPlayerData* MatchHooks::FindByNetId(std::uint32_t netId) {
-    for (IPlayerData* record : Records()) {
+IPlayerData* IMatchForNetplay::FindByNetId(std::uint32_t netId) {
+    for (IPlayerData* record : Get().Records()) {
         if (record != nullptr && record->NetworkId() == netId) {
             return record;
         }
