@@ -9,10 +9,12 @@
 #include "hero/HeroDressing.h"
 #include "hero/HeroMatchHooks.h"
 #include "hero/HeroTransformSyncher.h"
-#include "hero/RagdollMaker.h"
 #include "hero/RagdollExtraActions.h"
+#include "hero/RagdollMaker.h"
 #include "hero/StatusHandler.h"
+#include "hero/Superpower.h"
 #include "hero/SuperpowerMaker.h"
+#include "models/HeroConfig.h"
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkServer.h"
@@ -56,6 +58,12 @@ std::vector<std::string> TextArray(const std::optional<std::string>& value) {
 
 } // namespace
 
+Hero::Hero() : config_(std::make_shared<Lumio::Shared::Models::HeroConfig>()) {}
+
+StatusHandler* Hero::Status() const {
+    return status_.Get();
+}
+
 Hero& Hero::operator=(const Hero& other) {
     MonoSpawnable::operator=(other);
     heroId = other.heroId;
@@ -82,10 +90,11 @@ void Hero::Start() {
             config_ = std::move(shared);
         }
     }
-    status_ = GetComponent<StatusHandler>();
-    if (status_ == nullptr) {
-        status_ = gameObject()->AddComponent<StatusHandler>();
+    StatusHandler* status = GetComponent<StatusHandler>();
+    if (status == nullptr) {
+        status = gameObject()->AddComponent<StatusHandler>();
     }
+    status_ = status;
     status_->OnDamageReceived.Add(Engine::Action<Hero*, const DamageInfo&>::Bind<&Hero::ForwardDamage>(this));
     if (HeroTransformSyncher* syncher = Syncher()) {
         syncher->SetUp(*this);
@@ -93,12 +102,13 @@ void Hero::Start() {
     RagdollMaker* maker = GetComponent<RagdollMaker>();
     Refs.Setup(*this);
     if (isActive_) {
-        Targeting = Engine::GameObject::Create("interactable_searcher")->AddComponent<AimDriver>();
+        AimDriver* aim = Engine::GameObject::Create("interactable_searcher")->AddComponent<AimDriver>();
+        Targeting = aim;
         if (maker != nullptr && maker->PhysicsRoot() != nullptr) {
             Body.Setup(this, maker->PhysicsRoot());
         }
         status_->Setup(*this);
-        Targeting->SetUp(*this);
+        aim->SetUp(*this);
     }
     Movement.SetUp(*this);
 }
