@@ -101,6 +101,8 @@ void Hero::Start() {
     }
     RagdollMaker* maker = GetComponent<RagdollMaker>();
     Refs.Setup(*this);
+    pelvisBone_ = FindBone("pelvis_bone");
+    breastBone_ = FindBone("breast_bone");
     if (isActive_) {
         AimDriver* aim = Engine::GameObject::Create("interactable_searcher")->AddComponent<AimDriver>();
         Targeting = aim;
@@ -240,10 +242,21 @@ Networking::NetworkCharacter* Hero::Character() const {
     return GetComponent<Networking::NetworkCharacter>();
 }
 
-std::optional<Engine::Vector3> Hero::BonePosition(std::string_view bone) const {
+std::optional<Engine::Vector3> Hero::BonePosition(Engine::Ref<Engine::Transform>& bone,
+                                                  std::string_view name) const {
+    if (bone == nullptr) {
+        bone = FindBone(name);
+    }
+    if (const Engine::Transform* found = bone.Get()) {
+        return found->position();
+    }
+    return std::nullopt;
+}
+
+Engine::Transform* Hero::FindBone(std::string_view bone) const {
     Engine::Transform* bones = transform()->Find("bones");
     if (bones == nullptr) {
-        return std::nullopt;
+        return nullptr;
     }
     // Bones nest (pelvis, middle, breast ...): search the whole skeleton.
     std::vector<Engine::Transform*> pending{bones};
@@ -251,13 +264,13 @@ std::optional<Engine::Vector3> Hero::BonePosition(std::string_view bone) const {
         Engine::Transform* node = pending.back();
         pending.pop_back();
         if (node->gameObject()->name() == bone) {
-            return node->position();
+            return node;
         }
         for (int i = node->childCount() - 1; i >= 0; --i) {
             pending.push_back(node->GetChild(i));
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 } // namespace Vorn::Character

@@ -52,9 +52,11 @@ public:
     Networking::NetworkCharacter* Character() const override;
     /// The pose replication of the render bones on the same object, or null.
     HeroTransformSyncher* Syncher() const;
-    std::optional<Engine::Vector3> PelvisPosition() const override { return BonePosition("pelvis_bone"); }
+    std::optional<Engine::Vector3> PelvisPosition() const override {
+        return BonePosition(pelvisBone_, "pelvis_bone");
+    }
     /// World position of the breast bone of the render skeleton, when there is one.
-    std::optional<Engine::Vector3> BreastPosition() const { return BonePosition("breast_bone"); }
+    std::optional<Engine::Vector3> BreastPosition() const { return BonePosition(breastBone_, "breast_bone"); }
     StatusHandler* Status() const;
     /// The hero kind's configuration (shared by the heroes of one kind, or the hero's own default).
     Lumio::Shared::Models::HeroConfig& Config() const { return *config_; }
@@ -79,7 +81,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::optional<Engine::Vector3> BonePosition(std::string_view bone) const;
+    /// The bone's position; it is looked up by name at set-up and again only once it is gone (a replaced
+    /// skeleton).
+    std::optional<Engine::Vector3> BonePosition(Engine::Ref<Engine::Transform>& bone,
+                                                std::string_view name) const;
+    Engine::Transform* FindBone(std::string_view name) const;
     /// Where the authority runs this copy / where a client shows it.
     bool OnServer() const;
     bool OnClient() const;
@@ -95,6 +101,8 @@ private:
     std::shared_ptr<Lumio::Shared::Models::HeroConfig> config_;
     Networking::Input::InputState input_;
     Engine::Event<const Networking::DamageReport&> damageReceived_;
+    mutable Engine::Ref<Engine::Transform> pelvisBone_;
+    mutable Engine::Ref<Engine::Transform> breastBone_;
 };
 
 } // namespace Vorn::Character
