@@ -27,8 +27,8 @@ public:
 
     virtual ~BodyPart() = default;
 
-    // The part's object and its components sit in the hero's physics hierarchy, which a torn-down or
-    // rebuilt ragdoll replaces while the hero lives: they read null once gone.
+    // In the hero's physics hierarchy, which the physics scaler swaps for a resized one and a torn-down
+    // ragdoll removes while the hero lives: they read null once gone.
     Engine::Ref<Engine::Transform> trans;
     Engine::Ref<Engine::Rigidbody> rigid;
     Engine::Ref<Engine::Collider> coll;
