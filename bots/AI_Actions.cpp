@@ -33,7 +33,7 @@ std::optional<Engine::Vector3> BotBreastPoint(const Character::Hero* hero) {
     if (hero == nullptr) {
         return std::nullopt;
     }
-    if (const Engine::Transform* breast = hero->Body.Breast.trans) {
+    if (const Engine::Transform* breast = hero->Body.Breast.trans.Get()) {
         return breast->position();
     }
     return hero->BreastPosition();
@@ -356,7 +356,7 @@ Engine::Routine AI_Actions::ReviveTeammate(Engine::Ref<Character::Hero> teammate
     State = AI_ActionState::ReviveTeammate;
     AI_Movement& movement = Manager()->Movement;
     if (Character::Hero* hero = teammate.Get()) {
-        movement.SetFollowTarget(hero->Body.Breast.trans);
+        movement.SetFollowTarget(hero->Body.Breast.trans.Get());
     }
     const float limit = Engine::Time::time() + 15.0f;
     const auto knockedOut = [&teammate] {

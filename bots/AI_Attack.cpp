@@ -196,7 +196,7 @@ void AI_Attack::SetState(AttackState state) {
     } else if (state == AttackState::Attack) {
         routine = AttackRoutine();
     } else if (Hero* target = m_Target.Get(); target != nullptr && bot != nullptr) {
-        Engine::Transform* breast = target->Body.Breast.trans;
+        Engine::Transform* breast = target->Body.Breast.trans.Get();
         const Engine::Component* carried = bot->Relocate.Target.Get();
         if (carried != nullptr && breast != nullptr && carried->transform() == breast) {
             bot->Relocate.Relocate(nullptr, Vector3{});
@@ -233,7 +233,7 @@ Engine::Routine AI_Attack::AttackRoutine() {
             SetState(AttackState::None);
             co_return;
         }
-        bot.Movement.SetFollowTarget(target->Body.Breast.trans);
+        bot.Movement.SetFollowTarget(target->Body.Breast.trans.Get());
         TryAttackTarget(target->Body.Breast.trans->position(), true);
         co_await Engine::WaitForSeconds(AttackStep);
     }
@@ -253,7 +253,7 @@ Engine::Routine AI_Attack::KillRoutine() {
             spot = WalkPoint::FindNearest(WalkPoint::OfType(WalkTargetType::KillSpot),
                                           hero->Body.Middle.trans->position());
         }
-        Character::BodyPartController* body = target->Body.Breast.controller;
+        Character::BodyPartController* body = target->Body.Breast.controller.Get();
         if (spot == nullptr || body == nullptr) {
             SetState(AttackState::None);
             co_return;

@@ -99,7 +99,7 @@ void AI_Controller::OnInitialized() {
         Engine::Action<Character::Superpower*>::Bind<&AI_Controller::OnSuperpowerInitialized>(this));
     if (Character::Hero* bound = hero.Get();
         bound != nullptr && bound->Status() != nullptr && bound->Status()->superpower != nullptr) {
-        OnSuperpowerInitialized(bound->Status()->superpower);
+        OnSuperpowerInitialized(bound->Status()->superpower.Get());
     }
 }
 

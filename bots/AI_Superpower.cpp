@@ -57,7 +57,7 @@ void AI_Superpower::OnInitialize() {
     const Character::Hero* hero = BotHero(Manager());
     const Character::StatusHandler* status = hero != nullptr ? hero->Status() : nullptr;
     if (status != nullptr) {
-        if (const auto* readable = dynamic_cast<const IBotSuperpower*>(status->superpower)) {
+        if (const auto* readable = dynamic_cast<const IBotSuperpower*>(status->superpower.Get())) {
             config = readable->Config();
         }
     }

@@ -11,7 +11,7 @@ std::optional<Engine::Vector3> BotPelvis(const AI_Controller& ai) {
     if (hero == nullptr) {
         return std::nullopt;
     }
-    if (const Engine::Transform* pelvis = hero->Body.Pelvis.trans) {
+    if (const Engine::Transform* pelvis = hero->Body.Pelvis.trans.Get()) {
         return pelvis->position();
     }
     return hero->PelvisPosition();

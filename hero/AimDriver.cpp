@@ -165,7 +165,8 @@ void AimDriver::FindTargets() {
             if (distance > limit || IsIgnored(other)) {
                 continue;
             }
-            for (BodyPartController* part : other->Body.Controllers) {
+            for (const Engine::Ref<BodyPartController>& entry : other->Body.Controllers) {
+                BodyPartController* part = entry.Get();
                 if (part == nullptr || part->HasProperty(InteractableObject::Property::TargetingIgnore)) {
                     continue;
                 }
@@ -248,18 +249,18 @@ bool AimDriver::FindHitTarget(InteractableObject*& interactable) const {
     if (nearest == nullptr || nearest->Body.Head.controller == nullptr) {
         return false;
     }
-    interactable = nearest->Body.Head.controller;
+    interactable = nearest->Body.Head.controller.Get();
     return true;
 }
 
 Engine::Collider* AimDriver::HitTargetCollider() const {
     InteractableObject* hit = nullptr;
-    return FindHitTarget(hit) && hit != nullptr ? hit->coll : nullptr;
+    return FindHitTarget(hit) && hit != nullptr ? hit->coll.Get() : nullptr;
 }
 
 Engine::Collider* AimDriver::TargetCollider() const {
     InteractableObject* target = m_target.Get();
-    return target != nullptr ? target->coll : nullptr;
+    return target != nullptr ? target->coll.Get() : nullptr;
 }
 
 bool AimDriver::IsIgnored(const Hero* candidate) {

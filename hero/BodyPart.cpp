@@ -23,29 +23,31 @@ void BodyPart::Create(Engine::Transform* transform, Engine::Transform* parent, P
 
 void BodyPart::Setup(Engine::Transform* transform, Engine::Transform* parent, PhysicsUtility::BodyOrgan organ) {
     trans = transform;
-    if (trans == nullptr) {
+    if (transform == nullptr) {
         return;
     }
-    if (trans->GetComponent<Engine::Joint>() != nullptr) {
-        trans->SetParent(parent);
+    if (transform->GetComponent<Engine::Joint>() != nullptr) {
+        transform->SetParent(parent);
     }
-    rigid = trans->GetComponent<Engine::Rigidbody>();
-    if (rigid != nullptr) {
-        rigid->SetDrag(1.5f);
-        rigid->SetAngularDrag(1.0f);
-        rigid->SetMaxDepenetrationVelocity(0.01f);
-        rigid->SetMaxAngularVelocity(20.0f);
-        rigid->SetUseGravity(true);
-        rigid->SetCollisionDetectionMode(Engine::CollisionDetectionMode::Discrete);
-        rigid->SetSolverIterations(20);
-        rigid->SetSolverVelocityIterations(20);
-        rigid->SetInertiaTensor(rigid->inertiaTensor() * 10.0f);
+    Engine::Rigidbody* body = transform->GetComponent<Engine::Rigidbody>();
+    rigid = body;
+    if (body != nullptr) {
+        body->SetDrag(1.5f);
+        body->SetAngularDrag(1.0f);
+        body->SetMaxDepenetrationVelocity(0.01f);
+        body->SetMaxAngularVelocity(20.0f);
+        body->SetUseGravity(true);
+        body->SetCollisionDetectionMode(Engine::CollisionDetectionMode::Discrete);
+        body->SetSolverIterations(20);
+        body->SetSolverVelocityIterations(20);
+        body->SetInertiaTensor(body->inertiaTensor() * 10.0f);
     }
-    coll = trans->GetComponent<Engine::Collider>();
-    controller = trans->GetComponent<BodyPartController>();
-    if (controller != nullptr) {
-        controller->Initialize();
-        controller->SetOrgan(organ);
+    coll = transform->GetComponent<Engine::Collider>();
+    BodyPartController* part = transform->GetComponent<BodyPartController>();
+    controller = part;
+    if (part != nullptr) {
+        part->Initialize();
+        part->SetOrgan(organ);
     }
 }
 
@@ -105,7 +107,8 @@ Engine::Vector3 BodyPart::Right10() {
 
 Engine::Vector3 BodyPart::AngularVelocity() {
     if (!angularVelocityUpdated) {
-        angularVelocity = rigid != nullptr ? rigid->angularVelocity() : Engine::Vector3::zero;
+        const Engine::Rigidbody* body = rigid.Get();
+        angularVelocity = body != nullptr ? body->angularVelocity() : Engine::Vector3::zero;
         angularVelocityMagnitude = angularVelocity.Magnitude();
         angularVelocityUpdated = true;
     }
@@ -128,8 +131,9 @@ bool BodyPart::AlignTorque(const Engine::Vector3& alignmentVector, const Engine:
 
 void BodyPart::ATV10(const Engine::Vector3& alignmentVector, const Engine::Vector3& targetVector10, float speed) {
     Engine::Vector3 torque;
-    if (rigid != nullptr && AlignTorque(alignmentVector, targetVector10, speed, torque)) {
-        rigid->AddTorque(torque, Engine::ForceMode::Force);
+    Engine::Rigidbody* body = rigid.Get();
+    if (body != nullptr && AlignTorque(alignmentVector, targetVector10, speed, torque)) {
+        body->AddTorque(torque, Engine::ForceMode::Force);
     }
 }
 
@@ -139,7 +143,7 @@ void BodyPart::ATV1(const Engine::Vector3& alignmentVector, const Engine::Vector
 
 void BodyPartExtended::Setup(Engine::Transform* transform, Engine::Transform* parent, PhysicsUtility::BodyOrgan organ) {
     BodyPart::Setup(transform, parent, organ);
-    sphereColl = dynamic_cast<Engine::SphereCollider*>(coll);
+    sphereColl = dynamic_cast<Engine::SphereCollider*>(coll.Get());
 }
 
 } // namespace Vorn::Character

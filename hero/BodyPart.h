@@ -27,10 +27,12 @@ public:
 
     virtual ~BodyPart() = default;
 
-    Engine::Transform* trans = nullptr;
-    Engine::Rigidbody* rigid = nullptr;
-    Engine::Collider* coll = nullptr;
-    BodyPartController* controller = nullptr;
+    // In the hero's physics hierarchy, which the physics scaler swaps for a resized one and a torn-down
+    // ragdoll removes while the hero lives: they read null once gone.
+    Engine::Ref<Engine::Transform> trans;
+    Engine::Ref<Engine::Rigidbody> rigid;
+    Engine::Ref<Engine::Collider> coll;
+    Engine::Ref<BodyPartController> controller;
 
     Engine::Vector3 angularVelocity;
     float angularVelocityMagnitude = 0.0f;
@@ -69,7 +71,7 @@ public:
 /// The head and hands: their collider as a sphere.
 class BodyPartExtended : public BodyPart {
 public:
-    Engine::SphereCollider* sphereColl = nullptr;
+    Engine::Ref<Engine::SphereCollider> sphereColl;
 
     void Setup(Engine::Transform* transform, Engine::Transform* parent, PhysicsUtility::BodyOrgan organ) override;
 };

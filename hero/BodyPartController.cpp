@@ -106,7 +106,7 @@ void BodyPartController::GrabCheck(const Engine::Collision& collision) {
     if (!grabCheck || grab == nullptr || !grab->IsGrabbing.Value()) {
         return;
     }
-    const AimDriver* aim = owner->Targeting;
+    const AimDriver* aim = owner->Targeting.Get();
     CatchTouched(collision, grab->grabTarget.Get(), aim != nullptr ? aim->Target() : nullptr);
 }
 
@@ -191,7 +191,7 @@ void BodyPartController::ReceiveDamage(const DamageInfo& info) {
     }
 
     Engine::Vector3 n = Engine::Vector3::zero;
-    const InteractableObject* striker = info.aggressorInteractable;
+    const InteractableObject* striker = info.aggressorInteractable.Get();
     if (striker != nullptr) {
         const Engine::Vector3 offset = BoundsCentre(*this) - BoundsCentre(*striker);
         if (offset.Magnitude() >= 0.00001f) {

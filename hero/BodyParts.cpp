@@ -40,10 +40,13 @@ std::uint8_t BodyParts::TeamOf(const Hero& hero) {
 void BodyParts::Setup(Hero* owner, Engine::Transform* physicsParent) {
     hero = owner;
     Initialize(physicsParent);
-    Controllers = physicsParent != nullptr ? physicsParent->gameObject()->GetComponentsInChildren<BodyPartController>(true)
-                                           : std::vector<BodyPartController*>{};
+    const std::vector<BodyPartController*> controllers =
+        physicsParent != nullptr
+            ? physicsParent->gameObject()->GetComponentsInChildren<BodyPartController>(true)
+            : std::vector<BodyPartController*>{};
+    Controllers.assign(controllers.begin(), controllers.end());
     const std::int32_t group = owner != nullptr ? owner->transform()->GetInstanceID() : 0;
-    for (BodyPartController* controller : Controllers) {
+    for (BodyPartController* controller : controllers) {
         const BodyOrgan organ = controller->Organ();
         controller->takeDamage = organ == BodyOrgan::Head || organ == BodyOrgan::LeftHand ||
                                  organ == BodyOrgan::RightHand || organ == BodyOrgan::LeftKnee ||

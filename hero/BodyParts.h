@@ -44,7 +44,8 @@ public:
     Engine::Ref<PhysicsUtility::InteractableObject> rightGrabObject;
     Engine::Ref<Engine::Component> rightGrabComponent;
 
-    std::vector<BodyPartController*> Controllers;
+    /// The damage receivers of the parts, as the physics hierarchy had them at set-up.
+    std::vector<Engine::Ref<BodyPartController>> Controllers;
 
     /// The hero's team id (0 without a networked character); heroes of one non-zero team are friends.
     static std::uint8_t TeamOf(const Hero& hero);

@@ -52,7 +52,7 @@ public:
     Engine::Vector3 CounterForce{0.0f, 1.0f, 0.0f};
     float appliedForce = 1.0f;
 
-    Engine::NavMeshAgent* agent = nullptr;
+    Engine::Ref<Engine::NavMeshAgent> agent;
     bool IsOnGround = false;
     Engine::Ref<Gameplay::ChickenObject> chickenObject;
     Engine::Vector3 walkTargetDirection;

@@ -2,9 +2,14 @@
 
 #include "hero/Hero.h"
 #include "hero/IMatchForHero.h"
+#include "hero/InteractableObject.h"
 #include "netplay/NetworkCharacter.h"
 
 namespace Vorn::Character {
+
+// Out of line: a reference is taken from the whole hero, which the header cannot include.
+DamageInfo::DamageInfo(Hero* dealtBy, DamageType type, DamageFlags flags, float amount)
+    : aggressor(dealtBy), damageType(type), damageFlags(flags), value(amount) {}
 
 DamageInfo DamageInfo::Create(Hero* aggressor, DamageType type, DamageFlags flags,
                               PhysicsUtility::InteractableObject* interactable) {

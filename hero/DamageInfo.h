@@ -2,6 +2,8 @@
 // One hit on a hero: who dealt it, its kind and flags, the part or object that struck, and its value in
 // health points. Every hit goes through the victim's StatusHandler::AddDamage on the authority.
 
+#include "engine/core/Ref.h"
+
 #include <cstdint>
 
 namespace Engine {
@@ -47,10 +49,11 @@ enum class HeroStatusAction : std::uint8_t { KnockOut = 0, Kill = 1, None = 2 };
 const Engine::EnumTable& DescribeEnum(HeroStatusAction);
 
 struct DamageInfo {
-    Hero* aggressor = nullptr;
+    /// Reads null once the aggressor is gone (a kill, a respawn): records of hits outlive their dealers.
+    Engine::Ref<Hero> aggressor;
     DamageType damageType = DamageType::DeadlyCollider;
     DamageFlags damageFlags = DamageFlags::None;
-    PhysicsUtility::InteractableObject* aggressorInteractable = nullptr;
+    Engine::Ref<PhysicsUtility::InteractableObject> aggressorInteractable;
     float value = 0.0f;
     /// The squared speed at which striker and victim met, when the contact knew it (a contact is reported
     /// after the step that resolved it, when a thrown object and what it hit move together); below 0 when
@@ -59,8 +62,7 @@ struct DamageInfo {
 
     DamageInfo() = default;
     /// A hit whose value the caller computed (Supers, weapons).
-    DamageInfo(Hero* dealtBy, DamageType type, DamageFlags flags, float amount)
-        : aggressor(dealtBy), damageType(type), damageFlags(flags), value(amount) {}
+    DamageInfo(Hero* dealtBy, DamageType type, DamageFlags flags, float amount);
 
     /// The damage of a hero's own attack: the aggressor's attack value scaled by the kind of hit, with
     /// the aggressor's critical-hit countdown advanced once.

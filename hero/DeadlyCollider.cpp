@@ -16,7 +16,6 @@
 #include "hero/StatusHandler.h"
 #include "netcode/NetworkServer.h"
 
-#include <algorithm>
 namespace Vorn::Character {
 
 namespace {
@@ -93,23 +92,19 @@ Hero* DeadlyCollider::CreditedAggressor(const Hero& hero) {
     if (status == nullptr) {
         return nullptr;
     }
-    // The records keep plain pointers: a hero gone since (a kill, a respawn) is credited with nothing.
-    const auto alive = [](const Hero* candidate) {
-        return candidate != nullptr &&
-               std::find(Hero::Spawned.begin(), Hero::Spawned.end(), candidate) != Hero::Spawned.end();
-    };
-    // A window counts only with someone in it: early in a match the never-set times read as recent.
+    // The records hold references, which read null once the hero is gone (a kill, a respawn). A window
+    // counts only with someone in it: early in a match the never-set times read as recent.
     Hero* indirect = status->IndirectlyAttackedBy.Aggressor();
-    if (alive(indirect) && status->IndirectlyAttackedBy.ElapsedSinceLastAttack() < IndirectAttackCredit) {
+    if (indirect != nullptr && status->IndirectlyAttackedBy.ElapsedSinceLastAttack() < IndirectAttackCredit) {
         return indirect;
     }
     Hero* dropper = status->LiftedBy.PreviouslyDroppedUpBy();
-    if (alive(dropper) && status->LiftedBy.ElapsedSinceDroped() < DroppedCredit) {
+    if (dropper != nullptr && status->LiftedBy.ElapsedSinceDroped() < DroppedCredit) {
         return dropper;
     }
-    if (Engine::Time::time() - status->LastHealthDamageTimestamp() < LastDamageCredit &&
-        alive(status->LastDamage().aggressor)) {
-        return status->LastDamage().aggressor;
+    Hero* damager = status->LastDamage().aggressor.Get();
+    if (damager != nullptr && Engine::Time::time() - status->LastHealthDamageTimestamp() < LastDamageCredit) {
+        return damager;
     }
     return nullptr;
 }

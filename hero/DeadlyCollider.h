@@ -36,7 +36,7 @@ public:
     bool limitVelocity = false;
     Lumio::Shared::Models::MinMaxFloat velocityRange;
     HeroStatusAction OnPlayerEntered = HeroStatusAction::Kill;
-    Engine::Rigidbody* rigid = nullptr;
+    Engine::Ref<Engine::Rigidbody> rigid;
 
     /// Applies the hazard when the collider is a hero's body part (authority only).
     void CheckCollider(Engine::Collider* collider);

@@ -185,11 +185,11 @@ void GrabAction::HandStep(Interactable* held, BodyPart& shoulder, BodyPart& arm,
             return;
         }
         const float f = held->category == InteractableObject::Category::Body ? 60.0f : 15.0f;
-        ImpulsePush(body.AnchorSphere.rigid, Vector3(0.0f, -f, 0.0f));
-        ImpulsePush(body.Breast.rigid, Vector3(0.0f, f, 0.0f));
+        ImpulsePush(body.AnchorSphere.rigid.Get(), Vector3(0.0f, -f, 0.0f));
+        ImpulsePush(body.Breast.rigid.Get(), Vector3(0.0f, f, 0.0f));
         const Vector3 lift = Vector3(0.0f, f, 0.0f) + movement->control->direction * (0.5f * f);
-        ImpulsePush(held->rigid, lift);
-        ImpulsePush(shoulder.rigid, -lift);
+        ImpulsePush(held->rigid.Get(), lift);
+        ImpulsePush(shoulder.rigid.Get(), -lift);
         return;
     }
     Interactable* target = grabTarget.Get();

@@ -143,7 +143,7 @@ float HeadbuttAction::RadiusTowards(float current, float target, float maxDelta)
 }
 
 void HeadbuttAction::GrowHead(float maxDelta) {
-    Engine::SphereCollider* sphere = Body().Head.sphereColl;
+    Engine::SphereCollider* sphere = Body().Head.sphereColl.Get();
     if (sphere == nullptr) {
         return;
     }

@@ -9,10 +9,12 @@
 #include "hero/HeroDressing.h"
 #include "hero/HeroTransformSyncher.h"
 #include "hero/IMatchForHero.h"
-#include "hero/RagdollMaker.h"
 #include "hero/RagdollExtraActions.h"
+#include "hero/RagdollMaker.h"
 #include "hero/StatusHandler.h"
+#include "hero/Superpower.h"
 #include "hero/SuperpowerMaker.h"
+#include "models/HeroConfig.h"
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkServer.h"
@@ -55,6 +57,12 @@ std::vector<std::string> TextArray(const std::optional<std::string>& value) {
 
 } // namespace
 
+Hero::Hero() : config_(std::make_shared<Lumio::Shared::Models::HeroConfig>()) {}
+
+StatusHandler* Hero::Status() const {
+    return status_.Get();
+}
+
 Hero& Hero::operator=(const Hero& other) {
     MonoSpawnable::operator=(other);
     heroId = other.heroId;
@@ -79,23 +87,27 @@ void Hero::Start() {
     if (auto shared = IMatchForHero::Get().HeroConfig(heroId)) {
         config_ = std::move(shared);
     }
-    status_ = GetComponent<StatusHandler>();
-    if (status_ == nullptr) {
-        status_ = gameObject()->AddComponent<StatusHandler>();
+    StatusHandler* status = GetComponent<StatusHandler>();
+    if (status == nullptr) {
+        status = gameObject()->AddComponent<StatusHandler>();
     }
+    status_ = status;
     status_->OnDamageReceived.Add(Engine::Action<Hero*, const DamageInfo&>::Bind<&Hero::ForwardDamage>(this));
     if (HeroTransformSyncher* syncher = Syncher()) {
         syncher->SetUp(*this);
     }
     RagdollMaker* maker = GetComponent<RagdollMaker>();
     Refs.Setup(*this);
+    pelvisBone_ = FindBone("pelvis_bone");
+    breastBone_ = FindBone("breast_bone");
     if (isActive_) {
-        Targeting = Engine::GameObject::Create("interactable_searcher")->AddComponent<AimDriver>();
+        AimDriver* aim = Engine::GameObject::Create("interactable_searcher")->AddComponent<AimDriver>();
+        Targeting = aim;
         if (maker != nullptr && maker->PhysicsRoot() != nullptr) {
             Body.Setup(this, maker->PhysicsRoot());
         }
         status_->Setup(*this);
-        Targeting->SetUp(*this);
+        aim->SetUp(*this);
     }
     Movement.SetUp(*this);
 }
@@ -226,10 +238,21 @@ Networking::NetworkCharacter* Hero::Character() const {
     return GetComponent<Networking::NetworkCharacter>();
 }
 
-std::optional<Engine::Vector3> Hero::BonePosition(std::string_view bone) const {
+std::optional<Engine::Vector3> Hero::BonePosition(Engine::Ref<Engine::Transform>& bone,
+                                                  std::string_view name) const {
+    if (bone == nullptr) {
+        bone = FindBone(name);
+    }
+    if (const Engine::Transform* found = bone.Get()) {
+        return found->position();
+    }
+    return std::nullopt;
+}
+
+Engine::Transform* Hero::FindBone(std::string_view bone) const {
     Engine::Transform* bones = transform()->Find("bones");
     if (bones == nullptr) {
-        return std::nullopt;
+        return nullptr;
     }
     // Bones nest (pelvis, middle, breast ...): search the whole skeleton.
     std::vector<Engine::Transform*> pending{bones};
@@ -237,13 +260,13 @@ std::optional<Engine::Vector3> Hero::BonePosition(std::string_view bone) const {
         Engine::Transform* node = pending.back();
         pending.pop_back();
         if (node->gameObject()->name() == bone) {
-            return node->position();
+            return node;
         }
         for (int i = node->childCount() - 1; i >= 0; --i) {
             pending.push_back(node->GetChild(i));
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 } // namespace Vorn::Character

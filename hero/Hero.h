@@ -5,12 +5,12 @@
 // server runs) simulates it every frame and physics step; on a pure client it is a puppet.
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "foundation/core/MonoSpawnable.h"
 #include "hero/BodyParts.h"
 #include "hero/HeroComponentReferences.h"
 #include "hero/Movement.h"
-#include "models/HeroConfig.h"
 #include "netplay/IHero.h"
 #include "netplay/InputState.h"
 
@@ -24,6 +24,10 @@ class FieldTable;
 class Transform;
 } // namespace Engine
 
+namespace Lumio::Shared::Models {
+struct HeroConfig;
+}
+
 namespace Vorn::Character {
 
 class AimDriver;
@@ -33,7 +37,7 @@ class StatusHandler;
 class Hero : public SharedUtility::MonoSpawnable<Hero>, public Networking::IHero {
     ENGINE_TYPE("Vorn.Character.Hero")
 public:
-    Hero() = default;
+    Hero();
     /// A copy takes the template's fields; its modules are its own.
     Hero& operator=(const Hero& other);
 
@@ -48,10 +52,12 @@ public:
     Networking::NetworkCharacter* Character() const override;
     /// The pose replication of the render bones on the same object, or null.
     HeroTransformSyncher* Syncher() const;
-    std::optional<Engine::Vector3> PelvisPosition() const override { return BonePosition("pelvis_bone"); }
+    std::optional<Engine::Vector3> PelvisPosition() const override {
+        return BonePosition(pelvisBone_, "pelvis_bone");
+    }
     /// World position of the breast bone of the render skeleton, when there is one.
-    std::optional<Engine::Vector3> BreastPosition() const { return BonePosition("breast_bone"); }
-    StatusHandler* Status() const { return status_; }
+    std::optional<Engine::Vector3> BreastPosition() const { return BonePosition(breastBone_, "breast_bone"); }
+    StatusHandler* Status() const;
     /// The hero kind's configuration (shared by the heroes of one kind, or the hero's own default).
     Lumio::Shared::Models::HeroConfig& Config() const { return *config_; }
 
@@ -64,8 +70,8 @@ public:
     BodyParts Body;
     Character::Movement Movement;
     HeroComponentReferences Refs;
-    /// Auto-aim; null until it exists on the authority.
-    AimDriver* Targeting = nullptr;
+    /// Auto-aim, on an object of its own; null until it exists on the authority.
+    Engine::Ref<AimDriver> Targeting;
 
 protected:
     void Awake() override;
@@ -75,7 +81,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::optional<Engine::Vector3> BonePosition(std::string_view bone) const;
+    /// The bone's position; it is looked up by name at set-up and again only once it is gone (a replaced
+    /// skeleton).
+    std::optional<Engine::Vector3> BonePosition(Engine::Ref<Engine::Transform>& bone,
+                                                std::string_view name) const;
+    Engine::Transform* FindBone(std::string_view name) const;
     /// Where the authority runs this copy / where a client shows it.
     bool OnServer() const;
     bool OnClient() const;
@@ -87,11 +97,12 @@ private:
 
     bool isActive_ = false;
     StartUp startUp_ = StartUp::WaitRecord;
-    StatusHandler* status_ = nullptr;
-    std::shared_ptr<Lumio::Shared::Models::HeroConfig> config_ =
-        std::make_shared<Lumio::Shared::Models::HeroConfig>();
+    Engine::Ref<StatusHandler> status_;
+    std::shared_ptr<Lumio::Shared::Models::HeroConfig> config_;
     Networking::Input::InputState input_;
     Engine::Event<const Networking::DamageReport&> damageReceived_;
+    mutable Engine::Ref<Engine::Transform> pelvisBone_;
+    mutable Engine::Ref<Engine::Transform> breastBone_;
 };
 
 } // namespace Vorn::Character

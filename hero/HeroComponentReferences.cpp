@@ -13,13 +13,15 @@ void HeroComponentReferences::Setup(const Hero& hero) {
     if (Netcode::NetworkServer::IsHeadless()) {
         return;
     }
-    statusUI = hero.GetComponentInChildren<PlayerStatusUI>(true);
-    statusCanvas = statusUI != nullptr ? statusUI->GetComponentInParent<Engine::UI::Canvas>(true) : nullptr;
+    auto* status = hero.GetComponentInChildren<PlayerStatusUI>(true);
+    statusUI = status;
+    statusCanvas = status != nullptr ? status->GetComponentInParent<Engine::UI::Canvas>(true) : nullptr;
     particles = hero.GetComponentInChildren<PlayerParticles>(true);
-    rendering = hero.GetComponentInChildren<PlayerRendererComponents>(true);
-    playerSkinnedMesh = rendering != nullptr ? rendering->GetComponentInChildren<PlayerSkinnedMesh>(true) : nullptr;
-    skinnedMeshRenderer =
-        playerSkinnedMesh != nullptr ? playerSkinnedMesh->GetComponent<Engine::SkinnedMeshRenderer>() : nullptr;
+    auto* renderers = hero.GetComponentInChildren<PlayerRendererComponents>(true);
+    rendering = renderers;
+    auto* mesh = renderers != nullptr ? renderers->GetComponentInChildren<PlayerSkinnedMesh>(true) : nullptr;
+    playerSkinnedMesh = mesh;
+    skinnedMeshRenderer = mesh != nullptr ? mesh->GetComponent<Engine::SkinnedMeshRenderer>() : nullptr;
 }
 
 } // namespace Vorn::Character

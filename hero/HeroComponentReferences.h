@@ -1,6 +1,8 @@
 #pragma once
 // The presentation components of a hero, gathered once on a process with graphics; all null on a
-// headless one.
+// headless one. A costume or skin change replaces some of them while the hero lives.
+
+#include "engine/core/Ref.h"
 
 namespace Engine {
 class SkinnedMeshRenderer;
@@ -18,12 +20,12 @@ class PlayerRendererComponents;
 class PlayerSkinnedMesh;
 
 struct HeroComponentReferences {
-    PlayerStatusUI* statusUI = nullptr;
-    Engine::UI::Canvas* statusCanvas = nullptr;
-    PlayerParticles* particles = nullptr;
-    PlayerRendererComponents* rendering = nullptr;
-    PlayerSkinnedMesh* playerSkinnedMesh = nullptr;
-    Engine::SkinnedMeshRenderer* skinnedMeshRenderer = nullptr;
+    Engine::Ref<PlayerStatusUI> statusUI;
+    Engine::Ref<Engine::UI::Canvas> statusCanvas;
+    Engine::Ref<PlayerParticles> particles;
+    Engine::Ref<PlayerRendererComponents> rendering;
+    Engine::Ref<PlayerSkinnedMesh> playerSkinnedMesh;
+    Engine::Ref<Engine::SkinnedMeshRenderer> skinnedMeshRenderer;
 
     /// Inactive children count too.
     void Setup(const Hero& hero);

@@ -131,7 +131,7 @@ void HeroPhysicsScaler::Init(Character::Hero& hero) {
     }
     hero_ = &hero;
     transform()->SetParent(hero.transform(), true);
-    if (const Engine::Transform* physics = hero.Body.PhysicsParent) {
+    if (const Engine::Transform* physics = hero.Body.PhysicsParent.Get()) {
         transform()->SetPositionAndRotation(physics->position(), physics->rotation());
     }
     rigPreset = &RigPreset::Get(hero.HeroId());
@@ -173,7 +173,7 @@ void HeroPhysicsScaler::CreateScaledBody(float scale) {
 
 bool HeroPhysicsScaler::IsItSafeToScale(float scale, Engine::Vector3& pelvisPosition) {
     Character::Hero* hero = Hero();
-    const Engine::Transform* pelvis = hero != nullptr ? hero->Body.Pelvis.trans : nullptr;
+    const Engine::Transform* pelvis = hero != nullptr ? hero->Body.Pelvis.trans.Get() : nullptr;
     if (pelvis == nullptr) {
         return false;
     }

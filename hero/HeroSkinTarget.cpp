@@ -49,7 +49,8 @@ void HeroSkinTarget::RemoveHideReason(int reason) {
 
 void HeroSkinTarget::RefreshVisibility() {
     Hero* owner = hero.Get();
-    const Engine::SkinnedMeshRenderer* body = owner != nullptr ? owner->Refs.skinnedMeshRenderer : nullptr;
+    const Engine::SkinnedMeshRenderer* body =
+        owner != nullptr ? owner->Refs.skinnedMeshRenderer.Get() : nullptr;
     if ((body != nullptr && !body->enabled()) || !HideReasons.empty()) {
         SetVisibility(SkinArea::All, false);
         return;

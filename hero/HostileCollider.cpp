@@ -17,7 +17,7 @@ namespace Vorn::Character {
 namespace {
 
 std::int32_t BodyGroupOf(const Hero& hero) {
-    const BodyPartController* breast = hero.Body.Breast.controller;
+    const BodyPartController* breast = hero.Body.Breast.controller.Get();
     return breast != nullptr ? breast->groupId : 0;
 }
 

@@ -61,7 +61,7 @@ void HumanoidBodyParts::Initialize(Engine::Transform* physicsParent) {
     };
     for (const auto& [a, b] : ignored) {
         if (a->coll != nullptr && b->coll != nullptr) {
-            Engine::Physics::IgnoreCollision(a->coll, b->coll, true);
+            Engine::Physics::IgnoreCollision(a->coll.Get(), b->coll.Get(), true);
         }
     }
 }

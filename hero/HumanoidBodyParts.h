@@ -19,7 +19,8 @@ public:
     HumanoidBodyParts(const HumanoidBodyParts&) = delete;
     HumanoidBodyParts& operator=(const HumanoidBodyParts&) = delete;
 
-    Engine::Transform* PhysicsParent = nullptr;
+    /// Reads null once the hierarchy is gone (a rebuilt or resized body replaces it while the hero lives).
+    Engine::Ref<Engine::Transform> PhysicsParent;
     BodyPartExtended Head;
     BodyPart Breast, Middle, Pelvis;
     BodyPart LeftShoulder, LeftArm;

@@ -14,13 +14,14 @@ void InteractableObject::Awake() {
 
 void InteractableObject::Initialize() {
     trans = transform();
-    rootTrans = trans->root();
+    Engine::Transform* root = trans->root();
+    rootTrans = root;
     rigid = GetComponent<Engine::Rigidbody>();
     coll = gameObject()->GetComponentInChildren<Engine::Collider>(true);
     hasRigidbody = rigid != nullptr;
     hasCollider = coll != nullptr;
     InstanceID = trans->GetInstanceID();
-    RootInstanceID = rootTrans->GetInstanceID();
+    RootInstanceID = root->GetInstanceID();
     if (groupId == 0) {
         groupId = InstanceID;
     }

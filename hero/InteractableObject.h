@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
+#include "engine/core/Ref.h"
 #include "foundation/core/ObjectContainer.h"
 
 #include <cstdint>
@@ -90,9 +91,10 @@ public:
     virtual void Initialize();
 
     Engine::Transform* trans = nullptr;
-    Engine::Transform* rootTrans = nullptr;
-    Engine::Rigidbody* rigid = nullptr;
-    Engine::Collider* coll = nullptr;
+    Engine::Ref<Engine::Transform> rootTrans;
+    Engine::Ref<Engine::Rigidbody> rigid;
+    /// May sit on a child, which can go before the object.
+    Engine::Ref<Engine::Collider> coll;
     bool hasRigidbody = false;
     bool hasCollider = false;
     std::int32_t InstanceID = 0;

@@ -1,6 +1,7 @@
 #include "hero/MovementModule.h"
 
 #include "hero/Hero.h"
+#include "netplay/NetworkCharacter.h"
 
 namespace Vorn::Character {
 

@@ -3,6 +3,8 @@
 // hero's input and drive its body, a reset on each loss of control, a hook after every change of the
 // action list, and a destroy when it leaves the hero. Lower ExecutionOrder runs first.
 
+#include "engine/core/Ref.h"
+
 #include <algorithm>
 
 namespace Vorn::Networking {
@@ -40,7 +42,7 @@ public:
 
 protected:
     Hero* hero;
-    Networking::NetworkCharacter* character;
+    Engine::Ref<Networking::NetworkCharacter> character;
     Movement* movement;
     RagdollState* ragdoll;
     Networking::Input::InputState* input;

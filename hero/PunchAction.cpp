@@ -69,7 +69,7 @@ void PunchAction::OnHealthStateChanged(HealthState state) {
 float PunchAction::IdleRadius() {
     // Read once from the left hand before any punch has resized it.
     if (idleRadius <= 0.0f) {
-        if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(Body().LeftHand.coll)) {
+        if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(Body().LeftHand.coll.Get())) {
             idleRadius = sphere->radius();
         }
     }
@@ -227,7 +227,7 @@ void PunchAction::PunchReset(BodyPart& hand) {
 }
 
 void PunchAction::SetHandRadius(BodyPart& hand, float radius) {
-    auto* sphere = dynamic_cast<Engine::SphereCollider*>(hand.coll);
+    auto* sphere = dynamic_cast<Engine::SphereCollider*>(hand.coll.Get());
     if (sphere != nullptr && radius > 0.0f && sphere->radius() != radius) {
         sphere->SetRadius(radius);
     }

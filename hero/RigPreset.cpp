@@ -98,25 +98,25 @@ RigPreset RigPreset::Build(const Engine::Transform& characterTemplate) {
 }
 
 void RigPreset::Apply(BodyParts& body) const {
-    const Engine::Transform* pelvis = body.Pelvis.trans;
+    const Engine::Transform* pelvis = body.Pelvis.trans.Get();
     // In field order: the feet after their knees, on which they are built.
-    ApplyTo(leftFemur, body.LeftFemur.trans, pelvis);
-    ApplyTo(leftKnee, body.LeftKnee.trans, pelvis);
-    ApplyTo(leftFoot, body.LeftFoot.trans, body.LeftKnee.trans);
-    ApplyTo(rightFemur, body.RightFemur.trans, pelvis);
-    ApplyTo(rightKnee, body.RightKnee.trans, pelvis);
-    ApplyTo(rightFoot, body.RightFoot.trans, body.RightKnee.trans);
-    ApplyTo(middle, body.Middle.trans, pelvis);
-    ApplyTo(breast, body.Breast.trans, pelvis);
-    ApplyTo(head, body.Head.trans, pelvis);
-    ApplyTo(leftShoulder, body.LeftShoulder.trans, pelvis);
-    ApplyTo(leftArm, body.LeftArm.trans, pelvis);
-    ApplyTo(leftHand, body.LeftHand.trans, pelvis);
-    ApplyTo(rightShoulder, body.RightShoulder.trans, pelvis);
-    ApplyTo(rightArm, body.RightArm.trans, pelvis);
-    ApplyTo(rightHand, body.RightHand.trans, pelvis);
-    ApplyTo(anchor, body.Anchor.trans, pelvis);
-    ApplyTo(anchorSphere, body.AnchorSphere.trans, pelvis);
+    ApplyTo(leftFemur, body.LeftFemur.trans.Get(), pelvis);
+    ApplyTo(leftKnee, body.LeftKnee.trans.Get(), pelvis);
+    ApplyTo(leftFoot, body.LeftFoot.trans.Get(), body.LeftKnee.trans.Get());
+    ApplyTo(rightFemur, body.RightFemur.trans.Get(), pelvis);
+    ApplyTo(rightKnee, body.RightKnee.trans.Get(), pelvis);
+    ApplyTo(rightFoot, body.RightFoot.trans.Get(), body.RightKnee.trans.Get());
+    ApplyTo(middle, body.Middle.trans.Get(), pelvis);
+    ApplyTo(breast, body.Breast.trans.Get(), pelvis);
+    ApplyTo(head, body.Head.trans.Get(), pelvis);
+    ApplyTo(leftShoulder, body.LeftShoulder.trans.Get(), pelvis);
+    ApplyTo(leftArm, body.LeftArm.trans.Get(), pelvis);
+    ApplyTo(leftHand, body.LeftHand.trans.Get(), pelvis);
+    ApplyTo(rightShoulder, body.RightShoulder.trans.Get(), pelvis);
+    ApplyTo(rightArm, body.RightArm.trans.Get(), pelvis);
+    ApplyTo(rightHand, body.RightHand.trans.Get(), pelvis);
+    ApplyTo(anchor, body.Anchor.trans.Get(), pelvis);
+    ApplyTo(anchorSphere, body.AnchorSphere.trans.Get(), pelvis);
 }
 
 void RigPreset::Apply(HeroTransformSyncher& syncher) const {

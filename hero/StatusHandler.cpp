@@ -206,7 +206,7 @@ void StatusHandler::AddDamage(const DamageInfo& damage) {
         return;
     }
     lastDamage_ = damage;
-    SharedUtility::Tools::SafeInvoke(OnDamageReceived, damage.aggressor, damage);
+    SharedUtility::Tools::SafeInvoke(OnDamageReceived, damage.aggressor.Get(), damage);
     const bool heavy = HasFlag(damage.damageFlags, DamageFlags::Critical) ||
                        HasFlag(damage.damageFlags, DamageFlags::PowerPunch) ||
                        damage.damageType == DamageType::LeftKick || damage.damageType == DamageType::RightKick ||
@@ -219,7 +219,8 @@ void StatusHandler::AddDamage(const DamageInfo& damage) {
 
 namespace {
 
-Networking::IPlayerData* RecordOf(const Hero* hero) {
+Networking::IPlayerData* RecordOf(const Engine::Ref<Hero>& aggressor) {
+    const Hero* hero = aggressor.Get();
     Networking::NetworkCharacter* net = hero != nullptr ? hero->Character() : nullptr;
     return net != nullptr ? net->Data() : nullptr;
 }

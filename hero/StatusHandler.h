@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "hero/DamageInfo.h"
 #include "hero/IMatchForHero.h"
 #include "hero/LiftedByInfo.h"
@@ -64,8 +65,9 @@ public:
     void Tick();
     void FixedTick() {}
 
-    Hero* hero = nullptr;
-    Superpower* superpower = nullptr;
+    Engine::Ref<Hero> hero;
+    /// On its own object, which the Super's maker destroys.
+    Engine::Ref<Superpower> superpower;
     Weapon* weapon = nullptr;
     bool collectEnergy = true;
     Lumio::Shared::Models::EnergyConfig energyConfig;

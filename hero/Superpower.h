@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 
@@ -23,7 +24,7 @@ public:
     /// The mask of skin areas to show; the base shows what it is given.
     virtual std::uint32_t OverrideSkinVisibility(std::uint32_t visible) { return visible; }
 
-    Hero* hero = nullptr;
+    Engine::Ref<Hero> hero;
 };
 
 } // namespace Vorn::Character

@@ -189,10 +189,10 @@ void ThrowAction::Throwing() {
         const Vector3 up = Vector3::up + body.Breast.Forward();
         shoulder->ATV1(shoulder->Up(), up, 20.0f);
         arm.ATV1(arm.Up(), up, 20.0f);
-        ImpulsePush(body.AnchorSphere.rigid, Vector3(0.0f, -180.0f, 0.0f));
-        ImpulsePush(body.Breast.rigid, Vector3(0.0f, 180.0f, 0.0f));
-        ImpulsePush(thrown->rigid, swing);
-        ImpulsePush(shoulder->rigid, -swing);
+        ImpulsePush(body.AnchorSphere.rigid.Get(), Vector3(0.0f, -180.0f, 0.0f));
+        ImpulsePush(body.Breast.rigid.Get(), Vector3(0.0f, 180.0f, 0.0f));
+        ImpulsePush(thrown->rigid.Get(), swing);
+        ImpulsePush(shoulder->rigid.Get(), -swing);
         if (thrownHero != nullptr && thrownHero->Movement.ragdoll != nullptr &&
             thrownHero->Movement.ragdoll->State() == HeroState::Unconscious) {
             for (BodyPart* part : thrownHero->Body.All) {
@@ -224,7 +224,7 @@ void ThrowAction::Flight() {
         return;
     }
     // Homing: the speed stays, the heading follows the aim.
-    if (Engine::Rigidbody* body = target.Get()->rigid) {
+    if (Engine::Rigidbody* body = target.Get()->rigid.Get()) {
         body->SetVelocity(throwDirection * body->velocity().Magnitude());
     }
 }

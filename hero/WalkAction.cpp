@@ -288,7 +288,7 @@ void WalkAction::BallRotation() {
     Push(body.Breast, d * (b / 35.0f));
     Push(body.Pelvis, d * (b / 32.0f));
 
-    Engine::Rigidbody* ball = body.AnchorSphere.rigid;
+    Engine::Rigidbody* ball = body.AnchorSphere.rigid.Get();
     if (ball == nullptr) {
         return;
     }

@@ -58,7 +58,7 @@ PlayerData* PlayerBackendData::Player() {
     if (m_Player == nullptr) {
         m_Player = GetComponent<PlayerData>();
     }
-    return m_Player;
+    return m_Player.Get();
 }
 
 void PlayerBackendData::Fetch() {

@@ -3,6 +3,7 @@
 // heroes with levels and trophies, paint weapons, key counts. The hero's level properties come from it.
 // Bots use a subclass with generated data.
 
+#include "engine/core/Ref.h"
 #include "models/InventoryHero.h"
 #include "models/InventoryPaintWeapon.h"
 #include "netplay/NetworkObject.h"
@@ -62,7 +63,7 @@ public:
     const InventoryHero* FindHero(const std::string& heroId) const;
 
 private:
-    PlayerData* m_Player = nullptr;
+    Engine::Ref<PlayerData> m_Player;
 };
 
 } // namespace Vorn::Gameplay

@@ -205,7 +205,7 @@ PlayerBackendData* PlayerData::Backend() {
         fieldsInited = true;
         m_Backend = GetComponent<PlayerBackendData>();
     }
-    return m_Backend;
+    return m_Backend.Get();
 }
 
 bool PlayerData::IsBot() const {

@@ -160,7 +160,7 @@ private:
 
     std::optional<std::string> ticket_;
     bool m_IsConnected = false;
-    PlayerBackendData* m_Backend = nullptr;
+    Engine::Ref<PlayerBackendData> m_Backend;
     bool fieldsInited = false;
     Engine::Ref<Networking::NetworkCharacter> m_Character;
     bool HasCharacter_ = false;

@@ -4,6 +4,7 @@
 // switched off sends its walkers on to the next point or idle.
 
 #include "bots/AI_State.h"
+#include "engine/core/Ref.h"
 
 namespace Vorn::Gameplay {
 
@@ -29,7 +30,7 @@ public:
     void OnPointActivityChanged(BrawlPointObject* point);
 
     /// The point being walked to.
-    BrawlPointObject* target = nullptr;
+    Engine::Ref<BrawlPointObject> target;
 };
 
 } // namespace Vorn::Gameplay

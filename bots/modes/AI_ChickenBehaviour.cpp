@@ -34,7 +34,7 @@ ChickenArenaBase* AI_ChickenBehaviour::BaseOf(std::uint32_t team) {
 }
 
 Engine::Vector3 AI_ChickenBehaviour::AnchorOf(const Character::Hero& hero) {
-    if (const Engine::Transform* anchor = hero.Body.Anchor.trans) {
+    if (const Engine::Transform* anchor = hero.Body.Anchor.trans.Get()) {
         return anchor->position();
     }
     return hero.transform()->position();

@@ -6,6 +6,7 @@
 // destination until the next state changes it.
 
 #include "bots/AI_State.h"
+#include "engine/core/Ref.h"
 
 namespace Vorn::Gameplay {
 
@@ -26,7 +27,7 @@ public:
     void OnUpdate() override;
 
     /// The line being followed; null when the arena has none.
-    AI_RacePath* racePath = nullptr;
+    Engine::Ref<AI_RacePath> racePath;
     /// The point walked to.
     int racePointIdx = 0;
 

@@ -117,7 +117,8 @@ TEST_F(AttackTest, ABotWithAFullHandOnlyHeadbutts) {
         Crate(hero->Body.RightHand.trans->position(), PhysicsUtility::InteractableObject::Priority::Medium);
     crate->rigid->SetUseGravity(false);
     crate->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
-    hero->Body.AttachJoint(Character::HandSide::Right, hero->Body.RightHand.trans->gameObject(), crate->rigid, crate);
+    hero->Body.AttachJoint(Character::HandSide::Right, hero->Body.RightHand.trans->gameObject(),
+                           crate->rigid.Get(), crate);
     ASSERT_TRUE(hero->Body.hasRightGrabJoint);
     // Held Lift keeps the hand closed.
     hero->Input().Lift.Set(true);
@@ -339,7 +340,7 @@ TEST_F(KnockedOutTargetTest, TheBotLetsGoOrCarriesTheBodyToTheNearestKillSpot) {
             EXPECT_EQ(bot->Relocate.Target.Get(), nullptr);
         } else {
             EXPECT_EQ(bot->Attack.Target(), victim);
-            EXPECT_EQ(bot->Relocate.Target.Get(), victim->Body.Breast.controller);
+            EXPECT_EQ(bot->Relocate.Target.Get(), victim->Body.Breast.controller.Get());
             EXPECT_EQ(bot->Relocate.Destination, nearest);
         }
         Engine::Object::Destroy(bot->gameObject());
@@ -356,12 +357,12 @@ TEST_F(KnockedOutTargetTest, AFailedCarryIsTriedAgainHalfASecondLater) {
     KnockOut(victim);
     bot->Attack.SetTarget(victim, true);
     Run(0.15f);
-    ASSERT_EQ(bot->Relocate.Target.Get(), victim->Body.Breast.controller);
+    ASSERT_EQ(bot->Relocate.Target.Get(), victim->Body.Breast.controller.Get());
     bot->Relocate.Relocate(nullptr, Vector3{});
     Run(0.45f);
     EXPECT_EQ(bot->Relocate.Target.Get(), nullptr);
     Run(0.25f);
-    EXPECT_EQ(bot->Relocate.Target.Get(), victim->Body.Breast.controller);
+    EXPECT_EQ(bot->Relocate.Target.Get(), victim->Body.Breast.controller.Get());
     EXPECT_EQ(bot->Attack.State(), AttackState::Kill);
     victim->Character()->SetHealthState(HealthState::Healthy);
     Run(0.15f);

@@ -51,7 +51,7 @@ protected:
         bot->Relocate.Relocate(prop, destination);
         EXPECT_EQ(bot->Relocate.State, State::Chasing);
         Frame();
-        Hold(hero, Character::HandSide::Left, prop->rigid, prop);
+        Hold(hero, Character::HandSide::Left, prop->rigid.Get(), prop);
         EXPECT_TRUE(FrameUntil([&] { return bot->Relocate.State != State::Chasing; }, 50));
         EXPECT_EQ(bot->Relocate.State, State::Relocating);
         EXPECT_TRUE(bot->Movement.HasDestination);
@@ -106,15 +106,15 @@ TEST_F(RelocateTest, TheHandsHoldTheTargetWhenTheyHoldItsHeroItsChickenOrItself)
     Character::BodyPart& victimBreast = victim->Body.Breast;
     Character::BodyPart& otherBreast = other->Body.Breast;
     const Case cases[] = {
-        {"another part of the target's hero", victimArm.controller, HandSide::Left, victimBreast.rigid,
-         victimBreast.controller, true, false, false},
-        {"the target part itself, in the right hand", victimArm.controller, HandSide::Right, victimArm.rigid,
-         victimArm.controller, true, false, true},
-        {"a part of another hero", victimArm.controller, HandSide::Left, otherBreast.rigid, otherBreast.controller,
-         false, false, false},
+        {"another part of the target's hero", victimArm.controller.Get(), HandSide::Left,
+         victimBreast.rigid.Get(), victimBreast.controller.Get(), true, false, false},
+        {"the target part itself, in the right hand", victimArm.controller.Get(), HandSide::Right,
+         victimArm.rigid.Get(), victimArm.controller.Get(), true, false, true},
+        {"a part of another hero", victimArm.controller.Get(), HandSide::Left, otherBreast.rigid.Get(),
+         otherBreast.controller.Get(), false, false, false},
         {"the target chicken", chicken, HandSide::Right, chickenRigid, chickenGrab, false, true, true},
-        {"the target crate", crate, HandSide::Right, crate->rigid, crate, false, false, true},
-        {"another crate", crate, HandSide::Left, otherCrate->rigid, otherCrate, false, false, false},
+        {"the target crate", crate, HandSide::Right, crate->rigid.Get(), crate, false, false, true},
+        {"another crate", crate, HandSide::Left, otherCrate->rigid.Get(), otherCrate, false, false, false},
     };
     AI_Controller* bot = Bot(hero, false);
     for (const Case& c : cases) {

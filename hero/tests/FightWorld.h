@@ -20,7 +20,7 @@ public:
     }
     void Restore() const {
         for (std::size_t i = 0; i < parts_.size(); ++i) {
-            Engine::Rigidbody* body = hero_->Body.All[i]->rigid;
+            Engine::Rigidbody* body = hero_->Body.All[i]->rigid.Get();
             body->SetPosition(parts_[i].position);
             body->SetRotation(parts_[i].rotation);
             body->SetVelocity({});

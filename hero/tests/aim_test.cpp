@@ -197,7 +197,8 @@ TEST_F(AimTest, AStrikingPartOutranksTheOthersOfItsHero) {
     PlacePelvis(enemy, Centre() + Engine::Vector3{2.0f, 0.0f, 0.0f});
     // The first aimable part would lose every tie to a later one of the same priority.
     BodyPartController* striking = nullptr;
-    for (BodyPartController* part : enemy->Body.Controllers) {
+    for (const Engine::Ref<BodyPartController>& entry : enemy->Body.Controllers) {
+        BodyPartController* part = entry.Get();
         if (!part->HasProperty(InteractableObject::Property::TargetingIgnore)) {
             part->priority = InteractableObject::Priority::Medium;
             striking = striking != nullptr ? striking : part;
@@ -244,7 +245,7 @@ TEST_F(HitTargetTest, AStrikeAtADownedEnemyMovesToAStandingOneNearby) {
         if (c.ignoreOwner) {
             AimDriver::AddToIgnored(owner);
         }
-        BodyPartController* aimed = target->Body.Breast.controller;
+        BodyPartController* aimed = target->Body.Breast.controller.Get();
         if (c.cantHit) {
             aimed->AddProperty(InteractableObject::Property::CantHit);
         }
@@ -255,7 +256,7 @@ TEST_F(HitTargetTest, AStrikeAtADownedEnemyMovesToAStandingOneNearby) {
         const std::string expected = c.expected;
         EXPECT_EQ(found, expected != "none");
         EXPECT_EQ(hit, expected == "target"     ? aimed
-                       : expected == "standing" ? standing->Body.Head.controller
+                       : expected == "standing" ? standing->Body.Head.controller.Get()
                                                 : nullptr);
 
         aimed->RemoveProperty(InteractableObject::Property::CantHit);
@@ -266,7 +267,7 @@ TEST_F(HitTargetTest, AStrikeAtADownedEnemyMovesToAStandingOneNearby) {
 
 TEST_F(HitTargetTest, NoTargetNothingToHit) {
     Aim().SetTarget(nullptr);
-    InteractableObject* hit = owner->Body.Head.controller;
+    InteractableObject* hit = owner->Body.Head.controller.Get();
     EXPECT_FALSE(Aim().FindHitTarget(hit));
     EXPECT_EQ(hit, nullptr);
 }

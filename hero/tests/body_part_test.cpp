@@ -27,7 +27,7 @@ protected:
         attacker = HeroAt(1, attackerTeam, {0.0f, 0.0f, 0.0f});
         victim = HeroAt(2, victimTeam, {1.2f, 0.0f, 0.0f});
         victim->Status()->OnDamageReceived.Add([this](Hero*, const DamageInfo&) { ++hits; });
-        fist = attacker->Body.RightHand.controller;
+        fist = attacker->Body.RightHand.controller.Get();
         // The fist is made harmful by hand; the punch action would clear it on its own schedule.
         attacker->Movement.RemoveAction(attacker->Movement.punching);
         fist->AddProperty(InteractableObject::Property::Harmfull);
@@ -38,9 +38,9 @@ protected:
         fist->rigid->SetVelocity({speed, 0.0f, 0.0f});
         part.rigid->SetVelocity(Vector3::zero);
         Engine::Collision contact;
-        contact.collider = part.coll;
-        contact.rigidbody = part.rigid;
-        contact.transform = part.trans;
+        contact.collider = part.coll.Get();
+        contact.rigidbody = part.rigid.Get();
+        contact.transform = part.trans.Get();
         contact.gameObject = part.trans->gameObject();
         fist->TakeDamageCheck(contact);
     }
@@ -127,7 +127,7 @@ TEST_F(BodyPartTest, TeamsDecideWhetherHitsApply) {
         attacker = HeroAt(id, c.attackerTeam, {0.0f, 0.0f, row});
         victim = HeroAt(static_cast<std::uint8_t>(id + 1), c.victimTeam, {1.2f, 0.0f, row});
         id = static_cast<std::uint8_t>(id + 2);
-        fist = attacker->Body.RightKnee.controller;
+        fist = attacker->Body.RightKnee.controller.Get();
         fist->AddProperty(InteractableObject::Property::Harmfull);
         AppliedForce() = 1.0f;
         Touch(victim->Body.Breast);
@@ -145,7 +145,7 @@ TEST_F(BodyPartTest, StrikingOrgansGiveTheirKindOfHit) {
         {&attacker->Body.Head, DamageType::Headbutt},
     };
     for (const auto& [part, type] : strikes) {
-        fist = part->controller;
+        fist = part->controller.Get();
         fist->AddProperty(InteractableObject::Property::Harmfull);
         Touch(victim->Body.Breast);
         EXPECT_EQ(victim->Status()->LastDamage().damageType, type);

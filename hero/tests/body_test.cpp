@@ -98,14 +98,15 @@ TEST_F(BodyTest, TwentyTwoNeighbourPairsNeverTouch) {
     int ignored = 0;
     for (std::size_t i = 0; i < body.All.size(); ++i) {
         for (std::size_t j = i + 1; j < body.All.size(); ++j) {
-            ignored += Engine::Physics::GetIgnoreCollision(body.All[i]->coll, body.All[j]->coll) ? 1 : 0;
+            ignored +=
+                Engine::Physics::GetIgnoreCollision(body.All[i]->coll.Get(), body.All[j]->coll.Get()) ? 1 : 0;
         }
     }
     EXPECT_EQ(ignored, 22);
-    EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(body.LeftHand.coll, body.RightHand.coll));
-    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(body.Middle.coll, body.RightHand.coll));
-    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(body.Pelvis.coll, body.RightKnee.coll));
-    EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(body.Head.coll, body.Pelvis.coll));
+    EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(body.LeftHand.coll.Get(), body.RightHand.coll.Get()));
+    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(body.Middle.coll.Get(), body.RightHand.coll.Get()));
+    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(body.Pelvis.coll.Get(), body.RightKnee.coll.Get()));
+    EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(body.Head.coll.Get(), body.Pelvis.coll.Get()));
 }
 
 TEST_F(BodyTest, PartsAreFoundByOrganNameAndHit) {
@@ -205,9 +206,10 @@ protected:
 
     void Take(HandSide side, InteractableObject* object) {
         BodyPart& hand = side == HandSide::Left ? holder->Body.LeftHand : holder->Body.RightHand;
-        holder->Body.AttachJoint(side, hand.trans->gameObject(), object != nullptr ? object->rigid : nullptr, object);
+        holder->Body.AttachJoint(side, hand.trans->gameObject(),
+                                 object != nullptr ? object->rigid.Get() : nullptr, object);
     }
-    InteractableObject* EnemyPart(BodyPart& part) { return part.controller; }
+    InteractableObject* EnemyPart(BodyPart& part) { return part.controller.Get(); }
     InteractableObject* LeftHeld() const { return holder->Body.leftGrabObject.Get(); }
     InteractableObject* RightHeld() const { return holder->Body.rightGrabObject.Get(); }
 
@@ -287,7 +289,7 @@ TEST_F(HandTest, HeldHeroesRecordWhoCarriesThemAndWhoDroppedThem) {
     Take(HandSide::Right, EnemyPart(enemy->Body.RightArm));
     EXPECT_EQ(lifted.CurrentlyPickedUpBy(), holder);
     EXPECT_EQ(lifted.currentlyPickedUpBySide, HandSide::Left | HandSide::Right);
-    EXPECT_EQ(holder->Body.leftGrabComponent.Get(), enemy->Body.LeftArm.controller);
+    EXPECT_EQ(holder->Body.leftGrabComponent.Get(), enemy->Body.LeftArm.controller.Get());
 
     Frame();
     holder->Body.DetachJoint(HandSide::Left);
@@ -351,12 +353,12 @@ TEST_F(HandTest, AnUnconsciousHeroIsTossedWhenDropped) {
 }
 
 TEST_F(HandTest, AHandCatchesOnlyWhatItMayTake) {
-    BodyPartController* hand = holder->Body.RightHand.controller;
+    BodyPartController* hand = holder->Body.RightHand.controller.Get();
     auto touch = [](InteractableObject* object) {
         Engine::Collision contact;
         contact.transform = object->transform();
-        contact.rigidbody = object->rigid;
-        contact.collider = object->coll;
+        contact.rigidbody = object->rigid.Get();
+        contact.collider = object->coll.Get();
         return contact;
     };
     InteractableObject* target = Crate({0.0f, 3.0f, 2.0f}, Priority::Medium);
@@ -366,7 +368,8 @@ TEST_F(HandTest, AHandCatchesOnlyWhatItMayTake) {
 
     EXPECT_FALSE(hand->CatchTouched(touch(other), target, nullptr)) << "not the grab target";
     EXPECT_FALSE(hand->CatchTouched(touch(locked), locked, nullptr)) << "cannot be grabbed";
-    EXPECT_FALSE(hand->CatchTouched(touch(holder->Body.LeftArm.controller), holder->Body.LeftArm.controller, nullptr))
+    EXPECT_FALSE(hand->CatchTouched(touch(holder->Body.LeftArm.controller.Get()),
+                                    holder->Body.LeftArm.controller.Get(), nullptr))
         << "the own body";
     EXPECT_FALSE(hand->CatchTouched(touch(target), target, other)) << "outside the aimed-at group";
     EXPECT_TRUE(hand->CatchTouched(touch(target), target, target));
@@ -382,7 +385,7 @@ TEST_F(HandTest, AHandCatchesOnlyWhatItMayTake) {
     Engine::Collision plain;
     plain.transform = loose->transform();
     plain.rigidbody = loose->AddComponent<Engine::Rigidbody>();
-    BodyPartController* left = holder->Body.LeftHand.controller;
+    BodyPartController* left = holder->Body.LeftHand.controller.Get();
     EXPECT_FALSE(left->CatchTouched(plain, nullptr, target)) << "an aim target needs its group";
     ASSERT_TRUE(left->CatchTouched(plain, nullptr, nullptr));
     EXPECT_EQ(holder->Body.leftGrabJoint.Get()->connectedBody(), plain.rigidbody);

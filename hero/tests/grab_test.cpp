@@ -67,11 +67,12 @@ TEST_F(GrabTest, StaminaDrainsOnlyWhileAHandHangsOnToTheWorld) {
         {"a prop",
          [this] {
              InteractableObject* prop = Prop(hero->Body.LeftHand.trans->position(), 0.1f);
-             HoldWithLeftHand(prop->rigid, prop);
+             HoldWithLeftHand(prop->rigid.Get(), prop);
          },
          40.0f, 90.0f},
         {"an enemy's arm",
-         [&] { HoldWithLeftHand(enemy->Body.LeftArm.rigid, enemy->Body.LeftArm.controller); }, 40.0f, 90.0f},
+         [&] { HoldWithLeftHand(enemy->Body.LeftArm.rigid.Get(), enemy->Body.LeftArm.controller.Get()); },
+         40.0f, 90.0f},
         {"nothing", [] {}, 40.0f, 90.0f},
     };
     for (const Case& c : cases) {
@@ -185,7 +186,7 @@ TEST_F(GrabTest, AHandWhoseHoldIsGoneLetsGoWithinFiveFrames) {
         hero->Input().Lift.Set(true);
         Frame();
         InteractableObject* prop = Prop(hero->Body.LeftHand.trans->position(), 0.1f);
-        HoldWithLeftHand(prop->rigid, prop);
+        HoldWithLeftHand(prop->rigid.Get(), prop);
         Frame();
         ASSERT_TRUE(hero->Body.hasLeftGrabJoint);
         c.lose(prop);
@@ -218,10 +219,10 @@ TEST_F(GrabTest, AChosenTargetIsChosenAgainOnlyEveryThirtiethFrame) {
 TEST_F(GrabTest, AHeadIsReachedThroughItsHerosMiddle) {
     Hero* enemy = HeroAt(2, 2, {0.0f, 0.0f, 1.5f});
     Run(0.5f);
-    hero->Targeting->SetTarget(enemy->Body.Head.controller);
+    hero->Targeting->SetTarget(enemy->Body.Head.controller.Get());
     hero->Input().Lift.Set(true);
     Frame();
-    EXPECT_EQ(grab->grabTarget.Get(), enemy->Body.Middle.controller);
+    EXPECT_EQ(grab->grabTarget.Get(), enemy->Body.Middle.controller.Get());
 }
 
 TEST_F(GrabTest, WhatTheHandsHoldIsLiftedHarderWhenItIsABody) {

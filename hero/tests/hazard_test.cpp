@@ -33,7 +33,7 @@ protected:
         hazard->OnPlayerEntered = action;
         return hazard;
     }
-    static Engine::Collider* PartCollider(const Hero* hero) { return hero->Body.Breast.coll; }
+    static Engine::Collider* PartCollider(const Hero* hero) { return hero->Body.Breast.coll.Get(); }
 };
 
 TEST_F(HazardTest, TheHazardCreditsWhoeverLastThrewDroppedOrHurtTheVictim) {
@@ -43,28 +43,32 @@ TEST_F(HazardTest, TheHazardCreditsWhoeverLastThrewDroppedOrHurtTheVictim) {
         float waited;
         bool dies;
         bool enemyCredited;
+        /// The enemy is destroyed before the hazard strikes: its records read as nobody, even once another
+        /// hero takes its place.
+        bool enemyGone;
+    };
+    const auto punch = [](Hero* v, Hero* e, Hero*) {
+        v->Status()->AddDamage(DamageInfo(e, DamageType::RightPunch, DamageFlags::None, 5.0f));
+    };
+    const auto indirect = [](Hero* v, Hero* e, Hero*) { v->Status()->IndirectlyAttackedBy.SetAggressor(e); };
+    const auto dropByEnemy = [](Hero* v, Hero* e, Hero*) {
+        v->Status()->LiftedBy.SetPickedUpBy(e, HandSide::Left);
+        v->Status()->LiftedBy.SetDroppedBy(e, HandSide::Left);
     };
     const Case cases[] = {
-        {"punched 2 s earlier",
-         [](Hero* v, Hero* e, Hero*) { v->Status()->AddDamage(DamageInfo(e, DamageType::RightPunch, DamageFlags::None, 5.0f)); },
-         2.0f, true, true},
-        {"punched 4 s earlier",
-         [](Hero* v, Hero* e, Hero*) { v->Status()->AddDamage(DamageInfo(e, DamageType::RightPunch, DamageFlags::None, 5.0f)); },
-         4.0f, true, false},
-        {"indirectly attacked 4 s earlier", [](Hero* v, Hero* e, Hero*) { v->Status()->IndirectlyAttackedBy.SetAggressor(e); },
-         4.0f, true, true},
-        {"dropped by an enemy 8 s earlier",
-         [](Hero* v, Hero* e, Hero*) {
-             v->Status()->LiftedBy.SetPickedUpBy(e, HandSide::Left);
-             v->Status()->LiftedBy.SetDroppedBy(e, HandSide::Left);
-         },
-         8.0f, true, true},
+        {"punched 2 s earlier", punch, 2.0f, true, true, false},
+        {"punched 4 s earlier", punch, 4.0f, true, false, false},
+        {"indirectly attacked 4 s earlier", indirect, 4.0f, true, true, false},
+        {"dropped by an enemy 8 s earlier", dropByEnemy, 8.0f, true, true, false},
         {"dropped by a teammate 8 s earlier",
          [](Hero* v, Hero*, Hero* t) {
              v->Status()->LiftedBy.SetPickedUpBy(t, HandSide::Left);
              v->Status()->LiftedBy.SetDroppedBy(t, HandSide::Left);
          },
-         8.0f, false, false},
+         8.0f, false, false, false},
+        {"punched 2 s earlier by an enemy gone since", punch, 2.0f, true, false, true},
+        {"indirectly attacked 4 s earlier by an enemy gone since", indirect, 4.0f, true, false, true},
+        {"dropped 8 s earlier by an enemy gone since", dropByEnemy, 8.0f, true, false, true},
     };
     std::uint8_t id = 1;
     for (const Case& c : cases) {
@@ -74,6 +78,11 @@ TEST_F(HazardTest, TheHazardCreditsWhoeverLastThrewDroppedOrHurtTheVictim) {
         Hero* enemy = SpawnHero(id++, 2);
         Hero* teammate = SpawnHero(id++, 1);
         c.before(victim, enemy, teammate);
+        if (c.enemyGone) {
+            Engine::Object::Destroy(enemy->gameObject());
+            Frame();
+            enemy = SpawnHero(id++, 2);
+        }
         Run(c.waited);
         DeadlyCollider* hazard = Hazard(HeroStatusAction::Kill);
         hazard->CheckCollider(PartCollider(victim));
@@ -228,7 +237,7 @@ protected:
     }
 
 public:
-    static Engine::Transform* Breast(const Hero* hero) { return hero->Body.Breast.trans; }
+    static Engine::Transform* Breast(const Hero* hero) { return hero->Body.Breast.trans.Get(); }
 
     Hero* thrower = nullptr;
     Hero* enemy = nullptr;
@@ -248,7 +257,7 @@ TEST_F(ThrownObjectTest, AThrownCrateHurtsAFastHitEnemyOnce) {
     const float health = enemy->Status()->Health();
     EXPECT_TRUE(hostile->Strike(Breast(enemy)));
     EXPECT_LT(enemy->Status()->Health(), health);
-    EXPECT_FALSE(hostile->Strike(enemy->Body.Head.trans));
+    EXPECT_FALSE(hostile->Strike(enemy->Body.Head.trans.Get()));
     EXPECT_EQ(hits, 1);
 }
 

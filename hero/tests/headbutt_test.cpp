@@ -28,7 +28,7 @@ protected:
         hero = SpawnHero(1);
         headbutt = hero->Movement.headbutting;
         ASSERT_NE(headbutt, nullptr);
-        head = hero->Body.Head.sphereColl;
+        head = hero->Body.Head.sphereColl.Get();
         ASSERT_NE(head, nullptr);
         Run(0.5f);
         hero->Config().staminaConsumption = 40.0f;

@@ -3,6 +3,7 @@
 
 #include "HeroSandbox.h"
 #include "engine/core/Testing.h"
+#include "hero/AimDriver.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -43,7 +43,7 @@ protected:
         hero->Input().Hit.Set(false);
     }
     static float Radius(const BodyPart& hand) {
-        return dynamic_cast<const Engine::SphereCollider*>(hand.coll)->radius();
+        return dynamic_cast<const Engine::SphereCollider*>(hand.coll.Get())->radius();
     }
     static bool Harmfull(const BodyPart& hand) { return hand.controller->HasProperty(Property::Harmfull); }
     float Stamina() const { return hero->Character()->Stamina(); }

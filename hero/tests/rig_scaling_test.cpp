@@ -106,8 +106,8 @@ TEST_F(RigScalingTest, GrowingNeedsRoomAndLiftsAPelvisNearTheGround) {
 TEST_F(RigScalingTest, ASwapKeepsThePelvisStopsBothBodiesAndLeavesOneActive) {
     scaler->CreateScaledBody(1.5f);
     BodyParts* own = scaler->ScaledBodies.at(1.0f);
-    Engine::Transform* ownPhysics = hero->Body.PhysicsParent;
-    Engine::Transform* grownPhysics = scaler->ScaledBodies.at(1.5f)->PhysicsParent;
+    Engine::Transform* ownPhysics = hero->Body.PhysicsParent.Get();
+    Engine::Transform* grownPhysics = scaler->ScaledBodies.at(1.5f)->PhysicsParent.Get();
     hero->Body.Pelvis.rigid->SetVelocity({3.0f, 0.0f, 0.0f});
     const Engine::Vector3 pelvis = hero->Body.Pelvis.trans->position() + Engine::Vector3(0.0f, 0.5f, 0.0f);
     const float now = Engine::Time::time();
@@ -157,7 +157,7 @@ TEST_F(RigScalingTest, OnlyShrinkingDelaysTheGrabAndEveryGrabOnTheHeroLetsGo) {
 
 TEST_F(RigScalingTest, RefusedSwapsLogAndLeaveTheBodyAsItWas) {
     Engine::Testing::LogCapture log;
-    Engine::Transform* physics = hero->Body.PhysicsParent;
+    Engine::Transform* physics = hero->Body.PhysicsParent.Get();
     const Engine::Vector3 pelvis = hero->Body.Pelvis.trans->position();
 
     scaler->ScaleBody(3.0f, pelvis + Engine::Vector3(5.0f, 0.0f, 0.0f));
@@ -174,7 +174,7 @@ TEST_F(RigScalingTest, RefusedSwapsLogAndLeaveTheBodyAsItWas) {
 }
 
 TEST_F(RigScalingTest, DestroyingTheScalerGivesTheHeroItsOwnBodyBack) {
-    Engine::Transform* own = hero->Body.PhysicsParent;
+    Engine::Transform* own = hero->Body.PhysicsParent.Get();
     scaler->CreateScaledBody(0.6f);
     scaler->ScaleBody(0.6f, hero->Body.Pelvis.trans->position());
     ASSERT_NE(hero->Body.PhysicsParent, own);

@@ -41,9 +41,9 @@ protected:
     }
 
     void Aim(Hero* at) {
-        striker->Targeting->SetTarget(at != nullptr ? at->Body.Breast.controller : nullptr);
+        striker->Targeting->SetTarget(at != nullptr ? at->Body.Breast.controller.Get() : nullptr);
     }
-    static Engine::Collider* BreastOf(Hero* hero) { return hero->Body.Breast.controller->coll; }
+    static Engine::Collider* BreastOf(Hero* hero) { return hero->Body.Breast.controller->coll.Get(); }
 
     Hero* striker = nullptr;
     Hero* left = nullptr;

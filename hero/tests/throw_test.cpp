@@ -109,10 +109,11 @@ TEST_F(ThrowTest, OnlyOneLightThrowableObjectOrADownedHeroInBothHandsIsThrown) {
          ThrowAction::Refusal::NotHeldWithBothHands},
         {"one crate in one hand", [&] { Hold(HeldCrate(10.0f), nullptr); },
          ThrowAction::Refusal::NotHeldWithBothHands},
-        {"a healthy enemy", [&] { Hold(enemy->Body.LeftArm.controller, enemy->Body.RightArm.controller); },
+        {"a healthy enemy",
+         [&] { Hold(enemy->Body.LeftArm.controller.Get(), enemy->Body.RightArm.controller.Get()); },
          ThrowAction::Refusal::HealthyHero},
         {"a knocked-out enemy",
-         [&] { Hold(downed->Body.LeftArm.controller, downed->Body.Breast.controller); },
+         [&] { Hold(downed->Body.LeftArm.controller.Get(), downed->Body.Breast.controller.Get()); },
          ThrowAction::Refusal::None},
     };
     for (const Case& c : cases) {
@@ -181,7 +182,7 @@ TEST_F(ThrowTest, AThrowAimsAtTheNearestConsciousEnemyWithinFifteenMetres) {
         if (c.throwHero) {
             carried = HeroAt(id++, 2, {2.0f, 0.0f, -2.0f});
             KnockOut(carried);
-            Hold(carried->Body.LeftArm.controller, carried->Body.RightArm.controller);
+            Hold(carried->Body.LeftArm.controller.Get(), carried->Body.RightArm.controller.Get());
         } else {
             InteractableObject* crate = HeldCrate(10.0f);
             Hold(crate, crate);
@@ -221,7 +222,7 @@ TEST_F(ThrowTest, AThrownDownedHeroIsPushedUpTwicePerThrowingStep) {
     Hero* downed = HeroAt(2, 2, {4.0f, 3.0f, 0.0f});
     KnockOut(downed);
     Run(0.3f);
-    Hold(downed->Body.LeftArm.controller, downed->Body.RightArm.controller);
+    Hold(downed->Body.LeftArm.controller.Get(), downed->Body.RightArm.controller.Get());
     PressThrow();
     ASSERT_EQ(throwing->targetAsHero.Get(), downed);
     // The swing goes to a stand-in, so the downed hero moves by its own pushes alone.

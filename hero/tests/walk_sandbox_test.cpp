@@ -51,7 +51,7 @@ protected:
         const Vector3 pelvis = PelvisPosition();
         const Vector3 pivot(pelvis.x, height, pelvis.z);
         for (BodyPart* part : hero->Body.All) {
-            Engine::Rigidbody* body = part->rigid;
+            Engine::Rigidbody* body = part->rigid.Get();
             const Vector3 offset = body->position() - Vector3(pelvis.x, 0.0f, pelvis.z);
             body->SetPosition(pivot + turn * (offset - Vector3(0.0f, pelvis.y, 0.0f)));
             body->SetRotation(turn * body->rotation());

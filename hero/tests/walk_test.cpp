@@ -177,7 +177,7 @@ TEST_F(WalkGroundTest, TheBallRollsTowardsTheStickAndStopsWhenStanding) {
     Run(1.0f);
     Movement& movement = hero->Movement;
     ControlState& control = *movement.control;
-    Engine::Rigidbody* ball = hero->Body.AnchorSphere.rigid;
+    Engine::Rigidbody* ball = hero->Body.AnchorSphere.rigid.Get();
     movement.ragdoll->appliedForce = 1.0f;
 
     // Standing: the ball is held still.

@@ -122,7 +122,7 @@ void DinosaurTrap::KillHeroesInside() {
     // A kill can change who is inside: walk a copy.
     const std::vector<Character::Hero*> inside = zone->InsideVolume;
     for (Character::Hero* hero : inside) {
-        Character::BodyPartController* pelvis = hero->Body.Pelvis.controller;
+        Character::BodyPartController* pelvis = hero->Body.Pelvis.controller.Get();
         if (pelvis == nullptr) {
             continue;
         }

@@ -41,7 +41,7 @@ void HeroForceVolume::FixedUpdate() {
         if (onlyWhenOnGround && !hero->Movement.IsOnGround()) {
             continue;
         }
-        if (Engine::Rigidbody* anchor = hero->Body.Anchor.rigid) {
+        if (Engine::Rigidbody* anchor = hero->Body.Anchor.rigid.Get()) {
             anchor->AddForce(force * forceMultiplier, forceMode);
         }
     }

@@ -6,7 +6,7 @@
 namespace Vorn::Gameplay {
 
 Engine::Vector3 HeroProbePosition(const Character::Hero& hero) {
-    if (const Engine::Transform* breast = hero.Body.Breast.trans) {
+    if (const Engine::Transform* breast = hero.Body.Breast.trans.Get()) {
         return breast->position();
     }
     if (const auto breast = hero.BreastPosition()) {

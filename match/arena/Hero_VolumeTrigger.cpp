@@ -16,7 +16,7 @@ using SharedUtility::Tools::SafeInvoke;
 
 /// The physics pelvis where the ragdoll is built, else the render skeleton's.
 std::optional<Engine::Vector3> PelvisOf(const Character::Hero& hero) {
-    if (const Engine::Transform* pelvis = hero.Body.Pelvis.trans) {
+    if (const Engine::Transform* pelvis = hero.Body.Pelvis.trans.Get()) {
         return pelvis->position();
     }
     return hero.PelvisPosition();

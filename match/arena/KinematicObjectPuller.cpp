@@ -60,12 +60,12 @@ Engine::FixedJoint* KinematicObjectPuller::FixedJoint() {
 void KinematicObjectPuller::StartPulling(Character::BodyPartController& bodyPart) {
     ConnectedBodyPart = &bodyPart;
     ConnectedInteractableObject = &bodyPart;
-    StartPulling(bodyPart.rigid, startPoint, endPoint, duration);
+    StartPulling(bodyPart.rigid.Get(), startPoint, endPoint, duration);
 }
 
 void KinematicObjectPuller::StartPulling(PhysicsUtility::InteractableObject& interactableObject) {
     ConnectedInteractableObject = &interactableObject;
-    StartPulling(interactableObject.rigid, startPoint, endPoint, duration);
+    StartPulling(interactableObject.rigid.Get(), startPoint, endPoint, duration);
 }
 
 void KinematicObjectPuller::StartPulling(Engine::Rigidbody* body, const Engine::Vector3& start,

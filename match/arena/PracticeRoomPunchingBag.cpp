@@ -49,7 +49,7 @@ void PracticeRoomPunchingBag::ReceiveDamage(const Character::DamageInfo& info) {
     damageEmissionTween.Restart();
     const Vector3 bag = transform()->position();
     IMatchPresentation::Get().PlaySound("punch", bag);
-    Character::Hero* aggressor = info.aggressor;
+    Character::Hero* aggressor = info.aggressor.Get();
     if (aggressor == nullptr) {
         return;
     }

@@ -58,7 +58,7 @@ std::optional<Engine::Vector3> ChestOf(PlayerData& player) {
         Networking::NetworkCharacter* character = player.Character();
         return character != nullptr ? std::optional(character->transform()->position()) : std::nullopt;
     }
-    if (const Engine::Transform* breast = hero->Body.Breast.trans) {
+    if (const Engine::Transform* breast = hero->Body.Breast.trans.Get()) {
         return breast->position();
     }
     if (std::optional<Engine::Vector3> breast = hero->BreastPosition()) {

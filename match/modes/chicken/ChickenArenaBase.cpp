@@ -113,7 +113,7 @@ void ChickenArenaBase::IgnoreHero(Character::Hero* hero) {
         }
         for (const Engine::Ref<Engine::Collider>& wall : colliders) {
             if (wall) {
-                Engine::Physics::IgnoreCollision(part->coll, wall.Get(), true);
+                Engine::Physics::IgnoreCollision(part->coll.Get(), wall.Get(), true);
             }
         }
     }

@@ -19,7 +19,7 @@ Engine::Transform* WearerHeadBone(Networking::NetworkCharacter& wearer) {
         return syncher->RenderRig->head.Get();
     }
     if (hero->Body.IsBuilt() && hero->Body.Head.trans != nullptr) {
-        return hero->Body.Head.trans;
+        return hero->Body.Head.trans.Get();
     }
     Engine::Transform* bones = SharedUtility::Tools::FindTransformViaName(hero->transform(), "bones");
     return bones != nullptr ? SharedUtility::Tools::FindTransformViaName(bones, "head_bone") : nullptr;

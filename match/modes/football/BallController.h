@@ -42,7 +42,7 @@ public:
     std::unique_ptr<ShootingBall> shooting;
     std::unique_ptr<PassingBall> passing;
     std::unique_ptr<StrikingBall> striking;
-    Engine::Rigidbody* rigid = nullptr;
+    Engine::Ref<Engine::Rigidbody> rigid;
     Engine::Ref<Networking::NetworkTransform> netTrans;
     std::unique_ptr<BallControllerEvents> events;
 

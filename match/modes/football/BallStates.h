@@ -101,7 +101,7 @@ public:
     void Enter() override;
     void FixedUpdate() override;
 
-    Engine::Rigidbody* rigid = nullptr;
+    Engine::Ref<Engine::Rigidbody> rigid;
     BallPath path{PathVertexCount};
     float maxAngleAdjustmentPerMeter = 9.0f;
     float maxAngularVelocity = 1800.0f;

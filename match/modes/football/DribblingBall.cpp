@@ -90,7 +90,7 @@ void DribblingBall::Enter() {
         return;
     }
     jointRigid->SetPosition(controller->rigid->position());
-    joint->SetConnectedBody(controller->rigid);
+    joint->SetConnectedBody(controller->rigid.Get());
     joint->SetAnchor(Engine::Vector3::zero);
 }
 
@@ -143,7 +143,7 @@ void DribblingBall::Finish() {
 }
 
 void DribblingBall::Release() {
-    if (Engine::Rigidbody* ball = controller->rigid) {
+    if (Engine::Rigidbody* ball = controller->rigid.Get()) {
         const Engine::Vector3 velocity = ball->velocity();
         if (velocity.SqrMagnitude() > ReleaseSpeed * ReleaseSpeed) {
             ball->SetVelocity(velocity.Normalized() * ReleaseSpeed);

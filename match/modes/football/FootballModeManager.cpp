@@ -252,7 +252,7 @@ void FootballModeManager::ResetRound() {
         if (Character::ControlState* control = hero->Movement.control) {
             control->disableUntil = std::max(control->disableUntil, now + ControlHold);
         }
-        if (Engine::Transform* pelvis = hero->Body.Pelvis.trans) {
+        if (Engine::Transform* pelvis = hero->Body.Pelvis.trans.Get()) {
             // The pelvis on the spawn point itself would put the legs under the floor.
             pelvis->SetPositionAndRotation(position + rotation * PelvisLift(player->HeroId()), rotation);
         }

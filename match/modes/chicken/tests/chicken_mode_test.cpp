@@ -86,8 +86,8 @@ TEST_F(ChickenMode, HeroesPassThroughABasesWallsChickensDoNot) {
     Character::Hero* late = heroWithPart(2);
     StepFor(0.3f);
 
-    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(early->Body.Pelvis.coll, wall));
-    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(late->Body.Pelvis.coll, wall));
+    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(early->Body.Pelvis.coll.Get(), wall));
+    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(late->Body.Pelvis.coll.Get(), wall));
     auto* chickenBody = Chicken({0.0f, 0.0f, 0.0f})->gameObject()->AddComponent<Engine::SphereCollider>();
     EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(chickenBody, wall));
 }

@@ -42,7 +42,7 @@ protected:
         part(body.RightKnee, "right knee", {0.15f, -0.45f, 0.0f});
         part(body.LeftFoot, "left foot", {-0.15f, -0.85f, 0.0f});
         part(body.RightFoot, "right foot", {0.15f, -0.85f, 0.0f});
-        player.pelvis = body.Pelvis.trans;
+        player.pelvis = body.Pelvis.trans.Get();
         auto intercept = std::make_unique<InterceptBallAction>(*player.hero);
         auto dart = std::make_unique<DartBallAction>(*player.hero);
         Kicker made{player, intercept.get(), dart.get()};
