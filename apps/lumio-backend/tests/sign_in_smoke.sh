@@ -5,6 +5,8 @@ set -eu
 backend=$1
 client=$2
 work=$(mktemp -d)
+# The background start opens its output later than the loop may first read it.
+: > "$work/out"
 "$backend" --db "$work/backend.sqlite" --port 0 --bind 127.0.0.1 > "$work/out" 2> "$work/err" &
 pid=$!
 trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf "$work"' EXIT
