@@ -126,6 +126,10 @@ public:
             Step();
         }
         ConnectObservers();
+        // Measuring starts with all eight on the arena, not with one between a fall and its respawn.
+        for (int i = 0; i < 500 && Active() && HeroesOnArena() != Heroes; ++i) {
+            Step();
+        }
     }
     ~EightBotBrawl() {
         Engine::PlayerLoop::SetBehaviourProbe({});
@@ -145,8 +149,9 @@ public:
 
     bool Ready() const {
         return Active() && static_cast<int>(PlayerData::Created.size()) == Heroes &&
-               static_cast<int>(Vorn::Character::Hero::Spawned.size()) == Heroes && observed_;
+               HeroesOnArena() == Heroes && observed_;
     }
+    static int HeroesOnArena() { return static_cast<int>(Vorn::Character::Hero::Spawned.size()); }
     bool Active() const {
         return ModeManagerBase::Inst() != nullptr &&
                ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active;
@@ -219,7 +224,8 @@ public:
 private:
     /// Eight players: four a team, seven bots, eight wanted on the arena.
     static void AllowEight() {
-        auto* settings = Engine::Resources::Load<Vorn::Gameplay::GameplaySettings>("Settings/GameplaySettings");
+        auto* settings =
+            Engine::Resources::Load<Vorn::Gameplay::GameplaySettings>("Settings/GameplaySettings");
         if (settings == nullptr) {
             return;
         }
@@ -231,6 +237,9 @@ private:
                 mode.m_Settings.MaxDuration = 1e12;
                 mode.m_Settings.MaxTeamScore = 1e9f;
                 mode.m_Settings.MaxPlayerScore = 1e9f;
+                // A hero knocked off the arena comes back at the next housekeeping tick, so the fight
+                // keeps its eight rather than thinning out for the designer's delay.
+                mode.m_Settings.respawnDelay = 0.0f;
             }
         }
         for (auto& scene : settings->allScenes) {
@@ -287,7 +296,8 @@ private:
             client->RegisterHandler<Netcode::ObjectDestroyMessage>(
                 Engine::Action<NetworkConnection&, Netcode::ObjectDestroyMessage&>(
                     [](NetworkConnection&, auto&) {}));
-            client->RegisterHandler<Pose>(Engine::Action<NetworkConnection&, Pose&>([](NetworkConnection&, Pose&) {}));
+            client->RegisterHandler<Pose>(
+                Engine::Action<NetworkConnection&, Pose&>([](NetworkConnection&, Pose&) {}));
             client->Connect("127.0.0.1", server->Port());
             observers_.push_back(std::move(client));
         }
@@ -301,7 +311,8 @@ private:
         for (const auto& observer : observers_) {
             for (auto* pose : Vorn::Networking::NetworkTransform::Spawned) {
                 const Netcode::NetworkIdentity* identity = pose->GetComponent<Netcode::NetworkIdentity>();
-                if (identity == nullptr || identity->server() != server || observer->connection() == nullptr) {
+                if (identity == nullptr || identity->server() != server ||
+                    observer->connection() == nullptr) {
                     continue;
                 }
                 Netcode::NetworkWriter request;
@@ -349,9 +360,11 @@ void BM_AuthorityStepOfAnEightBotBrawl(benchmark::State& state) {
     }
     match.Measure();
     Clock::duration total{};
+    double heroSteps = 0.0;
     for (auto _ : state) {
         const Clock::duration step = match.TimedStep();
         total += step;
+        heroSteps += EightBotBrawl::HeroesOnArena();
         state.SetIterationTime(std::chrono::duration<double>(step).count());
     }
     const double steps = static_cast<double>(state.iterations());
@@ -363,8 +376,12 @@ void BM_AuthorityStepOfAnEightBotBrawl(benchmark::State& state) {
     state.counters["bytes_per_observer"] =
         static_cast<double>(match.ObserverBytes() - match.bytesAtStart_) / steps / Observers;
     state.counters["goal_us"] = GoalMicroseconds;
-    state.counters["heroes"] = static_cast<double>(Vorn::Character::Hero::Spawned.size());
+    // Heroes on the arena, averaged over the measured steps.
+    state.counters["heroes"] = heroSteps / steps;
 }
-BENCHMARK(BM_AuthorityStepOfAnEightBotBrawl)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_AuthorityStepOfAnEightBotBrawl)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000);
 
 } // namespace
