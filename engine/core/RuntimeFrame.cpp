@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/ScriptableObject.h"
+#include "engine/math/Random.h"
 
 #include <algorithm>
 
@@ -178,6 +179,8 @@ void Runtime::Shutdown() {
     focused = true;
     dataPath.clear();
     targetFrameRate = 60;
+    // The process starts with the generator seeded 0; draws a test made must not steer the next one.
+    Random::InitState(0);
 }
 
 } // namespace Engine
