@@ -72,6 +72,7 @@ public:
         Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
         Networking::ResetMatchHandoffSeams();
         Game::LocalData::MatchID.reset();
+        Lumio::Utility::RandomGenerator::Reset();
     }
     BotMatchRun(const BotMatchRun&) = delete;
     BotMatchRun& operator=(const BotMatchRun&) = delete;
