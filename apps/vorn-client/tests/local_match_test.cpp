@@ -20,30 +20,9 @@
 namespace Vorn::Client {
 namespace {
 
+using Server::Testing::Allowance;
 using Server::Testing::ChildProcess;
-using Clock = std::chrono::steady_clock;
-
-// Sanitized builds run the programs several times slower.
-std::chrono::milliseconds Allowance(int seconds) {
-    const char* ci = std::getenv("CI");
-    const int factor = ci != nullptr && std::string(ci) == "true" ? 3 : 1;
-    return std::chrono::milliseconds(seconds * 1000 * factor);
-}
-
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit,
-             std::initializer_list<ChildProcess*> children) {
-    const auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
-        for (ChildProcess* child : children) {
-            child->Poll();
-        }
-        if (done()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
+using Server::Testing::WaitFor;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -4,14 +4,18 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -128,5 +132,28 @@ private:
     int err_ = -1;
     std::optional<int> exitCode_;
 };
+
+/// A time limit that allows for CI's sanitized builds, which start and run the programs several times slower.
+inline std::chrono::milliseconds Allowance(int seconds) {
+    const char* ci = std::getenv("CI");
+    const int factor = ci != nullptr && std::string(ci) == "true" ? 3 : 1;
+    return std::chrono::milliseconds(seconds * 1000 * factor);
+}
+
+/// Reads the children until `done` answers true (true) or the limit passes (false).
+inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                    std::initializer_list<ChildProcess*> children) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (ChildProcess* child : children) {
+            child->Poll();
+        }
+        if (done()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
 
 } // namespace Vorn::Server::Testing

@@ -56,12 +56,6 @@ constexpr const char* kSkin = "s_top_hat";
 constexpr const char* kCostume = "cs_panda_kungfu";
 constexpr float kDelta = 1.0f / 60.0f;
 
-// Sanitized builds run both processes several times slower.
-std::chrono::milliseconds Allowance(int seconds) {
-    const char* ci = std::getenv("CI");
-    const int factor = ci != nullptr && std::string(ci) == "true" ? 3 : 1;
-    return std::chrono::milliseconds(seconds * 1000 * factor);
-}
 
 // One pelvis pose as it arrived, stamped with the authority's clock.
 struct Arrived {

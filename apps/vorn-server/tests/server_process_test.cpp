@@ -31,12 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Sanitized builds start and stop the programs several times slower.
-std::chrono::milliseconds Allowance(int seconds) {
-    const char* ci = std::getenv("CI");
-    const int factor = ci != nullptr && std::string(ci) == "true" ? 3 : 1;
-    return std::chrono::milliseconds(seconds * 1000 * factor);
-}
 
 class ServerProcessTest : public ::testing::Test {
 protected:
@@ -88,20 +82,14 @@ protected:
     // Pumps the backend and reads the programs until `done` or the time-out.
     bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit,
                  std::initializer_list<ChildProcess*> children) {
-        const auto deadline = Clock::now() + limit;
-        while (Clock::now() < deadline) {
-            if (backend) {
-                backend->Update();
-            }
-            for (ChildProcess* child : children) {
-                child->Poll();
-            }
-            if (done()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
+        return Testing::WaitFor(
+            [&] {
+                if (backend) {
+                    backend->Update();
+                }
+                return done();
+            },
+            limit, children);
     }
 
     std::unique_ptr<ChildProcess> Server(const std::vector<std::string>& args,
