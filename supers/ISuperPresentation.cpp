@@ -1,0 +1,17 @@
+#include "supers/ISuperPresentation.h"
+
+#include "engine/input/VirtualInput.h"
+
+namespace Vorn::Gameplay::Super {
+
+ISuperPresentation& ISuperPresentation::Get() {
+    static NoSuperPresentation none;
+    return installed_ != nullptr ? *installed_ : none;
+}
+
+void NoSuperPresentation::ReleaseHudButtons() {
+    Engine::VirtualInput::SetButtonUp("super");
+    Engine::VirtualInput::SetButtonUp("lift");
+}
+
+} // namespace Vorn::Gameplay::Super

@@ -1,0 +1,72 @@
+#pragma once
+// What the Supers need of the match presentation beyond its sounds, particle pools, team colours and
+// highlight (which they reach through the match's own seams): a hero's damage flash, its skin's emission
+// and outline colours, its slow-motion effect, the server optimiser that strips presentation parts from
+// objects on a headless server, and the HUD's buttons. The presentation installs itself where it draws;
+// without it NoSuperPresentation does nothing (and lets the HUD buttons go through the virtual input),
+// as on a headless server. Main thread.
+
+#include "engine/math/Color.h"
+
+#include <functional>
+#include <optional>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Vorn::Character {
+class Hero;
+}
+
+namespace Vorn::Gameplay::Super {
+
+class ISuperPresentation {
+public:
+    virtual ~ISuperPresentation() = default;
+
+    /// Restarts the hero's damage flash.
+    virtual void FlashDamage(Character::Hero& hero) = 0;
+    /// The emission colour of the hero's player skin; none without one.
+    virtual std::optional<Engine::Color> EmissionColor(Character::Hero& hero) = 0;
+    virtual void SetEmissionColor(Character::Hero& hero, const Engine::Color& color) = 0;
+    /// The skin's outline (rim): its current colour, and switching it on with a colour or off.
+    virtual std::optional<Engine::Color> RimColor(Character::Hero& hero) = 0;
+    virtual void SetRim(Character::Hero& hero, bool on, const Engine::Color& color) = 0;
+    /// Calls `onEnd` each time the hero's slow-motion effect ends; false (nothing held) without one.
+    virtual bool FollowSlowMotionEnd(Character::Hero& hero, const void* owner,
+                                     std::function<void()> onEnd) = 0;
+    /// Stops every call FollowSlowMotionEnd registered for `owner` on the hero.
+    virtual void ForgetSlowMotionEnd(Character::Hero& hero, const void* owner) = 0;
+    /// On a headless server, strips the object's presentation components; false when no optimiser ran.
+    virtual bool OptimiseForServer(Engine::GameObject& object) = 0;
+    /// Lets go of the HUD's "super" and "lift" buttons (a Super that ends while they are held).
+    virtual void ReleaseHudButtons() = 0;
+
+    /// The installed presentation, or NoSuperPresentation.
+    static ISuperPresentation& Get();
+    /// Not owned; null restores NoSuperPresentation.
+    static void Install(ISuperPresentation* presentation) { installed_ = presentation; }
+    static bool IsInstalled() { return installed_ != nullptr; }
+    /// Back to NoSuperPresentation (tests).
+    static void Reset() { installed_ = nullptr; }
+
+private:
+    static inline ISuperPresentation* installed_ = nullptr;
+};
+
+class NoSuperPresentation : public ISuperPresentation {
+public:
+    void FlashDamage(Character::Hero&) override {}
+    std::optional<Engine::Color> EmissionColor(Character::Hero&) override { return std::nullopt; }
+    void SetEmissionColor(Character::Hero&, const Engine::Color&) override {}
+    std::optional<Engine::Color> RimColor(Character::Hero&) override { return std::nullopt; }
+    void SetRim(Character::Hero&, bool, const Engine::Color&) override {}
+    bool FollowSlowMotionEnd(Character::Hero&, const void*, std::function<void()>) override { return false; }
+    void ForgetSlowMotionEnd(Character::Hero&, const void*) override {}
+    bool OptimiseForServer(Engine::GameObject&) override { return false; }
+    /// Through the virtual input, as the HUD's own buttons would.
+    void ReleaseHudButtons() override;
+};
+
+} // namespace Vorn::Gameplay::Super

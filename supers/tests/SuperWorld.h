@@ -1,0 +1,174 @@
+#pragma once
+// The Supers' test world: an authority listening on loopback (a dedicated server until BecomeHost gives it
+// its own client; MatchWorld's loopback clients a and b are for replication checks only, since a client
+// in this process makes the authority act as a host), a
+// floor on "Environment", the game's catalog with its Supers, the Super spawner and templates, and heroes
+// of real player records placed where a test wants them. Heroes take no network input: a test presses
+// their buttons itself. Run from the repository root.
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "hero/Hero.h"
+#include "hero/StatusHandler.h"
+#include "hero/Superpower.h"
+#include "hero/SuperpowerMaker.h"
+#include "match/MatchSpawnables.h"
+#include "match/NetplayHooks.h"
+#include "match/PlayerData.h"
+#include "match/modes/tests/ModeTestWorld.h"
+#include "match/tests/MatchWorld.h"
+#include "models/CatalogItem.h"
+#include "models/GD.h"
+#include "models/JsonReader.h"
+#include "models/SharedCatalog.h"
+#include "netplay/NetworkCharacter.h"
+#include "supers/ISuperPresentation.h"
+#include "supers/SuperpowerSpawner.h"
+#include "supers/targeted/TargetedRegistration.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Vorn::Gameplay::Super::Testing {
+
+/// The game's catalog as the backend serves it.
+inline std::vector<Lumio::Shared::Models::CatalogItem> GameCatalog() {
+    std::ifstream file("assets/backend/catalog.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<Lumio::Shared::Models::CatalogItem> items;
+    EXPECT_TRUE(Lumio::Utility::JsonReader::ParseInto(text.str(), items)) << "assets/backend/catalog.json";
+    return items;
+}
+
+class SuperWorld : public Gameplay::Testing::MatchWorld {
+protected:
+    static constexpr float PhysicsStep = 0.02f;
+
+    void SetUp() override {
+        MatchWorld::SetUp();
+        Gameplay::Testing::RegisterModeTestTypes();
+        RegisterTargetedSuperTypes();
+        InstallNetplayHooks();
+        RegisterMatchSpawnables();
+        InstallSuperpowerSpawner();
+        RegisterSuperSpawnables();
+        Engine::Time::SetFixedDeltaTime(PhysicsStep);
+        Engine::Physics::SetGravity({0.0f, -21.0f, 0.0f});
+        Lumio::Shared::Models::SharedCatalog::Reset();
+        ASSERT_TRUE(Lumio::Shared::Models::SharedCatalog::Update(GameCatalog()));
+
+        Engine::GameObject* floor = Engine::GameObject::Create("floor");
+        floor->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
+        floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+        floor->AddComponent<Engine::BoxCollider>()->SetSize({80.0f, 1.0f, 80.0f});
+
+        recordTemplate = Template<Gameplay::Testing::FixedBackend, PlayerData>("record");
+        Listen();
+    }
+    void TearDown() override {
+        Engine::Debug::Guarded([&] { hostClient.Disconnect(); });
+        MatchWorld::TearDown();
+        Character::SuperpowerMaker::spawner = {};
+        Character::Superpower::OnInitialized.Clear();
+        ISuperPresentation::Reset();
+        Lumio::Shared::Models::SharedCatalog::Reset();
+        Lumio::Shared::Models::GD::IDs::ResetCatalogValues();
+    }
+
+    /// Makes this authority a host: its own client shares the server's objects and takes its client calls.
+    void BecomeHost() { ASSERT_TRUE(hostClient.ConnectHost(server)); }
+
+    /// A spawned, ready record of a human owning `heroId` at `level`.
+    PlayerData* Player(std::uint8_t controller, std::uint8_t team, const std::string& heroId, int level = 0) {
+        Engine::GameObject* object = Engine::Instantiate(recordTemplate);
+        object->GetComponent<Gameplay::Testing::FixedBackend>()->heroes = {
+            Gameplay::Testing::OwnedHero(heroId, level, 0)};
+        server.Spawn(object);
+        auto* record = object->GetComponent<PlayerData>();
+        record->SetTicketID(std::string());
+        record->SetHeroId(heroId);
+        record->SetControllerID(controller);
+        record->SetTeamID(team);
+        record->SetPlayerID("p" + std::to_string(controller));
+        EXPECT_TRUE(StepUntil([&] { return record->IsReady(); }, 50)) << "record " << int(controller);
+        return record;
+    }
+
+    /// The record's hero standing at `feet`, stepped until it (and its Super, when it gets one) is ready.
+    Character::Hero* HeroAt(PlayerData* record, const Engine::Vector3& feet) {
+        const auto* original =
+            Engine::Resources::Load<Engine::GameObject>("Prefabs/Characters/" + record->HeroId());
+        EXPECT_NE(original, nullptr) << record->HeroId();
+        if (original == nullptr) {
+            return nullptr;
+        }
+        Engine::GameObject* object = Engine::Instantiate(original, feet, Engine::Quaternion::identity);
+        auto* character = object->GetComponent<Networking::NetworkCharacter>();
+        character->IgnoreNetworkInput = true;
+        server.Spawn(object);
+        character->SetControllerID(record->ControllerID());
+        auto* hero = object->GetComponent<Character::Hero>();
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                const Character::Superpower* super = SuperOf(hero);
+                return hero->IsReady() &&
+                       (super == nullptr ? !hero->SpawnSuperpower || Settled(hero) : super->IsReady());
+            },
+            60))
+            << record->HeroId();
+        return hero;
+    }
+
+    /// A human of `heroId` on the team, standing at `feet`.
+    Character::Hero* HeroAt(std::uint8_t controller, std::uint8_t team, const std::string& heroId,
+                            const Engine::Vector3& feet, int level = 0) {
+        return HeroAt(Player(controller, team, heroId, level), feet);
+    }
+
+    static Character::Superpower* SuperOf(const Character::Hero* hero) {
+        const Character::StatusHandler* status = hero != nullptr ? hero->Status() : nullptr;
+        return status != nullptr ? status->superpower.Get() : nullptr;
+    }
+    /// The hero's Super object, ready or not (the status learns of it only at the end of its start-up).
+    static Character::Superpower* SuperObjectOf(const Character::Hero* hero) {
+        if (hero == nullptr) {
+            return nullptr;
+        }
+        auto supers = hero->gameObject()->GetComponentsInChildren<Character::Superpower>(true);
+        return supers.empty() ? nullptr : supers.front();
+    }
+    /// Gives the hero energy (on the authority).
+    static void Charge(Character::Hero* hero, float energy = 100.0f) { hero->Status()->SetEnergy(energy); }
+    /// Presses the hero's Super button for one frame.
+    void PressSuper(Character::Hero* hero) {
+        hero->Input().Super.Press(0.01f);
+        Step();
+    }
+
+private:
+    /// A hero without a Super object a frame after it became ready has none to wait for.
+    bool Settled(const Character::Hero* hero) {
+        if (SuperObjectOf(hero) != nullptr) {
+            return false;
+        }
+        return ++settleFrames_ > 2;
+    }
+    int settleFrames_ = 0;
+
+protected:
+    Engine::GameObject* recordTemplate = nullptr;
+    Netcode::NetworkClient hostClient;
+};
+
+} // namespace Vorn::Gameplay::Super::Testing
