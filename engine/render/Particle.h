@@ -14,6 +14,8 @@ struct Particle {
     Vector3 velocity;
     /// Degrees about each axis.
     Vector3 rotation3D;
+    /// Degrees per second about each axis; the rotation advances by it as the particle moves.
+    Vector3 angularVelocity3D;
     float startSize = 1.0f;
     /// Per axis; all three are `startSize` unless the system sizes each axis.
     Vector3 startSize3D{1.0f, 1.0f, 1.0f};
@@ -29,6 +31,7 @@ struct EmitParams {
     std::optional<Vector3> position;
     std::optional<Vector3> velocity;
     std::optional<Vector3> rotation3D;
+    std::optional<Vector3> angularVelocity3D;
     std::optional<float> startSize;
     std::optional<float> startLifetime;
     std::optional<Color> startColor;

@@ -207,6 +207,9 @@ void ParticleSystem::EmitOne(const EmitParams* params) {
         if (params->rotation3D) {
             p.rotation3D = *params->rotation3D;
         }
+        if (params->angularVelocity3D) {
+            p.angularVelocity3D = *params->angularVelocity3D;
+        }
         if (params->startSize) {
             p.startSize = *params->startSize;
             p.startSize3D = Vector3(p.startSize, p.startSize, p.startSize);
@@ -272,6 +275,7 @@ void ParticleSystem::Simulate(float deltaSeconds) {
         p.remainingLifetime -= dt;
         p.velocity += kGravity * (main_.gravityModifier * dt);
         p.position += p.velocity * dt;
+        p.rotation3D += p.angularVelocity3D * dt;
     }
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                     [](const Particle& p) { return p.remainingLifetime <= 0.0f; }),

@@ -167,6 +167,30 @@ TEST_F(ParticleTest, StartValuesUseTheirMultipliersAndEmitParamsReplaceThem) {
     EXPECT_EQ(particles[1].rotation3D, Vector3(0, 90, 0));
 }
 
+TEST_F(ParticleTest, AnEmittedAngularVelocityTurnsTheParticleWhileOthersKeepTheirRotation) {
+    auto* system = MakeSystem("Shards");
+    system->main().gravityModifier = 0.0f;
+    system->Emit(1);
+    EmitParams params;
+    params.rotation3D = Vector3(10, 0, 0);
+    params.angularVelocity3D = Vector3(360, -90, 45);
+    system->Emit(params, 1);
+
+    auto particles = system->GetParticles();
+    ASSERT_EQ(particles.size(), 2u);
+    EXPECT_EQ(particles[0].angularVelocity3D, Vector3::zero);
+    const Vector3 still = particles[0].rotation3D;
+    EXPECT_EQ(particles[1].angularVelocity3D, Vector3(360, -90, 45));
+
+    Application::Step(0.25f);
+    particles = system->GetParticles();
+    ASSERT_EQ(particles.size(), 2u);
+    EXPECT_EQ(particles[0].rotation3D, still);
+    EXPECT_NEAR(particles[1].rotation3D.x, 100.0f, 1e-3f);
+    EXPECT_NEAR(particles[1].rotation3D.y, -22.5f, 1e-3f);
+    EXPECT_NEAR(particles[1].rotation3D.z, 11.25f, 1e-3f);
+}
+
 TEST_F(ParticleTest, PerAxisStartSizesTakeTheirOwnCurvesAndMultipliers) {
     auto* system = MakeSystem("Wind");
     auto& main = system->main();
