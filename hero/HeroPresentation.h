@@ -5,6 +5,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
+#include <functional>
+
+namespace Engine {
+class Transform;
+}
+
 namespace Vorn::Character {
 
 class PlayerStatusUI : public Engine::Behaviour {
@@ -38,6 +44,15 @@ public:
 /// The Super highlight cinematic as the hero sees it: the presentation raises `OnStop` when it ends.
 struct SuperCoolEffect {
     static inline Engine::Event<> OnStop;
+    /// Set by the presentation where the highlight exists: records the renderers under a root made after
+    /// the scene started, so the highlight hides and restores them with the rest.
+    static inline std::function<void(Engine::Transform&)> defineStates;
+    /// Nothing without a highlight.
+    static void DefineStates(Engine::Transform& root) {
+        if (defineStates) {
+            defineStates(root);
+        }
+    }
 };
 
 } // namespace Vorn::Character
