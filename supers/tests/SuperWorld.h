@@ -29,6 +29,7 @@
 #include "models/JsonReader.h"
 #include "models/SharedCatalog.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/targeted/TargetedRegistration.h"
@@ -87,7 +88,18 @@ protected:
     }
 
     /// Makes this authority a host: its own client shares the server's objects and takes its client calls.
-    void BecomeHost() { ASSERT_TRUE(hostClient.ConnectHost(server)); }
+    /// A host's heroes dress only once its own player has a ready record, so it gets one (with no hero).
+    void BecomeHost() {
+        ASSERT_TRUE(hostClient.ConnectHost(server));
+        PlayerData* own = Player(HostController, 0, "h_alien");
+        Engine::GameObject* object = Engine::GameObject::Create("host player");
+        object->AddComponent<Netcode::NetworkIdentity>();
+        auto* player = object->AddComponent<Networking::NetworkPlayer>();
+        player->SetPlayerID(own->PlayerID());
+        Networking::NetworkPlayer::SetLocal(player);
+    }
+    /// The controller id of the host's own player.
+    static constexpr std::uint8_t HostController = 200;
 
     /// A spawned, ready record of a human owning `heroId` at `level`.
     PlayerData* Player(std::uint8_t controller, std::uint8_t team, const std::string& heroId, int level = 0) {
@@ -150,9 +162,10 @@ protected:
     }
     /// Gives the hero energy (on the authority).
     static void Charge(Character::Hero* hero, float energy = 100.0f) { hero->Status()->SetEnergy(energy); }
-    /// Presses the hero's Super button for one frame.
+    /// Presses the hero's Super button for one frame. The hero refreshes its buttons before its Super
+    /// reads them, so the press outlasts the next frame's refresh and is released by the one after.
     void PressSuper(Character::Hero* hero) {
-        hero->Input().Super.Press(0.01f);
+        hero->Input().Super.Press(Frame * 1.5f);
         Step();
     }
 
