@@ -453,8 +453,8 @@ void IceBallTargetController::BreakIce() {
         isCrashAnticipationPlaying_ = false;
         if (UI::SoundManager::HasInstance()) {
             iceBallCrashAnticipation.Stop();
-            iceBallCrash.PlayWithMultipliedVolume(LocalVolume(), OwnPitch, std::nullopt,
-                                                  RenderBreast(target).value_or(transform()->position()));
+            iceBallCrash.Play(LocalVolume(), OwnPitch, std::nullopt,
+                              RenderBreast(target).value_or(transform()->position()));
         }
     }
 }

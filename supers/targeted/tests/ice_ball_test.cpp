@@ -47,6 +47,7 @@ class IceBallTest : public Testing::SuperWorld {
 protected:
     void TearDown() override {
         Character::AimDriver::IgnoredHeroes.clear();
+        Character::Superpower::IsHeadless = false;
         WorldEvents::Reset();
         SuperWorld::TearDown();
     }
@@ -274,6 +275,36 @@ TEST_F(IceBallTest, TheSphereFliesToTheHeadAndTheIceBreaksIntoShards) {
     }
 }
 
+/// Counts what the headless server asks of the presentation.
+class StrippingPresentation : public NoSuperPresentation {
+public:
+    bool OptimiseForServer(Engine::GameObject& object) override {
+        stripped.push_back(object.name());
+        return true;
+    }
+    std::vector<std::string> stripped;
+};
+
+TEST_F(IceBallTest, AHeadlessServerStripsTheControllerAndKeepsTheRules) {
+    Hero* attacker = Penguin(1, 1, {0, 0, 0});
+    Hero* target = Enemy(2, 2, {6, 0, 0});
+    StrippingPresentation presentation;
+    ISuperPresentation::Install(&presentation);
+    Character::Superpower::IsHeadless = true;
+    const float used = Use(attacker);
+    IceBallTargetController* controller = ControllerOf(target);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(presentation.stripped, std::vector<std::string>{"ice_ball_target"});
+    EXPECT_TRUE(controller->Crystals().empty()) << "no crystals without graphics";
+    EXPECT_NEAR(controller->FreezeTime() - used, 0.56f, 0.02f);
+    ASSERT_TRUE(StepUntilState(controller, FreezeState::Sustain));
+    Step();
+    EXPECT_FALSE(target->Body.Breast.rigid->useGravity());
+    ASSERT_TRUE(StepUntil([&] { return !controller->IsFrozen(); }, 200));
+    EXPECT_TRUE(target->Body.Breast.rigid->useGravity());
+    Character::Superpower::IsHeadless = false;
+}
+
 struct HitsCase {
     const char* name;
     DamageType type;
@@ -426,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, IceBallHandsTest,
                                            HandCase{"Both", true, true}),
                          CaseName<HandCase>);
 
-enum class Ineligible { Teammate, Hidden, AlreadyFrozen, Alone };
+enum class Ineligible { Teammate, Hidden, KnockedOut, AlreadyFrozen, Alone };
 
 struct NobodyCase {
     const char* name;
@@ -446,6 +477,12 @@ TEST_P(IceBallNobodyTest, NobodyEligibleCostsNothing) {
     case Ineligible::Hidden:
         other = Enemy(2, 2, {3, 0, 0});
         Character::AimDriver::IgnoredHeroes.emplace_back(other);
+        break;
+    case Ineligible::KnockedOut:
+        other = Enemy(2, 2, {3, 0, 0});
+        Hit(attacker, other, DamageType::KnockOutCollider);
+        ASSERT_TRUE(StepUntil(
+            [&] { return other->Character()->GetHealthState() != Character::HealthState::Healthy; }, 20));
         break;
     case Ineligible::AlreadyFrozen: {
         other = Enemy(2, 2, {3, 0, 0});
@@ -470,6 +507,7 @@ TEST_P(IceBallNobodyTest, NobodyEligibleCostsNothing) {
 INSTANTIATE_TEST_SUITE_P(Reasons, IceBallNobodyTest,
                          ::testing::Values(NobodyCase{"Teammate", Ineligible::Teammate},
                                            NobodyCase{"Hidden", Ineligible::Hidden},
+                                           NobodyCase{"KnockedOut", Ineligible::KnockedOut},
                                            NobodyCase{"AlreadyFrozen", Ineligible::AlreadyFrozen},
                                            NobodyCase{"Alone", Ineligible::Alone}),
                          CaseName<NobodyCase>);
