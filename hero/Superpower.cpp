@@ -60,8 +60,12 @@ bool Superpower::UIReadyToUse() const {
 
 Character::Hero* Superpower::Hero() {
     if (hero == nullptr && m_characterNetId != 0) {
-        if (auto* character = Networking::NetworkCharacter::Find(m_characterNetId)) {
-            hero = character->GetComponent<Character::Hero>();
+        // A process running loopback clients beside its server holds one copy per side under one id.
+        for (Networking::NetworkCharacter* character : Networking::NetworkCharacter::Spawned) {
+            if (character->netId() == m_characterNetId && character->isServer() == isServer()) {
+                hero = character->GetComponent<Character::Hero>();
+                break;
+            }
         }
     }
     return hero.Get();
@@ -91,14 +95,14 @@ void Superpower::ParseConfig() {
 }
 
 void Superpower::OnCharacterNetIdSync(std::uint32_t value) {
-    // On the authority the spawner set the value itself.
-    if (!Netcode::NetworkServer::active()) {
+    // The authority's object (a host's too) had the value set by the spawner itself.
+    if (!isServer()) {
         m_characterNetId = value;
     }
 }
 
 void Superpower::OnConfigSync(std::string value) {
-    if (!Netcode::NetworkServer::active()) {
+    if (!isServer()) {
         m_configJson = std::move(value);
         ParseConfig();
     }
