@@ -1,9 +1,14 @@
 #include "supers/targeted/TargetedRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "supers/targeted/ShrinkRay.h"
+#include "supers/targeted/ShrinkRayTargetController.h"
 
 namespace Vorn::Gameplay::Super {
 
-void RegisterTargetedSuperTypes() {}
+void RegisterTargetedSuperTypes() {
+    Engine::ComponentType::Of<ShrinkRay>();
+    Engine::ComponentType::Of<ShrinkRayTargetController>();
+}
 
 } // namespace Vorn::Gameplay::Super
