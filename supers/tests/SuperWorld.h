@@ -150,9 +150,9 @@ protected:
     }
     /// Gives the hero energy (on the authority).
     static void Charge(Character::Hero* hero, float energy = 100.0f) { hero->Status()->SetEnergy(energy); }
-    /// Presses the hero's Super button for one frame.
+    /// Presses the hero's Super button for one frame (the press has to outlast the next input refresh).
     void PressSuper(Character::Hero* hero) {
-        hero->Input().Super.Press(0.01f);
+        hero->Input().Super.Press(Frame * 1.5f);
         Step();
     }
 
