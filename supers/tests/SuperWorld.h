@@ -29,6 +29,7 @@
 #include "models/JsonReader.h"
 #include "models/SharedCatalog.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/targeted/TargetedRegistration.h"
@@ -87,7 +88,16 @@ protected:
     }
 
     /// Makes this authority a host: its own client shares the server's objects and takes its client calls.
-    void BecomeHost() { ASSERT_TRUE(hostClient.ConnectHost(server)); }
+    /// Its local player (controller 200, team 3, no hero) has a ready record, which a host's heroes wait for.
+    void BecomeHost() {
+        ASSERT_TRUE(hostClient.ConnectHost(server));
+        PlayerData* own = Player(200, 3, "h_alien");
+        Engine::GameObject* object = Engine::GameObject::Create("host_player");
+        object->AddComponent<Netcode::NetworkIdentity>();
+        auto* player = object->AddComponent<Networking::NetworkPlayer>();
+        player->SetPlayerID(own->PlayerID());
+        Networking::NetworkPlayer::SetLocal(player);
+    }
 
     /// A spawned, ready record of a human owning `heroId` at `level`.
     PlayerData* Player(std::uint8_t controller, std::uint8_t team, const std::string& heroId, int level = 0) {
