@@ -88,7 +88,8 @@ void ShrinkRay::TryUse() {
     // then missed: never a candidate.
     Character::Hero* target = Targeted::PickTarget(*Hero(), [](const Character::Hero& other) {
         const auto* controller = Targeted::ControllerOf<ShrinkRayTargetController>(other);
-        return controller == nullptr || controller->State() != ShrinkState::None || CarriesResizeBodySuper(other);
+        return controller == nullptr || controller->State() != ShrinkState::None ||
+               CarriesResizeBodySuper(other);
     });
     Networking::NetworkCharacter* character = target != nullptr ? target->Character() : nullptr;
     if (character == nullptr) {

@@ -71,17 +71,18 @@ ShrinkRayTargetController& ShrinkRayTargetController::operator=(const ShrinkRayT
 }
 
 const Engine::FieldTable& ShrinkRayTargetController::DesignerFields() {
-    static const auto table = Engine::FieldTable()
-                                  .Field("shrinkEffectCircles", &ShrinkRayTargetController::shrinkEffectCircles)
-                                  .Field("rayLineRenderer", &ShrinkRayTargetController::rayLineRenderer)
-                                  .Field("raySfx", &ShrinkRayTargetController::raySfx)
-                                  .Field("popSfx", &ShrinkRayTargetController::popSfx)
-                                  .Field("startCircleCurve", &ShrinkRayTargetController::startCircleCurve)
-                                  .Field("endCircleCurve", &ShrinkRayTargetController::endCircleCurve)
-                                  .Field("rayLineCurve", &ShrinkRayTargetController::rayLineCurve)
-                                  .Field("shrinkCircleSpeed", &ShrinkRayTargetController::shrinkCircleSpeed)
-                                  .Field("blueCircleColor", &ShrinkRayTargetController::blueCircleColor)
-                                  .Field("redCircleColor", &ShrinkRayTargetController::redCircleColor);
+    static const auto table =
+        Engine::FieldTable()
+            .Field("shrinkEffectCircles", &ShrinkRayTargetController::shrinkEffectCircles)
+            .Field("rayLineRenderer", &ShrinkRayTargetController::rayLineRenderer)
+            .Field("raySfx", &ShrinkRayTargetController::raySfx)
+            .Field("popSfx", &ShrinkRayTargetController::popSfx)
+            .Field("startCircleCurve", &ShrinkRayTargetController::startCircleCurve)
+            .Field("endCircleCurve", &ShrinkRayTargetController::endCircleCurve)
+            .Field("rayLineCurve", &ShrinkRayTargetController::rayLineCurve)
+            .Field("shrinkCircleSpeed", &ShrinkRayTargetController::shrinkCircleSpeed)
+            .Field("blueCircleColor", &ShrinkRayTargetController::blueCircleColor)
+            .Field("redCircleColor", &ShrinkRayTargetController::redCircleColor);
     return table;
 }
 
@@ -155,10 +156,13 @@ void ShrinkRayTargetController::Strike(ShrinkRay& superpower) {
     Character::Hero* target = Hero.Get();
     if (target != nullptr && target->IsActive()) {
         heroScaler = Character::HeroPhysicsScaler::Get(*target);
-        if (heroScaler != nullptr && !heroScaler->HasScaledBody(props.shrinkScale)) {
+        if (heroScaler && !heroScaler->HasScaledBody(props.shrinkScale)) {
             heroScaler->CreateScaledBody(props.shrinkScale);
         }
     }
+    // Busy from the strike on, not from the next physics step: a second use in between must not pick
+    // this hero again.
+    SetState(NextState(now));
 }
 
 void ShrinkRayTargetController::Stop() {
@@ -233,7 +237,7 @@ ShrinkState ShrinkRayTargetController::NextState(float now) {
         return ShrinkState::None;
     }
     Engine::Vector3 pelvis;
-    if (heroScaler != nullptr && heroScaler->IsItSafeToScale(1.0f, pelvis)) {
+    if (heroScaler && heroScaler->IsItSafeToScale(1.0f, pelvis)) {
         heroScaler->ScaleBody(1.0f, pelvis);
         return ShrinkState::None;
     }
@@ -265,7 +269,8 @@ void ShrinkRayTargetController::OnStateChanged() {
             const Engine::Transform* pelvis = target->Body.Pelvis.trans.Get();
             const float scale = Character::HeroPhysicsScaler::RoundScale(props.shrinkScale);
             // A scale of 1 keeps the hero's own body: there is nothing to swap.
-            if (heroScaler != nullptr && pelvis != nullptr && !Mathf::Approximately(target->Body.scale, scale)) {
+            if (heroScaler && pelvis != nullptr &&
+                !Mathf::Approximately(target->Body.scale, scale)) {
                 heroScaler->ScaleBody(scale, pelvis->position());
             }
         }
@@ -285,8 +290,9 @@ void ShrinkRayTargetController::OnStateChanged() {
     case ShrinkState::ProjectileCasting: {
         const auto attackerBreast = RenderBreast(manager != nullptr ? manager->Hero() : nullptr);
         raySfx.PlayWithMultipliedVolume(volume, 1.0f, std::nullopt, attackerBreast);
+        // Timed from the cast's start, which the first physics step may enter a little later.
         for (int i = 0; i < 3; ++i) {
-            FlashLater(0.4995f + 0.3f * static_cast<float>(i));
+            FlashLater(projectileCastTime + 0.4995f + 0.3f * static_cast<float>(i) - now);
         }
         ShowRay(true);
         break;
@@ -458,7 +464,8 @@ void ShrinkRayTargetController::PlayPop() {
     ShrinkRay* manager = Manager.Get();
     const float volume = Targeted::LocalVolume(manager != nullptr ? manager->Hero() : nullptr, Hero.Get());
     const auto index = Engine::Random::Range(0, static_cast<std::int32_t>(popSfx.sounds.size()));
-    popSfx.sounds[static_cast<std::size_t>(index)].PlayWithMultipliedVolume(volume, 1.0f, std::nullopt, breast);
+    popSfx.sounds[static_cast<std::size_t>(index)].PlayWithMultipliedVolume(volume, 1.0f, std::nullopt,
+                                                                            breast);
 }
 
 void ShrinkRayTargetController::FlashLater(float delay) {

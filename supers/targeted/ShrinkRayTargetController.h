@@ -103,7 +103,8 @@ private:
     void PopLater(float delay);
     bool TargetSimulated() const;
 
-    Character::HeroPhysicsScaler* heroScaler = nullptr;
+    /// Where the target is simulated; it goes with the hero.
+    Engine::Ref<Character::HeroPhysicsScaler> heroScaler;
     ShrinkState state = ShrinkState::None;
     float projectileCastTime = 0.0f;
     float attackTime = 0.0f;
