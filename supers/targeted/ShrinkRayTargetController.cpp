@@ -28,28 +28,25 @@
 namespace Vorn::Gameplay::Super {
 namespace {
 
-using Engine::Mathf;
-using Organ = PhysicsUtility::BodyOrgan;
-
-constexpr const char* MultiplierKey = "shrink_body";
+constexpr const char* ShrinkBodyKey = "shrink_body";
 /// Share of an attack (or decay) in which the parts pop; the rest is the whole body's resize.
-constexpr float PartsShare = 0.7f;
+constexpr float ShrinkPartsShare = 0.7f;
 
-float Fraction(float value) {
+} // namespace
+
+float ShrinkRayTargetController::Fraction(float value) {
     return value - std::floor(value);
 }
 
-Engine::Transform* RenderBone(Character::Hero* hero, Organ organ) {
+Engine::Transform* ShrinkRayTargetController::RenderBone(Character::Hero* hero, Organ organ) {
     Character::HeroTransformSyncher* syncher = hero != nullptr ? hero->Syncher() : nullptr;
     return syncher != nullptr ? syncher->GetBodyPart(organ) : nullptr;
 }
 
-std::optional<Engine::Vector3> RenderBreast(Character::Hero* hero) {
+std::optional<Engine::Vector3> ShrinkRayTargetController::RenderBreast(Character::Hero* hero) {
     const Engine::Transform* breast = RenderBone(hero, Organ::Breast);
     return breast != nullptr ? std::optional(breast->position()) : std::nullopt;
 }
-
-} // namespace
 
 ShrinkRayTargetController::ShrinkRayTargetController()
     : scaleAnimationOrgans{Organ::Head, Organ::LeftShoulder, Organ::RightShoulder, Organ::LeftFemur,
@@ -194,12 +191,12 @@ void ShrinkRayTargetController::FixedUpdate() {
         break;
     case ShrinkState::Attack:
         if (!Character::Superpower::IsHeadless) {
-            AnimateParts(Mathf::InverseLerp(attackTime, sustainTime, now), 1.0f, props.shrinkScale);
+            AnimateParts(Engine::Mathf::InverseLerp(attackTime, sustainTime, now), 1.0f, props.shrinkScale);
         }
         break;
     case ShrinkState::Decay:
         if (!Character::Superpower::IsHeadless) {
-            AnimateParts(Mathf::InverseLerp(decayTime, endTime, now), props.shrinkScale, 1.0f);
+            AnimateParts(Engine::Mathf::InverseLerp(decayTime, endTime, now), props.shrinkScale, 1.0f);
         }
         break;
     case ShrinkState::None:
@@ -233,7 +230,7 @@ ShrinkState ShrinkRayTargetController::NextState(float now) {
     if (!TargetSimulated()) {
         return ShrinkState::None;
     }
-    if (Mathf::Approximately(target->Body.scale, 1.0f)) {
+    if (Engine::Mathf::Approximately(target->Body.scale, 1.0f)) {
         return ShrinkState::None;
     }
     Engine::Vector3 pelvis;
@@ -269,8 +266,7 @@ void ShrinkRayTargetController::OnStateChanged() {
             const Engine::Transform* pelvis = target->Body.Pelvis.trans.Get();
             const float scale = Character::HeroPhysicsScaler::RoundScale(props.shrinkScale);
             // A scale of 1 keeps the hero's own body: there is nothing to swap.
-            if (heroScaler && pelvis != nullptr &&
-                !Mathf::Approximately(target->Body.scale, scale)) {
+            if (heroScaler && pelvis != nullptr && !Engine::Mathf::Approximately(target->Body.scale, scale)) {
                 heroScaler->ScaleBody(scale, pelvis->position());
             }
         }
@@ -302,7 +298,7 @@ void ShrinkRayTargetController::OnStateChanged() {
         ShowRay(false);
         const float n = static_cast<float>(scaleAnimationOrgans.size());
         for (std::size_t i = 0; i < scaleAnimationOrgans.size() / 2; ++i) {
-            PopLater(PartsShare / n * static_cast<float>(i) * 4.0f);
+            PopLater(ShrinkPartsShare / n * static_cast<float>(i) * 4.0f);
         }
         break;
     }
@@ -344,7 +340,7 @@ void ShrinkRayTargetController::RayStep(float now) {
     if (leftHand == nullptr || rightHand == nullptr || !breast) {
         return;
     }
-    const float c = Mathf::InverseLerp(projectileCastTime, attackTime, now);
+    const float c = Engine::Mathf::InverseLerp(projectileCastTime, attackTime, now);
     const Engine::Vector3 start = (leftHand->position() + rightHand->position()) * 0.5f;
     const Engine::Vector3 target = *breast;
     Engine::Vector3 end = target;
@@ -352,7 +348,7 @@ void ShrinkRayTargetController::RayStep(float now) {
         end = target + (start - target).Normalized() * 0.2f;
     }
     // The ray reaches the target in the first third of the cast.
-    const Engine::Vector3 tip = Engine::Vector3::Lerp(start, end, Mathf::Clamp01(3.0f * c));
+    const Engine::Vector3 tip = Engine::Vector3::Lerp(start, end, Engine::Mathf::Clamp01(3.0f * c));
 
     const std::size_t count = shrinkEffectCircles.size();
     const float phase = Fraction(c * shrinkCircleSpeed);
@@ -373,7 +369,7 @@ void ShrinkRayTargetController::RayStep(float now) {
             trans->SetRotation(Engine::Quaternion::LookRotation(facing));
         }
         const float x = from + phase / n;
-        const float scale = Mathf::Lerp(startCircleCurve.Evaluate(x), endCircleCurve.Evaluate(x), c);
+        const float scale = Engine::Mathf::Lerp(startCircleCurve.Evaluate(x), endCircleCurve.Evaluate(x), c);
         trans->SetLocalScale({scale, scale, scale});
     }
 
@@ -403,21 +399,22 @@ void ShrinkRayTargetController::AnimateParts(float t, float from, float to) {
     if (syncher == nullptr || from <= 0.0f) {
         return;
     }
-    const float envelope =
-        t < PartsShare ? Mathf::Clamp01(t / PartsShare) : 1.0f - Mathf::Clamp01((t - PartsShare) / 0.3f);
+    const float envelope = t < ShrinkPartsShare
+                               ? Engine::Mathf::Clamp01(t / ShrinkPartsShare)
+                               : 1.0f - Engine::Mathf::Clamp01((t - ShrinkPartsShare) / 0.3f);
     const float n = static_cast<float>(scaleAnimationOrgans.size());
-    const float window = std::min(PartsShare / n, 0.1f);
+    const float window = std::min(ShrinkPartsShare / n, 0.1f);
     for (std::size_t i = 0; i < scaleAnimationOrgans.size(); ++i) {
         Engine::Transform* bone = syncher->GetBodyPart(scaleAnimationOrgans[i]);
         if (bone == nullptr) {
             continue;
         }
-        const float begin = PartsShare / n * 2.0f * static_cast<float>(i / 2);
-        const float scale = 1.0f + (to / from - 1.0f) * Mathf::Clamp01((envelope - begin) / window);
+        const float begin = ShrinkPartsShare / n * 2.0f * static_cast<float>(i / 2);
+        const float scale = 1.0f + (to / from - 1.0f) * Engine::Mathf::Clamp01((envelope - begin) / window);
         bone->SetLocalScale({scale, scale, scale});
     }
-    if (t > PartsShare) {
-        syncher->SetScale(from + (to - from) * Mathf::Clamp01(1.0f - envelope));
+    if (t > ShrinkPartsShare) {
+        syncher->SetScale(from + (to - from) * Engine::Mathf::Clamp01(1.0f - envelope));
     }
 }
 
@@ -452,7 +449,7 @@ void ShrinkRayTargetController::SetAttackMultiplier(float value) {
     Networking::NetworkCharacter* character = target != nullptr ? target->Character() : nullptr;
     auto* record = character != nullptr ? dynamic_cast<PlayerData*>(character->Data()) : nullptr;
     if (record != nullptr) {
-        record->AttackMultipliers.Set(MultiplierKey, value);
+        record->AttackMultipliers.Set(ShrinkBodyKey, value);
     }
 }
 

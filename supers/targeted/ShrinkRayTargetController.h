@@ -19,10 +19,12 @@
 #include "ui/sound/SoundIdentityReferenceArray.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Engine {
 class LineRenderer;
+class Transform;
 class MeshRenderer;
 } // namespace Engine
 
@@ -85,6 +87,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    using Organ = PhysicsUtility::BodyOrgan;
+
+    static float Fraction(float value);
+    static Engine::Transform* RenderBone(Character::Hero* hero, Organ organ);
+    static std::optional<Engine::Vector3> RenderBreast(Character::Hero* hero);
     /// The state the clock (and, after the end, the room to grow) asks for.
     ShrinkState NextState(float now);
     void SetState(ShrinkState next);

@@ -31,11 +31,11 @@ namespace {
 
 using Engine::LogType;
 
-constexpr const char* Racoon = "h_racoon"; // carries the shrink ray
-constexpr const char* Alien = "h_alien";   // carries no Super
-
 class ShrinkRayTest : public Testing::SuperWorld {
 protected:
+    static constexpr const char* Racoon = "h_racoon"; // carries the shrink ray
+    static constexpr const char* Alien = "h_alien";   // carries no Super
+
     static ShrinkRay* RayOf(const Character::Hero* hero) { return dynamic_cast<ShrinkRay*>(SuperOf(hero)); }
     static ShrinkRayTargetController* ControllerOf(const Character::Hero* hero) {
         return Targeted::ControllerOf<ShrinkRayTargetController>(*hero);
@@ -165,8 +165,8 @@ TEST_F(ShrinkRayTest, AnOwnerOfTeamZeroOnlyStrikesHeroesWithAController) {
     EXPECT_NEAR(attacker->Status()->Energy(), 60.0f, 0.01f);
 }
 
-class ResizingSuper : public Character::Superpower, public IResizesBody {
-    ENGINE_TYPE("Tests.ResizingSuper")
+class ShrinkTestResizingSuper : public Character::Superpower, public IResizesBody {
+    ENGINE_TYPE("Tests.ShrinkTestResizingSuper")
 };
 
 TEST_F(ShrinkRayTest, TheNearestEligibleEnemyIsStruckAndAResizingHeroNever) {
@@ -175,7 +175,7 @@ TEST_F(ShrinkRayTest, TheNearestEligibleEnemyIsStruckAndAResizingHeroNever) {
     Character::Hero* far = HeroAt(3, 2, Alien, {5.0f, 0.0f, 0.0f});
     Engine::GameObject* super = Engine::GameObject::Create("resizing_super");
     super->SetActive(false);
-    resizing->Status()->superpower = super->AddComponent<ResizingSuper>();
+    resizing->Status()->superpower = super->AddComponent<ShrinkTestResizingSuper>();
 
     Charge(attacker);
     Use(attacker);
@@ -195,18 +195,18 @@ TEST_F(ShrinkRayTest, AStrikeOnAHeroWithoutAControllerIsLogged) {
               std::vector<std::string>{"Shrink strike controller is not found " + std::to_string(netId)});
 }
 
-struct Placement {
+struct ShrinkPlacement {
     float distance;
     bool attackerIsBot;
     bool targetIsBot;
 };
 
-class ShrinkRayTimelineTest : public ShrinkRayTest, public ::testing::WithParamInterface<Placement> {};
+class ShrinkRayTimelineTest : public ShrinkRayTest, public ::testing::WithParamInterface<ShrinkPlacement> {};
 
 // With the defaults the shrunk hero deals half damage from the start of Sustain (3.5 s) to the end of
 // Decay (15.5 s), its physics body small over the same span.
 TEST_P(ShrinkRayTimelineTest, TheTargetIsSmallAndWeakFromThreeAndAHalfToFifteenAndAHalfSeconds) {
-    const Placement p = GetParam();
+    const ShrinkPlacement p = GetParam();
     Character::Hero* attacker =
         p.attackerIsBot ? Bot(1, 1, Racoon, {0.0f, 0.0f, 0.0f}) : HeroAt(1, 1, Racoon, {0.0f, 0.0f, 0.0f});
     Character::Hero* target = p.targetIsBot ? Bot(2, 2, Alien, {p.distance, 0.0f, 0.0f})
@@ -260,8 +260,9 @@ TEST_P(ShrinkRayTimelineTest, TheTargetIsSmallAndWeakFromThreeAndAHalfToFifteenA
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, ShrinkRayTimelineTest,
-                         ::testing::Values(Placement{1.5f, false, false}, Placement{4.0f, false, true},
-                                           Placement{9.0f, true, false}));
+                         ::testing::Values(ShrinkPlacement{1.5f, false, false},
+                                           ShrinkPlacement{4.0f, false, true},
+                                           ShrinkPlacement{9.0f, true, false}));
 
 class ShrinkRayCeilingTest : public ShrinkRayTest, public ::testing::WithParamInterface<float> {};
 
