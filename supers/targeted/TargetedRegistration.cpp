@@ -3,12 +3,16 @@
 #include "engine/core/ComponentType.h"
 #include "supers/targeted/IceBall.h"
 #include "supers/targeted/IceBallTargetController.h"
+#include "supers/targeted/ShrinkRay.h"
+#include "supers/targeted/ShrinkRayTargetController.h"
 
 namespace Vorn::Gameplay::Super {
 
 void RegisterTargetedSuperTypes() {
     Engine::ComponentType::Of<IceBall>();
     Engine::ComponentType::Of<IceBallTargetController>();
+    Engine::ComponentType::Of<ShrinkRay>();
+    Engine::ComponentType::Of<ShrinkRayTargetController>();
 }
 
 } // namespace Vorn::Gameplay::Super
