@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "foundation/storage/LocalData.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
@@ -29,6 +30,8 @@
 #include "models/JsonReader.h"
 #include "models/SharedCatalog.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkInput.h"
+#include "netplay/NetworkPlayer.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/targeted/TargetedRegistration.h"
@@ -84,10 +87,26 @@ protected:
         ISuperPresentation::Reset();
         Lumio::Shared::Models::SharedCatalog::Reset();
         Lumio::Shared::Models::GD::IDs::ResetCatalogValues();
+        Game::LocalData::SetPlayerID(std::nullopt);
+        Game::LocalData::ResetCache();
     }
 
     /// Makes this authority a host: its own client shares the server's objects and takes its client calls.
-    void BecomeHost() { ASSERT_TRUE(hostClient.ConnectHost(server)); }
+    /// Like a phone that hosts, it has a local player with a ready record of its own (a spectator's on
+    /// team 0, without a hero): heroes shown by a client wait for one.
+    void BecomeHost() {
+        Engine::GameObject* player = Engine::GameObject::CreateTemplate("HostPlayer");
+        player->AddComponent<Netcode::NetworkIdentity>();
+        player->AddComponent<Networking::NetworkInput>();
+        player->AddComponent<Networking::NetworkPlayer>();
+        ASSERT_TRUE(Netcode::SpawnRegistry::Register("host_player", player));
+        server.SetPlayerTemplate(player);
+        PlayerData* record = Player(HostController, 0, "h_alien");
+        Game::LocalData::SetPlayerID(record->PlayerID());
+        hostClient.addPlayerOnReady = true;
+        ASSERT_TRUE(hostClient.ConnectHost(server));
+        ASSERT_TRUE(StepUntil([] { return Networking::NetworkPlayer::HasLocal(); }, 50));
+    }
 
     /// A spawned, ready record of a human owning `heroId` at `level`.
     PlayerData* Player(std::uint8_t controller, std::uint8_t team, const std::string& heroId, int level = 0) {
@@ -150,9 +169,10 @@ protected:
     }
     /// Gives the hero energy (on the authority).
     static void Charge(Character::Hero* hero, float energy = 100.0f) { hero->Status()->SetEnergy(energy); }
-    /// Presses the hero's Super button for one frame.
+    /// Presses the hero's Super button for one frame. The hold outlasts the hero's own input refresh in
+    /// that frame, which runs before the Super's use step.
     void PressSuper(Character::Hero* hero) {
-        hero->Input().Super.Press(0.01f);
+        hero->Input().Super.Press(Frame * 1.5f);
         Step();
     }
 
@@ -167,6 +187,8 @@ private:
     int settleFrames_ = 0;
 
 protected:
+    /// The controller id of the host's own record.
+    static constexpr std::uint8_t HostController = 250;
     Engine::GameObject* recordTemplate = nullptr;
     Netcode::NetworkClient hostClient;
 };
