@@ -30,7 +30,6 @@
 #include "models/JsonReader.h"
 #include "models/SharedCatalog.h"
 #include "netplay/NetworkCharacter.h"
-#include "netplay/NetworkInput.h"
 #include "netplay/NetworkPlayer.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
@@ -97,7 +96,6 @@ protected:
     void BecomeHost() {
         Engine::GameObject* player = Engine::GameObject::CreateTemplate("HostPlayer");
         player->AddComponent<Netcode::NetworkIdentity>();
-        player->AddComponent<Networking::NetworkInput>();
         player->AddComponent<Networking::NetworkPlayer>();
         ASSERT_TRUE(Netcode::SpawnRegistry::Register("host_player", player));
         server.SetPlayerTemplate(player);
