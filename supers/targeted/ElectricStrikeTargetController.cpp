@@ -89,6 +89,11 @@ void ElectricStrikeTargetController::OnDestroy() {
 void ElectricStrikeTargetController::SetUp(Character::Hero& target) {
     Hero = &target;
     transform()->SetParent(target.transform(), false);
+    if (!Character::Superpower::IsHeadless) {
+        if (Engine::LineRenderer* beam = electricBeam.Get()) {
+            beam->SetEnabled(false);
+        }
+    }
     if (!Character::Superpower::IsHeadless && skeletonEffectPrefab) {
         Engine::GameObject* copy = Engine::Instantiate(skeletonEffectPrefab->gameObject(), transform());
         copy->SetName(skeletonEffectPrefab->gameObject()->name());
