@@ -5,6 +5,7 @@
 #include "hero/DamageInfo.h"
 #include "netcode/NetworkWriter.h"
 #include "supers/targeted/ElectricStrike.h"
+#include "supers/targeted/ElectricStrikeSkeletonEffect.h"
 #include "supers/targeted/ElectricStrikeTargetController.h"
 #include "supers/targeted/TargetedUse.h"
 #include "supers/tests/SuperWorld.h"
@@ -89,7 +90,11 @@ TEST_F(ElectricStrikeTest, TheStunDealsSevenSlicesOfHalfTheAttackOverItsLength) 
 
     const float pressed = Engine::Time::time();
     PressSuper(owner);
-    StepUntil([] { return false; }, 50);
+    Controller* controller = ControllerOf(target);
+    ASSERT_TRUE(StepUntil([&] { return controller->State() == ElectricState::Stunt; }, 10));
+    ASSERT_NE(controller->skeletonEffect, nullptr);
+    EXPECT_TRUE(controller->skeletonEffect->Active()) << "the skeleton shows during the stun";
+    StepUntil([] { return false; }, 45);
 
     ASSERT_EQ(hits.size(), 7u);
     // The first slice lands in the frame the stun starts, after the beam's 0.2 s.
@@ -101,7 +106,8 @@ TEST_F(ElectricStrikeTest, TheStunDealsSevenSlicesOfHalfTheAttackOverItsLength) 
         EXPECT_EQ(hits[i].second.type, static_cast<std::uint8_t>(Character::DamageType::Magic));
         EXPECT_EQ(hits[i].second.aggressor, owner);
     }
-    EXPECT_EQ(ControllerOf(target)->State(), ElectricState::None);
+    EXPECT_EQ(controller->State(), ElectricState::None);
+    EXPECT_FALSE(controller->skeletonEffect->Active());
 }
 
 struct ChainCase {
