@@ -18,12 +18,12 @@
 namespace Vorn::Gameplay::Super {
 namespace {
 
-Character::Hero* HeroOfCharacter(std::uint32_t netId) {
+Character::Hero* StrikeHeroOf(std::uint32_t netId) {
     Networking::NetworkCharacter* character = Networking::NetworkCharacter::Find(netId);
     return character != nullptr ? character->GetComponent<Character::Hero>() : nullptr;
 }
 
-std::uint32_t NetIdOf(const Character::Hero& hero) {
+std::uint32_t StrikeNetIdOf(const Character::Hero& hero) {
     const Networking::NetworkCharacter* character = hero.Character();
     return character != nullptr ? character->netId() : 0;
 }
@@ -137,14 +137,14 @@ void ElectricStrike::Update() {
         return;
     }
     consumer->Consume();
-    const std::uint32_t netId = NetIdOf(*target);
+    const std::uint32_t netId = StrikeNetIdOf(*target);
     if (SendEffect("RpcStrike", netId)) {
         Strike(netId);
     }
 }
 
 void ElectricStrike::Strike(std::uint32_t characterNetId) {
-    Character::Hero* target = HeroOfCharacter(characterNetId);
+    Character::Hero* target = StrikeHeroOf(characterNetId);
     if (target == nullptr) {
         return;
     }
@@ -170,8 +170,8 @@ void ElectricStrike::RpcInfect(std::uint32_t fromNetId, std::uint32_t toNetId) {
         return;
     }
     try {
-        Character::Hero* from = HeroOfCharacter(fromNetId);
-        Character::Hero* to = HeroOfCharacter(toNetId);
+        Character::Hero* from = StrikeHeroOf(fromNetId);
+        Character::Hero* to = StrikeHeroOf(toNetId);
         auto* fromController =
             from != nullptr ? Targeted::ControllerOf<ElectricStrikeTargetController>(*from) : nullptr;
         auto* toController =
@@ -194,7 +194,7 @@ void ElectricStrike::SendInfect(ElectricStrikeTargetController& from, ElectricSt
     if (fromHero == nullptr || toHero == nullptr) {
         return;
     }
-    if (SendEffect("RpcInfect", NetIdOf(*fromHero), NetIdOf(*toHero))) {
+    if (SendEffect("RpcInfect", StrikeNetIdOf(*fromHero), StrikeNetIdOf(*toHero))) {
         from.Infect(to);
     }
 }

@@ -28,23 +28,23 @@ namespace Vorn::Gameplay::Super {
 namespace {
 
 /// Delay before the buzzing starts, so the zap is heard first.
-constexpr float BuzzDelay = 0.33f;
+constexpr float StrikeBuzzDelay = 0.33f;
 
-Engine::Transform* RenderPart(const Character::Hero& hero, PhysicsUtility::BodyOrgan organ) {
+Engine::Transform* StrikeRenderPart(const Character::Hero& hero, PhysicsUtility::BodyOrgan organ) {
     const Character::HeroTransformSyncher* syncher = hero.Syncher();
     return syncher != nullptr && syncher->RenderRig ? syncher->RenderRig->GetBodyPart(organ) : nullptr;
 }
 
-Engine::Vector3 RenderBreast(const Character::Hero& hero) {
+Engine::Vector3 StrikeRenderBreast(const Character::Hero& hero) {
     return hero.BreastPosition().value_or(hero.transform()->position());
 }
 
-bool IsHealthy(const Character::Hero& hero) {
+bool IsStrikeCandidateHealthy(const Character::Hero& hero) {
     const Networking::NetworkCharacter* character = hero.Character();
     return character != nullptr && character->GetHealthState() == Character::HealthState::Healthy;
 }
 
-float CubicEaseOut(float t) {
+float BeamEaseOut(float t) {
     const float f = t - 1.0f;
     return f * f * f + 1.0f;
 }
@@ -121,7 +121,7 @@ Engine::Vector3 ElectricStrikeTargetController::OriginPoint() const {
     }
     if (points.empty()) {
         const Character::Hero* attacker = Manager ? Manager->Hero() : nullptr;
-        return attacker != nullptr ? RenderBreast(*attacker) : transform()->position();
+        return attacker != nullptr ? StrikeRenderBreast(*attacker) : transform()->position();
     }
     return points.size() == 2 ? (points[0] + points[1]) * 0.5f : points[0];
 }
@@ -134,7 +134,7 @@ Engine::Transform* ElectricStrikeTargetController::GetNearestOrgan(const Engine:
     Engine::Transform* nearest = nullptr;
     float nearestSqr = std::numeric_limits<float>::infinity();
     for (PhysicsUtility::BodyOrgan organ : possibleStrikeOrgans) {
-        Engine::Transform* part = RenderPart(*target, organ);
+        Engine::Transform* part = StrikeRenderPart(*target, organ);
         if (part == nullptr) {
             continue;
         }
@@ -192,7 +192,7 @@ void ElectricStrikeTargetController::PlayZap(float volumeMultiplier) {
     auto& sounds = electricStrikeShort.sounds;
     const int index = Engine::Random::Range(0, static_cast<std::int32_t>(sounds.size()));
     sounds[static_cast<std::size_t>(index)].PlayWithMultipliedVolume(volumeMultiplier, UI::kOwnPitch,
-                                                                     std::nullopt, RenderBreast(*Hero));
+                                                                     std::nullopt, StrikeRenderBreast(*Hero));
 }
 
 void ElectricStrikeTargetController::Infect(ElectricStrikeTargetController& target) {
@@ -201,7 +201,7 @@ void ElectricStrikeTargetController::Infect(ElectricStrikeTargetController& targ
         return;
     }
     std::vector<Engine::Ref<Engine::Transform>> origin;
-    if (Engine::Transform* organ = GetNearestOrgan(RenderBreast(*target.Hero))) {
+    if (Engine::Transform* organ = GetNearestOrgan(StrikeRenderBreast(*target.Hero))) {
         origin.emplace_back(organ);
     }
     target.Strike(*manager, maxInfections - 1, origin);
@@ -252,9 +252,9 @@ void ElectricStrikeTargetController::BeamStep(float now) {
     if (Character::Superpower::IsHeadless) {
         return;
     }
-    const float e = CubicEaseOut(Engine::Mathf::InverseLerp(projectileCastTime, startTime, now));
+    const float e = BeamEaseOut(Engine::Mathf::InverseLerp(projectileCastTime, startTime, now));
     beamPositions[0] = OriginPoint();
-    const Engine::Vector3 organ = strikeOrgan ? strikeOrgan->position() : RenderBreast(*target);
+    const Engine::Vector3 organ = strikeOrgan ? strikeOrgan->position() : StrikeRenderBreast(*target);
     beamPositions[1] = Engine::Vector3::Lerp(beamPositions[0], organ, Engine::Mathf::Clamp01(e));
     if (Engine::LineRenderer* beam = electricBeam.Get()) {
         beam->SetPositionCount(2);
@@ -328,7 +328,7 @@ void ElectricStrikeTargetController::OnStateChanged(ElectricState previous) {
     }
     Engine::AudioSource* buzz = electricStrikeContinuous.Get();
     if (buzz != nullptr && props.stuntDuration > 0.5f) {
-        buzz->transform()->SetPosition(RenderBreast(*target));
+        buzz->transform()->SetPosition(StrikeRenderBreast(*target));
         buzz->SetPitch(Engine::Random::Range(0.8f, 1.2f));
         Engine::Ref<Engine::AudioSource> source(buzz);
         SharedUtility::TaskMaster::AddDelayed(Engine::Action<>([source] {
@@ -336,7 +336,7 @@ void ElectricStrikeTargetController::OnStateChanged(ElectricState previous) {
                                                       source->Play();
                                                   }
                                               }),
-                                              BuzzDelay);
+                                              StrikeBuzzDelay);
     }
 }
 
@@ -373,12 +373,12 @@ void ElectricStrikeTargetController::ScheduleDamage() {
 void ElectricStrikeTargetController::InfectionCheck() {
     Character::Hero* self = Hero.Get();
     ElectricStrike* manager = Manager.Get();
-    if (self == nullptr || manager == nullptr || !IsHealthy(*self)) {
+    if (self == nullptr || manager == nullptr || !IsStrikeCandidateHealthy(*self)) {
         return;
     }
     const float now = Engine::Time::time();
     const std::uint8_t team = Targeted::TeamOf(*self);
-    const Engine::Vector3 from = strikeOrgan ? strikeOrgan->position() : RenderBreast(*self);
+    const Engine::Vector3 from = strikeOrgan ? strikeOrgan->position() : StrikeRenderBreast(*self);
     ElectricStrikeTargetController* best = nullptr;
     float bestDistance = infectionRadius;
     for (ElectricStrikeTargetController* candidate : Spawned) {
@@ -387,7 +387,7 @@ void ElectricStrikeTargetController::InfectionCheck() {
             now - candidate->endTime < InfectionCooldown) {
             continue;
         }
-        const float distance = Engine::Vector3::Distance(RenderBreast(*other), from);
+        const float distance = Engine::Vector3::Distance(StrikeRenderBreast(*other), from);
         if (distance < bestDistance) {
             best = candidate;
             bestDistance = distance;
