@@ -5,6 +5,9 @@
 #include "supers/targeted/IceBallTargetController.h"
 #include "supers/targeted/ShrinkRay.h"
 #include "supers/targeted/ShrinkRayTargetController.h"
+#include "supers/targeted/ElectricStrike.h"
+#include "supers/targeted/ElectricStrikeSkeletonEffect.h"
+#include "supers/targeted/ElectricStrikeTargetController.h"
 
 namespace Vorn::Gameplay::Super {
 
@@ -13,6 +16,9 @@ void RegisterTargetedSuperTypes() {
     Engine::ComponentType::Of<IceBallTargetController>();
     Engine::ComponentType::Of<ShrinkRay>();
     Engine::ComponentType::Of<ShrinkRayTargetController>();
+    Engine::ComponentType::Of<ElectricStrike>();
+    Engine::ComponentType::Of<ElectricStrikeTargetController>();
+    Engine::ComponentType::Of<ElectricStrikeSkeletonEffect>();
 }
 
 } // namespace Vorn::Gameplay::Super

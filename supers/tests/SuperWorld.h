@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "foundation/storage/LocalData.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
@@ -85,6 +86,8 @@ protected:
         ISuperPresentation::Reset();
         Lumio::Shared::Models::SharedCatalog::Reset();
         Lumio::Shared::Models::GD::IDs::ResetCatalogValues();
+        Game::LocalData::SetPlayerID(std::nullopt);
+        Game::LocalData::ResetCache();
     }
 
     /// Makes this authority a host: its own client shares the server's objects and takes its client calls.
@@ -180,6 +183,8 @@ private:
     int settleFrames_ = 0;
 
 protected:
+    /// The controller id of the host's own record.
+    static constexpr std::uint8_t HostController = 250;
     Engine::GameObject* recordTemplate = nullptr;
     Netcode::NetworkClient hostClient;
 };
