@@ -183,8 +183,6 @@ private:
     int settleFrames_ = 0;
 
 protected:
-    /// The controller id of the host's own record.
-    static constexpr std::uint8_t HostController = 250;
     Engine::GameObject* recordTemplate = nullptr;
     Netcode::NetworkClient hostClient;
 };
