@@ -29,6 +29,7 @@
 #include "models/JsonReader.h"
 #include "models/SharedCatalog.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/targeted/TargetedRegistration.h"
@@ -78,6 +79,7 @@ protected:
     }
     void TearDown() override {
         Engine::Debug::Guarded([&] { hostClient.Disconnect(); });
+        Networking::NetworkPlayer::SetLocal(nullptr);
         MatchWorld::TearDown();
         Character::SuperpowerMaker::spawner = {};
         Character::Superpower::OnInitialized.Clear();
@@ -87,7 +89,14 @@ protected:
     }
 
     /// Makes this authority a host: its own client shares the server's objects and takes its client calls.
-    void BecomeHost() { ASSERT_TRUE(hostClient.ConnectHost(server)); }
+    /// Its local player plays the record "p1" (controller 1): a host's heroes start once it has a record.
+    void BecomeHost() {
+        ASSERT_TRUE(hostClient.ConnectHost(server));
+        Engine::GameObject* local = Engine::GameObject::Create("local player");
+        auto* player = local->AddComponent<Networking::NetworkPlayer>();
+        player->SetPlayerID("p1");
+        Networking::NetworkPlayer::SetLocal(player);
+    }
 
     /// A spawned, ready record of a human owning `heroId` at `level`.
     PlayerData* Player(std::uint8_t controller, std::uint8_t team, const std::string& heroId, int level = 0) {
@@ -150,9 +159,10 @@ protected:
     }
     /// Gives the hero energy (on the authority).
     static void Charge(Character::Hero* hero, float energy = 100.0f) { hero->Status()->SetEnergy(energy); }
-    /// Presses the hero's Super button for one frame.
+    /// Presses the hero's Super button for one frame. The hero refreshes its buttons at the start of its
+    /// frame step, so the press must outlast one frame to be seen down in that frame.
     void PressSuper(Character::Hero* hero) {
-        hero->Input().Super.Press(0.01f);
+        hero->Input().Super.Press(Frame * 1.5f);
         Step();
     }
 
