@@ -2,7 +2,6 @@
 // pull, the target hovering and dragged along, and the effect run once per machine.
 
 #include "engine/core/Testing.h"
-#include "engine/math/Mathf.h"
 #include "hero/DamageInfo.h"
 #include "hero/StatusHandler.h"
 #include "netcode/NetworkWriter.h"
