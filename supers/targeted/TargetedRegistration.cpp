@@ -1,13 +1,16 @@
 #include "supers/targeted/TargetedRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "match/arena/Rope.h"
+#include "supers/targeted/BalloonPull.h"
+#include "supers/targeted/BalloonPullTargetController.h"
+#include "supers/targeted/ElectricStrike.h"
+#include "supers/targeted/ElectricStrikeSkeletonEffect.h"
+#include "supers/targeted/ElectricStrikeTargetController.h"
 #include "supers/targeted/IceBall.h"
 #include "supers/targeted/IceBallTargetController.h"
 #include "supers/targeted/ShrinkRay.h"
 #include "supers/targeted/ShrinkRayTargetController.h"
-#include "supers/targeted/ElectricStrike.h"
-#include "supers/targeted/ElectricStrikeSkeletonEffect.h"
-#include "supers/targeted/ElectricStrikeTargetController.h"
 
 namespace Vorn::Gameplay::Super {
 
@@ -19,6 +22,9 @@ void RegisterTargetedSuperTypes() {
     Engine::ComponentType::Of<ElectricStrike>();
     Engine::ComponentType::Of<ElectricStrikeTargetController>();
     Engine::ComponentType::Of<ElectricStrikeSkeletonEffect>();
+    Engine::ComponentType::Of<BalloonPull>();
+    Engine::ComponentType::Of<BalloonPullTargetController>();
+    Engine::ComponentType::Of<RopeWithPositions>();
 }
 
 } // namespace Vorn::Gameplay::Super

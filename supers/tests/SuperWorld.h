@@ -80,6 +80,7 @@ protected:
     }
     void TearDown() override {
         Engine::Debug::Guarded([&] { hostClient.Disconnect(); });
+        Networking::NetworkPlayer::SetLocal(nullptr);
         MatchWorld::TearDown();
         Character::SuperpowerMaker::spawner = {};
         Character::Superpower::OnInitialized.Clear();
