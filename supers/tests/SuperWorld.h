@@ -29,6 +29,7 @@
 #include "models/JsonReader.h"
 #include "models/SharedCatalog.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/targeted/TargetedRegistration.h"
@@ -87,7 +88,18 @@ protected:
     }
 
     /// Makes this authority a host: its own client shares the server's objects and takes its client calls.
-    void BecomeHost() { ASSERT_TRUE(hostClient.ConnectHost(server)); }
+    /// Heroes a client shows wait for its local player's record, so the host gets a player and a record
+    /// of its own (a controller id no hero of a test uses, no team, no hero).
+    void BecomeHost() {
+        ASSERT_TRUE(hostClient.ConnectHost(server));
+        PlayerData* own = Player(HostController, 0, "h_alien");
+        Engine::GameObject* object = Engine::GameObject::Create("host player");
+        object->AddComponent<Netcode::NetworkIdentity>();
+        auto* player = object->AddComponent<Networking::NetworkPlayer>();
+        player->SetPlayerID(own->PlayerID());
+        Networking::NetworkPlayer::SetLocal(player);
+    }
+    static constexpr std::uint8_t HostController = 200;
 
     /// A spawned, ready record of a human owning `heroId` at `level`.
     PlayerData* Player(std::uint8_t controller, std::uint8_t team, const std::string& heroId, int level = 0) {
@@ -150,9 +162,11 @@ protected:
     }
     /// Gives the hero energy (on the authority).
     static void Charge(Character::Hero* hero, float energy = 100.0f) { hero->Status()->SetEnergy(energy); }
-    /// Presses the hero's Super button for one frame.
+    /// Presses the hero's Super button for one frame. The press outlasts that frame's start: the hero
+    /// refreshes its input before the Supers under it update, and would otherwise release a shorter one
+    /// before any of them saw it go down.
     void PressSuper(Character::Hero* hero) {
-        hero->Input().Super.Press(0.01f);
+        hero->Input().Super.Press(Frame + 0.01f);
         Step();
     }
 
