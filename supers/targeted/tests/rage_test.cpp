@@ -12,9 +12,10 @@
 #include "supers/targeted/RageHeroController.h"
 #include "supers/tests/SuperWorld.h"
 
-#include <cmath>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -330,6 +331,62 @@ TEST_F(RageTest, ADedicatedServerRunsTheEffectItselfOnce) {
 TEST_F(RageTest, AHostRunsTheEffectOnceThroughItsOwnClient) {
     BecomeHost();
     ExpectEachRageAppliedOnce();
+}
+
+/// Records the skin calls per hero; every rim starts grey and every skin without emission.
+class SkinRecorder : public NoSuperPresentation {
+public:
+    struct Rim {
+        bool on;
+        Engine::Color color;
+    };
+    std::optional<Engine::Color> RimColor(Hero&) override { return Grey; }
+    void SetRim(Hero& hero, bool on, const Engine::Color& color) override {
+        rims[&hero].push_back({on, color});
+    }
+    std::optional<Engine::Color> EmissionColor(Hero& hero) override {
+        const auto& seen = emissions[&hero];
+        return seen.empty() ? Black : seen.back();
+    }
+    void SetEmissionColor(Hero& hero, const Engine::Color& color) override {
+        emissions[&hero].push_back(color);
+    }
+
+    static constexpr Engine::Color Grey{0.2f, 0.2f, 0.2f, 1.0f};
+    static constexpr Engine::Color Black{0.0f, 0.0f, 0.0f, 1.0f};
+    std::map<const Hero*, std::vector<Rim>> rims;
+    std::map<const Hero*, std::vector<Engine::Color>> emissions;
+};
+
+TEST_F(RageTest, RagingSkinsWearTheOutlineAndACaughtRageFlashesOnce) {
+    SkinRecorder skins;
+    ISuperPresentation::Install(&skins);
+    const Engine::Color magenta{1.0f, 0.0f, 1.0f, 1.0f};
+    Hero* owner = Gorilla(1, {0.0f, 0.0f, 0.0f});
+    Hero* mate = Mate(1, {2.5f, 0.0f, 0.0f});
+    StartRage(owner);
+    ASSERT_TRUE(StepUntil([&] { return ControllerOn(mate)->inRage; }, 20));
+    for (int i = 0; i < 10; ++i) {
+        Step();
+    }
+    for (const Hero* hero : {owner, mate}) {
+        ASSERT_EQ(skins.rims[hero].size(), 1u);
+        EXPECT_TRUE(skins.rims[hero][0].on);
+        EXPECT_EQ(skins.rims[hero][0].color, magenta);
+    }
+    EXPECT_TRUE(skins.emissions[owner].empty());
+    const auto& flash = skins.emissions[mate];
+    ASSERT_FALSE(flash.empty());
+    EXPECT_TRUE(
+        std::any_of(flash.begin(), flash.end(), [&](const Engine::Color& c) { return c == magenta; }));
+    EXPECT_EQ(flash.back(), SkinRecorder::Black);
+
+    ASSERT_TRUE(StepUntil([&] { return !ControllerOn(mate)->inRage; }, 300));
+    for (const Hero* hero : {owner, mate}) {
+        ASSERT_EQ(skins.rims[hero].size(), 2u);
+        EXPECT_FALSE(skins.rims[hero][1].on);
+        EXPECT_EQ(skins.rims[hero][1].color, SkinRecorder::Grey);
+    }
 }
 
 TEST_F(RageTest, AnUnknownTargetIsLoggedAndDropped) {
