@@ -145,26 +145,29 @@ TEST_F(RageTest, TheOwnerAndItsTeammatesGetOneControllerEachAtStartSpawnAndTeamC
 }
 
 TEST_F(RageTest, TeammatesCatchTheRageWithinTheRadiusTimesTheOwnersScale) {
-    enum class Mood { Calm, RagingAlone, RagingBriefly, KnockedOut };
     struct Case {
         const char* name;
         float distance;
         float scale;
-        Mood mood;
+        /// Seconds of a rage of the teammate's own, started with the owner's (0: none).
+        float ownRage;
+        bool knockedOut;
         bool caught;
     };
-    // A brief own rage of 1.2 s keeps a teammate out of reach through the first second.
+    // An own rage of 1.2 s keeps a teammate out of reach through the first second; one of 11.3 s until
+    // less than a second of the owner's is left.
     const Case cases[] = {
-        {"3 m in the first second", 3.0f, 1.0f, Mood::Calm, true},
-        {"3 m after the first second", 3.0f, 1.0f, Mood::RagingBriefly, false},
-        {"1.5 m after the first second", 1.5f, 1.0f, Mood::RagingBriefly, true},
-        {"3.6 m", 3.6f, 1.0f, Mood::Calm, false},
-        {"scale 2, 6 m", 6.0f, 2.0f, Mood::Calm, true},
-        {"scale 2, 7 m", 7.0f, 2.0f, Mood::Calm, false},
-        {"scale 0.5, 1.3 m", 1.3f, 0.5f, Mood::Calm, true},
-        {"scale 0.5, 2 m", 2.0f, 0.5f, Mood::Calm, false},
-        {"raging already, 1 m", 1.0f, 1.0f, Mood::RagingAlone, false},
-        {"knocked out, 1 m", 1.0f, 1.0f, Mood::KnockedOut, false},
+        {"3 m in the first second", 3.0f, 1.0f, 0.0f, false, true},
+        {"3 m after the first second", 3.0f, 1.0f, 1.2f, false, false},
+        {"1.5 m after the first second", 1.5f, 1.0f, 1.2f, false, true},
+        {"1.5 m with under a second left", 1.5f, 1.0f, 11.3f, false, false},
+        {"3.6 m", 3.6f, 1.0f, 0.0f, false, false},
+        {"scale 2, 6 m", 6.0f, 2.0f, 0.0f, false, true},
+        {"scale 2, 7 m", 7.0f, 2.0f, 0.0f, false, false},
+        {"scale 0.5, 1.3 m", 1.3f, 0.5f, 0.0f, false, true},
+        {"scale 0.5, 2 m", 2.0f, 0.5f, 0.0f, false, false},
+        {"raging already, 1 m", 1.0f, 1.0f, 30.0f, false, false},
+        {"knocked out, 1 m", 1.0f, 1.0f, 0.0f, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,24 +177,26 @@ TEST_F(RageTest, TeammatesCatchTheRageWithinTheRadiusTimesTheOwnersScale) {
         RageHeroController* target = ControllerOn(mate);
         ASSERT_NE(target, nullptr);
         owner->Body.scale = c.scale;
-        if (c.mood == Mood::RagingAlone || c.mood == Mood::RagingBriefly) {
-            target->Apply(*rage, false, c.mood == Mood::RagingAlone ? 30.0f : 1.2f);
+        if (c.ownRage > 0.0f) {
+            target->Apply(*rage, false, c.ownRage);
         }
-        if (c.mood == Mood::KnockedOut) {
+        if (c.knockedOut) {
             mate->Character()->SetHealthState(HealthState::Unconscious);
         }
         const float ownRageEnd = target->rageUntilTime;
         StartRage(owner);
+        ASSERT_TRUE(rage->IsInUse());
         const float start = Engine::Time::time();
         std::optional<float> caughtAt;
-        for (int i = 0; i < 60 && !caughtAt; ++i) {
+        for (int i = 0; i < 300 && rage->IsInUse() && !caughtAt; ++i) {
             Step();
             if (target->isInfected) {
                 caughtAt = Engine::Time::time() - start;
             }
         }
+        EXPECT_TRUE(caughtAt || !rage->IsInUse()) << "watched the whole rage";
         EXPECT_EQ(caughtAt.has_value(), c.caught);
-        if (c.caught && c.mood == Mood::Calm) {
+        if (c.caught && c.ownRage == 0.0f) {
             EXPECT_LE(*caughtAt, 1.0f);
         }
         if (!c.caught) {
