@@ -394,6 +394,29 @@ TEST_F(RageTest, RagingSkinsWearTheOutlineAndACaughtRageFlashesOnce) {
     }
 }
 
+TEST_F(RageTest, TheRageEffectShowsTheLaterRadiusAndStopsAtTheOwnersKnockOut) {
+    for (const float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        Hero* owner = Gorilla(1, {0.0f, 0.0f, 0.0f});
+        Rage* rage = RageOf(owner);
+        Engine::ParticleSystem* fx = rage->rageFx.Get();
+        Engine::ParticleSystem* sphere = rage->rageSphereFx.Get();
+        ASSERT_NE(fx, nullptr);
+        ASSERT_NE(sphere, nullptr);
+        EXPECT_FALSE(sphere->isPlaying());
+        owner->Body.scale = scale;
+        StartRage(owner);
+        EXPECT_TRUE(sphere->isPlaying());
+        EXPECT_FLOAT_EQ(sphere->main().startSize.constantMax, 2.0f * scale);
+        EXPECT_FLOAT_EQ(sphere->main().duration, Duration);
+        EXPECT_FLOAT_EQ(fx->transform()->localScale().x, scale);
+        owner->Character()->SetHealthState(HealthState::Unconscious);
+        EXPECT_FALSE(sphere->isPlaying());
+        Engine::Object::Destroy(owner->gameObject());
+        Step();
+    }
+}
+
 TEST_F(RageTest, AnUnknownTargetIsLoggedAndDropped) {
     Hero* owner = Gorilla(1, {0.0f, 0.0f, 0.0f});
     Engine::Testing::LogCapture logs;
