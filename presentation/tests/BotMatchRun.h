@@ -13,16 +13,16 @@
 #include "engine/math/Random.h"
 #include "foundation/core/EngineSeams.h"
 #include "foundation/storage/LocalData.h"
-#include "models/SharedCatalog.h"
-#include "models/utility/RandomGenerator.h"
 #include "hero/Hero.h"
 #include "match/GameplaySettings.h"
-#include "match/MatchTypes.h"
 #include "match/MatchResultBuilder.h"
 #include "match/MatchResultMessage.h"
+#include "match/MatchTypes.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
+#include "models/SharedCatalog.h"
+#include "models/utility/RandomGenerator.h"
 #include "netcode/NetworkTime.h"
 #include "netcode/NetworkWriter.h"
 #include "netplay/GameServerConnector.h"
@@ -43,6 +43,8 @@ struct BotMatchPlan {
     GameplayMode gameplayMode = GameplayMode::Brawl;
     std::int32_t seed = 1;
     double seconds = 20.0;
+    /// The host's own hero, which a bot takes over.
+    std::string hostHero = "h_panda";
 };
 
 class BotMatchRun {
@@ -120,7 +122,8 @@ public:
         Engine::Application::Step(Delta);
     }
     static bool Active() {
-        return ModeManagerBase::Inst() != nullptr && ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active;
+        return ModeManagerBase::Inst() != nullptr &&
+               ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active;
     }
     static bool Finished() {
         return ModeManagerBase::Inst() != nullptr &&
@@ -177,14 +180,14 @@ private:
         }
     }
     // Without a backend the host's own player is given its stand-in data here.
-    static void FillHost() {
+    void FillHost() const {
         for (PlayerData* record : PlayerData::Created) {
             PlayerBackendData* backend = record->Backend();
             if (backend != nullptr && !backend->IsAI() && !backend->IsFetched) {
-                Lumio::Shared::Models::InventoryHero hero("h_panda");
+                Lumio::Shared::Models::InventoryHero hero(plan.hostHero);
                 hero.lvl = 0;
-                backend->SetDataManually("host", 0, 0, std::vector<Lumio::Shared::Models::InventoryHero>{hero},
-                                         std::nullopt);
+                backend->SetDataManually(
+                    "host", 0, 0, std::vector<Lumio::Shared::Models::InventoryHero>{hero}, std::nullopt);
             }
         }
     }

@@ -9,6 +9,8 @@
 #include "supers/targeted/ElectricStrikeTargetController.h"
 #include "supers/targeted/IceBall.h"
 #include "supers/targeted/IceBallTargetController.h"
+#include "supers/targeted/Rage.h"
+#include "supers/targeted/RageHeroController.h"
 #include "supers/targeted/ShrinkRay.h"
 #include "supers/targeted/ShrinkRayTargetController.h"
 
@@ -25,6 +27,8 @@ void RegisterTargetedSuperTypes() {
     Engine::ComponentType::Of<BalloonPull>();
     Engine::ComponentType::Of<BalloonPullTargetController>();
     Engine::ComponentType::Of<RopeWithPositions>();
+    Engine::ComponentType::Of<Rage>();
+    Engine::ComponentType::Of<RageHeroController>();
 }
 
 } // namespace Vorn::Gameplay::Super
