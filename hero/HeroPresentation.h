@@ -53,6 +53,10 @@ struct SuperCoolEffect {
             defineStates(root);
         }
     }
+    /// Set by the presentation where the highlight exists: whether it plays now.
+    static inline std::function<bool()> isPlaying;
+    static bool Exists() { return static_cast<bool>(isPlaying); }
+    static bool IsPlaying() { return isPlaying && isPlaying(); }
 };
 
 } // namespace Vorn::Character

@@ -2,8 +2,8 @@
 
 #include "bots/BotRegistration.h"
 #include "bots/difficulty/DifficultyRegistration.h"
-#include "bots/modes/BotBehaviourRegistration.h"
 #include "bots/markup/MarkupRegistration.h"
+#include "bots/modes/BotBehaviourRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/assets/FoundationAssetTypes.h"
@@ -22,6 +22,10 @@
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
 #include "presentation/PresentationRegistration.h"
+#include "supers/ISuperPresentation.h"
+#include "supers/SuperpowerSpawner.h"
+#include "supers/targeted/Rage.h"
+#include "supers/targeted/TargetedRegistration.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
@@ -31,15 +35,25 @@
 namespace Vorn::Apps {
 namespace {
 
+/// The practice room's services as the modes give them, with the Supers' answer of which is a rage.
+class GamePracticeRoomServices : public Gameplay::PracticeRoomServices {
+public:
+    bool IsRage(const Character::Superpower& superpower) override {
+        return Gameplay::Super::Rage::Is(superpower);
+    }
+};
+
 /// The seams no layer of these programs implements yet (the menu, the match presentation and its team
 /// colours), and that a headless server never has: their stand-ins answer, on purpose.
 void InstallStandIns() {
     static Networking::NoMatchMenu menu;
     static Gameplay::NoMatchPresentation presentation;
     static Gameplay::NoTeamGraphicRegistry teamGraphics;
+    static Gameplay::Super::NoSuperPresentation superPresentation;
     Networking::IMatchMenu::Install(&menu);
     Gameplay::IMatchPresentation::Install(&presentation);
     Gameplay::ITeamGraphicRegistry::Install(&teamGraphics);
+    Gameplay::Super::ISuperPresentation::Install(&superPresentation);
 }
 
 /// Every program plays matches, so each seam must be installed by now; a missing one is told once here
@@ -57,6 +71,7 @@ void CheckSeams() {
         {"practice room services", Gameplay::IPracticeRoomServices::IsInstalled()},
         {"match presentation", Gameplay::IMatchPresentation::IsInstalled()},
         {"team graphic registry", Gameplay::ITeamGraphicRegistry::IsInstalled()},
+        {"super presentation", Gameplay::Super::ISuperPresentation::IsInstalled()},
     };
     for (const auto& seam : seams) {
         if (!seam.installed) {
@@ -86,6 +101,11 @@ void RegisterGameTypes() {
     Gameplay::InstallBotBehaviours();
     Gameplay::RegisterMatchSpawnables();
     Gameplay::RegisterBrawlSpawnables();
+    Gameplay::Super::RegisterTargetedSuperTypes();
+    Gameplay::Super::InstallSuperpowerSpawner();
+    Gameplay::Super::RegisterSuperSpawnables();
+    static GamePracticeRoomServices practice;
+    Gameplay::IPracticeRoomServices::Install(&practice);
     UI::RegisterLocalizationTypes();
     UI::RegisterUITypes();
     UI::RegisterSoundTypes();

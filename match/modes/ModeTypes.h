@@ -4,8 +4,8 @@
 
 namespace Vorn::Gameplay {
 
-/// The practice room's services as the modes give them: football's ball action; the rest stand in until
-/// the Supers, paint weapons and HUD arrive.
+/// The practice room's services as the modes give them: football's ball action. The programs add the
+/// Supers' rage check; the paint weapons and the HUD stand in until they arrive.
 class PracticeRoomServices : public NoPracticeRoomServices {
 public:
     std::unique_ptr<Character::RagdollAction> CreateDartBallAction(Character::Hero& hero) override;

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "hero/HeroPresentation.h"
 #include "foundation/core/TaskMaster.h"
 #include "foundation/tools/Easing.h"
 #include "hero/Constants.h"
@@ -138,6 +139,8 @@ void BalloonPullTargetController::OnInitialized() {
                                                              Character::MatchEvents::HealthStateChange);
         Character::Hero::OnDestroyed.Add(
             Engine::Action<Character::Hero*>::Bind<&BalloonPullTargetController::OnHeroDestroyed>(this));
+        Character::SuperCoolEffect::OnStop.Add(
+            Engine::Action<>::Bind<&BalloonPullTargetController::ApplyRendererRule>(this));
     }
     if (BalloonHeadless()) {
         ISuperPresentation::Get().OptimiseForServer(*gameObject());
@@ -157,6 +160,8 @@ void BalloonPullTargetController::OnDestroy() {
         Character::IMatchForHero::Get().Unsubscribe(*this);
         Character::Hero::OnDestroyed.Remove(
             Engine::Action<Character::Hero*>::Bind<&BalloonPullTargetController::OnHeroDestroyed>(this));
+        Character::SuperCoolEffect::OnStop.Remove(
+            Engine::Action<>::Bind<&BalloonPullTargetController::ApplyRendererRule>(this));
     }
     Stop();
 }
@@ -290,6 +295,17 @@ void BalloonPullTargetController::OnStateChanged() {
                 }
             }
         }
+    }
+    ApplyRendererRule();
+}
+
+void BalloonPullTargetController::ApplyRendererRule() {
+    if (BalloonHeadless() || isBeingDestroyed || !Character::SuperCoolEffect::Exists()) {
+        return;
+    }
+    const bool shown = state != PullState::None && !Character::SuperCoolEffect::IsPlaying();
+    for (Engine::Renderer* renderer : gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
+        renderer->SetEnabled(shown);
     }
 }
 

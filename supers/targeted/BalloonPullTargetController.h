@@ -110,6 +110,8 @@ private:
     int PopThreshold() const;
     float Volume() const;
     void OnHeroDestroyed(Character::Hero* destroyed);
+    /// With a highlight: the controller's renderers show only during a pull and while it does not play.
+    void ApplyRendererRule();
 
     PullState state = PullState::None;
     BalloonPullProperties props;

@@ -2,7 +2,10 @@
 // pull, the target hovering and dragged along, and the effect run once per machine.
 
 #include "engine/core/Testing.h"
+#include "engine/render/Renderer.h"
+#include "foundation/tools/ToolsInvoke.h"
 #include "hero/DamageInfo.h"
+#include "hero/HeroPresentation.h"
 #include "hero/StatusHandler.h"
 #include "netcode/NetworkWriter.h"
 #include "supers/targeted/BalloonPull.h"
@@ -226,6 +229,28 @@ TEST_F(BalloonPullTest, ThreeCountedHitsPopTheThreeBalloonsAndEndThePull) {
     }
     EXPECT_EQ(controller->State(), PullState::None);
     EXPECT_FALSE(PullOf(attacker)->IsInUse());
+}
+
+TEST_F(BalloonPullTest, TheHighlightHidesThePullWhileItPlays) {
+    bool playing = true;
+    Character::SuperCoolEffect::isPlaying = [&] { return playing; };
+    Hero* attacker = Attacker();
+    Hero* target = Enemy(2, {0.0f, 0.0f, 5.0f});
+    BalloonPullTargetController* controller = PullAndWait(attacker, target);
+    ASSERT_NE(controller, nullptr);
+    const auto renderers = controller->gameObject()->GetComponentsInChildren<Engine::Renderer>(true);
+    ASSERT_FALSE(renderers.empty());
+    const auto shown = [&] {
+        return std::count_if(renderers.begin(), renderers.end(),
+                             [](const Engine::Renderer* renderer) { return renderer->enabled(); });
+    };
+    EXPECT_EQ(shown(), 0) << "hidden while the highlight plays";
+    playing = false;
+    SharedUtility::Tools::SafeInvoke(Character::SuperCoolEffect::OnStop);
+    EXPECT_EQ(shown(), static_cast<long>(renderers.size())) << "back when it ends, during the pull";
+    controller->Stop();
+    EXPECT_EQ(shown(), 0) << "hidden once the pull is over";
+    Character::SuperCoolEffect::isPlaying = {};
 }
 
 TEST_F(BalloonPullTest, FireMagicAndProjectilesNeverPopABalloon) {
