@@ -3,29 +3,20 @@
 // client's copy of it follows, pops its hand and wears the skins and costume of the player's record.
 // That the headless server builds none of that presentation is left to the hero folder's headless tests.
 
-#include "apps/common/GameTypes.h"
-#include "apps/vorn-client/BootScene.h"
-#include "apps/vorn-server/tests/ChildProcess.h"
-#include "backend/core/testing/BackendFixture.h"
+#include "apps/vorn-server/tests/ServerClientFixture.h"
 #include "backend/economy/Grants.h"
 #include "backend/server/LumioBackend.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/input/VirtualInput.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "foundation/core/EngineSeams.h"
 #include "foundation/storage/LocalData.h"
 #include "foundation/storage/SecurePlayerPrefs.h"
-#include "foundation/storage/SecurePrefsSettings.h"
 #include "hero/Costume.h"
 #include "hero/Hero.h"
 #include "hero/HeroSkinTarget.h"
 #include "hero/HeroTransformSyncher.h"
-#include "models/utility/Logger.h"
 #include "netcode/NetworkClient.h"
 #include "netplay/GameServerConnector.h"
 #include "netplay/NetworkCharacter.h"
@@ -33,29 +24,18 @@
 #include "netplay/NetworkPlayer.h"
 #include "netplay/NetworkSteeringAssist.h"
 #include "netplay/NetworkTransform.h"
-#include "online/LumioAuth.h"
 #include "online/LumioManager.h"
-#include "presentation/effects/EffectTypes.h"
 
 #include <algorithm>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
-#include <memory>
-#include <random>
-#include <thread>
 
 namespace Vorn::Server::Testing {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr const char* kHero = "h_panda";
 constexpr const char* kSkin = "s_top_hat";
 constexpr const char* kCostume = "cs_panda_kungfu";
-constexpr float kDelta = 1.0f / 60.0f;
-
 
 // One pelvis pose as it arrived, stamped with the authority's clock.
 struct Arrived {
@@ -72,82 +52,8 @@ float ToSegment(const Engine::Vector3& point, const Engine::Vector3& a, const En
     return (point - (a + along * t)).Magnitude();
 }
 
-class HeroPresentationTest : public ::testing::Test {
+class HeroPresentationTest : public ServerClientFixture {
 protected:
-    HeroPresentationTest() {
-        std::random_device seed;
-        folder =
-            std::filesystem::temp_directory_path() / ("vorn-hero-presentation-" + std::to_string(seed()));
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "proof.json")
-            << "{\"multiplier\": 131, \"modulus\": 1000000007, \"secret\": \"game server proof of the "
-               "presentation test\", \"alphabet\": \"ABCDEFGHJKLMNPQRSTUVWXYZ23456789\"}";
-        Lumio::Utility::Logger::SetSink([](Lumio::Utility::LogType, std::string_view) {});
-        Lumio::Backend::LumioBackendConfig config{folder / "backend.sqlite",
-                                                  Lumio::Backend::Testing::TestSettings()};
-        config.settings.gameServerSignIn =
-            Lumio::Utility::SignInHashSettings::Load(folder / "proof.json").Value();
-        auto created = Lumio::Backend::LumioBackend::Create(config);
-        if (created) {
-            backend = std::move(created).Value();
-            started = backend->Start(0, "127.0.0.1");
-        }
-    }
-    ~HeroPresentationTest() override {
-        server.reset();
-        Engine::Application::Shutdown();
-        Engine::VirtualInput::Reset();
-        backend.reset();
-        Lumio::Utility::Logger::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    // Frames of this client in real time, the backend pumped and the server read, until `done`.
-    bool Play(const std::function<bool()>& done, std::chrono::milliseconds limit,
-              const std::function<void()>& each = {}) {
-        const auto deadline = Clock::now() + limit;
-        while (Clock::now() < deadline) {
-            backend->Update();
-            if (server) {
-                server->Poll();
-            }
-            Engine::Application::Step(kDelta);
-            if (each) {
-                each();
-            }
-            if (done()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::duration<float>(kDelta));
-        }
-        return false;
-    }
-
-    // Signs this process in by device id, as the game's first scene does, and returns the player id.
-    std::string SignIn() {
-        SharedUtility::InstallEngineSeams();
-        SharedUtility::SecurePrefsSettings::Load();
-        Gameplay::RegisterEffectTypes();
-        Apps::RegisterGameTypes();
-        Engine::PlayerPrefs::SetString(Networking::LumioAuth::ConnectionSettingsKey,
-                                       "{\"endpoints\":[\"127.0.0.1:" + std::to_string(backend->Port()) +
-                                           "\"],\"parameters\":{}}");
-        Client::RegisterBootScene("presentation-player");
-        Engine::SceneFiles::AddBuildList();
-        Engine::SceneManager::LoadScene(0);
-        const auto signedIn = [] {
-            const auto* manager = Networking::LumioManager::Inst();
-            return manager != nullptr &&
-                   manager->Auth.State.Value == Networking::LumioAuth::AuthState::Authenticated &&
-                   manager->Inventory.IsFetched();
-        };
-        if (!Play(signedIn, Allowance(20))) {
-            return {};
-        }
-        return Networking::LumioManager::Inst()->Client.Auth.UserId();
-    }
-
     // The player owns the skin and the costume on the backend, and has chosen them for its hero.
     void Dress(const std::string& player) {
         auto& host = backend->Host();
@@ -166,27 +72,6 @@ protected:
         Game::LocalData::SetCostume(kHero, kCostume);
     }
 
-    // Starts the server with the player on its roster; its port once it is signed in to the backend.
-    int StartServer(const std::string& player) {
-        server = std::make_unique<ChildProcess>(
-            VORN_SERVER_PROGRAM,
-            std::vector<std::string>{"--port", "0", "--backend",
-                                     "127.0.0.1:" + std::to_string(backend->Port()), "--game-server-proof",
-                                     (folder / "proof.json").string()},
-            std::map<std::string, std::string>{{"ASSIGNED_USERS", player},
-                                               {"XDG_DATA_HOME", (folder / "server-data").string()}});
-        static constexpr std::string_view kListening = "vorn-server: listening on port ";
-        const bool ready = Play(
-            [&] {
-                return server->ExitCode().has_value() ||
-                       (server->out.find(kListening) != std::string::npos &&
-                        server->err.find("Cluster Set Ready") != std::string::npos);
-            },
-            Allowance(30));
-        const auto at = server->out.find(kListening);
-        return ready && at != std::string::npos ? std::stoi(server->out.substr(at + kListening.size())) : 0;
-    }
-
     // This client's copy of its own hero, once it renders.
     static Character::Hero* OwnHero() {
         Networking::NetworkPlayer* player = Networking::NetworkPlayer::Local();
@@ -197,17 +82,11 @@ protected:
                    ? hero
                    : nullptr;
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Lumio::Backend::LumioBackend> backend;
-    bool started = false;
-    std::unique_ptr<ChildProcess> server;
 };
 
 TEST_F(HeroPresentationTest, TheClientsCopyOfItsHeroFollowsItsWalkPopsItsPunchAndWearsItsRecordsLook) {
-    ASSERT_TRUE(started);
     Engine::Testing::EngineScope engine;
-    const std::string player = SignIn();
+    const std::string player = SignIn("presentation-player");
     ASSERT_FALSE(player.empty()) << "signed in to the backend";
     Dress(player);
     const int port = StartServer(player);
@@ -329,8 +208,7 @@ TEST_F(HeroPresentationTest, TheClientsCopyOfItsHeroFollowsItsWalkPopsItsPunchAn
     EXPECT_LE(largest, 2.51f);
     Engine::VirtualInput::SetButtonUp("hit");
 
-    server->Signal(SIGTERM);
-    Play([&] { return server->ExitCode().has_value(); }, Allowance(10));
+    StopServer();
 }
 
 } // namespace

@@ -31,7 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-
 class ServerProcessTest : public ::testing::Test {
 protected:
     ServerProcessTest() {

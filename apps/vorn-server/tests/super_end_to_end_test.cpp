@@ -3,49 +3,31 @@
 // pays for: the player presses "super" on its button kit, the dedicated server freezes the nearest bot,
 // and this client sees that bot's copy frozen once.
 
-#include "apps/common/GameTypes.h"
-#include "apps/vorn-client/BootScene.h"
-#include "apps/vorn-server/tests/ChildProcess.h"
-#include "backend/core/testing/BackendFixture.h"
-#include "backend/server/LumioBackend.h"
+#include "apps/vorn-server/tests/ServerClientFixture.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/input/VirtualInput.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "foundation/core/EngineSeams.h"
 #include "foundation/storage/SecurePlayerPrefs.h"
-#include "foundation/storage/SecurePrefsSettings.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
-#include "models/utility/Logger.h"
 #include "netplay/GameServerConnector.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkInput.h"
 #include "netplay/NetworkPlayer.h"
-#include "online/LumioAuth.h"
-#include "online/LumioManager.h"
-#include "presentation/effects/EffectTypes.h"
+#include "netplay/NetworkSteeringAssist.h"
 #include "supers/targeted/IceBall.h"
 #include "supers/targeted/IceBallTargetController.h"
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <random>
-#include <thread>
+#include <optional>
 
 namespace Vorn::Server::Testing {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-constexpr float kDelta = 1.0f / 60.0f;
 
 /// The game's backend content with the new player's hero given a cheap ice ball: every blow landed or
 /// taken gives half a bar and a freeze costs one point.
@@ -77,103 +59,11 @@ void WriteContent(const std::filesystem::path& to) {
     std::ofstream(to / "catalog.json") << catalog.dump();
 }
 
-class SuperEndToEndTest : public ::testing::Test {
+class SuperEndToEndTest : public ServerClientFixture {
 protected:
-    SuperEndToEndTest() {
-        std::random_device seed;
-        folder = std::filesystem::temp_directory_path() / ("vorn-super-end-to-end-" + std::to_string(seed()));
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "proof.json")
-            << "{\"multiplier\": 131, \"modulus\": 1000000007, \"secret\": \"game server proof of the "
-               "super test\", \"alphabet\": \"ABCDEFGHJKLMNPQRSTUVWXYZ23456789\"}";
+    std::filesystem::path ContentDir() override {
         WriteContent(folder / "content");
-        Lumio::Utility::Logger::SetSink([](Lumio::Utility::LogType, std::string_view) {});
-        Lumio::Backend::LumioBackendConfig config{folder / "backend.sqlite",
-                                                  Lumio::Backend::Testing::TestSettings()};
-        config.settings.contentDir = folder / "content";
-        config.settings.gameServerSignIn =
-            Lumio::Utility::SignInHashSettings::Load(folder / "proof.json").Value();
-        auto created = Lumio::Backend::LumioBackend::Create(config);
-        if (created) {
-            backend = std::move(created).Value();
-            started = backend->Start(0, "127.0.0.1");
-        }
-    }
-    ~SuperEndToEndTest() override {
-        server.reset();
-        Engine::Application::Shutdown();
-        Engine::VirtualInput::Reset();
-        backend.reset();
-        Lumio::Utility::Logger::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    // Frames of this client in real time, the backend pumped and the server read, until `done`.
-    bool Play(const std::function<bool()>& done, std::chrono::milliseconds limit,
-              const std::function<void()>& each = {}) {
-        const auto deadline = Clock::now() + limit;
-        while (Clock::now() < deadline) {
-            backend->Update();
-            if (server) {
-                server->Poll();
-            }
-            Engine::Application::Step(kDelta);
-            if (each) {
-                each();
-            }
-            if (done()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::duration<float>(kDelta));
-        }
-        return false;
-    }
-
-    // Signs this process in by device id, as the game's first scene does, and returns the player id.
-    std::string SignIn() {
-        SharedUtility::InstallEngineSeams();
-        SharedUtility::SecurePrefsSettings::Load();
-        Gameplay::RegisterEffectTypes();
-        Apps::RegisterGameTypes();
-        Engine::PlayerPrefs::SetString(Networking::LumioAuth::ConnectionSettingsKey,
-                                       "{\"endpoints\":[\"127.0.0.1:" + std::to_string(backend->Port()) +
-                                           "\"],\"parameters\":{}}");
-        Client::RegisterBootScene("super-player");
-        Engine::SceneFiles::AddBuildList();
-        Engine::SceneManager::LoadScene(0);
-        const auto signedIn = [] {
-            const auto* manager = Networking::LumioManager::Inst();
-            return manager != nullptr &&
-                   manager->Auth.State.Value == Networking::LumioAuth::AuthState::Authenticated &&
-                   manager->Inventory.IsFetched();
-        };
-        if (!Play(signedIn, Allowance(20))) {
-            return {};
-        }
-        SharedUtility::SecurePlayerPrefs::SetString("hero", "h_panda");
-        return Networking::LumioManager::Inst()->Client.Auth.UserId();
-    }
-
-    // Starts the server with the player on its roster; its port once it is signed in to the backend.
-    int StartServer(const std::string& player) {
-        server = std::make_unique<ChildProcess>(
-            VORN_SERVER_PROGRAM,
-            std::vector<std::string>{"--port", "0", "--backend",
-                                     "127.0.0.1:" + std::to_string(backend->Port()), "--game-server-proof",
-                                     (folder / "proof.json").string()},
-            std::map<std::string, std::string>{{"ASSIGNED_USERS", player},
-                                               {"XDG_DATA_HOME", (folder / "server-data").string()}});
-        static constexpr std::string_view kListening = "vorn-server: listening on port ";
-        const bool ready = Play(
-            [&] {
-                return server->ExitCode().has_value() ||
-                       (server->out.find(kListening) != std::string::npos &&
-                        server->err.find("Cluster Set Ready") != std::string::npos);
-            },
-            Allowance(30));
-        const auto at = server->out.find(kListening);
-        return ready && at != std::string::npos ? std::stoi(server->out.substr(at + kListening.size())) : 0;
+        return folder / "content";
     }
 
     // This client's copy of its own hero, and of its Super once that has started.
@@ -196,18 +86,13 @@ protected:
         }
         return frozen;
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Lumio::Backend::LumioBackend> backend;
-    bool started = false;
-    std::unique_ptr<ChildProcess> server;
 };
 
 TEST_F(SuperEndToEndTest, TheClientsIceBallFreezesABotOnItsServerAndItsCopyShowsIt) {
-    ASSERT_TRUE(started);
     Engine::Testing::EngineScope engine;
-    const std::string player = SignIn();
+    const std::string player = SignIn("super-player");
     ASSERT_FALSE(player.empty()) << "signed in to the backend";
+    SharedUtility::SecurePlayerPrefs::SetString("hero", "h_panda");
     const int port = StartServer(player);
     ASSERT_GT(port, 0) << server->err;
 
@@ -218,8 +103,13 @@ TEST_F(SuperEndToEndTest, TheClientsIceBallFreezesABotOnItsServerAndItsCopyShows
     ASSERT_TRUE(Play([&] { return OwnSuper() != nullptr && OwnSuper()->IsReady(); }, Allowance(60)))
         << server->err;
 
-    // Hit tapped until a blow lands or one is taken: the energy arrives as the replicated whole number,
-    // and the Super button shows ready.
+    // The player walks at the nearest bot tapping Hit until a blow lands or one is taken: the energy
+    // arrives as the replicated whole number, and the Super button shows ready. The camera looks along +Z.
+    auto* input = Networking::NetworkPlayer::Local()->GetComponent<Networking::NetworkInput>();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(input->steering(), nullptr);
+    input->SetSteeringAssist(false);
+    input->steering()->cameraTrans = Engine::GameObject::Create("Camera")->transform();
     int frame = 0;
     const auto tapHit = [&] {
         if (frame++ % 30 == 0) {
@@ -227,9 +117,25 @@ TEST_F(SuperEndToEndTest, TheClientsIceBallFreezesABotOnItsServerAndItsCopyShows
         } else if (frame % 30 == 15) {
             Engine::VirtualInput::SetButtonUp("hit");
         }
+        const std::optional<Engine::Vector3> own = OwnHero()->PelvisPosition();
+        std::optional<Engine::Vector3> nearest;
+        for (const Character::Hero* other : Character::Hero::Spawned) {
+            const std::optional<Engine::Vector3> at =
+                other != OwnHero() ? other->PelvisPosition() : std::nullopt;
+            if (own && at && (!nearest || (*at - *own).SqrMagnitude() < (*nearest - *own).SqrMagnitude())) {
+                nearest = at;
+            }
+        }
+        Engine::Vector3 towards = own && nearest ? *nearest - *own : Engine::Vector3();
+        towards.y = 0.0f;
+        towards = towards.Magnitude() > 1.0f ? towards.Normalized() : Engine::Vector3();
+        Engine::VirtualInput::SetAxis("horizontal", towards.x);
+        Engine::VirtualInput::SetAxis("vertical", towards.z);
     };
     ASSERT_TRUE(Play([&] { return OwnSuper()->UIReadyToUse(); }, Allowance(60), tapHit)) << server->err;
     Engine::VirtualInput::SetButtonUp("hit");
+    Engine::VirtualInput::SetAxis("horizontal", 0.0f);
+    Engine::VirtualInput::SetAxis("vertical", 0.0f);
     EXPECT_EQ(FrozenBots(), 0);
 
     Engine::VirtualInput::SetButtonDown("super");
@@ -237,8 +143,7 @@ TEST_F(SuperEndToEndTest, TheClientsIceBallFreezesABotOnItsServerAndItsCopyShows
     Engine::VirtualInput::SetButtonUp("super");
     EXPECT_TRUE(Play([] { return FrozenBots() == 1; }, Allowance(10))) << server->err;
 
-    server->Signal(SIGTERM);
-    Play([&] { return server->ExitCode().has_value(); }, Allowance(10));
+    StopServer();
 }
 
 } // namespace
