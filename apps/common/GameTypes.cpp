@@ -25,7 +25,9 @@
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/targeted/Rage.h"
+#include "supers/spawning/SpawningRegistration.h"
 #include "supers/targeted/TargetedRegistration.h"
+#include "supers/turret/TurretRegistration.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
@@ -102,6 +104,8 @@ void RegisterGameTypes() {
     Gameplay::RegisterMatchSpawnables();
     Gameplay::RegisterBrawlSpawnables();
     Gameplay::Super::RegisterTargetedSuperTypes();
+    Gameplay::Super::RegisterSpawningSuperTypes();
+    Gameplay::Super::RegisterTurretSuperTypes();
     Gameplay::Super::InstallSuperpowerSpawner();
     Gameplay::Super::RegisterSuperSpawnables();
     static GamePracticeRoomServices practice;

@@ -33,7 +33,9 @@
 #include "netplay/NetworkPlayer.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
+#include "supers/spawning/SpawningRegistration.h"
 #include "supers/targeted/TargetedRegistration.h"
+#include "supers/turret/TurretRegistration.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -61,6 +63,8 @@ protected:
         MatchWorld::SetUp();
         Gameplay::Testing::RegisterModeTestTypes();
         RegisterTargetedSuperTypes();
+        RegisterSpawningSuperTypes();
+        RegisterTurretSuperTypes();
         InstallNetplayHooks();
         RegisterMatchSpawnables();
         InstallSuperpowerSpawner();
