@@ -117,11 +117,12 @@ TEST_F(SuperEndToEndTest, TheClientsIceBallFreezesABotOnItsServerAndItsCopyShows
         } else if (frame % 30 == 15) {
             Engine::VirtualInput::SetButtonUp("hit");
         }
-        const std::optional<Engine::Vector3> own = OwnHero()->PelvisPosition();
+        // The player's hero may be between a knock-out and its next spawn.
+        const Character::Hero* self = OwnHero();
+        const std::optional<Engine::Vector3> own = self != nullptr ? self->PelvisPosition() : std::nullopt;
         std::optional<Engine::Vector3> nearest;
         for (const Character::Hero* other : Character::Hero::Spawned) {
-            const std::optional<Engine::Vector3> at =
-                other != OwnHero() ? other->PelvisPosition() : std::nullopt;
+            const std::optional<Engine::Vector3> at = other != self ? other->PelvisPosition() : std::nullopt;
             if (own && at && (!nearest || (*at - *own).SqrMagnitude() < (*nearest - *own).SqrMagnitude())) {
                 nearest = at;
             }
@@ -132,7 +133,11 @@ TEST_F(SuperEndToEndTest, TheClientsIceBallFreezesABotOnItsServerAndItsCopyShows
         Engine::VirtualInput::SetAxis("horizontal", towards.x);
         Engine::VirtualInput::SetAxis("vertical", towards.z);
     };
-    ASSERT_TRUE(Play([&] { return OwnSuper()->UIReadyToUse(); }, Allowance(60), tapHit)) << server->err;
+    const auto ready = [] {
+        const Character::Superpower* super = OwnSuper();
+        return super != nullptr && super->UIReadyToUse();
+    };
+    ASSERT_TRUE(Play(ready, Allowance(60), tapHit)) << server->err;
     Engine::VirtualInput::SetButtonUp("hit");
     Engine::VirtualInput::SetAxis("horizontal", 0.0f);
     Engine::VirtualInput::SetAxis("vertical", 0.0f);
