@@ -143,10 +143,20 @@ TEST_F(SuperEndToEndTest, TheClientsIceBallFreezesABotOnItsServerAndItsCopyShows
     Engine::VirtualInput::SetAxis("vertical", 0.0f);
     EXPECT_EQ(FrozenBots(), 0);
 
-    Engine::VirtualInput::SetButtonDown("super");
-    Play([] { return false; }, std::chrono::milliseconds(200));
-    Engine::VirtualInput::SetButtonUp("super");
-    EXPECT_TRUE(Play([] { return FrozenBots() == 1; }, Allowance(10))) << server->err;
+    // The button shows what this client knows; the authority also refuses a hero it has just dazed or
+    // knocked down, so the player presses again, as players do, until a freeze shows, and then stops.
+    const auto frozen = [] { return FrozenBots() > 0; };
+    for (int press = 0; press < 20 && !frozen(); ++press) {
+        Engine::VirtualInput::SetButtonDown("super");
+        Play(frozen, std::chrono::milliseconds(200));
+        Engine::VirtualInput::SetButtonUp("super");
+        Play(frozen, std::chrono::milliseconds(800));
+    }
+    ASSERT_TRUE(frozen()) << server->err;
+    const auto* iceBall = dynamic_cast<const Gameplay::Super::IceBall*>(OwnSuper());
+    ASSERT_NE(iceBall, nullptr);
+    EXPECT_EQ(FrozenBots(), 1);
+    EXPECT_EQ(iceBall->FreezeRuns(), 1) << "the freeze ran once here";
 
     StopServer();
 }
