@@ -245,26 +245,56 @@ TEST_F(TurretTest, RadiusAndTeams) {
     EXPECT_EQ(turret->TargetHeroId(), 0u) << "a knocked-out target is dropped within 0.2 s";
 }
 
-TEST_F(TurretTest, AKnockedOutOrSwitchedTargetTakesNoShotInFlight) {
-    for (const bool knockOut : {true, false}) {
-        SCOPED_TRACE(knockOut ? "knocked out" : "switched");
-        Hero* owner = Cat(knockOut ? 1 : 11, 1, {knockOut ? 0.0f : 30.0f, 0, 0});
-        Hero* enemy = Enemy(knockOut ? 2 : 12, 2, {knockOut ? 0.0f : 30.0f, 0, 4});
-        auto* hits = Record(enemy);
-        TurretGunController* turret = Place(owner);
-        ASSERT_NE(turret, nullptr);
-        // The first shot aimed at a body part, caught in the frame it was fired.
-        ASSERT_TRUE(StepUntil([&] { return turret->FireRuns() > 0 && turret->LastFireIndex() != 0; }, 300));
-        const std::size_t before = hits->size();
-        if (knockOut) {
-            KnockOut(enemy);
-        } else {
-            // Another enemy, nearer, takes over at the next check; the first one leaves the radius.
-            enemy->Character()->transform()->SetPosition(turret->transform()->position() + Vector3{0, 0, 20});
-        }
-        StepUntil([] { return false; }, 10);
-        EXPECT_EQ(hits->size(), before) << "the shot in flight hits nobody";
+TEST_F(TurretTest, AKnockedOutTargetIsDroppedAndTheShotInFlightHitsNobody) {
+    Hero* owner = Cat(1, 1, {0, 0, 0});
+    Hero* first = Enemy(2, 2, {0, 0, 4});
+    Hero* second = Enemy(3, 2, {2.5f, 0, 3});
+    auto* firstHits = Record(first);
+    auto* secondHits = Record(second);
+    TurretGunController* turret = Place(owner);
+    ASSERT_NE(turret, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return turret->TargetHeroId() != 0; }, 40));
+    Hero* target = turret->TargetHero();
+    Hero* other = target == first ? second : first;
+    auto* targetHits = target == first ? firstHits : secondHits;
+    auto* otherHits = target == first ? secondHits : firstHits;
+    // Caught in the frame of the first shot that aimed at a body part, long before its hit lands.
+    ASSERT_TRUE(StepUntil([&] { return turret->FireRuns() > 0 && turret->LastFireIndex() != 0; }, 300));
+    const std::size_t before = targetHits->size();
+    KnockOut(target);
+    ASSERT_TRUE(StepUntil([&] { return turret->TargetHero() == other; }, 4))
+        << "dropped at the next check, the other enemy taken";
+    // The switch happened within the flight; the next shot at the new target comes a period later.
+    StepUntil([] { return false; }, 8);
+    EXPECT_EQ(targetHits->size(), before) << "the knocked-out hero takes no hit";
+    EXPECT_TRUE(otherHits->empty()) << "the new target takes no hit aimed at the old one";
+}
+
+TEST_F(TurretTest, OnAClientTheTurretBeginsFromItsCallAndItsPoolGrows) {
+    Connect(a);
+    Hero* owner = Cat(1, 1, {0, 0, 0});
+    Use(owner);
+    auto turrets = TurretsOf(owner);
+    ASSERT_EQ(turrets.size(), 1u);
+    TurretGunController* copy = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            copy = CopyOn<TurretGunController>(a, turrets.front()->netId());
+            return copy != nullptr && copy->State() == TurretState::Starting;
+        },
+        20));
+    EXPECT_EQ(copy->PlayerNetId(), turrets.front()->PlayerNetId()) << "the owner arrives with the spawn";
+    EXPECT_NEAR(Vector3::Distance(copy->transform()->position(), turrets.front()->transform()->position()),
+                0.0f, 1e-4f);
+    ASSERT_TRUE(StepUntil([&] { return copy->State() == TurretState::Active; }, 20));
+    for (int i = 0; i < 10; ++i) {
+        copy->RpcFire(0);
+        Step();
     }
+    EXPECT_EQ(copy->Projectiles().size(), 10u) << "ten shots in flight at once";
+    StepUntil([] { return false; }, 80);
+    copy->RpcFire(0);
+    EXPECT_EQ(copy->Projectiles().size(), 10u) << "a finished projectile is reused";
 }
 
 TEST_F(TurretTest, AWallGivesIndexZeroAndNoDamage) {
@@ -278,20 +308,6 @@ TEST_F(TurretTest, AWallGivesIndexZeroAndNoDamage) {
     ASSERT_TRUE(StepUntil([&] { return turret->FireRuns() >= 4; }, 200));
     EXPECT_EQ(turret->LastFireIndex(), 0);
     EXPECT_TRUE(hits->empty());
-}
-
-TEST_F(TurretTest, TenQuickShotsGrowTheProjectilePoolAndFinishedOnesAreReused) {
-    Hero* owner = Cat(1, 1, {0, 0, 0});
-    TurretGunController* turret = Place(owner);
-    ASSERT_NE(turret, nullptr);
-    for (int i = 0; i < 10; ++i) {
-        turret->Fire(0);
-        Step();
-    }
-    EXPECT_EQ(turret->Projectiles().size(), 10u);
-    StepUntil([] { return false; }, 80);
-    turret->Fire(0);
-    EXPECT_EQ(turret->Projectiles().size(), 10u) << "a finished projectile is reused";
 }
 
 } // namespace
