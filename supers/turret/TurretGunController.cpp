@@ -12,6 +12,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "foundation/core/TaskMaster.h"
 #include "hero/AimDriver.h"
 #include "hero/BodyPart.h"
@@ -24,13 +28,18 @@
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
 #include "match/PlayerData.h"
+#include "match/Teams.h"
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkWriterPool.h"
 #include "netcode/RemoteCalls.h"
 #include "netplay/NetworkCharacter.h"
+#include "supers/ISuperPresentation.h"
 #include "supers/turret/TurretGun.h"
 #include "supers/turret/TurretGunProjectile.h"
+#include "ui/TweenPlayer.h"
+#include "ui/localization/LocalizationOrder.h"
+#include "ui/localization/LocalizedText.h"
 
 #include <algorithm>
 #include <limits>
@@ -95,6 +104,14 @@ bool IsHealthy(const Character::Hero& hero) {
     return character != nullptr && character->GetHealthState() == Character::HealthState::Healthy;
 }
 
+void RestartAll(const std::vector<Engine::Ref<UI::TweenPlayer>>& tweens) {
+    for (const auto& tween : tweens) {
+        if (UI::TweenPlayer* player = tween.Get()) {
+            player->Restart();
+        }
+    }
+}
+
 bool IsAimIgnored(const Character::Hero& hero) {
     const auto& hidden = Character::AimDriver::IgnoredHeroes;
     return std::any_of(hidden.begin(), hidden.end(), [&](const auto& ref) { return ref.Get() == &hero; });
@@ -122,7 +139,16 @@ const Engine::FieldTable& TurretGunController::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("bulletStartPoint", &TurretGunController::bulletStartPoint)
                                   .Field("aimTurret", &TurretGunController::aimTurret)
-                                  .Field("projectilePrefab", &TurretGunController::projectilePrefab);
+                                  .Field("projectilePrefab", &TurretGunController::projectilePrefab)
+                                  .Field("radiusSpriteParent", &TurretGunController::radiusSpriteParent)
+                                  .Field("fireFx", &TurretGunController::fireFx)
+                                  .Field("radiusSpriteBlue", &TurretGunController::radiusSpriteBlue)
+                                  .Field("radiusSpriteRed", &TurretGunController::radiusSpriteRed)
+                                  .Field("healthSliderBlue", &TurretGunController::healthSliderBlue)
+                                  .Field("healthSliderRed", &TurretGunController::healthSliderRed)
+                                  .Field("fireTweens", &TurretGunController::fireTweens)
+                                  .Field("startTweens", &TurretGunController::startTweens)
+                                  .Field("disableTweens", &TurretGunController::disableTweens);
     return table;
 }
 
@@ -131,6 +157,15 @@ TurretGunController& TurretGunController::operator=(const TurretGunController& o
     bulletStartPoint = other.bulletStartPoint;
     aimTurret = other.aimTurret;
     projectilePrefab = other.projectilePrefab;
+    radiusSpriteParent = other.radiusSpriteParent;
+    fireFx = other.fireFx;
+    radiusSpriteBlue = other.radiusSpriteBlue;
+    radiusSpriteRed = other.radiusSpriteRed;
+    healthSliderBlue = other.healthSliderBlue;
+    healthSliderRed = other.healthSliderRed;
+    fireTweens = other.fireTweens;
+    startTweens = other.startTweens;
+    disableTweens = other.disableTweens;
     playerNetId = other.playerNetId;
     return *this;
 }
@@ -154,6 +189,11 @@ void TurretGunController::Awake() {
     Netcode::RemoteCalls::RegisterRpc<TurretGunController>("RpcFire", &TurretGunController::RpcFire);
     if (transform()->childCount() > 0) {
         childTransform = transform()->GetChild(0);
+    }
+    if (Character::Superpower::IsHeadless) {
+        ISuperPresentation::Get().OptimiseForServer(*gameObject());
+    } else {
+        PrepareView();
     }
     NetworkObject::Awake();
 }
@@ -231,6 +271,9 @@ void TurretGunController::Begin(const Engine::Vector3& position, const Engine::Q
                    &TurretGunController::OnTargetBodyPartSync);
     }
     begun_ = true;
+    if (!Character::Superpower::IsHeadless) {
+        StartView();
+    }
     // A reused turret enters Starting again.
     if (state_ == TurretState::Starting) {
         state_ = TurretState::Idle;
@@ -249,6 +292,66 @@ void TurretGunController::SetState(TurretState value) {
         } else if (value == TurretState::Idle) {
             child->gameObject()->SetActive(false);
         }
+    }
+    if (Character::Superpower::IsHeadless) {
+        return;
+    }
+    if (value == TurretState::Starting) {
+        RestartAll(startTweens);
+    } else if (value == TurretState::Disabling) {
+        RestartAll(disableTweens);
+    }
+}
+
+void TurretGunController::PrepareView() {
+    for (Engine::UI::Slider* slider : gameObject()->GetComponentsInChildren<Engine::UI::Slider>(true)) {
+        healthSlider = slider;
+        auto texts = slider->gameObject()->GetComponentsInChildren<UI::LocalizedText>(true);
+        if (!texts.empty()) {
+            levelText = texts.front();
+        }
+        break;
+    }
+}
+
+void TurretGunController::StartView() {
+    PlayerData* record = PlayerData::Find(playerNetId);
+    UseBlueColor = record != nullptr && Teams::LocalTeam() == record->TeamID();
+    if (Engine::Transform* holder = radiusSpriteParent.Get()) {
+        holder->SetLocalRotation(Engine::Quaternion::identity);
+        holder->SetLocalScale({props_.maxRadius, props_.maxRadius, props_.maxRadius});
+        auto sprites = holder->gameObject()->GetComponentsInChildren<Engine::SpriteRenderer>(true);
+        if (!sprites.empty()) {
+            sprites.front()->SetColor(UseBlueColor ? radiusSpriteBlue : radiusSpriteRed);
+        }
+    }
+    if (Engine::UI::Slider* slider = healthSlider.Get()) {
+        if (Engine::UI::RectTransform* fill = slider->fillRect()) {
+            if (auto* image = fill->gameObject()->GetComponent<Engine::UI::Image>()) {
+                image->SetColor(UseBlueColor ? healthSliderBlue : healthSliderRed);
+            }
+        }
+    }
+    if (UI::LocalizedText* text = levelText.Get(); text != nullptr && record != nullptr) {
+        const int level = record->GetDataOrDefault<int>("hero_lvl", 0) + 1;
+        text->SetTextValue(UI::LocalizationOrder::FixOrder(std::to_string(level)));
+    }
+}
+
+void TurretGunController::FrameView() {
+    if (Engine::Transform* holder = radiusSpriteParent.Get()) {
+        holder->SetLocalRotation(holder->localRotation() *
+                                 Engine::Quaternion::AngleAxis(1.0f, Engine::Vector3::up));
+    }
+    if (state_ != TurretState::Active) {
+        return;
+    }
+    const float now = Engine::Time::time();
+    lifetimeShown_ = idleTime == startTime
+                         ? 1.0f
+                         : 1.0f - Engine::Mathf::Clamp01((now - startTime) / (idleTime - startTime));
+    if (Engine::UI::Slider* slider = healthSlider.Get()) {
+        slider->SetValueWithoutNotify(lifetimeShown_);
     }
 }
 
@@ -271,6 +374,9 @@ void TurretGunController::Update() {
         seenTargetHeroId_ = targetHeroId;
         seenBodyPartIndex_ = targetHeroBodyPartIndex;
         RefreshLookAt();
+    }
+    if (!Character::Superpower::IsHeadless) {
+        FrameView();
     }
 }
 
@@ -492,6 +598,10 @@ TurretGunProjectile* TurretGunController::FreeProjectile() {
 }
 
 void TurretGunController::ShowShot(BodyOrgan organ) {
+    if (Engine::ParticleSystem* flash = fireFx.Get()) {
+        flash->Play();
+    }
+    RestartAll(fireTweens);
     TurretGunProjectile* projectile = FreeProjectile();
     if (projectile == nullptr) {
         return;

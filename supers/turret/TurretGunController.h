@@ -7,6 +7,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "hero/InteractableObject.h"
@@ -19,8 +20,17 @@
 #include <vector>
 
 namespace Engine {
+class ParticleSystem;
 class Transform;
+namespace UI {
+class Slider;
 }
+} // namespace Engine
+
+namespace Vorn::UI {
+class LocalizedText;
+class TweenPlayer;
+} // namespace Vorn::UI
 
 namespace Vorn::Character {
 class BodyPart;
@@ -109,6 +119,21 @@ public:
     Engine::Ref<Engine::Transform> aimTurret;
     Engine::Ref<TurretGunProjectile> projectilePrefab;
 
+    // Presentation, designer-set; none of it runs headless.
+    Engine::Ref<Engine::Transform> radiusSpriteParent;
+    Engine::Ref<Engine::ParticleSystem> fireFx;
+    Engine::Color radiusSpriteBlue{0.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Color radiusSpriteRed{1.0f, 0.0f, 0.0f, 1.0f};
+    Engine::Color healthSliderBlue{0.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Color healthSliderRed{1.0f, 0.0f, 0.0f, 1.0f};
+    std::vector<Engine::Ref<UI::TweenPlayer>> fireTweens;
+    std::vector<Engine::Ref<UI::TweenPlayer>> startTweens;
+    std::vector<Engine::Ref<UI::TweenPlayer>> disableTweens;
+    /// The turret belongs to the local player's team.
+    bool UseBlueColor = false;
+    /// What the lifetime bar shows (1 before Active).
+    float LifetimeShown() const { return lifetimeShown_; }
+
 protected:
     void Awake() override;
     void Update() override;
@@ -120,6 +145,9 @@ private:
     void RefreshLookAt();
     void ShowShot(PhysicsUtility::BodyOrgan organ);
     TurretGunProjectile* FreeProjectile();
+    void PrepareView();
+    void StartView();
+    void FrameView();
     void OnPlayerNetIdSync(std::uint32_t value);
     void OnTargetHeroIdSync(std::uint32_t value);
     void OnTargetBodyPartSync(std::uint8_t value);
@@ -144,6 +172,9 @@ private:
     Engine::Ref<Engine::Transform> childTransform;
     std::vector<Engine::Ref<TurretGunProjectile>> projectiles;
     int fireRuns_ = 0;
+    Engine::Ref<Engine::UI::Slider> healthSlider;
+    Engine::Ref<UI::LocalizedText> levelText;
+    float lifetimeShown_ = 1.0f;
     std::uint8_t lastFireIndex_ = 0;
     float lastFireTime_ = 0.0f;
 };

@@ -12,7 +12,9 @@
 namespace Vorn::Gameplay::Super {
 
 const Engine::FieldTable& TurretGunProjectile::DesignerFields() {
-    static const auto table = Engine::FieldTable();
+    static const auto table = Engine::FieldTable()
+                                  .Field("scaleOverTime", &TurretGunProjectile::scaleOverTime)
+                                  .Field("fireSfx", &TurretGunProjectile::fireSfx);
     return table;
 }
 
@@ -49,6 +51,9 @@ void TurretGunProjectile::Launch(float length) {
     timeline = {now, now + length / speed};
     transform()->SetPosition(startPos);
     gameObject()->SetActive(true);
+    if (!fireSfx.IsEmpty()) {
+        fireSfx.PlayRandom(startPos);
+    }
 }
 
 void TurretGunProjectile::LateUpdate() {
@@ -61,6 +66,8 @@ void TurretGunProjectile::LateUpdate() {
     if ((endPos - transform()->position()).SqrMagnitude() > 1e-10f) {
         transform()->LookAt(endPos);
     }
+    const float scale = scaleOverTime.Evaluate(t);
+    transform()->SetLocalScale({scale, scale, scale});
     if (t > 0.999999f) {
         gameObject()->SetActive(false);
     }

@@ -6,8 +6,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
+#include "engine/curves/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "models/MinMaxFloat.h"
+#include "ui/sound/SoundIdentityReferenceArray.h"
 
 namespace Engine {
 class Transform;
@@ -31,6 +33,11 @@ public:
     void Fire(const Engine::Vector3& worldPosition, const Engine::Vector3& directionNormalized);
 
     const Lumio::Shared::Models::MinMaxFloat& Timeline() const { return timeline; }
+
+    /// Uniform scale over the normalised flight time.
+    Engine::AnimationCurve scaleOverTime = Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    /// One is played at launch.
+    UI::SoundIdentityReferenceArray fireSfx;
 
 protected:
     void LateUpdate() override;

@@ -186,6 +186,22 @@ TEST_F(TurretTest, NoGroundBelowAnyOffsetRefusesAtNoCost) {
     EXPECT_FLOAT_EQ(Energy(owner), 100.0f);
 }
 
+TEST_F(TurretTest, ThePresentationScalesTheRadiusAndCountsTheLifetimeDown) {
+    Hero* owner = Cat(1, 1, {0, 0, 0});
+    TurretGunController* turret = Place(owner);
+    ASSERT_NE(turret, nullptr);
+    ASSERT_NE(turret->radiusSpriteParent, nullptr);
+    EXPECT_FLOAT_EQ(turret->radiusSpriteParent->localScale().x, 4.5f) << "the circle is the target radius";
+    ASSERT_TRUE(StepUntil([&] { return turret->State() == TurretState::Active; }, 20));
+    Step();
+    const float early = turret->LifetimeShown();
+    StepUntil([] { return false; }, 100);
+    const float later = turret->LifetimeShown();
+    const float span = 0.6f + 15.0f + 0.6f;
+    EXPECT_NEAR(early - later, 100 * 0.05f / span, 0.01f);
+    EXPECT_GT(later, 0.0f);
+}
+
 struct RoleCase {
     const char* name;
     bool host;
