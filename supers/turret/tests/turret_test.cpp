@@ -206,6 +206,7 @@ struct RoleCase {
     const char* name;
     bool host;
     bool bot;
+    Vector3 enemyFeet;
 };
 
 class TurretShotTest : public TurretTest, public ::testing::WithParamInterface<RoleCase> {};
@@ -215,7 +216,7 @@ TEST_P(TurretShotTest, TheFirstShotComesOnePeriodAfterAcquisitionAndItsHitLandsA
         BecomeHost();
     }
     Hero* owner = Cat(1, 1, {0, 0, 0}, GetParam().bot);
-    Hero* enemy = Enemy(2, 2, {0, 0, 4});
+    Hero* enemy = Enemy(2, 2, GetParam().enemyFeet);
     auto* hits = Record(enemy);
     TurretGunController* turret = Place(owner);
     ASSERT_NE(turret, nullptr);
@@ -236,10 +237,14 @@ TEST_P(TurretShotTest, TheFirstShotComesOnePeriodAfterAcquisitionAndItsHitLandsA
     EXPECT_LT(flight, 0.4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, TurretShotTest,
-                         ::testing::Values(RoleCase{"DedicatedServer", false, false},
-                                           RoleCase{"Host", true, false}, RoleCase{"Bot", false, true}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Roles, TurretShotTest,
+    ::testing::Values(RoleCase{"DedicatedServer", false, false, {0, 0, 4}},
+                      RoleCase{"DedicatedServerSide", false, false, {4, 0, 0}},
+                      RoleCase{"DedicatedServerDiagonal", false, false, {-2.8f, 0, 2.8f}},
+                      RoleCase{"Host", true, false, {0, 0, 4}}, RoleCase{"HostSide", true, false, {-4, 0, 0}},
+                      RoleCase{"Bot", false, true, {0, 0, 4}}, RoleCase{"BotSide", false, true, {4, 0, 0}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TurretTest, RadiusAndTeams) {
     Hero* owner = Cat(1, 1, {0, 0, 0});
