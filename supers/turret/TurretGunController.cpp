@@ -179,6 +179,18 @@ BodyOrgan TurretGunController::OrganAt(std::uint8_t index) {
     return allOrganValues[index];
 }
 
+int TurretGunController::NearestIndex(std::span<const float> sqrDistances, float radiusSqr) {
+    int best = -1;
+    float bestSqr = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < sqrDistances.size(); ++i) {
+        if (sqrDistances[i] <= bestSqr && sqrDistances[i] <= radiusSqr) {
+            bestSqr = sqrDistances[i];
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
 std::uint8_t TurretGunController::IndexOf(BodyOrgan organ) {
     const auto* found = std::find(allOrganValues.begin(), allOrganValues.end(), organ);
     return found != allOrganValues.end() ? static_cast<std::uint8_t>(found - allOrganValues.begin()) : 0;
@@ -418,23 +430,20 @@ void TurretGunController::AuthorityStep() {
             }
         }
         if (!targetHero) {
-            float bestSqr = std::numeric_limits<float>::infinity();
+            std::vector<Character::Hero*> candidates;
+            std::vector<float> sqrDistances;
             for (Character::Hero* hero : Character::Hero::Spawned) {
                 if (Character::BodyParts::TeamOf(*hero) == friendlyTeamId || !IsHealthy(*hero) ||
                     (props_.respectAimIgnoredCharacters && IsAimIgnored(*hero))) {
                     continue;
                 }
-                const std::optional<Engine::Vector3> pelvis = hero->PelvisPosition();
-                if (!pelvis) {
-                    continue;
-                }
-                const float sqr = (*pelvis - position_).SqrMagnitude();
-                // Equal distances go to the later hero.
-                if (sqr <= bestSqr && sqr <= radiusSqr) {
-                    bestSqr = sqr;
-                    targetHero = hero;
+                if (const std::optional<Engine::Vector3> pelvis = hero->PelvisPosition()) {
+                    candidates.push_back(hero);
+                    sqrDistances.push_back((*pelvis - position_).SqrMagnitude());
                 }
             }
+            const int chosen = NearestIndex(sqrDistances, radiusSqr);
+            targetHero = chosen >= 0 ? candidates[static_cast<std::size_t>(chosen)] : nullptr;
         }
         const std::uint32_t id = CharacterNetId(targetHero.Get());
         if (id != targetHeroId) {

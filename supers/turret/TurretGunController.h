@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -74,6 +75,9 @@ public:
 
     /// The organ at that index; None (logged) for one past the table.
     static PhysicsUtility::BodyOrgan OrganAt(std::uint8_t index);
+    /// The candidate the turret takes, by squared distances in registry order: the nearest within the
+    /// squared radius (its edge included), the later one on equal distances; -1 for none.
+    static int NearestIndex(std::span<const float> sqrDistances, float radiusSqr);
     /// The index of the organ in the table (0 for none).
     static std::uint8_t IndexOf(PhysicsUtility::BodyOrgan organ);
 

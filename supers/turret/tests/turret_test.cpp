@@ -116,6 +116,27 @@ TEST_F(TurretTest, ClientCallsAndOrganIndices) {
     EXPECT_EQ(TurretGunController::IndexOf(BodyOrgan::Breast), 10);
 }
 
+TEST(TurretTargetChoice, TheNearestWithinTheRadiusAndTheLaterOfEqualOnes) {
+    const float radiusSqr = 4.5f * 4.5f;
+    struct Case {
+        const char* name;
+        std::vector<float> sqrDistances;
+        int chosen;
+    };
+    const std::vector<Case> cases{
+        {"none", {}, -1},
+        {"exactly at the radius", {4.5f * 4.5f}, 0},
+        {"just beyond", {4.5f * 4.5f + 0.001f}, -1},
+        {"the nearer", {9.0f, 4.0f, 16.0f}, 1},
+        {"equal: the later", {9.0f, 9.0f}, 1},
+        {"equal after a nearer one", {4.0f, 9.0f, 4.0f}, 2},
+        {"the later beyond the radius does not count", {9.0f, 30.0f}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TurretGunController::NearestIndex(c.sqrDistances, radiusSqr), c.chosen) << c.name;
+    }
+}
+
 TEST_F(TurretTest, PropertiesReadFromTheCatalogAndUnusableValuesFallBack) {
     Hero* owner = Cat(1, 1, {0, 0, 0});
     const TurretGunProperties& read = GunOf(owner)->Props;
