@@ -7,6 +7,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "match/IMatchPresentation.h"
 #include "supers/turret/TurretGunController.h"
 
 namespace Vorn::Gameplay::Super {
@@ -69,6 +70,8 @@ void TurretGunProjectile::LateUpdate() {
     const float scale = scaleOverTime.Evaluate(t);
     transform()->SetLocalScale({scale, scale, scale});
     if (t > 0.999999f) {
+        const bool blue = manager && manager->UseBlueColor;
+        IMatchPresentation::Get().PlayParticle(blue ? "blueHit" : "redHit", transform()->position());
         gameObject()->SetActive(false);
     }
 }

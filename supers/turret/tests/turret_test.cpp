@@ -6,6 +6,7 @@
 #include "hero/DamageInfo.h"
 #include "hero/HeroRenderBones.h"
 #include "hero/IMatchForHero.h"
+#include "match/IMatchPresentation.h"
 #include "netcode/NetworkWriter.h"
 #include "netcode/RemoteCalls.h"
 #include "supers/tests/SuperWorld.h"
@@ -33,6 +34,7 @@ protected:
     void TearDown() override {
         Character::AimDriver::IgnoredHeroes.clear();
         Character::Superpower::IsHeadless = false;
+        IMatchPresentation::Reset();
         SuperWorld::TearDown();
     }
 
@@ -312,7 +314,16 @@ TEST_F(TurretTest, AKnockedOutTargetIsDroppedAndTheShotInFlightHitsNobody) {
     EXPECT_TRUE(otherHits->empty()) << "the new target takes no hit aimed at the old one";
 }
 
+/// Records the particles played.
+class ParticleRecorder : public NoMatchPresentation {
+public:
+    void PlayParticle(const std::string& pool, const Vector3&) override { played.push_back(pool); }
+    std::vector<std::string> played;
+};
+
 TEST_F(TurretTest, OnAClientTheTurretBeginsFromItsCallAndItsPoolGrows) {
+    ParticleRecorder particles;
+    IMatchPresentation::Install(&particles);
     Connect(a);
     Hero* owner = Cat(1, 1, {0, 0, 0});
     Use(owner);
@@ -335,6 +346,9 @@ TEST_F(TurretTest, OnAClientTheTurretBeginsFromItsCallAndItsPoolGrows) {
     }
     EXPECT_EQ(copy->Projectiles().size(), 10u) << "ten shots in flight at once";
     StepUntil([] { return false; }, 80);
+    IMatchPresentation::Reset();
+    // No local player: the turret is another team's.
+    EXPECT_EQ(particles.played, std::vector<std::string>(10, "redHit")) << "each burst where it ends";
     copy->RpcFire(0);
     EXPECT_EQ(copy->Projectiles().size(), 10u) << "a finished projectile is reused";
 }
