@@ -12,7 +12,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -142,6 +144,10 @@ const Engine::FieldTable& TurretGunController::DesignerFields() {
                                   .Field("projectilePrefab", &TurretGunController::projectilePrefab)
                                   .Field("radiusSpriteParent", &TurretGunController::radiusSpriteParent)
                                   .Field("fireFx", &TurretGunController::fireFx)
+                                  .Field("gunMeshRenderer", &TurretGunController::gunMeshRenderer)
+                                  .Field("platformMeshRenderer", &TurretGunController::platformMeshRenderer)
+                                  .Field("gunBlueMaterial", &TurretGunController::gunBlueMaterial)
+                                  .Field("gunRedMaterial", &TurretGunController::gunRedMaterial)
                                   .Field("radiusSpriteBlue", &TurretGunController::radiusSpriteBlue)
                                   .Field("radiusSpriteRed", &TurretGunController::radiusSpriteRed)
                                   .Field("healthSliderBlue", &TurretGunController::healthSliderBlue)
@@ -159,6 +165,10 @@ TurretGunController& TurretGunController::operator=(const TurretGunController& o
     projectilePrefab = other.projectilePrefab;
     radiusSpriteParent = other.radiusSpriteParent;
     fireFx = other.fireFx;
+    gunMeshRenderer = other.gunMeshRenderer;
+    platformMeshRenderer = other.platformMeshRenderer;
+    gunBlueMaterial = other.gunBlueMaterial;
+    gunRedMaterial = other.gunRedMaterial;
     radiusSpriteBlue = other.radiusSpriteBlue;
     radiusSpriteRed = other.radiusSpriteRed;
     healthSliderBlue = other.healthSliderBlue;
@@ -329,6 +339,14 @@ void TurretGunController::PrepareView() {
 void TurretGunController::StartView() {
     PlayerData* record = PlayerData::Find(playerNetId);
     UseBlueColor = record != nullptr && Teams::LocalTeam() == record->TeamID();
+    if (const Engine::Ref<Engine::MaterialAsset>& material =
+            UseBlueColor ? gunBlueMaterial : gunRedMaterial) {
+        for (Engine::Renderer* mesh : {gunMeshRenderer.Get(), platformMeshRenderer.Get()}) {
+            if (mesh != nullptr) {
+                mesh->SetMaterialAssets({material});
+            }
+        }
+    }
     if (Engine::Transform* holder = radiusSpriteParent.Get()) {
         holder->SetLocalRotation(Engine::Quaternion::identity);
         holder->SetLocalScale({props_.maxRadius, props_.maxRadius, props_.maxRadius});

@@ -21,7 +21,9 @@
 #include <vector>
 
 namespace Engine {
+class MaterialAsset;
 class ParticleSystem;
+class Renderer;
 class Transform;
 namespace UI {
 class Slider;
@@ -126,6 +128,11 @@ public:
     // Presentation, designer-set; none of it runs headless.
     Engine::Ref<Engine::Transform> radiusSpriteParent;
     Engine::Ref<Engine::ParticleSystem> fireFx;
+    Engine::Ref<Engine::Renderer> gunMeshRenderer;
+    Engine::Ref<Engine::Renderer> platformMeshRenderer;
+    /// Team materials, for both meshes.
+    Engine::Ref<Engine::MaterialAsset> gunBlueMaterial;
+    Engine::Ref<Engine::MaterialAsset> gunRedMaterial;
     Engine::Color radiusSpriteBlue{0.0f, 1.0f, 1.0f, 1.0f};
     Engine::Color radiusSpriteRed{1.0f, 0.0f, 0.0f, 1.0f};
     Engine::Color healthSliderBlue{0.0f, 1.0f, 1.0f, 1.0f};

@@ -230,6 +230,7 @@ struct RoleCase {
     bool host;
     bool bot;
     Vector3 enemyFeet;
+    bool headless = false;
 };
 
 class TurretShotTest : public TurretTest, public ::testing::WithParamInterface<RoleCase> {};
@@ -240,6 +241,7 @@ TEST_P(TurretShotTest, TheFirstShotComesOnePeriodAfterAcquisitionAndItsHitLandsA
     }
     Hero* owner = Cat(1, 1, {0, 0, 0}, GetParam().bot);
     Hero* enemy = Enemy(2, 2, GetParam().enemyFeet);
+    Character::Superpower::IsHeadless = GetParam().headless;
     auto* hits = Record(enemy);
     TurretGunController* turret = Place(owner);
     ASSERT_NE(turret, nullptr);
@@ -258,6 +260,8 @@ TEST_P(TurretShotTest, TheFirstShotComesOnePeriodAfterAcquisitionAndItsHitLandsA
     const float flight = hits->front().first - turret->LastFireTime();
     EXPECT_GT(flight, 0.1f);
     EXPECT_LT(flight, 0.4f);
+    EXPECT_LE(hits->size(), static_cast<std::size_t>(turret->FireRuns())) << "one hit per shot at most";
+    EXPECT_EQ(turret->Projectiles().empty(), GetParam().headless) << "projectiles only where it draws";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoleCase{"DedicatedServerSide", false, false, {4, 0, 0}},
                       RoleCase{"DedicatedServerDiagonal", false, false, {-2.8f, 0, 2.8f}},
                       RoleCase{"Host", true, false, {0, 0, 4}}, RoleCase{"HostSide", true, false, {-4, 0, 0}},
-                      RoleCase{"Bot", false, true, {0, 0, 4}}, RoleCase{"BotSide", false, true, {4, 0, 0}}),
+                      RoleCase{"Bot", false, true, {0, 0, 4}}, RoleCase{"BotSide", false, true, {4, 0, 0}},
+                      RoleCase{"Headless", false, false, {0, 0, 4}, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TurretTest, RadiusAndTeams) {
