@@ -13,6 +13,7 @@
 #include "foundation/core/TaskMaster.h"
 #include "foundation/tools/ToolsInvoke.h"
 #include "hero/DamageInfo.h"
+#include "hero/GrabAction.h"
 #include "hero/Hero.h"
 #include "hero/IMatchForHero.h"
 #include "hero/InteractableObject.h"
@@ -70,6 +71,18 @@ void Blow(Engine::Rigidbody& rigid, const BomberProperties& props, const Engine:
     rigid.SetAngularVelocity(Engine::Vector3::zero);
     rigid.AddExplosionForce(props.explosionForce, centre, props.explosionRadius, 1.0f,
                             Engine::ForceMode::VelocityChange);
+}
+
+/// Heroes reaching for or holding the bomb let go: an idle bomb is in nobody's hands.
+void ReleaseFromHands(const Interactable& io) {
+    for (Character::Hero* hero : std::vector<Character::Hero*>(Character::Hero::Spawned)) {
+        Character::GrabAction* grab = hero->Movement.grabbing;
+        const Character::BodyParts& body = hero->Body;
+        if (grab != nullptr && (grab->grabTarget.Get() == &io || body.leftGrabObject.Get() == &io ||
+                                body.rightGrabObject.Get() == &io)) {
+            grab->Reset();
+        }
+    }
 }
 
 } // namespace
@@ -251,6 +264,7 @@ void BomberBomb::ApplyState(BombState oldState, BombState newState) {
             owner_ = nullptr;
             if (io != nullptr) {
                 io->AddProperty(Interactable::Property::TargetingIgnore);
+                ReleaseFromHands(*io);
             }
             break;
         }
@@ -258,8 +272,10 @@ void BomberBomb::ApplyState(BombState oldState, BombState newState) {
     if (!Netcode::NetworkServer::IsHeadless()) {
         if (oldState == BombState::Tiggered && newState == BombState::Idle) {
             fuseSFX.Stop();
-            explosionsSFX.PlayRandom(transform()->position());
-        } else if (newState == BombState::Tiggered) {
+            if (!explosionsSFX.IsEmpty()) {
+                explosionsSFX.PlayRandom(transform()->position());
+            }
+        } else if (newState == BombState::Tiggered && !fuseSFX.IsEmpty()) {
             fuseSFX.PlayRandom(transform()->position());
         }
     }

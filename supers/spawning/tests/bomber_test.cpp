@@ -4,6 +4,11 @@
 #include "engine/core/Testing.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/DamageInfo.h"
+#include "hero/GrabAction.h"
+#include "hero/InteractableObject.h"
+#include "match/GameplaySettings.h"
+#include "match/SceneData.h"
+#include "netcode/NetworkReader.h"
 #include "netcode/NetworkWriter.h"
 #include "netplay/NetworkSceneObject.h"
 #include "supers/spawning/Bomber.h"
@@ -128,6 +133,18 @@ TEST_P(BomberRoleTest, FiveArmedBombsRefuseTheSixthAtNoCost) {
     Charge(hero);
     Step();
     EXPECT_FALSE(bomber->UIReadyToUse()) << "the button shows the limit";
+    // A client's copy of the Super reads the limit from the synchronised flag.
+    Netcode::NetworkWriter full;
+    bomber->OnSerialize(full, true);
+    Engine::GameObject* other = Engine::GameObject::Create("client copy");
+    other->AddComponent<Netcode::NetworkIdentity>();
+    auto* copy = other->AddComponent<Bomber>();
+    const Bytes bytes = full.ToArray();
+    Netcode::NetworkReader reader(bytes);
+    copy->OnDeserialize(reader, true);
+    EXPECT_FALSE(copy->CanBeUsed());
+    EXPECT_FALSE(copy->UIReadyToUse()) << "the client's button shows the limit";
+    Engine::Object::Destroy(other);
     PressSuper(hero);
     Step();
     EXPECT_EQ(ArmedOf(record), 5);
@@ -288,12 +305,25 @@ TEST_F(BomberTest, AReusedBombCarriesItsNewOwnerTeamAndTuning) {
 }
 
 TEST_F(BomberTest, ABurningBombThrownOutOfTheBoundsNeverBlasts) {
+    // An arena of two bound volumes, hosting no match: the bombs' box is the one around both.
+    Engine::Testing::LogCapture log;
+    auto* settings = Engine::ScriptableObject::CreateInstance<GameplaySettings>();
+    auto* sceneData = Engine::GameObject::Create("scene")->AddComponent<SceneData>();
+    SceneSettings arena;
+    arena.id = sceneData->Id();
+    arena.bounds = {Engine::Bounds({0, 0, 0}, {40, 20, 40}), Engine::Bounds({30, 0, 0}, {20, 20, 20})};
+    settings->allScenes.push_back(arena);
+    sceneData->gameplaySettings = settings;
+
     Hero* owner = BomberAt(1, 1, {0, 0, 0});
     Hero* enemy = Enemy(2, 2, {5, 0, 0});
-    BomberBomb* bomb = Drop(owner, Pelvis(enemy) + Vector3{0, 0.3f, 0});
-    ASSERT_TRUE(StepUntil([&] { return bomb->State() == BombState::Tiggered; }, 20));
+    BomberBomb* bomb = Drop(owner, Pelvis(enemy) + Vector3{0.7f, 0.2f, 0.3f});
+    Step();
     auto* scene = bomb->GetComponent<Networking::NetworkSceneObject>();
-    bomb->transform()->SetPosition(scene->boundingBoxMax + Vector3{1, 1, 1});
+    EXPECT_EQ(scene->boundingBoxMin, (Vector3{-20, -10, -20}));
+    EXPECT_EQ(scene->boundingBoxMax, (Vector3{40, 10, 20}));
+    ASSERT_TRUE(StepUntil([&] { return bomb->State() == BombState::Tiggered; }, 20));
+    bomb->transform()->SetPosition({5, 1, 21});
     bomb->GetComponent<Engine::Rigidbody>()->SetIsKinematic(true);
     ASSERT_TRUE(StepUntil([&] { return bomb->State() == BombState::Idle; }, 10));
     EXPECT_TRUE(scene->DisableComponents());
@@ -305,6 +335,24 @@ TEST_F(BomberTest, ABurningBombThrownOutOfTheBoundsNeverBlasts) {
     EXPECT_EQ(bomb->Blasts(), 0);
     EXPECT_EQ(bomb->State(), BombState::Spawned);
     EXPECT_FLOAT_EQ(enemy->Status()->Health(), health);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              std::vector<std::string>{"The arena '" + sceneData->Id() +
+                                       "' allows no game mode; no match host is created"});
+}
+
+TEST_F(BomberTest, ABombGoingBackToThePoolLeavesTheHandsReachingForIt) {
+    Hero* owner = BomberAt(1, 1, {0, 0, 0});
+    Hero* enemy = Enemy(2, 2, {5, 0, 0});
+    BomberBomb* bomb = Drop(owner, {-6, 0.3f, -6});
+    auto* io = bomb->GetComponent<PhysicsUtility::InteractableObject>();
+    ASSERT_NE(io, nullptr);
+    EXPECT_FALSE(io->HasProperty(PhysicsUtility::InteractableObject::Property::TargetingIgnore));
+    ASSERT_NE(enemy->Movement.grabbing, nullptr);
+    enemy->Movement.grabbing->grabTarget = io;
+    bomb->SetState(BombState::Idle);
+    EXPECT_EQ(enemy->Movement.grabbing->grabTarget.Get(), nullptr);
+    EXPECT_TRUE(io->HasProperty(PhysicsUtility::InteractableObject::Property::TargetingIgnore))
+        << "nobody aims at an idle bomb";
 }
 
 TEST_F(BomberTest, TheStateIsTheOnlyFieldOnTheWire) {
