@@ -15,6 +15,7 @@
 #include "hero/DamageInfo.h"
 #include "hero/GrabAction.h"
 #include "hero/Hero.h"
+#include "hero/HostileCollider.h"
 #include "hero/IMatchForHero.h"
 #include "hero/InteractableObject.h"
 #include "hero/StatusHandler.h"
@@ -142,6 +143,9 @@ void BomberBomb::Start() {
     if (Hero_VolumeTrigger* volume = trigger_.Get()) {
         volume->OnEnter.Add(Engine::Action<Character::Hero*>::Bind<&BomberBomb::OnHeroTriggerEnter>(this));
     }
+    Character::HostileCollider::OnTookDamage.Add(
+        Engine::Action<Character::HostileCollider*,
+                       const Character::DamageInfo&>::Bind<&BomberBomb::OnHostileColliderTookDamage>(this));
     listening_ = true;
     ApplyState(m_state, m_state);
 }
@@ -157,6 +161,9 @@ void BomberBomb::OnDestroy() {
             volume->OnEnter.Remove(
                 Engine::Action<Character::Hero*>::Bind<&BomberBomb::OnHeroTriggerEnter>(this));
         }
+        Character::HostileCollider::OnTookDamage.Remove(
+            Engine::Action<Character::HostileCollider*, const Character::DamageInfo&>::Bind<
+                &BomberBomb::OnHostileColliderTookDamage>(this));
     }
     listening_ = false;
     ++fuse_;
@@ -300,6 +307,16 @@ void BomberBomb::OnHeroTriggerEnter(Character::Hero* hero) {
     }
     SetTriggerEnabled(false);
     SetState(BombState::Tiggered);
+}
+
+void BomberBomb::OnHostileColliderTookDamage(Character::HostileCollider* collider,
+                                             const Character::DamageInfo&) {
+    Engine::Rigidbody* rigid = rigid_.Get();
+    if (collider == nullptr || collider->gameObject() != gameObject() || m_state == BombState::Idle ||
+        rigid == nullptr) {
+        return;
+    }
+    rigid->SetVelocity(rigid->velocity() * 0.25f);
 }
 
 void BomberBomb::OnOutOfSceneBounds(Networking::NetworkSceneObject*) {

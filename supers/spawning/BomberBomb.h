@@ -23,7 +23,9 @@ class Rigidbody;
 
 namespace Vorn::Character {
 class Hero;
-}
+class HostileCollider;
+struct DamageInfo;
+} // namespace Vorn::Character
 
 namespace Vorn::Networking {
 class NetworkSceneObject;
@@ -76,6 +78,8 @@ public:
     void OnHeroTriggerEnter(Character::Hero* hero);
     /// Authority: the blast now, from the bomb's position, then back to the pool. The fuse ends in it.
     void Blast();
+    /// Authority: a bomb thrown into someone loses three quarters of its speed.
+    void OnHostileColliderTookDamage(Character::HostileCollider* collider, const Character::DamageInfo& hit);
     /// Authority: a bomb thrown out of the arena goes back to the pool unexploded.
     void OnOutOfSceneBounds(Networking::NetworkSceneObject* sceneObject);
 

@@ -3,8 +3,10 @@
 
 #include "engine/core/Testing.h"
 #include "engine/physics/Rigidbody.h"
+#include "foundation/tools/ToolsInvoke.h"
 #include "hero/DamageInfo.h"
 #include "hero/GrabAction.h"
+#include "hero/HostileCollider.h"
 #include "hero/InteractableObject.h"
 #include "match/GameplaySettings.h"
 #include "match/SceneData.h"
@@ -353,6 +355,24 @@ TEST_F(BomberTest, ABombGoingBackToThePoolLeavesTheHandsReachingForIt) {
     EXPECT_EQ(enemy->Movement.grabbing->grabTarget.Get(), nullptr);
     EXPECT_TRUE(io->HasProperty(PhysicsUtility::InteractableObject::Property::TargetingIgnore))
         << "nobody aims at an idle bomb";
+}
+
+TEST_F(BomberTest, ABombThrownIntoSomeoneLosesThreeQuartersOfItsSpeed) {
+    Hero* owner = BomberAt(1, 1, {0, 0, 0});
+    BomberBomb* bomb = Drop(owner, {-6, 3.0f, -6});
+    BomberBomb* other = Drop(owner, {6, 3.0f, -6});
+    Step();
+    auto* io = bomb->GetComponent<PhysicsUtility::InteractableObject>();
+    auto* thrown = Character::HostileCollider::Create(owner, io, DamageType::ThrownObject, 0.0f, 0.0f);
+    ASSERT_NE(thrown, nullptr);
+    auto* rigid = bomb->GetComponent<Engine::Rigidbody>();
+    auto* otherRigid = other->GetComponent<Engine::Rigidbody>();
+    const DamageInfo hit(owner, DamageType::ThrownObject, DamageFlags::None, 1.0f);
+    rigid->SetVelocity({8, 0, 4});
+    otherRigid->SetVelocity({8, 0, 4});
+    SharedUtility::Tools::SafeInvoke(Character::HostileCollider::OnTookDamage, thrown, hit);
+    EXPECT_EQ(rigid->velocity(), (Vector3{2, 0, 1}));
+    EXPECT_EQ(otherRigid->velocity(), (Vector3{8, 0, 4})) << "only the bomb that struck";
 }
 
 TEST_F(BomberTest, TheStateIsTheOnlyFieldOnTheWire) {
