@@ -10,6 +10,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/core/TaskMaster.h"
 #include "foundation/tools/ToolsInvoke.h"
 #include "hero/DamageInfo.h"
@@ -39,6 +41,7 @@ namespace {
 using Interactable = PhysicsUtility::InteractableObject;
 
 constexpr const char* TemplatePath = "Prefabs/Superpowers/Bomber/Bomb";
+constexpr float ScaleUpDuration = 0.5f;
 
 bool OnAuthority(const char* operation) {
     if (Netcode::NetworkServer::Active() == nullptr) {
@@ -147,6 +150,14 @@ void BomberBomb::Start() {
         Engine::Action<Character::HostileCollider*,
                        const Character::DamageInfo&>::Bind<&BomberBomb::OnHostileColliderTookDamage>(this));
     listening_ = true;
+    transform()->SetLocalScale(Engine::Vector3::one * spawnScale.min);
+    scaleUpTween_ = Engine::Tweens::Scale(transform(), spawnScale.max, ScaleUpDuration)
+                        .SetEase(Engine::Ease::OutBack)
+                        .SetAutoKill(false)
+                        .SetAutoPlay(false)
+                        .SetTarget(this);
+    scaleUpTween_.Pause();
+    scaleUpBuilt_ = true;
     ApplyState(m_state, m_state);
 }
 
@@ -166,6 +177,10 @@ void BomberBomb::OnDestroy() {
                 &BomberBomb::OnHostileColliderTookDamage>(this));
     }
     listening_ = false;
+    if (scaleUpBuilt_) {
+        scaleUpTween_.Kill();
+    }
+    scaleUpBuilt_ = false;
     ++fuse_;
 }
 
@@ -262,7 +277,10 @@ void BomberBomb::ApplyState(BombState oldState, BombState newState) {
             break;
         }
         case BombState::Spawned:
-            transform()->SetLocalScale(Engine::Vector3::one * spawnScale.max);
+            // A bomb spawned this frame starts its growth once it has started.
+            if (scaleUpBuilt_) {
+                scaleUpTween_.Restart();
+            }
             if (io != nullptr) {
                 io->RemoveProperty(Interactable::Property::TargetingIgnore);
             }

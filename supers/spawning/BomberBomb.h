@@ -8,6 +8,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
 #include "match/PlayerData.h"
 #include "models/MinMaxFloat.h"
 #include "netcode/SyncClass.h"
@@ -111,6 +112,9 @@ private:
     Engine::Ref<Networking::NetworkSceneObject> sceneObject_;
     Engine::Ref<Engine::Rigidbody> rigid_;
     Engine::Ref<PhysicsUtility::InteractableObject> io_;
+    /// The drop's scale-up, built once on the authority and replayed at each drop.
+    Engine::Tween scaleUpTween_;
+    bool scaleUpBuilt_ = false;
     /// Counts fuses lit; a pending blast whose fuse is no longer the current one is dropped.
     std::uint32_t fuse_ = 0;
     int blasts_ = 0;

@@ -357,6 +357,19 @@ TEST_F(BomberTest, ABombGoingBackToThePoolLeavesTheHandsReachingForIt) {
         << "nobody aims at an idle bomb";
 }
 
+TEST_F(BomberTest, ADroppedBombGrowsToItsFullSizeInHalfASecond) {
+    Hero* owner = BomberAt(1, 1, {0, 0, 0});
+    for (int drop = 0; drop < 2; ++drop) {
+        BomberBomb* bomb = Drop(owner, {-6, 0.3f, -6});
+        Step();
+        EXPECT_LT(bomb->transform()->localScale().x, 0.9f) << drop;
+        StepFor(0.6f);
+        EXPECT_FLOAT_EQ(bomb->transform()->localScale().x, bomb->spawnScale.max) << drop;
+        bomb->SetState(BombState::Idle);
+    }
+    EXPECT_EQ(BomberBomb::Spawned.size(), 1u) << "the second drop grows the same bomb again";
+}
+
 TEST_F(BomberTest, ABombThrownIntoSomeoneLosesThreeQuartersOfItsSpeed) {
     Hero* owner = BomberAt(1, 1, {0, 0, 0});
     BomberBomb* bomb = Drop(owner, {-6, 3.0f, -6});
