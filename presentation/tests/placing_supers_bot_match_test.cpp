@@ -1,0 +1,90 @@
+// The Supers that place objects in a whole local brawl: the host plays the Super's hero and a bot takes
+// it over; kept charged, the bot plants its bombs and one of them blasts. The Supers are wired here the
+// way the match programs wire them.
+
+#include "BotMatchRun.h"
+#include "hero/Hero.h"
+#include "hero/StatusHandler.h"
+#include "hero/SuperpowerMaker.h"
+#include "match/PlayerData.h"
+#include "netplay/NetworkCharacter.h"
+#include "supers/SuperpowerSpawner.h"
+#include "supers/spawning/Bomber.h"
+#include "supers/spawning/BomberBomb.h"
+#include "supers/spawning/SpawningRegistration.h"
+#include "supers/targeted/TargetedRegistration.h"
+#include "supers/turret/TurretRegistration.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace Vorn::Gameplay {
+namespace {
+
+/// Installs the Supers for one run and takes the spawner away again, whatever the run comes to.
+struct SupersScope {
+    SupersScope() {
+        Super::InstallSuperpowerSpawner();
+        Super::RegisterTargetedSuperTypes();
+        Super::RegisterSpawningSuperTypes();
+        Super::RegisterTurretSuperTypes();
+        Super::RegisterSuperSpawnables();
+    }
+    ~SupersScope() { Character::SuperpowerMaker::spawner = {}; }
+    SupersScope(const SupersScope&) = delete;
+    SupersScope& operator=(const SupersScope&) = delete;
+};
+
+/// The host's record and hero, which a bot has taken over.
+PlayerData* HostRecord() {
+    for (PlayerData* record : PlayerData::Created) {
+        if (!record->IsBot()) {
+            return record;
+        }
+    }
+    return nullptr;
+}
+Character::Hero* HostHero() {
+    PlayerData* record = HostRecord();
+    Networking::NetworkCharacter* character = record != nullptr ? record->Character() : nullptr;
+    return character != nullptr ? dynamic_cast<Character::Hero*>(character->Hero()) : nullptr;
+}
+
+TEST(PlacingSupersBotMatchTest, ABomberBotPlantsBombsAndOneBlasts) {
+    for (const std::int32_t seed : {1, 2}) {
+        SCOPED_TRACE(seed);
+        Testing::BotMatchPlan plan;
+        plan.seed = seed;
+        plan.seconds = 150.0;
+        plan.hostHero = "h_bomber_bot";
+        Testing::BotMatchRun run(plan);
+        const SupersScope supers;
+        ASSERT_TRUE(run.Start());
+
+        std::set<const Super::BomberBomb*> planted; // the host's bombs seen armed
+        bool blasted = false;
+        const int frames = static_cast<int>(plan.seconds / Testing::BotMatchRun::Delta);
+        for (int i = 0; i < frames && !blasted && !Testing::BotMatchRun::Finished(); ++i) {
+            run.Step();
+            Character::Hero* hero = HostHero();
+            Character::StatusHandler* status = hero != nullptr ? hero->Status() : nullptr;
+            // Kept charged: only the bot's wait for an enemy nearby holds a plant back.
+            if (status != nullptr && dynamic_cast<Super::Bomber*>(status->superpower.Get()) != nullptr &&
+                status->Energy() < 50.0f) {
+                status->SetEnergy(100.0f);
+            }
+            for (const Super::BomberBomb* bomb : Super::BomberBomb::Spawned) {
+                if (bomb->State() != Super::BombState::Idle && bomb->Owner() == HostRecord()) {
+                    planted.insert(bomb);
+                }
+                blasted = blasted || (planted.contains(bomb) && bomb->Blasts() > 0);
+            }
+        }
+        EXPECT_FALSE(planted.empty()) << "the bot never planted";
+        EXPECT_TRUE(blasted) << planted.size() << " bombs planted, none blasted";
+    }
+}
+
+} // namespace
+} // namespace Vorn::Gameplay
