@@ -4,12 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "hero/Constants.h"
+#include "hero/GrabAction.h"
 #include "hero/Hero.h"
+#include "hero/PunchAction.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/IPlayerData.h"
 #include "netplay/NetworkCharacter.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr float SpotRadius = 0.5f;
 constexpr float GroundReach = 2.0f;
+constexpr float StickPoseSeconds = 1.5f;
+constexpr float ArmAlignSpeed = 10.0f;
 
 /// The breast bone of the render skeleton, searched through the whole bone tree.
 Engine::Transform* FindBreastBone(Engine::Transform* root) {
@@ -97,6 +102,51 @@ void HealTower::Update() {
     }
 }
 
+void HealTower::StickAnimation() {
+    Character::Hero* owner = Hero();
+    if (owner == nullptr) {
+        return;
+    }
+    stickUntil_ = Engine::Time::time() + StickPoseSeconds;
+    posing_ = true;
+    Character::Movement& movement = owner->Movement;
+    if (movement.punching != nullptr) {
+        movement.punching->delayUntil = stickUntil_;
+    }
+    if (movement.grabbing != nullptr) {
+        movement.grabbing->delayUntil = stickUntil_;
+        // Whatever the hero holds is let go.
+        movement.grabbing->Reset();
+    }
+}
+
+void HealTower::FixedUpdate() {
+    if (!posing_) {
+        return;
+    }
+    Character::Hero* owner = Hero();
+    if (owner == nullptr || Engine::Time::time() >= stickUntil_) {
+        posing_ = false;
+        return;
+    }
+    Character::BodyParts& body = owner->Body;
+    const Engine::Transform* chest = body.Breast.trans.Get();
+    if (chest == nullptr) {
+        return;
+    }
+    const Engine::Vector3 base = chest->up() * 10.0f;
+    const Engine::Vector3 ahead = chest->forward() * 2.0f;
+    const Engine::Vector3 side = chest->right() * 2.0f;
+    const Engine::Vector3 left = base + ahead - side;
+    const Engine::Vector3 right = base + ahead + side;
+    for (auto [part, target] : {std::pair{&body.LeftShoulder, left}, std::pair{&body.LeftArm, left},
+                                std::pair{&body.RightShoulder, right}, std::pair{&body.RightArm, right}}) {
+        if (const Engine::Transform* at = part->trans.Get()) {
+            part->ATV10(at->up(), target, ArmAlignSpeed);
+        }
+    }
+}
+
 Engine::Transform* HealTower::Chest() {
     if (chest_ == nullptr) {
         if (Character::Hero* owner = Hero()) {
@@ -161,6 +211,9 @@ bool HealTower::TrySpawn() {
     tower->SendRpc("RpcBegin", *writer, 0);
     if (!Netcode::NetworkClient::active()) {
         tower->Begin(position, rotation);
+    }
+    if (!IsHeadless) {
+        StickAnimation();
     }
     return true;
 }

@@ -37,12 +37,20 @@ public:
     /// Places a tower (authority); false when the count limit is reached or no candidate is free.
     bool TrySpawn();
 
+    /// The planting pose where the tower was placed (never headless): the hero lets go of what it holds,
+    /// punches and grabs wait, and both arms are held up for 1.5 s.
+    void StickAnimation();
+    /// Game time at which the running pose ends; 0 when none ran.
+    float StickPoseUntil() const { return stickUntil_; }
+
     Engine::Ref<HealTowerController> towerTemplate;
     HealTowerProperties Props;
 
 protected:
     /// The use step.
     void Update() override;
+    /// The pose's arm steps.
+    void FixedUpdate() override;
     Engine::Routine StartUp() override;
 
 private:
@@ -53,6 +61,8 @@ private:
     Engine::Transform* Chest();
 
     Engine::Ref<Engine::Transform> chest_;
+    float stickUntil_ = 0.0f;
+    bool posing_ = false;
 };
 
 } // namespace Vorn::Gameplay::Super

@@ -3,6 +3,8 @@
 
 #include "engine/core/Testing.h"
 #include "hero/DamageInfo.h"
+#include "hero/GrabAction.h"
+#include "hero/PunchAction.h"
 #include "netcode/NetworkWriter.h"
 #include "supers/spawning/HealTower.h"
 #include "supers/spawning/HealTowerController.h"
@@ -248,6 +250,35 @@ INSTANTIATE_TEST_SUITE_P(, HealTowerRoles,
                                            RoleCase{"HostHero", true, false},
                                            RoleCase{"HostBot", true, true}),
                          CaseName<RoleCase>);
+
+struct PoseCase {
+    std::string name;
+    bool headless;
+};
+
+class HealTowerPose : public HealTowerTest, public ::testing::WithParamInterface<PoseCase> {};
+
+TEST_P(HealTowerPose, ThePlantingPoseDelaysPunchAndGrabOnlyWhereThereAreVisuals) {
+    const PoseCase& c = GetParam();
+    Hero* turtle = Turtle(1, 1, {0, 0, 0});
+    Character::Superpower::IsHeadless = c.headless;
+    const float now = Engine::Time::time();
+    ASSERT_TRUE(Use(turtle));
+    const float punchDelay = turtle->Movement.punching->delayUntil;
+    const float grabDelay = turtle->Movement.grabbing->delayUntil;
+    if (c.headless) {
+        EXPECT_LT(punchDelay, now);
+        EXPECT_LT(grabDelay, now);
+        EXPECT_EQ(TowerSuperOf(turtle)->StickPoseUntil(), 0.0f);
+    } else {
+        EXPECT_NEAR(punchDelay, now + 1.5f, 0.15f);
+        EXPECT_NEAR(grabDelay, now + 1.5f, 0.15f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HealTowerPose,
+                         ::testing::Values(PoseCase{"Headless", true}, PoseCase{"WithVisuals", false}),
+                         CaseName<PoseCase>);
 
 TEST(HealTowerPropertiesTest, UnusableValuesGoBackToTheDefaults) {
     HealTowerProperties props;
