@@ -8,6 +8,7 @@
 #include "netcode/NetworkWriter.h"
 #include "supers/spawning/HealTower.h"
 #include "supers/spawning/HealTowerController.h"
+#include "supers/spawning/HealTowerDamageListener.h"
 #include "supers/spawning/HealTowerProperties.h"
 #include "supers/tests/SuperWorld.h"
 
@@ -180,19 +181,27 @@ TEST_F(HealTowerTest, OnlyEnemiesHurtTheTowerByTheirAttackValue) {
     Hero* enemy = HeroAt(3, 2, "h_alien", {-3, 0, 3});
     ASSERT_TRUE(Use(turtle));
     HealTowerController* tower = Towers().front();
+    auto* listener = tower->GetComponent<HealTowerDamageListener>();
+    ASSERT_NE(listener, nullptr);
     RecordOf(enemy)->AttackValue = 25.0f;
     RecordOf(mate)->AttackValue = 25.0f;
     RecordOf(turtle)->AttackValue = 25.0f;
     for (Hero* friendly : {turtle, mate}) {
         const float before = tower->Health();
-        tower->ReceiveDamage(Character::DamageInfo(friendly, Character::DamageType::LeftPunch,
-                                                   Character::DamageFlags::None, 500.0f));
+        listener->ReceiveDamage(Character::DamageInfo(friendly, Character::DamageType::LeftPunch,
+                                                      Character::DamageFlags::None, 500.0f));
         EXPECT_FLOAT_EQ(tower->Health(), before);
     }
     const float before = tower->Health();
-    tower->ReceiveDamage(
+    listener->ReceiveDamage(
         Character::DamageInfo(enemy, Character::DamageType::LeftPunch, Character::DamageFlags::None, 500.0f));
     EXPECT_NEAR(tower->Health(), before - 25.0f, 0.001f);
+    for (int hit = 0; hit < 3; ++hit) {
+        listener->ReceiveDamage(Character::DamageInfo(enemy, Character::DamageType::LeftPunch,
+                                                      Character::DamageFlags::None, 1.0f));
+    }
+    EXPECT_FALSE(tower->IsActive()) << "four blows of 25 fold it";
+    EXPECT_FALSE(tower->GetComponent<Engine::BoxCollider>()->enabled()) << "an idle tower cannot be hit";
 }
 
 TEST_F(HealTowerTest, FullStateAndHealthRounding) {
