@@ -103,6 +103,26 @@ TEST_F(HealTowerTest, ASecondUseWhileOneStandsIsRefusedFreeAndAFoldedTowerIsReus
     EXPECT_GT(first->Health(), 95.0f);
 }
 
+TEST_F(HealTowerTest, ATowerWithoutItsOwnerKeepsItsDefaultsAndSaysSoOnce) {
+    Hero* turtle = Turtle(1, 1, {0, 0, 0});
+    TowerSuperOf(turtle)->Props.maxRadius = 2.0f;
+    ASSERT_TRUE(Use(turtle));
+    HealTowerController* tower = Towers().front();
+    EXPECT_FLOAT_EQ(tower->Props.maxRadius, 2.0f) << "the owner's tuning";
+    tower->SetHealth(0.0f);
+    Step();
+
+    tower->SetPlayerNetId(9999);
+    tower->Props = HealTowerProperties{};
+    Engine::Testing::LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        tower->Begin({3, 0, 3}, Engine::Quaternion::identity);
+    }
+    EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 1u);
+    EXPECT_FLOAT_EQ(tower->Props.maxRadius, HealTowerProperties{}.maxRadius);
+    EXPECT_TRUE(tower->IsActive());
+}
+
 struct RefusalCase {
     std::string name;
     float maxTowerCount;
