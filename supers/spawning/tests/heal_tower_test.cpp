@@ -126,27 +126,30 @@ TEST_F(HealTowerTest, ATowerWithoutItsOwnerKeepsItsDefaultsAndSaysSoOnce) {
 struct RefusalCase {
     std::string name;
     float maxTowerCount;
-    bool pocket;
-    bool ledge;
+    Vector3 feet;
+    /// Half the inner width of a walled pocket round the feet; 0 for none.
+    float pocket;
+    /// The height of a 0.8 m pillar the hero stands on; 0 for none.
+    float ledge;
 };
 
 class HealTowerRefusal : public HealTowerTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(HealTowerRefusal, NoTowerAndNoCost) {
     const RefusalCase& c = GetParam();
-    Vector3 feet{0, 0, 0};
-    if (c.ledge) {
-        // A pillar 4 m tall and 0.8 m wide: every candidate lies over more than 2 m of air.
-        Wall({10, 0, 0}, {0.8f, 4.0f, 0.8f}, "Environment");
-        feet = {10, 4.0f, 0};
+    Vector3 feet = c.feet;
+    if (c.ledge > 0.0f) {
+        // Every candidate lies over more than 2 m of air.
+        Wall(feet, {0.8f, c.ledge, 0.8f}, "Environment");
+        feet.y += c.ledge;
     }
     Hero* turtle = Turtle(1, 1, feet);
-    if (c.pocket) {
-        const Vector3 at = feet;
+    if (c.pocket > 0.0f) {
+        const float d = c.pocket + 0.3f;
         for (const Vector3& side :
-             {Vector3{1.2f, 0, 0}, Vector3{-1.2f, 0, 0}, Vector3{0, 0, 1.2f}, Vector3{0, 0, -1.2f}}) {
+             {Vector3{d, 0, 0}, Vector3{-d, 0, 0}, Vector3{0, 0, d}, Vector3{0, 0, -d}}) {
             const bool alongX = side.x != 0.0f;
-            Wall(at + side, alongX ? Vector3{0.6f, 3.0f, 3.0f} : Vector3{3.0f, 3.0f, 0.6f}, "Environment");
+            Wall(feet + side, alongX ? Vector3{0.6f, 3.0f, 3.0f} : Vector3{3.0f, 3.0f, 0.6f}, "Environment");
         }
         StepFor(0.2f);
     }
@@ -157,9 +160,12 @@ TEST_P(HealTowerRefusal, NoTowerAndNoCost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HealTowerRefusal,
-                         ::testing::Values(RefusalCase{"NoTowersAllowed", 0.0f, false, false},
-                                           RefusalCase{"WallPocket", 1.0f, true, false},
-                                           RefusalCase{"Ledge", 1.0f, false, true}),
+                         ::testing::Values(RefusalCase{"NoTowersAllowed", 0.0f, {0, 0, 0}, 0.0f, 0.0f},
+                                           RefusalCase{"WallPocket", 1.0f, {0, 0, 0}, 0.9f, 0.0f},
+                                           RefusalCase{"WideWallPocket", 1.0f, {6, 0, -4}, 1.1f, 0.0f},
+                                           RefusalCase{"TightWallPocket", 1.0f, {-5, 0, 5}, 0.7f, 0.0f},
+                                           RefusalCase{"Ledge", 1.0f, {10, 0, 0}, 0.0f, 4.0f},
+                                           RefusalCase{"LowLedge", 1.0f, {-10, 0, -6}, 0.0f, 3.0f}),
                          CaseName<RefusalCase>);
 
 TEST_F(HealTowerTest, ATeammateAwayAndAboveIsHealedFivePercentEveryHalfSecondNeverAboveItsHitpoints) {
