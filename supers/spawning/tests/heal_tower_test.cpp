@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(, HealTowerRefusal,
 
 TEST_F(HealTowerTest, ATeammateAwayAndAboveIsHealedFivePercentEveryHalfSecondNeverAboveItsHitpoints) {
     Hero* turtle = Turtle(1, 1, {0, 0, 0});
-    // A platform 3 m up whose pelvis lands 4.5 m away horizontally from the tower placed before the chest.
+    // The teammate stands on a block 3 m high, its pelvis just inside 4.5 m of the tower horizontally.
     ASSERT_TRUE(Use(turtle));
     HealTowerController* tower = Towers().front();
     const Vector3 base = tower->transform()->position();
