@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 namespace Vorn::Gameplay::Super {
 
@@ -101,15 +102,30 @@ void MirrorClone::OnDestroy() {
 const std::vector<MirrorCloneController*>& MirrorClone::SpawnedControllers() {
     spawnedControllers_.clear();
     const PlayerData* owner = OwnerRecord();
-    if (owner == nullptr) {
+    const MirrorCloneController* etalon = recordEtalon.Get();
+    if (owner == nullptr || etalon == nullptr) {
         return spawnedControllers_;
     }
+    // Mirror and shadow records share the registry; each Super counts only its own kind.
     for (MirrorCloneController* controller : MirrorCloneController::Spawned) {
-        if (controller->OriginalData() == owner) {
+        if (typeid(*controller) == typeid(*etalon) && controller->OriginalData() == owner) {
             spawnedControllers_.push_back(controller);
         }
     }
     return spawnedControllers_;
+}
+
+MirrorCloneController* MirrorClone::FreeController() {
+    for (MirrorCloneController* controller : SpawnedControllers()) {
+        if (controller->Data() != nullptr && controller->Data()->Character() == nullptr) {
+            return controller;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<AI_BehaviourBase> MirrorClone::MakeBehaviour() const {
+    return std::make_shared<AI_MirrorCloneBehaviour>();
 }
 
 MirrorCloneController* MirrorClone::SpawnAIData() {
@@ -133,7 +149,7 @@ MirrorCloneController* MirrorClone::SpawnAIData() {
         backend->FakeHeroTrophies = owner->GetDataOrDefault<int>("hero_trophy", 0);
     }
     if (auto* bot = controller->GetComponent<AI_Controller>()) {
-        bot->ReplaceBehaviour(std::make_shared<AI_MirrorCloneBehaviour>());
+        bot->ReplaceBehaviour(MakeBehaviour());
     }
     record->SetIsIgnored(true);
     record->SetTeamID(owner->TeamID());
@@ -192,13 +208,7 @@ Engine::Vector3 MirrorClone::TargetPoint() {
 }
 
 bool MirrorClone::Spawn() {
-    MirrorCloneController* free = nullptr;
-    for (MirrorCloneController* controller : SpawnedControllers()) {
-        if (controller->Data() != nullptr && controller->Data()->Character() == nullptr) {
-            free = controller;
-            break;
-        }
-    }
+    MirrorCloneController* free = FreeController();
     Character::Hero* owner = Hero();
     Engine::Transform* ownerPelvis = owner != nullptr ? owner->Body.Pelvis.trans.Get() : nullptr;
     if (free == nullptr || ownerPelvis == nullptr) {
@@ -207,7 +217,10 @@ bool MirrorClone::Spawn() {
     const Engine::Vector3 target = TargetPoint();
     const Engine::Vector3 pelvis = ownerPelvis->position();
     const Engine::Vector3 offset{target.x - pelvis.x, 0.0f, target.z - pelvis.z};
-    Networking::NetworkCharacter* character = SpawnCharacter(*free->Data(), offset);
+    Engine::Transform* middle = owner->Body.Middle.trans.Get();
+    Networking::NetworkCharacter* character =
+        SpawnCharacter(*free->Data(), (middle != nullptr ? middle->position() : pelvis) + offset,
+                       middle != nullptr ? middle->rotation() : owner->transform()->rotation());
     auto* clone = character != nullptr ? dynamic_cast<Character::Hero*>(character->Hero()) : nullptr;
     if (clone == nullptr) {
         return false;
@@ -220,8 +233,8 @@ bool MirrorClone::Spawn() {
     return true;
 }
 
-Networking::NetworkCharacter* MirrorClone::SpawnCharacter(PlayerData& record,
-                                                          const Engine::Vector3& positionOffset) {
+Networking::NetworkCharacter* MirrorClone::SpawnCharacter(PlayerData& record, const Engine::Vector3& position,
+                                                          const Engine::Quaternion& rotation) {
     auto* original = Engine::Resources::Load<Engine::GameObject>("Prefabs/Characters/" + record.HeroId());
     Character::Hero* owner = Hero();
     Netcode::NetworkServer* server = Netcode::NetworkServer::Active();
@@ -229,15 +242,17 @@ Networking::NetworkCharacter* MirrorClone::SpawnCharacter(PlayerData& record,
         Engine::Debug::LogError(gameObject()->name() + ": no character template for " + record.HeroId());
         return nullptr;
     }
-    Engine::Transform* middle = owner->Body.Middle.trans.Get();
-    const Engine::Vector3 position = owner->Body.Pelvis.trans->position() + positionOffset;
-    const Engine::Quaternion rotation =
-        middle != nullptr ? middle->rotation() : owner->transform()->rotation();
     // Created inactive, so that its creation sees the record's controller id and no Super.
     auto* templateObject = const_cast<Engine::GameObject*>(original);
     const bool wasActive = templateObject->activeSelf();
     templateObject->SetActive(false);
-    Engine::GameObject* copy = Engine::Instantiate(original, position, rotation);
+    // The body is laid out from the object's root when the hero starts: the root takes the place it has
+    // under the owner's middle, so that the clone's middle lands at `position`.
+    Engine::Vector3 root = position;
+    if (Engine::Transform* ownerMiddle = owner->Body.Middle.trans.Get()) {
+        root = position - (ownerMiddle->position() - owner->transform()->position());
+    }
+    Engine::GameObject* copy = Engine::Instantiate(original, root, rotation);
     templateObject->SetActive(wasActive);
     copy->SetName(original->name());
     auto* character = copy->GetComponent<Networking::NetworkCharacter>();

@@ -6,12 +6,14 @@
 // no free record is refused at no cost. The records outlive the Super and the owner's hero. Main thread.
 
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "hero/IMatchForHero.h"
 #include "supers/SuperpowerBase.h"
 #include "supers/spawning/MirrorCloneProperties.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -28,8 +30,9 @@ class BodyPart;
 }
 
 namespace Vorn::Gameplay {
+class AI_BehaviourBase;
 class PlayerData;
-}
+} // namespace Vorn::Gameplay
 
 namespace Vorn::Gameplay::Super {
 
@@ -50,7 +53,7 @@ public:
     /// Every live clone controller whose owner is this hero's record, in registry order.
     const std::vector<MirrorCloneController*>& SpawnedControllers();
     /// Authority: gives a character to the first free clone record; false when none is free.
-    bool Spawn();
+    virtual bool Spawn();
     /// Authority: makes one clone record; none (warning) elsewhere.
     MirrorCloneController* SpawnAIData();
 
@@ -67,11 +70,20 @@ protected:
     void OnDestroy() override;
     Engine::Routine StartUp() override;
 
-private:
+    /// The bot behaviour a new clone record runs.
+    virtual std::shared_ptr<AI_BehaviourBase> MakeBehaviour() const;
     PlayerData* OwnerRecord() const;
-    Networking::NetworkCharacter* SpawnCharacter(PlayerData& record, const Engine::Vector3& positionOffset);
+    /// The first of SpawnedControllers whose record has no character; none when all are out.
+    MirrorCloneController* FreeController();
+    /// The record's hero, made inactive from its template with its middle at `position`, given the
+    /// record's controller id and no Super, then activated and spawned.
+    Networking::NetworkCharacter* SpawnCharacter(PlayerData& record, const Engine::Vector3& position,
+                                                 const Engine::Quaternion& rotation);
+    /// The clone part takes the owner part's place plus the offset, its rotation and its velocities.
     static void SetBodyPartSettings(Character::BodyPart& originalPart, Character::BodyPart& clonedPart,
                                     const Engine::Vector3& positionOffset);
+
+private:
     Engine::Vector3 TargetPoint();
 
     std::vector<MirrorCloneController*> spawnedControllers_;

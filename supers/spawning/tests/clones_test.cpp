@@ -1,14 +1,19 @@
-// The mirror clone: its records made at the Super's start (capped, topped up by the player's next hero,
-// at the owner's level), uses refused when every clone is out, placement beside or on the owner, ageing
-// and vanishing, the score hand-over and team changes, in each role of the authority.
+// The mirror and shadow clones: their records made at the Super's start (capped, topped up by the player's
+// next hero, at the owner's level), uses refused when every clone is out, placement beside or on the owner,
+// ageing and vanishing, the score hand-over and team changes, the shadow clone split off inside its owner, in
+// each role of the authority.
 
 #include "bots/AI_BackendData.h"
 #include "bots/AI_Controller.h"
 #include "bots/clones/AI_MirrorCloneBehaviour.h"
+#include "bots/clones/AI_ShadowCloneBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
 #include "supers/spawning/MirrorClone.h"
 #include "supers/spawning/MirrorCloneController.h"
 #include "supers/spawning/MirrorCloneProperties.h"
+#include "supers/spawning/ShadowClone.h"
+#include "supers/spawning/ShadowCloneController.h"
 #include "supers/tests/SuperWorld.h"
 
 #include <cmath>
@@ -85,7 +90,9 @@ protected:
             controller->Data() != nullptr ? controller->Data()->Character() : nullptr;
         return character != nullptr ? dynamic_cast<Hero*>(character->Hero()) : nullptr;
     }
-    static Vector3 Pelvis(const Hero* hero) { return hero->Body.Pelvis.trans->position(); }
+    static Vector3 Pelvis(const Hero* hero) {
+        return hero->PelvisPosition().value_or(Vector3{1e6f, 1e6f, 1e6f});
+    }
     static float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 };
 
@@ -277,6 +284,51 @@ TEST_P(MirrorCloneTest, TheCloneStandsBesideTheOwnerOrOnItWhenWalledInOnAllSides
     }
 }
 
+TEST_P(MirrorCloneTest, AShadowCloneStartsInItsOwnerAndTouchesItOnlyAtTheFeet) {
+    for (const float x : {0.0f, 6.0f, -6.0f}) {
+        const auto controllerId = static_cast<std::uint8_t>(x > 0 ? 2 : x < 0 ? 3 : 1);
+        Hero* owner = HeroAt(controllerId, controllerId, "h_jaguar", {x, 0.0f, 0.0f});
+        auto* super = dynamic_cast<ShadowClone*>(SuperOf(owner));
+        ASSERT_NE(super, nullptr);
+        const auto controllers = super->SpawnedControllers();
+        ASSERT_EQ(controllers.size(), 3u);
+        ASSERT_NE(dynamic_cast<ShadowCloneController*>(controllers[0]), nullptr);
+        auto* bot = controllers[0]->GetComponent<AI_Controller>();
+        ASSERT_NE(bot, nullptr);
+        EXPECT_NE(dynamic_cast<AI_ShadowCloneBehaviour*>(bot->Behaviour.get()), nullptr);
+
+        Charge(owner);
+        PressSuper(owner);
+        Hero* clone = CloneHero(controllers[0]);
+        ASSERT_NE(clone, nullptr) << x;
+        EXPECT_LT(Vector3::Distance(Pelvis(clone), Pelvis(owner)), 0.3f) << x;
+        const auto ignored = ShadowClone::IgnoredOwnerParts(owner->Body);
+        for (Character::BodyPart* part : clone->Body.All) {
+            Engine::Collider* own = part->coll.Get();
+            if (own == nullptr) {
+                continue;
+            }
+            for (Character::BodyPart* ownerPart : ignored) {
+                if (ownerPart->coll.Get() != nullptr) {
+                    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(own, ownerPart->coll.Get()));
+                }
+            }
+            for (Character::BodyPart* foot : {&owner->Body.LeftFoot, &owner->Body.RightFoot}) {
+                if (foot->coll.Get() != nullptr) {
+                    EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(own, foot->coll.Get()));
+                }
+            }
+        }
+        // Sharing the owner's body but its feet, the clone is not thrown clear of it.
+        for (int i = 0; i < 4; ++i) {
+            Step();
+        }
+        clone = CloneHero(controllers[0]);
+        ASSERT_NE(clone, nullptr) << x;
+        EXPECT_LT(Flat(Pelvis(clone), Pelvis(owner)), 1.0f) << x;
+    }
+}
+
 TEST_P(MirrorCloneTest, ABotOwnerMakesAndUsesItsClones) {
     PlayerData* record = Player(1, 0, "h_chameleon");
     record->GetComponent<Gameplay::Testing::FixedBackend>()->bot = true;
@@ -284,6 +336,11 @@ TEST_P(MirrorCloneTest, ABotOwnerMakesAndUsesItsClones) {
     ASSERT_NE(CloneSuperOf(owner), nullptr);
     EXPECT_EQ(CloneSuperOf(owner)->SpawnedControllers().size(), 3u);
     EXPECT_TRUE(Use(owner));
+    PlayerData* shadowRecord = Player(2, 1, "h_jaguar");
+    shadowRecord->GetComponent<Gameplay::Testing::FixedBackend>()->bot = true;
+    Hero* shadowOwner = HeroAt(shadowRecord, {8.0f, 0.0f, 0.0f});
+    ASSERT_NE(dynamic_cast<ShadowClone*>(SuperOf(shadowOwner)), nullptr);
+    EXPECT_TRUE(Use(shadowOwner));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, MirrorCloneTest, ::testing::Values(false, true),
