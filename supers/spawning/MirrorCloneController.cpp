@@ -8,6 +8,7 @@
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
+#include "match/ModeEventsBase.h"
 #include "match/PlayerData.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
@@ -41,6 +42,9 @@ void MirrorCloneController::Awake() {
             Engine::Action<Networking::NetworkCharacter*>::Bind<&MirrorCloneController::OnCharacterDestroy>(
                 this));
         Character::IMatchForHero::Get().Subscribe(*this, Character::MatchEvents::HealthStateChange);
+        ModeEventsBase::OnMatchStatusChange.Add(
+            Engine::Action<MatchStatus, MatchStatus>::Bind<&MirrorCloneController::OnMatchStatusChange>(
+                this));
     }
 }
 
@@ -53,6 +57,9 @@ void MirrorCloneController::OnDestroy() {
             Engine::Action<Networking::NetworkCharacter*>::Bind<&MirrorCloneController::OnCharacterDestroy>(
                 this));
         Character::IMatchForHero::Get().Unsubscribe(*this);
+        ModeEventsBase::OnMatchStatusChange.Remove(
+            Engine::Action<MatchStatus, MatchStatus>::Bind<&MirrorCloneController::OnMatchStatusChange>(
+                this));
     }
     if (PlayerData* record = data_.Get(); record != nullptr && Netcode::NetworkServer::active()) {
         if (Networking::NetworkCharacter* character = record->Character()) {
@@ -138,6 +145,19 @@ void MirrorCloneController::OnHealthStateChange(Networking::NetworkCharacter* ch
             }
         },
         VanishDelay);
+}
+
+void MirrorCloneController::OnMatchStatusChange(MatchStatus, MatchStatus status) {
+    if (status != MatchStatus::Finished || !Netcode::NetworkServer::active()) {
+        return;
+    }
+    // The character's removal hands its score over before the record goes.
+    if (PlayerData* record = data_.Get()) {
+        if (Networking::NetworkCharacter* character = record->Character()) {
+            character->NetworkDestroy();
+        }
+        record->NetworkDestroy();
+    }
 }
 
 void MirrorCloneController::OnCharacterDestroy(Networking::NetworkCharacter* character) {

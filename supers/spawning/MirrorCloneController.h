@@ -2,11 +2,12 @@
 // The controller on a mirror clone's player record, on every machine: it knows the owner's record (by its
 // synchronised net id), ages the clone's hero on the authority, removes the clone's character 5 s after
 // a knock-out or death, and hands the clone's score to the owner when that character goes. The record
-// stays between uses; each use gives it a new character. Main thread.
+// stays between uses, each use giving it a new character, until the match finishes. Main thread.
 
 #include "bots/IBotMirrorClone.h"
 #include "engine/core/Ref.h"
 #include "hero/IMatchForHero.h"
+#include "match/MatchTypes.h"
 #include "match/PlayerData.h"
 #include "netcode/SyncClass.h"
 #include "netplay/NetworkObject.h"
@@ -58,6 +59,7 @@ protected:
 private:
     void OnHeroSpawned(Character::Hero* hero);
     void OnCharacterDestroy(Networking::NetworkCharacter* character);
+    void OnMatchStatusChange(MatchStatus oldStatus, MatchStatus status);
     bool IsOwnCharacter(const Networking::NetworkCharacter* character) const;
 
     std::uint32_t m_originalDataNetId = 0;

@@ -9,6 +9,7 @@
 #include "bots/clones/AI_ShadowCloneBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "match/ModeEventsBase.h"
 #include "supers/spawning/MirrorClone.h"
 #include "supers/spawning/MirrorCloneController.h"
 #include "supers/spawning/MirrorCloneProperties.h"
@@ -237,6 +238,19 @@ TEST_P(MirrorCloneTest, TheClonesScoreMovesToItsOwnerAndIsDroppedWhenTheOwnerIsG
     second->Character()->NetworkDestroy();
     Step();
     EXPECT_FLOAT_EQ(second->Score(), 0.0f);
+}
+
+TEST_P(MirrorCloneTest, AtMatchEndTheClonesGoWithTheirScoreAndTheRecordsWithThem) {
+    Hero* owner = Chameleon(1, 0, {0.0f, 0.0f, 0.0f});
+    MirrorClone* super = CloneSuperOf(owner);
+    ASSERT_NE(super, nullptr);
+    ASSERT_TRUE(Use(owner));
+    super->SpawnedControllers()[0]->Data()->SetScore(6.0f);
+    ModeEventsBase::RaiseOnMatchStatusChange(MatchStatus::Active, MatchStatus::Finished);
+    Step();
+    Step();
+    EXPECT_FLOAT_EQ(dynamic_cast<PlayerData*>(owner->Character()->Data())->Score(), 6.0f);
+    EXPECT_TRUE(super->SpawnedControllers().empty());
 }
 
 TEST_P(MirrorCloneTest, AnOwnersTeamChangeMovesItsRecords) {
