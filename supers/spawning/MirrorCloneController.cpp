@@ -93,10 +93,9 @@ PlayerData* MirrorCloneController::OriginalData() {
     return cached;
 }
 
-bool MirrorCloneController::IsOwnCharacter(const Networking::NetworkCharacter* character) const {
+bool MirrorCloneController::IsOwnCharacter(Networking::NetworkCharacter* character) const {
     const PlayerData* record = data_.Get();
-    return character != nullptr && record != nullptr &&
-           const_cast<Networking::NetworkCharacter*>(character)->Data() == record;
+    return character != nullptr && record != nullptr && character->Data() == record;
 }
 
 void MirrorCloneController::OnHeroSpawned(Character::Hero* hero) {

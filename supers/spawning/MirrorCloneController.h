@@ -60,7 +60,7 @@ private:
     void OnHeroSpawned(Character::Hero* hero);
     void OnCharacterDestroy(Networking::NetworkCharacter* character);
     void OnMatchStatusChange(MatchStatus oldStatus, MatchStatus status);
-    bool IsOwnCharacter(const Networking::NetworkCharacter* character) const;
+    bool IsOwnCharacter(Networking::NetworkCharacter* character) const;
 
     std::uint32_t m_originalDataNetId = 0;
     Engine::Ref<PlayerData> data_;
