@@ -10,6 +10,10 @@
 #include "supers/spawning/HealTower.h"
 #include "supers/spawning/HealTowerController.h"
 #include "supers/spawning/HealTowerDamageListener.h"
+#include "supers/spawning/MirrorClone.h"
+#include "supers/spawning/MirrorCloneController.h"
+#include "supers/spawning/ShadowClone.h"
+#include "supers/spawning/ShadowCloneController.h"
 
 namespace Vorn::Gameplay::Super {
 
@@ -23,6 +27,17 @@ void RegisterSpawningSuperTypes() {
     Engine::ComponentType::Of<HealTowerDamageListener>();
     if (auto* tower = Engine::Resources::Load<Engine::GameObject>("Prefabs/Superpowers/HealTower/Tower")) {
         Netcode::SpawnRegistry::Register("Superpowers/HealTower/Tower", tower);
+    }
+    Engine::ComponentType::Of<MirrorClone>();
+    Engine::ComponentType::Of<MirrorCloneController>();
+    Engine::ComponentType::Of<ShadowClone>();
+    Engine::ComponentType::Of<ShadowCloneController>();
+    // Clients spawn the clone records the authority makes.
+    for (const char* path :
+         {"Prefabs/Superpowers/MirrorClone/CloneRecord", "Prefabs/Superpowers/ShadowClone/CloneRecord"}) {
+        if (auto* record = Engine::Resources::Load<Engine::GameObject>(path)) {
+            Netcode::SpawnRegistry::Register(path, record);
+        }
     }
 }
 
