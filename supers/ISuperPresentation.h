@@ -33,7 +33,8 @@ public:
     /// The skin's outline (rim): its current colour, and switching it on with a colour or off.
     virtual std::optional<Engine::Color> RimColor(Character::Hero& hero) = 0;
     virtual void SetRim(Character::Hero& hero, bool on, const Engine::Color& color) = 0;
-    /// Calls `onEnd` each time the hero's slow-motion effect ends; false (nothing held) without one.
+    /// Calls `onEnd` each time the hero's slow-motion effect ends; false (nothing held) when the hero has
+    /// none. Without a presentation nothing is followed and nothing is missing: the stand-in answers true.
     virtual bool FollowSlowMotionEnd(Character::Hero& hero, const void* owner,
                                      std::function<void()> onEnd) = 0;
     /// Stops every call FollowSlowMotionEnd registered for `owner` on the hero.
@@ -62,7 +63,7 @@ public:
     void SetEmissionColor(Character::Hero&, const Engine::Color&) override {}
     std::optional<Engine::Color> RimColor(Character::Hero&) override { return std::nullopt; }
     void SetRim(Character::Hero&, bool, const Engine::Color&) override {}
-    bool FollowSlowMotionEnd(Character::Hero&, const void*, std::function<void()>) override { return false; }
+    bool FollowSlowMotionEnd(Character::Hero&, const void*, std::function<void()>) override { return true; }
     void ForgetSlowMotionEnd(Character::Hero&, const void*) override {}
     bool OptimiseForServer(Engine::GameObject&) override { return false; }
     /// Through the virtual input, as the HUD's own buttons would.
