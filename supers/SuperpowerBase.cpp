@@ -20,6 +20,11 @@ bool SuperpowerBase::SuperJustPressed() {
     return owner != nullptr && owner->Input().Super.JustDown();
 }
 
+bool SuperpowerBase::PressAllowsUse() {
+    Character::EnergyConsumer* consumer = GetEnergyConsumer();
+    return CanDecide() && SuperJustPressed() && consumer != nullptr && consumer->CanConsume() && CanBeUsed();
+}
+
 std::string SuperpowerBase::Name() const {
     return gameObject() != nullptr ? gameObject()->name() : std::string("Super");
 }

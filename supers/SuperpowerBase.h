@@ -29,6 +29,10 @@ public:
     bool CanDecide();
     /// The owner's Super button went down this frame.
     bool SuperJustPressed();
+    /// The press Supers' gate, checked in this order: ready and decided here, the button went down this
+    /// frame, the consumer allows a use, and the Super may be used. The Super then attempts its use and
+    /// pays only when that succeeds.
+    bool PressAllowsUse();
 
 protected:
     /// The tuning under "properties": the class defaults when the key is missing or does not read (a

@@ -71,15 +71,11 @@ void Bomber::OnDestroy() {
 }
 
 void Bomber::Update() {
-    if (!CanDecide() || !SuperJustPressed()) {
-        return;
-    }
-    Character::EnergyConsumer* consumer = GetEnergyConsumer();
-    if (consumer == nullptr || !consumer->CanConsume() || !CanBeUsed()) {
+    if (!PressAllowsUse()) {
         return;
     }
     // The energy is taken before the drop.
-    consumer->Consume();
+    GetEnergyConsumer()->Consume();
     Spawn();
 }
 

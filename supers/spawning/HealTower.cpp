@@ -90,15 +90,8 @@ Engine::Routine HealTower::StartUp() {
 }
 
 void HealTower::Update() {
-    if (!CanDecide() || !SuperJustPressed()) {
-        return;
-    }
-    Character::EnergyConsumer* consumer = GetEnergyConsumer();
-    if (consumer == nullptr || !consumer->CanConsume() || !CanBeUsed()) {
-        return;
-    }
-    if (TrySpawn()) {
-        consumer->Consume();
+    if (PressAllowsUse() && TrySpawn()) {
+        GetEnergyConsumer()->Consume();
     }
 }
 

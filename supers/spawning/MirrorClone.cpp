@@ -171,15 +171,8 @@ MirrorCloneController* MirrorClone::SpawnAIData() {
 }
 
 void MirrorClone::Update() {
-    if (!CanDecide()) {
-        return;
-    }
-    Character::EnergyConsumer* consumer = GetEnergyConsumer();
-    if (!SuperJustPressed() || consumer == nullptr || !consumer->CanConsume() || !CanBeUsed()) {
-        return;
-    }
-    if (Spawn()) {
-        consumer->Consume();
+    if (PressAllowsUse() && Spawn()) {
+        GetEnergyConsumer()->Consume();
     }
 }
 

@@ -59,11 +59,7 @@ Engine::Routine BalloonPull::StartUp() {
 }
 
 void BalloonPull::Update() {
-    if (!CanDecide() || !SuperJustPressed()) {
-        return;
-    }
-    Character::EnergyConsumer* consumer = GetEnergyConsumer();
-    if (consumer == nullptr || !consumer->CanConsume() || !CanBeUsed()) {
+    if (!PressAllowsUse()) {
         return;
     }
     Character::Hero* target = Targeted::PickTarget(*Hero(), [](const Character::Hero& candidate) {
@@ -74,7 +70,7 @@ void BalloonPull::Update() {
     if (character == nullptr) {
         return;
     }
-    consumer->Consume();
+    GetEnergyConsumer()->Consume();
     const BodyOrgan organ = KneeOfDraw(Engine::Random::Range(0, 100));
     const std::uint32_t netId = character->netId();
     if (SendEffect("RpcPull", netId, static_cast<std::int32_t>(organ))) {

@@ -121,11 +121,7 @@ void ElectricStrike::TrySpawnTargetController(Character::Hero* target) {
 }
 
 void ElectricStrike::Update() {
-    if (!CanDecide() || !SuperJustPressed()) {
-        return;
-    }
-    Character::EnergyConsumer* consumer = GetEnergyConsumer();
-    if (consumer == nullptr || !consumer->CanConsume() || !CanBeUsed()) {
+    if (!PressAllowsUse()) {
         return;
     }
     // Only heroes with an idle controller of their own can be struck.
@@ -136,7 +132,7 @@ void ElectricStrike::Update() {
     if (target == nullptr) {
         return;
     }
-    consumer->Consume();
+    GetEnergyConsumer()->Consume();
     const std::uint32_t netId = StrikeNetIdOf(*target);
     if (SendEffect("RpcStrike", netId)) {
         Strike(netId);

@@ -44,8 +44,7 @@ void IceBall::Update() {
     }
     Character::Hero* owner = Hero();
     SetCanBeUsed(!owner->Body.hasLeftGrabJoint && !owner->Body.hasRightGrabJoint);
-    Character::EnergyConsumer* consumer = GetEnergyConsumer();
-    if (!SuperJustPressed() || consumer == nullptr || !consumer->CanConsume() || !CanBeUsed()) {
+    if (!PressAllowsUse()) {
         return;
     }
     Character::Hero* target = Targeted::PickTarget(*owner, [](const Character::Hero& candidate) {
@@ -57,7 +56,7 @@ void IceBall::Update() {
     if (character == nullptr) {
         return;
     }
-    consumer->Consume();
+    GetEnergyConsumer()->Consume();
     const std::uint32_t netId = character->netId();
     if (SendEffect("RpcFreeze", netId)) {
         Freeze(netId);

@@ -188,12 +188,10 @@ void Rage::Update() {
 
 void Rage::TryUse() {
     RageTargetController* own = heroRage.Get();
-    Character::EnergyConsumer* consumer = GetEnergyConsumer();
-    if (!SuperJustPressed() || consumer == nullptr || !consumer->CanConsume() || !CanBeUsed() ||
-        own == nullptr || own->inRage) {
+    if (!PressAllowsUse() || own == nullptr || own->inRage) {
         return;
     }
-    consumer->Consume();
+    GetEnergyConsumer()->Consume();
     SendApply(own->NetId(), false, Props.duration);
 }
 

@@ -77,11 +77,7 @@ void ShrinkRay::Update() {
 }
 
 void ShrinkRay::TryUse() {
-    if (!SuperJustPressed()) {
-        return;
-    }
-    Character::EnergyConsumer* consumer = GetEnergyConsumer();
-    if (consumer == nullptr || !consumer->CanConsume() || !CanBeUsed()) {
+    if (!PressAllowsUse()) {
         return;
     }
     // A hero without a controller (possible only beside an owner of team 0) would be paid for and
@@ -95,7 +91,7 @@ void ShrinkRay::TryUse() {
     if (character == nullptr) {
         return;
     }
-    consumer->Consume();
+    GetEnergyConsumer()->Consume();
     const std::uint32_t netId = character->netId();
     if (SendEffect("RpcStrike", netId)) {
         Strike(netId);

@@ -41,15 +41,8 @@ Engine::Routine TurretGun::StartUp() {
 }
 
 void TurretGun::Update() {
-    if (!CanDecide() || !SuperJustPressed()) {
-        return;
-    }
-    Character::EnergyConsumer* consumer = GetEnergyConsumer();
-    if (consumer == nullptr || !consumer->CanConsume() || !CanBeUsed()) {
-        return;
-    }
-    if (TrySpawn()) {
-        consumer->Consume();
+    if (PressAllowsUse() && TrySpawn()) {
+        GetEnergyConsumer()->Consume();
     }
 }
 
