@@ -1,22 +1,17 @@
 #include "supers/spawning/BomberProperties.h"
 
-#include <cmath>
+#include "supers/PropertyRules.h"
 
 namespace Vorn::Gameplay::Super {
 
 void BomberProperties::Sanitise() {
     const BomberProperties defaults;
-    auto keep = [](float& value, float fallback) {
-        if (!std::isfinite(value) || value < 0.0f) {
-            value = fallback;
-        }
-    };
-    keep(triggerRadius, defaults.triggerRadius);
-    keep(explosionRadius, defaults.explosionRadius);
-    keep(explosionForce, defaults.explosionForce);
-    keep(explosionDelay, defaults.explosionDelay);
-    keep(attackMultiplier, defaults.attackMultiplier);
-    keep(dizzinessDuration, defaults.dizzinessDuration);
+    KeepUsable(triggerRadius, defaults.triggerRadius, Usable::NonNegative);
+    KeepUsable(explosionRadius, defaults.explosionRadius, Usable::NonNegative);
+    KeepUsable(explosionForce, defaults.explosionForce, Usable::NonNegative);
+    KeepUsable(explosionDelay, defaults.explosionDelay, Usable::NonNegative);
+    KeepUsable(attackMultiplier, defaults.attackMultiplier, Usable::NonNegative);
+    KeepUsable(dizzinessDuration, defaults.dizzinessDuration, Usable::NonNegative);
     if (maxSpawnedCount < 0) {
         maxSpawnedCount = defaults.maxSpawnedCount;
     }

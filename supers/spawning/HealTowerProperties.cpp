@@ -1,28 +1,17 @@
 #include "supers/spawning/HealTowerProperties.h"
 
-#include <cmath>
+#include "supers/PropertyRules.h"
 
 namespace Vorn::Gameplay::Super {
 
 void HealTowerProperties::Sanitise() {
     const HealTowerProperties defaults;
-    auto keep = [](float& value, float fallback) {
-        if (!std::isfinite(value)) {
-            value = fallback;
-        }
-    };
-    keep(maxTowerCount, defaults.maxTowerCount);
-    keep(maxLifetime, defaults.maxLifetime);
-    keep(healRate, defaults.healRate);
-    keep(damageMultiplier, defaults.damageMultiplier);
-    keep(healValue, defaults.healValue);
-    keep(maxRadius, defaults.maxRadius);
-    if (maxLifetime <= 0.0f) {
-        maxLifetime = defaults.maxLifetime;
-    }
-    if (healRate <= 0.0f) {
-        healRate = defaults.healRate;
-    }
+    KeepUsable(maxTowerCount, defaults.maxTowerCount);
+    KeepUsable(maxLifetime, defaults.maxLifetime, Usable::Positive);
+    KeepUsable(healRate, defaults.healRate, Usable::Positive);
+    KeepUsable(damageMultiplier, defaults.damageMultiplier);
+    KeepUsable(healValue, defaults.healValue);
+    KeepUsable(maxRadius, defaults.maxRadius);
 }
 
 } // namespace Vorn::Gameplay::Super

@@ -1,5 +1,7 @@
 #include "supers/spawning/MirrorCloneProperties.h"
 
+#include "supers/PropertyRules.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,9 +9,7 @@ namespace Vorn::Gameplay::Super {
 
 void MirrorCloneProperties::Sanitise() {
     const MirrorCloneProperties defaults;
-    if (!std::isfinite(maxLifetime) || maxLifetime <= 0.0f) {
-        maxLifetime = defaults.maxLifetime;
-    }
+    KeepUsable(maxLifetime, defaults.maxLifetime, Usable::Positive);
     maxCloneCount = std::max(maxCloneCount, 0);
 }
 

@@ -1,5 +1,7 @@
 #include "supers/targeted/BalloonPullProperties.h"
 
+#include "supers/PropertyRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,18 +10,10 @@ namespace Vorn::Gameplay::Super {
 
 void BalloonPullProperties::Sanitise() {
     const BalloonPullProperties defaults;
-    for (auto [value, fallback] :
-         {std::pair{&projectileSpeed, defaults.projectileSpeed},
-          std::pair{&pullDuration, defaults.pullDuration},
-          std::pair{&pullRopeDistance, defaults.pullRopeDistance},
-          std::pair{&damageInPercentagePerBalloon, defaults.damageInPercentagePerBalloon}}) {
-        if (!std::isfinite(*value)) {
-            *value = fallback;
-        }
-    }
-    if (projectileSpeed <= 0.0f) {
-        projectileSpeed = defaults.projectileSpeed;
-    }
+    KeepUsable(projectileSpeed, defaults.projectileSpeed, Usable::Positive);
+    KeepUsable(pullDuration, defaults.pullDuration);
+    KeepUsable(pullRopeDistance, defaults.pullRopeDistance);
+    KeepUsable(damageInPercentagePerBalloon, defaults.damageInPercentagePerBalloon);
 }
 
 int BalloonPullProperties::PopThresholdFactor() const {

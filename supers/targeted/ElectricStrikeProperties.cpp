@@ -1,21 +1,16 @@
 #include "supers/targeted/ElectricStrikeProperties.h"
 
-#include <cmath>
-#include <utility>
+#include "supers/PropertyRules.h"
 
 namespace Vorn::Gameplay::Super {
 
 void ElectricStrikeProperties::Sanitise() {
     const ElectricStrikeProperties defaults;
-    for (auto [value, fallback] : {std::pair{&stuntDuration, defaults.stuntDuration},
-                                   std::pair{&infectionRadius, defaults.infectionRadius},
-                                   std::pair{&flickerFrequency, defaults.flickerFrequency},
-                                   std::pair{&flickerTransitionSpeed, defaults.flickerTransitionSpeed},
-                                   std::pair{&strikeDamage, defaults.strikeDamage}}) {
-        if (!std::isfinite(*value)) {
-            *value = fallback;
-        }
-    }
+    KeepUsable(stuntDuration, defaults.stuntDuration);
+    KeepUsable(infectionRadius, defaults.infectionRadius);
+    KeepUsable(flickerFrequency, defaults.flickerFrequency);
+    KeepUsable(flickerTransitionSpeed, defaults.flickerTransitionSpeed);
+    KeepUsable(strikeDamage, defaults.strikeDamage);
 }
 
 } // namespace Vorn::Gameplay::Super

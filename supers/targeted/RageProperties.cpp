@@ -1,27 +1,19 @@
 #include "supers/targeted/RageProperties.h"
 
-#include <cmath>
+#include "supers/PropertyRules.h"
 
 namespace Vorn::Gameplay::Super {
-namespace {
-
-void KeepRageValue(float& value, float fallback, bool nonNegative) {
-    if (!std::isfinite(value) || (nonNegative && value < 0.0f)) {
-        value = fallback;
-    }
-}
-
-} // namespace
 
 void RageProperties::Sanitise() {
     const RageProperties defaults;
-    KeepRageValue(duration, defaults.duration, true);
-    KeepRageValue(lunchInfectionRadius, defaults.lunchInfectionRadius, true);
-    KeepRageValue(infectionRadius, defaults.infectionRadius, true);
-    KeepRageValue(rageWalkSpeedMultiplier, defaults.rageWalkSpeedMultiplier, false);
-    KeepRageValue(rageAttackMultiplier, defaults.rageAttackMultiplier, false);
-    KeepRageValue(ragePunchIntervalMultiplier, defaults.ragePunchIntervalMultiplier, false);
-    KeepRageValue(rageHeadbuttIntervalMultiplier, defaults.rageHeadbuttIntervalMultiplier, false);
+    KeepUsable(duration, defaults.duration, Usable::NonNegative);
+    // A negative radius squared would still reach.
+    KeepUsable(lunchInfectionRadius, defaults.lunchInfectionRadius, Usable::NonNegative);
+    KeepUsable(infectionRadius, defaults.infectionRadius, Usable::NonNegative);
+    KeepUsable(rageWalkSpeedMultiplier, defaults.rageWalkSpeedMultiplier);
+    KeepUsable(rageAttackMultiplier, defaults.rageAttackMultiplier);
+    KeepUsable(ragePunchIntervalMultiplier, defaults.ragePunchIntervalMultiplier);
+    KeepUsable(rageHeadbuttIntervalMultiplier, defaults.rageHeadbuttIntervalMultiplier);
 }
 
 } // namespace Vorn::Gameplay::Super
