@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
@@ -121,13 +120,17 @@ bool FireBreathing::InCone(const Engine::Vector3& head, const Engine::Vector3& f
     if (toTarget.SqrMagnitude() > maxAttackDistance * maxAttackDistance) {
         return false;
     }
-    const float lengths = forward.Magnitude() * toTarget.Magnitude();
-    float angle = 0.0f;
-    if (lengths >= 1e-15f) {
-        const float cosine = std::clamp(Engine::Vector3::Dot(forward, toTarget) / lengths, -1.0f, 1.0f);
-        angle = std::acos(cosine) * Engine::Mathf::Rad2Deg;
+    // In double: a target placed at exactly the half-angle must not fall out by float rounding.
+    const double lengths =
+        static_cast<double>(forward.Magnitude()) * static_cast<double>(toTarget.Magnitude());
+    double angle = 0.0;
+    if (lengths >= 1e-15) {
+        const double dot = static_cast<double>(forward.x) * toTarget.x +
+                           static_cast<double>(forward.y) * toTarget.y +
+                           static_cast<double>(forward.z) * toTarget.z;
+        angle = std::acos(std::clamp(dot / lengths, -1.0, 1.0)) * (180.0 / 3.14159265358979323846);
     }
-    return angle <= maxAttackAngle;
+    return angle <= static_cast<double>(maxAttackAngle);
 }
 
 void FireBreathing::DealFireDamage() {

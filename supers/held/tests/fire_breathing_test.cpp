@@ -9,6 +9,7 @@
 #include "supers/held/FireBreathing.h"
 #include "supers/held/FireBreathingConsumer.h"
 #include "supers/held/FireBreathingProperties.h"
+#include "supers/targeted/IceBall.h"
 #include "supers/targeted/IceBallTargetController.h"
 #include "supers/targeted/TargetedUse.h"
 #include "supers/tests/SuperWorld.h"
@@ -94,11 +95,12 @@ TEST_P(FireBreathingConeTest, ReachAndHalfAngleAreInclusive) {
     const ConeCase& c = GetParam();
     FireBreathing breath;
     const Vector3 head{1.0f, 1.5f, -2.0f};
-    const float radians = c.degrees * 3.14159265358979323846f / 180.0f;
+    const double radians = c.degrees * 3.14159265358979323846 / 180.0;
     // Along the forward axis the length is exact; off it the cone's edge is tested at a short reach.
-    const Vector3 offset =
-        c.degrees == 0.0f ? Vector3{0.0f, 0.0f, c.distance}
-                          : Vector3{std::sin(radians) * c.distance, 0.0f, std::cos(radians) * c.distance};
+    const Vector3 offset = c.degrees == 0.0f
+                               ? Vector3{0.0f, 0.0f, c.distance}
+                               : Vector3{static_cast<float>(std::sin(radians) * c.distance), 0.0f,
+                                         static_cast<float>(std::cos(radians) * c.distance)};
     EXPECT_EQ(breath.InCone(head, {0.0f, 0.0f, 1.0f}, head + offset), c.hit);
 }
 
@@ -173,7 +175,7 @@ TEST_F(FireBreathingTest, ANewPressRestartsTheFirstTickDelay) {
         EXPECT_GE(fires[0], started + 0.2f - 1e-4f);
         EXPECT_LT(fires[0], started + 0.2f + Frame);
         EXPECT_GE(fires[1] - fires[0], 0.4f - 1e-4f);
-        // Released within the first delay of the next round: no fire before the delay has run again.
+        // Letting go ends it; the next press must wait the whole delay again.
         Release(dragon);
         Step();
         EXPECT_FALSE(breath->IsActive());
