@@ -5,6 +5,7 @@
 #include "engine/core/Testing.h"
 #include "hero/DamageInfo.h"
 #include "hero/HeroRenderBones.h"
+#include "netcode/NetworkWriter.h"
 #include "supers/WorldEvents.h"
 #include "supers/held/FireBreathing.h"
 #include "supers/held/FireBreathingConsumer.h"
@@ -80,6 +81,20 @@ TEST_F(FireBreathingTest, PropertiesReadFromTheCatalogAndUnusableValuesFallBack)
     const FireBreathingProperties defaults;
     EXPECT_FLOAT_EQ(props.attackMultiplier, defaults.attackMultiplier);
     EXPECT_FLOAT_EQ(props.attackInterval, defaults.attackInterval);
+}
+
+TEST_F(FireBreathingTest, TheActiveFlagTravelsAtBitEightAfterTheBaseFields) {
+    Hero* dragon = Dragon(1, 1, {0, 0, 0});
+    FireBreathing* breath = BreathOf(dragon);
+    Charge(dragon);
+    ASSERT_TRUE(StartBreath(dragon));
+
+    // Only the flag dirty: no collections, then the mask once per level, the flag after the second.
+    breath->ClearAllDirtyBits();
+    breath->SetDirtyBit(FireBreathing::IsActiveBit);
+    Netcode::NetworkWriter delta;
+    breath->OnSerialize(delta, false);
+    EXPECT_EQ(delta.ToArray(), (std::vector<std::uint8_t>{0x00, 0x08, 0x08, 0x01}));
 }
 
 struct ConeCase {
