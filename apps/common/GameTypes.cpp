@@ -24,8 +24,9 @@
 #include "presentation/PresentationRegistration.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
-#include "supers/targeted/Rage.h"
+#include "supers/held/HeldRegistration.h"
 #include "supers/spawning/SpawningRegistration.h"
+#include "supers/targeted/Rage.h"
 #include "supers/targeted/TargetedRegistration.h"
 #include "supers/turret/TurretRegistration.h"
 #include "ui/UITypes.h"
@@ -106,6 +107,7 @@ void RegisterGameTypes() {
     Gameplay::Super::RegisterTargetedSuperTypes();
     Gameplay::Super::RegisterSpawningSuperTypes();
     Gameplay::Super::RegisterTurretSuperTypes();
+    Gameplay::Super::RegisterHeldSuperTypes();
     Gameplay::Super::InstallSuperpowerSpawner();
     Gameplay::Super::RegisterSuperSpawnables();
     static GamePracticeRoomServices practice;

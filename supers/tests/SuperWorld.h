@@ -33,6 +33,7 @@
 #include "netplay/NetworkPlayer.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
+#include "supers/held/HeldRegistration.h"
 #include "supers/spawning/SpawningRegistration.h"
 #include "supers/targeted/TargetedRegistration.h"
 #include "supers/turret/TurretRegistration.h"
@@ -65,6 +66,7 @@ protected:
         RegisterTargetedSuperTypes();
         RegisterSpawningSuperTypes();
         RegisterTurretSuperTypes();
+        RegisterHeldSuperTypes();
         InstallNetplayHooks();
         RegisterMatchSpawnables();
         InstallSuperpowerSpawner();

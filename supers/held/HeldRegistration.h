@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vorn::Gameplay::Super {
+
+/// Registers the component types of the held Supers.
+void RegisterHeldSuperTypes();
+
+} // namespace Vorn::Gameplay::Super
