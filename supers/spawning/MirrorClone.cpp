@@ -99,20 +99,20 @@ void MirrorClone::OnDestroy() {
     }
 }
 
-const std::vector<MirrorCloneController*>& MirrorClone::SpawnedControllers() {
-    spawnedControllers_.clear();
+std::vector<MirrorCloneController*> MirrorClone::SpawnedControllers() {
+    std::vector<MirrorCloneController*> spawned;
     const PlayerData* owner = OwnerRecord();
     const MirrorCloneController* etalon = recordEtalon.Get();
     if (owner == nullptr || etalon == nullptr) {
-        return spawnedControllers_;
+        return spawned;
     }
     // Mirror and shadow records share the registry; each Super counts only its own kind.
     for (MirrorCloneController* controller : MirrorCloneController::Spawned) {
         if (typeid(*controller) == typeid(*etalon) && controller->OriginalData() == owner) {
-            spawnedControllers_.push_back(controller);
+            spawned.push_back(controller);
         }
     }
-    return spawnedControllers_;
+    return spawned;
 }
 
 MirrorCloneController* MirrorClone::FreeController() {

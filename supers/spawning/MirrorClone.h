@@ -51,7 +51,7 @@ public:
     static const Engine::FieldTable& DesignerFields();
 
     /// Every live clone controller whose owner is this hero's record, in registry order.
-    const std::vector<MirrorCloneController*>& SpawnedControllers();
+    std::vector<MirrorCloneController*> SpawnedControllers();
     /// Authority: gives a character to the first free clone record; false when none is free.
     virtual bool Spawn();
     /// Authority: makes one clone record; none (warning) elsewhere.
@@ -86,7 +86,6 @@ protected:
 private:
     Engine::Vector3 TargetPoint();
 
-    std::vector<MirrorCloneController*> spawnedControllers_;
     bool followingTeams_ = false;
 };
 
