@@ -178,7 +178,8 @@ TEST_F(TurretTest, PlacedAtTheFirstFreeOffsetAndRunsItsPhases) {
 
     const std::vector<std::pair<TurretState, float>> phases{
         {TurretState::Active, 0.6f}, {TurretState::Disabling, 15.6f}, {TurretState::Idle, 16.2f}};
-    for (const auto& [state, at] : phases) {
+    for (const auto& [phase, at] : phases) {
+        const TurretState state = phase; // a lambda may not capture a structured binding before C++20's fix
         ASSERT_TRUE(StepUntil([&] { return turret->State() == state; }, 400)) << int(state);
         EXPECT_NEAR(Engine::Time::time() - used, at, 0.06f) << int(state);
     }
