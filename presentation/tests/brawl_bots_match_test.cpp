@@ -53,7 +53,6 @@ protected:
         Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
     }
 
-
     /// Counts kill phases as they start and the carries in them.
     void Watch() {
         const std::vector<AI_Controller*> bots = Bots();
@@ -86,7 +85,8 @@ protected:
                 continue;
             }
             const Engine::Vector3 pelvis = hero->Body.Pelvis.trans->position();
-            rideFrames += std::abs(pelvis.x - at.x) < 0.8f && std::abs(pelvis.z - at.z) < 1.3f && pelvis.y > at.y;
+            rideFrames +=
+                std::abs(pelvis.x - at.x) < 0.8f && std::abs(pelvis.z - at.z) < 1.3f && pelvis.y > at.y;
         }
     }
     /// A kill whose victim lies within 2 m of a kill spot: carried there and dropped into the gap.
@@ -107,15 +107,16 @@ protected:
     void OnKnockOut(PlayerData*, PlayerData*, std::uint8_t, std::uint8_t) { ++knockOuts; }
     void OnPointChanged(BrawlPointObject* point) {
         // A point switched off before it expires was taken.
-        pointsTaken += point != nullptr && !point->IsActive() && point->TimeElapsedSinceActiveChanged() < 20.0f;
+        pointsTaken +=
+            point != nullptr && !point->IsActive() && point->TimeElapsedSinceActiveChanged() < 20.0f;
     }
     Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t> KnockOutHandler() {
-        return Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>::Bind<
-            &BrawlBotsMatchTest::OnKnockOut>(this);
+        return Engine::Action<PlayerData*, PlayerData*, std::uint8_t,
+                              std::uint8_t>::Bind<&BrawlBotsMatchTest::OnKnockOut>(this);
     }
     Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t> KillHandler() {
-        return Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>::Bind<
-            &BrawlBotsMatchTest::OnKilled>(this);
+        return Engine::Action<PlayerData*, PlayerData*, std::uint8_t,
+                              std::uint8_t>::Bind<&BrawlBotsMatchTest::OnKilled>(this);
     }
     Engine::Action<BrawlPointObject*> PointHandler() {
         return Engine::Action<BrawlPointObject*>::Bind<&BrawlBotsMatchTest::OnPointChanged>(this);
@@ -144,9 +145,9 @@ TEST_F(BrawlBotsMatchTest, SixBotsPlayABrawlOnTheArenaFromStartToFinish) {
     Testing::StartLocalMatch();
     ASSERT_TRUE(Play(
         [] {
-            return ModeManagerBase::Inst() && ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active &&
-                   Human() != nullptr && Human()->Character() != nullptr &&
-                   Human()->Character()->Hero() != nullptr;
+            return ModeManagerBase::Inst() &&
+                   ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active && Human() != nullptr &&
+                   Human()->Character() != nullptr && Human()->Character()->Hero() != nullptr;
         },
         2000))
         << Dump();
@@ -169,7 +170,8 @@ TEST_F(BrawlBotsMatchTest, SixBotsPlayABrawlOnTheArenaFromStartToFinish) {
     EXPECT_GE(WalkPoint::OfType(WalkTargetType::KillSpot).size(), 2u);
 
     const int frames = static_cast<int>((manager->MatchMaxDuration + 20.0) / Delta);
-    ASSERT_TRUE(Play([&] { return manager->GetMatchStatus() == MatchStatus::Finished; }, frames, [&] { Watch(); }))
+    ASSERT_TRUE(
+        Play([&] { return manager->GetMatchStatus() == MatchStatus::Finished; }, frames, [&] { Watch(); }))
         << "status " << static_cast<int>(manager->GetMatchStatus());
     const auto result = BuildMatchResult(manager->GetHighestScoredPlayer());
     std::size_t players = 0;
@@ -177,9 +179,10 @@ TEST_F(BrawlBotsMatchTest, SixBotsPlayABrawlOnTheArenaFromStartToFinish) {
         players += team.players.size();
     }
     EXPECT_EQ(players, 6u);
-    std::printf("knock-outs %d, kill phases %d, carries %d, kills at kill spots %d, points taken %d, frames on the "
-                "raised lift %d\n",
-                knockOuts, killPhases, carries, killsAtKillSpots, pointsTaken, rideFrames);
+    std::printf(
+        "knock-outs %d, kill phases %d, carries %d, kills at kill spots %d, points taken %d, frames on the "
+        "raised lift %d\n",
+        knockOuts, killPhases, carries, killsAtKillSpots, pointsTaken, rideFrames);
     EXPECT_GT(knockOuts, 0);
     EXPECT_GT(killPhases, 0) << "knocked-out enemies drew bots to finish them off";
     // Carries, kills at the gap and the points they scatter happen in most matches but not in every one:

@@ -53,14 +53,15 @@ protected:
 
     void OnCrownOwner(PlayerData* owner, PlayerData*, CrownObject*) { crownsTaken += IsBot(owner); }
     Engine::Action<PlayerData*, PlayerData*, CrownObject*> CrownHandler() {
-        return Engine::Action<PlayerData*, PlayerData*, CrownObject*>::Bind<&ChickenCrownBotsMatchTest::OnCrownOwner>(
-            this);
+        return Engine::Action<PlayerData*, PlayerData*,
+                              CrownObject*>::Bind<&ChickenCrownBotsMatchTest::OnCrownOwner>(this);
     }
 
     /// Hosts a match of `mode` on `scene`, hands the player's hero to a bot, plays until `achieved` or
     /// `seconds` of match time, then ends the match at its next check and plays it to Finished.
-    void PlayWithBots(const std::string& scene, const std::string& mode, const std::function<bool(AI_Controller&)>& kind,
-                      const std::function<bool()>& achieved, float seconds) {
+    void PlayWithBots(const std::string& scene, const std::string& mode,
+                      const std::function<bool(AI_Controller&)>& kind, const std::function<bool()>& achieved,
+                      float seconds) {
         Engine::SceneFiles::AddScene(scene, "assets/Scenes/" + scene + ".json");
         Networking::GameServerConnector::LocalGamePreferredSceneIds = {scene};
         Testing::SelectModes({mode});
@@ -72,7 +73,8 @@ protected:
         Testing::StartLocalMatch();
         ASSERT_TRUE(Play(
             [] {
-                return ModeManagerBase::Inst() && ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active &&
+                return ModeManagerBase::Inst() &&
+                       ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active &&
                        Human() != nullptr && Human()->Character() != nullptr &&
                        Human()->Character()->Hero() != nullptr;
             },
@@ -97,7 +99,8 @@ protected:
         // The designed length may end the match first; the cut below ends it instead.
         manager->MatchMaxDuration = 1e9;
         EXPECT_TRUE(Play(achieved, static_cast<int>(seconds / Delta)));
-        std::printf("achieved after %.1f s of match\n", static_cast<double>(manager->ElapsedSinceStatusChange()));
+        std::printf("achieved after %.1f s of match\n",
+                    static_cast<double>(manager->ElapsedSinceStatusChange()));
         manager->MatchMaxDuration = 0.0;
         ASSERT_TRUE(Play([&] { return manager->GetMatchStatus() == MatchStatus::Finished; }, 200))
             << "status " << static_cast<int>(manager->GetMatchStatus());

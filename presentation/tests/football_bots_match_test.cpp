@@ -55,7 +55,6 @@ protected:
         Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
     }
 
-
     struct Kick {
         std::uint8_t controllerId;
         float at;
@@ -104,10 +103,12 @@ protected:
     }
 
     Engine::Action<BallController*, const IFootballEventRecord&> BallHandler() {
-        return Engine::Action<BallController*, const IFootballEventRecord&>::Bind<
-            &FootballBotsMatchTest::OnBallEvent>(this);
+        return Engine::Action<BallController*,
+                              const IFootballEventRecord&>::Bind<&FootballBotsMatchTest::OnBallEvent>(this);
     }
-    Engine::Action<> ResetHandler() { return Engine::Action<>::Bind<&FootballBotsMatchTest::OnRoundReset>(this); }
+    Engine::Action<> ResetHandler() {
+        return Engine::Action<>::Bind<&FootballBotsMatchTest::OnRoundReset>(this);
+    }
 
     std::vector<Kick> kicks;
     std::vector<Goal> goals;
@@ -124,9 +125,9 @@ TEST_F(FootballBotsMatchTest, SixBotsPlayAFootballMatchOnTheArenaFromStartToFini
     Testing::StartLocalMatch();
     ASSERT_TRUE(Play(
         [] {
-            return ModeManagerBase::Inst() && ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active &&
-                   Human() != nullptr && Human()->Character() != nullptr &&
-                   Human()->Character()->Hero() != nullptr;
+            return ModeManagerBase::Inst() &&
+                   ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active && Human() != nullptr &&
+                   Human()->Character() != nullptr && Human()->Character()->Hero() != nullptr;
         },
         2000))
         << Dump();
@@ -144,7 +145,8 @@ TEST_F(FootballBotsMatchTest, SixBotsPlayAFootballMatchOnTheArenaFromStartToFini
     const std::vector<AI_Controller*> bots = Bots();
     ASSERT_EQ(bots.size(), 6u);
     for (const AI_Controller* bot : bots) {
-        EXPECT_NE(dynamic_cast<AI_FootballBehaviour*>(bot->Behaviour.get()), nullptr) << "the football's behaviour";
+        EXPECT_NE(dynamic_cast<AI_FootballBehaviour*>(bot->Behaviour.get()), nullptr)
+            << "the football's behaviour";
     }
 
     const int frames = static_cast<int>((manager->MatchMaxDuration + 20.0) / Delta);
@@ -159,14 +161,15 @@ TEST_F(FootballBotsMatchTest, SixBotsPlayAFootballMatchOnTheArenaFromStartToFini
 
     int creditedToShooter = 0;
     for (const Goal& goal : goals) {
-        const PlayerData* kicker = goal.kick ? PlayerData::FindByController(goal.kick->controllerId) : nullptr;
+        const PlayerData* kicker =
+            goal.kick ? PlayerData::FindByController(goal.kick->controllerId) : nullptr;
         if (kicker != nullptr && kicker->TeamID() != goal.side && !kicker->IsIgnored()) {
             EXPECT_EQ(goal.scorer, goal.kick->controllerId) << "the newest shooter of the last 4 s scores";
             ++creditedToShooter;
         }
     }
-    std::printf("kicks %zu, goals %zu (%d credited to their shooter), kick-offs %zu\n", kicks.size(), goals.size(),
-                creditedToShooter, resets.size());
+    std::printf("kicks %zu, goals %zu (%d credited to their shooter), kick-offs %zu\n", kicks.size(),
+                goals.size(), creditedToShooter, resets.size());
     EXPECT_GT(kicks.size(), 0u) << "the bots shoot";
     EXPECT_GT(creditedToShooter, 0) << "a shot went in";
     // Each goal is followed by a kick-off 4 s later, unless the match finished first.

@@ -3,19 +3,12 @@
 // Supers are wired here the way the match programs wire them.
 
 #include "BotMatchRun.h"
-#include "hero/Hero.h"
+#include "SuperBotMatch.h"
 #include "hero/StatusHandler.h"
-#include "hero/SuperpowerMaker.h"
-#include "match/PlayerData.h"
-#include "netplay/NetworkCharacter.h"
-#include "supers/SuperpowerSpawner.h"
 #include "supers/spawning/Bomber.h"
 #include "supers/spawning/BomberBomb.h"
 #include "supers/spawning/HealTower.h"
 #include "supers/spawning/HealTowerController.h"
-#include "supers/spawning/SpawningRegistration.h"
-#include "supers/targeted/TargetedRegistration.h"
-#include "supers/turret/TurretRegistration.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -24,34 +17,9 @@
 namespace Vorn::Gameplay {
 namespace {
 
-/// Installs the Supers for one run and takes the spawner away again, whatever the run comes to.
-struct SupersScope {
-    SupersScope() {
-        Super::InstallSuperpowerSpawner();
-        Super::RegisterTargetedSuperTypes();
-        Super::RegisterSpawningSuperTypes();
-        Super::RegisterTurretSuperTypes();
-        Super::RegisterSuperSpawnables();
-    }
-    ~SupersScope() { Character::SuperpowerMaker::spawner = {}; }
-    SupersScope(const SupersScope&) = delete;
-    SupersScope& operator=(const SupersScope&) = delete;
-};
-
-/// The host's record and hero, which a bot has taken over.
-PlayerData* HostRecord() {
-    for (PlayerData* record : PlayerData::Created) {
-        if (!record->IsBot()) {
-            return record;
-        }
-    }
-    return nullptr;
-}
-Character::Hero* HostHero() {
-    PlayerData* record = HostRecord();
-    Networking::NetworkCharacter* character = record != nullptr ? record->Character() : nullptr;
-    return character != nullptr ? dynamic_cast<Character::Hero*>(character->Hero()) : nullptr;
-}
+using Testing::HostHero;
+using Testing::HostRecord;
+using Testing::SupersScope;
 
 TEST(PlacingSupersBotMatchTest, ABomberBotPlantsBombsAndOneBlasts) {
     for (const std::int32_t seed : {1, 2}) {

@@ -116,7 +116,8 @@ protected:
         }
         const Engine::Vector3 to = nearest->Body.Breast.trans->position() - from;
         const float length = std::sqrt(to.x * to.x + to.z * to.z);
-        player->Input().move = length > 0.05f ? Engine::Vector2(to.x / length, to.z / length) : Engine::Vector2();
+        player->Input().move =
+            length > 0.05f ? Engine::Vector2(to.x / length, to.z / length) : Engine::Vector2();
         if (best < PunchReach * PunchReach && Engine::Time::time() > nextPunch) {
             player->Input().Hit.Press(0.05f);
             nextPunch = Engine::Time::time() + 0.3f;
@@ -127,8 +128,8 @@ protected:
         (aggressor != nullptr && aggressor->IsBot() ? knockOutsByBots : knockOutsByPlayer) += 1;
     }
     Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t> KnockOutHandler() {
-        return Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>::Bind<
-            &PracticeBotsTest::OnKnockOut>(this);
+        return Engine::Action<PlayerData*, PlayerData*, std::uint8_t,
+                              std::uint8_t>::Bind<&PracticeBotsTest::OnKnockOut>(this);
     }
 
     static constexpr float Delta = 0.05f;
@@ -158,8 +159,8 @@ TEST_F(PracticeBotsTest, ThePlayerPractisesAgainstDummiesThatFightBack) {
     ASSERT_TRUE(Play(
         [] {
             auto* mode = dynamic_cast<PracticeModeManager*>(ModeManagerBase::Inst());
-            return mode != nullptr && mode->GetMatchStatus() == MatchStatus::Active && HeroOf(Human()) != nullptr &&
-                   Bots().size() == 2;
+            return mode != nullptr && mode->GetMatchStatus() == MatchStatus::Active &&
+                   HeroOf(Human()) != nullptr && Bots().size() == 2;
         },
         2000));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "PracticeRoom");

@@ -48,7 +48,6 @@ protected:
         RaceModeManager::DisableBotController = {};
         Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
     }
-
 };
 
 TEST_F(RaceBotsMatchTest, SixBotsRunTheCourseToTheFinish) {
@@ -60,9 +59,9 @@ TEST_F(RaceBotsMatchTest, SixBotsRunTheCourseToTheFinish) {
     Testing::StartLocalMatch();
     ASSERT_TRUE(Play(
         [] {
-            return ModeManagerBase::Inst() && ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active &&
-                   Human() != nullptr && Human()->Character() != nullptr &&
-                   Human()->Character()->Hero() != nullptr;
+            return ModeManagerBase::Inst() &&
+                   ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active && Human() != nullptr &&
+                   Human()->Character() != nullptr && Human()->Character()->Hero() != nullptr;
         },
         2000))
         << Dump();
@@ -106,8 +105,8 @@ TEST_F(RaceBotsMatchTest, SixBotsRunTheCourseToTheFinish) {
     ASSERT_TRUE(Play([&] { return manager->GetMatchStatus() == MatchStatus::Finished; }, frames))
         << "status " << static_cast<int>(manager->GetMatchStatus()) << ", checkpoints passed "
         << checkpointsPassed;
-    std::printf("checkpoints passed %d, finishers %zu, doors revealed %d\n", checkpointsPassed, finishers.size(),
-                doorsRevealed);
+    std::printf("checkpoints passed %d, finishers %zu, doors revealed %d\n", checkpointsPassed,
+                finishers.size(), doorsRevealed);
     EXPECT_FALSE(finishers.empty()) << "a bot crossed the finish line";
     const auto result = BuildMatchResult(manager->GetHighestScoredPlayer());
     std::size_t players = 0;

@@ -3,15 +3,11 @@
 // the match programs wire them.
 
 #include "BotMatchRun.h"
+#include "SuperBotMatch.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
-#include "hero/SuperpowerMaker.h"
-#include "match/PlayerData.h"
-#include "netplay/NetworkCharacter.h"
-#include "supers/SuperpowerSpawner.h"
 #include "supers/targeted/Rage.h"
 #include "supers/targeted/RageTargetController.h"
-#include "supers/targeted/TargetedRegistration.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -39,24 +35,7 @@ std::optional<float> NearestEnemy(const Character::Hero& hero) {
     return nearest;
 }
 
-/// Installs the Supers' spawner for one run and takes it away again, whatever the run comes to.
-struct SpawnerScope {
-    SpawnerScope() { Super::InstallSuperpowerSpawner(); }
-    ~SpawnerScope() { Character::SuperpowerMaker::spawner = {}; }
-    SpawnerScope(const SpawnerScope&) = delete;
-    SpawnerScope& operator=(const SpawnerScope&) = delete;
-};
-
-/// The host's hero, which a bot has taken over.
-Character::Hero* HostHero() {
-    for (PlayerData* record : PlayerData::Created) {
-        Networking::NetworkCharacter* character = record->Character();
-        if (!record->IsBot() && character != nullptr) {
-            return dynamic_cast<Character::Hero*>(character->Hero());
-        }
-    }
-    return nullptr;
-}
+using Testing::HostHero;
 
 TEST(RageBotMatchTest, ARageBotRagesWithAnEnemyWithinTwelveMetres) {
     for (const std::int32_t seed : {1, 2, 3}) {
@@ -66,9 +45,7 @@ TEST(RageBotMatchTest, ARageBotRagesWithAnEnemyWithinTwelveMetres) {
         plan.seconds = 60.0;
         plan.hostHero = "h_gorilla";
         Testing::BotMatchRun run(plan);
-        const SpawnerScope spawner;
-        Super::RegisterTargetedSuperTypes();
-        Super::RegisterSuperSpawnables();
+        const Testing::SupersScope supers;
         ASSERT_TRUE(run.Start());
 
         Character::Hero* hero = nullptr;

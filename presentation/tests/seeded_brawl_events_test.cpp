@@ -11,10 +11,10 @@
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
 #include "match/ModeEventsBase.h"
-#include "match/modes/chicken/ChickenArenaBase.h"
-#include "match/modes/chicken/ChickenModeEvents.h"
 #include "match/modes/brawl/BrawlModeEvents.h"
 #include "match/modes/brawl/BrawlPointObject.h"
+#include "match/modes/chicken/ChickenArenaBase.h"
+#include "match/modes/chicken/ChickenModeEvents.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -80,11 +80,12 @@ private:
     void OnKnockOut(PlayerData*, PlayerData*, std::uint8_t, std::uint8_t) { ++counts.knockOuts; }
     void OnPointChanged(BrawlPointObject* point) {
         // A point switched off before it expires was taken.
-        counts.pointsTaken += point != nullptr && !point->IsActive() && point->TimeElapsedSinceActiveChanged() < 20.0f;
+        counts.pointsTaken +=
+            point != nullptr && !point->IsActive() && point->TimeElapsedSinceActiveChanged() < 20.0f;
     }
     Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t> KnockOutHandler() {
-        return Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>::Bind<&BrawlWatch::OnKnockOut>(
-            this);
+        return Engine::Action<PlayerData*, PlayerData*, std::uint8_t,
+                              std::uint8_t>::Bind<&BrawlWatch::OnKnockOut>(this);
     }
     Engine::Action<BrawlPointObject*> PointHandler() {
         return Engine::Action<BrawlPointObject*>::Bind<&BrawlWatch::OnPointChanged>(this);
@@ -143,12 +144,12 @@ public:
 
 private:
     void OnDelivered(PlayerData* carrier, ChickenObject*, ChickenArenaBase* base) {
-        deliveries += carrier != nullptr && carrier->GetComponent<AI_Controller>() != nullptr && base != nullptr &&
-                      base->ownerId == carrier->TeamID();
+        deliveries += carrier != nullptr && carrier->GetComponent<AI_Controller>() != nullptr &&
+                      base != nullptr && base->ownerId == carrier->TeamID();
     }
     Engine::Action<PlayerData*, ChickenObject*, ChickenArenaBase*> Handler() {
-        return Engine::Action<PlayerData*, ChickenObject*, ChickenArenaBase*>::Bind<&ChickenWatch::OnDelivered>(
-            this);
+        return Engine::Action<PlayerData*, ChickenObject*,
+                              ChickenArenaBase*>::Bind<&ChickenWatch::OnDelivered>(this);
     }
 };
 

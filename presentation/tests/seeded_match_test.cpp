@@ -42,7 +42,8 @@ TEST(SeededBotMatchChild, PlaysOneMatchAndPrintsItsDigests) {
     ASSERT_TRUE(run.Start());
     int second = 0;
     ASSERT_TRUE(run.PlayToFinish([&] {
-        std::printf("digest %d %016llx\n", ++second, static_cast<unsigned long long>(Testing::BotMatchRun::Digest()));
+        std::printf("digest %d %016llx\n", ++second,
+                    static_cast<unsigned long long>(Testing::BotMatchRun::Digest()));
     }));
     std::printf("result %s\n", Hex(Testing::BotMatchRun::ResultBytes()).c_str());
     std::fflush(stdout);

@@ -1,7 +1,6 @@
 #include "supers/targeted/TargetedRegistration.h"
 
 #include "engine/core/ComponentType.h"
-#include "match/arena/Rope.h"
 #include "supers/targeted/BalloonPull.h"
 #include "supers/targeted/BalloonPullTargetController.h"
 #include "supers/targeted/ElectricStrike.h"
@@ -26,7 +25,6 @@ void RegisterTargetedSuperTypes() {
     Engine::ComponentType::Of<ElectricStrikeSkeletonEffect>();
     Engine::ComponentType::Of<BalloonPull>();
     Engine::ComponentType::Of<BalloonPullTargetController>();
-    Engine::ComponentType::Of<RopeWithPositions>();
     Engine::ComponentType::Of<Rage>();
     Engine::ComponentType::Of<RageHeroController>();
 }
