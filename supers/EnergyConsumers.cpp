@@ -17,6 +17,19 @@ void EnergyPerSecondConsumer::Consume() {
     ModifyEnergy(-Cost() * Engine::Time::deltaTime());
 }
 
+bool EnergyPerSecondConsumer::HealthyAboveThreshold() {
+    const Character::Hero* hero = superpower.Hero();
+    const Networking::NetworkCharacter* character = hero != nullptr ? hero->Character() : nullptr;
+    if (character == nullptr || character->GetHealthState() != Character::HealthState::Healthy) {
+        return false;
+    }
+    return Energy() > std::ceil(0.3f * Cost());
+}
+
+bool OverrideBodyEnergyConsumer::CanConsume() {
+    return HealthyAboveThreshold();
+}
+
 bool EnergyPerUsageConsumer::CanConsume() {
     return EnergyConsumer::CanConsume() && Engine::Time::time() - lastConsumptionTimestamp > minDelay &&
            Energy() > Cost();
@@ -38,6 +51,9 @@ EnergyConsumerKind KindsOf(const Character::EnergyConsumer* consumer) {
     EnergyConsumerKind kinds = EnergyConsumerKind::None;
     if (dynamic_cast<const EnergyPerSecondConsumer*>(consumer) != nullptr) {
         kinds = kinds | EnergyConsumerKind::PerSecond;
+    }
+    if (dynamic_cast<const OverrideBodyEnergyConsumer*>(consumer) != nullptr) {
+        kinds = kinds | EnergyConsumerKind::OverrideBody;
     }
     if (dynamic_cast<const EnergyPerUsageConsumer*>(consumer) != nullptr) {
         kinds = kinds | EnergyConsumerKind::PerUsage;

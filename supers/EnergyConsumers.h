@@ -16,6 +16,18 @@ public:
     bool CanConsume() override;
     /// The cost times this frame's time.
     void Consume() override;
+
+protected:
+    /// The held Supers' rule without the movement-disable test: Healthy and energy above the threshold.
+    bool HealthyAboveThreshold();
+};
+
+/// The Supers that take over the hero's body (shell, swim, saucer). They keep the movement disable set
+/// themselves while running, so only health and energy decide.
+class OverrideBodyEnergyConsumer : public EnergyPerSecondConsumer {
+public:
+    using EnergyPerSecondConsumer::EnergyPerSecondConsumer;
+    bool CanConsume() override;
 };
 
 class EnergyPerUsageConsumer : public Character::EnergyConsumer {

@@ -25,7 +25,9 @@
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/held/HeldRegistration.h"
+#include "supers/saucer/SaucerRegistration.h"
 #include "supers/spawning/SpawningRegistration.h"
+#include "supers/springpunch/SpringpunchRegistration.h"
 #include "supers/targeted/Rage.h"
 #include "supers/targeted/TargetedRegistration.h"
 #include "supers/turret/TurretRegistration.h"
@@ -108,6 +110,8 @@ void RegisterGameTypes() {
     Gameplay::Super::RegisterSpawningSuperTypes();
     Gameplay::Super::RegisterTurretSuperTypes();
     Gameplay::Super::RegisterHeldSuperTypes();
+    Gameplay::Super::RegisterSaucerSuperTypes();
+    Gameplay::Super::RegisterSpringpunchSuperTypes();
     Gameplay::Super::InstallSuperpowerSpawner();
     Gameplay::Super::RegisterSuperSpawnables();
     static GamePracticeRoomServices practice;

@@ -8,7 +8,9 @@
 #include "netplay/NetworkCharacter.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/held/HeldRegistration.h"
+#include "supers/saucer/SaucerRegistration.h"
 #include "supers/spawning/SpawningRegistration.h"
+#include "supers/springpunch/SpringpunchRegistration.h"
 #include "supers/targeted/TargetedRegistration.h"
 #include "supers/turret/TurretRegistration.h"
 
@@ -22,6 +24,8 @@ struct SupersScope {
         Super::RegisterSpawningSuperTypes();
         Super::RegisterTurretSuperTypes();
         Super::RegisterHeldSuperTypes();
+        Super::RegisterSaucerSuperTypes();
+        Super::RegisterSpringpunchSuperTypes();
         Super::RegisterSuperSpawnables();
     }
     ~SupersScope() { Character::SuperpowerMaker::spawner = {}; }

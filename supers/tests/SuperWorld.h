@@ -34,7 +34,9 @@
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/held/HeldRegistration.h"
+#include "supers/saucer/SaucerRegistration.h"
 #include "supers/spawning/SpawningRegistration.h"
+#include "supers/springpunch/SpringpunchRegistration.h"
 #include "supers/targeted/TargetedRegistration.h"
 #include "supers/turret/TurretRegistration.h"
 
@@ -67,6 +69,8 @@ protected:
         RegisterSpawningSuperTypes();
         RegisterTurretSuperTypes();
         RegisterHeldSuperTypes();
+        RegisterSaucerSuperTypes();
+        RegisterSpringpunchSuperTypes();
         InstallNetplayHooks();
         RegisterMatchSpawnables();
         InstallSuperpowerSpawner();
