@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "netcode/NetworkServer.h"
 #include "netcode/SpawnRegistry.h"
 #include "netplay/NetworkCharacter.h"
+#include "supers/SuperpowerUsagePaintWeaponController.h"
 
 #include <charconv>
 #include <sstream>
@@ -83,6 +85,8 @@ void InstallSuperpowerSpawner() {
 }
 
 void RegisterSuperSpawnables() {
+    // Any Super's template may carry the paint mode's weapon switch; its type must be known to load them.
+    Engine::ComponentType::Of<SuperpowerUsagePaintWeaponController>();
     const auto* index = Engine::Resources::Load<Engine::TextAsset>(IndexPath);
     if (index == nullptr) {
         Engine::Debug::LogError(std::string("No Super index at ") + IndexPath);
