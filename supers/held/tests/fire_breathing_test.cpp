@@ -2,13 +2,17 @@
 // the tick delay, the energy-collection switch, and its meetings with the ice ball, in each role of the
 // authority and for a human and a bot.
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Testing.h"
+#include "engine/render/ParticleSystem.h"
 #include "hero/DamageInfo.h"
 #include "hero/HeroRenderBones.h"
 #include "netcode/NetworkWriter.h"
 #include "supers/WorldEvents.h"
 #include "supers/held/FireBreathing.h"
 #include "supers/held/FireBreathingConsumer.h"
+#include "supers/held/FireBreathingFX.h"
 #include "supers/held/FireBreathingProperties.h"
 #include "supers/targeted/IceBall.h"
 #include "supers/targeted/IceBallTargetController.h"
@@ -37,6 +41,7 @@ class FireBreathingTest : public Testing::SuperWorld {
 protected:
     void TearDown() override {
         Character::Superpower::IsHeadless = false;
+        Engine::Application::SetGraphicsDeviceAvailable(true);
         WorldEvents::Reset();
         SuperWorld::TearDown();
     }
@@ -382,6 +387,56 @@ TEST_F(FireBreathingTest, ABreathReachingAFrozenHeroEndsTheFreeze) {
     ASSERT_TRUE(StartBreath(dragon));
     EXPECT_TRUE(StepUntil([&] { return !controller->IsFrozen(); }, 20)) << "the first tick thaws it";
     EXPECT_LT(Engine::Time::time(), controller->AttackTime() + 4.0f) << "well before the freeze's own end";
+}
+
+TEST_F(FireBreathingTest, AHeadlessServerHasNoFlamesOrSound) {
+    Engine::Application::SetGraphicsDeviceAvailable(false);
+    Hero* dragon = Dragon(1, 1, {0, 0, 0});
+    EXPECT_EQ(BreathOf(dragon)->GetComponent<FireBreathingFX>(), nullptr);
+    Charge(dragon);
+    EXPECT_TRUE(StartBreath(dragon)) << "the breath itself still runs";
+}
+
+TEST_F(FireBreathingTest, TheFlamesSitBeforeTheHeadAndTheLoopFadesWithTheBreath) {
+    BecomeHost();
+    Hero* dragon = Dragon(1, 1, {0, 0, 0});
+    FireBreathing* breath = BreathOf(dragon);
+    auto* fx = breath->GetComponent<FireBreathingFX>();
+    ASSERT_NE(fx, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return fx->IsBound(); }, 10));
+    const auto bones = Character::HeroRenderBones::Of(*dragon);
+    ASSERT_TRUE(bones.has_value());
+    Engine::ParticleSystem* fire = fx->particles.front().Get();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->transform()->parent()->parent(), (*bones)[Character::HeroRenderBones::Head]);
+    EXPECT_EQ(fire->transform()->parent()->localPosition(), Vector3(0.0f, 0.0f, 0.6f));
+    Engine::AudioSource* loop = fx->fireLoopSFX.Get();
+    ASSERT_NE(loop, nullptr);
+    EXPECT_NEAR(fx->LoopVolume(), 0.7f * FireBreathingFX::OthersVolume, 1e-5f) << "a bot's breath is quieter";
+    EXPECT_FLOAT_EQ(loop->volume(), 0.0f);
+    loop->SetClip(Engine::AudioClip::Create("fire loop", 2.0f)); // the template names no clip yet
+
+    Charge(dragon);
+    ASSERT_TRUE(StartBreath(dragon));
+    EXPECT_TRUE(loop->isPlaying());
+    EXPECT_TRUE(fire->isPlaying());
+    StepUntil([&] { return false; }, 20);
+    EXPECT_NEAR(loop->volume(), fx->LoopVolume(), 1e-4f) << "faded in after 0.3 s";
+
+    // Restarted during the fade-out, the flames and the loop keep going.
+    Release(dragon);
+    ASSERT_TRUE(StepUntil([&] { return !breath->IsActive(); }, 5));
+    Step();
+    ASSERT_TRUE(StartBreath(dragon));
+    StepUntil([&] { return false; }, 20);
+    EXPECT_TRUE(loop->isPlaying());
+    EXPECT_TRUE(fire->isPlaying());
+
+    Release(dragon);
+    ASSERT_TRUE(StepUntil([&] { return !breath->IsActive(); }, 5));
+    EXPECT_TRUE(StepUntil([&] { return !loop->isPlaying(); }, 25)) << "stopped at the fade's end";
+    EXPECT_FALSE(fire->isEmitting()) << "the last flames burn out";
+    EXPECT_FLOAT_EQ(loop->volume(), 0.0f);
 }
 
 } // namespace
