@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <new>
 #include <string>
 #include <zlib.h>
@@ -39,10 +40,10 @@ void RefillInput(z_stream& stream, const std::uint8_t*& next, std::size_t& remai
     }
 }
 
-// Gives zlib free room at the end of the output, growing it when full.
-void ReserveOutput(z_stream& stream, Bytes& output, std::size_t& used) {
+// Gives zlib free room at the end of the output, growing it when full, never past `limit` bytes.
+void ReserveOutput(z_stream& stream, Bytes& output, std::size_t& used, std::size_t limit) {
     if (used == output.size()) {
-        output.resize(std::max<std::size_t>(output.size() * 2, 64));
+        output.resize(std::min(std::max<std::size_t>(output.size() * 2, 64), limit));
     }
     stream.next_out = output.data() + used;
     stream.avail_out = ChunkSize(output.size() - used);
@@ -101,7 +102,7 @@ Bytes Compression::CompressDeflate(std::span<const std::uint8_t> bytes, bool wri
     int status = Z_OK;
     while (status != Z_STREAM_END) {
         RefillInput(stream, next, remaining);
-        ReserveOutput(stream, output, used);
+        ReserveOutput(stream, output, used, std::numeric_limits<std::size_t>::max());
         const unsigned room = stream.avail_out;
         status = deflate(&stream, remaining == 0 ? Z_FINISH : Z_NO_FLUSH);
         used += room - stream.avail_out;
@@ -136,6 +137,11 @@ Bytes Compression::DecompressNone(std::span<const std::uint8_t> data, bool readP
 }
 
 Result<Bytes> Compression::DecompressDeflate(std::span<const std::uint8_t> data, bool readPrefix) {
+    return DecompressDeflate(data, readPrefix, std::numeric_limits<std::size_t>::max() - 1);
+}
+
+Result<Bytes> Compression::DecompressDeflate(std::span<const std::uint8_t> data, bool readPrefix,
+                                             std::size_t maxOutput) {
     if (readPrefix && !data.empty()) {
         data = data.subspan(1);
     }
@@ -143,16 +149,23 @@ Result<Bytes> Compression::DecompressDeflate(std::span<const std::uint8_t> data,
     if (inflateInit2(&stream, RawDeflateWindowBits) != Z_OK) {
         throw std::bad_alloc();
     }
-    Bytes output(std::max<std::size_t>(data.size() * 2, 64));
+    // One byte of room past the cap tells an oversized stream from one that fills it exactly.
+    const std::size_t limit = maxOutput + 1;
+    Bytes output(std::min(std::max<std::size_t>(data.size() * 2, 64), limit));
     std::size_t used = 0;
     const std::uint8_t* next = data.data();
     std::size_t remaining = data.size();
     while (true) {
         RefillInput(stream, next, remaining);
-        ReserveOutput(stream, output, used);
+        ReserveOutput(stream, output, used, limit);
         const unsigned room = stream.avail_out;
         const int status = inflate(&stream, Z_NO_FLUSH);
         used += room - stream.avail_out;
+        if (used > maxOutput) {
+            inflateEnd(&stream);
+            return Error{ErrorKind::InvalidData, "data",
+                         "inflated data exceeds " + std::to_string(maxOutput) + " bytes"};
+        }
         if (status == Z_STREAM_END) {
             break;
         }

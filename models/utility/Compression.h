@@ -45,6 +45,10 @@ public:
     // before its final block. Bytes after the end of the stream are ignored.
     static Lumio::Utility::Result<Bytes> DecompressDeflate(std::span<const std::uint8_t> data,
                                                            bool readPrefix);
+    // The same, failing as soon as the output would pass `maxOutput` bytes: for input from outside, whose
+    // stream could otherwise inflate without bound.
+    static Lumio::Utility::Result<Bytes> DecompressDeflate(std::span<const std::uint8_t> data,
+                                                           bool readPrefix, std::size_t maxOutput);
 
     // 0 for empty data, else the first byte.
     static std::uint8_t GetPrefix(std::span<const std::uint8_t> data);

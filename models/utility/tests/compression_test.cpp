@@ -1,4 +1,5 @@
 #include "models/utility/Compression.h"
+#include "models/utility/Lz4Block.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace {
 
 using Lumio::Shared::Utility::Compression;
 using Lumio::Shared::Utility::CompressionType;
+using Lumio::Shared::Utility::Lz4Block;
 using Lumio::Utility::ErrorKind;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -171,5 +173,44 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(testInfo.param).name) +
                (std::get<1>(testInfo.param) == CompressionType::None ? "_None" : "_Deflate");
     });
+
+TEST(CompressionCappedInflate, StopsAtTheCapAndKeepsWhatFitsExactly) {
+    const Bytes data = TextLike(5000);
+    const Bytes deflated = Compression::CompressDeflate(data, false);
+    struct Case {
+        std::size_t cap;
+        bool fits;
+    };
+    for (const Case c : {Case{5000, true}, Case{5001, true}, Case{4999, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.cap);
+        const auto result = Compression::DecompressDeflate(deflated, false, c.cap);
+        ASSERT_EQ(result.IsOk(), c.fits);
+        if (c.fits) {
+            EXPECT_EQ(result.Value(), data);
+        } else {
+            EXPECT_EQ(result.GetError().kind, ErrorKind::InvalidData);
+        }
+    }
+    // A stream that inflates to far more than asked never grows past the cap.
+    const Bytes bomb = Compression::CompressDeflate(Bytes(1 << 22, 0), false);
+    EXPECT_FALSE(Compression::DecompressDeflate(bomb, false, 257).IsOk());
+}
+
+TEST(Lz4BlockTest, RoundTripsAndFailsUnlessTheSizeIsExact) {
+    for (const Bytes& data : {Bytes{}, Hello, TextLike(100000), RandomBytes(3000, 4)}) {
+        const Bytes block = Lz4Block::Compress(data);
+        const auto back = Lz4Block::Decompress(block, data.size());
+        ASSERT_TRUE(back.IsOk());
+        EXPECT_EQ(back.Value(), data);
+        if (!data.empty()) {
+            EXPECT_FALSE(Lz4Block::Decompress(block, data.size() - 1).IsOk()) << "too small a size";
+            EXPECT_FALSE(Lz4Block::Decompress(block, data.size() + 1).IsOk()) << "too large a size";
+            const Bytes cut(block.begin(), block.end() - 1);
+            EXPECT_FALSE(Lz4Block::Decompress(cut, data.size()).IsOk()) << "a truncated block";
+        }
+    }
+    EXPECT_LT(Lz4Block::Compress(TextLike(100000)).size(), 50000u) << "text-like data compresses";
+    EXPECT_FALSE(Lz4Block::Decompress(Bytes{0x10, 0x41}, Lz4Block::MaxInputSize() + 1).IsOk());
+}
 
 } // namespace
