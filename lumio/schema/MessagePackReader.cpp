@@ -274,6 +274,45 @@ bool MessagePackReader::ReadBinary(std::span<const std::uint8_t>& value) {
     return true;
 }
 
+bool MessagePackReader::IsExtensionMarker(std::uint8_t marker) {
+    return (marker >= 0xD4 && marker <= 0xD8) || (marker >= 0xC7 && marker <= 0xC9);
+}
+
+bool MessagePackReader::ReadExtension(std::int8_t& type, std::span<const std::uint8_t>& data) {
+    std::uint8_t marker = 0;
+    if (!ReadByte(marker)) {
+        return false;
+    }
+    std::uint32_t length = 0;
+    if (marker >= 0xD4 && marker <= 0xD8) {
+        length = 1U << (marker - 0xD4);
+    } else if (marker == 0xC7) {
+        std::uint8_t size = 0;
+        if (!ReadBigEndian(size)) {
+            return false;
+        }
+        length = size;
+    } else if (marker == 0xC8) {
+        std::uint16_t size = 0;
+        if (!ReadBigEndian(size)) {
+            return false;
+        }
+        length = size;
+    } else if (marker == 0xC9) {
+        if (!ReadBigEndian(length)) {
+            return false;
+        }
+    } else {
+        return Fail("expected an extension");
+    }
+    const std::uint8_t* at = nullptr;
+    if (!ReadBigEndian(type) || !Take(length, at)) {
+        return false;
+    }
+    data = std::span<const std::uint8_t>(at, length);
+    return true;
+}
+
 bool MessagePackReader::ReadBinary(std::vector<std::byte>& value) {
     std::span<const std::uint8_t> block;
     if (!ReadBinary(block)) {

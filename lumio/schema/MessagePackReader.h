@@ -106,6 +106,10 @@ public:
     // The block's bytes in place, valid as long as the reader's input.
     bool ReadBinary(std::span<const std::uint8_t>& value);
     bool ReadTimestamp(std::chrono::system_clock::time_point& value);
+    // Any extension: its type and its data in place, valid as long as the reader's input.
+    bool ReadExtension(std::int8_t& type, std::span<const std::uint8_t>& data);
+    // Whether a type byte opens an extension (fixext 1 to 16, ext 8, 16 or 32).
+    static bool IsExtensionMarker(std::uint8_t marker);
     // Skips one complete value, however deeply nested, without recursion.
     bool Skip() {
         if (const std::uint8_t* at = Next();

@@ -84,6 +84,21 @@ public:
     void WriteMapHeader(std::uint32_t count) { WriteHeader(count, 0x80, 16, 0, 0xDE, 0xDF); }
     // The timestamp extension in its shortest form.
     void WriteTimestamp(std::chrono::system_clock::time_point value);
+    // An extension's header in its shortest form (fixext for 1, 2, 4, 8 and 16 bytes); its `length`
+    // bytes of data follow through WriteRaw.
+    void WriteExtensionHeader(std::int8_t type, std::uint32_t length) {
+        const std::uint8_t typeByte = static_cast<std::uint8_t>(type);
+        if (std::has_single_bit(length) && length <= 16) {
+            std::uint8_t* at = Claim(2);
+            at[0] = static_cast<std::uint8_t>(0xD4 + std::countr_zero(length));
+            at[1] = typeByte;
+            return;
+        }
+        WriteHeader(length, 0, 0, 0xC7, 0xC8, 0xC9);
+        *Claim(1) = typeByte;
+    }
+    // Bytes as they are, with no header: an extension's data, or a value encoded elsewhere.
+    void WriteRaw(std::span<const std::uint8_t> bytes) { WriteBody(bytes.data(), bytes.size()); }
 
     // The encoding so far, from a writer over its own buffer.
     std::vector<std::uint8_t> Take() {
