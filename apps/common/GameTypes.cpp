@@ -21,6 +21,7 @@
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
+#include "paint/grid/GridRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
@@ -112,6 +113,7 @@ void RegisterGameTypes() {
     Gameplay::Super::RegisterHeldSuperTypes();
     Gameplay::Super::RegisterSaucerSuperTypes();
     Gameplay::Super::RegisterSpringpunchSuperTypes();
+    Gameplay::Painting::RegisterPaintGridTypes();
     Gameplay::Super::InstallSuperpowerSpawner();
     Gameplay::Super::RegisterSuperSpawnables();
     static GamePracticeRoomServices practice;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -48,6 +49,13 @@ void KDTree::Build(std::span<const Vector3> points, int maxPointsPerLeaf) {
             pending.push_back(node.negativeChild);
         }
     }
+}
+
+void KDTree::Rebind(std::span<const Vector3> points) {
+    if (points.size() != points_.size()) {
+        throw std::invalid_argument("a k-d tree can only be moved onto as many points as it was built over");
+    }
+    points_ = points;
 }
 
 void KDTree::Split(std::int32_t nodeIndex) {

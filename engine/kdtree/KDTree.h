@@ -27,6 +27,9 @@ public:
     /// Rebuilds the tree over `points`. An empty array gives a root leaf with no points and a zero box.
     void Build(std::span<const Vector3> points, int maxPointsPerLeaf = DefaultLeafSize);
 
+    /// Points the tree at another array of the same points, after the one it was built over moved.
+    void Rebind(std::span<const Vector3> points);
+
     std::span<const Vector3> points() const { return points_; }
     const std::vector<std::int32_t>& permutation() const { return permutation_; }
     const std::vector<KDNode>& nodes() const { return nodes_; }

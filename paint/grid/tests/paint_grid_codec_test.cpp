@@ -77,7 +77,8 @@ TEST(PaintGridCodecTest, ShortEncodingsStayPlainLongOnesBecomeABlockArray) {
         for (std::int32_t i = 0; i < 120 && PaintGridDataCodec::EncodeRecord(data).size() < 1023; ++i) {
             data.tags[PaintTag::NoSwim].insert(i);
         }
-        found = PaintGridDataCodec::EncodeRecord(data).size() == 1023 && data.tags[PaintTag::NoSwim].size() > 16;
+        found =
+            PaintGridDataCodec::EncodeRecord(data).size() == 1023 && data.tags[PaintTag::NoSwim].size() > 16;
     }
     ASSERT_TRUE(found);
     EXPECT_EQ(PaintGridDataCodec::Encode(data), PaintGridDataCodec::EncodeRecord(data));
