@@ -5,6 +5,7 @@
 #include "engine/kdtree/KDTree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
