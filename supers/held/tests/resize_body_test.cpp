@@ -15,6 +15,7 @@
 #include "models/HeroConfig.h"
 #include "models/JsonReader.h"
 #include "netcode/NetworkWriter.h"
+#include "netplay/NetworkPlayer.h"
 #include "supers/EnergyConsumers.h"
 #include "supers/held/ResizeBody.h"
 #include "supers/held/ResizeBodyProperties.h"
@@ -543,6 +544,47 @@ INSTANTIATE_TEST_SUITE_P(Roles, ResizeBodyRoleTest,
                                            RoleCase{"HostHero", true, false},
                                            RoleCase{"HostBot", true, true}),
                          CaseName<RoleCase>);
+
+// A loopback client with a local player: its copies of the hero and the Super get ready, and the copy
+// follows the flag on its own render rig. (In this process the copy's hero reads the same player record
+// as the authority's, so the record's factor is checked on the authority only.)
+TEST_F(ResizeBodyTest, AClientsCopyFollowsTheFlagWithItsOwnRenderScaleAndWait) {
+    Connect(a);
+    Hero* panda = PandaAt(1, 1, {0, 0, 0});
+    Engine::GameObject* object = Engine::GameObject::Create("client player");
+    auto* player = object->AddComponent<Networking::NetworkPlayer>();
+    player->SetPlayerID(RecordOf(panda)->PlayerID());
+    Networking::NetworkPlayer::SetLocal(player);
+    ResizeBody* resize = ResizeOf(panda);
+    ResizeBody* copy = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            copy = CopyOn<ResizeBody>(a, resize->netId());
+            return copy != nullptr && copy->IsReady();
+        },
+        100));
+    Hero* seen = copy->Hero();
+    ASSERT_NE(seen, panda) << "the client's own copy of the hero";
+    EXPECT_FALSE(seen->IsActive());
+
+    Charge(panda);
+    ASSERT_TRUE(Grow(panda));
+    ASSERT_TRUE(StepUntil([&] { return copy->IsScaled(); }, 20));
+    StepUntil([] { return false; }, 10);
+    EXPECT_FLOAT_EQ(copy->RenderScale(), 2.0f);
+    EXPECT_FLOAT_EQ(seen->Syncher()->Scale(), 2.0f);
+
+    Release(panda);
+    ASSERT_TRUE(StepUntil([&] { return !copy->IsScaled(); }, 20));
+    const float shrunk = Engine::Time::time();
+    EXPECT_FLOAT_EQ(copy->ScaleLockedTimestamp(), shrunk + 1.0f);
+    Charge(panda);
+    Step();
+    EXPECT_FALSE(copy->UIReadyToUse()) << "the client's button waits too";
+    StepUntil([] { return false; }, 10);
+    EXPECT_FLOAT_EQ(copy->RenderScale(), 1.0f);
+    EXPECT_FLOAT_EQ(seen->Syncher()->Scale(), 1.0f);
+}
 
 } // namespace
 } // namespace Vorn::Gameplay::Super
