@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/WorkerTasks.h"
+#include "foundation/tools/ToolsInvoke.h"
+#include "models/utility/Compression.h"
 #include "netcode/NetworkServer.h"
 #include "paint/grid/PaintGridDataCodec.h"
 
@@ -17,6 +19,12 @@
 #include <utility>
 
 namespace Vorn::Gameplay::Painting {
+namespace {
+
+// Bitsets of grids with more points than this travel deflated.
+constexpr std::size_t CompressAbove = 2048;
+
+} // namespace
 
 PaintGrid& PaintGrid::operator=(const PaintGrid& other) {
     MonoSpawnable::operator=(other);
@@ -100,6 +108,79 @@ void PaintGrid::OnLoaded(Loaded loaded) {
     TeamTotalScores[0] = static_cast<std::int32_t>(count);
     ControllerTotalScores[0] = static_cast<std::int32_t>(count);
     loaded_ = true;
+    // Sync messages that came in while the points were loading.
+    std::vector<PaintGridSyncMessage> waiting = std::move(pending_);
+    pending_.clear();
+    for (const PaintGridSyncMessage& message : waiting) {
+        Apply(message);
+    }
+}
+
+PaintGridSyncMessage PaintGrid::Serialize(std::uint8_t teamValue) const {
+    const std::size_t count = teamValues.size();
+    std::vector<std::uint8_t> bits(count == 0 ? 1 : (count - 1) / 8 + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (teamValues[i] == teamValue) {
+            bits[i / 8] = static_cast<std::uint8_t>(bits[i / 8] | (1U << (i % 8)));
+        }
+    }
+    PaintGridSyncMessage message;
+    message.gridId = gridId;
+    message.teamValue = teamValue;
+    if (count > 0 && count - 1 >= CompressAbove) {
+        message.flags = PaintGridSyncMessage::CompressDeflate;
+        message.payload = Lumio::Shared::Utility::Compression::CompressDeflate(bits, false);
+    } else {
+        message.payload = std::move(bits);
+    }
+    return message;
+}
+
+bool PaintGrid::Deserialize(const PaintGridSyncMessage& message) {
+    if (!loaded_) {
+        pending_.push_back(message);
+        pending_.back().UnlockDisposal();
+        return true;
+    }
+    return Apply(message);
+}
+
+bool PaintGrid::Apply(const PaintGridSyncMessage& message) {
+    const std::string where = "PaintGrid: sync message for grid " + std::to_string(gridId) + " team " +
+                              std::to_string(message.teamValue) + " dropped: ";
+    if (message.teamValue >= TeamCount) {
+        Engine::Debug::LogError(where + "the grid holds " + std::to_string(TeamCount) + " teams");
+        return false;
+    }
+    if ((message.flags & ~PaintGridSyncMessage::KnownFlags) != 0) {
+        Engine::Debug::LogError(where + "unknown flags " + std::to_string(message.flags));
+        return false;
+    }
+    const std::size_t count = teamValues.size();
+    const std::size_t length = count == 0 ? 1 : (count - 1) / 8 + 1;
+    std::vector<std::uint8_t> inflated;
+    const std::vector<std::uint8_t>* bits = &message.payload;
+    if ((message.flags & PaintGridSyncMessage::CompressDeflate) != 0) {
+        auto result = Lumio::Shared::Utility::Compression::DecompressDeflate(message.payload, false, length);
+        if (!result.IsOk()) {
+            Engine::Debug::LogError(where + result.GetError().message);
+            return false;
+        }
+        inflated = std::move(result).Value();
+        bits = &inflated;
+    }
+    if (bits->size() < length) {
+        Engine::Debug::LogError(where + std::to_string(bits->size()) + " bytes for " + std::to_string(count) +
+                                " points");
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (((*bits)[i / 8] >> (i % 8) & 1U) != 0) {
+            SetTeamValue(static_cast<std::int32_t>(i), message.teamValue);
+        }
+    }
+    SharedUtility::Tools::SafeInvoke(OnDeserialized, this, message);
+    return true;
 }
 
 void PaintGrid::DestroyGrid() {

@@ -6,6 +6,7 @@
 // headless server, so it is ready before the first shot, and on a worker elsewhere. Until then it has no
 // points. Main thread, but Load, which runs on the worker.
 
+#include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/kdtree/KDTree.h"
@@ -13,6 +14,7 @@
 #include "foundation/core/MonoSpawnable.h"
 #include "models/utility/Result.h"
 #include "paint/grid/PaintGridData.h"
+#include "paint/grid/PaintGridSyncMessage.h"
 
 #include <array>
 #include <cstdint>
@@ -33,6 +35,9 @@ public:
     static constexpr int KdTreeMaxPointsPerLeaf = 16;
     static constexpr std::size_t TeamCount = 16;
     static constexpr std::size_t ControllerCount = 256;
+
+    /// Raised after a sync message is applied to a grid.
+    static inline Engine::Event<PaintGrid*, const PaintGridSyncMessage&> OnDeserialized;
 
     /// A decoded resource with its tree, built over the record's own points.
     struct Loaded {
@@ -61,6 +66,13 @@ public:
     bool SetTeamValue(std::int32_t index, std::uint8_t teamId);
     bool SetControllerValue(std::int32_t index, std::uint8_t controllerId);
 
+    /// The points carrying `teamValue`, as the late-join message (label absent).
+    PaintGridSyncMessage Serialize(std::uint8_t teamValue) const;
+    /// Marks every point the message's bitset sets with its team, the totals following. A message for a
+    /// grid still loading is kept and applied once the points are in. False, logged and nothing changed,
+    /// for a team beyond the grid's sixteen, unknown flags or a bitset shorter than the points.
+    bool Deserialize(const PaintGridSyncMessage& message);
+
     Engine::Vector3 WorldToGridPosition(const Engine::Vector3& position) const;
     Engine::Vector3 WorldToGridNormal(const Engine::Vector3& normal) const;
     Engine::Vector3 GridToWorldPosition(const Engine::Vector3& position) const;
@@ -85,6 +97,9 @@ protected:
     void OnInitialized() override;
 
 private:
+    bool Apply(const PaintGridSyncMessage& message);
+
+    std::vector<PaintGridSyncMessage> pending_;
     bool loaded_ = false;
     bool refusedTeamLogged_ = false;
 };
