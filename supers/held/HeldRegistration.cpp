@@ -2,11 +2,15 @@
 
 #include "engine/core/ComponentType.h"
 #include "supers/held/FireBreathing.h"
+#include "supers/held/GroundShell.h"
+#include "supers/held/GroundShellCollider.h"
 
 namespace Vorn::Gameplay::Super {
 
 void RegisterHeldSuperTypes() {
     Engine::ComponentType::Of<FireBreathing>();
+    Engine::ComponentType::Of<GroundShell>();
+    Engine::ComponentType::Of<GroundShellCollider>();
 }
 
 } // namespace Vorn::Gameplay::Super
