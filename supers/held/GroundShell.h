@@ -13,6 +13,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "foundation/gameplay/TrackValueChange.h"
 #include "supers/SuperpowerBase.h"
+#include "supers/held/GroundShellCollider.h"
 #include "supers/held/GroundShellProperties.h"
 
 #include <cstdint>
@@ -28,8 +29,6 @@ class RigPreset;
 }
 
 namespace Vorn::Gameplay::Super {
-
-class GroundShellCollider;
 
 class GroundShell : public SuperpowerBase {
     ENGINE_TYPE("Vorn.Gameplay.Super.GroundShell")

@@ -4,6 +4,7 @@
 #include "supers/held/FireBreathing.h"
 #include "supers/held/GroundShell.h"
 #include "supers/held/GroundShellCollider.h"
+#include "supers/held/GroundShellFX.h"
 
 namespace Vorn::Gameplay::Super {
 
@@ -11,6 +12,7 @@ void RegisterHeldSuperTypes() {
     Engine::ComponentType::Of<FireBreathing>();
     Engine::ComponentType::Of<GroundShell>();
     Engine::ComponentType::Of<GroundShellCollider>();
+    Engine::ComponentType::Of<GroundShellFX>();
 }
 
 } // namespace Vorn::Gameplay::Super
