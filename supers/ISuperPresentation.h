@@ -8,6 +8,7 @@
 
 #include "engine/math/Color.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -17,6 +18,10 @@ class GameObject;
 
 namespace Vorn::Character {
 class Hero;
+}
+
+namespace Vorn::Gameplay {
+class PlayerData;
 }
 
 namespace Vorn::Gameplay::Super {
@@ -43,6 +48,13 @@ public:
     virtual bool OptimiseForServer(Engine::GameObject& object) = 0;
     /// Lets go of the HUD's "super" and "lift" buttons (a Super that ends while they are held).
     virtual void ReleaseHudButtons() = 0;
+    /// Shows or hides what draws the hero besides its bones: the skinned mesh, its run-turn and footstep
+    /// particles, blob shadow, local-player marker, footstep sounds and afterimages (a Super that draws
+    /// the hero as something else).
+    virtual void ShowHeroBody(Character::Hero& hero, bool shown) = 0;
+    /// A Super's hit shown as a critical left punch of the aggressor on the victim: camera shake, slow
+    /// motion and hit sound.
+    virtual void PresentCriticalPunch(PlayerData* aggressor, PlayerData* victim, std::uint16_t value) = 0;
 
     /// The installed presentation, or NoSuperPresentation.
     static ISuperPresentation& Get();
@@ -68,6 +80,8 @@ public:
     bool OptimiseForServer(Engine::GameObject&) override { return false; }
     /// Through the virtual input, as the HUD's own buttons would.
     void ReleaseHudButtons() override;
+    void ShowHeroBody(Character::Hero&, bool) override {}
+    void PresentCriticalPunch(PlayerData*, PlayerData*, std::uint16_t) override {}
 };
 
 } // namespace Vorn::Gameplay::Super

@@ -3,6 +3,9 @@
 #include "engine/core/ComponentType.h"
 #include "supers/held/FireBreathing.h"
 #include "supers/held/FireBreathingFX.h"
+#include "supers/held/GroundShell.h"
+#include "supers/held/GroundShellCollider.h"
+#include "supers/held/GroundShellFX.h"
 #include "supers/held/ResizeBody.h"
 
 namespace Vorn::Gameplay::Super {
@@ -11,6 +14,9 @@ void RegisterHeldSuperTypes() {
     Engine::ComponentType::Of<FireBreathing>();
     Engine::ComponentType::Of<FireBreathingFX>();
     Engine::ComponentType::Of<ResizeBody>();
+    Engine::ComponentType::Of<GroundShell>();
+    Engine::ComponentType::Of<GroundShellCollider>();
+    Engine::ComponentType::Of<GroundShellFX>();
 }
 
 } // namespace Vorn::Gameplay::Super

@@ -60,6 +60,12 @@ public:
         return optimises;
     }
     void ReleaseHudButtons() override { Record("ReleaseHudButtons", nullptr); }
+    void ShowHeroBody(Character::Hero& hero, bool shown) override {
+        Record(shown ? "ShowHeroBody on" : "ShowHeroBody off", &hero);
+    }
+    void PresentCriticalPunch(PlayerData*, PlayerData*, std::uint16_t) override {
+        Record("PresentCriticalPunch", nullptr);
+    }
 
     /// Ends the hero's slow motion: every follower of it is called.
     void EndSlowMotion(const Character::Hero& hero) {
