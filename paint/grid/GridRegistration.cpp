@@ -1,14 +1,23 @@
 #include "paint/grid/GridRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/paintkit/PaintTool.h"
+#include "engine/paintkit/PaintableTexture.h"
+#include "paint/grid/GridToPaintDecal.h"
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
+#include "paint/grid/PaintManager.h"
 
 namespace Vorn::Gameplay::Painting {
 
 void RegisterPaintGridTypes() {
     Engine::ComponentType::Of<PaintGrid>();
     Engine::ComponentType::Of<PaintGridManager>();
+    Engine::ComponentType::Of<PaintManager>();
+    Engine::ComponentType::Of<GridToPaintDecal>();
+    Engine::ComponentType::Of<Engine::PaintableTexture>();
+    Engine::ComponentType::Of<Engine::PaintDecal>();
+    Engine::ComponentType::Of<Engine::PaintSphere>();
 }
 
 } // namespace Vorn::Gameplay::Painting
