@@ -6,6 +6,7 @@
 #include "paint/grid/GridToPaintDecal.h"
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
+#include "paint/grid/PaintGridServerDebugger.h"
 #include "paint/grid/PaintManager.h"
 
 namespace Vorn::Gameplay::Painting {
@@ -14,6 +15,7 @@ void RegisterPaintGridTypes() {
     Engine::ComponentType::Of<PaintGrid>();
     Engine::ComponentType::Of<PaintGridManager>();
     Engine::ComponentType::Of<PaintManager>();
+    Engine::ComponentType::Of<PaintGridServerDebugger>();
     Engine::ComponentType::Of<GridToPaintDecal>();
     Engine::ComponentType::Of<Engine::PaintableTexture>();
     Engine::ComponentType::Of<Engine::PaintDecal>();
