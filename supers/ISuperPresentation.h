@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace Engine {
 class GameObject;
@@ -43,6 +44,10 @@ public:
     virtual bool OptimiseForServer(Engine::GameObject& object) = 0;
     /// Lets go of the HUD's "super" and "lift" buttons (a Super that ends while they are held).
     virtual void ReleaseHudButtons() = 0;
+    /// Whether the HUD's button of that name ("super", "lift") went down this frame.
+    virtual bool HudButtonWentDown(std::string_view name) = 0;
+    /// Lets go of the HUD's button of that name alone.
+    virtual void ReleaseHudButton(std::string_view name) = 0;
 
     /// The installed presentation, or NoSuperPresentation.
     static ISuperPresentation& Get();
@@ -68,6 +73,8 @@ public:
     bool OptimiseForServer(Engine::GameObject&) override { return false; }
     /// Through the virtual input, as the HUD's own buttons would.
     void ReleaseHudButtons() override;
+    bool HudButtonWentDown(std::string_view name) override;
+    void ReleaseHudButton(std::string_view name) override;
 };
 
 } // namespace Vorn::Gameplay::Super
