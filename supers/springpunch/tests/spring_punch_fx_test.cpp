@@ -46,6 +46,8 @@ protected:
         BecomeHost();
     }
     void TearDown() override {
+        Engine::Application::SetCommandLine({});
+        Character::Superpower::IsHeadless = false;
         Character::AimDriver::IgnoredHeroes.clear();
         SuperWorld::TearDown();
     }
@@ -57,7 +59,9 @@ protected:
         spring = dynamic_cast<SpringPunch*>(SuperOf(kangaroo));
         ASSERT_NE(spring, nullptr);
         fx = spring->GetComponent<SpringPunchFX>();
-        ASSERT_NE(fx, nullptr);
+        if (!Character::Superpower::IsHeadless) {
+            ASSERT_NE(fx, nullptr);
+        }
         Charge(kangaroo);
         kangaroo->Input().Super.Set(true);
         ASSERT_TRUE(StepUntil([&] { return spring->IsActive() && spring->TargetControllerId() == 2; }, 45));
@@ -177,6 +181,19 @@ TEST_F(SpringPunchFXTest, DisarmingDuringAPunchHidesTheGlovesAtItsEnd) {
     ASSERT_TRUE(StepUntil([&] { return !fx->IsAnimating(); }, 40));
     EXPECT_FALSE(Shown(true));
     EXPECT_FALSE(Shown(false));
+}
+
+TEST_F(SpringPunchFXTest, HeadlessTheGlovesAndSpringsAreRemovedAndThePunchStillLands) {
+    Engine::Application::SetCommandLine({"-batchmode"});
+    Arm();
+    Engine::Application::SetCommandLine({});
+    EXPECT_TRUE(Character::Superpower::IsHeadless);
+    Character::Superpower::IsHeadless = false;
+    EXPECT_EQ(fx, nullptr);
+    EXPECT_TRUE(spring->transform()->childCount() == 0) << "no glove or spring objects";
+    const float before = enemy->Status()->LastHealthDamageTimestamp();
+    kangaroo->Input().Hit.Press(Frame * 1.5f);
+    EXPECT_TRUE(StepUntil([&] { return enemy->Status()->LastHealthDamageTimestamp() != before; }, 20));
 }
 
 struct LeftCase {
