@@ -14,4 +14,12 @@ void NoSuperPresentation::ReleaseHudButtons() {
     Engine::VirtualInput::SetButtonUp("lift");
 }
 
+bool NoSuperPresentation::HudButtonWentDown(std::string_view name) {
+    return Engine::VirtualInput::GetButtonDown(name);
+}
+
+void NoSuperPresentation::ReleaseHudButton(std::string_view name) {
+    Engine::VirtualInput::SetButtonUp(name);
+}
+
 } // namespace Vorn::Gameplay::Super

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace Engine {
 class GameObject;
@@ -55,6 +56,10 @@ public:
     /// A Super's hit shown as a critical left punch of the aggressor on the victim: camera shake, slow
     /// motion and hit sound.
     virtual void PresentCriticalPunch(PlayerData* aggressor, PlayerData* victim, std::uint16_t value) = 0;
+    /// Whether the HUD's button of that name ("super", "lift") went down this frame.
+    virtual bool HudButtonWentDown(std::string_view name) = 0;
+    /// Lets go of the HUD's button of that name alone.
+    virtual void ReleaseHudButton(std::string_view name) = 0;
 
     /// The installed presentation, or NoSuperPresentation.
     static ISuperPresentation& Get();
@@ -82,6 +87,8 @@ public:
     void ReleaseHudButtons() override;
     void ShowHeroBody(Character::Hero&, bool) override {}
     void PresentCriticalPunch(PlayerData*, PlayerData*, std::uint16_t) override {}
+    bool HudButtonWentDown(std::string_view name) override;
+    void ReleaseHudButton(std::string_view name) override;
 };
 
 } // namespace Vorn::Gameplay::Super

@@ -7,6 +7,7 @@
 #include "supers/held/GroundShellCollider.h"
 #include "supers/held/GroundShellFX.h"
 #include "supers/held/ResizeBody.h"
+#include "supers/held/SpringPunch.h"
 
 namespace Vorn::Gameplay::Super {
 
@@ -17,6 +18,7 @@ void RegisterHeldSuperTypes() {
     Engine::ComponentType::Of<GroundShell>();
     Engine::ComponentType::Of<GroundShellCollider>();
     Engine::ComponentType::Of<GroundShellFX>();
+    Engine::ComponentType::Of<SpringPunch>();
 }
 
 } // namespace Vorn::Gameplay::Super

@@ -1,9 +1,12 @@
 #include "supers/springpunch/SpringpunchRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "supers/springpunch/SpringPunchFX.h"
 
 namespace Vorn::Gameplay::Super {
 
-void RegisterSpringpunchSuperTypes() {}
+void RegisterSpringpunchSuperTypes() {
+    Engine::ComponentType::Of<SpringPunchFX>();
+}
 
 } // namespace Vorn::Gameplay::Super

@@ -10,7 +10,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,10 @@ public:
     void PresentCriticalPunch(PlayerData*, PlayerData*, std::uint16_t) override {
         Record("PresentCriticalPunch", nullptr);
     }
+    bool HudButtonWentDown(std::string_view name) override { return buttonsDown.contains(std::string(name)); }
+    void ReleaseHudButton(std::string_view name) override {
+        Record(("ReleaseHudButton " + std::string(name)).c_str(), nullptr);
+    }
 
     /// Ends the hero's slow motion: every follower of it is called.
     void EndSlowMotion(const Character::Hero& hero) {
@@ -89,6 +95,8 @@ public:
     bool hasSlowMotion = true;
     /// What OptimiseForServer answers.
     bool optimises = false;
+    /// The HUD buttons HudButtonWentDown answers true for.
+    std::set<std::string> buttonsDown;
 
 private:
     struct Follower {
