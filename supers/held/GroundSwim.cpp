@@ -399,7 +399,8 @@ Engine::Routine GroundSwim::Attack(Engine::Ref<Character::Hero> target) {
 
     if (Character::Hero* victim = target.Get()) {
         if (Engine::Rigidbody* body = victim->Body.Head.rigid.Get()) {
-            body->AddForce({along.x * LungeImpulse, 0.0f, along.z * LungeImpulse}, Engine::ForceMode::Impulse);
+            body->AddForce({along.x * LungeImpulse, 0.0f, along.z * LungeImpulse},
+                           Engine::ForceMode::Impulse);
         }
         if (victim->Movement.ragdoll != nullptr) {
             victim->Movement.ragdoll->appliedForce = 0.0f;
