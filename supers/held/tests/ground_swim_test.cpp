@@ -3,17 +3,24 @@
 // hit and dizziness, the spacing of lunges and the price of a quick re-entry, in each role of the
 // authority and for a human and a bot.
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Testing.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "hero/AimDriver.h"
 #include "hero/BodyPartController.h"
 #include "hero/DamageInfo.h"
 #include "hero/GrabAction.h"
+#include "hero/HeroRenderBones.h"
 #include "models/HeroConfig.h"
 #include "netcode/NetworkWriter.h"
 #include "supers/EnergyConsumers.h"
 #include "supers/held/GroundSwim.h"
+#include "supers/held/GroundSwimFX.h"
 #include "supers/held/GroundSwimProperties.h"
 #include "supers/tests/SuperWorld.h"
 
@@ -533,6 +540,135 @@ INSTANTIATE_TEST_SUITE_P(Roles, GroundSwimRoleTest,
                                            RoleCase{"HostHero", true, false},
                                            RoleCase{"HostBot", true, true}),
                          CaseName<RoleCase>);
+
+class GroundSwimFXTest : public GroundSwimTest {
+protected:
+    void TearDown() override {
+        Engine::Application::SetCommandLine({});
+        Character::Superpower::IsHeadless = false;
+        GroundSwimTest::TearDown();
+    }
+    static GroundSwimFX* FXOf(const Hero* hero) {
+        GroundSwim* swim = SwimOf(hero);
+        return swim != nullptr ? swim->GetComponent<GroundSwimFX>() : nullptr;
+    }
+};
+
+struct HeadlessCase {
+    const char* name;
+    bool headless;
+};
+
+class GroundSwimHeadlessTest : public GroundSwimFXTest, public ::testing::WithParamInterface<HeadlessCase> {};
+
+TEST_P(GroundSwimHeadlessTest, AHeadlessServerHasNoModelWaveOrSounds) {
+    if (GetParam().headless) {
+        Engine::Application::SetCommandLine({"-batchmode"});
+    }
+    Hero* shark = Shark(1, 1, {0, 0, 0});
+    Step();
+    GroundSwim* swim = SwimOf(shark);
+    ASSERT_NE(swim, nullptr);
+    EXPECT_EQ(FXOf(shark) == nullptr, GetParam().headless);
+    const Engine::Transform* root = swim->transform();
+    EXPECT_EQ(root->Find("Model") == nullptr, GetParam().headless);
+    EXPECT_EQ(root->Find("Ground") == nullptr, GetParam().headless);
+    ASSERT_TRUE(Dive(shark)) << "the swim itself runs either way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, GroundSwimHeadlessTest,
+                         ::testing::Values(HeadlessCase{"Headless", true},
+                                           HeadlessCase{"WithGraphics", false}),
+                         CaseName<HeadlessCase>);
+
+TEST_F(GroundSwimFXTest, TheModelSwimsInTheHerosPlaceAndTheWaveFollowsItsSpeed) {
+    BecomeHost();
+    Hero* shark = Shark(1, 1, {0, 0, 0});
+    GroundSwimFX* fx = FXOf(shark);
+    ASSERT_NE(fx, nullptr);
+    ASSERT_NE(fx->movePivot, nullptr);
+    ASSERT_NE(fx->animator, nullptr);
+    ASSERT_NE(fx->swimWaveEffect, nullptr);
+    auto wave = Engine::Mesh::Create("wave");
+    wave->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    wave->SetTriangles({0, 2, 1});
+    wave->AddBlendShape({"wave", {{0, 0.2f, 0}, {0, 0.2f, 0}, {0, 0.2f, 0}}});
+    fx->swimWaveEffect->SetSharedMesh(wave);
+    fx->swimSource->SetClip(Engine::AudioClip::Create("swim loop", 1.0f));
+    EXPECT_FALSE(fx->movePivot->gameObject()->activeSelf()) << "hidden until a swim";
+
+    ASSERT_TRUE(Dive(shark));
+    EXPECT_TRUE(fx->movePivot->gameObject()->activeSelf());
+    EXPECT_TRUE(fx->groundPivot->gameObject()->activeSelf());
+    EXPECT_TRUE(fx->animator->GetCurrentAnimatorStateInfo().IsName("idle"));
+    EXPECT_TRUE(fx->swimSource->isPlaying());
+    if (Engine::SkinnedMeshRenderer* body = shark->Refs.skinnedMeshRenderer.Get()) {
+        EXPECT_FALSE(body->enabled()) << "the hero's body is hidden";
+    }
+    ASSERT_TRUE(StepUntil([&] { return fx->State() == GroundSwimFX::SwimState::Swimming; }, 10));
+
+    // Still: no wave. Swimming: the wave's shape runs between 0 and 100.
+    for (int i = 0; i < 10; ++i) {
+        Step();
+    }
+    EXPECT_FALSE(fx->animator->GetBool("swim"));
+    EXPECT_FALSE(fx->swimWaveEffect->gameObject()->activeSelf());
+    shark->Input().move = {1, 0};
+    bool waved = false;
+    for (int i = 0; i < 10; ++i) {
+        Step();
+        if (fx->swimWaveEffect->gameObject()->activeSelf()) {
+            waved = true;
+            EXPECT_GE(fx->WaveWeight(), 0.0f);
+            EXPECT_LE(fx->WaveWeight(), 100.0f);
+            EXPECT_FLOAT_EQ(fx->swimWaveEffect->GetBlendShapeWeight(0), fx->WaveWeight());
+        }
+    }
+    EXPECT_TRUE(waved);
+    EXPECT_TRUE(fx->animator->GetBool("swim"));
+    EXPECT_GT(fx->animator->GetFloat("speed"), 1.0f);
+    EXPECT_GT(fx->swimSource->volume(), 0.0f);
+    EXPECT_LE(fx->swimSource->volume(), 0.3f + 1e-6f);
+
+    shark->Input().Super.Set(false);
+    Step();
+    EXPECT_EQ(fx->State(), GroundSwimFX::SwimState::None);
+    EXPECT_FALSE(fx->movePivot->gameObject()->activeSelf());
+    EXPECT_FALSE(fx->animator->isPlaying());
+    EXPECT_FALSE(fx->swimSource->isPlaying());
+    if (Engine::SkinnedMeshRenderer* body = shark->Refs.skinnedMeshRenderer.Get()) {
+        EXPECT_TRUE(body->enabled());
+    }
+}
+
+TEST_F(GroundSwimFXTest, AHighLeapIsInTheAirAndLandsOnTheGround) {
+    BecomeHost();
+    Hero* shark = Shark(1, 1, {-6, 0, 0});
+    GroundSwim* swim = SwimOf(shark);
+    GroundSwimFX* fx = FXOf(shark);
+    ASSERT_NE(fx, nullptr);
+    swim->jumpCurve = Engine::AnimationCurve::EaseInOut(0.0f, 3.0f, 1.0f, 3.0f);
+    ASSERT_TRUE(Dive(shark));
+    for (int i = 0; i < 10; ++i) {
+        Step();
+    }
+    ASSERT_FALSE(fx->InAir.Value()) << "down in the ground";
+    Charge(shark);
+    shark->Input().move = {1, 0};
+    std::vector<bool> changes;
+    auto onAir = [&](bool inAir) { changes.push_back(inAir); };
+    fx->InAir.OnUpdated.Add(onAir);
+    PressNextFrame(shark->Input().Jump);
+    ASSERT_TRUE(StepUntil([&] { return swim->RunningAction() == GroundSwim::Action::None; }, 40));
+    // The point falls back onto the mesh from the leap's height.
+    EXPECT_TRUE(StepUntil([&] { return !fx->InAir.Value(); }, 40));
+    for (int i = 0; i < 5; ++i) {
+        Step();
+    }
+    fx->InAir.OnUpdated.Remove(onAir);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(fx->InAir.Value());
+}
 
 } // namespace
 } // namespace Vorn::Gameplay::Super
