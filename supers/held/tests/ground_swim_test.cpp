@@ -102,8 +102,14 @@ protected:
     static GroundSwim* SwimOf(const Hero* hero) { return dynamic_cast<GroundSwim*>(SuperOf(hero)); }
     static float Energy(const Hero* hero) { return hero->Status()->Energy(); }
     static bool RootActive(const Hero* hero) { return hero->Body.PhysicsParent->gameObject()->activeSelf(); }
+    /// A swim that never ran counts as ended at time 0: the first one must start after the re-entry
+    /// window, or it would pay the re-entry price.
+    void PastTheReentryWindow() {
+        ASSERT_TRUE(StepUntil([] { return Engine::Time::time() > 0.6f; }, 20));
+    }
     /// Holds the Super and steps until the swim runs and its point has dived onto the mesh.
     bool Dive(Hero* hero) {
+        PastTheReentryWindow();
         Charge(hero);
         hero->Input().Super.Set(true);
         GroundSwim* swim = SwimOf(hero);
@@ -174,6 +180,7 @@ TEST_F(GroundSwimTest, TakesOverTheBodyDrainingFromTheFirstFrameAndGivesItBackSt
     ASSERT_NE(breast, nullptr);
     grabber->Movement.grabbing->grabTarget = breast;
 
+    PastTheReentryWindow();
     Charge(shark, 50.0f);
     shark->Input().Super.Set(true);
     Step();
