@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/RaycastHit.h"
@@ -15,6 +16,7 @@
 #include "hero/HeroSnapshotPlayer.h"
 #include "hero/Superpower.h"
 #include "match/RangeFields.h"
+#include "netplay/NetworkCharacter.h"
 #include "supers/held/GroundSwim.h"
 
 #include <cmath>
@@ -263,6 +265,13 @@ void GroundSwimFX::Follow() {
         }
     } else {
         InAir.SetValue(false);
+    }
+    // A lunge out of the air is the local player's own press on the on-screen button.
+    Character::Hero* hero = Super->Hero();
+    Networking::NetworkCharacter* character = hero != nullptr ? hero->Character() : nullptr;
+    if (InAir.Value() && character != nullptr && character->IsControlledLocally() &&
+        Engine::VirtualInput::GetButtonDown("hit")) {
+        PlayAtPelvis(attackSfx);
     }
     if (swimWaveEffect != nullptr) {
         const bool wave = !InAir.Value() && a > SwimThreshold;
