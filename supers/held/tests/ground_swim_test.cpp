@@ -203,6 +203,7 @@ TEST_F(GroundSwimTest, TakesOverTheBodyDrainingFromTheFirstFrameAndGivesItBackSt
     Step();
     EXPECT_FALSE(swim->IsActive());
     EXPECT_TRUE(RootActive(shark));
+    EXPECT_NEAR(shark->Body.Pelvis.trans->position().y, dived + 0.45f, 1e-3f) << "rebuilt standing, lifted";
     EXPECT_FALSE(Character::AimDriver::IsIgnored(shark));
     EXPECT_TRUE(shark->Status()->collectEnergy);
     EXPECT_NEAR(swim->deactivateTimestamp, Engine::Time::time(), 1e-4f);
