@@ -6,6 +6,8 @@
 #include "supers/held/GroundShell.h"
 #include "supers/held/GroundShellCollider.h"
 #include "supers/held/GroundShellFX.h"
+#include "supers/held/GroundSwim.h"
+#include "supers/held/GroundSwimFX.h"
 #include "supers/held/ResizeBody.h"
 #include "supers/held/SpringPunch.h"
 
@@ -19,6 +21,8 @@ void RegisterHeldSuperTypes() {
     Engine::ComponentType::Of<GroundShellCollider>();
     Engine::ComponentType::Of<GroundShellFX>();
     Engine::ComponentType::Of<SpringPunch>();
+    Engine::ComponentType::Of<GroundSwim>();
+    Engine::ComponentType::Of<GroundSwimFX>();
 }
 
 } // namespace Vorn::Gameplay::Super
