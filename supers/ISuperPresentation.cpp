@@ -14,4 +14,8 @@ void NoSuperPresentation::ReleaseHudButtons() {
     Engine::VirtualInput::SetButtonUp("lift");
 }
 
+void NoSuperPresentation::ReleaseSuperButton() {
+    Engine::VirtualInput::SetButtonUp("super");
+}
+
 } // namespace Vorn::Gameplay::Super
