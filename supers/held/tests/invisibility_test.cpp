@@ -60,6 +60,7 @@ protected:
         Hero::OnSpawned.Remove(Engine::Action<Hero*>::Bind<&InvisibilityTest::Dress>(this));
         Character::AimDriver::IgnoredHeroes.clear();
         Character::Superpower::IsHeadless = false;
+        Engine::Application::SetCommandLine({});
         SuperWorld::TearDown();
     }
 
@@ -223,6 +224,30 @@ TEST_F(InvisibilityTest, ADizzyHeroCannotHideAndADizzyingEndsIt) {
     Step();
     EXPECT_FALSE(invisibility->IsInvisible());
     EXPECT_FALSE(Character::AimDriver::IsIgnored(cat));
+}
+
+TEST_F(InvisibilityTest, AHeadlessServerHidesItFromAimingAndDrawsNothing) {
+    Engine::Application::SetCommandLine({"-batchmode"});
+    Testing::RecordingSuperPresentation shown;
+    Hero* cat = Cat(1, 1);
+    Invisibility* invisibility = Of(cat);
+    ASSERT_NE(invisibility, nullptr);
+    EXPECT_TRUE(Character::Superpower::IsHeadless);
+    Charge(cat);
+    Hold(cat);
+    for (int i = 0; i < FadeFrames + 2; ++i) {
+        Step();
+        EXPECT_TRUE(invisibility->IsInvisible());
+        EXPECT_TRUE(Character::AimDriver::IsIgnored(cat));
+    }
+    EXPECT_FLOAT_EQ(invisibility->Alpha(), 1.0f) << "no fade without graphics";
+    EXPECT_EQ(invisibility->State(), State::Idle);
+    EXPECT_TRUE(shown.Calls("OverrideHeroShader").empty());
+    EXPECT_TRUE(shown.Calls("SetStatusDetailIcon").empty());
+    Release(cat);
+    Step();
+    EXPECT_FALSE(Character::AimDriver::IsIgnored(cat));
+    Engine::Application::SetCommandLine({});
 }
 
 struct RoleCase {
