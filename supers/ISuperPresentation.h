@@ -10,12 +10,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace Engine {
 class GameObject;
 }
+namespace Engine {
+class Shader;
+class Sprite;
+class Texture2D;
+} // namespace Engine
 
 namespace Vorn::Character {
 class Hero;
@@ -61,6 +67,26 @@ public:
     /// Lets go of the HUD's button of that name alone.
     virtual void ReleaseHudButton(std::string_view name) = 0;
 
+    /// The hero's skin materials a Super retunes: the body's, and the clothing's where the skin has one.
+    enum class HeroMaterial { Body, Clothing };
+    /// Forces a shader on the hero's body and clothing materials; null gives them back their own.
+    virtual void OverrideHeroShader(Character::Hero& hero, const std::shared_ptr<Engine::Shader>& shader) = 0;
+    /// A colour property of one of the hero's materials; none when the hero has no such material.
+    virtual std::optional<Engine::Color> HeroMaterialColor(Character::Hero& hero, HeroMaterial material,
+                                                           std::string_view property) = 0;
+    virtual void SetHeroMaterialColor(Character::Hero& hero, HeroMaterial material, std::string_view property,
+                                      const Engine::Color& color) = 0;
+    virtual void SetHeroMaterialFloat(Character::Hero& hero, HeroMaterial material, std::string_view property,
+                                      float value) = 0;
+    virtual void SetHeroMaterialTexture(Character::Hero& hero, HeroMaterial material,
+                                        std::string_view property,
+                                        const std::shared_ptr<Engine::Texture2D>& texture) = 0;
+    /// The detail icon of the hero's over-head status panel, and whether it shows.
+    virtual void SetStatusDetailIcon(Character::Hero& hero, const std::shared_ptr<Engine::Sprite>& icon) = 0;
+    virtual void ShowStatusDetailIcon(Character::Hero& hero, bool shown) = 0;
+    /// Lets go of the HUD's "super" button alone.
+    virtual void ReleaseSuperButton() = 0;
+
     /// The installed presentation, or NoSuperPresentation.
     static ISuperPresentation& Get();
     /// Not owned; null restores NoSuperPresentation.
@@ -89,6 +115,20 @@ public:
     void PresentCriticalPunch(PlayerData*, PlayerData*, std::uint16_t) override {}
     bool HudButtonWentDown(std::string_view name) override;
     void ReleaseHudButton(std::string_view name) override;
+    void OverrideHeroShader(Character::Hero&, const std::shared_ptr<Engine::Shader>&) override {}
+    std::optional<Engine::Color> HeroMaterialColor(Character::Hero&, HeroMaterial,
+                                                   std::string_view) override {
+        return std::nullopt;
+    }
+    void SetHeroMaterialColor(Character::Hero&, HeroMaterial, std::string_view,
+                              const Engine::Color&) override {}
+    void SetHeroMaterialFloat(Character::Hero&, HeroMaterial, std::string_view, float) override {}
+    void SetHeroMaterialTexture(Character::Hero&, HeroMaterial, std::string_view,
+                                const std::shared_ptr<Engine::Texture2D>&) override {}
+    void SetStatusDetailIcon(Character::Hero&, const std::shared_ptr<Engine::Sprite>&) override {}
+    void ShowStatusDetailIcon(Character::Hero&, bool) override {}
+    /// Through the virtual input, as the HUD's own button would.
+    void ReleaseSuperButton() override;
 };
 
 } // namespace Vorn::Gameplay::Super

@@ -8,6 +8,7 @@
 #include "supers/held/GroundShellFX.h"
 #include "supers/held/GroundSwim.h"
 #include "supers/held/GroundSwimFX.h"
+#include "supers/held/Invisibility.h"
 #include "supers/held/ResizeBody.h"
 #include "supers/held/SpringPunch.h"
 
@@ -23,6 +24,7 @@ void RegisterHeldSuperTypes() {
     Engine::ComponentType::Of<SpringPunch>();
     Engine::ComponentType::Of<GroundSwim>();
     Engine::ComponentType::Of<GroundSwimFX>();
+    Engine::ComponentType::Of<Invisibility>();
 }
 
 } // namespace Vorn::Gameplay::Super

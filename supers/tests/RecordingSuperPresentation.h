@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,34 @@ public:
     void ReleaseHudButton(std::string_view name) override {
         Record(("ReleaseHudButton " + std::string(name)).c_str(), nullptr);
     }
+    void OverrideHeroShader(Character::Hero& hero, const std::shared_ptr<Engine::Shader>& shader) override {
+        Record("OverrideHeroShader", &hero);
+        shaders[&hero] = shader;
+    }
+    std::optional<Engine::Color> HeroMaterialColor(Character::Hero& hero, HeroMaterial material,
+                                                   std::string_view property) override {
+        const auto found = materialColors.find({&hero, material, std::string(property)});
+        return found != materialColors.end() ? std::optional(found->second) : std::nullopt;
+    }
+    void SetHeroMaterialColor(Character::Hero& hero, HeroMaterial material, std::string_view property,
+                              const Engine::Color& color) override {
+        materialColors[{&hero, material, std::string(property)}] = color;
+    }
+    void SetHeroMaterialFloat(Character::Hero& hero, HeroMaterial material, std::string_view property,
+                              float value) override {
+        materialFloats[{&hero, material, std::string(property)}] = value;
+    }
+    void SetHeroMaterialTexture(Character::Hero& hero, HeroMaterial material, std::string_view property,
+                                const std::shared_ptr<Engine::Texture2D>& texture) override {
+        Record("SetHeroMaterialTexture", &hero);
+        materialTextures[{&hero, material, std::string(property)}] = texture;
+    }
+    void SetStatusDetailIcon(Character::Hero& hero, const std::shared_ptr<Engine::Sprite>& icon) override {
+        Record("SetStatusDetailIcon", &hero);
+        detailIcons[&hero] = icon;
+    }
+    void ShowStatusDetailIcon(Character::Hero& hero, bool shown) override { detailIconShown[&hero] = shown; }
+    void ReleaseSuperButton() override { Record("ReleaseSuperButton", nullptr); }
 
     /// Ends the hero's slow motion: every follower of it is called.
     void EndSlowMotion(const Character::Hero& hero) {
@@ -97,6 +127,15 @@ public:
     bool optimises = false;
     /// The HUD buttons HudButtonWentDown answers true for.
     std::set<std::string> buttonsDown;
+    /// The hero's material values as last set, by hero, material and property; a test may seed them.
+    using MaterialKey = std::tuple<const Character::Hero*, HeroMaterial, std::string>;
+    std::map<MaterialKey, Engine::Color> materialColors;
+    std::map<MaterialKey, float> materialFloats;
+    std::map<MaterialKey, std::shared_ptr<Engine::Texture2D>> materialTextures;
+    /// The shader last forced on each hero (null: its own).
+    std::map<const Character::Hero*, std::shared_ptr<Engine::Shader>> shaders;
+    std::map<const Character::Hero*, std::shared_ptr<Engine::Sprite>> detailIcons;
+    std::map<const Character::Hero*, bool> detailIconShown;
 
 private:
     struct Follower {
