@@ -4,6 +4,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "netcode/SpawnRegistry.h"
+#include "supers/spawning/Bananagun.h"
 #include "supers/spawning/Bomber.h"
 #include "supers/spawning/BomberBomb.h"
 #include "supers/spawning/BomberFX.h"
@@ -39,6 +40,7 @@ void RegisterSpawningSuperTypes() {
             Netcode::SpawnRegistry::Register(path, record);
         }
     }
+    Engine::ComponentType::Of<Bananagun>();
 }
 
 } // namespace Vorn::Gameplay::Super
