@@ -14,4 +14,12 @@ void NoSuperPresentation::ReleaseHudButtons() {
     Engine::VirtualInput::SetButtonUp("lift");
 }
 
+void NoSuperPresentation::ReleaseLiftButton() {
+    Engine::VirtualInput::SetButtonUp("lift");
+}
+
+void NoSuperPresentation::ReleaseSuperButton() {
+    Engine::VirtualInput::SetButtonUp("super");
+}
+
 } // namespace Vorn::Gameplay::Super

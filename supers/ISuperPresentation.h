@@ -52,6 +52,11 @@ public:
     /// Back to NoSuperPresentation (tests).
     static void Reset() { installed_ = nullptr; }
 
+    /// Lets go of the HUD's "lift" button alone, or its "super" button alone (Supers whose hold excludes
+    /// the other button's).
+    virtual void ReleaseLiftButton() = 0;
+    virtual void ReleaseSuperButton() = 0;
+
 private:
     static inline ISuperPresentation* installed_ = nullptr;
 };
@@ -68,6 +73,8 @@ public:
     bool OptimiseForServer(Engine::GameObject&) override { return false; }
     /// Through the virtual input, as the HUD's own buttons would.
     void ReleaseHudButtons() override;
+    void ReleaseLiftButton() override;
+    void ReleaseSuperButton() override;
 };
 
 } // namespace Vorn::Gameplay::Super

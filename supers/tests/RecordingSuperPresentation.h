@@ -84,6 +84,9 @@ public:
     /// What OptimiseForServer answers.
     bool optimises = false;
 
+    void ReleaseLiftButton() override { Record("ReleaseLiftButton", nullptr); }
+    void ReleaseSuperButton() override { Record("ReleaseSuperButton", nullptr); }
+
 private:
     struct Follower {
         const Character::Hero* hero;
