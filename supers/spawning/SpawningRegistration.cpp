@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "netcode/SpawnRegistry.h"
 #include "supers/spawning/Bananagun.h"
+#include "supers/spawning/BananagunFX.h"
+#include "supers/spawning/BananagunProjectile.h"
 #include "supers/spawning/Bomber.h"
 #include "supers/spawning/BomberBomb.h"
 #include "supers/spawning/BomberFX.h"
@@ -41,6 +43,8 @@ void RegisterSpawningSuperTypes() {
         }
     }
     Engine::ComponentType::Of<Bananagun>();
+    Engine::ComponentType::Of<BananagunFX>();
+    Engine::ComponentType::Of<BananagunProjectile>();
 }
 
 } // namespace Vorn::Gameplay::Super
