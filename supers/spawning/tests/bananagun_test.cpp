@@ -24,7 +24,6 @@
 #include <limits>
 #include <map>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace Vorn::Gameplay::Super {
@@ -139,7 +138,7 @@ TEST_F(BananagunTest, PropertiesAndConsumerComeFromTheCatalogAndUnusableValuesFa
     const EnergyConsumerKind kinds = gun->EnergyConsumerKinds();
     EXPECT_EQ(kinds, EnergyConsumerKind::PerUsage | EnergyConsumerKind::ActivatedPerUsage);
     const auto module = AI_Superpower::For(kinds);
-    EXPECT_EQ(typeid(*module), typeid(AI_SuperpowerActivateAndHit));
+    EXPECT_NE(dynamic_cast<const AI_SuperpowerActivateAndHit*>(module.get()), nullptr);
 
     BananagunProperties odd;
     odd.aimRadius = -1.0f;
