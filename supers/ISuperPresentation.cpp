@@ -22,8 +22,4 @@ void NoSuperPresentation::ReleaseHudButton(std::string_view name) {
     Engine::VirtualInput::SetButtonUp(name);
 }
 
-void NoSuperPresentation::ReleaseSuperButton() {
-    Engine::VirtualInput::SetButtonUp("super");
-}
-
 } // namespace Vorn::Gameplay::Super

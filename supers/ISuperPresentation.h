@@ -84,8 +84,6 @@ public:
     /// The detail icon of the hero's over-head status panel, and whether it shows.
     virtual void SetStatusDetailIcon(Character::Hero& hero, const std::shared_ptr<Engine::Sprite>& icon) = 0;
     virtual void ShowStatusDetailIcon(Character::Hero& hero, bool shown) = 0;
-    /// Lets go of the HUD's "super" button alone.
-    virtual void ReleaseSuperButton() = 0;
 
     /// The installed presentation, or NoSuperPresentation.
     static ISuperPresentation& Get();
@@ -127,8 +125,6 @@ public:
                                 const std::shared_ptr<Engine::Texture2D>&) override {}
     void SetStatusDetailIcon(Character::Hero&, const std::shared_ptr<Engine::Sprite>&) override {}
     void ShowStatusDetailIcon(Character::Hero&, bool) override {}
-    /// Through the virtual input, as the HUD's own button would.
-    void ReleaseSuperButton() override;
 };
 
 } // namespace Vorn::Gameplay::Super

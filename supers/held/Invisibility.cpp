@@ -315,7 +315,7 @@ void Invisibility::OnStateChanged() {
     ISuperPresentation& presentation = ISuperPresentation::Get();
     if (state == InvisibleState::Idle && ControlledHere()) {
         // Holding must start anew once the hero shows again.
-        presentation.ReleaseSuperButton();
+        presentation.ReleaseHudButton("super");
     }
     const bool invisible = state == InvisibleState::Invisible;
     if (Character::HeroSnapshotPlayer* snapshots = snapshotPlayer.Get()) {

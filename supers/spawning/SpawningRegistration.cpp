@@ -4,6 +4,9 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "netcode/SpawnRegistry.h"
+#include "supers/spawning/Bananagun.h"
+#include "supers/spawning/BananagunFX.h"
+#include "supers/spawning/BananagunProjectile.h"
 #include "supers/spawning/Bomber.h"
 #include "supers/spawning/BomberBomb.h"
 #include "supers/spawning/BomberFX.h"
@@ -39,6 +42,9 @@ void RegisterSpawningSuperTypes() {
             Netcode::SpawnRegistry::Register(path, record);
         }
     }
+    Engine::ComponentType::Of<Bananagun>();
+    Engine::ComponentType::Of<BananagunFX>();
+    Engine::ComponentType::Of<BananagunProjectile>();
 }
 
 } // namespace Vorn::Gameplay::Super

@@ -101,7 +101,6 @@ public:
         detailIcons[&hero] = icon;
     }
     void ShowStatusDetailIcon(Character::Hero& hero, bool shown) override { detailIconShown[&hero] = shown; }
-    void ReleaseSuperButton() override { Record("ReleaseSuperButton", nullptr); }
 
     /// Ends the hero's slow motion: every follower of it is called.
     void EndSlowMotion(const Character::Hero& hero) {

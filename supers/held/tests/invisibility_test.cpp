@@ -375,7 +375,7 @@ TEST_P(InvisibilityViewerTest, EachViewerSeesItsOwnAlphaAndOpponentsLoseThePanel
     EXPECT_EQ(mesh->shadowCastingMode(),
               c.inLocalTeam ? Engine::ShadowCastingMode::On : Engine::ShadowCastingMode::Off);
     EXPECT_TRUE(shown.detailIconShown[cat]) << "the over-head icon tells it is hidden";
-    EXPECT_TRUE(shown.Calls("ReleaseSuperButton").empty());
+    EXPECT_TRUE(shown.Calls("ReleaseHudButton super").empty());
 
     Release(cat);
     ASSERT_TRUE(StepUntil([&] { return invisibility->State() == State::Idle; }, 40));
@@ -385,7 +385,7 @@ TEST_P(InvisibilityViewerTest, EachViewerSeesItsOwnAlphaAndOpponentsLoseThePanel
     EXPECT_EQ(mesh->shadowCastingMode(), Engine::ShadowCastingMode::On);
     EXPECT_FALSE(shown.detailIconShown[cat]);
     // Only the owner's phone lets go of the button, and only once the hero shows again.
-    EXPECT_EQ(shown.Calls("ReleaseSuperButton").size(), c.viewer == Viewer::Owner ? 1u : 0u);
+    EXPECT_EQ(shown.Calls("ReleaseHudButton super").size(), c.viewer == Viewer::Owner ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
