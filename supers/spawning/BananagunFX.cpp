@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
-#include "engine/input/VirtualInput.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/core/TaskMaster.h"
 #include "hero/Hero.h"
