@@ -43,6 +43,9 @@ public:
     virtual bool OptimiseForServer(Engine::GameObject& object) = 0;
     /// Lets go of the HUD's "super" and "lift" buttons (a Super that ends while they are held).
     virtual void ReleaseHudButtons() = 0;
+    /// Shakes the camera following the hero for `duration` s along a random direction inside the unit
+    /// sphere times `strength`, drawn from the presentation's own generator (not the game's).
+    virtual void ShakeCamera(Character::Hero& hero, float strength, float duration) = 0;
 
     /// The installed presentation, or NoSuperPresentation.
     static ISuperPresentation& Get();
@@ -68,6 +71,7 @@ public:
     bool OptimiseForServer(Engine::GameObject&) override { return false; }
     /// Through the virtual input, as the HUD's own buttons would.
     void ReleaseHudButtons() override;
+    void ShakeCamera(Character::Hero&, float, float) override {}
 };
 
 } // namespace Vorn::Gameplay::Super

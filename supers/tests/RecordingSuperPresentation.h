@@ -60,6 +60,7 @@ public:
         return optimises;
     }
     void ReleaseHudButtons() override { Record("ReleaseHudButtons", nullptr); }
+    void ShakeCamera(Character::Hero& hero, float, float) override { Record("ShakeCamera", &hero); }
 
     /// Ends the hero's slow motion: every follower of it is called.
     void EndSlowMotion(const Character::Hero& hero) {
