@@ -113,6 +113,13 @@ void JetpackFX::OnSuperpowerReady(Jetpack& super, Character::Hero& hero) {
     if (Engine::AudioSource* loop = sound.Get()) {
         loop->SetLoop(true);
     }
+    // A flame line runs from its nozzle (point 0) to its tip (point 1), which the thrust moves.
+    for (const auto& line : flameLines) {
+        if (Engine::LineRenderer* renderer = line.Get();
+            renderer != nullptr && renderer->positionCount() < 2) {
+            renderer->SetPositionCount(2);
+        }
+    }
     if (!JetpackLocallyControlled(hero)) {
         sfxVolume *= JetpackRemoteVolumeFactor;
     }

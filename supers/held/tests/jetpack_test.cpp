@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "hero/DamageInfo.h"
+#include "hero/HeroPresentation.h"
 #include "hero/JumpKickAction.h"
 #include "hero/Movement.h"
 #include "netcode/NetworkWriter.h"
@@ -629,6 +630,33 @@ TEST_P(JetpackPresentationTest, HeadlessItsPresentationIsGoneAndElseTheEffectsFo
     EXPECT_TRUE(sounds.front()->isPlaying());
     EXPECT_GT(sounds.front()->volume(), 0.0f);
     EXPECT_NEAR(fx->ScaleFactor(), 1.0f, 1e-4f) << "shown in 0.3 s";
+    EXPECT_FLOAT_EQ(fx->sfxVolume, 0.4f * 0.0275f) << "a hero not controlled here is heard less";
+
+    // The flame tips follow the thrust with a flicker; the dust lies on the floor under the hero.
+    const float t = jet->Thrust01();
+    const float k = fx->flameLineNoiseSpeed * Engine::Time::time();
+    const float tip =
+        fx->flameLineLength.Lerp(t) +
+        t * fx->flameLineNoiseLength * (std::sin(2.0f * k) + std::sin(3.14159265358979323846f * k));
+    for (const Engine::LineRenderer* line : lines) {
+        ASSERT_EQ(line->positionCount(), 2);
+        EXPECT_NEAR(line->GetPosition(1).z, tip, 1e-4f);
+    }
+    Engine::ParticleSystem* dust = fx->groundDustFX.Get();
+    ASSERT_NE(dust, nullptr);
+    EXPECT_TRUE(dust->emission().enabled);
+    EXPECT_NEAR(dust->transform()->position().y, 0.3f, 0.01f);
+    const float rate = dust->emission().rateOverTime.constant();
+    EXPECT_GE(rate, fx->groundDustFXRate.min);
+    EXPECT_LE(rate, fx->groundDustFXRate.max);
+    for (const auto& flame : fx->flamesFX) {
+        EXPECT_FLOAT_EQ(flame->emission().rateOverTime.constant(), fx->flameFXRate.Lerp(t));
+    }
+
+    // The highlight cinematic hides what it likes; at its end the flames come back while ignited.
+    fx->flamesFX.front()->Stop();
+    Character::SuperCoolEffect::OnStop.Invoke();
+    EXPECT_TRUE(fx->flamesFX.front()->isEmitting());
     EXPECT_TRUE(presentation.Calls("ShakeCamera").empty()) << "no camera follows a hero of another machine";
 
     Charge(wolf, 0.0f);
