@@ -571,6 +571,38 @@ TEST_F(JetpackTest, TheSkinsBackAreaIsHiddenExactlyWhileIgnited) {
     EXPECT_EQ(jet->OverrideSkinVisibility(all), all);
 }
 
+// A loopback client without a player of its own: its copies stay short of ready, which is enough to see
+// that the two fields reach it and that it holds no flight of its own.
+TEST_F(JetpackTest, AClientReceivesTheFlightAsTheTwoFieldsAlone) {
+    Connect(a);
+    Hero* wolf = StandingWolf({0, 0, 0});
+    Jetpack* jet = JetOf(wolf);
+    Jetpack* copy = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            copy = CopyOn<Jetpack>(a, jet->netId());
+            return copy != nullptr && copy->Hero() != nullptr;
+        },
+        40));
+    EXPECT_NE(copy, jet);
+    EXPECT_EQ(copy->Action(), nullptr) << "the flight is the authority's";
+
+    ASSERT_TRUE(Fly(wolf, 0.8f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            FlyFrame(wolf);
+            return copy->Ignited() && copy->PackedThrust() == jet->PackedThrust();
+        },
+        10));
+    EXPECT_TRUE(copy->IsInUse());
+    EXPECT_GT(copy->Thrust(), 0.5f);
+    EXPECT_EQ(copy->OverrideSkinVisibility(0x1FE), 0x1FEu & ~Jetpack::BackArea);
+
+    Charge(wolf, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return !copy->Ignited(); }, 10));
+    EXPECT_EQ(copy->OverrideSkinVisibility(0x1FE), 0x1FEu);
+}
+
 struct ViewCase {
     const char* name;
     bool headless;
