@@ -603,6 +603,31 @@ TEST_F(JetpackTest, AClientReceivesTheFlightAsTheTwoFieldsAlone) {
     EXPECT_EQ(copy->OverrideSkinVisibility(0x1FE), 0x1FEu);
 }
 
+TEST_F(JetpackTest, TheHostsOwnHeroShakesTheCameraOnEachIgnition) {
+    BecomeHost();
+    Testing::RecordingSuperPresentation presentation;
+    Hero* wolf = StandingWolf({0, 0, 0});
+    Jetpack* jet = JetOf(wolf);
+    ASSERT_FALSE(wolf->Character()->IsControlledLocally());
+    ASSERT_TRUE(Fly(wolf, 0.3f));
+    EXPECT_TRUE(presentation.Calls("ShakeCamera").empty()) << "another machine's hero";
+    Charge(wolf, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return !jet->Ignited(); }, 5));
+
+    // The host's player takes the wolf as its own.
+    PlayerData* record = PlayerData::FindByController(1);
+    ASSERT_NE(record, nullptr);
+    Networking::NetworkPlayer::Local()->SetPlayerID(record->PlayerID());
+    ASSERT_TRUE(wolf->Character()->IsControlledLocally());
+    for (std::size_t flight = 1; flight <= 2; ++flight) {
+        ASSERT_TRUE(Fly(wolf, 0.3f));
+        EXPECT_EQ(presentation.Calls("ShakeCamera", wolf).size(), flight);
+        Charge(wolf, 0.0f);
+        ASSERT_TRUE(StepUntil([&] { return !jet->Ignited(); }, 5));
+        EXPECT_EQ(presentation.Calls("ShakeCamera", wolf).size(), flight) << "none on going out";
+    }
+}
+
 struct ViewCase {
     const char* name;
     bool headless;
