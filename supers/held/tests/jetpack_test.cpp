@@ -2,6 +2,8 @@
 // energy it needs and drains, the steering box, what ends a flight, the skin's back area, and its
 // presentation with and without graphics, in each role of the authority and for a human and a bot.
 
+#include "bots/AI_Controller.h"
+#include "bots/AI_Superpower.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -627,6 +629,55 @@ TEST_F(JetpackTest, TheHostsOwnHeroShakesTheCameraOnEachIgnition) {
         EXPECT_EQ(presentation.Calls("ShakeCamera", wolf).size(), flight) << "none on going out";
     }
 }
+
+struct BotCase {
+    const char* name;
+    bool host;
+    Vector3 feet;
+};
+
+class JetpackBotTest : public JetpackTest, public ::testing::WithParamInterface<BotCase> {};
+
+/// The bot's held-Super behaviour, picked from the consumer's kind, holds the button for a share of what
+/// its energy buys: the wolf climbs, and once let go sinks and lands.
+TEST_P(JetpackBotTest, ABotsHoldFliesTheHeroAndItLandsAfterwards) {
+    if (GetParam().host) {
+        BecomeHost();
+    }
+    Hero* wolf = StandingWolf(GetParam().feet, true);
+    Jetpack* jet = JetOf(wolf);
+    const float standing = BreastHeight(wolf);
+    auto* record = dynamic_cast<PlayerData*>(wolf->Character()->Data());
+    ASSERT_NE(record, nullptr);
+    auto* bot = record->gameObject()->AddComponent<AI_Controller>();
+    bot->hero = wolf;
+    bot->disableUntil = std::numeric_limits<float>::max();
+    bot->Superpower = AI_Superpower::For(jet->EnergyConsumerKinds());
+    ASSERT_NE(dynamic_cast<AI_SuperpowerPerSecond*>(bot->Superpower.get()), nullptr);
+    bot->Superpower->SetUp(bot);
+    Charge(wolf);
+
+    bool flew = false;
+    float highest = standing;
+    for (int frame = 0; frame < 300 && !(flew && !jet->Ignited()); ++frame) {
+        bot->Superpower->Update();
+        Step();
+        flew = flew || jet->Ignited();
+        highest = std::max(highest, BreastHeight(wolf));
+    }
+    ASSERT_TRUE(flew);
+    EXPECT_FALSE(jet->Ignited()) << "the hold ends and the hero comes down";
+    EXPECT_FALSE(wolf->Input().Super.State());
+    EXPECT_GT(highest, standing + 1.0f);
+    EXPECT_LT(BreastHeight(wolf), standing + 0.5f);
+    EXPECT_LT(wolf->Status()->Energy(), 100.0f) << "the flight was paid for";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, JetpackBotTest,
+                         ::testing::Values(BotCase{"DedicatedServer", false, {0, 0, 0}},
+                                           BotCase{"DedicatedServerAside", false, {-6, 0, 9}},
+                                           BotCase{"Host", true, {4, 0, -3}}),
+                         CaseName<BotCase>);
 
 struct ViewCase {
     const char* name;
