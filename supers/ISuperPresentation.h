@@ -84,6 +84,9 @@ public:
     /// The detail icon of the hero's over-head status panel, and whether it shows.
     virtual void SetStatusDetailIcon(Character::Hero& hero, const std::shared_ptr<Engine::Sprite>& icon) = 0;
     virtual void ShowStatusDetailIcon(Character::Hero& hero, bool shown) = 0;
+    /// Shakes the camera following the hero for `duration` s along a random direction inside the unit
+    /// sphere times `strength`, drawn from the presentation's own generator (not the game's).
+    virtual void ShakeCamera(Character::Hero& hero, float strength, float duration) = 0;
 
     /// The installed presentation, or NoSuperPresentation.
     static ISuperPresentation& Get();
@@ -125,6 +128,7 @@ public:
                                 const std::shared_ptr<Engine::Texture2D>&) override {}
     void SetStatusDetailIcon(Character::Hero&, const std::shared_ptr<Engine::Sprite>&) override {}
     void ShowStatusDetailIcon(Character::Hero&, bool) override {}
+    void ShakeCamera(Character::Hero&, float, float) override {}
 };
 
 } // namespace Vorn::Gameplay::Super

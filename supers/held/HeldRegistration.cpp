@@ -9,6 +9,8 @@
 #include "supers/held/GroundSwim.h"
 #include "supers/held/GroundSwimFX.h"
 #include "supers/held/Invisibility.h"
+#include "supers/held/Jetpack.h"
+#include "supers/held/JetpackFX.h"
 #include "supers/held/ResizeBody.h"
 #include "supers/held/SpringPunch.h"
 
@@ -25,6 +27,8 @@ void RegisterHeldSuperTypes() {
     Engine::ComponentType::Of<GroundSwim>();
     Engine::ComponentType::Of<GroundSwimFX>();
     Engine::ComponentType::Of<Invisibility>();
+    Engine::ComponentType::Of<Jetpack>();
+    Engine::ComponentType::Of<JetpackFX>();
 }
 
 } // namespace Vorn::Gameplay::Super

@@ -101,6 +101,7 @@ public:
         detailIcons[&hero] = icon;
     }
     void ShowStatusDetailIcon(Character::Hero& hero, bool shown) override { detailIconShown[&hero] = shown; }
+    void ShakeCamera(Character::Hero& hero, float, float) override { Record("ShakeCamera", &hero); }
 
     /// Ends the hero's slow motion: every follower of it is called.
     void EndSlowMotion(const Character::Hero& hero) {
