@@ -13,7 +13,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class Transform;
+} // namespace Engine
 
 namespace Vorn::Character {
 class Hero;
@@ -52,6 +53,10 @@ public:
     /// Back to NoSuperPresentation (tests).
     static void Reset() { installed_ = nullptr; }
 
+    /// Adds a transform to the camera's target group with a weight and radius, or removes it.
+    virtual void AddCameraTarget(Engine::Transform& target, float weight, float radius) = 0;
+    virtual void RemoveCameraTarget(Engine::Transform& target) = 0;
+
 private:
     static inline ISuperPresentation* installed_ = nullptr;
 };
@@ -68,6 +73,8 @@ public:
     bool OptimiseForServer(Engine::GameObject&) override { return false; }
     /// Through the virtual input, as the HUD's own buttons would.
     void ReleaseHudButtons() override;
+    void AddCameraTarget(Engine::Transform&, float, float) override {}
+    void RemoveCameraTarget(Engine::Transform&) override {}
 };
 
 } // namespace Vorn::Gameplay::Super
