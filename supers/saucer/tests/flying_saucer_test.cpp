@@ -40,18 +40,21 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
 
 class FlyingSaucerTest : public Testing::SuperWorld {
 protected:
+    /// The alien flies from this level on (below it, it is the plain hero other tests stand about).
+    static constexpr int SaucerLevel = 1;
+
     void TearDown() override {
         Character::Superpower::IsHeadless = false;
         SuperWorld::TearDown();
     }
 
     Hero* Alien(std::uint8_t controller, std::uint8_t team, const Vector3& feet) {
-        Hero* hero = HeroAt(controller, team, "h_alien", feet);
+        Hero* hero = HeroAt(controller, team, "h_alien", feet, SaucerLevel);
         EXPECT_NE(SaucerOf(hero), nullptr);
         return hero;
     }
     Hero* BotAt(std::uint8_t controller, std::uint8_t team, const Vector3& feet) {
-        PlayerData* record = Player(controller, team, "h_alien");
+        PlayerData* record = Player(controller, team, "h_alien", SaucerLevel);
         record->GetComponent<Gameplay::Testing::FixedBackend>()->bot = true;
         EXPECT_TRUE(record->IsBot());
         return HeroAt(record, feet);
@@ -93,6 +96,7 @@ TEST_F(FlyingSaucerTest, PropertiesComeFromTheCatalogAndTheSaucerWaitsParked) {
     EXPECT_FALSE(saucer->IsInUse());
     EXPECT_TRUE(saucer->rigid->isKinematic());
     EXPECT_EQ(saucer->transform()->position(), UFO::ParkingPosition);
+    EXPECT_EQ(SuperOf(HeroAt(2, 1, "h_alien", {4, 0, 0})), nullptr) << "a level-0 alien has no saucer";
 
     UFOProperties props;
     props.xzSpeed = std::numeric_limits<float>::quiet_NaN();
@@ -432,7 +436,7 @@ TEST_F(FlyingSaucerTest, LandingWithLiftHeldLeavesIsLiftingUntilTheNextRide) {
 }
 
 TEST_F(FlyingSaucerTest, AConnectedHumansSteeringAssistIsOffWhileRiding) {
-    PlayerData* record = Player(1, 1, "h_alien");
+    PlayerData* record = Player(1, 1, "h_alien", SaucerLevel);
     Engine::GameObject* object = Engine::GameObject::Create("player");
     object->AddComponent<Netcode::NetworkIdentity>();
     auto* input = object->AddComponent<Networking::NetworkInput>();
