@@ -99,12 +99,15 @@ bool UFORenderer::RiderIsLocal() const {
 void UFORenderer::OnInitialize() {
     MonoModuleBase::OnInitialize();
     UFO* ufo = Manager();
-    Character::Hero* rider = ufo != nullptr ? ufo->Hero() : nullptr;
-    if (rider == nullptr) {
+    if (ufo == nullptr) {
         return;
     }
-    skinTarget = rider->gameObject()->GetComponentInChildren<Character::HeroSkinTarget>(true);
-    eventTrigger = rider->gameObject()->GetComponentInChildren<Networking::NetworkPlayerEventTrigger>(true);
+    Character::Hero* rider = ufo->Hero();
+    if (rider != nullptr) {
+        skinTarget = rider->gameObject()->GetComponentInChildren<Character::HeroSkinTarget>(true);
+        eventTrigger =
+            rider->gameObject()->GetComponentInChildren<Networking::NetworkPlayerEventTrigger>(true);
+    }
     BuildTweens();
     if (RiderIsLocal()) {
         Engine::Transform* target = Engine::GameObject::Create("ufo_camera_target")->transform();
@@ -114,7 +117,7 @@ void UFORenderer::OnInitialize() {
     }
     BuildDamageTweens();
     if (Engine::Renderer* light = lightRenderer.Get()) {
-        Networking::NetworkCharacter* character = rider->Character();
+        Networking::NetworkCharacter* character = rider != nullptr ? rider->Character() : nullptr;
         const bool mate = character != nullptr && Teams::LocalTeam() == character->TeamID();
         if (const auto material = light->material()) {
             material->SetColor(mate ? blueLight : redLight);
