@@ -16,6 +16,7 @@
 #include "hero/HeroPresentation.h"
 #include "supers/saucer/UFO.h"
 #include "supers/saucer/UFORenderer.h"
+#include "supers/tests/RecordingSuperPresentation.h"
 #include "supers/tests/SuperWorld.h"
 
 #include <cmath>
@@ -251,6 +252,44 @@ INSTANTIATE_TEST_SUITE_P(Travel, UFORendererTiltTest,
                                            TiltCase{"Level", {0, 0, -0.4f}, 0.0f},
                                            TiltCase{"StraightUpHasNoTravel", {0, 0.4f, 0}, 0.0f}),
                          CaseName<TiltCase>);
+
+TEST_F(UFORendererTest, TheLocalRidersCameraFollowsATargetOnTheSaucerWhileItFlies) {
+    Testing::RecordingSuperPresentation presentation;
+    PlayerData* record = Player(1, 1, "h_alien", SaucerLevel);
+    Engine::GameObject* object = Engine::GameObject::Create("local player");
+    object->AddComponent<Netcode::NetworkIdentity>();
+    auto* player = object->AddComponent<Networking::NetworkPlayer>();
+    player->SetPlayerID(record->PlayerID());
+    Networking::NetworkPlayer::SetLocal(player);
+    Hero* alien = HeroAt(record, {0, 0, 0});
+    Hero* other = HeroAt(2, 2, "h_alien", {4, 0, 0}, SaucerLevel);
+    auto* saucer = dynamic_cast<UFO*>(SuperOf(alien));
+    ASSERT_NE(saucer, nullptr);
+    UFORenderer* renderer = saucer->rend.Get();
+    ASSERT_NE(renderer, nullptr);
+    Engine::Transform* target = renderer->cameraTarget.Get();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->gameObject()->name(), "ufo_camera_target");
+    EXPECT_EQ(target->parent(), renderer->transform());
+    EXPECT_EQ(target->localPosition(), renderer->cameraOffset);
+    EXPECT_EQ(dynamic_cast<UFO*>(SuperOf(other))->rend->cameraTarget.Get(), nullptr)
+        << "only the local rider's";
+    EXPECT_TRUE(presentation.cameraTargets.empty());
+    UFORenderer* enemy = dynamic_cast<UFO*>(SuperOf(other))->rend.Get();
+    EXPECT_EQ(renderer->lightRenderer->material()->color(), renderer->blueLight) << "the local team's beam";
+    EXPECT_EQ(enemy->lightRenderer->material()->color(), enemy->redLight);
+
+    Charge(alien);
+    alien->Input().Super.Set(true);
+    ASSERT_TRUE(StepUntil([&] { return saucer->IsActive(); }, 5));
+    ASSERT_EQ(presentation.cameraTargets.size(), 1u);
+    EXPECT_EQ(presentation.cameraTargets[0].target, target);
+    EXPECT_FLOAT_EQ(presentation.cameraTargets[0].weight, 10.0f);
+    EXPECT_FLOAT_EQ(presentation.cameraTargets[0].radius, 1.0f);
+    alien->Input().Super.Set(false);
+    Step();
+    EXPECT_TRUE(presentation.cameraTargets.empty());
+}
 
 TEST_F(UFORendererTest, DestroyingTheRendererLeavesNoHandlerOrTweenBehind) {
     UFO* saucer = BareSaucer();
