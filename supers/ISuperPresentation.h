@@ -16,11 +16,10 @@
 
 namespace Engine {
 class GameObject;
-}
-namespace Engine {
 class Shader;
 class Sprite;
 class Texture2D;
+class Transform;
 } // namespace Engine
 
 namespace Vorn::Character {
@@ -96,6 +95,10 @@ public:
     /// Back to NoSuperPresentation (tests).
     static void Reset() { installed_ = nullptr; }
 
+    /// Adds a transform to the camera's target group with a weight and radius, or removes it.
+    virtual void AddCameraTarget(Engine::Transform& target, float weight, float radius) = 0;
+    virtual void RemoveCameraTarget(Engine::Transform& target) = 0;
+
 private:
     static inline ISuperPresentation* installed_ = nullptr;
 };
@@ -129,6 +132,8 @@ public:
     void SetStatusDetailIcon(Character::Hero&, const std::shared_ptr<Engine::Sprite>&) override {}
     void ShowStatusDetailIcon(Character::Hero&, bool) override {}
     void ShakeCamera(Character::Hero&, float, float) override {}
+    void AddCameraTarget(Engine::Transform&, float, float) override {}
+    void RemoveCameraTarget(Engine::Transform&) override {}
 };
 
 } // namespace Vorn::Gameplay::Super

@@ -155,6 +155,23 @@ private:
     std::vector<Follower> followers;
     std::map<const Character::Hero*, Engine::Color> emission;
     std::map<const Character::Hero*, Engine::Color> rim;
+
+public:
+    struct CameraTarget {
+        const Engine::Transform* target;
+        float weight;
+        float radius;
+    };
+    /// The camera target group as the calls left it.
+    std::vector<CameraTarget> cameraTargets;
+    void AddCameraTarget(Engine::Transform& target, float weight, float radius) override {
+        Record("AddCameraTarget", nullptr);
+        cameraTargets.push_back({&target, weight, radius});
+    }
+    void RemoveCameraTarget(Engine::Transform& target) override {
+        Record("RemoveCameraTarget", nullptr);
+        std::erase_if(cameraTargets, [&](const CameraTarget& t) { return t.target == &target; });
+    }
 };
 
 } // namespace Vorn::Gameplay::Super::Testing
