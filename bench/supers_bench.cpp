@@ -65,7 +65,7 @@ public:
         for (std::size_t r = 0; r < HeroIds().size(); ++r) {
             const Engine::Vector3 feet(-2.25f + static_cast<float>(r % 4) * 1.5f, 0.0f, r < 4 ? 0.0f : 1.5f);
             Hero* hero = HeroAt(static_cast<std::uint8_t>(r + 1), static_cast<std::uint8_t>(r % 2 + 1),
-                                HeroIds()[r], feet);
+                                HeroIds()[r], feet, 1); // level 1: the alien's saucer
             if (hero == nullptr) {
                 return false;
             }

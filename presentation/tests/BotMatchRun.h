@@ -43,8 +43,9 @@ struct BotMatchPlan {
     GameplayMode gameplayMode = GameplayMode::Brawl;
     std::int32_t seed = 1;
     double seconds = 20.0;
-    /// The host's own hero, which a bot takes over.
+    /// The host's own hero, which a bot takes over, and its level.
     std::string hostHero = "h_panda";
+    int hostHeroLevel = 0;
 };
 
 class BotMatchRun {
@@ -185,7 +186,7 @@ private:
             PlayerBackendData* backend = record->Backend();
             if (backend != nullptr && !backend->IsAI() && !backend->IsFetched) {
                 Lumio::Shared::Models::InventoryHero hero(plan.hostHero);
-                hero.lvl = 0;
+                hero.lvl = plan.hostHeroLevel;
                 backend->SetDataManually(
                     "host", 0, 0, std::vector<Lumio::Shared::Models::InventoryHero>{hero}, std::nullopt);
             }

@@ -39,6 +39,7 @@ TEST_P(EverySuperBotMatchTest, TheHerosBotUsesItsSuperAndNothingGoesWrong) {
     plan.seed = 3;
     plan.seconds = 60.0;
     plan.hostHero = std::string(GetParam());
+    plan.hostHeroLevel = 1; // the alien's saucer comes at level 1; every other Super at 0
     Testing::BotMatchRun run(plan);
     const SupersScope supers;
     ASSERT_TRUE(run.Start());
