@@ -4,8 +4,8 @@
 // holds "super" and "lift" on its button kit over it, and this client sees that bot's copy rise while it
 // is still out.
 
+#include "apps/vorn-server/tests/ClientPlay.h"
 #include "apps/vorn-server/tests/ServerClientFixture.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
@@ -14,15 +14,11 @@
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
-#include "netplay/GameServerConnector.h"
 #include "netplay/NetworkCharacter.h"
-#include "netplay/NetworkInput.h"
 #include "netplay/NetworkPlayer.h"
-#include "netplay/NetworkSteeringAssist.h"
 #include "supers/saucer/UFO.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -30,60 +26,22 @@
 namespace Vorn::Server::Testing {
 namespace {
 
-/// The game's backend content with the new player's hero given the alien's saucer from level 0, paid for
-/// by every blow landed or taken (half a bar each) at one point a second, lifting only the knocked out,
-/// team mates among them.
-void WriteSaucerContent(const std::filesystem::path& to) {
-    std::filesystem::copy("assets/backend", to, std::filesystem::copy_options::recursive);
-    std::ifstream in(to / "catalog.json");
-    nlohmann::json catalog = nlohmann::json::parse(in);
-    in.close();
-    nlohmann::json saucer;
-    for (const auto& item : catalog) {
-        if (item.at("id") == "h_alien") {
-            saucer = nlohmann::json::parse(item.at("customData").get<std::string>()).at("superpower").at(0);
-        }
-    }
-    ASSERT_FALSE(saucer.is_null());
-    saucer["requiredLvl"] = 0;
-    saucer["config"]["energy"] = {{"energyConsumption", 1},
-                                  {"punchValue", 50},
-                                  {"headbuttValue", 50},
-                                  {"kickValue", 50},
-                                  {"damageReceivedValue", 50}};
-    auto properties = nlohmann::json::parse(saucer["config"]["data"]["properties"].get<std::string>());
-    properties["pickUpHealthyPlayers"] = false;
-    properties["pickUpTeammates"] = true;
-    saucer["config"]["data"]["properties"] = properties.dump();
-    for (auto& item : catalog) {
-        if (item.at("id") == "h_panda") {
-            auto data = nlohmann::json::parse(item.at("customData").get<std::string>());
-            data["superpower"] = nlohmann::json::array({saucer});
-            item["customData"] = data.dump();
-        }
-    }
-    std::ofstream(to / "catalog.json") << catalog.dump();
-}
-
 class SaucerEndToEndTest : public ServerClientFixture {
 protected:
+    // The alien's saucer on the panda from level 0, cheap (one point a second), lifting only the knocked
+    // out, team mates among them.
     std::filesystem::path ContentDir() override {
-        WriteSaucerContent(folder / "content");
+        WriteContentWithPandaSuper(folder / "content", "h_alien", [](nlohmann::json& super) {
+            super["requiredLvl"] = 0;
+            super["config"]["energy"] = CheapEnergy();
+            auto properties = nlohmann::json::parse(super["config"]["data"]["properties"].get<std::string>());
+            properties["pickUpHealthyPlayers"] = false;
+            properties["pickUpTeammates"] = true;
+            super["config"]["data"]["properties"] = properties.dump();
+        });
         return folder / "content";
     }
-
-    static Character::Hero* OwnHero() {
-        Networking::NetworkPlayer* player = Networking::NetworkPlayer::Local();
-        Networking::NetworkCharacter* character =
-            player != nullptr ? Networking::NetworkCharacter::OfRecord(player->Data()) : nullptr;
-        return character != nullptr ? dynamic_cast<Character::Hero*>(character->Hero()) : nullptr;
-    }
-    static Gameplay::Super::UFO* OwnSaucer() {
-        Character::Hero* hero = OwnHero();
-        return hero != nullptr && hero->Status() != nullptr
-                   ? dynamic_cast<Gameplay::Super::UFO*>(hero->Status()->superpower.Get())
-                   : nullptr;
-    }
+    static Gameplay::Super::UFO* OwnSaucer() { return OwnSuper<Gameplay::Super::UFO>(); }
     /// A hero of another team, as this client sees it.
     static bool Enemy(const Character::Hero* hero) {
         Networking::NetworkCharacter* character = hero != nullptr ? hero->Character() : nullptr;
@@ -117,14 +75,9 @@ protected:
         }
         return best;
     }
-    /// Steers the stick from `from` towards the hero (the camera looks along +Z).
-    static void SteerTowards(const Engine::Vector3& from, const Character::Hero* target) {
-        const std::optional<Engine::Vector3> at = target != nullptr ? target->PelvisPosition() : std::nullopt;
-        Engine::Vector3 towards = at ? *at - from : Engine::Vector3();
-        towards.y = 0.0f;
-        towards = towards.Magnitude() > 0.3f ? towards.Normalized() : Engine::Vector3();
-        Engine::VirtualInput::SetAxis("horizontal", towards.x);
-        Engine::VirtualInput::SetAxis("vertical", towards.z);
+    /// Steers the stick from `from` towards the hero.
+    static void SteerAt(const Engine::Vector3& from, const Character::Hero* target) {
+        SteerTowards(from, target != nullptr ? target->PelvisPosition() : std::nullopt, 0.3f);
     }
 };
 
@@ -136,18 +89,11 @@ TEST_F(SaucerEndToEndTest, TheClientsSaucerLiftsAKnockedOutBotAndItsCopyRises) {
     const int port = StartServer(player);
     ASSERT_GT(port, 0) << server->err;
 
-    auto* connector =
-        Engine::GameObject::Create("GameServerConnector")->AddComponent<Networking::GameServerConnector>();
-    connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
-    connector->Connect("127.0.0.1:" + std::to_string(port));
+    ConnectTo(port);
     ASSERT_TRUE(Play([&] { return OwnSaucer() != nullptr && OwnSaucer()->IsReady(); }, Allowance(60)))
         << server->err;
 
-    auto* input = Networking::NetworkPlayer::Local()->GetComponent<Networking::NetworkInput>();
-    ASSERT_NE(input, nullptr);
-    ASSERT_NE(input->steering(), nullptr);
-    input->SetSteeringAssist(false);
-    input->steering()->cameraTrans = Engine::GameObject::Create("Camera")->transform();
+    ASSERT_NE(SteerByHand(), nullptr);
 
     // The player walks at the nearest standing enemy tapping Hit until it can fly and a bot is down.
     int frame = 0;
@@ -160,9 +106,8 @@ TEST_F(SaucerEndToEndTest, TheClientsSaucerLiftsAKnockedOutBotAndItsCopyRises) {
         const Character::Hero* self = OwnHero();
         const std::optional<Engine::Vector3> own = self != nullptr ? self->PelvisPosition() : std::nullopt;
         if (own) {
-            SteerTowards(*own, Nearest(*own, [](const Character::Hero* other) {
-                return Enemy(other) && !Down(other);
-            }));
+            SteerAt(*own,
+                    Nearest(*own, [](const Character::Hero* other) { return Enemy(other) && !Down(other); }));
         }
     };
     const auto someoneDown = [&] {
@@ -190,7 +135,7 @@ TEST_F(SaucerEndToEndTest, TheClientsSaucerLiftsAKnockedOutBotAndItsCopyRises) {
             return;
         }
         const Engine::Vector3 at = saucer->transform()->position();
-        SteerTowards(at, Nearest(at, Down));
+        SteerAt(at, Nearest(at, Down));
     };
     const auto rises = [&] {
         const Gameplay::Super::UFO* saucer = OwnSaucer();
@@ -209,8 +154,7 @@ TEST_F(SaucerEndToEndTest, TheClientsSaucerLiftsAKnockedOutBotAndItsCopyRises) {
     EXPECT_TRUE(Down(lifted)) << "only the knocked out rise";
     Engine::VirtualInput::SetButtonUp("lift");
     Engine::VirtualInput::SetButtonUp("super");
-    Engine::VirtualInput::SetAxis("horizontal", 0.0f);
-    Engine::VirtualInput::SetAxis("vertical", 0.0f);
+    CentreStick();
     ASSERT_TRUE(Play([&] { return !OwnSaucer()->IsActive(); }, Allowance(5))) << "it lands on release";
 
     StopServer();

@@ -3,8 +3,8 @@
 // pays for: the player presses "super" on its button kit, the dedicated server freezes the nearest bot,
 // and this client sees that bot's copy frozen once.
 
+#include "apps/vorn-server/tests/ClientPlay.h"
 #include "apps/vorn-server/tests/ServerClientFixture.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/input/VirtualInput.h"
@@ -12,16 +12,12 @@
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
-#include "netplay/GameServerConnector.h"
 #include "netplay/NetworkCharacter.h"
-#include "netplay/NetworkInput.h"
 #include "netplay/NetworkPlayer.h"
-#include "netplay/NetworkSteeringAssist.h"
 #include "supers/targeted/IceBall.h"
 #include "supers/targeted/IceBallTargetController.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -29,53 +25,13 @@
 namespace Vorn::Server::Testing {
 namespace {
 
-/// The game's backend content with the new player's hero given a cheap ice ball: every blow landed or
-/// taken gives half a bar and a freeze costs one point.
-void WriteContent(const std::filesystem::path& to) {
-    std::filesystem::copy("assets/backend", to, std::filesystem::copy_options::recursive);
-    std::ifstream in(to / "catalog.json");
-    nlohmann::json catalog = nlohmann::json::parse(in);
-    in.close();
-    nlohmann::json iceBall;
-    for (const auto& item : catalog) {
-        if (item.at("id") == "h_penguin") {
-            iceBall = nlohmann::json::parse(item.at("customData").get<std::string>()).at("superpower").at(0);
-        }
-    }
-    ASSERT_FALSE(iceBall.is_null());
-    auto& energy = iceBall["config"]["energy"];
-    energy = {{"energyConsumption", 1},
-              {"punchValue", 50},
-              {"headbuttValue", 50},
-              {"kickValue", 50},
-              {"damageReceivedValue", 50}};
-    for (auto& item : catalog) {
-        if (item.at("id") == "h_panda") {
-            auto data = nlohmann::json::parse(item.at("customData").get<std::string>());
-            data["superpower"] = nlohmann::json::array({iceBall});
-            item["customData"] = data.dump();
-        }
-    }
-    std::ofstream(to / "catalog.json") << catalog.dump();
-}
-
 class SuperEndToEndTest : public ServerClientFixture {
 protected:
+    // The penguin's ice ball on the panda, cheap: a freeze costs one point.
     std::filesystem::path ContentDir() override {
-        WriteContent(folder / "content");
+        WriteContentWithPandaSuper(folder / "content", "h_penguin",
+                                   [](nlohmann::json& super) { super["config"]["energy"] = CheapEnergy(); });
         return folder / "content";
-    }
-
-    // This client's copy of its own hero, and of its Super once that has started.
-    static Character::Hero* OwnHero() {
-        Networking::NetworkPlayer* player = Networking::NetworkPlayer::Local();
-        Networking::NetworkCharacter* character =
-            player != nullptr ? Networking::NetworkCharacter::OfRecord(player->Data()) : nullptr;
-        return character != nullptr ? dynamic_cast<Character::Hero*>(character->Hero()) : nullptr;
-    }
-    static Character::Superpower* OwnSuper() {
-        Character::Hero* hero = OwnHero();
-        return hero != nullptr && hero->Status() != nullptr ? hero->Status()->superpower.Get() : nullptr;
     }
     /// The heroes this client sees frozen by its own ice ball (the bots' Supers may freeze others).
     static int FrozenBots() {
@@ -96,51 +52,21 @@ TEST_F(SuperEndToEndTest, TheClientsIceBallFreezesABotOnItsServerAndItsCopyShows
     const int port = StartServer(player);
     ASSERT_GT(port, 0) << server->err;
 
-    auto* connector =
-        Engine::GameObject::Create("GameServerConnector")->AddComponent<Networking::GameServerConnector>();
-    connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
-    connector->Connect("127.0.0.1:" + std::to_string(port));
+    ConnectTo(port);
     ASSERT_TRUE(Play([&] { return OwnSuper() != nullptr && OwnSuper()->IsReady(); }, Allowance(60)))
         << server->err;
 
     // The player walks at the nearest bot tapping Hit until a blow lands or one is taken: the energy
     // arrives as the replicated whole number, and the Super button shows ready. The camera looks along +Z.
-    auto* input = Networking::NetworkPlayer::Local()->GetComponent<Networking::NetworkInput>();
-    ASSERT_NE(input, nullptr);
-    ASSERT_NE(input->steering(), nullptr);
-    input->SetSteeringAssist(false);
-    input->steering()->cameraTrans = Engine::GameObject::Create("Camera")->transform();
-    int frame = 0;
-    const auto tapHit = [&] {
-        if (frame++ % 30 == 0) {
-            Engine::VirtualInput::SetButtonDown("hit");
-        } else if (frame % 30 == 15) {
-            Engine::VirtualInput::SetButtonUp("hit");
-        }
-        // The player's hero may be between a knock-out and its next spawn.
-        const Character::Hero* self = OwnHero();
-        const std::optional<Engine::Vector3> own = self != nullptr ? self->PelvisPosition() : std::nullopt;
-        std::optional<Engine::Vector3> nearest;
-        for (const Character::Hero* other : Character::Hero::Spawned) {
-            const std::optional<Engine::Vector3> at = other != self ? other->PelvisPosition() : std::nullopt;
-            if (own && at && (!nearest || (*at - *own).SqrMagnitude() < (*nearest - *own).SqrMagnitude())) {
-                nearest = at;
-            }
-        }
-        Engine::Vector3 towards = own && nearest ? *nearest - *own : Engine::Vector3();
-        towards.y = 0.0f;
-        towards = towards.Magnitude() > 1.0f ? towards.Normalized() : Engine::Vector3();
-        Engine::VirtualInput::SetAxis("horizontal", towards.x);
-        Engine::VirtualInput::SetAxis("vertical", towards.z);
-    };
+    ASSERT_NE(SteerByHand(), nullptr);
+    HitTapper tapHit;
     const auto ready = [] {
         const Character::Superpower* super = OwnSuper();
         return super != nullptr && super->UIReadyToUse();
     };
-    ASSERT_TRUE(Play(ready, Allowance(60), tapHit)) << server->err;
+    ASSERT_TRUE(Play(ready, Allowance(60), std::ref(tapHit))) << server->err;
     Engine::VirtualInput::SetButtonUp("hit");
-    Engine::VirtualInput::SetAxis("horizontal", 0.0f);
-    Engine::VirtualInput::SetAxis("vertical", 0.0f);
+    CentreStick();
     EXPECT_EQ(FrozenBots(), 0);
 
     // The button shows what this client knows; the authority also refuses a hero it has just dazed or
