@@ -58,6 +58,12 @@ inline std::vector<Lumio::Shared::Models::CatalogItem> GameCatalog() {
     return items;
 }
 
+/// A table row's own name as its test's name.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
+    return row.param.name;
+}
+
 class SuperWorld : public Gameplay::Testing::MatchWorld {
 protected:
     static constexpr float PhysicsStep = 0.02f;
@@ -174,6 +180,7 @@ protected:
         auto supers = hero->gameObject()->GetComponentsInChildren<Character::Superpower>(true);
         return supers.empty() ? nullptr : supers.front();
     }
+    static float Energy(const Character::Hero* hero) { return hero->Status()->Energy(); }
     /// Gives the hero energy (on the authority).
     static void Charge(Character::Hero* hero, float energy = 100.0f) { hero->Status()->SetEnergy(energy); }
     /// Presses the hero's Super button for one frame. The hero refreshes its buttons before its Super

@@ -31,11 +31,7 @@ namespace {
 
 using Character::Hero;
 using Engine::Vector3;
-
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
+using Testing::CaseName;
 
 class FireBreathingTest : public Testing::SuperWorld {
 protected:
@@ -58,7 +54,6 @@ protected:
         return HeroAt(record, feet);
     }
     static FireBreathing* BreathOf(const Hero* hero) { return dynamic_cast<FireBreathing*>(SuperOf(hero)); }
-    static float Energy(const Hero* hero) { return hero->Status()->Energy(); }
     static void Hold(Hero* hero) { hero->Input().Super.Set(true); }
     static void Release(Hero* hero) { hero->Input().Super.Set(false); }
     /// Holds the button and steps until the breath runs.

@@ -30,11 +30,7 @@ namespace {
 
 using Character::Hero;
 using Engine::Vector3;
-
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
+using Testing::CaseName;
 
 // The walkable square the nav mesh covers (the physical floor reaches further, to 40 m).
 constexpr float MeshHalfWidth = 15.0f;
@@ -66,7 +62,6 @@ protected:
         return hero;
     }
     static GroundShell* ShellOf(const Hero* hero) { return dynamic_cast<GroundShell*>(SuperOf(hero)); }
-    static float Energy(const Hero* hero) { return hero->Status()->Energy(); }
     static void Hold(Hero* hero) { hero->Input().Super.Set(true); }
     static void Release(Hero* hero) { hero->Input().Super.Set(false); }
     static void Move(Hero* hero, float x, float z) { hero->Input().move = {x, z}; }

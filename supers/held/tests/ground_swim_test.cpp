@@ -35,11 +35,7 @@ namespace {
 
 using Character::Hero;
 using Engine::Vector3;
-
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
+using Testing::CaseName;
 
 /// Runs queued work in the next frame's Update, before the heroes and their Supers: a press made here is
 /// as fresh as a press arriving with that frame's input.
@@ -100,7 +96,6 @@ protected:
         return HeroAt(controller, team, "h_alien", feet);
     }
     static GroundSwim* SwimOf(const Hero* hero) { return dynamic_cast<GroundSwim*>(SuperOf(hero)); }
-    static float Energy(const Hero* hero) { return hero->Status()->Energy(); }
     static bool RootActive(const Hero* hero) { return hero->Body.PhysicsParent->gameObject()->activeSelf(); }
     /// A swim that never ran counts as ended at time 0: the first one must start after the re-entry
     /// window, or it would pay the re-entry price.

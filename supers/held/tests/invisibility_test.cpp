@@ -40,15 +40,11 @@ using Engine::Vector3;
 using State = Invisibility::InvisibleState;
 using Material = ISuperPresentation::HeroMaterial;
 using TargetType = Character::ChickenTarget::TargetType;
+using Testing::CaseName;
 
 constexpr std::uint32_t AllSkins = 0xFFFFFFFFu;
 // 0.7 s of fade at 0.05 s a frame, counting the frame the flag arrives in.
 constexpr int FadeFrames = 14;
-
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
 
 class InvisibilityTest : public Testing::SuperWorld {
 protected:
@@ -101,7 +97,6 @@ protected:
         return hero;
     }
     static Invisibility* Of(const Hero* hero) { return dynamic_cast<Invisibility*>(SuperOf(hero)); }
-    static float Energy(const Hero* hero) { return hero->Status()->Energy(); }
     static void Hold(Hero* hero) { hero->Input().Super.Set(true); }
     static void Release(Hero* hero) { hero->Input().Super.Set(false); }
     /// Holds until the hero is fully faded here.

@@ -39,11 +39,7 @@ namespace {
 using Character::Hero;
 using Character::Super::JetpackAction;
 using Engine::Vector3;
-
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
+using Testing::CaseName;
 
 class JetpackTest : public Testing::SuperWorld {
 protected:

@@ -33,11 +33,7 @@ namespace {
 
 using Character::Hero;
 using Engine::Vector3;
-
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
+using Testing::CaseName;
 
 class ResizeBodyTest : public Testing::SuperWorld {
 protected:
@@ -56,7 +52,6 @@ protected:
         return dynamic_cast<PlayerData*>(hero->Character()->Data());
     }
     static float Factor(const Hero* hero) { return RecordOf(hero)->AttackMultipliers.Value(); }
-    static float Energy(const Hero* hero) { return hero->Status()->Energy(); }
     static void Hold(Hero* hero) { hero->Input().Super.Set(true); }
     static void Release(Hero* hero) { hero->Input().Super.Set(false); }
 

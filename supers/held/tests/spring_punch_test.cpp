@@ -30,11 +30,7 @@ namespace {
 
 using Character::Hero;
 using Engine::Vector3;
-
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
+using Testing::CaseName;
 
 /// One hit a hero took.
 struct Taken {
@@ -89,7 +85,6 @@ protected:
         return found;
     }
     static SpringPunch* SpringOf(const Hero* hero) { return dynamic_cast<SpringPunch*>(SuperOf(hero)); }
-    static float Energy(const Hero* hero) { return hero->Status()->Energy(); }
     static void Hold(Hero* hero) { hero->Input().Super.Set(true); }
     static void Release(Hero* hero) { hero->Input().Super.Set(false); }
     /// Holds the button and steps until the gloves are on.

@@ -25,11 +25,7 @@ namespace {
 
 using Character::Hero;
 using Engine::Vector3;
-
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
+using Testing::CaseName;
 
 class RecordingParticles : public NoMatchPresentation {
 public:

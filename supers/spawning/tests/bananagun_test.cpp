@@ -32,11 +32,7 @@ namespace {
 using Character::Hero;
 using Engine::Vector3;
 using Bytes = std::vector<std::uint8_t>;
-
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
+using Testing::CaseName;
 
 struct Hit {
     Hero* target;
@@ -71,7 +67,6 @@ protected:
         return hero;
     }
     static Bananagun* GunOf(const Hero* hero) { return dynamic_cast<Bananagun*>(SuperOf(hero)); }
-    static float Energy(const Hero* hero) { return hero->Status()->Energy(); }
     static void Hold(Hero* hero) { hero->Input().Super.Set(true); }
     static void Release(Hero* hero) { hero->Input().Super.Set(false); }
     /// Holds the Super button and steps until the gun is drawn.

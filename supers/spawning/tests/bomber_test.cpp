@@ -34,11 +34,7 @@ using Character::DamageType;
 using Character::Hero;
 using Engine::Vector3;
 using Bytes = std::vector<std::uint8_t>;
-
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
+using Testing::CaseName;
 
 class BomberTest : public Testing::SuperWorld {
 protected:

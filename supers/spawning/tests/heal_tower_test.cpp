@@ -23,11 +23,7 @@ namespace {
 using Character::Hero;
 using Engine::Vector3;
 using Bytes = std::vector<std::uint8_t>;
-
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
+using Testing::CaseName;
 
 class HealTowerTest : public Testing::SuperWorld {
 protected:
@@ -46,7 +42,6 @@ protected:
         return hero;
     }
     static HealTower* TowerSuperOf(const Hero* hero) { return dynamic_cast<HealTower*>(SuperOf(hero)); }
-    static float Energy(const Hero* hero) { return hero->Status()->Energy(); }
     static Networking::NetworkCharacter* CharacterOf(const Hero* hero) { return hero->Character(); }
     static PlayerData* RecordOf(const Hero* hero) {
         return dynamic_cast<PlayerData*>(hero->Character()->Data());

@@ -32,17 +32,13 @@ namespace {
 using Character::DamageType;
 using Character::Hero;
 using Engine::Vector3;
+using Testing::CaseName;
 
 /// One physics step, and the frame's length in the test world: phase changes are seen within these.
 constexpr float StepLength = 0.02f;
 constexpr float FrameLength = 0.05f;
 
 /// A table row's name.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
-    return row.param.name;
-}
-
 class IceBallTest : public Testing::SuperWorld {
 protected:
     void TearDown() override {
@@ -72,7 +68,6 @@ protected:
     static IceBallTargetController* ControllerOf(const Hero* hero) {
         return hero != nullptr ? Targeted::ControllerOf<IceBallTargetController>(*hero) : nullptr;
     }
-    static float Energy(const Hero* hero) { return hero->Status()->Energy(); }
     static float BreastDistance(const Hero* a, const Hero* b) {
         return Vector3::Distance(*a->BreastPosition(), *b->BreastPosition());
     }

@@ -49,7 +49,6 @@ protected:
         return HeroAt(controller, team, "h_alien", feet);
     }
     static TurretGun* GunOf(const Hero* hero) { return dynamic_cast<TurretGun*>(SuperOf(hero)); }
-    static float Energy(const Hero* hero) { return hero->Status()->Energy(); }
     /// Charges the owner and presses its Super; the game time of the frame that used it.
     float Use(Hero* owner) {
         Charge(owner);
