@@ -23,6 +23,32 @@ float SqrDistance(const Vector3& a, const Vector3& b) {
 
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 
+/// An inner node's two children as a visit sees them: the one on the visit's side of the split, and the
+/// other with the visit's closest point moved onto the split.
+struct Sides {
+    const KDNode& near;
+    const KDNode& far;
+    bool farIsPositive;
+    Vector3 farClosest;
+    int axis;
+    float split;
+};
+
+Sides SidesOf(const Engine::KDTree& tree, const KDQueryNode& visit) {
+    const KDNode& node = *visit.node;
+    const int axis = node.partitionAxis;
+    const float split = node.partitionCordinate;
+    const bool nearIsNegative = Coordinate(visit.tempClosestPoint, axis) - split < 0.0f;
+    Vector3 farClosest = visit.tempClosestPoint;
+    Coordinate(farClosest, axis) = split;
+    return {tree.Node(nearIsNegative ? node.negativeChild : node.positiveChild),
+            tree.Node(nearIsNegative ? node.positiveChild : node.negativeChild),
+            nearIsNegative,
+            farClosest,
+            axis,
+            split};
+}
+
 } // namespace
 
 KDQuery::KDQuery(int queryNodesContainersInitialSize)
@@ -72,19 +98,11 @@ void KDQuery::BreadthFirst(const Tree& tree, const Vector3& center, FarPasses&& 
             leaf(node);
             continue;
         }
-        const int axis = node.partitionAxis;
-        const float split = node.partitionCordinate;
-        const bool nearIsNegative = Coordinate(visit.tempClosestPoint, axis) - split < 0.0f;
-        const KDNode& near = tree.Node(nearIsNegative ? node.negativeChild : node.positiveChild);
-        const KDNode& far = tree.Node(nearIsNegative ? node.positiveChild : node.negativeChild);
-        PushToQueue(&near, visit.tempClosestPoint);
-        if (far.Count() == 0) {
-            continue;
-        }
-        Vector3 moved = visit.tempClosestPoint;
-        Coordinate(moved, axis) = split;
-        if (farPasses(nearIsNegative, moved, axis, split)) {
-            PushToQueue(&far, moved);
+        const Sides sides = SidesOf(tree, visit);
+        PushToQueue(&sides.near, visit.tempClosestPoint);
+        if (sides.far.Count() > 0 &&
+            farPasses(sides.farIsPositive, sides.farClosest, sides.axis, sides.split)) {
+            PushToQueue(&sides.far, sides.farClosest);
         }
     }
 }
@@ -103,16 +121,10 @@ void KDQuery::BestFirst(const Tree& tree, const Vector3& queryPosition, Limit&& 
             continue;
         }
         // No far-child test beyond holding points: the heap's order does the pruning.
-        const int axis = node.partitionAxis;
-        const float split = node.partitionCordinate;
-        const bool nearIsNegative = Coordinate(visit.tempClosestPoint, axis) - split < 0.0f;
-        const KDNode& near = tree.Node(nearIsNegative ? node.negativeChild : node.positiveChild);
-        const KDNode& far = tree.Node(nearIsNegative ? node.positiveChild : node.negativeChild);
-        PushToHeap(&near, visit.tempClosestPoint, queryPosition);
-        if (far.Count() > 0) {
-            Vector3 moved = visit.tempClosestPoint;
-            Coordinate(moved, axis) = split;
-            PushToHeap(&far, moved, queryPosition);
+        const Sides sides = SidesOf(tree, visit);
+        PushToHeap(&sides.near, visit.tempClosestPoint, queryPosition);
+        if (sides.far.Count() > 0) {
+            PushToHeap(&sides.far, sides.farClosest, queryPosition);
         }
     }
 }
