@@ -22,6 +22,7 @@
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
 #include "paint/grid/GridRegistration.h"
+#include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
@@ -114,6 +115,7 @@ void RegisterGameTypes() {
     Gameplay::Super::RegisterSaucerSuperTypes();
     Gameplay::Super::RegisterSpringpunchSuperTypes();
     Gameplay::Painting::RegisterPaintGridTypes();
+    Gameplay::Weapons::RegisterPaintWeaponTypes();
     Gameplay::Super::InstallSuperpowerSpawner();
     Gameplay::Super::RegisterSuperSpawnables();
     static GamePracticeRoomServices practice;
