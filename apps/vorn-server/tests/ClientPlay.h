@@ -28,9 +28,10 @@
 namespace Vorn::Server::Testing {
 
 /// The game's backend content with the panda (the new player's hero) given the Super that `from` carries
-/// first, as `tune` edits it.
+/// first, as `tune` edits it; `tunePanda` may edit the rest of the panda's data (its stats).
 inline void WriteContentWithPandaSuper(const std::filesystem::path& to, const std::string& from,
-                                       const std::function<void(nlohmann::json& super)>& tune) {
+                                       const std::function<void(nlohmann::json& super)>& tune,
+                                       const std::function<void(nlohmann::json& panda)>& tunePanda = {}) {
     std::filesystem::copy("assets/backend", to, std::filesystem::copy_options::recursive);
     std::ifstream in(to / "catalog.json");
     nlohmann::json catalog = nlohmann::json::parse(in);
@@ -47,6 +48,9 @@ inline void WriteContentWithPandaSuper(const std::filesystem::path& to, const st
         if (item.at("id") == "h_panda") {
             auto data = nlohmann::json::parse(item.at("customData").get<std::string>());
             data["superpower"] = nlohmann::json::array({super});
+            if (tunePanda) {
+                tunePanda(data);
+            }
             item["customData"] = data.dump();
         }
     }

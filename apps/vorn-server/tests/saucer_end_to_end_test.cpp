@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 namespace Vorn::Server::Testing {
 namespace {
@@ -31,14 +32,19 @@ protected:
     // The alien's saucer on the panda from level 0, cheap (one point a second), lifting only the knocked
     // out, team mates among them.
     std::filesystem::path ContentDir() override {
-        WriteContentWithPandaSuper(folder / "content", "h_alien", [](nlohmann::json& super) {
-            super["requiredLvl"] = 0;
-            super["config"]["energy"] = CheapEnergy();
-            auto properties = nlohmann::json::parse(super["config"]["data"]["properties"].get<std::string>());
-            properties["pickUpHealthyPlayers"] = false;
-            properties["pickUpTeammates"] = true;
-            super["config"]["data"]["properties"] = properties.dump();
-        });
+        WriteContentWithPandaSuper(
+            folder / "content", "h_alien",
+            [](nlohmann::json& super) {
+                super["requiredLvl"] = 0;
+                super["config"]["energy"] = CheapEnergy();
+                auto properties =
+                    nlohmann::json::parse(super["config"]["data"]["properties"].get<std::string>());
+                properties["pickUpHealthyPlayers"] = false;
+                properties["pickUpTeammates"] = true;
+                super["config"]["data"]["properties"] = properties.dump();
+            },
+            // A blow of the player's knocks a bot out at once: the test need not wait for the bots to.
+            [](nlohmann::json& panda) { panda["stats"]["damage"] = std::vector<int>(10, 5000); });
         return folder / "content";
     }
     static Gameplay::Super::UFO* OwnSaucer() { return OwnSuper<Gameplay::Super::UFO>(); }
@@ -115,7 +121,7 @@ TEST_F(SaucerEndToEndTest, TheClientsSaucerLiftsAKnockedOutBotAndItsCopyRises) {
         const std::optional<Engine::Vector3> own = self != nullptr ? self->PelvisPosition() : std::nullopt;
         return own && Nearest(*own, Down) != nullptr && OwnSaucer() != nullptr && OwnSaucer()->UIReadyToUse();
     };
-    ASSERT_TRUE(Play(someoneDown, Allowance(120), fight)) << server->err;
+    ASSERT_TRUE(Play(someoneDown, Allowance(60), fight)) << server->err;
     Engine::VirtualInput::SetButtonUp("hit");
 
     // Up about 5 m on Jump (the lift point hangs 1.5 below the saucer), then over the downed bot with Lift
