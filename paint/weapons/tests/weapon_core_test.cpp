@@ -14,6 +14,7 @@
 #include "paint/weapons/PaintWeapon.h"
 #include "paint/weapons/WeaponController.h"
 #include "paint/weapons/WeaponsRegistration.h"
+#include "paint/weapons/tests/WeaponWorld.h"
 #include "supers/IPaintWeapon.h"
 #include "supers/tests/SuperWorld.h"
 
@@ -27,47 +28,9 @@ namespace Vorn::Gameplay::Weapons {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Journal = std::vector<std::string>;
-
-/// A controller that writes each call it gets into the test's journal.
-class RecordingController : public WeaponController {
-    ENGINE_TYPE("Tests.RecordingWeaponController")
-public:
-    int Order() const override { return order; }
-    void OnReady() override { Note("ready"); }
-    void OnUpdate() override {
-        Note("update");
-        if (throwsOnUpdate) {
-            throw std::runtime_error(name + " fails");
-        }
-    }
-    void OnFixedUpdate() override { Note("fixed"); }
-    void OnWeaponStateChange(std::uint16_t newState) override { Note("state " + std::to_string(newState)); }
-    void OnWeaponDestroy() override { Note("destroy"); }
-
-    std::string name;
-    int order = 0;
-    bool throwsOnUpdate = false;
-    Journal* journal = nullptr;
-
-private:
-    void Note(const std::string& what) {
-        if (journal != nullptr) {
-            journal->push_back(name + " " + what);
-        }
-    }
-};
-
-/// The calls of one kind, in the order they came.
-Journal Calls(const Journal& journal, const std::string& kind) {
-    Journal picked;
-    for (const std::string& line : journal) {
-        if (line.size() >= kind.size() && line.compare(line.size() - kind.size(), kind.size(), kind) == 0) {
-            picked.push_back(line);
-        }
-    }
-    return picked;
-}
+using Testing::Calls;
+using Testing::Journal;
+using Testing::RecordingController;
 
 Bytes Serialized(Netcode::NetworkBehaviour& behaviour, bool initial) {
     Netcode::NetworkWriter writer;
@@ -75,60 +38,7 @@ Bytes Serialized(Netcode::NetworkBehaviour& behaviour, bool initial) {
     return writer.ToArray();
 }
 
-class WeaponTest : public Super::Testing::SuperWorld {
-protected:
-    void SetUp() override {
-        SuperWorld::SetUp();
-        RegisterPaintWeaponTypes();
-        weaponTemplate = Template<PaintWeapon>("Tests/PaintWeapon");
-        weaponTemplate->GetComponent<PaintWeapon>()->id = "pw_test";
-    }
-    void TearDown() override {
-        Weapon::OnWeaponReady.Clear();
-        SuperWorld::TearDown();
-    }
-
-    RecordingController* Controller(const std::string& name, int order, Engine::GameObject* on = nullptr) {
-        auto* controller = (on != nullptr ? on : weaponTemplate)->AddComponent<RecordingController>();
-        controller->name = name;
-        controller->order = order;
-        controller->journal = &journal;
-        return controller;
-    }
-
-    /// As the paint mode arms a hero: a copy of the template under it, Active, bound, spawned.
-    PaintWeapon* Arm(Character::Hero* hero) {
-        Engine::GameObject* object = Engine::Instantiate(weaponTemplate, hero->transform());
-        auto* weapon = object->GetComponent<PaintWeapon>();
-        weapon->SetState(Weapon::Active);
-        weapon->SetUp(*hero);
-        server.Spawn(object);
-        return weapon;
-    }
-    PaintWeapon* ReadyWeapon(Character::Hero* hero) {
-        PaintWeapon* weapon = Arm(hero);
-        EXPECT_TRUE(StepUntil([&] { return weapon->IsReady(); }, 30));
-        return weapon;
-    }
-    Character::Hero* Dragon(std::uint8_t controller = 1) {
-        return HeroAt(controller, 1, "h_dragon", {2.0f * controller, 0.0f, 0.0f});
-    }
-    /// Steps until `seconds` of engine time have passed since the weapon's last state change.
-    void StepToSinceChange(const PaintWeapon* weapon, float seconds) {
-        const float target = weapon->PrevStateChange() + seconds;
-        while (Engine::Time::time() + Frame < target) {
-            Step();
-        }
-        const float rest = target - Engine::Time::time();
-        if (rest > 0.0f) {
-            clock += rest;
-            Engine::Application::Step(rest);
-        }
-    }
-
-    Engine::GameObject* weaponTemplate = nullptr;
-    Journal journal;
-};
+class WeaponTest : public Testing::WeaponWorld {};
 
 TEST_F(WeaponTest, TheSynchronisedFieldsWriteTheirBytes) {
     auto* weapon = Engine::Instantiate(weaponTemplate)->GetComponent<PaintWeapon>();
