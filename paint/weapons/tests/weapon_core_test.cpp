@@ -234,6 +234,63 @@ TEST_F(WeaponTest, TheDestroyedWeaponTellsEveryLiveController) {
     EXPECT_TRUE(Weapon::Spawned.empty());
 }
 
+TEST_F(WeaponTest, AWeaponWhoseHeroIsGoneStopsItsFrameCalls) {
+    Controller("c", 0);
+    Character::Hero* dragon = Dragon();
+    PaintWeapon* weapon = ReadyWeapon(dragon);
+    weapon->transform()->SetParent(nullptr, true);
+    Engine::Object::Destroy(dragon->gameObject());
+    Step();
+    EXPECT_FALSE(weapon->IsReady());
+    journal.clear();
+    for (int i = 0; i < 3; ++i) {
+        Step();
+    }
+    EXPECT_TRUE(Calls(journal, "update").empty());
+    EXPECT_TRUE(Calls(journal, "fixed").empty());
+    Engine::Object::Destroy(weapon->gameObject());
+    Step();
+    EXPECT_EQ(Calls(journal, "destroy"), Journal{"c destroy"});
+}
+
+TEST_F(WeaponTest, AHeroWithoutASuperKeepsItsWeaponWaiting) {
+    Character::Hero* dragon = Dragon();
+    Engine::Object::Destroy(SuperObjectOf(dragon)->gameObject());
+    Step();
+    PaintWeapon* weapon = Arm(dragon);
+    for (int i = 0; i < 30; ++i) {
+        Step();
+    }
+    EXPECT_EQ(dragon->Status()->weapon.Get(), weapon) << "the status knows the weapon before its Super";
+    EXPECT_FALSE(weapon->IsReady());
+}
+
+/// A networked controller that journals what it gets.
+class RecordingNetController : public WeaponNetController {
+    ENGINE_TYPE("Tests.RecordingWeaponNetController")
+public:
+    void SetUp() override {
+        journal->push_back("setup");
+        WeaponNetController::SetUp();
+    }
+    void OnReady() override { journal->push_back("ready"); }
+    void OnWeaponStateChange(std::uint16_t newState) override {
+        journal->push_back("state " + std::to_string(newState));
+    }
+    Journal* journal = nullptr;
+};
+
+TEST_F(WeaponTest, ANetworkedControllerIsSetUpOnTheAuthorityWhenItJoins) {
+    PaintWeapon* weapon = ReadyWeapon(Dragon());
+    auto* controller = weapon->gameObject()->AddComponent<RecordingNetController>();
+    controller->journal = &journal;
+    journal.clear();
+    weapon->AddController(*controller);
+    EXPECT_EQ(journal, (Journal{"setup", "state 1", "ready", "state 1"}));
+    EXPECT_EQ(weapon->GetController<RecordingNetController>(), controller);
+    EXPECT_EQ(weapon->NetControllers().size(), 1U);
+}
+
 TEST_F(WeaponTest, TheClientCopyFollowsTheAuthority) {
     Controller("c", 0);
     Connect(a);
