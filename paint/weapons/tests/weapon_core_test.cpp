@@ -323,6 +323,24 @@ TEST_F(WeaponTest, TheClientCopyFollowsTheAuthority) {
                        "Weapon SetUp can be called on Server side only"}));
 }
 
+TEST_F(WeaponTest, AHostsChangeIsBroadcastOnceAndItsHooksDoNothing) {
+    BecomeHost();
+    Controller("c", 0);
+    PaintWeapon* weapon = ReadyWeapon(Dragon());
+    ASSERT_TRUE(weapon->isServer() && weapon->isClient()) << "one shared copy";
+    StepToSinceChange(weapon, 1.0f);
+    journal.clear();
+    ASSERT_TRUE(weapon->TrySetState(PaintWeapon::Swim));
+    weapon->SetInk(-5.0f);
+    for (int i = 0; i < 5; ++i) {
+        Step();
+    }
+    EXPECT_EQ(Calls(journal, "state 2"), Journal{"c state 2"});
+    EXPECT_EQ(weapon->PrevState(), Weapon::Active);
+    EXPECT_EQ(weapon->InkByte(), 0);
+    EXPECT_FLOAT_EQ(weapon->Ink(), 0.0f);
+}
+
 TEST_F(WeaponTest, TheSupersFindThePaintWeaponOfTheirHero) {
     Character::Hero* dragon = Dragon();
     PaintWeapon* weapon = ReadyWeapon(dragon);
