@@ -22,11 +22,14 @@ class IPlayerData;
 class NetworkCharacter;
 } // namespace Vorn::Networking
 
+namespace Vorn::Gameplay::Weapons {
+class Weapon;
+}
+
 namespace Vorn::Character {
 
 class Hero;
 class Superpower;
-class Weapon;
 
 class StatusHandler : public Engine::Behaviour, public IMatchEventListener {
     ENGINE_TYPE("Vorn.Character.StatusHandler")
@@ -68,7 +71,8 @@ public:
     Engine::Ref<Hero> hero;
     /// On its own object, which the Super's maker destroys.
     Engine::Ref<Superpower> superpower;
-    Weapon* weapon = nullptr;
+    /// The hero's paint weapon, set by the weapon's start-up.
+    Engine::Ref<Gameplay::Weapons::Weapon> weapon;
     bool collectEnergy = true;
     Lumio::Shared::Models::EnergyConfig energyConfig;
     IndirectlyAttackedByInfo IndirectlyAttackedBy;
