@@ -7,7 +7,7 @@
 // Merge mode reads tuning documents over a record's defaults: as populate, except that lists and sets keep
 // their entries and take the document's after them, a record that asks for it (JsonReadWhole: ranges,
 // vectors) is replaced whole so that a member the document leaves out reads as the type's own default,
-// and enumerations come as numbers only.
+// enumerations come as numbers only and a number beyond its floating type's range is an error.
 // A null record, list or text becomes its default (empty); a null number or boolean is an error.
 //
 // Nothing throws: the first failure is kept with the path of the offending member
@@ -21,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -175,7 +176,11 @@ bool JsonReader::ReadOrdinary(const Json& token, T& target) {
         if (!token.is_number()) {
             return Fail("expected a number");
         }
-        target = static_cast<T>(token.get<double>());
+        const double value = token.get<double>();
+        if (mode_ == JsonReadMode::Merge && !(std::fabs(value) <= std::numeric_limits<T>::max())) {
+            return Fail("number out of range"); // tuning stays finite
+        }
+        target = static_cast<T>(value);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (token.is_null()) {

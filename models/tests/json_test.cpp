@@ -182,13 +182,25 @@ TEST(JsonFields, MergeAppendsToListsReplacesRangesWholeAndFillsRecordsInPlace) {
     EXPECT_EQ(populated.order, std::vector<Shade>{Shade::Dark});
 }
 
-TEST(JsonFields, MergeReadsEnumerationsByNumberOnly) {
-    for (const char* json : {R"({"order":["Dark"]})", R"({"order":["2"]})"}) {
+TEST(JsonFields, MergeRefusesEnumerationNamesAndNumbersBeyondTheFloatRange) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"order":["Dark"]})", "order[0]: expected an enumeration number"},
+        {R"({"order":["2"]})", "order[0]: expected an enumeration number"},
+        {R"({"inner":{"weight":1e39}})", "inner.weight: number out of range"},
+        {R"({"duration":{"min":-3.5e38}})", "duration.min: number out of range"},
+    };
+    for (const auto& c : cases) {
         Tuned tuned;
-        const auto result = JsonReader::ParseInto(json, tuned, JsonReadMode::Merge);
-        ASSERT_FALSE(result.IsOk()) << json;
-        EXPECT_EQ(result.GetError().message, "order[0]: expected an enumeration number") << json;
+        const auto result = JsonReader::ParseInto(c.json, tuned, JsonReadMode::Merge);
+        ASSERT_FALSE(result.IsOk()) << c.json;
+        EXPECT_EQ(result.GetError().message, c.message) << c.json;
     }
+    Tuned tuned;
+    EXPECT_TRUE(JsonReader::ParseInto(R"({"inner":{"weight":3.4e38}})", tuned, JsonReadMode::Merge));
 }
 
 TEST(JsonFields, ReadFailuresNameTheMember) {
