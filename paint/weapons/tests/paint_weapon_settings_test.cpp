@@ -3,6 +3,8 @@
 // designer's values when the catalog has nothing usable.
 
 #include "engine/core/Testing.h"
+#include "models/CatalogItem.h"
+#include "models/SharedCatalog.h"
 #include "paint/weapons/AiSettings.h"
 #include "paint/weapons/AimAssistSettings.h"
 #include "paint/weapons/AimSettings.h"
@@ -381,6 +383,40 @@ TEST(PaintWeaponSettingsRecords, ProjectilePaintAndShotgunDefaults) {
     EXPECT_FLOAT_EQ(paint.normalMaxAngle, 90);
     EXPECT_FLOAT_EQ(shotgun.spreadRadius, 2.5f);
     EXPECT_EQ(shotgun.projectilesPerShot, 12);
+}
+
+// The road a weapon takes: its catalog entry's custom data, as the backend delivers it, read by id.
+class PaintWeaponSettingsCatalog : public ::testing::Test {
+protected:
+    void SetUp() override { Lumio::Shared::Models::SharedCatalog::Reset(); }
+    void TearDown() override { Lumio::Shared::Models::SharedCatalog::Reset(); }
+};
+
+TEST_F(PaintWeaponSettingsCatalog, AnEntrysSettingsTextsReachTheProviderByWeaponId) {
+    using namespace Lumio::Shared::Models;
+    CatalogItem entry;
+    entry.id = "pw_assault";
+    entry.itemClass = "paint_weapon";
+    entry.customData = R"({"rarity": "Rare", "localizedDescriptionKey": "#assault",
+        "settings": {"bullet": "{\"velocity\": 50}", "aim": "null", "ink": null}})";
+    ASSERT_TRUE(SharedCatalog::Update({entry}));
+    const auto weapon = CatalogTables::Find(SharedCatalog::Current()->PaintWeapons, "pw_assault");
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->description, "#assault");
+    EXPECT_EQ(weapon->customData.settings.at("ink"), "");
+
+    DesignerSet<BulletSettings> bullet(DesignerBullet());
+    EXPECT_TRUE(bullet.UpdateSettings(&weapon->customData, weapon->id));
+    EXPECT_FLOAT_EQ(bullet.Settings().velocity, 50);
+    AimSettings designerAim;
+    designerAim.maxRaycastDistance = 35;
+    DesignerSet<AimSettings> aim(designerAim);
+    EXPECT_FALSE(aim.UpdateSettings(&weapon->customData, weapon->id));
+    EXPECT_FLOAT_EQ(aim.Settings().maxRaycastDistance, 35);
+
+    const auto missing = CatalogTables::Find(SharedCatalog::Current()->PaintWeapons, "pw_roller");
+    EXPECT_FALSE(bullet.UpdateSettings(missing ? &missing->customData : nullptr, "pw_roller"));
+    EXPECT_FLOAT_EQ(bullet.Settings().velocity, 50);
 }
 
 } // namespace
