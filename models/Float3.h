@@ -19,6 +19,9 @@ struct Float3 {
 
     bool operator==(const Float3&) const = default;
 
+    // Merge reading replaces the value whole: a component the document leaves out reads as 0.
+    static constexpr bool JsonReadWhole = true;
+
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("x", self.x);

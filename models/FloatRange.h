@@ -18,6 +18,9 @@ struct FloatRange {
 
     bool operator==(const FloatRange&) const = default;
 
+    // Merge reading replaces the value whole: a bound the document leaves out reads as 0.
+    static constexpr bool JsonReadWhole = true;
+
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("from", self.from);

@@ -4,6 +4,10 @@
 // leaves out, a nested record is filled in place, lists and sets take the document's elements, maps keep
 // their entries and take the document's (a fresh value per entry), unknown members are ignored,
 // enumerations come as names or numbers. Strict mode fails instead on a missing, unknown or null member.
+// Merge mode reads tuning documents over a record's defaults: as populate, except that lists and sets keep
+// their entries and take the document's after them, a record that asks for it (JsonReadWhole: ranges,
+// vectors) is replaced whole so that a member the document leaves out reads as the type's own default,
+// enumerations come as numbers only and a number beyond its floating type's range is an error.
 // A null record, list or text becomes its default (empty); a null number or boolean is an error.
 //
 // Nothing throws: the first failure is kept with the path of the offending member
@@ -17,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +34,7 @@ namespace Lumio::Utility {
 enum class JsonReadMode {
     Populate, // missing members keep their defaults, unknown ones are ignored
     Strict,   // every member must be present and not null, and nothing else may be
+    Merge,    // as Populate, but lists are appended to, JsonReadWhole records replaced, enums numbers only
 };
 
 class JsonReader {
@@ -170,7 +176,11 @@ bool JsonReader::ReadOrdinary(const Json& token, T& target) {
         if (!token.is_number()) {
             return Fail("expected a number");
         }
-        target = static_cast<T>(token.get<double>());
+        const double value = token.get<double>();
+        if (mode_ == JsonReadMode::Merge && !(std::fabs(value) <= std::numeric_limits<T>::max())) {
+            return Fail("number out of range"); // tuning stays finite
+        }
+        target = static_cast<T>(value);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (token.is_null()) {
@@ -231,7 +241,9 @@ bool JsonReader::ReadOrdinary(const Json& token, T& target) {
         if (!token.is_array()) {
             return Fail("expected an array");
         }
-        target.clear();
+        if (mode_ != JsonReadMode::Merge) {
+            target.clear();
+        }
         std::size_t index = 0;
         for (const auto& item : token) {
             typename T::value_type value{};
@@ -287,6 +299,9 @@ bool JsonReader::ReadInteger(const Json& token, T& target) {
 template <class E>
 bool JsonReader::ReadEnum(const Json& token, E& target) {
     using U = std::underlying_type_t<E>;
+    if (mode_ == JsonReadMode::Merge && !token.is_number()) {
+        return Fail("expected an enumeration number");
+    }
     if (token.is_number()) {
         U value{};
         if (!ReadInteger(token, value)) {
@@ -342,6 +357,12 @@ bool JsonReader::ReadRecord(const Json& token, T& target) {
     }
     if (!token.is_object()) {
         return Fail("expected an object");
+    }
+    if constexpr (JsonDetail::ReadWhole<T> && std::is_default_constructible_v<T> &&
+                  std::is_copy_assignable_v<T>) {
+        if (mode_ == JsonReadMode::Merge) {
+            target = T{};
+        }
     }
     const bool strict = mode_ == JsonReadMode::Strict;
     std::size_t matched = 0;

@@ -76,6 +76,13 @@ concept List = std::ranges::range<T> && !Map<T> && !Set<T> && !std::is_same_v<T,
 template <class T>
 concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
+// A value record (range, vector) that merge reading replaces whole instead of filling in place.
+template <class T>
+concept ReadWhole = requires {
+    { T::JsonReadWhole } -> std::convertible_to<bool>;
+}
+&&T::JsonReadWhole;
+
 template <class T>
 struct AlwaysFalse : std::false_type {};
 

@@ -34,6 +34,9 @@ struct MinMaxFloat {
 
     bool operator==(const MinMaxFloat&) const = default;
 
+    // Merge reading replaces the value whole: a bound the document leaves out reads as 0.
+    static constexpr bool JsonReadWhole = true;
+
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("min", self.min, Lumio::Utility::Key(0));

@@ -1,5 +1,7 @@
+#include "models/Float3.h"
 #include "models/JsonExtensions.h"
 #include "models/JsonTools.h"
+#include "models/MinMaxFloat.h"
 #include "models/utility/Hashing.h"
 
 #include <cstdint>
@@ -55,6 +57,23 @@ struct Outer {
         visit("costs", self.costs);
         visit("byShade", self.byShade);
         visit("optionalInner", self.optionalInner);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+// Tuning over non-trivial defaults: a range, a vector, a nested record and a filled list.
+struct Tuned {
+    Lumio::Shared::Models::MinMaxFloat duration{7, 15};
+    Lumio::Shared::Models::Float3 aim{0, 0, 10};
+    Inner inner{0.25f, 8};
+    std::vector<Shade> order{Shade::Light};
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("duration", self.duration);
+        visit("aim", self.aim);
+        visit("inner", self.inner);
+        visit("order", self.order);
     }
     LUMIO_VISIT_FIELDS
 };
@@ -126,6 +145,62 @@ TEST(JsonFields, PopulateKeepsDefaultsFillsNestedReplacesListsMergesMaps) {
     ASSERT_NE(outer.optionalInner, nullptr);
     EXPECT_EQ(outer.optionalInner->count, 4);
     EXPECT_FLOAT_EQ(outer.optionalInner->weight, 0.5f);
+}
+
+TEST(JsonFields, MergeAppendsToListsReplacesRangesWholeAndFillsRecordsInPlace) {
+    using Lumio::Shared::Models::Float3;
+    using Lumio::Shared::Models::MinMaxFloat;
+    struct Case {
+        const char* json;
+        MinMaxFloat duration;
+        Float3 aim;
+        std::int32_t count;
+        std::vector<Shade> order;
+    };
+    const Case cases[] = {
+        {"{}", {7, 15}, {0, 0, 10}, 8, {Shade::Light}},
+        {R"({"duration":{"max":20}})", {0, 20}, {0, 0, 10}, 8, {Shade::Light}},
+        {R"({"duration":{}, "aim":{"y":2}})", {0, 0}, {0, 2, 0}, 8, {Shade::Light}},
+        {R"({"inner":{"count":2}})", {7, 15}, {0, 0, 10}, 2, {Shade::Light}},
+        {R"({"order":[2, 0]})", {7, 15}, {0, 0, 10}, 8, {Shade::Light, Shade::Dark, Shade::None}},
+        {R"({"order":null})", {7, 15}, {0, 0, 10}, 8, {}},
+    };
+    for (const auto& c : cases) {
+        Tuned tuned;
+        const auto result = JsonReader::ParseInto(c.json, tuned, JsonReadMode::Merge);
+        ASSERT_TRUE(result.IsOk()) << c.json << ": " << result.GetError().message;
+        EXPECT_EQ(tuned.duration, c.duration) << c.json;
+        EXPECT_EQ(tuned.aim, c.aim) << c.json;
+        EXPECT_EQ(tuned.inner.count, c.count) << c.json;
+        EXPECT_FLOAT_EQ(tuned.inner.weight, 0.25f) << c.json << ": a nested record keeps its own defaults";
+        EXPECT_EQ(tuned.order, c.order) << c.json;
+    }
+    // Populate fills the same range in place and replaces the list.
+    Tuned populated;
+    ASSERT_TRUE(JsonReader::ParseInto(R"({"duration":{"max":20},"order":[2]})", populated));
+    EXPECT_EQ(populated.duration, (MinMaxFloat{7, 20}));
+    EXPECT_EQ(populated.order, std::vector<Shade>{Shade::Dark});
+}
+
+TEST(JsonFields, MergeRefusesEnumerationNamesAndNumbersBeyondTheFloatRange) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"order":["Dark"]})", "order[0]: expected an enumeration number"},
+        {R"({"order":["2"]})", "order[0]: expected an enumeration number"},
+        {R"({"inner":{"weight":1e39}})", "inner.weight: number out of range"},
+        {R"({"duration":{"min":-3.5e38}})", "duration.min: number out of range"},
+    };
+    for (const auto& c : cases) {
+        Tuned tuned;
+        const auto result = JsonReader::ParseInto(c.json, tuned, JsonReadMode::Merge);
+        ASSERT_FALSE(result.IsOk()) << c.json;
+        EXPECT_EQ(result.GetError().message, c.message) << c.json;
+    }
+    Tuned tuned;
+    EXPECT_TRUE(JsonReader::ParseInto(R"({"inner":{"weight":3.4e38}})", tuned, JsonReadMode::Merge));
 }
 
 TEST(JsonFields, ReadFailuresNameTheMember) {

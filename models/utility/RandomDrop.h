@@ -97,13 +97,15 @@ public:
     // Before a deserializer fills the lists: the document's entries replace the defaults.
     void OnDeserializingMethod() { Clear(); }
 
-    // The serialized members (see Fields.h); `seed` is not one of them.
+    // The serialized members (see Fields.h); `seed` is not one of them. The adapter lets visitors that
+    // take member options (the JSON writer and reader) visit them too.
     template <class V>
     void VisitFields(V&& visit) const {
-        visit("drops", drops);
-        visit("weights", weights);
+        FieldVisit<std::remove_reference_t<V>> adapter(visit);
+        adapter("drops", drops);
+        adapter("weights", weights);
     }
-    // The same members for readers that fill them; the adapter lets them take member options too.
+    // The same members for readers that fill them.
     template <class V>
     void VisitFields(V&& visit) {
         FieldVisit<std::remove_reference_t<V>> adapter(visit);

@@ -1,0 +1,20 @@
+#pragma once
+// The assault weapon's firing rate and ink per shot (key "assault").
+
+#include "models/utility/RecordFields.h"
+
+namespace Vorn::Gameplay::Weapons {
+
+struct AssaultSettings {
+    float shootInterval = 0.05f;
+    float inkConsumptionPerShoot = 1;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("shootInterval", self.shootInterval);
+        visit("inkConsumptionPerShoot", self.inkConsumptionPerShoot);
+    }
+    LUMIO_VISIT_FIELDS
+};
+
+} // namespace Vorn::Gameplay::Weapons
