@@ -64,6 +64,22 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
     return row.param.name;
 }
 
+/// Where a Super runs and who uses it: a dedicated server or a host, a human or a bot.
+struct RoleCase {
+    const char* name;
+    bool host;
+    bool bot;
+};
+
+/// The four roles every Super is tried in.
+inline const std::vector<RoleCase>& AllRoles() {
+    static const std::vector<RoleCase> roles{{"DedicatedServerHero", false, false},
+                                             {"DedicatedServerBot", false, true},
+                                             {"HostHero", true, false},
+                                             {"HostBot", true, true}};
+    return roles;
+}
+
 class SuperWorld : public Gameplay::Testing::MatchWorld {
 protected:
     static constexpr float PhysicsStep = 0.02f;

@@ -32,6 +32,7 @@ namespace {
 using Character::Hero;
 using Engine::Vector3;
 using Testing::CaseName;
+using Testing::RoleCase;
 
 class FireBreathingTest : public Testing::SuperWorld {
 protected:
@@ -227,12 +228,6 @@ INSTANTIATE_TEST_SUITE_P(Properties, FireBreathingCollectionTest,
                                            CollectionCase{"PropertyTrue", true}),
                          CaseName<CollectionCase>);
 
-struct RoleCase {
-    const char* name;
-    bool host;
-    bool bot;
-};
-
 class FireBreathingRoleTest : public FireBreathingTest, public ::testing::WithParamInterface<RoleCase> {};
 
 /// Around the breather, enemies and teammates on both axes: each tick burns exactly the enemies the cone
@@ -303,11 +298,7 @@ TEST_P(FireBreathingRoleTest, EachTickBurnsTheEnemiesInTheConeNeverTeammates) {
     EXPECT_GT(total, 0) << "the placement puts an enemy in front of the head";
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, FireBreathingRoleTest,
-                         ::testing::Values(RoleCase{"DedicatedServerHero", false, false},
-                                           RoleCase{"DedicatedServerBot", false, true},
-                                           RoleCase{"HostHero", true, false},
-                                           RoleCase{"HostBot", true, true}),
+INSTANTIATE_TEST_SUITE_P(Roles, FireBreathingRoleTest, ::testing::ValuesIn(Testing::AllRoles()),
                          CaseName<RoleCase>);
 
 struct FreezeCase {

@@ -31,6 +31,7 @@ namespace {
 using Character::Hero;
 using Engine::Vector3;
 using Testing::CaseName;
+using Testing::RoleCase;
 
 // The walkable square the nav mesh covers (the physical floor reaches further, to 40 m).
 constexpr float MeshHalfWidth = 15.0f;
@@ -519,12 +520,6 @@ INSTANTIATE_TEST_SUITE_P(Placements, GroundShellPushTest,
                                            PushCase{"Far", {3, 0, 1}}),
                          CaseName<PushCase>);
 
-struct RoleCase {
-    const char* name;
-    bool host;
-    bool bot;
-};
-
 class GroundShellRoleTest : public GroundShellTest, public ::testing::WithParamInterface<RoleCase> {};
 
 /// A shell slid through an enemy and a teammate on parallel lanes: the enemy is knocked away and hit once,
@@ -561,11 +556,7 @@ TEST_P(GroundShellRoleTest, SlidingThroughAnEnemyKnocksItAwayTeammatesNever) {
     EXPECT_LT(Vector3::Distance(Pelvis(mate), mateStart), 0.5f) << "the shell passes through a teammate";
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, GroundShellRoleTest,
-                         ::testing::Values(RoleCase{"DedicatedServerHero", false, false},
-                                           RoleCase{"DedicatedServerBot", false, true},
-                                           RoleCase{"HostHero", true, false},
-                                           RoleCase{"HostBot", true, true}),
+INSTANTIATE_TEST_SUITE_P(Roles, GroundShellRoleTest, ::testing::ValuesIn(Testing::AllRoles()),
                          CaseName<RoleCase>);
 
 struct LaneCase {

@@ -36,6 +36,7 @@ namespace {
 using Character::Hero;
 using Engine::Vector3;
 using Testing::CaseName;
+using Testing::RoleCase;
 
 /// Runs queued work in the next frame's Update, before the heroes and their Supers: a press made here is
 /// as fresh as a press arriving with that frame's input.
@@ -502,12 +503,6 @@ INSTANTIATE_TEST_SUITE_P(Gaps, GroundSwimReentryTest,
                                            ReentryCase{"AfterOneSecond", 20, 0.0f}),
                          CaseName<ReentryCase>);
 
-struct RoleCase {
-    const char* name;
-    bool host;
-    bool bot;
-};
-
 class GroundSwimRoleTest : public GroundSwimTest, public ::testing::WithParamInterface<RoleCase> {};
 
 TEST_P(GroundSwimRoleTest, SwimsLeapsAndLungesAnEnemyNeverATeammate) {
@@ -537,11 +532,7 @@ TEST_P(GroundSwimRoleTest, SwimsLeapsAndLungesAnEnemyNeverATeammate) {
     EXPECT_TRUE(RootActive(shark));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, GroundSwimRoleTest,
-                         ::testing::Values(RoleCase{"DedicatedServerHero", false, false},
-                                           RoleCase{"DedicatedServerBot", false, true},
-                                           RoleCase{"HostHero", true, false},
-                                           RoleCase{"HostBot", true, true}),
+INSTANTIATE_TEST_SUITE_P(Roles, GroundSwimRoleTest, ::testing::ValuesIn(Testing::AllRoles()),
                          CaseName<RoleCase>);
 
 class GroundSwimFXTest : public GroundSwimTest {

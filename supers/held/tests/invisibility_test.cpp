@@ -41,6 +41,7 @@ using State = Invisibility::InvisibleState;
 using Material = ISuperPresentation::HeroMaterial;
 using TargetType = Character::ChickenTarget::TargetType;
 using Testing::CaseName;
+using Testing::RoleCase;
 
 constexpr std::uint32_t AllSkins = 0xFFFFFFFFu;
 // 0.7 s of fade at 0.05 s a frame, counting the frame the flag arrives in.
@@ -245,12 +246,6 @@ TEST_F(InvisibilityTest, AHeadlessServerHidesItFromAimingAndDrawsNothing) {
     Engine::Application::SetCommandLine({});
 }
 
-struct RoleCase {
-    const char* name;
-    bool host;
-    bool bot;
-};
-
 class InvisibilityRoleTest : public InvisibilityTest, public ::testing::WithParamInterface<RoleCase> {};
 
 /// The fade takes the dissolve time each way with every skin hidden, and on the authority aiming, bots
@@ -303,11 +298,7 @@ TEST_P(InvisibilityRoleTest, FadesEachWayInTheDissolveTimeUnnoticedMeanwhile) {
     EXPECT_TRUE(AimsAt(enemy, cat));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, InvisibilityRoleTest,
-                         ::testing::Values(RoleCase{"DedicatedServerHero", false, false},
-                                           RoleCase{"DedicatedServerBot", false, true},
-                                           RoleCase{"HostHero", true, false},
-                                           RoleCase{"HostBot", true, true}),
+INSTANTIATE_TEST_SUITE_P(Roles, InvisibilityRoleTest, ::testing::ValuesIn(Testing::AllRoles()),
                          CaseName<RoleCase>);
 
 enum class Viewer { Owner, Teammate, Opponent, NoLocalPlayer };

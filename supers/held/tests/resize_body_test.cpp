@@ -34,6 +34,7 @@ namespace {
 using Character::Hero;
 using Engine::Vector3;
 using Testing::CaseName;
+using Testing::RoleCase;
 
 class ResizeBodyTest : public Testing::SuperWorld {
 protected:
@@ -486,12 +487,6 @@ TEST_F(ResizeBodyTest, AHeroGoneWhileBigLeavesItsPlayersAttackAsItWas) {
     EXPECT_FLOAT_EQ(record->AttackMultipliers.Value(), 1.0f);
 }
 
-struct RoleCase {
-    const char* name;
-    bool host;
-    bool bot;
-};
-
 class ResizeBodyRoleTest : public ResizeBodyTest, public ::testing::WithParamInterface<RoleCase> {};
 
 /// A human holds the button; a bot's own Super module holds it for its share of the energy. Either way the
@@ -533,11 +528,7 @@ TEST_P(ResizeBodyRoleTest, UsedAndLetGoItGrowsOnceAndShrinksBack) {
     EXPECT_EQ(changes, 2) << "each change seen once on this machine";
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, ResizeBodyRoleTest,
-                         ::testing::Values(RoleCase{"DedicatedServerHero", false, false},
-                                           RoleCase{"DedicatedServerBot", false, true},
-                                           RoleCase{"HostHero", true, false},
-                                           RoleCase{"HostBot", true, true}),
+INSTANTIATE_TEST_SUITE_P(Roles, ResizeBodyRoleTest, ::testing::ValuesIn(Testing::AllRoles()),
                          CaseName<RoleCase>);
 
 // A loopback client with a local player: its copies of the hero and the Super get ready, and the copy

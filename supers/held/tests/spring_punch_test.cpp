@@ -31,6 +31,7 @@ namespace {
 using Character::Hero;
 using Engine::Vector3;
 using Testing::CaseName;
+using Testing::RoleCase;
 
 /// One hit a hero took.
 struct Taken {
@@ -460,12 +461,6 @@ TEST_F(SpringPunchTest, ThePunchCallIsRefusedWhereNoClientRuns) {
               std::vector<std::string>{"RPC RpcPunch called on server."});
 }
 
-struct RoleCase {
-    const char* name;
-    bool host;
-    bool bot;
-};
-
 class SpringPunchRoleTest : public SpringPunchTest, public ::testing::WithParamInterface<RoleCase> {};
 
 /// A human holding the button and punching, or a bot choosing its way from the consumer: the glove
@@ -512,11 +507,7 @@ TEST_P(SpringPunchRoleTest, AnArmedPunchLandsTheGloveOnceAndIsToldOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, SpringPunchRoleTest,
-                         ::testing::Values(RoleCase{"DedicatedServerHero", false, false},
-                                           RoleCase{"DedicatedServerBot", false, true},
-                                           RoleCase{"HostHero", true, false},
-                                           RoleCase{"HostBot", true, true}),
+INSTANTIATE_TEST_SUITE_P(Roles, SpringPunchRoleTest, ::testing::ValuesIn(Testing::AllRoles()),
                          CaseName<RoleCase>);
 
 } // namespace

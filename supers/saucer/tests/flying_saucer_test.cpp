@@ -33,6 +33,7 @@ namespace {
 using Character::Hero;
 using Engine::Vector3;
 using Testing::CaseName;
+using Testing::RoleCase;
 
 class FlyingSaucerTest : public Testing::SuperWorld {
 protected:
@@ -455,12 +456,6 @@ TEST_F(FlyingSaucerTest, AConnectedHumansSteeringAssistIsOffWhileRiding) {
     }
 }
 
-struct RoleCase {
-    const char* name;
-    bool host;
-    bool bot;
-};
-
 class FlyingSaucerRoleTest : public FlyingSaucerTest, public ::testing::WithParamInterface<RoleCase> {};
 
 /// In every role the rider flies on its input, climbs on Jump, carries its body and lands where it flew.
@@ -494,11 +489,7 @@ TEST_P(FlyingSaucerRoleTest, TheRiderFliesClimbsAndLands) {
     EXPECT_NEAR(Pelvis(alien).z, flown.z, 0.3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, FlyingSaucerRoleTest,
-                         ::testing::Values(RoleCase{"DedicatedServerHero", false, false},
-                                           RoleCase{"DedicatedServerBot", false, true},
-                                           RoleCase{"HostHero", true, false},
-                                           RoleCase{"HostBot", true, true}),
+INSTANTIATE_TEST_SUITE_P(Roles, FlyingSaucerRoleTest, ::testing::ValuesIn(Testing::AllRoles()),
                          CaseName<RoleCase>);
 
 TEST_F(FlyingSaucerTest, TheRidersClientGetsOneFullPoseAtEachStartAndStop) {

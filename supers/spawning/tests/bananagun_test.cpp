@@ -33,6 +33,7 @@ using Character::Hero;
 using Engine::Vector3;
 using Bytes = std::vector<std::uint8_t>;
 using Testing::CaseName;
+using Testing::RoleCase;
 
 struct Hit {
     Hero* target;
@@ -496,12 +497,6 @@ TEST_F(BananagunTest, AShotCallOnAServerIsRefused) {
               std::vector<std::string>{"RPC RpcShoot called on server."});
 }
 
-struct RoleCase {
-    const char* name;
-    bool host;
-    bool bot;
-};
-
 class BananagunRoleTest : public BananagunTest, public ::testing::WithParamInterface<RoleCase> {};
 
 /// Unpinned heroes a few metres apart, over placements: each shot is paid, told to this machine once, and
@@ -536,11 +531,7 @@ TEST_P(BananagunRoleTest, AShotFromAStandingGunnerLandsOnTheEnemy) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, BananagunRoleTest,
-                         ::testing::Values(RoleCase{"DedicatedServerHero", false, false},
-                                           RoleCase{"DedicatedServerBot", false, true},
-                                           RoleCase{"HostHero", true, false},
-                                           RoleCase{"HostBot", true, true}),
+INSTANTIATE_TEST_SUITE_P(Roles, BananagunRoleTest, ::testing::ValuesIn(Testing::AllRoles()),
                          CaseName<RoleCase>);
 
 } // namespace

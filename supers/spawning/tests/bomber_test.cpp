@@ -35,6 +35,7 @@ using Character::Hero;
 using Engine::Vector3;
 using Bytes = std::vector<std::uint8_t>;
 using Testing::CaseName;
+using Testing::RoleCase;
 
 class BomberTest : public Testing::SuperWorld {
 protected:
@@ -103,12 +104,6 @@ TEST_F(BomberTest, PropertiesComeFromTheCatalogAndUnusableValuesFallBack) {
     EXPECT_FLOAT_EQ(odd.explosionDelay, defaults.explosionDelay);
     EXPECT_FLOAT_EQ(odd.triggerRadius, 3.0f) << "a usable value stays";
 }
-
-struct RoleCase {
-    const char* name;
-    bool host;
-    bool bot;
-};
 
 class BomberRoleTest : public BomberTest, public ::testing::WithParamInterface<RoleCase> {};
 
