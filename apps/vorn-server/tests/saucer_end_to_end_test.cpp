@@ -27,6 +27,18 @@
 namespace Vorn::Server::Testing {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool AddressSanitized = true;
+#else
+constexpr bool AddressSanitized = false;
+#endif
+#else
+constexpr bool AddressSanitized = false;
+#endif
+
 class SaucerEndToEndTest : public ServerClientFixture {
 protected:
     // The alien's saucer on the panda from level 0, cheap (one point a second), lifting only the knocked
@@ -88,6 +100,11 @@ protected:
 };
 
 TEST_F(SaucerEndToEndTest, TheClientsSaucerLiftsAKnockedOutBotAndItsCopyRises) {
+    if (AddressSanitized) {
+        // Played in real time: sanitized, the server and this client run several times slower and the fight
+        // and flight outlast the test's time limit. The main run plays it.
+        GTEST_SKIP() << "a real-time match, too slow under the address sanitizer";
+    }
     Engine::Testing::EngineScope engine;
     const std::string player = SignIn("saucer-player");
     ASSERT_FALSE(player.empty()) << "signed in to the backend";
