@@ -139,6 +139,10 @@ float JetpackAction::ThrustGoal(bool boost, float targetHeight, float groundHeig
     return -1.0f;
 }
 
+float JetpackAction::LimitBase(bool overGround, float groundHeight, float breastHeight) {
+    return overGround ? groundHeight : breastHeight;
+}
+
 void JetpackAction::BoostUpdate(float dt) {
     if (Engine::Time::frameCount() % 4 == 0) {
         GroundCheck();
@@ -146,7 +150,8 @@ void JetpackAction::BoostUpdate(float dt) {
     BodyParts& body = Body();
     const Vector3 breast = body.Breast.trans->position();
     targetPos = Steer(targetPos, movement->control->rawDirection * (props.flySpeed * dt), breast);
-    const float goal = ThrustGoal(m_boost, targetPos.y, groundHit.point.y, props.maxAltitude, isOverGround);
+    const float base = LimitBase(isOverGround, groundHit.point.y, breast.y);
+    const float goal = ThrustGoal(m_boost, targetPos.y, base, props.maxAltitude, isOverGround);
     const float rate = m_boost ? props.thrustAccelSpeed : props.thrustDecelSpeed;
     thrust = Engine::Mathf::MoveTowards(thrust, goal, rate * dt);
     targetPos.y += thrust * props.flySpeed * dt;

@@ -43,7 +43,7 @@ public:
     bool Boost() const { return m_boost; }
     /// Holding ignites (keeping a running thrust), seats the target on the breast and tests the ground.
     void SetBoost(bool value);
-    /// A ray straight down from the breast against the walkable layers; a miss measures from height 0.
+    /// A ray straight down from the breast against the walkable layers; a miss clears the hit.
     void GroundCheck();
 
     /// The target moved by one steering step (cut to MaxTargetOffset) and kept within MaxTargetOffset of
@@ -54,6 +54,9 @@ public:
     /// over nothing, sinking fully when let go or at the limit.
     static float ThrustGoal(bool boost, float targetHeight, float groundHeight, float maxAltitude,
                             bool overGround);
+    /// The height the altitude limit is measured from: the ground hit, or the breast itself over a drop
+    /// (measuring from height 0 there would make a high hero fall at full speed instead of sinking slowly).
+    static float LimitBase(bool overGround, float groundHeight, float breastHeight);
 
     Gameplay::Super::JetpackProperties props;
     Engine::Event<bool> OnIgnitionChanged;

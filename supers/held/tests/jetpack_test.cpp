@@ -436,6 +436,42 @@ INSTANTIATE_TEST_SUITE_P(Goals, JetpackGoalTest,
                                            GoalCase{"LetGo", false, 2.0f, true, -1.0f}),
                          CaseName<GoalCase>);
 
+// Over a drop the limit is measured from the hero: held high above nothing, it still sinks slowly.
+TEST(JetpackLimitTest, OverADropTheLimitIsMeasuredFromTheHeroNotFromHeightZero) {
+    struct Case {
+        bool overGround;
+        float ground;
+        float breast;
+        float base;
+    };
+    for (const Case& c : {Case{true, 1.0f, 4.0f, 1.0f}, Case{false, 0.0f, 4.0f, 4.0f},
+                          Case{false, 0.0f, 20.0f, 20.0f}, Case{false, 0.0f, -30.0f, -30.0f}}) {
+        const float base = JetpackAction::LimitBase(c.overGround, c.ground, c.breast);
+        EXPECT_FLOAT_EQ(base, c.base) << c.breast;
+        if (!c.overGround) {
+            EXPECT_FLOAT_EQ(JetpackAction::ThrustGoal(true, c.breast + 0.3f, base, 5.0f, false), -0.1f)
+                << c.breast;
+        }
+    }
+}
+
+class JetpackDropTest : public JetpackTest, public ::testing::WithParamInterface<float> {};
+
+// No ground within the ray's 15 m: a held jetpack sinks slowly (a tenth of the flying speed) at any height.
+TEST_P(JetpackDropTest, HeldHighOverADropItSinksSlowly) {
+    Hero* wolf = Wolf(1, {0, GetParam(), 0});
+    ASSERT_TRUE(Fly(wolf, 0.2f));
+    EXPECT_FALSE(ActionOf(wolf)->isOverGround);
+    const float start = BreastHeight(wolf);
+    ASSERT_TRUE(Fly(wolf, 1.0f));
+    const float sunk = start - BreastHeight(wolf);
+    // 0.1 x 5 m/s for a second, with slack for the thrust's ramp; at full speed it would be about 3 m.
+    EXPECT_GT(sunk, 0.2f);
+    EXPECT_LT(sunk, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, JetpackDropTest, ::testing::Values(18.0f, 25.0f, 40.0f));
+
 struct SteerFlightCase {
     const char* name;
     Vector3 input;
