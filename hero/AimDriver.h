@@ -4,7 +4,7 @@
 // heroes (buried or hidden by a Super) from every driver.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "hero/IMatchForHero.h"
@@ -42,7 +42,7 @@ public:
     /// Heroes no driver may target.
     static inline std::vector<Engine::Ref<Hero>> IgnoredHeroes;
     /// Hero, now ignored.
-    static inline Engine::Event<Hero*, bool> OnIgnoreChanged;
+    static inline Engine::ClassEvent<Hero*, bool> OnIgnoreChanged;
 
     bool drawDebug = false;
     Engine::Ref<Hero> hero;

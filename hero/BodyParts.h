@@ -3,7 +3,7 @@
 // joints with which it holds objects, other heroes and chickens, with the rules for what a hand may take
 // while the other holds something.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "hero/HandSide.h"
 #include "hero/HumanoidBodyParts.h"
@@ -24,7 +24,7 @@ class Hero;
 class BodyParts : public HumanoidBodyParts {
 public:
     /// Hero, hand, what the hand took (or null).
-    static inline Engine::Event<Hero*, HandSide, PhysicsUtility::InteractableObject*> OnJointAttached;
+    static inline Engine::ClassEvent<Hero*, HandSide, PhysicsUtility::InteractableObject*> OnJointAttached;
 
     static constexpr float GrabBreakForce = 530000.0f;
     static constexpr float DropTossImpulse = 400.0f;

@@ -4,7 +4,7 @@
 // not drive itself. On clients a new chicken pops in with a scale animation.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
@@ -31,7 +31,7 @@ public:
     static constexpr float GroundCheckInterval = 0.1f;
     static constexpr float StuckTime = 0.2f;
 
-    static inline Engine::Event<ChickenController*> OnTargetChanged;
+    static inline Engine::ClassEvent<ChickenController*> OnTargetChanged;
 
     Engine::Ref<Engine::Transform> physicsParent;
     Engine::Ref<Engine::Rigidbody> body;

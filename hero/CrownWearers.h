@@ -3,7 +3,7 @@
 // whenever a crown changes hands and installs `liveCrownOwners`, the network ids of the player records
 // that own one of the live crowns. Unset, nobody wears a crown. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +12,7 @@
 namespace Vorn::Character {
 
 struct CrownWearers {
-    static inline Engine::Event<> OnCrownOwnerChanged;
+    static inline Engine::ClassEvent<> OnCrownOwnerChanged;
     static inline std::function<std::vector<std::uint32_t>()> liveCrownOwners;
 
     /// Whether a live crown is owned by the record with this network id.

@@ -7,7 +7,7 @@
 // has finished (raising OnCompleted). Main thread.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "hero/HeroRenderBones.h"
 
@@ -48,7 +48,7 @@ public:
     Engine::Ref<Engine::MeshRenderer> meshRenderer;
 
     /// Raised when a snapshot has initialised.
-    static inline Engine::Event<HeroBonesSnapshot*> OnSpawned;
+    static inline Engine::ClassEvent<HeroBonesSnapshot*> OnSpawned;
     /// Raised when every fade animation of this copy has finished.
     Engine::Event<HeroBonesSnapshot*> OnCompleted;
 

@@ -3,7 +3,7 @@
 // the match presentation): status panel, particles, renderer set and the tinted skinned mesh.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 
 #include <functional>
 
@@ -43,7 +43,7 @@ public:
 
 /// The Super highlight cinematic as the hero sees it: the presentation raises `OnStop` when it ends.
 struct SuperCoolEffect {
-    static inline Engine::Event<> OnStop;
+    static inline Engine::ClassEvent<> OnStop;
     /// Set by the presentation where the highlight exists: records the renderers under a root made after
     /// the scene started, so the highlight hides and restores them with the rest.
     static inline std::function<void(Engine::Transform&)> defineStates;

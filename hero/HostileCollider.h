@@ -3,7 +3,7 @@
 // heroes it strikes, at most once per target group in a short interval, never to the thrower's own team.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "hero/DamageInfo.h"
@@ -24,7 +24,7 @@ class HostileCollider : public Engine::Behaviour {
     ENGINE_TYPE("Vorn.Character.HostileCollider")
 public:
     /// Collider, hit; after each hit it dealt.
-    static inline Engine::Event<HostileCollider*, const DamageInfo&> OnTookDamage;
+    static inline Engine::ClassEvent<HostileCollider*, const DamageInfo&> OnTookDamage;
 
     bool takeDamage = true;
     Engine::Ref<Hero> owner;

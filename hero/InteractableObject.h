@@ -5,7 +5,7 @@
 // change the flags.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/ObjectContainer.h"
@@ -49,7 +49,7 @@ using SingleBodyOrgan = BodyOrgan;
 struct EnumExtensions {
     /// True when value and flag share a bit.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static bool IsFlagSet(E value, E flag) {
         using U = std::underlying_type_t<E>;
         return (static_cast<U>(value) & static_cast<U>(flag)) != 0;
@@ -75,7 +75,7 @@ public:
     static inline SharedUtility::ObjectContainer<InteractableObject> Spawned;
     /// Every initialised interactable whose category is not exactly Body.
     static inline SharedUtility::ObjectContainer<InteractableObject> SpawnedObjectsOnly;
-    static inline Engine::Event<InteractableObject*> OnDestroyed;
+    static inline Engine::ClassEvent<InteractableObject*> OnDestroyed;
 
     Category category = Category::Empty;
     Priority priority = Priority::Empty;
@@ -118,8 +118,10 @@ private:
     BodyOrgan organ_ = BodyOrgan::Empty;
 };
 
-constexpr InteractableObject::Property operator|(InteractableObject::Property a, InteractableObject::Property b) {
-    return static_cast<InteractableObject::Property>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+constexpr InteractableObject::Property operator|(InteractableObject::Property a,
+                                                 InteractableObject::Property b) {
+    return static_cast<InteractableObject::Property>(static_cast<std::int32_t>(a) |
+                                                     static_cast<std::int32_t>(b));
 }
 
 const Engine::EnumTable& DescribeEnum(InteractableObject::Category);

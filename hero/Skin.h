@@ -3,7 +3,7 @@
 // at the scene root) or applied to exactly one target.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "hero/SkinArea.h"
 
@@ -27,7 +27,7 @@ public:
     std::vector<Engine::Ref<SkinElement>> elements;
 
     /// Raised after a skin was set up on a target.
-    static inline Engine::Event<Skin*> OnSetUp;
+    static inline Engine::ClassEvent<Skin*> OnSetUp;
 
     /// A copy of the skin's template under the template's name; null (after the logged reason) when the
     /// id is no catalog skin or nothing is stored for it.

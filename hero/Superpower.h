@@ -6,7 +6,7 @@
 // tuning, makes its energy consumer and calls OnReady. Decisions are taken where the hero is simulated;
 // the outcome reaches clients through the fields and the Super's client calls. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "hero/EnergyConsumer.h"
@@ -44,7 +44,7 @@ public:
     /// sound step of every Super is skipped while it holds.
     static inline bool IsHeadless = false;
     /// Raised when any Super has finished its start-up.
-    static inline Engine::Event<Superpower*> OnInitialized;
+    static inline Engine::ClassEvent<Superpower*> OnInitialized;
 
     /// Whether the Super's effect runs now (held or armed Supers); false in the base.
     virtual bool IsInUse() const { return false; }

@@ -5,7 +5,7 @@
 // that raise). The hub object (one per match) carries knock-outs and kills to the clients, so each machine
 // raises them once, and watches team totals every frame. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "match/MatchTypes.h"
 #include "netcode/NetworkBehaviour.h"
@@ -34,33 +34,33 @@ public:
     using NetworkCharacter = Networking::NetworkCharacter;
     using HealthState = Vorn::Character::HealthState;
 
-    static inline Engine::Event<GameplayMode> OnGameplayModeChanged;
-    static inline Engine::Event<Networking::NetworkPlayer*> OnPlayerIdAssigned;
-    static inline Engine::Event<PlayerData*> OnPlayerCreated;
-    static inline Engine::Event<PlayerData*> OnPlayerReady;
-    static inline Engine::Event<PlayerData*> OnPlayerDestroy;
-    static inline Engine::Event<PlayerData*> OnPlayerConnectionChange;
-    static inline Engine::Event<PlayerData*, float, float> OnPlayerScoreChange;
-    static inline Engine::Event<PlayerData*, std::uint8_t> OnPlayerTeamChanged;
-    static inline Engine::Event<Team*, float, float> OnTeamScoreChange;
-    static inline Engine::Event<MatchStatus, MatchStatus> OnMatchStatusChange;
-    static inline Engine::Event<double> OnTargetScoreCountdownChange;
-    static inline Engine::Event<> OnMaxScoreChanged;
-    static inline Engine::Event<NetworkCharacter*, std::uint16_t, int> OnHealthChanged;
-    static inline Engine::Event<NetworkCharacter*, std::uint8_t, int> OnEnergyChanged;
-    static inline Engine::Event<NetworkCharacter*, std::uint8_t, int> OnStaminaChanged;
-    static inline Engine::Event<NetworkCharacter*, HealthState> OnHealthStateChange;
-    static inline Engine::Event<NetworkCharacter*, bool> OnIsBeingRevivedChange;
-    static inline Engine::Event<Character::Hero*, Character::Hero*> OnTeammateRevived;
-    static inline Engine::Event<NetworkCharacter*> OnControllerAssigned;
+    static inline Engine::ClassEvent<GameplayMode> OnGameplayModeChanged;
+    static inline Engine::ClassEvent<Networking::NetworkPlayer*> OnPlayerIdAssigned;
+    static inline Engine::ClassEvent<PlayerData*> OnPlayerCreated;
+    static inline Engine::ClassEvent<PlayerData*> OnPlayerReady;
+    static inline Engine::ClassEvent<PlayerData*> OnPlayerDestroy;
+    static inline Engine::ClassEvent<PlayerData*> OnPlayerConnectionChange;
+    static inline Engine::ClassEvent<PlayerData*, float, float> OnPlayerScoreChange;
+    static inline Engine::ClassEvent<PlayerData*, std::uint8_t> OnPlayerTeamChanged;
+    static inline Engine::ClassEvent<Team*, float, float> OnTeamScoreChange;
+    static inline Engine::ClassEvent<MatchStatus, MatchStatus> OnMatchStatusChange;
+    static inline Engine::ClassEvent<double> OnTargetScoreCountdownChange;
+    static inline Engine::ClassEvent<> OnMaxScoreChanged;
+    static inline Engine::ClassEvent<NetworkCharacter*, std::uint16_t, int> OnHealthChanged;
+    static inline Engine::ClassEvent<NetworkCharacter*, std::uint8_t, int> OnEnergyChanged;
+    static inline Engine::ClassEvent<NetworkCharacter*, std::uint8_t, int> OnStaminaChanged;
+    static inline Engine::ClassEvent<NetworkCharacter*, HealthState> OnHealthStateChange;
+    static inline Engine::ClassEvent<NetworkCharacter*, bool> OnIsBeingRevivedChange;
+    static inline Engine::ClassEvent<Character::Hero*, Character::Hero*> OnTeammateRevived;
+    static inline Engine::ClassEvent<NetworkCharacter*> OnControllerAssigned;
     /// The first argument is the player that dealt the damage (the local player hit someone).
-    static inline Engine::Event<PlayerData*, PlayerData*, std::uint16_t, std::uint8_t, std::uint8_t>
+    static inline Engine::ClassEvent<PlayerData*, PlayerData*, std::uint16_t, std::uint8_t, std::uint8_t>
         OnLocalPlayerTookDamage;
-    static inline Engine::Event<PlayerData*, PlayerData*, std::uint16_t, std::uint8_t, std::uint8_t>
+    static inline Engine::ClassEvent<PlayerData*, PlayerData*, std::uint16_t, std::uint8_t, std::uint8_t>
         OnPlayerTookDamage;
     /// Aggressor (may be null), victim, damage type, damage flags.
-    static inline Engine::Event<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t> OnPlayerKnockedOut;
-    static inline Engine::Event<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t> OnPlayerKilled;
+    static inline Engine::ClassEvent<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t> OnPlayerKnockedOut;
+    static inline Engine::ClassEvent<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t> OnPlayerKilled;
 
     static void RaiseOnGameplayModeChanged(GameplayMode mode);
     static void RaiseOnPlayerCreated(PlayerData* player);

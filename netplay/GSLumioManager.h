@@ -5,7 +5,7 @@
 // quits. Without an orchestration provider or a proof (phones, tests) it destroys its object when it is
 // created. Main thread; the client's callbacks arrive inside Update.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/FieldTable.h"
 #include "foundation/core/MonoSingleton.h"
 #include "lumio/client/GameServerClient.h"
@@ -39,9 +39,9 @@ struct ServerConnectionSettings {
 /// above this folder, raises these.
 struct MatchPlayerEvents {
     /// Player id, ticket id.
-    static inline Engine::Event<std::string, std::string> OnPlayerCreated;
+    static inline Engine::ClassEvent<std::string, std::string> OnPlayerCreated;
     /// Player id.
-    static inline Engine::Event<std::string> OnPlayerDestroyed;
+    static inline Engine::ClassEvent<std::string> OnPlayerDestroyed;
 };
 
 class GSLumioManager : public SharedUtility::MonoSingleton<GSLumioManager> {

@@ -5,7 +5,7 @@
 // an instance leaves at its destruction or NetworkDestroy. Handlers' exceptions are logged; the list is
 // already updated when they run. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/GameObject.h"
 #include "foundation/tools/ToolsInvoke.h"
 #include "netcode/NetworkBehaviour.h"
@@ -21,8 +21,8 @@ template <class T>
 class NetworkObject : public Netcode::NetworkBehaviour {
 public:
     static inline std::vector<T*> Spawned;
-    static inline Engine::Event<T*> OnSpawned;
-    static inline Engine::Event<T*> OnDestroyed;
+    static inline Engine::ClassEvent<T*> OnSpawned;
+    static inline Engine::ClassEvent<T*> OnDestroyed;
 
     bool IsBeingDestroyed() const { return isBeingDestroyed_; }
 

@@ -4,7 +4,7 @@
 // Class-wide. The game's network manager recomputes it after each start, stop and scene change; a write to
 // Value stores without telling anyone. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ public:
 
     static inline Type Value = Type::None;
     /// Raised after Value changed in UpdateValue; a subscriber's exception is logged.
-    static inline Engine::Event<> OnValueChanged;
+    static inline Engine::ClassEvent<> OnValueChanged;
 
     /// Reads the active server and client of the process; raises OnValueChanged on a change.
     static void UpdateValue();

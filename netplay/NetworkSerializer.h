@@ -12,7 +12,7 @@
 // Main thread only.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -47,7 +47,7 @@ public:
 
     /// Live instances of T (the server's objects and every client's copies alike).
     static inline std::vector<T*> Spawned;
-    static inline Engine::Event<T*> OnSpawned;
+    static inline Engine::ClassEvent<T*> OnSpawned;
     static std::uint16_t MessageTypeId() { return Netcode::MessageId<SerializerMessage<T>>(); }
 
     /// Installs the authority-side handler of T's messages on the server.

@@ -3,7 +3,7 @@
 // the fire event and the ice ball its freeze at impact; whoever reacts to the element nearby (a frozen
 // hero thawing in a flame) listens. Raised on the machine that runs the effect; main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/math/Vector3.h"
 
 namespace Vorn::Gameplay::Super {
@@ -11,9 +11,9 @@ namespace Vorn::Gameplay::Super {
 class WorldEvents {
 public:
     /// A fire burning at a world position, reaching `radius` metres.
-    static inline Engine::Event<Engine::Vector3, float> OnFireEvent;
+    static inline Engine::ClassEvent<Engine::Vector3, float> OnFireEvent;
     /// A freeze at a world position, reaching `radius` metres.
-    static inline Engine::Event<Engine::Vector3, float> OnFreezeEvent;
+    static inline Engine::ClassEvent<Engine::Vector3, float> OnFreezeEvent;
 
     /// Safe raises: a throwing listener is logged and ends that raise only.
     static void RaiseFire(const Engine::Vector3& position, float radius);

@@ -3,7 +3,7 @@
 // of the change, and badges report their clicks back by tag. Not persisted; emptied at every engine
 // reset. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "ui/NotificationTag.h"
 
 #include <cstdint>
@@ -17,8 +17,8 @@ public:
 
     using TagValueListener = Engine::Action<NotificationTag, std::int32_t>;
 
-    static inline Engine::Event<NotificationTag> OnClicked;
-    static inline Engine::Event<NotificationTag, std::int32_t> OnNotificationTagUpdated;
+    static inline Engine::ClassEvent<NotificationTag> OnClicked;
+    static inline Engine::ClassEvent<NotificationTag, std::int32_t> OnNotificationTagUpdated;
     static inline std::map<NotificationTag, std::int32_t> NotificationTagValues;
 
     /// Stores the count and raises OnNotificationTagUpdated, unless the tag already holds exactly this

@@ -6,7 +6,7 @@
 // The listener list and the static events are shared by all instances and emptied at every engine reset;
 // the list is also emptied when a manager is destroyed.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/MonoSingleton.h"
@@ -34,14 +34,14 @@ public:
     /// In registration order; destroyed ones are dropped when a gesture is delivered.
     static inline std::vector<Engine::Ref<UIGestureListener>> Listeners;
 
-    static inline Engine::Event<GestureEvent> OnAnyEvent;
-    static inline Engine::Event<GestureEvent> OnTap;
-    static inline Engine::Event<GestureEvent> OnLongTap;
-    static inline Engine::Event<GestureEvent> OnBackButtonPressed;
-    static inline Engine::Event<GestureEvent> OnSwipeUp;
-    static inline Engine::Event<GestureEvent> OnSwipeDown;
-    static inline Engine::Event<GestureEvent> OnSwipeLeft;
-    static inline Engine::Event<GestureEvent> OnSwipeRight;
+    static inline Engine::ClassEvent<GestureEvent> OnAnyEvent;
+    static inline Engine::ClassEvent<GestureEvent> OnTap;
+    static inline Engine::ClassEvent<GestureEvent> OnLongTap;
+    static inline Engine::ClassEvent<GestureEvent> OnBackButtonPressed;
+    static inline Engine::ClassEvent<GestureEvent> OnSwipeUp;
+    static inline Engine::ClassEvent<GestureEvent> OnSwipeDown;
+    static inline Engine::ClassEvent<GestureEvent> OnSwipeLeft;
+    static inline Engine::ClassEvent<GestureEvent> OnSwipeRight;
 
     UIGestureManager() = default;
     /// Copies the designer settings only: each copy sets up its own modules.

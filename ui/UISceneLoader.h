@@ -5,8 +5,8 @@
 //
 // The static state is emptied at every engine reset.
 
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Delegate.h"
-#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -21,7 +21,7 @@ class UISceneLoader : public SharedUtility::MonoSingleton<UISceneLoader> {
     ENGINE_TYPE("Vorn.UI.UISceneLoader")
 public:
     /// Raised with the requested scene name before anything else of a request happens.
-    static inline Engine::Event<std::string> OnSceneLoading;
+    static inline Engine::ClassEvent<std::string> OnSceneLoading;
 
     UISceneLoader() = default;
 

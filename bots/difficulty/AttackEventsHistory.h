@@ -7,7 +7,7 @@
 // saves it when it goes. Main thread; the file is read and written on a worker.
 
 #include "bots/difficulty/HistoryStore.h"
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "foundation/core/MonoSingleton.h"
 #include "foundation/storage/PersistentInt.h"
 #include "models/utility/RecordFields.h"
@@ -50,8 +50,8 @@ public:
     static inline bool IsReady = false;
     static inline HistoryStore<EventLists> AttackEvents;
     static inline const SharedUtility::PersistentInt TotalAttackEventCount{"total_attack_events_count", 0};
-    static inline Engine::Event<> OnReady;
-    static inline Engine::Event<AttackEvent> OnAttackEvent;
+    static inline Engine::ClassEvent<> OnReady;
+    static inline Engine::ClassEvent<AttackEvent> OnAttackEvent;
 
     /// The player's knock-outs of bots against the bots' knock-outs of the player over the newest
     /// `eventCount` fights with bots; 1 for an empty or still loading history.

@@ -6,7 +6,7 @@
 // arena's history object saves it when it goes. Main thread; the file is read and written on a worker.
 
 #include "bots/difficulty/HistoryStore.h"
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "foundation/core/MonoSingleton.h"
 #include "foundation/storage/PersistentInt.h"
 #include "match/MatchTypes.h"
@@ -49,7 +49,7 @@ public:
     /// Set once the list has been loaded; stays set for the rest of the run.
     static inline bool IsReady = false;
     static inline HistoryStore<Matches> FinishedTeamMatches;
-    static inline Engine::Event<> OnReady;
+    static inline Engine::ClassEvent<> OnReady;
     static inline const SharedUtility::PersistentInt MatchesStarted{"matches_started_count", 0};
     static inline const SharedUtility::PersistentInt MatchesFinished{"matches_finished_count", 0};
     static inline const SharedUtility::PersistentInt MatchesWon{"matches_won_count", 0};

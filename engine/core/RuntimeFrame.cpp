@@ -1,3 +1,4 @@
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/ScriptableObject.h"
@@ -181,6 +182,8 @@ void Runtime::Shutdown() {
     targetFrameRate = 60;
     // The process starts with the generator seeded 0; draws a test made must not steer the next one.
     Random::InitState(0);
+    // Class-wide events outlive every world; a listener of this one must not be called from the next.
+    ClassEvents::ClearAll();
 }
 
 } // namespace Engine

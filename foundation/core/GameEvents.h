@@ -3,7 +3,7 @@
 // subscribers never know each other. Raise through SharedUtility::Tools::SafeInvoke (nothing for an
 // event without subscribers; a throwing subscriber is logged and ends that raise). Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "foundation/core/GameEventTypes.h"
 #include "models/TheoreticalItem.h"
 #include "models/Token.h"
@@ -24,59 +24,59 @@ public:
     using Items = std::vector<Lumio::Shared::Models::TheoreticalItem>;
 
     // Account and backend connection
-    static Engine::Event<> OnBackendAuthenticated;
-    static Engine::Event<> OnLumioDisconnected;
-    static Engine::Event<> OnLumioReconnected;
-    static Engine::Event<bool> OnFacebookLink;
-    static Engine::Event<bool> OnGameCenterLink;
-    static Engine::Event<bool> OnPlayServicesLink;
-    static Engine::Event<> OnDisplayNameChanged;
+    static Engine::ClassEvent<> OnBackendAuthenticated;
+    static Engine::ClassEvent<> OnLumioDisconnected;
+    static Engine::ClassEvent<> OnLumioReconnected;
+    static Engine::ClassEvent<bool> OnFacebookLink;
+    static Engine::ClassEvent<bool> OnGameCenterLink;
+    static Engine::ClassEvent<bool> OnPlayServicesLink;
+    static Engine::ClassEvent<> OnDisplayNameChanged;
     static Engine::Event<const AddressableDownloadTask&> OnAddressablesDownloaded;
 
     // Social
-    static Engine::Event<> OnFriendInviteShared;
-    static Engine::Event<> OnGroupInviteShared;
-    static Engine::Event<std::string> OnFriendIdRequestSent;
-    static Engine::Event<std::string> OnFriendInviteAccepted;
-    static Engine::Event<std::string> OnFriendInviteDeclined;
-    static Engine::Event<std::string> OnFriendJoinedUsingDeepLink;
-    static Engine::Event<std::string> OnFriendAdded;
-    static Engine::Event<std::string> OnFriendRemoved;
-    static Engine::Event<> OnTeamMessageSent;
-    static Engine::Event<std::string, std::string, std::string> OnSupportMessageSent;
+    static Engine::ClassEvent<> OnFriendInviteShared;
+    static Engine::ClassEvent<> OnGroupInviteShared;
+    static Engine::ClassEvent<std::string> OnFriendIdRequestSent;
+    static Engine::ClassEvent<std::string> OnFriendInviteAccepted;
+    static Engine::ClassEvent<std::string> OnFriendInviteDeclined;
+    static Engine::ClassEvent<std::string> OnFriendJoinedUsingDeepLink;
+    static Engine::ClassEvent<std::string> OnFriendAdded;
+    static Engine::ClassEvent<std::string> OnFriendRemoved;
+    static Engine::ClassEvent<> OnTeamMessageSent;
+    static Engine::ClassEvent<std::string, std::string, std::string> OnSupportMessageSent;
 
     // Matches
-    static Engine::Event<> OnMatchReconnect;
-    static Engine::Event<Gameplay::GameplayMode> OnMatchStarted;
-    static Engine::Event<Gameplay::GameplayMode> OnMatchFinished;
+    static Engine::ClassEvent<> OnMatchReconnect;
+    static Engine::ClassEvent<Gameplay::GameplayMode> OnMatchStarted;
+    static Engine::ClassEvent<Gameplay::GameplayMode> OnMatchFinished;
     static Engine::Event<const Gameplay::MatchResultMessage&> OnMatchResultReceived;
-    static Engine::Event<std::string> OnPracticeStarted;
-    static Engine::Event<> OnPlayerUsedGameplayEmote;
+    static Engine::ClassEvent<std::string> OnPracticeStarted;
+    static Engine::ClassEvent<> OnPlayerUsedGameplayEmote;
 
     // Store, rewards and progression
     static Engine::Event<const Lumio::Shared::Queries::PurchaseItemResponse&> OnItemPurchased;
-    static Engine::Event<Token, std::int32_t> OnWheelspinPurchase;
-    static Engine::Event<std::string, Items> OnChestOpened;
-    static Engine::Event<Token, std::string, Items> OnChestBonusClaimed;
-    static Engine::Event<bool, std::int32_t, Items> OnBattlePassItemClaimed;
-    static Engine::Event<> OnBattlePassBoosted;
-    static Engine::Event<> OnKeyTokensRefill;
-    static Engine::Event<TrophyRoadRewardItem> OnTrophyRoadItemClaimed;
-    static Engine::Event<std::string> OnHeroUnlocked;
-    static Engine::Event<std::string, std::int32_t> OnHeroUpgraded;
+    static Engine::ClassEvent<Token, std::int32_t> OnWheelspinPurchase;
+    static Engine::ClassEvent<std::string, Items> OnChestOpened;
+    static Engine::ClassEvent<Token, std::string, Items> OnChestBonusClaimed;
+    static Engine::ClassEvent<bool, std::int32_t, Items> OnBattlePassItemClaimed;
+    static Engine::ClassEvent<> OnBattlePassBoosted;
+    static Engine::ClassEvent<> OnKeyTokensRefill;
+    static Engine::ClassEvent<TrophyRoadRewardItem> OnTrophyRoadItemClaimed;
+    static Engine::ClassEvent<std::string> OnHeroUnlocked;
+    static Engine::ClassEvent<std::string, std::int32_t> OnHeroUpgraded;
     static Engine::Event<const RewardDescription&> OnRewardGranted;
-    static Engine::Event<std::string, std::int32_t, float> OnLeaderboardRewardClaimed;
+    static Engine::ClassEvent<std::string, std::int32_t, float> OnLeaderboardRewardClaimed;
 
     // Missions and tutorials
-    static Engine::Event<std::string, std::string> OnMissionFinished;
-    static Engine::Event<std::string, std::string, Items> OnMissionRewardClaimed;
-    static Engine::Event<std::string, std::string, std::string> OnMissionReroll;
-    static Engine::Event<std::string, std::string, std::string> OnBonusMissionCreated;
-    static Engine::Event<> OnTutorialStarted;
-    static Engine::Event<std::int32_t> OnTutorialStep;
-    static Engine::Event<> OnTutorialSkipped;
-    static Engine::Event<> OnTutorialFinished;
-    static Engine::Event<std::int32_t, std::string> OnFTUE_StepFinished;
+    static Engine::ClassEvent<std::string, std::string> OnMissionFinished;
+    static Engine::ClassEvent<std::string, std::string, Items> OnMissionRewardClaimed;
+    static Engine::ClassEvent<std::string, std::string, std::string> OnMissionReroll;
+    static Engine::ClassEvent<std::string, std::string, std::string> OnBonusMissionCreated;
+    static Engine::ClassEvent<> OnTutorialStarted;
+    static Engine::ClassEvent<std::int32_t> OnTutorialStep;
+    static Engine::ClassEvent<> OnTutorialSkipped;
+    static Engine::ClassEvent<> OnTutorialFinished;
+    static Engine::ClassEvent<std::int32_t, std::string> OnFTUE_StepFinished;
 
     // Adverts
     static Engine::Event<const Analytics::AdImpression&> OnRewardedAdImpression;

@@ -4,7 +4,7 @@
 // already updated when they run. The list outlives scenes: entries leave only through destruction.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "foundation/tools/ToolsInvoke.h"
 
 #include <algorithm>
@@ -16,8 +16,8 @@ template <class T>
 class MonoSpawnable : public Engine::Behaviour {
 public:
     static inline std::vector<T*> Spawned;
-    static inline Engine::Event<T*> OnSpawned;
-    static inline Engine::Event<T*> OnDestroyed;
+    static inline Engine::ClassEvent<T*> OnSpawned;
+    static inline Engine::ClassEvent<T*> OnDestroyed;
 
     bool IsBeingDestroyed() const { return isBeingDestroyed; }
 

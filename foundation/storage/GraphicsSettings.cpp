@@ -3,6 +3,7 @@
 #include "engine/camera/OrbitalFollow.h"
 #include "engine/camera/RotationComposer.h"
 #include "engine/core/Application.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -77,7 +78,7 @@ std::function<const GraphicsSettings::Model*()>& GraphicsSettings::Source() {
 }
 
 Engine::Event<>& GraphicsSettings::TitleUpdated() {
-    static Engine::Event<> event;
+    static Engine::ClassEvent<> event;
     return event;
 }
 

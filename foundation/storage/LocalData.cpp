@@ -1,5 +1,6 @@
 #include "foundation/storage/LocalData.h"
 
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/storage/SecurePlayerPrefs.h"
@@ -56,11 +57,11 @@ FindItem(const std::vector<Lumio::Shared::Models::TrophyRoadRewardItem>& items, 
 
 } // namespace
 
-Engine::Event<const LocalData::Hero&> LocalData::OnHeroChanged;
-Engine::Event<const LocalData::PaintWeapon&> LocalData::OnPaintWeaponChanged;
-Engine::Event<std::string, std::string> LocalData::OnPaintWeaponSkinChanged;
-Engine::Event<std::string, std::string> LocalData::OnCostumeChanged;
-Engine::Event<std::string, std::vector<std::string>> LocalData::OnSkinsChanged;
+Engine::ClassEvent<const LocalData::Hero&> LocalData::OnHeroChanged;
+Engine::ClassEvent<const LocalData::PaintWeapon&> LocalData::OnPaintWeaponChanged;
+Engine::ClassEvent<std::string, std::string> LocalData::OnPaintWeaponSkinChanged;
+Engine::ClassEvent<std::string, std::string> LocalData::OnCostumeChanged;
+Engine::ClassEvent<std::string, std::vector<std::string>> LocalData::OnSkinsChanged;
 const SharedUtility::SecurePersistentString LocalData::Email("email_secure", "", "email");
 std::optional<std::string> LocalData::TicketID;
 std::optional<std::string> LocalData::MatchID;

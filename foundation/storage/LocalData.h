@@ -5,7 +5,7 @@
 // enciphered; the player id and the disabled emotes plain; the ticket and match ids in memory only.
 // Changes are told through the events (raised with SafeInvoke). Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "foundation/storage/LocalDataSources.h"
 #include "foundation/storage/SecurePersistentString.h"
 #include "models/InventoryHero.h"
@@ -28,11 +28,11 @@ public:
     using Hero = Lumio::Shared::Models::InventoryHero;
     using PaintWeapon = Lumio::Shared::Models::InventoryPaintWeapon;
 
-    static Engine::Event<const Hero&> OnHeroChanged;
-    static Engine::Event<const PaintWeapon&> OnPaintWeaponChanged;
-    static Engine::Event<std::string, std::string> OnPaintWeaponSkinChanged;
-    static Engine::Event<std::string, std::string> OnCostumeChanged;
-    static Engine::Event<std::string, std::vector<std::string>> OnSkinsChanged;
+    static Engine::ClassEvent<const Hero&> OnHeroChanged;
+    static Engine::ClassEvent<const PaintWeapon&> OnPaintWeaponChanged;
+    static Engine::ClassEvent<std::string, std::string> OnPaintWeaponSkinChanged;
+    static Engine::ClassEvent<std::string, std::string> OnCostumeChanged;
+    static Engine::ClassEvent<std::string, std::vector<std::string>> OnSkinsChanged;
 
     /// The mail address, enciphered under "email_secure"; a plain "email" of earlier builds moves over.
     static const SharedUtility::SecurePersistentString Email;

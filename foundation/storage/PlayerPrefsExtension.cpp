@@ -1,5 +1,6 @@
 #include "foundation/storage/PlayerPrefsExtension.h"
 
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -23,12 +24,12 @@ bool KeyMissing(std::string_view key) {
 } // namespace
 
 Engine::Event<>& PlayerPrefsExtension::OnBeforeDeletePrefs() {
-    static Engine::Event<> event;
+    static Engine::ClassEvent<> event;
     return event;
 }
 
 Engine::Event<>& PlayerPrefsExtension::OnAfterDeletePrefs() {
-    static Engine::Event<> event;
+    static Engine::ClassEvent<> event;
     return event;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Testing.h"
@@ -99,8 +100,8 @@ protected:
         static inline TookDamage OnPlayerTookDamage;
         static inline Outcome OnPlayerKnockedOut;
         static inline Outcome OnPlayerKilled;
-        static inline Engine::Event<Networking::NetworkCharacter*, HealthState> OnHealthStateChange;
-        static inline Engine::Event<Record*, std::uint8_t> OnPlayerTeamChanged;
+        static inline Engine::ClassEvent<Networking::NetworkCharacter*, HealthState> OnHealthStateChange;
+        static inline Engine::ClassEvent<Record*, std::uint8_t> OnPlayerTeamChanged;
 
         explicit SandboxMatch(HeroSandbox& sandbox) : sandbox_(sandbox) { IMatchForHero::Install(this); }
         ~SandboxMatch() override { IMatchForHero::Reset(); }
@@ -186,7 +187,8 @@ protected:
         Engine::Resources::SetRoot("assets/Resources");
         SandboxMatch::ClearEvents();
         Netcode::SpawnRegistry::Clear();
-        // Each test measures the rest poses of its own templates (and repeated runs report a missing one again).
+        // Each test measures the rest poses of its own templates (and repeated runs report a missing one
+        // again).
         RigPreset::CachedPresets.clear();
         Netcode::NetworkTime::SetLocalClock([this] { return clock; });
         Superpower::DisableEnergyCollection = false;
@@ -274,9 +276,9 @@ protected:
     /// Connects the client over loopback and frames until the server counts it as its one ready connection.
     bool ConnectClient(Netcode::NetworkClient& client) {
         return client.Connect("127.0.0.1", server.Port()) && FrameUntil([&] {
-            auto connections = server.Connections();
-            return client.isConnected() && connections.size() == 1 && connections[0]->isReady();
-        });
+                   auto connections = server.Connections();
+                   return client.isConnected() && connections.size() == 1 && connections[0]->isReady();
+               });
     }
     void Run(float seconds) {
         const int frames = static_cast<int>(seconds / Step + 0.5f);

@@ -8,7 +8,7 @@
 // Synchronised state (dirty bits): speed 1, pathIndex 2, following 4 (hook), startTime 8, endTime 16,
 // isReverse 32; full state and deltas in that order, so the flag arrives before the times it goes with.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/curves/AnimationCurve.h"
@@ -39,7 +39,7 @@ public:
     static const Engine::Quaternion ReverseRotation;
     /// On clients, for every change of the trip flag the authority sends: follower, following, the track
     /// at the sent index (null when the index is not in paths), reversed.
-    static inline Engine::Event<NetworkPathFollower*, bool, PathFollowerTrack*, bool> OnFollowingChanged;
+    static inline Engine::ClassEvent<NetworkPathFollower*, bool, PathFollowerTrack*, bool> OnFollowingChanged;
 
     FollowDirection direction = FollowDirection::Forward;
     /// Elapsed fraction of the trip to fraction of the path, unless the track has its own.

@@ -3,7 +3,7 @@
 // tracker owns the class-wide list: it adds and removes the records as player records come and go, sorts
 // the list best first at each update and then raises OnListUpdated. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -22,7 +22,7 @@ struct PlayerProgress {
 
     // Defined out of line: the record is incomplete inside its own class.
     static std::vector<PlayerProgress> List;
-    static inline Engine::Event<> OnListUpdated;
+    static inline Engine::ClassEvent<> OnListUpdated;
 
     /// The record of the player, or null (also for no player).
     static PlayerProgress* Get(const PlayerData* player);

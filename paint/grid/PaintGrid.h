@@ -6,7 +6,7 @@
 // headless server, so it is ready before the first shot, and on a worker elsewhere. Until then it has no
 // points. Main thread, but Load, which runs on the worker.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/kdtree/KDTree.h"
@@ -37,7 +37,7 @@ public:
     static constexpr std::size_t ControllerCount = 256;
 
     /// Raised after a sync message is applied to a grid.
-    static inline Engine::Event<PaintGrid*, const PaintGridSyncMessage&> OnDeserialized;
+    static inline Engine::ClassEvent<PaintGrid*, const PaintGridSyncMessage&> OnDeserialized;
 
     /// A decoded resource with its tree, built over the record's own points.
     struct Loaded {

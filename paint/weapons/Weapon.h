@@ -8,7 +8,7 @@
 // authority changes the state; clients follow through the synchronised fields, whose hooks do nothing
 // where the authority runs (a host included). Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -39,7 +39,7 @@ public:
     static constexpr std::size_t ScratchCapacity = 40;
 
     /// Raised once per weapon when it becomes ready.
-    static inline Engine::Event<Weapon*> OnWeaponReady;
+    static inline Engine::ClassEvent<Weapon*> OnWeaponReady;
 
     Weapon();
     ~Weapon() override;

@@ -4,7 +4,7 @@
 // an idle bomb through the scene prop and show the fuse and the blast. The sphere that notices heroes
 // exists on the authority only. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -56,7 +56,7 @@ public:
     BomberBomb& operator=(const BomberBomb& other);
 
     /// Raised after every state change, on every machine.
-    static inline Engine::Event<BomberBomb*> OnStateChanged;
+    static inline Engine::ClassEvent<BomberBomb*> OnStateChanged;
 
     /// Authority: reuses the first Idle bomb of the pool (else spawns one from the bomber's template), gives
     /// it the bomber's owner and tuning, arms it and throws it from `position` with `force` as a velocity

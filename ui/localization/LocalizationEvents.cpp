@@ -6,8 +6,8 @@
 
 namespace Vorn::UI {
 
-Engine::Event<LanguagePreset*> LocalizationEvents::OnLanguageChanged;
-Engine::Event<FontPreset*> LocalizationEvents::OnFontChanged;
+Engine::ClassEvent<LanguagePreset*> LocalizationEvents::OnLanguageChanged;
+Engine::ClassEvent<FontPreset*> LocalizationEvents::OnFontChanged;
 
 void LocalizationEvents::RaiseOnLanguageChanged(LanguagePreset* language) {
     // While the application quits the registries may be gone; nothing is made then.

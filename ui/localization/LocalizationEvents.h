@@ -3,7 +3,7 @@
 // the per-scene registry, then of the cross-scene one, then runs the handlers in subscription order; a
 // handler that throws is logged and ends that raise. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 
 namespace Vorn::UI {
 
@@ -15,9 +15,9 @@ public:
     LocalizationEvents() = delete;
 
     /// The new active language.
-    static Engine::Event<LanguagePreset*> OnLanguageChanged;
+    static Engine::ClassEvent<LanguagePreset*> OnLanguageChanged;
     /// The new active font.
-    static Engine::Event<FontPreset*> OnFontChanged;
+    static Engine::ClassEvent<FontPreset*> OnFontChanged;
 
     static void RaiseOnLanguageChanged(LanguagePreset* language);
     static void RaiseOnFontChanged(FontPreset* font);

@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"
@@ -39,7 +40,7 @@ class Persistent : public MonoDontDestroySingleton<Persistent> {
     ENGINE_TYPE("Tests.Persistent")
 public:
     static inline int events = 0;
-    static inline Engine::Event<> ping;
+    static inline Engine::ClassEvent<> ping;
 
 protected:
     void OnAwake() override {

@@ -2,7 +2,7 @@
 // The brawl's event hub: the match hub plus one class-wide event for pickups turning active or idle.
 // Every peer raises it itself from the pickup's own synchronised state, so it carries no calls of its own.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "match/ModeEventsBase.h"
 
 namespace Vorn::Gameplay {
@@ -12,7 +12,7 @@ class BrawlPointObject;
 class BrawlModeEvents : public ModeEventsBase {
     ENGINE_TYPE("Vorn.Gameplay.BrawlModeEvents")
 public:
-    static inline Engine::Event<BrawlPointObject*> OnPointActivityChanged;
+    static inline Engine::ClassEvent<BrawlPointObject*> OnPointActivityChanged;
 
     static void RaiseOnPointActivityChanged(BrawlPointObject* point);
 };

@@ -3,7 +3,7 @@
 // on every peer by the crown itself when its wearer changes (so once per machine), with both records
 // resolved to this peer's copies. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "match/ModeEventsBase.h"
 
@@ -18,7 +18,7 @@ class CrownModeEvents : public ModeEventsBase {
     ENGINE_TYPE("Vorn.Gameplay.CrownModeEvents")
 public:
     /// New owner, old owner (the last wearer that lost the crown; either may be null), the crown.
-    static inline Engine::Event<PlayerData*, PlayerData*, CrownObject*> OnCrownOwnerChanged;
+    static inline Engine::ClassEvent<PlayerData*, PlayerData*, CrownObject*> OnCrownOwnerChanged;
 
     /// Resolves both ids to records on the crown's peer (null for 0 or an id without record), raises the
     /// event, then tells the hero skins.

@@ -3,7 +3,7 @@
 // simulated (the authority, or any process without a football match, such as the practice room). On a
 // client of a football match it removes itself and the ball follows its synchronised pose. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/MonoSingleton.h"
 #include "match/modes/football/BallControllerEvents.h"
@@ -24,7 +24,7 @@ namespace Vorn::Gameplay {
 class BallController : public SharedUtility::MonoSingleton<BallController> {
     ENGINE_TYPE("Vorn.Gameplay.BallController")
 public:
-    static inline Engine::Event<BallController*> OnBallStateChanged;
+    static inline Engine::ClassEvent<BallController*> OnBallStateChanged;
 
     BallController() = default;
     BallController& operator=(const BallController& other);

@@ -2,7 +2,7 @@
 // The ball's recent history: the last 50 kicks, passes and goals, newest at the back. Goal credit and the
 // event announcements read it. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "match/modes/football/FootballEventRecords.h"
 #include "netplay/CircularBuffer.h"
 
@@ -16,7 +16,7 @@ class BallControllerEvents {
 public:
     static constexpr int Capacity = 50;
 
-    static inline Engine::Event<BallController*, const IFootballEventRecord&> OnEvent;
+    static inline Engine::ClassEvent<BallController*, const IFootballEventRecord&> OnEvent;
 
     /// A history of historyLength records (at least one).
     explicit BallControllerEvents(BallController* owner = nullptr, int historyLength = Capacity)

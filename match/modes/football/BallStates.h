@@ -2,7 +2,7 @@
 // The ball's states. Each is built once per ball with its controller; the controller runs the current
 // one, on the authority only. A flight never hands the ball to a hero: it goes idle first.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "match/modes/football/BallPath.h"
@@ -57,7 +57,7 @@ public:
 class DribblingBall : public BallStateBase {
 public:
     /// The state and the hero that now dribbles (null when nobody does).
-    static inline Engine::Event<DribblingBall*, Character::Hero*> OnDribblerChanged;
+    static inline Engine::ClassEvent<DribblingBall*, Character::Hero*> OnDribblerChanged;
 
     static constexpr float MaxDistanceSqr = 1.96f;
     /// Punch and jump stay blocked this long after the last dribbling frame.

@@ -2,7 +2,7 @@
 // The ball's visual as the HUD finds it: the scene's one ball, announced when it appears and goes. Its
 // slow-motion effect belongs to the match presentation, which installs the finder for it.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/MonoSingleton.h"
 
@@ -18,8 +18,8 @@ namespace Vorn::Gameplay {
 class BallTransform : public SharedUtility::MonoSingleton<BallTransform> {
     ENGINE_TYPE("Vorn.Gameplay.BallTransform")
 public:
-    static inline Engine::Event<BallTransform*> OnSpawned;
-    static inline Engine::Event<BallTransform*> OnDestroyed;
+    static inline Engine::ClassEvent<BallTransform*> OnSpawned;
+    static inline Engine::ClassEvent<BallTransform*> OnDestroyed;
     /// Installed by the match presentation: the slow-motion effect on an object, or null.
     static inline std::function<Engine::Component*(Engine::GameObject&)> FindSlowMotion;
 

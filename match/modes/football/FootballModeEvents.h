@@ -3,7 +3,7 @@
 // round-reset events. Ball events and round resets come from the authority and reach every peer once;
 // the others are raised by each peer from its own synchronised state. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "match/ModeEventsBase.h"
 #include "match/modes/football/FootballEventType.h"
@@ -18,11 +18,11 @@ class LocalTeamGoalpost;
 class FootballModeEvents : public ModeEventsBase {
     ENGINE_TYPE("Vorn.Gameplay.FootballModeEvents")
 public:
-    static inline Engine::Event<int, PlayerData*, PlayerData*> OnGoalkeeperChanged;
-    static inline Engine::Event<BallController*, LocalTeamGoalpost*> OnBallHitCrossbar;
-    static inline Engine::Event<PlayerData*, PlayerData*> OnBallOwnerChanged;
-    static inline Engine::Event<FootballEventType, PlayerData*> OnFootballEvent;
-    static inline Engine::Event<> OnRoundReset;
+    static inline Engine::ClassEvent<int, PlayerData*, PlayerData*> OnGoalkeeperChanged;
+    static inline Engine::ClassEvent<BallController*, LocalTeamGoalpost*> OnBallHitCrossbar;
+    static inline Engine::ClassEvent<PlayerData*, PlayerData*> OnBallOwnerChanged;
+    static inline Engine::ClassEvent<FootballEventType, PlayerData*> OnFootballEvent;
+    static inline Engine::ClassEvent<> OnRoundReset;
 
     /// The scene's hub; logs when there is none.
     static FootballModeEvents* Instance();

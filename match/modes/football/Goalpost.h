@@ -5,7 +5,7 @@
 // coordinates; the goal's origin is the middle of its mouth and its forward the goal plane's normal.
 // Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
 #include "foundation/core/MonoSpawnable.h"
@@ -33,7 +33,7 @@ public:
         static const Engine::FieldTable& DesignerFields();
     };
 
-    static inline Engine::Event<Goalpost*> OnIsInsideChanged;
+    static inline Engine::ClassEvent<Goalpost*> OnIsInsideChanged;
 
     /// The ball is tested in physics steps of frames whose count is a multiple of these.
     static constexpr int InsideCheckFrames = 2;

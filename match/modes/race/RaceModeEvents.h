@@ -3,7 +3,7 @@
 // machine: a dedicated server raises it itself, then every client (a host's own included) raises it from
 // the call "RpcPlayerReachedCheckpoint" on channel 0. Main thread.
 
-#include "engine/core/Event.h"
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Ref.h"
 #include "match/ModeEventsBase.h"
 
@@ -19,7 +19,7 @@ class RaceModeEvents : public ModeEventsBase {
 public:
     /// The player (null when a client cannot resolve it), the checkpoint (null when none here has the
     /// id) and the points the pass earned.
-    static inline Engine::Event<PlayerData*, RaceCheckpoint*, int> OnPlayerReachedCheckpoint;
+    static inline Engine::ClassEvent<PlayerData*, RaceCheckpoint*, int> OnPlayerReachedCheckpoint;
 
     /// The scene's race hub, found and kept on first use; logs and gives null when there is none.
     static RaceModeEvents* Instance();
