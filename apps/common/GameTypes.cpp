@@ -22,6 +22,7 @@
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
 #include "paint/grid/GridRegistration.h"
+#include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "supers/ISuperPresentation.h"
@@ -116,6 +117,7 @@ void RegisterGameTypes() {
     Gameplay::Super::RegisterSpringpunchSuperTypes();
     Gameplay::Painting::RegisterPaintGridTypes();
     Gameplay::Weapons::RegisterPaintWeaponTypes();
+    Gameplay::Weapons::RegisterPaintSwimTypes();
     Gameplay::Super::InstallSuperpowerSpawner();
     Gameplay::Super::RegisterSuperSpawnables();
     static GamePracticeRoomServices practice;

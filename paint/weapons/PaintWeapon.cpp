@@ -1,6 +1,7 @@
 #include "paint/weapons/PaintWeapon.h"
 
 #include "engine/core/Time.h"
+#include "models/SharedCatalog.h"
 #include "netplay/ByteCompression.h"
 
 #include <algorithm>
@@ -49,6 +50,17 @@ void PaintWeapon::SetDisableUntil(float time) {
     if (Weapon::State() != Idle && time > Engine::Time::time()) {
         SetState(Idle);
     }
+}
+
+std::shared_ptr<const PaintWeaponCustomData> PaintWeapon::SettingsData() const {
+    using Lumio::Shared::Models::CatalogTables;
+    const auto catalog = Lumio::Shared::Models::SharedCatalog::Current();
+    auto entry = CatalogTables::Find(catalog->PaintWeapons, id);
+    if (!entry) {
+        return nullptr;
+    }
+    // Keeps the catalog entry alive for as long as its custom data is read.
+    return {entry, &entry->customData};
 }
 
 Engine::Routine PaintWeapon::StartUp() {

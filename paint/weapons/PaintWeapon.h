@@ -48,6 +48,8 @@ public:
     static const Netcode::SyncClass& Fields();
 
 protected:
+    /// The custom data of the weapon's catalog entry (found by id), or none when the catalog lacks it.
+    std::shared_ptr<const PaintWeaponCustomData> SettingsData() const override;
     Engine::Routine StartUp() override;
     /// The broadcast, then the time of the change for the request guard.
     void OnStateChanged(std::uint16_t state) override;

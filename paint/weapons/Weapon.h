@@ -14,12 +14,15 @@
 #include "engine/core/Routine.h"
 #include "netcode/SyncClass.h"
 #include "netplay/NetworkObject.h"
+#include "paint/weapons/PaintWeaponCustomDataExtensions.h"
 #include "paint/weapons/WeaponController.h"
 #include "paint/weapons/WeaponNetController.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vorn::Character {
@@ -98,10 +101,25 @@ public:
     /// The catalog id of the paint weapon ("pw_assault"); designer-set.
     std::string id;
 
+    /// The settings record of type T under `key` (T's default key when empty) from the custom data the
+    /// weapon reads its settings from: false with T{} when there is none or no such record; the reason an
+    /// unreadable document was refused goes to `error`.
+    template <class T>
+    bool TryGetSettings(std::string_view key, T& value, std::string* error = nullptr) const {
+        const auto data = SettingsData();
+        return PaintWeaponCustomDataExtensions::TryGetSettings(data.get(), key, value, error);
+    }
+    template <class T>
+    bool TryGetSettings(T& value) const {
+        return TryGetSettings(std::string_view{}, value);
+    }
+
     const Netcode::SyncClass* GetSyncClass() const override { return &Fields(); }
     static const Netcode::SyncClass& Fields();
 
 protected:
+    /// Where the settings are read from: nowhere for a plain weapon.
+    virtual std::shared_ptr<const PaintWeaponCustomData> SettingsData() const { return nullptr; }
     /// Creation: the lists from the object's hierarchy, sorted; registered; the hero registry watched.
     void Awake() override;
     void Start() override;

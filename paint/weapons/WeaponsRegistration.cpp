@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "paint/weapons/PaintWeapon.h"
+#include "paint/weapons/PaintWeaponSettingsProviders.h"
 #include "paint/weapons/WeaponElement.h"
 #include "paint/weapons/WeaponMessagesManager.h"
 
@@ -10,6 +11,11 @@ namespace Vorn::Gameplay::Weapons {
 void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<PaintWeapon>();
     Engine::ComponentType::Of<WeaponElement>();
+    Engine::ComponentType::Of<PaintWeaponAimSettingsProvider>();
+    Engine::ComponentType::Of<PaintWeaponAiSettingsProvider>();
+    Engine::ComponentType::Of<PaintWeaponBulletSettingsProvider>();
+    Engine::ComponentType::Of<PaintWeaponProjectilePaintSettingsProvider>();
+    Engine::ComponentType::Of<PaintWeaponShotgunSettingsProvider>();
     Engine::ComponentType::Of<WeaponMessagesManager>();
 }
 
