@@ -17,6 +17,7 @@
 #include "netcode/NetworkServer.h"
 #include "netcode/SpawnRegistry.h"
 #include "netplay/NetworkCharacter.h"
+#include "supers/DisablePaintWeaponWhenTrapped.h"
 #include "supers/SuperpowerUsagePaintWeaponController.h"
 
 #include <charconv>
@@ -85,8 +86,10 @@ void InstallSuperpowerSpawner() {
 }
 
 void RegisterSuperSpawnables() {
-    // Any Super's template may carry the paint mode's weapon switch; its type must be known to load them.
+    // Any Super's template may carry the paint mode's weapon switches; their types must be known to load
+    // them.
     Engine::ComponentType::Of<SuperpowerUsagePaintWeaponController>();
+    Engine::ComponentType::Of<DisablePaintWeaponWhenTrapped>();
     const auto* index = Engine::Resources::Load<Engine::TextAsset>(IndexPath);
     if (index == nullptr) {
         Engine::Debug::LogError(std::string("No Super index at ") + IndexPath);

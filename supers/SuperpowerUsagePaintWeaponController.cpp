@@ -1,17 +1,15 @@
 #include "supers/SuperpowerUsagePaintWeaponController.h"
 
-#include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "match/ModeManagerBase.h"
 #include "supers/IPaintWeapon.h"
+#include "supers/PaintWeaponSearch.h"
 
 #include <algorithm>
 
 namespace Vorn::Gameplay::Super {
 namespace {
 
-// How long the controller looks for the hero's weapon before it gives up and lets the Super be.
-constexpr float WeaponSearchSeconds = 2.0f;
 // How long past the Super's use the weapon stays off.
 constexpr float WeaponOffAfterSuperSeconds = 0.5f;
 
@@ -69,7 +67,7 @@ Engine::Routine SuperpowerUsagePaintWeaponController::StartUp() {
     co_await Engine::WaitUntil(superReady);
     const float searchStart = Engine::Time::time();
     IPaintWeapon* found = FindWeapon();
-    while (found == nullptr && Engine::Time::time() - searchStart < WeaponSearchSeconds) {
+    while (found == nullptr && Engine::Time::time() - searchStart < PaintWeaponSearchSeconds) {
         co_await Engine::NextFrame{};
         found = FindWeapon();
     }
@@ -82,16 +80,7 @@ Engine::Routine SuperpowerUsagePaintWeaponController::StartUp() {
 }
 
 IPaintWeapon* SuperpowerUsagePaintWeaponController::FindWeapon() const {
-    const Character::Hero* hero = super != nullptr ? super->Hero() : nullptr;
-    if (hero == nullptr) {
-        return nullptr;
-    }
-    for (IPaintWeapon* candidate : Engine::FindObjectsOfType<IPaintWeapon>(true)) {
-        if (candidate->WeaponHero() == hero) {
-            return candidate;
-        }
-    }
-    return nullptr;
+    return FindPaintWeaponOf(super != nullptr ? super->Hero() : nullptr);
 }
 
 void SuperpowerUsagePaintWeaponController::Update() {

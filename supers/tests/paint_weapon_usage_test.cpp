@@ -3,8 +3,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Testing.h"
 #include "engine/core/Time.h"
 #include "match/ModeManagerBase.h"
+#include "supers/DisablePaintWeaponWhenTrapped.h"
+#include "supers/ICanBeTrapped.h"
 #include "supers/IPaintWeapon.h"
 #include "supers/SuperpowerUsagePaintWeaponController.h"
 #include "supers/held/FireBreathing.h"
@@ -184,6 +187,101 @@ TEST_F(PaintWeaponUsageTest, AnotherHerosWeaponIsNotTheOwners) {
     Steps(10);
     EXPECT_FALSE(controller->IsReady());
     EXPECT_FALSE(SuperOf(dragon)->CanBeUsed());
+}
+
+/// A trapping Super's per-target object as far as the trap rule reads it.
+class FakeTrap : public Engine::Behaviour, public ICanBeTrapped {
+    ENGINE_TYPE("Tests.FakeTrap")
+public:
+    bool IsTrapped() const override { return trapped; }
+    bool trapped = false;
+};
+
+class TrappedWeaponTest : public PaintWeaponUsageTest {
+protected:
+    /// The trap object below the hero, with the rule beside its trap (or alone).
+    DisablePaintWeaponWhenTrapped* TrapRuleOn(Hero* hero, FakeTrap** trap, bool withTrap = true) {
+        Engine::GameObject* object = Engine::GameObject::Create("trap", hero->transform());
+        *trap = withTrap ? object->AddComponent<FakeTrap>() : nullptr;
+        return object->AddComponent<DisablePaintWeaponWhenTrapped>();
+    }
+    static bool Gone(const Engine::Ref<DisablePaintWeaponWhenTrapped>& rule) { return rule == nullptr; }
+};
+
+TEST_F(TrappedWeaponTest, ATrappedSwimmersWeaponGoesIdleAndStaysOffUntilHalfASecondAfterTheTrap) {
+    SetMode(GameplayMode::Paint);
+    Hero* dragon = Dragon();
+    FakeWeapon* weapon = WeaponFor(dragon, IPaintWeapon::Swim);
+    FakeTrap* trap = nullptr;
+    Engine::Ref<DisablePaintWeaponWhenTrapped> rule = TrapRuleOn(dragon, &trap);
+    ASSERT_TRUE(StepUntil([&] { return rule->IsReady(); }, 5));
+    EXPECT_EQ(weapon->State(), IPaintWeapon::Swim) << "untrapped, nothing changes";
+
+    trap->trapped = true;
+    Step();
+    EXPECT_EQ(weapon->State(), IPaintWeapon::Idle) << "off in the first trapped frame";
+    const float trapStart = Engine::Time::time();
+    while (Engine::Time::time() - trapStart < 3.0f) {
+        Step();
+        ASSERT_FALSE(weapon->TrySetState(IPaintWeapon::Active)) << "during the trap";
+    }
+    trap->trapped = false;
+    const float lastTrapped = Engine::Time::time();
+    Step();
+    StepUntil([&] { return Engine::Time::time() - lastTrapped >= 0.4f; }, 40);
+    EXPECT_FALSE(weapon->TrySetState(IPaintWeapon::Active)) << "still within half a second of the trap";
+    StepUntil([&] { return Engine::Time::time() - lastTrapped >= 0.5f; }, 40);
+    EXPECT_TRUE(weapon->TrySetState(IPaintWeapon::Active));
+}
+
+struct RemovalCase {
+    const char* name;
+    bool client;
+    GameplayMode mode;
+    bool weapon;
+};
+
+class TrapRuleRemovalTest : public TrappedWeaponTest, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(TrapRuleRemovalTest, TheRuleRemovesItselfSilentlyAndNeverTouchesAWeapon) {
+    const RemovalCase& c = GetParam();
+    SetMode(c.mode);
+    Hero* dragon = Dragon();
+    FakeWeapon* weapon = c.weapon ? WeaponFor(dragon, IPaintWeapon::Active) : nullptr;
+    if (c.client) {
+        server.Shutdown();
+    }
+    FakeTrap* trap = nullptr;
+    Engine::Testing::LogCapture log;
+    Engine::Ref<DisablePaintWeaponWhenTrapped> rule = TrapRuleOn(dragon, &trap);
+    trap->trapped = true;
+    const float start = Engine::Time::time();
+    ASSERT_TRUE(StepUntil([&] { return Gone(rule); }, 200));
+    EXPECT_LE(Engine::Time::time() - start, c.weapon ? 0.1f : 2.1f);
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+    if (weapon != nullptr) {
+        EXPECT_EQ(weapon->State(), IPaintWeapon::Active) << "never touched";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TrapRuleRemovalTest,
+                         ::testing::Values(RemovalCase{"OnAClient", true, GameplayMode::Paint, true},
+                                           RemovalCase{"InABrawl", false, GameplayMode::Brawl, true},
+                                           RemovalCase{"WithNoWeaponWithinTwoSeconds", false,
+                                                       GameplayMode::Paint, false}),
+                         Testing::CaseName<RemovalCase>);
+
+TEST_F(TrappedWeaponTest, WithoutATrapBesideItTheRuleSaysSoAndRemovesItself) {
+    SetMode(GameplayMode::Paint);
+    Hero* dragon = Dragon();
+    WeaponFor(dragon, IPaintWeapon::Active);
+    Engine::Testing::LogCapture log;
+    FakeTrap* trap = nullptr;
+    Engine::Ref<DisablePaintWeaponWhenTrapped> rule = TrapRuleOn(dragon, &trap, false);
+    Step();
+    EXPECT_TRUE(Gone(rule));
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              std::vector<std::string>{"This component required a component with interface: ICanBeTrapped"});
 }
 
 } // namespace
