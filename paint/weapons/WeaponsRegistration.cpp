@@ -3,14 +3,18 @@
 #include "engine/core/ComponentType.h"
 #include "paint/weapons/PaintWeapon.h"
 #include "paint/weapons/PaintWeaponSettingsProviders.h"
+#include "paint/weapons/WeaponAdjustCamera.h"
 #include "paint/weapons/WeaponElement.h"
 #include "paint/weapons/WeaponMessagesManager.h"
+#include "paint/weapons/WeaponStateChangeAssist.h"
 
 namespace Vorn::Gameplay::Weapons {
 
 void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<PaintWeapon>();
     Engine::ComponentType::Of<WeaponElement>();
+    Engine::ComponentType::Of<WeaponAdjustCamera>();
+    Engine::ComponentType::Of<WeaponStateChangeAssist>();
     Engine::ComponentType::Of<PaintWeaponAimSettingsProvider>();
     Engine::ComponentType::Of<PaintWeaponAiSettingsProvider>();
     Engine::ComponentType::Of<PaintWeaponBulletSettingsProvider>();
