@@ -5,6 +5,8 @@
 #include "paint/weapons/PaintWeaponSettingsProviders.h"
 #include "paint/weapons/WeaponAdjustCamera.h"
 #include "paint/weapons/WeaponElement.h"
+#include "paint/weapons/WeaponInkController.h"
+#include "paint/weapons/WeaponInkTankIndicator.h"
 #include "paint/weapons/WeaponMessagesManager.h"
 #include "paint/weapons/WeaponStateChangeAssist.h"
 
@@ -14,6 +16,8 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<PaintWeapon>();
     Engine::ComponentType::Of<WeaponElement>();
     Engine::ComponentType::Of<WeaponAdjustCamera>();
+    Engine::ComponentType::Of<WeaponInkController>();
+    Engine::ComponentType::Of<WeaponInkTankIndicator>();
     Engine::ComponentType::Of<WeaponStateChangeAssist>();
     Engine::ComponentType::Of<PaintWeaponAimSettingsProvider>();
     Engine::ComponentType::Of<PaintWeaponAiSettingsProvider>();
