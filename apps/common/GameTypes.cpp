@@ -22,6 +22,8 @@
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
 #include "paint/grid/GridRegistration.h"
+#include "paint/mode/PaintModeRegistration.h"
+#include "paint/mode/PaintWeaponArming.h"
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
@@ -48,6 +50,9 @@ class GamePracticeRoomServices : public Gameplay::PracticeRoomServices {
 public:
     bool IsRage(const Character::Superpower& superpower) override {
         return Gameplay::Super::Rage::Is(superpower);
+    }
+    void SetUpPaintWeapon(Engine::GameObject& weapon, Character::Hero& hero) override {
+        Gameplay::Painting::SetUpPaintWeapon(weapon, hero);
     }
 };
 
@@ -101,6 +106,8 @@ void RegisterGameTypes() {
     Character::RegisterHeroTypes();
     Gameplay::RegisterMatchTypes();
     Gameplay::RegisterModeTypes();
+    // Before the gameplay settings load: they name every mode's manager template.
+    Gameplay::Painting::RegisterPaintModeTypes();
     Gameplay::RegisterBotTypes();
     Gameplay::RegisterBotMarkupTypes();
     Gameplay::RegisterPresentationTypes();
@@ -118,6 +125,7 @@ void RegisterGameTypes() {
     Gameplay::Painting::RegisterPaintGridTypes();
     Gameplay::Weapons::RegisterPaintWeaponTypes();
     Gameplay::Weapons::RegisterPaintSwimTypes();
+    Gameplay::Painting::RegisterPaintModeSpawnables();
     Gameplay::Super::InstallSuperpowerSpawner();
     Gameplay::Super::RegisterSuperSpawnables();
     static GamePracticeRoomServices practice;

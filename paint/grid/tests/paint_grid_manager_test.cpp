@@ -13,6 +13,7 @@
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridDataCodec.h"
 #include "paint/grid/PaintGridManager.h"
+#include "paint/grid/tests/TestGrids.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,6 +23,7 @@ namespace Vorn::Gameplay::Painting {
 namespace {
 
 using Engine::Vector3;
+using Testing::GridOf;
 
 /// A mode manager that only holds a status; disabled, so it runs no match.
 class StatusOnly : public ModeManagerBase {
@@ -33,32 +35,6 @@ protected:
     void TearDown() override {
         PaintGrid::OnDeserialized.Clear();
         MatchWorld::TearDown();
-    }
-    /// A grid installed without a resource from `points` with `normals` (up by default), spacing 0.5.
-    static PaintGrid* GridOf(std::uint32_t id, std::vector<Vector3> points,
-                             std::vector<Vector3> normals = {}) {
-        PaintGrid* grid = nullptr;
-        {
-            const Engine::Testing::LogCapture quiet;
-            grid = Engine::GameObject::Create("grid " + std::to_string(id))->AddComponent<PaintGrid>();
-        }
-        grid->gridId = id;
-        PaintGridData data;
-        data.normals =
-            normals.empty() ? std::vector<Vector3>(points.size(), Vector3(0, 1, 0)) : std::move(normals);
-        data.points = std::move(points);
-        data.minPos = data.points.front();
-        data.maxPos = data.points.front();
-        for (const Vector3& p : data.points) {
-            data.minPos = {std::min(data.minPos.x, p.x), std::min(data.minPos.y, p.y),
-                           std::min(data.minPos.z, p.z)};
-            data.maxPos = {std::max(data.maxPos.x, p.x), std::max(data.maxPos.y, p.y),
-                           std::max(data.maxPos.z, p.z)};
-        }
-        auto loaded = PaintGrid::Load(PaintGridDataCodec::EncodeRecord(data));
-        EXPECT_TRUE(loaded.IsOk());
-        grid->OnLoaded(std::move(loaded).Value());
-        return grid;
     }
     static PlayerData* Painter(std::uint8_t controller, std::uint8_t team) {
         PlayerData* record = Record("painter " + std::to_string(controller));
