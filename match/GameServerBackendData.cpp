@@ -50,10 +50,10 @@ void Apply(PlayerBackendData& snapshot, const Response& response) {
             }
         }
     }
-    snapshot.UnlockedActions =
-        response.userData ? Game::LocalData::RagdollActionsUnlockedAt(
-                                response.userData->playerInfo.trophyRoad.maxRewardClaimedTrophies)
-                          : std::vector<std::string>{};
+    snapshot.UnlockedActions = response.userData
+                                   ? Game::LocalData::RagdollActionsUnlockedAt(
+                                         response.userData->playerInfo.trophyRoad.maxRewardClaimedTrophies)
+                                   : std::vector<std::string>{};
     snapshot.SetDataManually(name, keyTokens, keyBoosters, heroes, paintWeapons);
 }
 
@@ -71,13 +71,23 @@ bool FetchFromGameServerBackend(PlayerBackendData& snapshot) {
     client->Methods.GetPlayerGameplayData(
         playerId,
         [alive = Engine::Ref<PlayerBackendData>(&snapshot)](const Response& response) {
-            if (alive) {
-                Apply(*alive.Get(), response);
+            if (!alive) {
+                return;
             }
+            if (!response.inventory) {
+                alive->Unreadable("the answer holds no inventory");
+                return;
+            }
+            Apply(*alive.Get(), response);
         },
-        [playerId](const Request&, const Lumio::Messaging::InternalMessages::ErrorResponse& error) {
-            Engine::Debug::LogError("No backend data for player " + playerId + ": " +
-                                    std::to_string(error.code) + " " + error.message.value_or(""));
+        [alive = Engine::Ref<PlayerBackendData>(&snapshot),
+         playerId](const Request&, const Lumio::Messaging::InternalMessages::ErrorResponse& error) {
+            const std::string detail = std::to_string(error.code) + " " + error.message.value_or("");
+            if (alive) {
+                alive->Unreadable(detail);
+            } else {
+                Engine::Debug::LogError("No backend data for player " + playerId + ": " + detail);
+            }
         });
     return true;
 }

@@ -276,7 +276,9 @@ void GameplayManager::SwitchScene(const std::string& sceneName) {
         return;
     }
     if (!Engine::SceneManager::SceneExists(sceneName)) {
+        // The network layer would refuse it too: the arena and its match stay, and nothing was switched.
         Networking::Log::Error("Scene does not exist: " + sceneName);
+        return;
     }
     TerminateGameMode();
     if (Netcode::NetworkManager* manager = Netcode::NetworkManager::singleton()) {

@@ -1,7 +1,9 @@
 #include "match/PlayerBackendData.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "foundation/core/TaskMaster.h"
 #include "foundation/storage/LocalData.h"
 #include "match/AuthorityGuard.h"
 #include "match/GameServerBackendData.h"
@@ -11,6 +13,7 @@
 #include "models/GDIDs.h"
 #include "netcode/NetworkClient.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
 #include "online/LumioManager.h"
 
 #include <algorithm>
@@ -103,8 +106,28 @@ void PlayerBackendData::Fetch() {
                         Copies(inventory.PaintWeapons.Value));
         return;
     }
+    if (Engine::Application::isBatchMode()) {
+        Unreadable("the game server is not signed in to a backend");
+        return;
+    }
     Engine::Debug::LogWarning("No backend data for player " + player->PlayerID() +
                               ", the record stays not ready");
+}
+
+void PlayerBackendData::Unreadable(const std::string& detail) {
+    PlayerData* player = Player();
+    Engine::Debug::LogError("No backend data for player " + (player != nullptr ? player->PlayerID() : "") +
+                            ": " + detail);
+    if (!Engine::Application::isBatchMode()) {
+        return;
+    }
+    SharedUtility::TaskMaster::AddFrameDelayed(
+        Engine::Action<>([self = Engine::Ref<PlayerBackendData>(this)] {
+            PlayerData* record = self ? self->Player() : nullptr;
+            if (Networking::NetworkPlayer* net = record != nullptr ? record->GetNetPlayer() : nullptr) {
+                net->ServerKickOut(UnreadableReason);
+            }
+        }));
 }
 
 void PlayerBackendData::SetDataManually(

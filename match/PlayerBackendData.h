@@ -38,6 +38,11 @@ public:
     virtual void Fetch();
     /// Bots take invented levels and trophies for their generated snapshot; other snapshots ignore them.
     virtual void SetFakeProfile(int /*heroLvl*/, int /*paintWeaponLvl*/, int /*heroTrophies*/) {}
+    /// Authority: the participant's data cannot be read, so the record can never be ready. Logged once as
+    /// an error; on a dedicated server the player is then disconnected with UnreadableReason (in the next
+    /// frame, as this may run inside the record's own spawn).
+    void Unreadable(const std::string& detail);
+    static constexpr const char* UnreadableReason = "The server cannot read your player record";
     /// Fills the snapshot, then updates the record's hero properties and readiness.
     void SetDataManually(const std::string& playerName, std::int32_t keyTokens, std::int32_t keyBoosters,
                          const std::optional<std::vector<InventoryHero>>& heroes,

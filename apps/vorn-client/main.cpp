@@ -173,6 +173,8 @@ int PlayMatch(const Options& options, float delta) {
     auto* connector = connectorObject->AddComponent<Vorn::Networking::GameServerConnector>();
     connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
     connector->Connect(options.connect);
+    std::printf("vorn-client: match id %s\n", Vorn::Game::LocalData::MatchID.value_or("-").c_str());
+    std::fflush(stdout);
     Vorn::Client::MatchWatch watch(options.connect);
     Vorn::Client::TelemetryEcho telemetry;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);

@@ -119,15 +119,19 @@ const std::vector<SettingSpec>& SettingsTable() {
         {"BACKEND", "--backend", "HOST:PORT", "", "host:port",
          "the backend to sign in to as a game server (default: run without a backend)", IsEndpointOrEmpty},
         {"GAME_SERVER_PROOF", "--game-server-proof", "FILE", "", "a proof file",
-         "the game servers' proof constants, the backend's file (needed with BACKEND)", Anything, true},
+         "the game servers' proof constants, the file the backend was started with (needed with BACKEND)",
+         Anything, true},
         {"ASSIGNED_USERS", "--assigned-users", "IDS", "", "comma-separated player ids",
-         "the players this server admits", ListOf(IsSafeName)},
+         "the players this server admits; their records are read from BACKEND, which it needs",
+         ListOf(IsSafeName)},
         {"ASSIGNED_TICKETS", "--assigned-tickets", "IDS", "", "comma-separated ticket ids",
          "the matchmaking tickets of this server's match", ListOf(IsSafeName)},
         {"ALLOCATE_MODE", "--allocate-mode", "ID", "", "a mode id",
-         "allocate the server for this mode once it is ready", IsSafeName},
+         "allocate the server for this mode once it is ready (default: a random mode)", IsSafeName},
         {"ALLOCATE_SCENE", "--allocate-scene", "NAME", "", "a scene name",
-         "allocate the server for this arena once it is ready", IsSafeName},
+         "allocate the server for this arena once it is ready (default: a random arena that plays the "
+         "mode)",
+         IsSafeName},
         {"DEVELOPER_STREAM", "--developer-stream", "on|off", "off", "on|off",
          "stream the server's log and telemetry to allow-listed developer clients",
          OneOf({"on", "off", "true", "false", "1", "0"})},
@@ -152,9 +156,17 @@ std::string Usage() {
         }
         text += "\n";
     }
-    text += "\nStandard output carries one line, \"vorn-server: listening on port <n>\"; the log goes to\n"
-            "standard error. Exit codes: 0 stopped, 2 bad setting, 3 port not available, 4 content\n"
-            "missing or malformed, 5 the backend refused the server or was lost.\n";
+    text +=
+        "\nA proof file is a JSON object of the game servers' keyed-hash constants,\n"
+        "  {\"multiplier\": 131, \"modulus\": 1000000007, \"secret\": \"<text>\",\n"
+        "   \"alphabet\": \"ABCDEFGHJKLMNPQRSTUVWXYZ23456789\"}\n"
+        "with a secret of the operator's choosing; the backend is started with the same file\n"
+        "(lumio-backend --game-server-proof FILE). scripts/run-server makes one for each run.\n"
+        "\nStandard output carries \"vorn-server: listening on port <n>\" and, after each match,\n"
+        "\"vorn-server: match result ...\" lines; the log goes to standard error. Exit codes: 0 stopped,\n"
+        "2 bad setting (ASSIGNED_USERS without BACKEND too), 3 port not available, 4 content missing or\n"
+        "malformed, or an allocation no arena of the build list can play, 5 the backend refused the\n"
+        "server or was lost.\n";
     return text;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "foundation/core/EngineSeams.h"
 #include "match/GameplayManager.h"
+#include "match/GameplaySettings.h"
 #include "match/MatchResultBuilder.h"
 #include "match/ModeManagerBase.h"
 #include "match/SceneData.h"
@@ -112,6 +113,40 @@ bool LoadFirstArena() {
     return true;
 }
 
+// The allocation the settings ask for, checked against the loaded arena's gameplay settings once: an arena
+// outside the build list, or one that does not play the mode, would otherwise be swapped or fail late.
+bool AllocationIsPlayable(const LaunchSettings& settings) {
+    const std::string& mode = settings.Get("ALLOCATE_MODE");
+    const std::string& scene = settings.Get("ALLOCATE_SCENE");
+    if (mode.empty() && scene.empty()) {
+        return true;
+    }
+    const Gameplay::GameplaySettings* gameplay = Gameplay::SceneData::Inst()->gameplaySettings.Get();
+    if (!mode.empty() && (gameplay == nullptr || gameplay->GetMode(mode) == nullptr)) {
+        Fail("ALLOCATE_MODE '" + mode + "' is not a mode of the gameplay settings");
+        return false;
+    }
+    if (scene.empty()) {
+        return true;
+    }
+    if (!Engine::SceneManager::SceneExists(scene)) {
+        Fail("ALLOCATE_SCENE '" + scene + "' is not in the build list (assets/Scenes/build.json)");
+        return false;
+    }
+    const Gameplay::SceneSettings* arena = gameplay != nullptr ? gameplay->GetScene(scene) : nullptr;
+    if (arena == nullptr || (static_cast<std::int32_t>(arena->disabled) &
+                             static_cast<std::int32_t>(Gameplay::DisableScene::Online)) != 0) {
+        Fail("ALLOCATE_SCENE '" + scene + "' is not an arena open to online matches");
+        return false;
+    }
+    if (!mode.empty() && std::find(arena->supportedModes.begin(), arena->supportedModes.end(), mode) ==
+                             arena->supportedModes.end()) {
+        Fail("ALLOCATE_SCENE '" + scene + "' cannot host the " + mode + " mode");
+        return false;
+    }
+    return true;
+}
+
 class Run {
 public:
     explicit Run(const LaunchSettings& settings)
@@ -121,7 +156,7 @@ public:
           bridge_(orchestrator_) {}
 
     int Execute() {
-        if (!LoadFirstArena()) {
+        if (!LoadFirstArena() || !AllocationIsPlayable(settings_)) {
             return ContentMissing;
         }
         if (!ConnectBackend()) {
@@ -298,6 +333,12 @@ void ApplySettings(const LaunchSettings& settings) {
 } // namespace
 
 int RunServer(const LaunchSettings& settings) {
+    // Every assigned player's record comes from the backend: without one the match could never start.
+    if (!settings.Get("ASSIGNED_USERS").empty() && settings.Get("BACKEND").empty()) {
+        Fail(
+            "ASSIGNED_USERS is set but BACKEND is not: the server cannot read the assigned players' records");
+        return BadSetting;
+    }
     if (!PrepareProof(settings)) {
         return BackendRefused;
     }

@@ -29,13 +29,20 @@ using Lumio::Shared::Models::RoomModel;
 
 class HostTest : public Testing::HostWorld {
 protected:
-    /// The scene the host's last switch named, from its log line.
+    /// The scene the host's last switch named, from its log line: switched, or refused as unknown (these
+    /// fixtures build no scene list).
     static std::optional<std::string> SwitchedTo(const Engine::Testing::LogCapture& log) {
         std::optional<std::string> scene;
         for (const std::string& line : log.Messages(Engine::LogType::Log)) {
             if (line.starts_with("Switched scene ")) {
                 const std::string rest = line.substr(15);
                 scene = rest.substr(0, rest.rfind(' '));
+            }
+        }
+        static constexpr std::string_view kUnknown = "Scene does not exist: ";
+        for (const std::string& line : log.Messages(Engine::LogType::Error)) {
+            if (line.starts_with(kUnknown)) {
+                scene = line.substr(kUnknown.size());
             }
         }
         return scene;
@@ -123,6 +130,11 @@ TEST_F(HostTest, TheInitialSceneIsLoadedAtOnceWhenSet) {
             const auto errors = log.Messages(Engine::LogType::Error);
             EXPECT_NE(std::find(errors.begin(), errors.end(), "Scene does not exist: Elsewhere"),
                       errors.end());
+            // A switch to a scene outside the build list fails and is never reported as made.
+            const auto lines = log.Messages(Engine::LogType::Log);
+            EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.starts_with("Switched scene");
+            }));
         }
     }
     unsetenv(GameplayManager::InitialSceneVariable);
@@ -337,7 +349,8 @@ TEST_F(HostTest, ADedicatedServerStartsWithItsRosterAndEndsWhenItLeaves) {
     EXPECT_TRUE(log.Messages(Engine::LogType::Log).empty()) << "one rostered player is still here";
     PlayerData::FindById("p2")->SetIsConnected(false);
     const auto lines = log.Messages(Engine::LogType::Log);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "All users have disconnected, KillServer()."), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "All users have disconnected, KillServer()."),
+              lines.end());
     EXPECT_TRUE(StepUntil([] { return ModeManagerBase::Inst() == nullptr; }, 20));
     Engine::Application::SetCommandLine({"vorn-tests"});
 }

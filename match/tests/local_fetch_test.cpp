@@ -2,6 +2,7 @@
 // any other human stays not ready, and so does every human on a machine without a client of its own.
 
 #include "MatchWorld.h"
+#include "engine/core/Application.h"
 #include "engine/core/Testing.h"
 #include "foundation/storage/LocalData.h"
 #include "online/LumioManager.h"
@@ -54,15 +55,20 @@ TEST_F(LocalFetchTest, OnlyTheHostsOwnPlayerIsFilledFromItsSignIn) {
         bool signedIn;
         std::string playerId;
         bool fetched;
+        bool dedicated = false; // a batch-mode server: an unread record is an error there
     };
     const std::vector<Case> cases{
         {"the phone's own player", true, true, "me", true},
         {"another human on the phone's match", true, true, "other", false},
         {"not signed in", true, false, "me", false},
         {"a server without its own client", false, true, "me", false},
+        {"a dedicated server not signed in to a backend", false, false, "me", false, true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
+        Engine::Application::SetCommandLine(row.dedicated
+                                                ? std::vector<std::string>{"vorn-server", "-batchmode"}
+                                                : std::vector<std::string>{"vorn-tests"});
         if (row.hostClient) {
             ASSERT_TRUE(a.ConnectHost(server));
         }
@@ -76,6 +82,11 @@ TEST_F(LocalFetchTest, OnlyTheHostsOwnPlayerIsFilledFromItsSignIn) {
             ASSERT_EQ(backend->Heroes.size(), 1u);
             EXPECT_EQ(backend->Heroes[0].id, "h_panda");
             EXPECT_EQ(backend->Player()->Data.Get("player_name"), "Rin");
+        } else if (row.dedicated) {
+            EXPECT_TRUE(log.Messages(Engine::LogType::Warning).empty());
+            EXPECT_EQ(log.Messages(Engine::LogType::Error),
+                      std::vector<std::string>{"No backend data for player " + row.playerId +
+                                               ": the game server is not signed in to a backend"});
         } else {
             EXPECT_EQ(log.Messages(Engine::LogType::Warning),
                       std::vector<std::string>{"No backend data for player " + row.playerId +
@@ -86,6 +97,7 @@ TEST_F(LocalFetchTest, OnlyTheHostsOwnPlayerIsFilledFromItsSignIn) {
         }
         a.Disconnect();
     }
+    Engine::Application::SetCommandLine({"vorn-tests"});
 }
 
 } // namespace

@@ -54,14 +54,8 @@ protected:
 
         Lumio::Utility::Logger::SetSink(
             [this](Lumio::Utility::LogType, std::string_view line) { backendLog.emplace_back(line); });
-        Lumio::Backend::LumioBackendConfig config{folder / "backend.sqlite",
-                                                  Lumio::Backend::Testing::TestSettings()};
-        config.settings.gameServerSignIn = Lumio::Utility::SignInHashSettings::Load(ProofPath()).Value();
-        auto created = Lumio::Backend::LumioBackend::Create(config);
-        if (created) {
-            backend = std::move(created).Value();
-            started = backend->Start(0, "127.0.0.1");
-        }
+        backend = StartBackend(folder / "backend.sqlite");
+        started = backend != nullptr;
     }
     ~ServerProcessTest() override {
         backend.reset();
@@ -71,6 +65,19 @@ protected:
     }
 
     std::filesystem::path ProofPath() const { return folder / "proof.json"; }
+
+    // A stand-in backend on its own database that game servers sign in to with the test's proof; null
+    // when it cannot start.
+    std::unique_ptr<Lumio::Backend::LumioBackend> StartBackend(const std::filesystem::path& database) const {
+        Lumio::Backend::LumioBackendConfig config{database, Lumio::Backend::Testing::TestSettings()};
+        config.settings.gameServerSignIn = Lumio::Utility::SignInHashSettings::Load(ProofPath()).Value();
+        auto created = Lumio::Backend::LumioBackend::Create(config);
+        if (!created) {
+            return nullptr;
+        }
+        std::unique_ptr<Lumio::Backend::LumioBackend> made = std::move(created).Value();
+        return made->Start(0, "127.0.0.1") ? std::move(made) : nullptr;
+    }
     std::string Backend() const { return "127.0.0.1:" + std::to_string(backend->Port()); }
 
     static void WriteProof(const std::filesystem::path& path, const std::string& secret) {
@@ -183,6 +190,27 @@ TEST_F(ServerProcessTest, BadSettingsMissingContentAndUnusableProofsStopWithThei
          "",
          5,
          "GAME_SERVER_PROOF does not name a usable proof file"},
+        // Assigned players whose records nothing can read would hold their match back for ever.
+        {{"--port", "0", "--assigned-users", "P-1"},
+         {},
+         "",
+         2,
+         "ASSIGNED_USERS is set but BACKEND is not: the server cannot read the assigned players' records"},
+        {{"--port", "0", "--allocate-mode", "brawl", "--allocate-scene", "Atlantis"},
+         {},
+         "",
+         4,
+         "ALLOCATE_SCENE 'Atlantis' is not in the build list (assets/Scenes/build.json)"},
+        {{"--port", "0", "--allocate-mode", "brawl", "--allocate-scene", "RaceCourse"},
+         {},
+         "",
+         4,
+         "ALLOCATE_SCENE 'RaceCourse' cannot host the brawl mode"},
+        {{"--port", "0"},
+         {{"ALLOCATE_MODE", "joust"}},
+         "",
+         4,
+         "ALLOCATE_MODE 'joust' is not a mode of the gameplay settings"},
     };
     for (const Case& c : cases) {
         auto server = Server(c.args, c.environment,
@@ -194,6 +222,7 @@ TEST_F(ServerProcessTest, BadSettingsMissingContentAndUnusableProofsStopWithThei
         EXPECT_NE(server->err.find(c.error), std::string::npos) << server->err;
         EXPECT_EQ(server->err.find(notAProof), std::string::npos) << "the proof setting is never echoed";
         EXPECT_EQ(server->out.find("listening"), std::string::npos);
+        EXPECT_EQ(server->err.find("Switched scene"), std::string::npos) << server->err;
     }
     ::close(held);
 }
@@ -462,10 +491,14 @@ TEST_F(ServerProcessTest, AClientOnLoopbackShowsTheServersFrameRatesOnlyWhileThe
     const std::string ownFps = "telemetry FPS  min ";
     for (const bool stream : {true, false}) {
         SCOPED_TRACE(stream ? "stream on" : "stream off");
-        auto server = Server({"--port", "0", "--developer-stream", stream ? "on" : "off"},
-                             {{"ASSIGNED_USERS", player}});
+        auto server =
+            Server({"--port", "0", "--developer-stream", stream ? "on" : "off", "--backend", Backend()},
+                   {{"ASSIGNED_USERS", player}, {"GAME_SERVER_PROOF", ProofPath().string()}});
         const int port = PortOf(*server);
         ASSERT_GT(port, 0) << server->err;
+        ASSERT_TRUE(WaitFor([&] { return server->err.find("Cluster Set Ready") != std::string::npos; },
+                            Allowance(30), {server.get()}))
+            << server->err;
         auto client =
             Client("telemetry-player", {"--seconds", "30", "--connect", "127.0.0.1:" + std::to_string(port)});
         // Off, the overlay's own lines and a match status prove the client joined and looked; it then
@@ -541,7 +574,8 @@ TEST_F(ServerProcessTest, APlayerOffTheRosterIsKickedWithItsReasonWhileTheServer
     ASSERT_TRUE(started);
     const std::string player = PlayerIdOf("roster-outsider");
     ASSERT_FALSE(player.empty());
-    auto server = Server({"--port", "0"}, {{"ASSIGNED_USERS", "SOMEONE-ELSE"}});
+    auto server = Server({"--port", "0", "--backend", Backend(), "--game-server-proof", ProofPath().string()},
+                         {{"ASSIGNED_USERS", "SOMEONE-ELSE"}});
     const int port = PortOf(*server);
     ASSERT_GT(port, 0) << server->err;
 
@@ -557,6 +591,123 @@ TEST_F(ServerProcessTest, APlayerOffTheRosterIsKickedWithItsReasonWhileTheServer
     EXPECT_FALSE(server->ExitCode().has_value()) << server->err;
 
     StopServer(*server, SIGINT);
+}
+
+TEST_F(ServerProcessTest, AnAssignedPlayerWhoseRecordCannotBeReadIsToldSoAndLetGo) {
+    ASSERT_TRUE(started);
+    const std::string player = PlayerIdOf("unreadable-player");
+    ASSERT_FALSE(player.empty());
+    // The player signed in elsewhere: the server's own backend has no record of it.
+    std::unique_ptr<Lumio::Backend::LumioBackend> stranger = StartBackend(folder / "stranger.sqlite");
+    ASSERT_NE(stranger, nullptr);
+    auto server = Server({"--port", "0", "--backend", "127.0.0.1:" + std::to_string(stranger->Port()),
+                          "--game-server-proof", ProofPath().string()},
+                         {{"ASSIGNED_USERS", player}});
+    const auto pumped = [&](const std::function<bool()>& done) {
+        return [&, done] {
+            stranger->Update();
+            return done();
+        };
+    };
+    const int port = PortOf(*server);
+    ASSERT_GT(port, 0) << server->err;
+    ASSERT_TRUE(WaitFor(pumped([&] { return server->err.find("Cluster Set Ready") != std::string::npos; }),
+                        Allowance(30), {server.get()}))
+        << server->err;
+
+    auto client =
+        Client("unreadable-player", {"--seconds", "60", "--connect", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_TRUE(WaitFor(pumped([&] { return client->ExitCode().has_value(); }), Allowance(60),
+                        {client.get(), server.get()}))
+        << client->out << client->err << server->err;
+    EXPECT_EQ(*client->ExitCode(), 3) << client->out << client->err;
+    EXPECT_NE(client->out.find("match disconnect The server cannot read your player record"),
+              std::string::npos)
+        << client->out;
+    const std::string error = "[Error] No backend data for player " + player + ": ";
+    const auto logged = server->err.find(error);
+    EXPECT_NE(logged, std::string::npos) << server->err;
+    EXPECT_EQ(server->err.find(error, logged + 1), std::string::npos) << "logged once: " << server->err;
+    EXPECT_FALSE(server->ExitCode().has_value()) << server->err;
+    StopServer(*server, SIGTERM);
+}
+
+// Processes whose command line or environment names `text`.
+std::vector<std::string> ProcessesNaming(const std::string& text) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        for (const char* part : {"cmdline", "environ"}) {
+            std::ifstream file(entry.path() / part, std::ios::binary);
+            const std::string content((std::istreambuf_iterator<char>(file)),
+                                      std::istreambuf_iterator<char>());
+            if (content.find(text) != std::string::npos) {
+                found.push_back(pid);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+TEST_F(ServerProcessTest, TheServerRoadScriptPlaysAMatchOrSaysWhyAndLeavesNoProcessBehind) {
+    WriteShortBrawlContent(folder / "short", 6.0);
+    const std::filesystem::path buildDir =
+        std::filesystem::path(VORN_SERVER_PROGRAM).parent_path().parent_path().parent_path();
+    struct Case {
+        const char* mode;
+        int code;
+        std::vector<std::string> out;
+        std::vector<std::string> err;
+    };
+    const std::vector<Case> cases = {
+        {"brawl",
+         0,
+         {"run-server: match id GS.", "run-server: match mode brawl arena ", "run-server: match result team ",
+          "run-server: the server reported the same result"},
+         {}},
+        {"joust",
+         1,
+         {},
+         {"vorn-server: ALLOCATE_MODE 'joust' is not a mode of the gameplay settings",
+          "run-server: vorn-server did not get ready (exit code 4)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::filesystem::path temporary = folder / (std::string("tmp-") + c.mode);
+        std::filesystem::create_directories(temporary);
+        ChildProcess road("scripts/run-server", {c.mode},
+                          {{"VORN_BUILD_DIR", buildDir.string()},
+                           {"VORN_SERVER_ROOT", (folder / "short").string()},
+                           {"TMPDIR", temporary.string()}});
+        ASSERT_TRUE(road.Started());
+        // Start-ups, the sign-ins and a six-second brawl; bounded below ctest's limit also when slowed.
+        const auto limit = std::min<std::chrono::milliseconds>(Allowance(90), std::chrono::seconds(240));
+        ASSERT_TRUE(WaitFor([&] { return road.ExitCode().has_value(); }, limit, {&road}))
+            << road.out << road.err;
+        EXPECT_EQ(*road.ExitCode(), c.code) << road.out << road.err;
+        for (const std::string& text : c.out) {
+            EXPECT_NE(road.out.find(text), std::string::npos) << text << "\n" << road.out << road.err;
+        }
+        for (const std::string& text : c.err) {
+            EXPECT_NE(road.err.find(text), std::string::npos) << text << "\n" << road.err;
+        }
+        if (c.code == 0) {
+            std::vector<std::string> players;
+            std::istringstream lines(road.out);
+            for (std::string line; std::getline(lines, line);) {
+                if (line.starts_with("run-server: match result player ")) {
+                    players.push_back(line);
+                }
+            }
+            EXPECT_EQ(players.size(), 6u) << "the player and five bots: " << road.out;
+        }
+        EXPECT_EQ(ProcessesNaming(temporary.string()), std::vector<std::string>{}) << "all stopped";
+        EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "the run's folder is removed";
+    }
 }
 
 } // namespace
