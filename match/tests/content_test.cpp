@@ -28,6 +28,7 @@
 #include "match/Prefabs.h"
 #include "match/SceneData.h"
 #include "match/modes/ModeTypes.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
@@ -52,18 +53,9 @@ namespace {
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterModeTypes();
-        RegisterBotMarkupTypes();
-        // The settings list the race's manager template, whose types the race registers.
-        // The arena holds the result screen's receiver and the client's effects too.
-        RegisterPresentationTypes();
-        RegisterEffectTypes();
-        Engine::Resources::SetRoot("assets/Resources");
+        // Every type the settings and the arenas name, the modes' managers and the client's effects among
+        // them.
+        Testing::RegisterModeTestTypes();
     }
     const GameplaySettings* Settings() {
         return Engine::Resources::Load<GameplaySettings>("Settings/GameplaySettings");

@@ -21,6 +21,7 @@
 #include "match/arena/PathFollowerTrack.h"
 #include "match/arena/PathFollowerTrackGroup.h"
 #include "match/modes/ModeTypes.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkSettingsAsset.h"
@@ -39,16 +40,8 @@ namespace {
 class VehicleContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::RegisterEngineTypes();
-        Netcode::RegisterNetcodeTypes();
-        Networking::RegisterNetplayTypes();
-        Character::RegisterHeroTypes();
-        RegisterMatchTypes();
-        RegisterModeTypes();
+        Testing::RegisterModeTestTypes();
         RegisterBotTypes();
-        RegisterPresentationTypes();
-        RegisterEffectTypes();
-        Engine::Resources::SetRoot("assets/Resources");
         Netcode::NetworkTime::SetLocalClock([this] { return clock; });
     }
     void TearDown() override {

@@ -24,6 +24,10 @@
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
+#include "paint/grid/GridRegistration.h"
+#include "paint/mode/PaintModeRegistration.h"
+#include "paint/swim/SwimRegistration.h"
+#include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "presentation/effects/EffectTypes.h"
 
@@ -35,7 +39,8 @@
 namespace Vorn::Gameplay::Testing {
 
 /// Registers every type the gameplay settings and the arenas name (each mode's manager, the bots' record
-/// template, the presentation's and the client's effects) and reads resources from assets/.
+/// template, the paint mode's grids and weapons, the presentation's and the client's effects) and reads
+/// resources from assets/.
 inline void RegisterModeTestTypes() {
     Engine::RegisterEngineTypes();
     Netcode::RegisterNetcodeTypes();
@@ -43,6 +48,10 @@ inline void RegisterModeTestTypes() {
     Character::RegisterHeroTypes();
     RegisterMatchTypes();
     RegisterModeTypes();
+    Painting::RegisterPaintModeTypes();
+    Painting::RegisterPaintGridTypes();
+    Weapons::RegisterPaintWeaponTypes();
+    Weapons::RegisterPaintSwimTypes();
     RegisterBotMarkupTypes();
     RegisterPresentationTypes();
     RegisterEffectTypes();
