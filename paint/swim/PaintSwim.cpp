@@ -131,7 +131,8 @@ void PaintSwimAirborne::OnStart() {
     const Engine::Transform* pelvis = hero != nullptr ? hero->Body.Pelvis.trans.Get() : nullptr;
     Manager.transform()->SetPositionAndRotation(
         Manager.OriginPos, pelvis != nullptr ? pelvis->rotation() : Manager.transform()->rotation());
-    currentMaxJumpsCount = IsOnSurface() ? Manager.Settings().jump.maxCount : 0;
+    const bool onSurface = IsOnSurface() || (entering_ && FeetOnSurface());
+    currentMaxJumpsCount = onSurface ? Manager.Settings().jump.maxCount : 0;
     collisionRadiusSqr = std::max(collisionRadiusSqr, GetMinCollisionRadiusSqr());
 }
 
@@ -148,12 +149,30 @@ float PaintSwimAirborne::GetMinCollisionRadiusSqr() {
 }
 
 bool PaintSwimAirborne::IsOnSurface() const {
+    return IsOnSurface(Manager.OriginPos);
+}
+
+bool PaintSwimAirborne::IsOnSurface(const Vector3& position) const {
     Painting::PaintGrid* grid = nullptr;
     std::int32_t index = -1;
-    if (!Painting::PaintGridTools::TryFindNearestPoint(Manager.OriginPos, grid, index)) {
+    if (!Painting::PaintGridTools::TryFindNearestPoint(position, grid, index)) {
         return false;
     }
-    return (grid->GridToWorldPosition(index) - Manager.OriginPos).SqrMagnitude() <= collisionRadiusSqr;
+    return (grid->GridToWorldPosition(index) - position).SqrMagnitude() <= collisionRadiusSqr;
+}
+
+bool PaintSwimAirborne::FeetOnSurface() const {
+    const Character::Hero* hero = Manager.SwimmingHero();
+    if (hero == nullptr) {
+        return false;
+    }
+    for (const Character::BodyPart* foot : {&hero->Body.LeftFoot, &hero->Body.RightFoot}) {
+        if (const Engine::Transform* trans = foot->trans.Get();
+            trans != nullptr && IsOnSurface(trans->position())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PaintSwimAirborne::ShouldStart() const {
@@ -535,7 +554,9 @@ void PaintSwim::SwimStart() {
     }
 
     EnableColliders(true);
+    airborne_.entering_ = true;
     SetState(&airborne_);
+    airborne_.entering_ = false;
 }
 
 void PaintSwim::SwimStop() {

@@ -78,8 +78,9 @@ public:
 
     /// A jump out of the surface starts now.
     bool ShouldStart() const;
-    /// Near the surface: the nearest grid point of any grid lies within collisionRadiusSqr.
+    /// Near the surface: the nearest grid point of any grid lies within collisionRadiusSqr of the body.
     bool IsOnSurface() const;
+    bool IsOnSurface(const Engine::Vector3& position) const;
     static float GetMinCollisionRadiusSqr();
 
     int currentMaxJumpsCount = 0;
@@ -90,7 +91,13 @@ public:
     float delayNextJumpUntil = 0.0f;
 
 private:
+    friend class PaintSwim;
     bool ShouldStartSwimming() const;
+    /// A standing hero's pelvis is higher above the ground than the surface radius: entering the swim,
+    /// its feet count too.
+    bool FeetOnSurface() const;
+
+    bool entering_ = false;
 };
 
 class PaintSwimSwim : public PaintSwimState {
@@ -158,7 +165,9 @@ public:
     PaintSwimState* State() const { return m_State; }
     void SetState(PaintSwimState* value);
     PaintSwimAirborne& Airborne() { return airborne_; }
+    const PaintSwimAirborne& Airborne() const { return airborne_; }
     PaintSwimSwim& Swim() { return swim_; }
+    const PaintSwimSwim& Swim() const { return swim_; }
     /// The weapon's hero, when the weapon has one.
     Character::Hero* SwimmingHero() const;
     static std::uint8_t TeamOf(const Character::Hero& hero);
