@@ -283,6 +283,8 @@ void PaintSwimSwim::SetTerritory(InkTerritory value) {
 }
 
 void PaintSwimSwim::OnStart() {
+    // The landing's own territory: its time limit counts from the landing, not from the next frame.
+    mTerritory = Manager.GetCurrentTerritory();
     OnTerritoryChanged();
 }
 
