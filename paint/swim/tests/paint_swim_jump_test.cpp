@@ -105,6 +105,49 @@ INSTANTIATE_TEST_SUITE_P(Normals, SwimEntryTest,
                                            EntryCase{"SidewaysThreeJumps", 90.0f, 3}),
                          Super::Testing::CaseName<EntryCase>);
 
+class SwimFromAboveTest : public SwimWorld, public ::testing::WithParamInterface<float> {};
+
+// On a ledge above the painted floor (the ledge itself is no paint surface) the hero is in the air for
+// the grid: no jumps until it has landed in the paint.
+TEST_P(SwimFromAboveTest, EnteringAboveTheSurfaceGivesNoJumpsUntilLanding) {
+    const float height = GetParam();
+    Painting::PaintGrid* grid = BakeTwoLevels();
+    PaintAll(*grid, 1);
+    const std::vector<Vector3> ledges{{-3.0f, height, -3.0f}, {3.0f, height, 2.5f}};
+    std::vector<Swimmer> swimmers;
+    for (std::size_t i = 0; i < ledges.size(); ++i) {
+        Engine::GameObject* ledge = Engine::GameObject::Create("ledge");
+        ledge->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
+        ledge->transform()->SetPosition({ledges[i].x, height * 0.5f, ledges[i].z});
+        ledge->AddComponent<Engine::BoxCollider>()->SetSize({1.5f, height, 1.5f});
+        swimmers.push_back(Standing(static_cast<std::uint8_t>(i + 1), 1, ledges[i]));
+        ASSERT_NE(swimmers.back().swim, nullptr);
+    }
+    std::vector<Swimmer*> all;
+    for (Swimmer& each : swimmers) {
+        all.push_back(&each);
+    }
+    StepFor(0.5f);
+    Request(all, PaintWeapon::Swim);
+    for (Swimmer& each : swimmers) {
+        EXPECT_EQ(each.swim->State(), &each.swim->Airborne());
+        EXPECT_EQ(each.swim->Airborne().currentMaxJumpsCount, 0);
+        PressJump(*each.hero);
+    }
+    Step();
+    for (const Swimmer& each : swimmers) {
+        EXPECT_LE(each.swim->Velocity.y, 0.0f);
+    }
+    ASSERT_TRUE(StepUntilSwimming(all));
+    Step(); // the first frame in the paint snaps the body onto the surface
+    for (const Swimmer& each : swimmers) {
+        EXPECT_EQ(each.swim->State(), &each.swim->Swim());
+        EXPECT_NEAR(each.swim->transform()->position().y, 0.0f, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ledges, SwimFromAboveTest, ::testing::Values(1.5f, 2.5f));
+
 struct JumpOutCase {
     const char* name;
     std::uint8_t team;  // of the heroes
