@@ -410,12 +410,14 @@ void PaintSwim::Awake() {
     EnableColliders(false);
 }
 
-void PaintSwim::OnReady() {
-    // A copy made before its side was known learns it once the weapon is ready.
+void PaintSwim::Start() {
+    // A copy made before its side was known (a loopback client's) learns it once spawned.
     if (!OnAuthority()) {
         Destroy();
-        return;
     }
+}
+
+void PaintSwim::OnReady() {
     WeaponController::OnReady();
     if (const Character::Hero* hero = SwimmingHero()) {
         rigPreset = &Character::RigPreset::Get(hero->heroId);

@@ -191,6 +191,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     bool OnAuthority() const;
