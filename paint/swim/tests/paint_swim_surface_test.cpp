@@ -137,6 +137,57 @@ INSTANTIATE_TEST_SUITE_P(Limits, SwimDurationTest,
                                            DurationCase{"OtherTerritorysLimit", 0, 1, -1, 1, -1}),
                          Super::Testing::CaseName<DurationCase>);
 
+class SwimTerritoryTimerTest : public SwimSurfaceWorld {};
+
+TEST_F(SwimTerritoryTimerTest, SwimmingIntoOwnPaintRestartsTheTimerWithItsLimit) {
+    Settings().unpainted.maxDuration = 2.5f;
+    Settings().ally.maxDuration = 1.0f;
+    Painting::PaintGrid* grid = BakeTwoLevels();
+    for (std::size_t i = 0; i < grid->Data.points.size(); ++i) {
+        if (grid->Data.points[i].x >= 0.0f) { // the floor's east half and the deck
+            grid->SetTeamValue(static_cast<std::int32_t>(i), 1);
+        }
+    }
+    std::vector<Swimmer> swimmers{Standing(1, 1, {-1.5f, 0.0f, -2.0f}), Standing(2, 1, {-1.5f, 0.0f, 2.5f})};
+    std::vector<Swimmer*> all;
+    for (Swimmer& each : swimmers) {
+        ASSERT_NE(each.swim, nullptr);
+        all.push_back(&each);
+    }
+    StepFor(0.5f);
+    Request(all, PaintWeapon::Swim);
+    ASSERT_TRUE(StepUntilSwimming(all));
+    const float landed = Engine::Time::time();
+    for (Swimmer& each : swimmers) {
+        EXPECT_EQ(each.swim->Swim().Territory(), InkTerritory::Unpainted);
+        each.hero->Input().move = Engine::Vector2(1.0f, 0.0f);
+    }
+    std::vector<float> entered(swimmers.size(), -1.0f);
+    std::vector<float> ended(swimmers.size(), -1.0f);
+    while (Engine::Time::time() < landed + 4.0f) {
+        Step();
+        for (std::size_t i = 0; i < swimmers.size(); ++i) {
+            const Swimmer& each = swimmers[i];
+            if (ended[i] >= 0.0f) {
+                continue;
+            }
+            if (each.weapon->State() != PaintWeapon::Swim) {
+                ended[i] = Engine::Time::time();
+            } else if (entered[i] < 0.0f && each.swim->Swim().Territory() == InkTerritory::Ally) {
+                entered[i] = Engine::Time::time();
+            }
+        }
+    }
+    for (std::size_t i = 0; i < swimmers.size(); ++i) {
+        ASSERT_GE(entered[i], 0.0f) << i;
+        EXPECT_LT(entered[i] - landed, 2.5f) << i;
+        ASSERT_GE(ended[i], 0.0f) << i;
+        EXPECT_GE(ended[i] - entered[i], 1.0f - 1e-3f) << i;
+        EXPECT_LE(ended[i] - entered[i], 1.0f + Frame + 1e-3f) << i;
+        EXPECT_EQ(swimmers[i].weapon->State(), PaintWeapon::Active) << i;
+    }
+}
+
 // ---- the nearest triangle over several grids ----
 
 struct Patch {
