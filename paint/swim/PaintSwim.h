@@ -12,6 +12,7 @@
 #include "paint/grid/KDQuery.h"
 #include "paint/grid/NodeFilters.h"
 #include "paint/swim/PaintSwimSettingsProvider.h"
+#include "paint/weapons/ISwimmerTerritory.h"
 #include "paint/weapons/InkTerritory.h"
 #include "paint/weapons/SwimSettings.h"
 #include "paint/weapons/WeaponController.h"
@@ -120,7 +121,7 @@ private:
     InkTerritory mTerritory = InkTerritory::Unpainted;
 };
 
-class PaintSwim : public WeaponController {
+class PaintSwim : public WeaponController, public ISwimmerTerritory {
     ENGINE_TYPE("Vorn.Gameplay.Weapons.PaintSwim")
 public:
     static constexpr int SwimOrder = -3;
@@ -159,6 +160,9 @@ public:
 
     /// Own paint under any current point, else another team's under all three, else unpainted.
     InkTerritory GetCurrentTerritory() const;
+    /// For the ink refill: the paint the swimmer last swam in, and whether it is out of it in a jump.
+    InkTerritory Territory() const override { return swim_.Territory(); }
+    bool IsAirborne() const override { return m_State == &airborne_; }
     /// The provider's record, else the record's defaults.
     const SwimSettings& Settings() const;
     /// Null when not swimming.

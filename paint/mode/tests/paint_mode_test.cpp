@@ -13,6 +13,7 @@
 #include "paint/mode/PaintModeManager.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/mode/PaintWeaponArming.h"
+#include "paint/swim/PaintSwim.h"
 #include "paint/weapons/PaintWeapon.h"
 #include "paint/weapons/WeaponInkController.h"
 #include "paint/weapons/tests/WeaponWorld.h"
@@ -205,6 +206,10 @@ TEST_F(PaintModeTest, AHeroSpawnedForAReadyPlayerCarriesItsActiveWeaponReadyWith
     EXPECT_EQ(weapon->gameObject()->name(), "pw_roller");
     EXPECT_EQ(weapon->State(), Weapons::PaintWeapon::Active);
     EXPECT_TRUE(weapon->isServer()) << "spawned";
+    auto* swim = weapon->GetController<Weapons::PaintSwim>();
+    ASSERT_NE(swim, nullptr);
+    EXPECT_EQ(weapon->GetController<Weapons::WeaponInkController>()->paintSwim.Get(), swim)
+        << "the refill reads the weapon's own swimmer";
     ASSERT_TRUE(StepUntil([&] { return weapon->IsReady(); }, 40));
     EXPECT_FLOAT_EQ(weapon->Ink(), 100.0f);
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
