@@ -183,7 +183,7 @@ public:
     const Character::RigPreset* rigPreset = nullptr;
     Engine::Vector3 Direction{0.0f, 0.0f, 1.0f};
     Engine::Vector3 OriginPos;
-    Painting::PaintGrid* Grid = nullptr;
+    Engine::Ref<Painting::PaintGrid> Grid;
     Painting::KDQuery Query{2048};
     std::vector<std::int32_t> KdIndices;
     std::vector<float> KdDistances;

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "paint/weapons/PaintWeapon.h"
 #include "paint/weapons/PaintWeaponSettingsProviders.h"
+#include "paint/weapons/ProjectileIgnoredColliders.h"
 #include "paint/weapons/WeaponAdjustCamera.h"
 #include "paint/weapons/WeaponElement.h"
 #include "paint/weapons/WeaponInkController.h"
@@ -15,6 +16,7 @@ namespace Vorn::Gameplay::Weapons {
 void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<PaintWeapon>();
     Engine::ComponentType::Of<WeaponElement>();
+    Engine::ComponentType::Of<ProjectileIgnoredColliders>();
     Engine::ComponentType::Of<WeaponAdjustCamera>();
     Engine::ComponentType::Of<WeaponInkController>();
     Engine::ComponentType::Of<WeaponInkTankIndicator>();
