@@ -17,10 +17,13 @@
 #include "supers/spawning/MirrorCloneController.h"
 #include "supers/spawning/ShadowClone.h"
 #include "supers/spawning/ShadowCloneController.h"
+#include "ui/localization/LocalizationTypes.h"
 
 namespace Vorn::Gameplay::Super {
 
 void RegisterSpawningSuperTypes() {
+    // The placed objects' templates carry localised labels, read as the templates are loaded here.
+    UI::RegisterLocalizationTypes();
     Engine::ComponentType::Of<Bomber>();
     Engine::ComponentType::Of<BomberBomb>();
     Engine::ComponentType::Of<BomberFX>();
