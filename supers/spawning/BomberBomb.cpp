@@ -133,9 +133,10 @@ void BomberBomb::Awake() {
         look->SetName(lookEtalon->gameObject()->name());
         look->transform()->SetLocalPositionAndRotation(Engine::Vector3::zero, Engine::Quaternion::identity);
         fuseParticles_ = look->GetComponentInChildren<Engine::ParticleSystem>(true);
-        // The sparks burn only on a lit fuse.
+        // The sparks burn only on a lit fuse, also when the pool's hiding switches them back on.
         if (Engine::ParticleSystem* sparks = fuseParticles_.Get()) {
-            sparks->Stop();
+            sparks->main().playOnAwake = false;
+            sparks->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
         }
     }
     for (Engine::Renderer* renderer : gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
