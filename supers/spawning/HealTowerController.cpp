@@ -167,7 +167,8 @@ void HealTowerController::Awake() {
 void HealTowerController::Start() {
     // On a client the owner is known only from the spawn's full state, so the look that needs it waits
     // until now.
-    if (!Headless()) {
+    started_ = true;
+    if (!Headless() && m_isActive) {
         FirstActiveView();
     }
 }
@@ -441,7 +442,10 @@ void HealTowerController::SetIsActive(bool value) {
     SetSyncVar(m_isActive, value, IsActiveBit, &HealTowerController::OnIsActiveChange);
     if (!Headless()) {
         if (value) {
-            FirstActiveView();
+            // Before Start a client may not know the owner yet; Start then does it.
+            if (started_) {
+                FirstActiveView();
+            }
             if (Engine::Transform* body = childTransform.Get()) {
                 body->gameObject()->SetActive(true);
             }

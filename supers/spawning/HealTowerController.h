@@ -159,6 +159,7 @@ private:
     Engine::Tween damageTween;
     Engine::Tween damageEmissionTween;
     bool viewReady_ = false;
+    bool started_ = false;
 };
 
 } // namespace Vorn::Gameplay::Super
