@@ -156,7 +156,10 @@ void HealTowerController::Awake() {
         }
         break;
     }
-    damageTween = Engine::Tweens::PunchRotation(transform(), {4.0f, 4.0f, 4.0f}, 0.25f, 20, 1.0f)
+    // The shake turns the body, not the tower: a kept punch replays from the rotation it first saw, and a
+    // reused tower is placed at a new rotation.
+    Engine::Transform* shaken = childTransform != nullptr ? childTransform.Get() : transform();
+    damageTween = Engine::Tweens::PunchRotation(shaken, {4.0f, 4.0f, 4.0f}, 0.25f, 20, 1.0f)
                       .SetEase(Engine::Ease::OutQuad)
                       .SetDelay(0.08f)
                       .SetAutoKill(false)

@@ -208,6 +208,29 @@ INSTANTIATE_TEST_SUITE_P(, HealTowerHit,
                                            HitCase{"OwnHeroAhead", true, {0.8f, 0, 0.8f}}),
                          CaseName<HitCase>);
 
+TEST_F(HealTowerLookTest, AHitOnAReusedTowerLeavesItFacingItsNewPlacement) {
+    Hero* turtle = HeroAt(1, 1, "h_turtle", {0, 0, 0});
+    Hero* enemy = HeroAt(2, 2, "h_alien", {-2, 0, 0});
+    HealTowerController* tower = Plant(turtle);
+    ASSERT_NE(tower, nullptr);
+    const std::uint8_t aggressor = RecordOf(enemy)->ControllerID();
+    tower->DamageReceivedFX(aggressor);
+    StepFor(0.5f);
+    tower->SetHealth(0.0f);
+    StepFor(0.6f);
+    ASSERT_EQ(Plant(turtle), tower);
+    const Engine::Quaternion placed = tower->transform()->rotation();
+    for (int hit = 0; hit < 2; ++hit) {
+        tower->DamageReceivedFX(aggressor);
+        StepFor(0.5f);
+        EXPECT_LT(Engine::Quaternion::Angle(tower->transform()->rotation(), placed), 0.01f) << "hit " << hit;
+        EXPECT_LT(Engine::Quaternion::Angle(Body(tower)->transform()->localRotation(),
+                                            Engine::Quaternion::identity),
+                  0.5f)
+            << "the shake settles back";
+    }
+}
+
 TEST_F(HealTowerLookTest, TheStickHangsInTheHandAndShowsOnlyWhilePlanting) {
     Hero* turtle = HeroAt(1, 1, "h_turtle", {0, 0, 0});
     HealTower* super = TowerSuperOf(turtle);
