@@ -7,11 +7,13 @@
 // as on a headless server. Main thread.
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -98,6 +100,23 @@ public:
     /// Adds a transform to the camera's target group with a weight and radius, or removes it.
     virtual void AddCameraTarget(Engine::Transform& target, float weight, float radius) = 0;
     virtual void RemoveCameraTarget(Engine::Transform& target) = 0;
+
+    // The placed Supers' calls. They do nothing here rather than being pure, so that presentations
+    // written before them keep building; a presentation that draws overrides them.
+
+    /// A random sound of the gameplay sound manager's named set ("punch") at a point, its volume times
+    /// `volumeFactor`.
+    virtual void PlaySound(const std::string& /*set*/, const Engine::Vector3& /*at*/,
+                           float /*volumeFactor*/) {}
+    /// A particle of the named pool of the gameplay particles ("blueHit"), played at a point under
+    /// `parent` (the particles' root when null) at `scale`.
+    virtual void PlayParticle(const std::string& /*pool*/, const Engine::Vector3& /*at*/,
+                              Engine::Transform* /*parent*/, float /*scale*/) {}
+    /// Makes the named pool of the gameplay particles from `etalon` unless it exists.
+    virtual void AddParticlePool(const std::string& /*pool*/, Engine::GameObject& /*etalon*/) {}
+    /// Removes from a clone's hero what the presentation put on it that a clone must not show: the star
+    /// and regeneration particles and the revive indicator.
+    virtual void RemoveCloneExtras(Character::Hero& /*clone*/) {}
 
 private:
     static inline ISuperPresentation* installed_ = nullptr;

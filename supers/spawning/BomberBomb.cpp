@@ -10,17 +10,23 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/core/TaskMaster.h"
 #include "foundation/tools/ToolsInvoke.h"
+#include "hero/CostumeParts.h"
 #include "hero/DamageInfo.h"
 #include "hero/GrabAction.h"
 #include "hero/Hero.h"
+#include "hero/HeroPresentation.h"
 #include "hero/HostileCollider.h"
 #include "hero/IMatchForHero.h"
 #include "hero/InteractableObject.h"
 #include "hero/StatusHandler.h"
+#include "hero/Superpower.h"
+#include "match/IMatchPresentation.h"
 #include "match/PlayerData.h"
 #include "match/RangeFields.h"
 #include "match/SceneData.h"
@@ -30,6 +36,7 @@
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSceneObject.h"
 #include "supers/spawning/Bomber.h"
+#include "supers/spawning/BomberFX.h"
 #include "supers/targeted/TargetedUse.h"
 
 #include <algorithm>
@@ -42,6 +49,10 @@ using Interactable = PhysicsUtility::InteractableObject;
 
 constexpr const char* TemplatePath = "Prefabs/Superpowers/Bomber/Bomb";
 constexpr float ScaleUpDuration = 0.5f;
+
+bool Headless() {
+    return Character::Superpower::IsHeadless || Netcode::NetworkServer::IsHeadless();
+}
 
 bool OnAuthority(const char* operation) {
     if (Netcode::NetworkServer::Active() == nullptr) {
@@ -101,7 +112,8 @@ const Engine::FieldTable& BomberBomb::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("explosionsSFX", &BomberBomb::explosionsSFX)
                                   .Field("fuseSFX", &BomberBomb::fuseSFX)
-                                  .Field("spawnScale", &BomberBomb::spawnScale);
+                                  .Field("spawnScale", &BomberBomb::spawnScale)
+                                  .Field("lookEtalon", &BomberBomb::lookEtalon);
     return table;
 }
 
@@ -110,11 +122,27 @@ BomberBomb& BomberBomb::operator=(const BomberBomb& other) {
     explosionsSFX = other.explosionsSFX;
     fuseSFX = other.fuseSFX;
     spawnScale = other.spawnScale;
+    lookEtalon = other.lookEtalon;
     return *this;
 }
 
 void BomberBomb::Awake() {
     NetworkObject::Awake();
+    if (!Headless() && lookEtalon != nullptr) {
+        Engine::GameObject* look = Engine::Instantiate(lookEtalon->gameObject(), transform());
+        look->SetName(lookEtalon->gameObject()->name());
+        look->transform()->SetLocalPositionAndRotation(Engine::Vector3::zero, Engine::Quaternion::identity);
+        fuseParticles_ = look->GetComponentInChildren<Engine::ParticleSystem>(true);
+        // The sparks burn only on a lit fuse, also when the pool's hiding switches them back on.
+        if (Engine::ParticleSystem* sparks = fuseParticles_.Get()) {
+            sparks->main().playOnAwake = false;
+            sparks->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        }
+    }
+    for (Engine::Renderer* renderer : gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
+        renderers_.emplace_back(renderer);
+    }
+    costumeMeshRenderer_ = GetComponentInChildren<Character::CostumeMeshRenderer>(true);
     rigid_ = GetComponent<Engine::Rigidbody>();
     io_ = GetComponent<Interactable>();
     trigger_ = GetComponent<Hero_VolumeTrigger>();
@@ -125,6 +153,11 @@ void BomberBomb::Awake() {
 }
 
 void BomberBomb::Start() {
+    if (!Headless() && !followingHighlight_) {
+        followingHighlight_ = true;
+        Character::SuperCoolEffect::OnStop.Add(
+            Engine::Action<>::Bind<&BomberBomb::OnSuperCoolCompeted>(this));
+    }
     if (Netcode::NetworkServer::Active() == nullptr) {
         // Only the authority notices heroes.
         if (Hero_VolumeTrigger* volume = trigger_.Get()) {
@@ -163,6 +196,11 @@ void BomberBomb::Start() {
 
 void BomberBomb::OnDestroy() {
     NetworkObject::OnDestroy();
+    if (followingHighlight_) {
+        followingHighlight_ = false;
+        Character::SuperCoolEffect::OnStop.Remove(
+            Engine::Action<>::Bind<&BomberBomb::OnSuperCoolCompeted>(this));
+    }
     if (listening_) {
         if (Networking::NetworkSceneObject* scene = sceneObject_.Get()) {
             scene->OnOutOfBoxTriggered.Remove(
@@ -294,14 +332,32 @@ void BomberBomb::ApplyState(BombState oldState, BombState newState) {
             break;
         }
     }
-    if (!Netcode::NetworkServer::IsHeadless()) {
-        if (oldState == BombState::Tiggered && newState == BombState::Idle) {
-            fuseSFX.Stop();
-            if (!explosionsSFX.IsEmpty()) {
-                explosionsSFX.PlayRandom(transform()->position());
+    if (!Headless()) {
+        const Engine::Vector3 at = transform()->position();
+        if (newState == BombState::Spawned && costumeMeshRenderer_ != nullptr) {
+            // The bomb takes the look of the costume of the bomber who dropped it: the nearest backpack.
+            BomberFX* nearest = BomberFX::FindNearest(at);
+            if (Character::Hero* bomber = nearest != nullptr ? nearest->Hero.Get() : nullptr) {
+                costumeMeshRenderer_->Check(bomber);
             }
-        } else if (newState == BombState::Tiggered && !fuseSFX.IsEmpty()) {
-            fuseSFX.PlayRandom(transform()->position());
+        }
+        if (oldState == BombState::Tiggered && newState == BombState::Idle) {
+            IMatchPresentation::Get().PlayParticle(BomberFX::ExplosionPool,
+                                                   at + Engine::Vector3(0.0f, ExplosionLift, 0.0f));
+            fuseSFX.Stop();
+            if (Engine::ParticleSystem* sparks = fuseParticles_.Get()) {
+                sparks->Stop();
+            }
+            if (!explosionsSFX.IsEmpty()) {
+                explosionsSFX.PlayRandom(at);
+            }
+        } else if (newState == BombState::Tiggered) {
+            if (Engine::ParticleSystem* sparks = fuseParticles_.Get()) {
+                sparks->Play();
+            }
+            if (!fuseSFX.IsEmpty()) {
+                fuseSFX.PlayRandom(at);
+            }
         }
     }
     SharedUtility::Tools::SafeInvoke(OnStateChanged, this);
@@ -339,6 +395,18 @@ void BomberBomb::OnHostileColliderTookDamage(Character::HostileCollider* collide
 
 void BomberBomb::OnOutOfSceneBounds(Networking::NetworkSceneObject*) {
     SetState(BombState::Idle);
+}
+
+void BomberBomb::OnSuperCoolCompeted() {
+    for (const auto& each : renderers_) {
+        if (Engine::Renderer* renderer = each.Get()) {
+            renderer->SetEnabled(m_state != BombState::Idle);
+        }
+    }
+}
+
+Engine::ParticleSystem* BomberBomb::FuseParticles() const {
+    return fuseParticles_.Get();
 }
 
 void BomberBomb::Explode(std::uint32_t fuse) {

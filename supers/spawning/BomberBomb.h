@@ -2,7 +2,8 @@
 // One bomb of the bombers' shared pool: a networked scene prop the authority drops, arms, sets off and
 // blasts, then keeps Idle for the next drop of any bomber. Only the state is synchronised; clients hide
 // an idle bomb through the scene prop and show the fuse and the blast. The sphere that notices heroes
-// exists on the authority only. Main thread.
+// exists on the authority only. Where there are graphics the bomb wears a copy of its look (with the fuse
+// sparks and, optionally, a part that follows the bomber's costume). Main thread.
 
 #include "engine/core/ClassEvent.h"
 #include "engine/core/FieldTable.h"
@@ -17,12 +18,16 @@
 #include "ui/sound/SoundIdentityReferenceArray.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
+class ParticleSystem;
+class Renderer;
 class Rigidbody;
-}
+} // namespace Engine
 
 namespace Vorn::Character {
+class CostumeMeshRenderer;
 class Hero;
 class HostileCollider;
 struct DamageInfo;
@@ -83,11 +88,20 @@ public:
     void OnHostileColliderTookDamage(Character::HostileCollider* collider, const Character::DamageInfo& hit);
     /// Authority: a bomb thrown out of the arena goes back to the pool unexploded.
     void OnOutOfSceneBounds(Networking::NetworkSceneObject* sceneObject);
+    /// After the Super highlight: the renderers show exactly while the bomb is out of the pool.
+    void OnSuperCoolCompeted();
+
+    /// The fuse sparks under the look's copy; null headless or without them.
+    Engine::ParticleSystem* FuseParticles() const;
+    /// How far above the bomb the blast's particle plays.
+    static constexpr float ExplosionLift = 0.3f;
 
     // Designer-set.
     UI::SoundIdentityReferenceArray explosionsSFX;
     UI::SoundIdentityReferenceArray fuseSFX;
     Lumio::Shared::Models::MinMaxFloat spawnScale{0.3f, 1.0f};
+    /// The look copied under every bomb where there are graphics.
+    Engine::Ref<Engine::Renderer> lookEtalon;
 
     BomberProperties props;
 
@@ -112,6 +126,10 @@ private:
     Engine::Ref<Networking::NetworkSceneObject> sceneObject_;
     Engine::Ref<Engine::Rigidbody> rigid_;
     Engine::Ref<PhysicsUtility::InteractableObject> io_;
+    Engine::Ref<Engine::ParticleSystem> fuseParticles_;
+    Engine::Ref<Character::CostumeMeshRenderer> costumeMeshRenderer_;
+    std::vector<Engine::Ref<Engine::Renderer>> renderers_;
+    bool followingHighlight_ = false;
     /// The drop's scale-up, built once on the authority and replayed at each drop.
     Engine::Tween scaleUpTween_;
     bool scaleUpBuilt_ = false;

@@ -4,11 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "foundation/tools/Easing.h"
 #include "hero/Hero.h"
+#include "hero/HeroPresentation.h"
 #include "hero/HeroSkinTarget.h"
+#include "hero/SkinElement.h"
 #include "hero/Superpower.h"
+#include "supers/ISuperPresentation.h"
 
 #include <algorithm>
 
@@ -18,14 +22,46 @@ BomberFX& BomberFX::operator=(const BomberFX& other) {
     MonoSpawnable::operator=(other);
     backpackVisibilityDuration = other.backpackVisibilityDuration;
     backpack = other.backpack;
+    explosionFX = other.explosionFX;
     return *this;
 }
 
 const Engine::FieldTable& BomberFX::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("backpackVisibilityDuration", &BomberFX::backpackVisibilityDuration)
-                                  .Field("backpack", &BomberFX::backpack);
+                                  .Field("backpack", &BomberFX::backpack)
+                                  .Field("explosionFX", &BomberFX::explosionFX);
     return table;
+}
+
+Engine::Renderer* BomberFX::BackpackRenderer() const {
+    Character::SkinElement* element = backpack.Get();
+    return element != nullptr ? element->Renderer() : nullptr;
+}
+
+void BomberFX::Start() {
+    if (Character::Superpower::IsHeadless) {
+        return;
+    }
+    if (Engine::Renderer* renderer = BackpackRenderer()) {
+        renderer->SetEnabled(BackpackIsVisible());
+    }
+    if (Engine::ParticleSystem* explosion = explosionFX.Get()) {
+        ISuperPresentation::Get().AddParticlePool(ExplosionPool, *explosion->gameObject());
+    }
+}
+
+void BomberFX::OnDestroy() {
+    if (listening_) {
+        listening_ = false;
+        Character::SuperCoolEffect::OnStop.Remove(Engine::Action<>::Bind<&BomberFX::RefreshVisibility>(this));
+    }
+    // A backpack hung on the hero's skin would outlive a Super removed from a living hero.
+    if (Character::SkinElement* element = backpack.Get();
+        element != nullptr && !element->transform()->IsChildOf(transform())) {
+        Engine::Object::Destroy(element->gameObject());
+    }
+    MonoSpawnable::OnDestroy();
 }
 
 void BomberFX::OnSuperpowerReady(Character::Hero& hero) {
@@ -35,6 +71,14 @@ void BomberFX::OnSuperpowerReady(Character::Hero& hero) {
         return;
     }
     Hero = &hero;
+    skinTarget = hero.gameObject()->GetComponentInChildren<Character::HeroSkinTarget>(true);
+    if (Character::SkinElement* element = backpack.Get(); element != nullptr && skinTarget != nullptr) {
+        element->SetUp(*skinTarget);
+    }
+    if (!listening_) {
+        listening_ = true;
+        Character::SuperCoolEffect::OnStop.Add(Engine::Action<>::Bind<&BomberFX::RefreshVisibility>(this));
+    }
     SetScale(0.0f);
     RefreshVisibility();
 }
@@ -52,15 +96,10 @@ bool BomberFX::BackpackIsVisible() const {
 }
 
 void BomberFX::RefreshVisibility() {
-    if (Engine::Renderer* renderer = backpack.Get()) {
+    if (Engine::Renderer* renderer = BackpackRenderer()) {
         renderer->SetEnabled(BackpackIsVisible());
     }
-    Character::Hero* hero = Hero.Get();
-    if (hero == nullptr) {
-        return;
-    }
-    for (Character::HeroSkinTarget* skin :
-         hero->gameObject()->GetComponentsInChildren<Character::HeroSkinTarget>(true)) {
+    if (Character::HeroSkinTarget* skin = skinTarget.Get()) {
         skin->RefreshVisibility();
     }
 }
@@ -98,7 +137,7 @@ void BomberFX::Update() {
 
 void BomberFX::SetScale(float value) {
     scale_ = value;
-    if (Engine::Renderer* renderer = backpack.Get()) {
+    if (Engine::Renderer* renderer = BackpackRenderer()) {
         renderer->transform()->SetLocalScale(Engine::Vector3::one * value);
     }
 }
@@ -107,7 +146,7 @@ BomberFX* BomberFX::FindNearest(const Engine::Vector3& position) {
     BomberFX* nearest = nullptr;
     float best = 0.0f;
     for (BomberFX* each : Spawned) {
-        const Engine::Renderer* renderer = each->backpack.Get();
+        const Engine::Renderer* renderer = each->BackpackRenderer();
         const Engine::Vector3 at =
             renderer != nullptr ? renderer->transform()->position() : each->transform()->position();
         const float distance = (at - position).SqrMagnitude();

@@ -1,8 +1,9 @@
 #pragma once
 // The bomber's backpack, presentation only: it grows on the hero's back at each plant, stays for
 // backpackVisibilityDuration and shrinks away, and the skin hides its Back area meanwhile. A plant while
-// it shows only moves the end; a plant during the growth restarts the growth. Never on a headless
-// server. Main thread.
+// it shows only moves the end; a plant during the growth restarts the growth. The backpack is a skin
+// element hung on the hero's back; this is also where the bombs' explosion pool is made. Never on a
+// headless server. Main thread.
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
@@ -10,13 +11,16 @@
 #include "foundation/core/MonoSpawnable.h"
 
 namespace Engine {
+class ParticleSystem;
 class Renderer;
 class Transform;
 } // namespace Engine
 
 namespace Vorn::Character {
 class Hero;
-}
+class HeroSkinTarget;
+class SkinElement;
+} // namespace Vorn::Character
 
 namespace Vorn::Gameplay::Super {
 
@@ -25,6 +29,8 @@ class BomberFX : public SharedUtility::MonoSpawnable<BomberFX> {
 public:
     /// Seconds of the grow and of the shrink.
     static constexpr float ScaleDuration = 0.25f;
+    /// The gameplay particles' pool the bombs blast from.
+    static constexpr const char* ExplosionPool = "bomber_explosion";
 
     BomberFX() = default;
     BomberFX& operator=(const BomberFX& other);
@@ -43,14 +49,22 @@ public:
     /// The registered backpack nearest to the position; null for none.
     static BomberFX* FindNearest(const Engine::Vector3& position);
 
+    /// The backpack's renderer, scaled by the animation: the first under the skin element.
+    Engine::Renderer* BackpackRenderer() const;
+
     float backpackVisibilityDuration = 2.5f;
-    /// The backpack's renderer, scaled by the animation.
-    Engine::Ref<Engine::Renderer> backpack;
+    /// The backpack, hung on the hero's skin when the Super is ready.
+    Engine::Ref<Character::SkinElement> backpack;
+    /// The template of the explosion pool's particles.
+    Engine::Ref<Engine::ParticleSystem> explosionFX;
     Engine::Ref<Character::Hero> Hero;
+    Engine::Ref<Character::HeroSkinTarget> skinTarget;
     float hideBackpackTime = 0.0f;
 
 protected:
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     enum class Phase { None, Grow, Hold, Shrink };
@@ -58,6 +72,7 @@ private:
 
     Phase phase_ = Phase::None;
     float scale_ = 0.0f;
+    bool listening_ = false;
 };
 
 } // namespace Vorn::Gameplay::Super

@@ -9,10 +9,16 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/Renderer.h"
+#include "hero/BodyParts.h"
 #include "hero/Constants.h"
 #include "hero/GrabAction.h"
 #include "hero/Hero.h"
+#include "hero/HeroSkinTarget.h"
 #include "hero/PunchAction.h"
+#include "hero/SkinElement.h"
+#include "match/Teams.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/IPlayerData.h"
 #include "netplay/NetworkCharacter.h"
@@ -62,11 +68,20 @@ HealTower& HealTower::operator=(const HealTower& other) {
     SuperpowerBase::operator=(other);
     towerTemplate = other.towerTemplate;
     Props = other.Props;
+    shamanStick = other.shamanStick;
+    rubyRenderer = other.rubyRenderer;
+    blueRubyMaterial = other.blueRubyMaterial;
+    redRubyMaterial = other.redRubyMaterial;
     return *this;
 }
 
 const Engine::FieldTable& HealTower::DesignerFields() {
-    static const auto table = Engine::FieldTable().Field("towerTemplate", &HealTower::towerTemplate);
+    static const auto table = Engine::FieldTable()
+                                  .Field("towerTemplate", &HealTower::towerTemplate)
+                                  .Field("shamanStick", &HealTower::shamanStick)
+                                  .Field("rubyRenderer", &HealTower::rubyRenderer)
+                                  .Field("blueRubyMaterial", &HealTower::blueRubyMaterial)
+                                  .Field("redRubyMaterial", &HealTower::redRubyMaterial);
     return table;
 }
 
@@ -87,6 +102,48 @@ Engine::Routine HealTower::StartUp() {
     Props = ReadProperties<HealTowerProperties>();
     SetEnergyConsumer(std::make_unique<EnergyPerUsageConsumer>(*this));
     OnReady();
+    SetUpStick();
+}
+
+void HealTower::SetUpStick() {
+    Character::SkinElement* stick = shamanStick.Get();
+    if (stick == nullptr) {
+        return;
+    }
+    if (IsHeadless) {
+        Engine::Object::Destroy(stick->gameObject());
+        shamanStick = nullptr;
+        return;
+    }
+    Character::Hero* owner = Hero();
+    if (owner == nullptr) {
+        return;
+    }
+    if (auto* skin = owner->gameObject()->GetComponentInChildren<Character::HeroSkinTarget>(true)) {
+        stick->SetUp(*skin);
+    }
+    ShowStick(false);
+    const bool blue = Teams::LocalTeam() == Character::BodyParts::TeamOf(*owner);
+    if (const Engine::Ref<Engine::MaterialAsset>& gem = blue ? blueRubyMaterial : redRubyMaterial) {
+        if (Engine::Renderer* ruby = rubyRenderer.Get()) {
+            ruby->SetMaterialAssets({gem});
+        }
+    }
+}
+
+void HealTower::ShowStick(bool shown) {
+    if (Character::SkinElement* stick = shamanStick.Get()) {
+        stick->gameObject()->SetActive(shown);
+    }
+}
+
+void HealTower::OnDestroy() {
+    SuperpowerBase::OnDestroy();
+    // A stick hung on the hero's skin would outlive a Super removed from a living hero.
+    if (Character::SkinElement* stick = shamanStick.Get();
+        stick != nullptr && !stick->transform()->IsChildOf(transform())) {
+        Engine::Object::Destroy(stick->gameObject());
+    }
 }
 
 void HealTower::Update() {
@@ -102,6 +159,7 @@ void HealTower::StickAnimation() {
     }
     stickUntil_ = Engine::Time::time() + StickPoseSeconds;
     posing_ = true;
+    ShowStick(true);
     Character::Movement& movement = owner->Movement;
     if (movement.punching != nullptr) {
         movement.punching->delayUntil = stickUntil_;
@@ -120,6 +178,7 @@ void HealTower::FixedUpdate() {
     Character::Hero* owner = Hero();
     if (owner == nullptr || Engine::Time::time() >= stickUntil_) {
         posing_ = false;
+        ShowStick(false);
         return;
     }
     Character::BodyParts& body = owner->Body;

@@ -2,7 +2,8 @@
 // The heal tower: a press Super. Where its hero is simulated (the authority), a press with enough energy
 // plants a tower on free ground beside the hero, reusing the owner's idle tower before spawning a new one;
 // the whole cost is paid only when a tower was placed. Towers belong to the owner's player record, so
-// they outlive this Super and serve the player's later heroes. Main thread.
+// they outlive this Super and serve the player's later heroes. Where there are graphics the hero holds up
+// a stick, its gem in the team's colour, while it plants. Main thread.
 
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -15,8 +16,14 @@
 
 namespace Engine {
 class FieldTable;
+class MaterialAsset;
+class Renderer;
 class Transform;
 } // namespace Engine
+
+namespace Vorn::Character {
+class SkinElement;
+}
 
 namespace Vorn::Gameplay::Super {
 
@@ -45,10 +52,17 @@ public:
 
     Engine::Ref<HealTowerController> towerTemplate;
     HealTowerProperties Props;
+    /// Held up while planting, hung on the hero's skin; removed headless.
+    Engine::Ref<Character::SkinElement> shamanStick;
+    /// The stick's gem, in the local team's material or the opponents'.
+    Engine::Ref<Engine::Renderer> rubyRenderer;
+    Engine::Ref<Engine::MaterialAsset> blueRubyMaterial;
+    Engine::Ref<Engine::MaterialAsset> redRubyMaterial;
 
 protected:
     /// The use step.
     void Update() override;
+    void OnDestroy() override;
     /// The pose's arm steps.
     void FixedUpdate() override;
     Engine::Routine StartUp() override;
@@ -59,6 +73,8 @@ private:
     HealTowerController* TowerToUse(std::uint32_t ownerNetId, const Engine::Vector3& position,
                                     const Engine::Quaternion& rotation);
     Engine::Transform* Chest();
+    void SetUpStick();
+    void ShowStick(bool shown);
 
     Engine::Ref<Engine::Transform> chest_;
     float stickUntil_ = 0.0f;

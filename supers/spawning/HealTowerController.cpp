@@ -5,25 +5,63 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "hero/BodyParts.h"
+#include "hero/CostumeParts.h"
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
+#include "hero/HeroRenderBones.h"
 #include "hero/StatusHandler.h"
+#include "hero/Superpower.h"
+#include "match/IMatchPresentation.h"
+#include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
+#include "match/Teams.h"
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkWriterPool.h"
 #include "netcode/RemoteCalls.h"
 #include "netplay/NetworkCharacter.h"
+#include "supers/ISuperPresentation.h"
 #include "supers/spawning/HealTower.h"
+#include "ui/TweenPlayer.h"
+#include "ui/localization/LocalizationOrder.h"
+#include "ui/localization/LocalizedText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Vorn::Gameplay::Super {
 namespace {
 
 constexpr float FullHealth = 100.0f;
+/// A hit spark stays this far from the tower's axis, on its surface rather than inside it.
+constexpr float HitSparkReach = 0.5f;
+/// Another device's blows on the tower sound quieter than this device's own.
+constexpr float RemotePunchVolume = 0.55f;
+
+void RestartAll(const std::vector<Engine::Ref<UI::TweenPlayer>>& tweens) {
+    for (const auto& tween : tweens) {
+        if (UI::TweenPlayer* player = tween.Get()) {
+            player->Restart();
+        }
+    }
+}
+
+Engine::Transform* RenderChest(const Character::Hero& hero) {
+    const auto bones = Character::HeroRenderBones::Of(hero);
+    return bones ? (*bones)[Character::HeroRenderBones::Breast] : nullptr;
+}
 
 Character::Hero* HeroOf(PlayerData* record) {
     Networking::NetworkCharacter* character = record != nullptr ? record->Character() : nullptr;
@@ -42,14 +80,49 @@ const Netcode::SyncClass& HealTowerController::Fields() {
 }
 
 const Engine::FieldTable& HealTowerController::DesignerFields() {
-    static const auto table = Engine::FieldTable();
+    static const auto table = Engine::FieldTable()
+                                  .Field("waveParticleFX", &HealTowerController::waveParticleFX)
+                                  .Field("towerMeshRenderer", &HealTowerController::towerMeshRenderer)
+                                  .Field("rubyRenderers", &HealTowerController::rubyRenderers)
+                                  .Field("blueRubyMaterial", &HealTowerController::blueRubyMaterial)
+                                  .Field("redRubyMaterial", &HealTowerController::redRubyMaterial)
+                                  .Field("healthSliderBlue", &HealTowerController::healthSliderBlue)
+                                  .Field("healthSliderRed", &HealTowerController::healthSliderRed)
+                                  .Field("raiseUpSfx", &HealTowerController::raiseUpSfx)
+                                  .Field("goDownSfx", &HealTowerController::goDownSfx)
+                                  .Field("waveSfx", &HealTowerController::waveSfx)
+                                  .Field("healTweens", &HealTowerController::healTweens)
+                                  .Field("startTweens", &HealTowerController::startTweens)
+                                  .Field("disableTweens", &HealTowerController::disableTweens);
     return table;
+}
+
+std::int32_t HealTowerController::EMISSION_ID() {
+    static const std::int32_t id = Engine::Shader::PropertyToID("_Emission");
+    return id;
 }
 
 HealTowerController& HealTowerController::operator=(const HealTowerController& other) {
     NetworkObject::operator=(other);
     playerNetId = other.playerNetId;
+    waveParticleFX = other.waveParticleFX;
+    towerMeshRenderer = other.towerMeshRenderer;
+    rubyRenderers = other.rubyRenderers;
+    blueRubyMaterial = other.blueRubyMaterial;
+    redRubyMaterial = other.redRubyMaterial;
+    healthSliderBlue = other.healthSliderBlue;
+    healthSliderRed = other.healthSliderRed;
+    raiseUpSfx = other.raiseUpSfx;
+    goDownSfx = other.goDownSfx;
+    waveSfx = other.waveSfx;
+    healTweens = other.healTweens;
+    startTweens = other.startTweens;
+    disableTweens = other.disableTweens;
     return *this;
+}
+
+bool HealTowerController::Headless() {
+    return Character::Superpower::IsHeadless || Netcode::NetworkServer::IsHeadless();
 }
 
 void HealTowerController::Awake() {
@@ -64,9 +137,97 @@ void HealTowerController::Awake() {
         colliders.emplace_back(collider);
     }
     ApplyColliders();
+    if (Headless()) {
+        if (Engine::Transform* body = childTransform.Get()) {
+            Engine::Object::Destroy(body->gameObject());
+        }
+        childTransform = nullptr;
+        ISuperPresentation::Get().OptimiseForServer(*gameObject());
+        return;
+    }
     if (Engine::Transform* body = childTransform.Get(); body != nullptr && !m_isActive) {
         body->gameObject()->SetActive(false);
     }
+    for (Engine::UI::Slider* slider : gameObject()->GetComponentsInChildren<Engine::UI::Slider>(true)) {
+        healthSlider = slider;
+        auto texts = slider->gameObject()->GetComponentsInChildren<UI::LocalizedText>(true);
+        if (!texts.empty()) {
+            levelText = texts.front();
+        }
+        break;
+    }
+    // The shake turns the body, not the tower: a kept punch replays from the rotation it first saw, and a
+    // reused tower is placed at a new rotation.
+    Engine::Transform* shaken = childTransform != nullptr ? childTransform.Get() : transform();
+    damageTween = Engine::Tweens::PunchRotation(shaken, {4.0f, 4.0f, 4.0f}, 0.25f, 20, 1.0f)
+                      .SetEase(Engine::Ease::OutQuad)
+                      .SetDelay(0.08f)
+                      .SetAutoKill(false)
+                      .SetAutoPlay(false);
+    damageTween.Pause();
+}
+
+void HealTowerController::Start() {
+    // On a client the owner is known only from the spawn's full state, so the look that needs it waits
+    // until now.
+    started_ = true;
+    if (!Headless() && m_isActive) {
+        FirstActiveView();
+    }
+}
+
+void HealTowerController::FirstActiveView() {
+    if (viewReady_) {
+        return;
+    }
+    viewReady_ = true;
+    PlayerData* owner = Owner();
+    Character::Hero* hero = HeroOf(owner);
+    const std::uint8_t team =
+        hero != nullptr ? Character::BodyParts::TeamOf(*hero) : (owner != nullptr ? owner->TeamID() : 0);
+    UseBlueColor = owner != nullptr && Teams::LocalTeam() == team;
+    if (Engine::UI::Slider* slider = healthSlider.Get()) {
+        if (Engine::UI::RectTransform* fill = slider->fillRect()) {
+            if (auto* image = fill->gameObject()->GetComponent<Engine::UI::Image>()) {
+                image->SetColor(UseBlueColor ? healthSliderBlue : healthSliderRed);
+            }
+        }
+    }
+    if (const Engine::Ref<Engine::MaterialAsset>& gem = UseBlueColor ? blueRubyMaterial : redRubyMaterial) {
+        for (const auto& ruby : rubyRenderers) {
+            if (Engine::Renderer* renderer = ruby.Get()) {
+                renderer->SetMaterialAssets({gem});
+            }
+        }
+    }
+    if (Engine::Renderer* mesh = towerMeshRenderer.Get()) {
+        if (const std::shared_ptr<Engine::Material> material = mesh->material()) {
+            const auto get = [material] { return material->GetColor(EMISSION_ID()); };
+            const auto set = [material](Engine::Color color) { material->SetColor(EMISSION_ID(), color); };
+            damageEmissionTween =
+                Engine::Tweens::Sequence()
+                    .Append(Engine::Tweens::To(get, set, Engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 0.03f)
+                                .SetEase(Engine::Ease::Linear))
+                    .AppendInterval(0.15f)
+                    .Append(Engine::Tweens::To(get, set, Engine::Color(0.0f, 0.0f, 0.0f, 1.0f), 0.03f)
+                                .SetEase(Engine::Ease::Linear))
+                    .SetAutoKill(false)
+                    .SetAutoPlay(false);
+            damageEmissionTween.Pause();
+        }
+    }
+    if (hero != nullptr) {
+        for (Character::CostumeMeshRenderer* costume :
+             gameObject()->GetComponentsInChildren<Character::CostumeMeshRenderer>(true)) {
+            costume->Check(hero);
+        }
+    }
+}
+
+void HealTowerController::OnDestroy() {
+    damageTween.Kill();
+    damageEmissionTween.Kill();
+    NetworkObject::OnDestroy();
 }
 
 template <class... Args>
@@ -119,6 +280,20 @@ void HealTowerController::Begin(const Engine::Vector3& position, const Engine::Q
         SetHealth(FullHealth);
         SetIsActive(true);
     }
+    if (Headless()) {
+        return;
+    }
+    if (UI::LocalizedText* text = levelText.Get()) {
+        const int level = owner != nullptr ? owner->GetDataOrDefault<int>("hero_lvl", 0) + 1 : 1;
+        text->SetTextValue(UI::LocalizationOrder::FixOrder(std::to_string(level)));
+    }
+    if (Engine::ParticleSystem* wave = waveParticleFX.Get()) {
+        const float scale = Props.maxRadius / 10.0f * 2.0f;
+        wave->transform()->SetLocalScale({scale, scale, scale});
+    }
+    if (!raiseUpSfx.IsEmpty()) {
+        raiseUpSfx.PlayRandom(position);
+    }
 }
 
 void HealTowerController::Update() {
@@ -141,6 +316,15 @@ void HealTowerController::Update() {
 
 void HealTowerController::Heal() {
     ++healRuns_;
+    if (!Headless()) {
+        RestartAll(healTweens);
+        if (Engine::ParticleSystem* wave = waveParticleFX.Get()) {
+            wave->Emit(1);
+        }
+        if (!waveSfx.IsEmpty()) {
+            waveSfx.PlayRandom(transform()->position());
+        }
+    }
     if (!Netcode::NetworkServer::active()) {
         return;
     }
@@ -187,8 +371,43 @@ void HealTowerController::ReceiveDamage(const Character::DamageInfo& info) {
     }
 }
 
-void HealTowerController::DamageReceivedFX(std::uint8_t) {
-    // The hit's shake, flash and sound belong to the tower's presentation; a headless server has none.
+void HealTowerController::DamageReceivedFX(std::uint8_t aggressorControllerId) {
+    if (Headless()) {
+        return;
+    }
+    Character::Hero* aggressor = HeroOf(PlayerData::FindByController(aggressorControllerId));
+    if (aggressor == nullptr) {
+        return;
+    }
+    // Outside a running mode (the practice room's own tests, a scene being left) there is no slow motion.
+    if (const ModeManagerBase* mode = ModeManagerBase::Inst()) {
+        const auto& slowMotion = mode->Settings().slowMoTookDamage;
+        if (slowMotion.enabled) {
+            IMatchPresentation::Get().PlaySlowMotion(*aggressor, slowMotion);
+        }
+    }
+    damageTween.Restart();
+    if (damageEmissionTween.IsActive()) {
+        damageEmissionTween.Restart();
+    }
+    const Engine::Transform* chest = RenderChest(*aggressor);
+    if (chest == nullptr) {
+        return;
+    }
+    Networking::NetworkCharacter* character = aggressor->Character();
+    const bool controlledHere = character != nullptr && character->IsControlledLocally();
+    ISuperPresentation::Get().PlaySound("punch", chest->position(),
+                                        controlledHere ? 1.0f : RemotePunchVolume);
+    const Engine::Vector3 origin = transform()->position();
+    Engine::Vector3 spark = chest->position();
+    if ((spark - origin).SqrMagnitude() > HitSparkReach * HitSparkReach) {
+        const Engine::Vector3 toward = Engine::Vector3::Normalize(spark - origin);
+        spark.x = origin.x + toward.x * HitSparkReach;
+        spark.z = origin.z + toward.z * HitSparkReach;
+    }
+    const bool blue = Teams::LocalTeam() == Character::BodyParts::TeamOf(*aggressor);
+    ISuperPresentation::Get().PlayParticle(blue ? "blueHit" : "redHit", spark,
+                                           character != nullptr ? character->transform() : nullptr, 1.0f);
 }
 
 void HealTowerController::RpcBegin(Engine::Vector3 position, Engine::Quaternion rotation) {
@@ -211,6 +430,9 @@ void HealTowerController::SetHealth(float value) {
         return;
     }
     SetSyncVar(m_health, health, HealthBit, &HealTowerController::OnHealthChange);
+    if (!Headless()) {
+        ShowHealth();
+    }
     if (Netcode::NetworkServer::active() && value <= 0.0f) {
         SetIsActive(false);
     }
@@ -221,12 +443,68 @@ void HealTowerController::SetIsActive(bool value) {
         return;
     }
     SetSyncVar(m_isActive, value, IsActiveBit, &HealTowerController::OnIsActiveChange);
-    if (!Netcode::NetworkServer::IsHeadless()) {
-        if (Engine::Transform* body = childTransform.Get()) {
-            body->gameObject()->SetActive(value);
+    if (!Headless()) {
+        if (value) {
+            // Before Start a client may not know the owner yet; Start then does it.
+            if (started_) {
+                FirstActiveView();
+            }
+            if (Engine::Transform* body = childTransform.Get()) {
+                body->gameObject()->SetActive(true);
+            }
+            RestartAll(startTweens);
+            // A fold-away still waiting would hide the risen body.
+            StopAllCoroutines();
+            if (Engine::ParticleSystem* wave = waveParticleFX.Get()) {
+                wave->Play();
+            }
+        } else {
+            RestartAll(disableTweens);
+            if (gameObject()->activeInHierarchy()) {
+                StartCoroutine(WaitAndDisable());
+            } else if (Engine::Transform* body = childTransform.Get()) {
+                body->gameObject()->SetActive(false);
+            }
+            if (Engine::ParticleSystem* wave = waveParticleFX.Get()) {
+                wave->Stop();
+            }
+            if (!goDownSfx.IsEmpty()) {
+                goDownSfx.PlayRandom(transform()->position());
+            }
         }
     }
     ApplyColliders();
+}
+
+bool HealTowerController::DisableTweenIsPlaying() const {
+    return std::any_of(disableTweens.begin(), disableTweens.end(),
+                       [](const Engine::Ref<UI::TweenPlayer>& tween) {
+                           const UI::TweenPlayer* player = tween.Get();
+                           return player != nullptr && player->IsPlaying();
+                       });
+}
+
+Engine::Routine HealTowerController::WaitAndDisable() {
+    while (DisableTweenIsPlaying()) {
+        co_await Engine::NextFrame();
+    }
+    if (Engine::Transform* body = childTransform.Get()) {
+        body->gameObject()->SetActive(false);
+    }
+}
+
+Engine::UI::Slider* HealTowerController::HealthSlider() const {
+    return healthSlider.Get();
+}
+
+UI::LocalizedText* HealTowerController::LevelText() const {
+    return levelText.Get();
+}
+
+void HealTowerController::ShowHealth() {
+    if (Engine::UI::Slider* slider = healthSlider.Get()) {
+        slider->SetValueWithoutNotify(std::clamp(m_healthUncompressed / FullHealth, 0.0f, 1.0f));
+    }
 }
 
 void HealTowerController::ApplyColliders() {

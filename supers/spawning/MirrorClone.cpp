@@ -223,6 +223,10 @@ bool MirrorClone::Spawn() {
             SetBodyPartSettings(*owner->Body.All[i], *clone->Body.All[i], offset);
         }
     }
+    if (!IsHeadless) {
+        // The owner's display starts over the clone, the clone's over the owner.
+        MirrorCloneController::MoveStatusDisplay(*owner, *clone);
+    }
     return true;
 }
 

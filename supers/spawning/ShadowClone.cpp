@@ -66,6 +66,9 @@ bool ShadowClone::Spawn() {
             }
         }
     }
+    if (!IsHeadless) {
+        MirrorCloneController::MoveStatusDisplay(*owner, *clone);
+    }
     return true;
 }
 

@@ -17,10 +17,16 @@
 #include "supers/spawning/MirrorCloneController.h"
 #include "supers/spawning/ShadowClone.h"
 #include "supers/spawning/ShadowCloneController.h"
+#include "ui/TweenSequences.h"
+#include "ui/localization/LocalizationTypes.h"
 
 namespace Vorn::Gameplay::Super {
 
 void RegisterSpawningSuperTypes() {
+    // The placed objects' templates carry localised labels, read as the templates are loaded here.
+    UI::RegisterLocalizationTypes();
+    // A clone's look is read from its hero's afterimage template, whose fade is a colour sequence.
+    Engine::ComponentType::Of<UI::ColorTweenSequence>();
     Engine::ComponentType::Of<Bomber>();
     Engine::ComponentType::Of<BomberBomb>();
     Engine::ComponentType::Of<BomberFX>();

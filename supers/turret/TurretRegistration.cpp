@@ -7,10 +7,13 @@
 #include "supers/turret/TurretGun.h"
 #include "supers/turret/TurretGunController.h"
 #include "supers/turret/TurretGunProjectile.h"
+#include "ui/localization/LocalizationTypes.h"
 
 namespace Vorn::Gameplay::Super {
 
 void RegisterTurretSuperTypes() {
+    // The placed objects' templates carry localised labels, read as the templates are loaded here.
+    UI::RegisterLocalizationTypes();
     Engine::ComponentType::Of<TurretGun>();
     Engine::ComponentType::Of<TurretGunController>();
     Engine::ComponentType::Of<TurretGunProjectile>();

@@ -2,6 +2,8 @@
 // or an unknown organ index gives, the reuse of an idle turret, and the growth of the projectile pool.
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/Renderer.h"
 #include "hero/AimDriver.h"
 #include "hero/DamageInfo.h"
 #include "hero/HeroRenderBones.h"
@@ -14,7 +16,10 @@
 #include "supers/turret/TurretGunController.h"
 #include "supers/turret/TurretGunProjectile.h"
 #include "supers/turret/TurretGunProperties.h"
+#include "ui/TweenPlayer.h"
+#include "ui/localization/LocalizedText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -223,6 +228,37 @@ TEST_F(TurretTest, ThePresentationScalesTheRadiusAndCountsTheLifetimeDown) {
     const float span = 0.6f + 15.0f + 0.6f;
     EXPECT_NEAR(early - later, 100 * 0.05f / span, 0.01f);
     EXPECT_GT(later, 0.0f);
+}
+
+TEST_F(TurretTest, TheTemplatesLookPlaysEachPhasesTweensAndShowsTheOwnersLevel) {
+    const auto playing = [](const std::vector<Engine::Ref<UI::TweenPlayer>>& tweens) {
+        EXPECT_FALSE(tweens.empty());
+        return !tweens.empty() && std::all_of(tweens.begin(), tweens.end(),
+                                              [](const auto& tween) { return tween && tween->IsPlaying(); });
+    };
+    Hero* owner = Cat(1, 1, {0, 0, 0});
+    dynamic_cast<PlayerData*>(owner->Character()->Data())->SetData("hero_lvl", 2);
+    Enemy(2, 2, {0, 0, 4});
+    TurretGunController* turret = Place(owner);
+    ASSERT_NE(turret, nullptr);
+    Step();
+    ASSERT_EQ(turret->State(), TurretState::Starting);
+    EXPECT_TRUE(playing(turret->startTweens));
+    auto* level = turret->GetComponentInChildren<UI::LocalizedText>(true);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetTextValue(), "3");
+    // No local player here: the turret is another team's.
+    for (const Engine::Renderer* mesh : {turret->gunMeshRenderer.Get(), turret->platformMeshRenderer.Get()}) {
+        ASSERT_NE(mesh, nullptr);
+        ASSERT_EQ(mesh->materialAssets().size(), 1u);
+        EXPECT_EQ(mesh->materialAssets().front().Get(), turret->gunRedMaterial.Get());
+    }
+    ASSERT_TRUE(StepUntil([&] { return turret->FireRuns() > 0; }, 60));
+    EXPECT_TRUE(playing(turret->fireTweens));
+    ASSERT_FALSE(turret->Projectiles().empty());
+    EXPECT_FALSE(turret->Projectiles().front()->fireSfx.IsEmpty());
+    ASSERT_TRUE(StepUntil([&] { return turret->State() == TurretState::Disabling; }, 400));
+    EXPECT_TRUE(playing(turret->disableTweens));
 }
 
 struct RoleCase {
