@@ -72,10 +72,10 @@ public:
     ~BotMatchRun() {
         Engine::Application::Shutdown();
         Netcode::NetworkTime::SetLocalClock({});
-        Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
         Networking::ResetMatchHandoffSeams();
         Game::LocalData::MatchID.reset();
-        Lumio::Utility::RandomGenerator::Reset();
+        ResetLocalMatchStatics();
+        Lumio::Utility::RandomGenerator::Reset(0);
     }
     BotMatchRun(const BotMatchRun&) = delete;
     BotMatchRun& operator=(const BotMatchRun&) = delete;

@@ -51,9 +51,7 @@ protected:
         Engine::Application::Shutdown();
         Netcode::NetworkTime::SetLocalClock({});
         Networking::ResetMatchHandoffSeams();
-        PracticeRoomManager::SelectedHeroId.reset();
-        BrawlModeManager::BotBehaviourFactory = {};
-        Lumio::Utility::RandomGenerator::Reset();
+        Testing::ResetLocalMatchStatics();
     }
     /// Frames of one fixed step on the scripted clock, the backend pumped before each.
     bool Play(const std::function<bool()>& done, int frames, const std::function<void()>& each = {}) {
