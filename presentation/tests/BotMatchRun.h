@@ -10,6 +10,7 @@
 #include "bots/modes/BotBehaviourRegistration.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Testing.h"
 #include "engine/math/Random.h"
 #include "foundation/core/EngineSeams.h"
 #include "foundation/storage/LocalData.h"
@@ -165,6 +166,11 @@ public:
         return hash;
     }
 
+private:
+    // First in, last out: the run starts on a fresh engine and leaves one.
+    Engine::Testing::EngineScope engine;
+
+public:
     BotMatchPlan plan;
     double clock = 10.0;
 
