@@ -12,6 +12,7 @@
 #include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
 #include "match/Teams.h"
+#include "models/utility/RandomGenerator.h"
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkServer.h"
@@ -80,6 +81,8 @@ protected:
         Character::IMatchForHero::Reset();
         Networking::ResetMatchHandoffSeams();
         Character::Superpower::DisableEnergyCollection = false;
+        // The engine's shutdown reseeds its own generator; the backend framework's is seeded here alike.
+        Lumio::Utility::RandomGenerator::Reset(0);
     }
 
     /// A record that is no engine copy of a template and is not spawned.

@@ -15,6 +15,7 @@
 #include "foundation/storage/LocalData.h"
 #include "models/GD.h"
 #include "models/SharedCatalog.h"
+#include "models/utility/RandomGenerator.h"
 #include "online/LumioManager.h"
 #include "online/LumioTime.h"
 #include "online/containers/ServerClock.h"
@@ -41,6 +42,8 @@ protected:
     ManagerFixture() {
         Engine::Application::SetPersistentDataPath(folder.Path());
         Vorn::Game::LocalData::ResetCache();
+        // The engine's scope reseeds its own generator; the backend framework's is seeded here alike.
+        Lumio::Utility::RandomGenerator::Reset(0);
     }
     // A signed-in manager leaves process-wide state behind: the catalog, title data and backend clock.
     ~ManagerFixture() override {
@@ -52,6 +55,7 @@ protected:
         Lumio::Shared::Models::GD::IDs::ResetCatalogValues();
         LumioTime::serverUtcDelta = 0;
         ServerClock::SetSource({});
+        Lumio::Utility::RandomGenerator::Reset(0);
     }
 
     /// A manager on a new object, its sign-in states recorded from here on.

@@ -10,6 +10,7 @@
 #include "bots/modes/BotBehaviourRegistration.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Testing.h"
 #include "engine/math/Random.h"
 #include "foundation/core/EngineSeams.h"
 #include "foundation/storage/LocalData.h"
@@ -72,10 +73,10 @@ public:
     ~BotMatchRun() {
         Engine::Application::Shutdown();
         Netcode::NetworkTime::SetLocalClock({});
-        Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
         Networking::ResetMatchHandoffSeams();
         Game::LocalData::MatchID.reset();
-        Lumio::Utility::RandomGenerator::Reset();
+        ResetLocalMatchStatics();
+        Lumio::Utility::RandomGenerator::Reset(0);
     }
     BotMatchRun(const BotMatchRun&) = delete;
     BotMatchRun& operator=(const BotMatchRun&) = delete;
@@ -165,6 +166,11 @@ public:
         return hash;
     }
 
+private:
+    // First in, last out: the run starts on a fresh engine and leaves one.
+    Engine::Testing::EngineScope engine;
+
+public:
     BotMatchPlan plan;
     double clock = 10.0;
 

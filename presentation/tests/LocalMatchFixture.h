@@ -33,6 +33,7 @@ protected:
         Networking::ResetMatchHandoffSeams();
         Game::LocalData::MatchID.reset();
         MatchBackendManager::LatestSetMatchFinishedResponse.Destroy();
+        ResetLocalMatchStatics();
     }
     /// Frames on the scripted clock, the backend pumped before each; `each` runs before every frame.
     bool Play(const std::function<bool()>& done, int frames, const std::function<void()>& each = {}) {

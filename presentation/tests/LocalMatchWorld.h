@@ -4,6 +4,8 @@
 // with its persistent scene loader and loading window, hosting the brawl in "Rooftop". Run from the
 // repository root.
 
+#include "bots/difficulty/AttackEventsHistory.h"
+#include "bots/difficulty/MatchEventsHistory.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/GameObject.h"
@@ -44,8 +46,19 @@ inline void SelectModes(std::vector<std::string> modes) {
     TestLobby::Instance().modes = std::move(modes);
 }
 
+/// What a local match leaves in statics for the next: the modes' (see ResetModeStatics), the bots'
+/// histories of matches and fights, and the arenas a local game prefers. Run at set-up (by
+/// PrepareLocalMatch) and at tear-down, after the engine's shutdown.
+inline void ResetLocalMatchStatics() {
+    ResetModeStatics();
+    MatchEventsHistory::Reset();
+    AttackEventsHistory::Reset();
+    Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
+}
+
 /// The types, seams and content of the game; the brawl as the selected mode; "h_panda" as the hero.
 inline void PrepareLocalMatch() {
+    ResetLocalMatchStatics();
     SharedUtility::SecurePrefsSettings::Load();
     RegisterModeTestTypes();
     SharedUtility::RegisterFoundationCoreTypes();

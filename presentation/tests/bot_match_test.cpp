@@ -326,7 +326,10 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
         const std::size_t leg = errands->arrivals.size();
         jumpsOnTheWall += leg == 1 && hero->Input().Jump.JustDown();
         const Vector3 at = AnchorOf(hero);
-        if (leg == 2 && !shoved && std::abs(at.x - points[1].x) > 2.5f) {
+        // Shoved on the way, once the last re-plan is more than its interval (0.2 s) old, so the next
+        // update must re-plan.
+        if (leg == 2 && !shoved && std::abs(at.x - points[1].x) > 2.5f &&
+            Engine::Time::time() - runner->Movement.lastAgentRecalculate > 0.25f) {
             shoved = true;
             shovedAt = Engine::Time::time();
             lastReplan = runner->Movement.lastAgentRecalculate;
@@ -351,13 +354,11 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
         EXPECT_LT(GroundDistance(errands->arrivals[i], points[i]), 0.6f) << "point " << i;
     }
     EXPECT_GE(jumpsOnTheWall, 1) << "the obstacle ray saw the wall";
-    EXPECT_TRUE(shoved);
+    ASSERT_TRUE(shoved);
     // Two metres off its path the hero is out of reach of its steering point: the agent is put back on the
-    // hero (re-planned unless a re-plan ran within 0.2 s, which the frame timing of the loopback host
-    // decides), and the third point is still reached (checked above).
-    if (replannedAt >= 0.0f && shovedAt - lastReplan > 0.2f) {
-        EXPECT_LE(replannedAt, shovedAt + 0.25f);
-    }
+    // hero and re-planned at its next update, and the third point is still reached (checked above).
+    EXPECT_GT(replannedAt, shovedAt) << "re-planned after the shove";
+    EXPECT_LE(replannedAt, shovedAt + 0.25f);
     EXPECT_GT(carryFrames, 0) << "the crate was lifted";
     EXPECT_EQ(heldFrames, carryFrames) << "the crate stays in the hands the whole carry";
     // Let go where it was carried to: the hero stops within its arrival radius (0.5 m) with the crate in

@@ -87,10 +87,11 @@ TEST_F(CrownMatchTest, TheHostsHeroTakesTheCrownScoresWithItAndDropsItWhenKnocke
     character->SetHealthState(Character::HealthState::Unconscious);
     ModeEventsBase::Instance()->RaiseOnPlayerKnockOut(nullptr, player, 0, 0);
     ASSERT_TRUE(Play([&] { return CrownObject::Spawned.empty() || crown->OwnerId() == 0; }, 20));
-    if (!CrownObject::Spawned.empty()) {
-        EXPECT_EQ(crown->transform()->parent(), nullptr);
-        EXPECT_EQ(crown->PrevOwnerId, player->netId());
-    }
+    // Dropped, not taken away: the same crown lies free, last worn by the player.
+    ASSERT_EQ(CrownObject::Spawned, std::vector<CrownObject*>{crown});
+    EXPECT_EQ(crown->OwnerId(), 0u);
+    EXPECT_EQ(crown->transform()->parent(), nullptr);
+    EXPECT_EQ(crown->PrevOwnerId, player->netId());
 }
 
 } // namespace

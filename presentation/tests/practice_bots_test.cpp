@@ -1,6 +1,7 @@
 // The practice room with bots that think: the player (scripted here: it walks at the nearest dummy and
 // punches) practises against dummies that get the brawl's bot behaviour, on the room's markup. The
-// dummies fight back, and the practice runs until it is finished.
+// dummies fight back, and the practice runs until it is finished. Once signed in, the room runs as the
+// seeded bot matches do: its random sources seeded as it loads, and frames of one fixed step each.
 
 #include "bots/AI_Controller.h"
 #include "bots/WalkPoint.h"
@@ -19,6 +20,7 @@
 #include "match/modes/practice/PracticeModeManager.h"
 #include "match/modes/practice/PracticeRoomManager.h"
 #include "match/modes/practice/tests/PracticeTypes.h"
+#include "models/utility/RandomGenerator.h"
 #include "netcode/NetworkTime.h"
 #include "netplay/NetworkCharacter.h"
 #include "online/tests/EndToEndFixture.h"
@@ -26,10 +28,9 @@
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
-#include <thread>
 #include <vector>
 
 namespace Vorn::Gameplay {
@@ -38,7 +39,6 @@ namespace {
 class PracticeBotsTest : public Networking::Testing::EndToEndFixture {
 protected:
     PracticeBotsTest() {
-        Engine::Random::InitState(47);
         Testing::PrepareLocalMatch();
         Testing::RegisterPracticeTestTypes();
         InstallBotBehaviours();
@@ -51,9 +51,9 @@ protected:
         Engine::Application::Shutdown();
         Netcode::NetworkTime::SetLocalClock({});
         Networking::ResetMatchHandoffSeams();
-        PracticeRoomManager::SelectedHeroId.reset();
-        BrawlModeManager::BotBehaviourFactory = {};
+        Testing::ResetLocalMatchStatics();
     }
+    /// Frames of one fixed step on the scripted clock, the backend pumped before each.
     bool Play(const std::function<bool()>& done, int frames, const std::function<void()>& each = {}) {
         for (int i = 0; i < frames && !done(); ++i) {
             if (each) {
@@ -61,9 +61,6 @@ protected:
             }
             clock += Delta;
             Frame(Delta);
-            if (i % 20 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-            }
         }
         return done();
     }
@@ -132,7 +129,9 @@ protected:
                               std::uint8_t>::Bind<&PracticeBotsTest::OnKnockOut>(this);
     }
 
-    static constexpr float Delta = 0.05f;
+    static constexpr float Delta = 0.02f;
+    static constexpr std::int32_t Seed = 47;
+    static constexpr int RoomFrame = 3000;
     static constexpr float PunchReach = 1.5f;
     /// The practice's length here: long enough for the dummies to land knock-outs.
     static constexpr double PracticeLength = 180.0;
@@ -155,6 +154,14 @@ TEST_F(PracticeBotsTest, ThePlayerPractisesAgainstDummiesThatFightBack) {
     Engine::GameObject::Find("Window")->AddComponent<UI::UILoadingWindow>();
 
     PracticeRoomManager::SelectedHeroId = "h_bunny";
+    // The sign-in takes as many frames as the backend's replies need: the room starts on a set frame, from
+    // the seeds.
+    ASSERT_LT(Engine::Time::frameCount(), RoomFrame);
+    while (Engine::Time::frameCount() < RoomFrame) {
+        Frame(Delta);
+    }
+    Engine::Random::InitState(Seed);
+    Lumio::Utility::RandomGenerator::Reset(Seed);
     PracticeRoomManager::LoadScene([] {});
     ASSERT_TRUE(Play(
         [] {
@@ -162,7 +169,7 @@ TEST_F(PracticeBotsTest, ThePlayerPractisesAgainstDummiesThatFightBack) {
             return mode != nullptr && mode->GetMatchStatus() == MatchStatus::Active &&
                    HeroOf(Human()) != nullptr && Bots().size() == 2;
         },
-        2000));
+        5000));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "PracticeRoom");
     auto* mode = dynamic_cast<PracticeModeManager*>(ModeManagerBase::Inst());
     ASSERT_NE(mode, nullptr);
@@ -179,7 +186,10 @@ TEST_F(PracticeBotsTest, ThePlayerPractisesAgainstDummiesThatFightBack) {
     mode->FinishMatch();
     EXPECT_EQ(mode->GetMatchStatus(), MatchStatus::Finished);
     std::printf("knock-outs by bots %d, by the player %d\n", knockOutsByBots, knockOutsByPlayer);
-    EXPECT_GT(knockOutsByBots, 0) << "the dummies fight back";
+    // On this clock the dummies' first knock-out of the player lands 11 to 42 s after the room loads for
+    // every seed tried (1 to 8 and 47); the practice runs four times the latest of them, so a knock-out
+    // missing here is a dummy that no longer fights, not a late one.
+    EXPECT_GE(knockOutsByBots, 1) << "the dummies fight back";
 }
 
 } // namespace

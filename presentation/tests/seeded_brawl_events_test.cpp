@@ -1,8 +1,9 @@
 // What bots do, proven on seeded matches of bots alone (a run is a function of its seed, see
 // seeded_match_test.cpp): on the brawl arena they knock each other out, collect the scattered points,
 // carry a knocked-out enemy to the gap's kill spots and ride the lift over the yoyo link; on the chicken
-// arena they carry chickens into their own bases. The counters print for every match, so a tuning change
-// that loses one of them shows what it lost.
+// arena they carry chickens into their own bases. Each seed's counters are the ones its match gives, so a
+// change that loses or adds one of them shows which; the counters print for every match, and a tuning or
+// physics change that moves them is read back from that line into the table.
 
 #include "BotMatchRun.h"
 #include "bots/AI_Controller.h"
@@ -19,6 +20,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace Vorn::Gameplay {
@@ -115,22 +118,34 @@ BrawlCounts Play(std::int32_t seed) {
     return c;
 }
 
-TEST(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLift) {
-    // Three full-length matches: each of them shows most of it, together they show all of it with room
-    // to spare (what one compiler's arithmetic plays a little differently, the others still show).
-    BrawlCounts total;
-    for (const std::int32_t seed : {5, 8, 9}) {
-        const BrawlCounts c = Play(seed);
-        total.knockOuts += c.knockOuts;
-        total.pointsTaken += c.pointsTaken;
-        total.carries += c.carries;
-        total.rideFrames += c.rideFrames;
-    }
-    EXPECT_GT(total.knockOuts, 0);
-    EXPECT_GT(total.pointsTaken, 0) << "scattered points collected";
-    EXPECT_GT(total.carries, 0) << "a knocked-out enemy carried to the kill spots";
-    EXPECT_GT(total.rideFrames, 0) << "a bot rode the lift over the yoyo link";
+/// One seed's match and what it must show.
+struct BrawlCase {
+    std::int32_t seed;
+    BrawlCounts counts;
+};
+
+void PrintTo(const BrawlCase& c, std::ostream* out) {
+    *out << "seed " << c.seed;
 }
+
+class SeededBrawlEventsTest : public ::testing::TestWithParam<BrawlCase> {};
+
+TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLift) {
+    // Each seed shows most of it (a carry, points taken, a ride on the lift); together they show all of it.
+    const BrawlCase& expected = GetParam();
+    const BrawlCounts c = Play(expected.seed);
+    EXPECT_EQ(c.knockOuts, expected.counts.knockOuts);
+    EXPECT_EQ(c.pointsTaken, expected.counts.pointsTaken) << "scattered points collected";
+    EXPECT_EQ(c.carries, expected.counts.carries) << "knocked-out enemies carried to the kill spots";
+    EXPECT_EQ(c.rideFrames, expected.counts.rideFrames) << "frames a bot rode the lift over the yoyo link";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededBrawlEventsTest,
+                         ::testing::Values(BrawlCase{5, {14, 14, 3, 29}}, BrawlCase{8, {18, 0, 0, 90}},
+                                           BrawlCase{9, {13, 31, 1, 0}}),
+                         [](const ::testing::TestParamInfo<BrawlCase>& row) {
+                             return "seed" + std::to_string(row.param.seed);
+                         });
 
 /// Bots' chickens carried into their own side's base.
 class ChickenWatch {
@@ -153,27 +168,40 @@ private:
     }
 };
 
-TEST(SeededChickenEventsTest, BotsCarryChickensIntoTheirOwnBases) {
-    // One full-length match: it delivers eleven.
-    int deliveries = 0;
-    for (const std::int32_t seed : {1}) {
-        Engine::Testing::EngineScope engine;
-        Testing::BotMatchPlan plan;
-        plan.arena = "ChickenArena";
-        plan.scenePath = "assets/Scenes/ChickenArena.json";
-        plan.mode = "chicken";
-        plan.gameplayMode = GameplayMode::Chicken;
-        plan.seed = seed;
-        plan.seconds = 240.0;
-        Testing::BotMatchRun run(plan);
-        ChickenWatch watch;
-        ASSERT_TRUE(run.Start());
-        ASSERT_TRUE(run.PlayToFinish());
-        std::printf("seed %d: chickens delivered %d\n", seed, watch.deliveries);
-        deliveries += watch.deliveries;
-    }
-    EXPECT_GT(deliveries, 0) << "a bot carried a chicken into its own base";
+/// One seed's chicken match and the chickens its bots deliver.
+struct ChickenCase {
+    std::int32_t seed;
+    int deliveries;
+};
+
+void PrintTo(const ChickenCase& c, std::ostream* out) {
+    *out << "seed " << c.seed;
 }
+
+class SeededChickenEventsTest : public ::testing::TestWithParam<ChickenCase> {};
+
+TEST_P(SeededChickenEventsTest, BotsCarryChickensIntoTheirOwnBases) {
+    Engine::Testing::EngineScope engine;
+    Testing::BotMatchPlan plan;
+    plan.arena = "ChickenArena";
+    plan.scenePath = "assets/Scenes/ChickenArena.json";
+    plan.mode = "chicken";
+    plan.gameplayMode = GameplayMode::Chicken;
+    plan.seed = GetParam().seed;
+    plan.seconds = 240.0;
+    Testing::BotMatchRun run(plan);
+    ChickenWatch watch;
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(run.PlayToFinish());
+    std::printf("seed %d: chickens delivered %d\n", plan.seed, watch.deliveries);
+    EXPECT_EQ(watch.deliveries, GetParam().deliveries) << "chickens bots carried into their own bases";
+}
+
+// One full-length match.
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 20}),
+                         [](const ::testing::TestParamInfo<ChickenCase>& row) {
+                             return "seed" + std::to_string(row.param.seed);
+                         });
 
 } // namespace
 } // namespace Vorn::Gameplay

@@ -19,6 +19,14 @@
 #include "match/PlayerData.h"
 #include "match/SceneData.h"
 #include "match/modes/ModeTypes.h"
+#include "match/modes/brawl/BrawlModeManager.h"
+#include "match/modes/brawl/BrawlPointObject.h"
+#include "match/modes/chicken/ChickenModeManager.h"
+#include "match/modes/crown/CrownBotFactory.h"
+#include "match/modes/football/FootballModeManager.h"
+#include "match/modes/practice/IPracticeRoomServices.h"
+#include "match/modes/practice/PracticeRoomManager.h"
+#include "match/modes/race/RaceModeManager.h"
 #include "match/tests/MatchWorld.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
@@ -56,6 +64,26 @@ inline void RegisterModeTestTypes() {
     RegisterPresentationTypes();
     RegisterEffectTypes();
     Engine::Resources::SetRoot("assets/Resources");
+}
+
+/// Puts back what the modes keep in statics across matches: the bots' behaviour factories, the live
+/// pickups and the practice room's selections and services. Every mode fixture runs it at set-up and
+/// tear-down, so a test never plays with what an earlier one installed.
+inline void ResetModeStatics() {
+    BrawlModeManager::BotBehaviourFactory = {};
+    ChickenModeManager::BotBehaviourFactory = {};
+    FootballModeManager::BotBehaviourFactory = {};
+    RaceModeManager::BotBehaviourFactory = {};
+    CrownBotFactory::Reset();
+    BrawlPointObject::ActivePoints.clear();
+    PracticeRoomManager::SelectedHeroId.reset();
+    PracticeRoomManager::SelectedCostumeId.reset();
+    PracticeRoomManager::SelectedPaintWeaponId.reset();
+    PracticeRoomManager::SelectedPaintWeaponSkinId.reset();
+    PracticeRoomManager::ExtraRagdollActions.clear();
+    PracticeRoomManager::SelectedSkins = std::vector<std::string>{};
+    PracticeRoomManager::onPracticeFinished = {};
+    IPracticeRoomServices::Reset();
 }
 
 /// The last mode of the settings that plays `mode`, or null.
@@ -106,6 +134,15 @@ inline std::map<int, int> SpawnPointsPerTeam(const SceneSettings& arena) {
 /// An authority for a mode's unit tests, with heroes built in code.
 class ModeWorld : public MatchWorld {
 protected:
+    void SetUp() override {
+        MatchWorld::SetUp();
+        ResetModeStatics();
+    }
+    void TearDown() override {
+        MatchWorld::TearDown();
+        ResetModeStatics();
+    }
+
     struct StandIn {
         Character::Hero* hero;
         Engine::Transform* pelvis;
@@ -132,6 +169,15 @@ protected:
 /// whose backend owns the test hero.
 class ModeMatchWorld : public MatchWorld {
 protected:
+    void SetUp() override {
+        MatchWorld::SetUp();
+        ResetModeStatics();
+    }
+    void TearDown() override {
+        MatchWorld::TearDown();
+        ResetModeStatics();
+    }
+
     /// Registers the types and spawnables, then loads the arena `scene` (assets/Scenes/<scene>.json).
     void LoadArena(const std::string& scene) {
         RegisterModeTestTypes();

@@ -39,8 +39,9 @@ protected:
         Testing::PrepareLocalMatch();
         Testing::RegisterPracticeTestTypes();
         Engine::SceneFiles::AddScene("PracticeRoom", "assets/Scenes/PracticeRoom.json");
-        menuFile = std::filesystem::temp_directory_path() /
-                   ("practice_menu_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+        menuFile =
+            std::filesystem::temp_directory_path() /
+            ("practice_menu_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
         std::ofstream(menuFile) << R"({"objects": [{"id": 1, "name": "Menu"}]})";
         Engine::SceneFiles::AddScene("MainMenu", menuFile.string());
         Netcode::NetworkTime::SetLocalClock([this] { return clock; });
@@ -49,8 +50,7 @@ protected:
         Engine::Application::Shutdown();
         Netcode::NetworkTime::SetLocalClock({});
         Networking::ResetMatchHandoffSeams();
-        PracticeRoomManager::SelectedHeroId.reset();
-        IPracticeRoomServices::Reset();
+        Testing::ResetLocalMatchStatics();
         std::filesystem::remove(menuFile);
     }
     bool Play(const std::function<bool()>& done, int frames) {
