@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "hero/Hero.h"
+#include "netcode/NetworkClient.h"
 #include "netcode/NetworkConnectionToClient.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/INetworkPlayer.h"
@@ -27,6 +28,12 @@ void WeaponMessagesManager::OnAwake() {
                            SetWeaponState&>::Bind<&WeaponMessagesManager::OnSetWeaponState>(this));
         handlerRegistered_ = true;
     }
+    if (Netcode::NetworkClient* client = Netcode::NetworkClient::Active()) {
+        client->RegisterHandler<AssaultWeaponStatusMessage>(
+            Engine::Action<Netcode::NetworkConnection&, AssaultWeaponStatusMessage&>::Bind<
+                &WeaponMessagesManager::OnAssaultWeaponStatusMessage>(this));
+        clientHandlerRegistered_ = true;
+    }
 }
 
 void WeaponMessagesManager::OnDestroy() {
@@ -36,7 +43,18 @@ void WeaponMessagesManager::OnDestroy() {
             server->UnregisterHandler<SetWeaponState>();
         }
     }
+    if (clientHandlerRegistered_ && (!HasInstance() || Inst() == this)) {
+        if (Netcode::NetworkClient* client = Netcode::NetworkClient::Active()) {
+            client->UnregisterHandler<AssaultWeaponStatusMessage>();
+        }
+    }
     handlerRegistered_ = false;
+    clientHandlerRegistered_ = false;
+}
+
+void WeaponMessagesManager::OnAssaultWeaponStatusMessage(Netcode::NetworkConnection& /*connection*/,
+                                                         AssaultWeaponStatusMessage& message) {
+    AssaultWeaponStatusMessages.OnMessageReceived(message.controllerId, message);
 }
 
 void WeaponMessagesManager::OnSetWeaponState(Netcode::NetworkConnectionToClient& connection,

@@ -1,14 +1,20 @@
 #pragma once
 // The scene's owner of the weapons' message handlers, for as long as it lives: on the authority it
 // applies each client's SetWeaponState to that client's own weapon, matched by the sending connection
-// and through the paint weapon's request guards. Main thread, inside the network receive.
+// and through the paint weapon's request guards; on clients it hands each weapon's shooting status to the
+// components registered under the weapon hero's controller id. Main thread, inside the network receive.
 
 #include "foundation/core/MonoSingleton.h"
+#include "paint/weapons/AssaultWeaponStatusMessage.h"
 #include "paint/weapons/SetWeaponState.h"
+#include "paint/weapons/WeaponMessageListenerContainer.h"
+
+#include <cstdint>
 
 namespace Netcode {
+class NetworkConnection;
 class NetworkConnectionToClient;
-}
+} // namespace Netcode
 
 namespace Vorn::Gameplay::Weapons {
 
@@ -22,6 +28,11 @@ public:
     /// States other than Idle, Active and Swim are dropped and logged with the connection; a sender
     /// owning no weapon changes nothing.
     void OnSetWeaponState(Netcode::NetworkConnectionToClient& connection, SetWeaponState& message);
+    /// A status for a controller id nobody registered is dropped.
+    void OnAssaultWeaponStatusMessage(Netcode::NetworkConnection& connection,
+                                      AssaultWeaponStatusMessage& message);
+
+    WeaponMessageListenerContainer<std::uint8_t, AssaultWeaponStatusMessage> AssaultWeaponStatusMessages;
 
 protected:
     void OnAwake() override;
@@ -30,6 +41,7 @@ protected:
 
 private:
     bool handlerRegistered_ = false;
+    bool clientHandlerRegistered_ = false;
 };
 
 } // namespace Vorn::Gameplay::Weapons

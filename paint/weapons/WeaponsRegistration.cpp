@@ -5,6 +5,7 @@
 #include "paint/weapons/PaintWeaponSettingsProviders.h"
 #include "paint/weapons/ProjectileIgnoredColliders.h"
 #include "paint/weapons/WeaponAdjustCamera.h"
+#include "paint/weapons/WeaponAssaultStatus.h"
 #include "paint/weapons/WeaponElement.h"
 #include "paint/weapons/WeaponInkController.h"
 #include "paint/weapons/WeaponInkTankIndicator.h"
@@ -18,6 +19,7 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<WeaponElement>();
     Engine::ComponentType::Of<ProjectileIgnoredColliders>();
     Engine::ComponentType::Of<WeaponAdjustCamera>();
+    Engine::ComponentType::Of<WeaponAssaultStatus>();
     Engine::ComponentType::Of<WeaponInkController>();
     Engine::ComponentType::Of<WeaponInkTankIndicator>();
     Engine::ComponentType::Of<WeaponStateChangeAssist>();
