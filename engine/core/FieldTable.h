@@ -220,6 +220,16 @@ const FieldTable* DesignerFieldsOf() {
     }
 }
 
+/// The value type of a record member whose table lives outside the record's own type (a record of a lower
+/// layer described where it is used): the body of a `DescribeValue` overload.
+inline ValueType RecordValueType(const FieldTable& table, std::string_view name = "record") {
+    ValueType type;
+    type.kind = ValueKind::Record;
+    type.name = name;
+    type.record = &table;
+    return type;
+}
+
 template <class E>
 concept DescribedEnum = std::is_enum_v<E> && requires(E e) {
     { DescribeEnum(e) } -> std::convertible_to<const EnumTable&>;

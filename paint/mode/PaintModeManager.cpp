@@ -18,13 +18,7 @@ const Engine::ValueType& DescribeValue(const RandomDrop<std::string>*) {
     using Table = RandomDrop<std::string>;
     static const auto fields =
         Engine::FieldTable().Field("drops", &Table::drops).Field("weights", &Table::weights);
-    static const Engine::ValueType type = [] {
-        Engine::ValueType t;
-        t.kind = Engine::ValueKind::Record;
-        t.name = "weighted ids";
-        t.record = &fields;
-        return t;
-    }();
+    static const Engine::ValueType type = Engine::RecordValueType(fields, "weighted ids");
     return type;
 }
 

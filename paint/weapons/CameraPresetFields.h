@@ -7,21 +7,11 @@
 
 namespace Lumio::Shared::Models {
 
-namespace Detail {
-inline Engine::ValueType RecordValue(const Engine::FieldTable& table) {
-    Engine::ValueType type;
-    type.kind = Engine::ValueKind::Record;
-    type.name = "record";
-    type.record = &table;
-    return type;
-}
-} // namespace Detail
-
 inline const Engine::ValueType& DescribeValue(const GraphicsSettings::CameraOrbit*) {
     using Orbit = GraphicsSettings::CameraOrbit;
     static const auto table =
         Engine::FieldTable().Field("Height", &Orbit::Height).Field("Radius", &Orbit::Radius);
-    static const Engine::ValueType type = Detail::RecordValue(table);
+    static const Engine::ValueType type = Engine::RecordValueType(table);
     return type;
 }
 
@@ -31,7 +21,7 @@ inline const Engine::ValueType& DescribeValue(const GraphicsSettings::DeadZone*)
                                   .Field("Enabled", &Zone::Enabled)
                                   .Field("SizeX", &Zone::SizeX)
                                   .Field("SizeY", &Zone::SizeY);
-    static const Engine::ValueType type = Detail::RecordValue(table);
+    static const Engine::ValueType type = Engine::RecordValueType(table);
     return type;
 }
 
@@ -45,7 +35,7 @@ inline const Engine::ValueType& DescribeValue(const GraphicsSettings::CameraPres
                                   .Field("SplineCurvature", &Preset::SplineCurvature)
                                   .Field("ScreenPosX", &Preset::ScreenPosX)
                                   .Field("ScreenPosY", &Preset::ScreenPosY);
-    static const Engine::ValueType type = Detail::RecordValue(table);
+    static const Engine::ValueType type = Engine::RecordValueType(table);
     return type;
 }
 
