@@ -107,14 +107,6 @@ void Rigidbody::SetDetectCollisions(bool detect) {
     Rebuild(shapeDirty_, registered_);
 }
 
-void Rigidbody::SetSolverIterations(int count) {
-    solverIterations_ = count < 1 ? 1 : count;
-    // The world's counts are the most demanding body's: worked out again before the next step.
-    if (registered_) {
-        World().MarkDirty();
-    }
-}
-
 void Rigidbody::SetSleepThreshold(float energy) {
     sleepThreshold_ = energy < 0.0f ? 0.0f : energy;
     ApplySettings();

@@ -62,8 +62,7 @@ public:
     float maxDepenetrationVelocity() const { return maxDepenetrationVelocity_; }
     void SetMaxDepenetrationVelocity(float value) { maxDepenetrationVelocity_ = value; }
     int solverIterations() const { return solverIterations_; }
-    /// Applies from the next step, also to a body already built.
-    void SetSolverIterations(int count);
+    void SetSolverIterations(int count) { solverIterations_ = count < 1 ? 1 : count; }
     int solverVelocityIterations() const { return velocityIterations_; }
     void SetSolverVelocityIterations(int count) { velocityIterations_ = count < 1 ? 1 : count; }
     /// Mass-normalised kinetic energy below which the body may fall asleep.

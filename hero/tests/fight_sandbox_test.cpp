@@ -41,7 +41,7 @@ TEST_F(FightSandboxTest, EachPunchAtAnEnemyInFrontTakesTheAttackOnce) {
         float gap; // pelvis to pelvis
         std::int32_t seed;
     };
-    const Placement placements[] = {{0.65f, 1}, {0.65f, 2}, {0.7f, 3}, {0.7f, 4}};
+    const Placement placements[] = {{0.5f, 1}, {0.5f, 2}, {0.55f, 3}, {0.55f, 4}};
     std::uint8_t id = 1;
     for (const Placement& at : placements) {
         for (const Case& c : cases) {

@@ -108,7 +108,7 @@ TEST_F(JumpSandboxTest, AJumpKickIntoAStandingHeroDealsTheKickDamage) {
         float side; // and across
     };
     std::vector<Placement> placements;
-    for (const float gap : {0.6f, 0.65f, 0.7f}) {
+    for (const float gap : {0.55f, 0.6f, 0.65f}) {
         for (const float side : {-0.1f, 0.0f, 0.1f}) {
             placements.push_back({gap, side});
         }

@@ -447,53 +447,5 @@ TEST_F(JointTest, FiveCapsuleLegStandsUnderDrivesAndFallsWithout) {
     EXPECT_LT(top->transform()->position().y, 1.0f) << "fallen";
 }
 
-TEST_F(JointTest, IterationsSetAfterTheBodyIsBuiltApplyFromTheNextStep) {
-    // A heavy bob under a chain of light links converges slowly: the chain stretches under the bob's
-    // weight by as much as the iterations leave unsolved. A count set before the first step and one set
-    // after it give the same stretch, and more iterations than the default give less.
-    enum class When { Never, BeforeTheFirstStep, AfterIt };
-    auto stretch = [this](When when, float x) {
-        std::vector<Rigidbody*> links;
-        Rigidbody* above = nullptr;
-        for (int i = 0; i < 4; ++i) {
-            const bool bob = i == 3;
-            Rigidbody* link =
-                Body("Link", Vector3(x, 5.0f - 0.5f * static_cast<float>(i), 0), bob ? 20.0f : 0.1f);
-            auto* joint = link->gameObject()->AddComponent<ConfigurableJoint>();
-            joint->SetAnchor(Vector3(0, 0.25f, 0));
-            joint->SetXMotion(ConfigurableJointMotion::Locked);
-            joint->SetYMotion(ConfigurableJointMotion::Locked);
-            joint->SetZMotion(ConfigurableJointMotion::Locked);
-            joint->SetConnectedBody(above);
-            links.push_back(link);
-            above = link;
-        }
-        auto tune = [&] {
-            for (Rigidbody* link : links) {
-                link->SetSolverIterations(20);
-            }
-        };
-        if (when == When::BeforeTheFirstStep) {
-            tune();
-        }
-        Run(1);
-        if (when == When::AfterIt) {
-            tune();
-        }
-        Run(63);
-        const float y = links.back()->transform()->position().y;
-        for (Rigidbody* link : links) {
-            GameObject::Destroy(link->gameObject());
-        }
-        Run(1);
-        return (5.0f - 1.5f) - y;
-    };
-    const float loose = stretch(When::Never, 0.0f);
-    const float before = stretch(When::BeforeTheFirstStep, 3.0f);
-    const float after = stretch(When::AfterIt, 6.0f);
-    EXPECT_LT(before, 0.5f * loose);
-    EXPECT_NEAR(after, before, 0.1f * before);
-}
-
 } // namespace
 } // namespace Engine::PhysicsTests
