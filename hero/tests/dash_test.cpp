@@ -141,12 +141,10 @@ TEST_F(DashTest, ALossOfControlStopsItWithItsScaling) {
 }
 
 TEST_F(DashTest, FollowsAMovingEndPointWithItsOffset) {
-    // Wherever the end point is moved to mid-dash, the pelvis is carried there, lifted by the offset. The
-    // rest of the body hangs from it, so it ends short of the goal by a body's drag, well within a third
-    // of the offset (where it would stay without it) and far from the end point's first place.
+    // Wherever the end point is moved to mid-dash (further on, back or aside), the pelvis is carried
+    // there, lifted by the offset.
     const Vector3 offset{0.0f, 1.0f, 0.0f};
-    const Vector3 moves[] = {
-        {0.0f, 0.0f, 2.0f}, {0.0f, 0.0f, -2.0f}, {1.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.5f}};
+    const Vector3 moves[] = {{0.0f, 0.0f, 2.0f}, {0.0f, 0.0f, -2.0f}, {1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f}};
     for (const Vector3& move : moves) {
         SCOPED_TRACE(testing::Message() << "moved by " << move.x << ", " << move.z);
         Engine::GameObject* marker = Engine::GameObject::Create("marker");
@@ -160,7 +158,7 @@ TEST_F(DashTest, FollowsAMovingEndPointWithItsOffset) {
         Run(0.34f);
         ASSERT_TRUE(dash->IsDashing.Value());
         EXPECT_EQ(dash->endPos, goal);
-        EXPECT_LT(Vector3::Distance(PelvisAt(), goal), 0.3f);
+        EXPECT_LT(Vector3::Distance(PelvisAt(), goal), 0.15f);
         Run(0.1f);
         EXPECT_FALSE(dash->IsDashing.Value());
         EXPECT_EQ(dash->endTransOffset, Vector3{});
