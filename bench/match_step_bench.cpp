@@ -301,11 +301,10 @@ private:
             client->Connect("127.0.0.1", server->Port());
             observers_.push_back(std::move(client));
         }
-        for (int i = 0; i < 3000 && !AllObserving(*server); ++i) {
-            Step();
-            if (i % 20 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
+        // The handshakes take what wall time the machine needs; the match waits for them on its own clock.
+        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(30);
+        while (!AllObserving(*server) && Clock::now() < giveUp) {
+            PassPackets(*server);
         }
         // Ask for every hero's pose stream, as the client's copy of the hero does once it spawns.
         for (const auto& observer : observers_) {
@@ -322,10 +321,24 @@ private:
                 observer->connection()->SendBytes(request.ToSpan(), 0);
             }
         }
+        // The requests reach the server before the match moves on, however loaded the machine.
+        for (int i = 0; i < 20; ++i) {
+            PassPackets(*server);
+        }
         for (int i = 0; i < 100; ++i) {
             Step();
         }
         observed_ = AllObserving(*server) && Active();
+    }
+    /// Lets loopback packets in and out without a step: the match's clock and state stay where they are.
+    void PassPackets(Netcode::NetworkServer& server) {
+        server.Receive();
+        server.Update();
+        for (const auto& observer : observers_) {
+            observer->Receive();
+            observer->Update();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     bool AllObserving(Netcode::NetworkServer& server) const {
         int ready = 0;

@@ -141,21 +141,31 @@ TEST_F(DashTest, ALossOfControlStopsItWithItsScaling) {
 }
 
 TEST_F(DashTest, FollowsAMovingEndPointWithItsOffset) {
-    Engine::GameObject* marker = Engine::GameObject::Create("marker");
-    marker->transform()->SetPosition(PelvisAt() + Vector3{1.0f, 0.0f, 0.0f});
+    // Wherever the end point is moved to mid-dash (further on, back or aside), the pelvis is carried
+    // there, lifted by the offset.
     const Vector3 offset{0.0f, 1.0f, 0.0f};
-    dash->SpeedDash(Pelvis(), *marker->transform(), offset, 2.0f);
-    EXPECT_NEAR(dash->Timeline().max - dash->Timeline().min, 0.55f, 1e-4f);
-    Run(0.2f);
-    marker->transform()->SetPosition(marker->transform()->position() + Vector3{0.0f, 0.0f, 2.0f});
-    const Vector3 goal = marker->transform()->position() + offset;
-    Run(0.34f);
-    ASSERT_TRUE(dash->IsDashing.Value());
-    EXPECT_EQ(dash->endPos, goal);
-    EXPECT_LT(Vector3::Distance(PelvisAt(), goal), 0.15f);
-    Run(0.1f);
-    EXPECT_FALSE(dash->IsDashing.Value());
-    EXPECT_EQ(dash->endTransOffset, Vector3{});
+    const Vector3 moves[] = {{0.0f, 0.0f, 2.0f}, {0.0f, 0.0f, -2.0f}, {1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f}};
+    for (const Vector3& move : moves) {
+        SCOPED_TRACE(testing::Message() << "moved by " << move.x << ", " << move.z);
+        Engine::GameObject* marker = Engine::GameObject::Create("marker");
+        marker->transform()->SetPosition(PelvisAt() + Vector3{1.0f, 0.0f, 0.0f});
+        dash->SpeedDash(Pelvis(), *marker->transform(), offset, 2.0f);
+        EXPECT_NEAR(dash->Timeline().max - dash->Timeline().min, 0.55f, 1e-4f);
+        Run(0.2f);
+        marker->transform()->SetPosition(marker->transform()->position() + move);
+        const Vector3 goal = marker->transform()->position() + offset;
+        // The last step of the dash.
+        Run(0.34f);
+        ASSERT_TRUE(dash->IsDashing.Value());
+        EXPECT_EQ(dash->endPos, goal);
+        EXPECT_LT(Vector3::Distance(PelvisAt(), goal), 0.15f);
+        Run(0.1f);
+        EXPECT_FALSE(dash->IsDashing.Value());
+        EXPECT_EQ(dash->endTransOffset, Vector3{});
+        Engine::GameObject::Destroy(marker);
+        // The next dash starts from a hero standing again.
+        Run(1.5f);
+    }
 }
 
 TEST_F(DashTest, AStartingDashHoldsAPresentKickBackUntilItsEnd) {

@@ -3,6 +3,7 @@
 // shortly afterwards is the puncher's kill.
 
 #include "FightWorld.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "hero/AimDriver.h"
 #include "hero/DamageInfo.h"
@@ -10,6 +11,7 @@
 #include "hero/PunchAction.h"
 #include "hero/StatusHandler.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -33,40 +35,56 @@ TEST_F(FightSandboxTest, EachPunchAtAnEnemyInFrontTakesTheAttackOnce) {
         {"no critical hits", PredictiveRandomEvent(0.0f, 0.0f), {10.0f, 10.0f, 10.0f}},
         {"every second hit critical", PredictiveRandomEvent(1.0f, 1.0f), {10.0f, 30.0f, 10.0f}},
     };
+    // The enemy stands straight ahead within arm's reach, nearer or further; each placement starts the
+    // aim driver's first search at another draw.
+    struct Placement {
+        float gap; // pelvis to pelvis
+        std::int32_t seed;
+    };
+    const Placement placements[] = {{0.5f, 1}, {0.5f, 2}, {0.55f, 3}, {0.55f, 4}};
     std::uint8_t id = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const float x = 4.0f * static_cast<float>(id);
-        Hero* attacker = HeroAt(id++, 1, {x, 0.0f, 0.0f});
-        Hero* victim = HeroAt(id++, 2, {x, 0.0f, 0.45f});
-        attacker->Config().critChance = c.crit;
-        attacker->Config().staminaConsumption = 1.0f;
-        // Past the driver's first search.
-        Run(2.2f);
-        ASSERT_NE(attacker->Targeting->Target(), nullptr);
-        const Stance attackerStance(attacker);
-        const Stance victimStance(victim);
-        std::vector<DamageInfo> hits;
-        victim->Status()->OnDamageReceived.Add(
-            [&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
-        const float before = victim->Status()->Health();
+    for (const Placement& at : placements) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << at.gap << " m, seed " << at.seed);
+            Engine::Random::InitState(at.seed);
+            const float x = 4.0f * static_cast<float>(id % 8) - 16.0f;
+            Hero* attacker = HeroAt(id++, 1, {x, 0.0f, 0.0f});
+            Hero* victim = HeroAt(id++, 2, {x, 0.0f, at.gap});
+            attacker->Config().critChance = c.crit;
+            attacker->Config().staminaConsumption = 1.0f;
+            // Past the driver's first search.
+            Run(2.2f);
+            ASSERT_NE(attacker->Targeting->Target(), nullptr);
+            const Stance attackerStance(attacker);
+            const Stance victimStance(victim);
+            std::vector<DamageInfo> hits;
+            victim->Status()->OnDamageReceived.Add(
+                [&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
+            const float before = victim->Status()->Health();
 
-        for (std::size_t i = 0; i < c.hits.size(); ++i) {
-            // Each punch from the same stance; the last blow has pushed both heroes about.
-            attackerStance.Restore();
-            victimStance.Restore();
-            Run(0.1f);
-            PressHit(attacker);
-            Run(0.5f);
-            ASSERT_EQ(hits.size(), i + 1) << "punch " << i;
+            for (std::size_t i = 0; i < c.hits.size(); ++i) {
+                // Each punch from the same stance; the last blow has pushed both heroes about, and a hard
+                // one has knocked the victim off its feet until it has stood up again.
+                ASSERT_TRUE(FrameUntil([&] { return StateOf(victim) == HeroState::Stand; }, 150));
+                attackerStance.Restore();
+                victimStance.Restore();
+                Run(0.1f);
+                PressHit(attacker);
+                Run(0.5f);
+                ASSERT_EQ(hits.size(), i + 1) << "punch " << i;
+            }
+            float lost = 0.0f;
+            for (std::size_t i = 0; i < hits.size(); ++i) {
+                EXPECT_EQ(hits[i].damageType, i % 2 == 0 ? DamageType::RightPunch : DamageType::LeftPunch);
+                EXPECT_FLOAT_EQ(hits[i].value, c.hits[i]) << "hit " << i;
+                lost += c.hits[i];
+            }
+            EXPECT_FLOAT_EQ(before - victim->Status()->Health(), lost);
+            // The next pair gets the floor to itself.
+            Engine::GameObject::Destroy(attacker->gameObject());
+            Engine::GameObject::Destroy(victim->gameObject());
+            Frame();
         }
-        float lost = 0.0f;
-        for (std::size_t i = 0; i < hits.size(); ++i) {
-            EXPECT_EQ(hits[i].damageType, i % 2 == 0 ? DamageType::RightPunch : DamageType::LeftPunch);
-            EXPECT_FLOAT_EQ(hits[i].value, c.hits[i]) << "hit " << i;
-            lost += c.hits[i];
-        }
-        EXPECT_FLOAT_EQ(before - victim->Status()->Health(), lost);
     }
 }
 

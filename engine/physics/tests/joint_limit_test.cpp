@@ -1,6 +1,6 @@
 // Turn limits of a configurable joint whose moves are all locked (a ragdoll's joint): the joint solves
 // only the stops it is at or heading into, so a body spun hard towards a stop must still be caught there,
-// on the right side, and the locked axes must hold meanwhile.
+// at the stop it heads for, low or high, and the locked axes must hold meanwhile.
 
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Physics.h"
@@ -9,6 +9,9 @@
 #include "engine/physics/tests/PhysicsFixture.h"
 
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace Engine::PhysicsTests {
 namespace {
@@ -16,8 +19,7 @@ namespace {
 struct StopCase {
     const char* name;
     int axis;           // 0 angular X, 1 Y, 2 Z: turns about world X, Y, Z here
-    float spin;         // radians per second about that axis
-    float lower, upper; // the axis' limits in degrees
+    float lower, upper; // the axis' limits in degrees (Y and Z: -limit, limit)
 };
 
 /// Makes `object` a free-floating part (no gravity) on a joint to the world with every move and turn
@@ -31,7 +33,17 @@ ConfigurableJoint* LockedPart(GameObject* object) {
     return joint;
 }
 
-class JointStopTest : public PhysicsTest, public ::testing::WithParamInterface<StopCase> {};
+/// A range spun one way, fast or slow.
+struct Spin {
+    StopCase range;
+    float speed; // radians per second about the axis
+};
+
+void PrintTo(const Spin& spin, std::ostream* out) {
+    *out << spin.range.name << " at " << spin.speed << " rad/s";
+}
+
+class JointStopTest : public PhysicsTest, public ::testing::WithParamInterface<Spin> {};
 
 /// The body's turn about a world axis, in degrees (for a turn about that axis alone).
 float TurnAbout(const Quaternion& q, int axis) {
@@ -40,7 +52,8 @@ float TurnAbout(const Quaternion& q, int axis) {
 }
 
 TEST_P(JointStopTest, ASpinIsCaughtAtTheStopItHeadsFor) {
-    const StopCase& c = GetParam();
+    const StopCase& c = GetParam().range;
+    const float speed = GetParam().speed;
     GameObject* object = Make("Part", Vector3(0, 5, 0));
     ConfigurableJoint* joint = LockedPart(object);
     auto* body = object->GetComponent<Rigidbody>();
@@ -53,53 +66,43 @@ TEST_P(JointStopTest, ASpinIsCaughtAtTheStopItHeadsFor) {
     joint->SetAngularZLimit(SoftJointLimit{c.axis == 2 ? c.upper : 45.0f});
     Run(1);
     Vector3 spin = Vector3::zero;
-    (c.axis == 0 ? spin.x : (c.axis == 1 ? spin.y : spin.z)) = c.spin;
+    (c.axis == 0 ? spin.x : (c.axis == 1 ? spin.y : spin.z)) = speed;
     body->SetAngularVelocity(spin);
 
+    // The joint measures its angles against a right-handed turn of its body: a turn the positive way
+    // about an axis runs into that axis' low stop, the other way into its high one.
+    const float stop = -(speed > 0.0f ? c.lower : c.upper);
     float widest = 0.0f;
-    for (int i = 0; i < 64; ++i) {
+    for (int i = 0; i < 96; ++i) {
         Run(1);
-        widest = std::max(widest, std::abs(TurnAbout(body->transform()->rotation(), c.axis)));
+        const float turn = TurnAbout(body->transform()->rotation(), c.axis);
+        widest = std::max(widest, stop > 0.0f ? turn : -turn);
     }
-    const float rest = std::abs(TurnAbout(body->transform()->rotation(), c.axis));
-    // Caught at one of the stops, not between them nor beyond (which one is JointRangeTest's business).
-    const float stop =
-        std::abs(rest - std::abs(c.lower)) < std::abs(rest - std::abs(c.upper)) ? c.lower : c.upper;
-    EXPECT_NEAR(rest, std::abs(stop), 2.0f);
-    EXPECT_LE(widest, std::max(std::abs(c.lower), std::abs(c.upper)) + 3.0f);
+    EXPECT_NEAR(TurnAbout(body->transform()->rotation(), c.axis), stop, 2.0f);
+    EXPECT_LE(widest, std::abs(stop) + 3.0f) << "past the stop";
     EXPECT_NEAR((body->transform()->position() - Vector3(0, 5, 0)).Magnitude(), 0.0f, 1e-3f);
 }
 
-// A spin of 10 rad/s turns about 9 degrees a step; 3 rad/s about 2.7.
-INSTANTIATE_TEST_SUITE_P(Joints, JointStopTest,
-                         ::testing::Values(StopCase{"XFastUp", 0, 10.0f, -20.0f, 40.0f},
-                                           StopCase{"XFastDown", 0, -10.0f, -20.0f, 40.0f},
-                                           StopCase{"XSlow", 0, 3.0f, -20.0f, 40.0f},
-                                           StopCase{"YFast", 1, 10.0f, -25.0f, 25.0f},
-                                           StopCase{"YBack", 1, -10.0f, -25.0f, 25.0f},
-                                           StopCase{"ZFast", 2, 10.0f, -35.0f, 35.0f},
-                                           StopCase{"ZBack", 2, -3.0f, -35.0f, 35.0f}),
-                         [](const ::testing::TestParamInfo<StopCase>& row) { return row.param.name; });
-
-class JointRangeTest : public PhysicsTest {};
-
-TEST_F(JointRangeTest, BothWaysRoundReachBothStopsOfAnUnevenRange) {
-    // Spun either way about angular X, a body with stops at -20 and 40 degrees rests at each of them once.
-    float rests[2] = {0.0f, 0.0f};
-    for (int way = 0; way < 2; ++way) {
-        GameObject* object = Make("Part", Vector3(3.0f * static_cast<float>(way), 5, 0));
-        ConfigurableJoint* joint = LockedPart(object);
-        auto* body = object->GetComponent<Rigidbody>();
-        joint->SetAngularXMotion(ConfigurableJointMotion::Limited);
-        joint->SetLowAngularXLimit(SoftJointLimit{-20.0f});
-        joint->SetHighAngularXLimit(SoftJointLimit{40.0f});
-        Run(1);
-        body->SetAngularVelocity(Vector3(way == 0 ? 8.0f : -8.0f, 0, 0));
-        Run(64);
-        rests[way] = TurnAbout(body->transform()->rotation(), 0);
+std::vector<Spin> Spins() {
+    // Uneven and even ranges; a spin of 10 rad/s turns about 9 degrees a step, 3 rad/s about 2.7.
+    const StopCase ranges[] = {{"XUneven", 0, -20.0f, 40.0f}, {"XLowWide", 0, -60.0f, 10.0f},
+                               {"XEven", 0, -30.0f, 30.0f},   {"XNearLow", 0, -12.0f, 70.0f},
+                               {"Y", 1, -25.0f, 25.0f},       {"Z", 2, -35.0f, 35.0f}};
+    std::vector<Spin> spins;
+    for (const StopCase& range : ranges) {
+        for (const float speed : {10.0f, 3.0f, -10.0f, -3.0f}) {
+            spins.push_back({range, speed});
+        }
     }
-    EXPECT_NEAR(std::abs(rests[0] - rests[1]), 60.0f, 3.0f) << rests[0] << " " << rests[1];
+    return spins;
 }
+
+INSTANTIATE_TEST_SUITE_P(Joints, JointStopTest, ::testing::ValuesIn(Spins()),
+                         [](const ::testing::TestParamInfo<Spin>& row) {
+                             const float v = row.param.speed;
+                             return std::string(row.param.range.name) + (v > 0 ? "Up" : "Down") +
+                                    (std::abs(v) > 5.0f ? "Fast" : "Slow");
+                         });
 
 } // namespace
 } // namespace Engine::PhysicsTests
