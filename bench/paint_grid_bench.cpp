@@ -1,8 +1,10 @@
-// The paint grids' hot paths on a lattice laid as an arena's grid would be (0.5 m spacing over an 80 m
-// square floor and four 4 m walls): one PaintRadius of a shot (radius 0.65) at seeded points, against the
-// goal of 10 µs; and what a late joiner is sent for the grid painted by two teams in blobs, in stripes
-// and in speckle (bytes of both teams' messages and the time to build them), against the goal of 16 KB
-// for blobs (2 s of the 8 KB/s budget) and never above an eighth of the points per team plus headers.
+// The paint grids' hot paths on the paint arena's baked grids (assets/Resources/Levels/PaintPark, read from
+// the repository root) and on a larger lattice laid as a big arena's grid would be (0.5 m spacing over an
+// 80 m square floor and four 4 m walls): one PaintRadius of a shot (radius 0.65) at seeded points, against
+// the goal of 10 µs; and what a late joiner is sent for the grids painted by two teams in blobs, in stripes
+// and in speckle (bytes of both teams' messages for every grid and the time to build them), against the goal
+// of 16 KB for blobs (2 s of the 8 KB/s budget) and never above an eighth of the points per team and grid
+// plus headers.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,9 +18,13 @@
 #include "paint/grid/PaintGridDataCodec.h"
 #include "paint/grid/PaintGridManager.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -64,15 +70,41 @@ PaintGridData Lattice() {
     return data;
 }
 
+enum Source { Baked = 0, BigLattice = 1 };
+
+/// The grids' encoded resources: the baked arena's files, or the lattice.
+std::vector<std::vector<std::uint8_t>> Resources(Source source) {
+    std::vector<std::vector<std::uint8_t>> resources;
+    if (source == BigLattice) {
+        resources.push_back(PaintGridDataCodec::EncodeRecord(Lattice()));
+        return resources;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator("assets/Resources/Levels/PaintPark")) {
+        files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        resources.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return resources;
+}
+
 struct Arena {
-    Arena() {
+    explicit Arena(Source source) {
         Engine::Debug::SetConsoleOutput(false);
-        {
-            const Engine::Testing::LogCapture quiet; // no resource: the grid is filled in place
-            grid = Engine::GameObject::Create("grid")->AddComponent<PaintGrid>();
+        for (const auto& resource : Resources(source)) {
+            PaintGrid* grid = nullptr;
+            {
+                const Engine::Testing::LogCapture
+                    quiet; // no resource of its own: the grid is filled in place
+                grid = Engine::GameObject::Create("grid")->AddComponent<PaintGrid>();
+            }
+            auto loaded = PaintGrid::Load(resource);
+            grid->OnLoaded(std::move(loaded).Value());
+            grids.push_back(grid);
         }
-        auto loaded = PaintGrid::Load(PaintGridDataCodec::EncodeRecord(Lattice()));
-        grid->OnLoaded(std::move(loaded).Value());
         manager = Engine::GameObject::Create("manager")->AddComponent<PaintGridManager>();
         for (std::uint8_t team : {1, 2}) {
             Engine::GameObject* object = Engine::GameObject::Create("painter");
@@ -84,19 +116,27 @@ struct Arena {
             painters.push_back(record);
         }
     }
+    /// A point on some grid's floor, drawn evenly over the grids' boxes.
+    Vector3 RandomHit(std::mt19937& random) const {
+        const PaintGrid& grid = *grids[random() % grids.size()];
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        const Vector3& lo = grid.Data.minPos;
+        const Vector3& hi = grid.Data.maxPos;
+        return {lo.x + (hi.x - lo.x) * unit(random), lo.y, lo.z + (hi.z - lo.z) * unit(random)};
+    }
+
     Engine::Testing::EngineScope engine;
-    PaintGrid* grid = nullptr;
+    std::vector<PaintGrid*> grids;
     PaintGridManager* manager = nullptr;
     std::vector<PlayerData*> painters;
 };
 
 void BM_PaintRadius(benchmark::State& state) {
-    Arena arena;
+    Arena arena(static_cast<Source>(state.range(0)));
     std::mt19937 random(5);
-    std::uniform_real_distribution<float> across(-Floor / 2, Floor / 2);
     std::vector<Vector3> hits(4096);
     for (Vector3& hit : hits) {
-        hit = {across(random), 0.0f, across(random)};
+        hit = arena.RandomHit(random);
     }
     std::size_t i = 0;
     float area = 0.0f;
@@ -110,17 +150,21 @@ void BM_PaintRadius(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(changed), benchmark::Counter::kAvgIterations);
     state.counters["goal_us"] = 10.0;
 }
-BENCHMARK(BM_PaintRadius)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintRadius)->ArgName("big_lattice")->Arg(Baked)->Arg(BigLattice)->Unit(benchmark::kMicrosecond);
 
 enum Pattern { Blobs = 0, Stripes = 1, Speckle = 2 };
 
-void Paint(PaintGrid& grid, Pattern pattern) {
+void Paint(const Arena& arena, PaintGrid& grid, Pattern pattern) {
     std::mt19937 random(11);
-    std::uniform_real_distribution<float> across(-Floor / 2, Floor / 2);
     std::vector<std::pair<Vector3, std::uint8_t>> blobs;
-    for (int b = 0; b < 60; ++b) {
-        blobs.emplace_back(Vector3(across(random), 0.0f, across(random)),
-                           static_cast<std::uint8_t>(b % 2 + 1));
+    // Blobs of 6 m radius, about one per 100 m² of the grids' boxes.
+    float area = 0.0f;
+    for (const PaintGrid* each : arena.grids) {
+        area += (each->Data.maxPos.x - each->Data.minPos.x) * (each->Data.maxPos.z - each->Data.minPos.z);
+    }
+    const int count = std::max(2, static_cast<int>(area / 100.0f));
+    for (int b = 0; b < count; ++b) {
+        blobs.emplace_back(arena.RandomHit(random), static_cast<std::uint8_t>(b % 2 + 1));
     }
     for (std::size_t i = 0; i < grid.Data.points.size(); ++i) {
         const Vector3& p = grid.Data.points[i];
@@ -132,7 +176,8 @@ void Paint(PaintGrid& grid, Pattern pattern) {
             team = static_cast<std::uint8_t>(random() % 3);
         } else {
             for (const auto& [centre, blobTeam] : blobs) {
-                if ((p - centre).SqrMagnitude() < 36.0f) {
+                const Vector3 flat{p.x - centre.x, 0.0f, p.z - centre.z};
+                if (flat.SqrMagnitude() < 36.0f) {
                     team = blobTeam;
                 }
             }
@@ -142,25 +187,37 @@ void Paint(PaintGrid& grid, Pattern pattern) {
 }
 
 void BM_LateJoinerPaint(benchmark::State& state) {
-    Arena arena;
-    const auto pattern = static_cast<Pattern>(state.range(0));
-    Paint(*arena.grid, pattern);
+    Arena arena(static_cast<Source>(state.range(0)));
+    const auto pattern = static_cast<Pattern>(state.range(1));
+    for (PaintGrid* grid : arena.grids) {
+        Paint(arena, *grid, pattern);
+    }
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        for (const std::uint8_t team : {1, 2}) {
-            Netcode::NetworkWriter writer;
-            Netcode::PackMessage(arena.grid->Serialize(team), writer);
-            bytes += writer.ToArray().size();
+        for (PaintGrid* grid : arena.grids) {
+            for (const std::uint8_t team : {1, 2}) {
+                Netcode::NetworkWriter writer;
+                Netcode::PackMessage(grid->Serialize(team), writer);
+                bytes += writer.ToArray().size();
+            }
         }
         benchmark::DoNotOptimize(bytes);
     }
-    const std::size_t points = arena.grid->Data.points.size();
+    std::size_t points = 0;
+    std::size_t ceiling = 0;
+    for (const PaintGrid* grid : arena.grids) {
+        points += grid->Data.points.size();
+        ceiling += 2 * ((grid->Data.points.size() - 1) / 8 + 1) + 2 * 16;
+    }
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["ceiling_bytes"] = static_cast<double>(2 * ((points - 1) / 8 + 1) + 2 * 16);
+    state.counters["ceiling_bytes"] = static_cast<double>(ceiling);
     state.counters["points"] = static_cast<double>(points);
     state.counters["goal_blob_bytes"] = 16.0 * 1024.0;
 }
-BENCHMARK(BM_LateJoinerPaint)->Arg(Blobs)->Arg(Stripes)->Arg(Speckle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LateJoinerPaint)
+    ->ArgNames({"big_lattice", "pattern"})
+    ->ArgsProduct({{Baked, BigLattice}, {Blobs, Stripes, Speckle}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
