@@ -133,8 +133,13 @@ void ReplyStore::Store(const ReplyOwner& owner, std::uint16_t requestTypeId, std
         .Run();
 }
 
-void ReplyStore::Prune(std::int64_t nowMs) {
-    db_.Prepare("DELETE FROM query_replies WHERE created_ms < ?1").Bind(1, nowMs - windowMs_).Run();
+std::int64_t ReplyStore::Prune(std::int64_t nowMs) {
+    db_.Prepare("DELETE FROM query_replies WHERE rowid IN"
+                " (SELECT rowid FROM query_replies WHERE created_ms < ?1 LIMIT ?2)")
+        .Bind(1, nowMs - windowMs_)
+        .Bind(2, kPruneBatch)
+        .Run();
+    return db_.Changes();
 }
 
 } // namespace Lumio::Backend

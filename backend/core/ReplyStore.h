@@ -63,8 +63,13 @@ public:
                                     std::int64_t nowMs);
     void Store(const ReplyOwner& owner, std::uint16_t requestTypeId, std::uint16_t queryId,
                std::span<const std::uint8_t> request, const StoredReply& reply, std::int64_t nowMs);
-    // Drops answers older than the window; by the index on their time, so it costs the same at any size.
-    void Prune(std::int64_t nowMs);
+    // The most answers one Prune drops: at the most a few milliseconds of work however many have aged,
+    // also after a long stop of the backend, so that no request waits long behind it.
+    static constexpr std::int64_t kPruneBatch = 500;
+
+    // Drops at most kPruneBatch answers older than the window, found by the index on their time, so it
+    // costs the same at any size; how many went (kPruneBatch when some may be left).
+    std::int64_t Prune(std::int64_t nowMs);
 
 private:
     void Migrate();

@@ -76,7 +76,12 @@ void LumioBackend::Update() {
     if (now - lastTickMs_ >= 1000 || now < lastTickMs_) {
         lastTickMs_ = now;
         services_->matchmaking.Tick(now);
-        host_->Replies().Prune(now);
+    }
+    // Answers age out a batch at a time, ten times a second and at once again while a batch came back
+    // full, so that each pass stays short and a second's worth never piles up.
+    if (now - lastPruneMs_ >= kPruneIntervalMs || now < lastPruneMs_ || pruneBacklog_) {
+        lastPruneMs_ = now;
+        pruneBacklog_ = host_->Replies().Prune(now) == ReplyStore::kPruneBatch;
     }
 }
 

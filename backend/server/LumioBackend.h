@@ -58,7 +58,11 @@ private:
     std::unique_ptr<Database> db_;
     std::unique_ptr<BackendHost> host_;
     std::unique_ptr<LumioBackendServices> services_;
+    static constexpr std::int64_t kPruneIntervalMs = 100;
+
     std::int64_t lastTickMs_ = 0;
+    std::int64_t lastPruneMs_ = 0;
+    bool pruneBacklog_ = false;
 };
 
 } // namespace Lumio::Backend

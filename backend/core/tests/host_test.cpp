@@ -350,6 +350,23 @@ TEST_F(DatabaseFileTest, AnOlderReplyStoreIsBroughtUpToDateOnOpen) {
     EXPECT_FALSE(replies.Find({"U1", ""}, 7, 2, request, 2000));
 }
 
+// However many answers have aged, one pass drops a bounded batch of them, and never a recent one.
+TEST(ReplyStoreTest, AgedAnswersGoABatchAtATime) {
+    Database db(":memory:");
+    ReplyStore replies(db, 1000);
+    const std::vector<std::uint8_t> bytes{1};
+    const std::int64_t aged = 2 * ReplyStore::kPruneBatch + 7;
+    for (std::int64_t i = 0; i < aged; ++i) {
+        replies.Store({"U" + std::to_string(i), "R"}, 1, 1, bytes, {2, bytes}, 0);
+    }
+    replies.Store({"young", "R"}, 1, 1, bytes, {2, bytes}, 4500);
+    EXPECT_EQ(replies.Prune(5000), ReplyStore::kPruneBatch);
+    EXPECT_EQ(replies.Prune(5000), ReplyStore::kPruneBatch);
+    EXPECT_EQ(replies.Prune(5000), 7);
+    EXPECT_EQ(replies.Prune(5000), 0);
+    EXPECT_TRUE(replies.Find({"young", "R"}, 1, 1, bytes, 5000));
+}
+
 // Answers kept for a named run are that run's alone: a sign-in of another run, whatever its query id,
 // neither takes them nor drops them.
 TEST_F(HostTest, ANamedRunKeepsItsAnswersBesideTheOtherRunsOfItsUser) {
