@@ -17,7 +17,7 @@
 // UTF-8 check on every text (inside untyped values too), so that a body that does not decode is answered
 // 400 with the reader's reason whenever its QueryId can be read, and logged with its type, connection and
 // QueryId; one whose QueryId cannot be read is logged and dropped. Every other record goes on to the
-// transport's own dispatch.
+// transport's own dispatch, whose listeners of the host's types hear each one the host has read.
 
 #include "backend/core/BackendSettings.h"
 #include "backend/core/Content.h"
@@ -119,6 +119,7 @@ public:
                          return;
                      }
                      Dispatch<TRequest, TResponse>(connection, request, handler, options);
+                     TellObservers(connection, request);
                  });
     }
 
@@ -138,6 +139,7 @@ public:
                          return;
                      }
                      DispatchMessage<T>(connection, message, handler, signedIn);
+                     TellObservers(connection, message);
                  });
     }
 
@@ -172,6 +174,17 @@ private:
         }
         reason = reader.Error() == kReaderInvalidText ? std::string(kInvalidTextMessage) : reader.Error();
         return false;
+    }
+
+    // Listeners added on the transport for a type the host reads (tests watching what arrives) hear it
+    // after the host has run it.
+    template <Messaging::MessageType T>
+    void TellObservers(std::int32_t connection, const T& message) {
+        try {
+            server_.Messages().TryInvokeHandler(connection, message);
+        } catch (const std::exception& error) {
+            Utility::Logger::Exception(error);
+        }
     }
 
     // The QueryId of a body that does not decode as its type, when its first position holds one.
