@@ -1,17 +1,18 @@
-// Load of the stand-in backend as phones make it, on loopback: clients sign in by device id, then each
-// sends one request at a time, paced at most every 100 ms (10 records a second, well below the flood
-// guard's 30), alternating a currency spend with a read of its inventory, for a fixed time. The same mix
-// runs at 500, 1,000 and 2,000 clients, so one run shows where the latency turns up. Reported per size:
-// requests per second answered, the 50th, 99th and 99.9th-percentile latencies, requests left unanswered
-// or refused, and whether every stored inventory adds up to what its client was told. The backend runs on
-// its own thread on a fresh temporary database, as the lumio-backend program runs it; the clients are
-// pumped by four threads, which at 2,000 clients add their own delay to the figures.
+// Sustained load of the stand-in backend as phones make it, on loopback. The backend runs as the
+// lumio-backend program runs it: its settings (the five-minute replay window), its pump and idle sleep, on
+// its own thread, over a fresh database file. Each client is one phone: its own connection, its own
+// query-id counter from 1 and its own run id; it signs in by device id, then sends one request at a time,
+// paced at most every 100 ms (10 records a second, well below the flood guard's 30), alternating a
+// currency spend with a read of its inventory. Reported per size: requests per second answered, the
+// 50th, 99th and 99.9th-percentile latencies overall and for every 30-s slice of the run (printed, so that
+// a drift over time shows; the worst slice's p99 is a counter), requests left unanswered or refused, reads
+// that disagreed with the spends answered before them, and stored inventories that disagree with what
+// their client was told. The clients are pumped by four threads.
 //
-// VORN_LOAD_SECONDS (default 30) changes the length of each run; --benchmark_filter=clients:500
-// runs one size.
+// --seconds=N (default 30) sets the length of each run; --benchmark_filter=clients:500 runs one size.
+// The figures of record come from 500 clients for 600 s and 1,000 for 300 s, pinned away from other work.
 
 #include "backend/server/LumioBackend.h"
-#include "lumio/client/LumioClient.h"
 #include "lumio/messaging/TcpClientTransport.h"
 #include "lumio/schema/CurrencyMessages.h"
 #include "lumio/schema/SignInMessages.h"
@@ -21,7 +22,9 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <list>
 #include <string>
@@ -33,21 +36,100 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace Lumio;
+namespace Queries = Shared::Queries;
+using Messaging::InternalMessages::ErrorResponse;
 
-// Threads that pump the clients during the paced run, each its own share: one thread alone would add its
-// own queueing to the latencies measured.
 constexpr std::size_t kPumpThreads = 4;
+constexpr int kSliceSeconds = 30;
 
-int Setting(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : fallback;
+int runSeconds = 30;
+
+// Coins of an inventory; -1 when it has none.
+std::int32_t CoinsOf(const Shared::Models::UserInventoryModel* inventory) {
+    if (inventory == nullptr) {
+        return -1;
+    }
+    const auto coins = inventory->currency.find("CO");
+    return coins == inventory->currency.end() ? -1 : coins->second;
 }
 
+// One latency, with the time into the run its request was sent at.
+struct Sample {
+    double sentAtS;
+    double latencyMs;
+};
+
 struct LoadClient {
-    explicit LoadClient(const Utility::SignInHashSettings& signIn) : client(transport, signIn) {}
+    LoadClient() {
+        transport.Messages().AddListener<Queries::LogInResponse>(
+            [this](const std::int32_t&, const Queries::LogInResponse& response) {
+                if (response.QueryId != pendingId) {
+                    return;
+                }
+                userId = response.userId.value_or("");
+                initialCoins = CoinsOf(
+                    response.data && response.data->userInventory ? &*response.data->userInventory : nullptr);
+                signedIn = true;
+                waiting = false;
+            });
+        transport.Messages().AddListener<Queries::ConsumeCurrencyResponse>(
+            [this](const std::int32_t&, const Queries::ConsumeCurrencyResponse& response) {
+                if (Answered(response.QueryId)) {
+                    spent += response.isSuccess ? 1 : 0;
+                }
+            });
+        transport.Messages().AddListener<Queries::GetCombinedDataResponse>(
+            [this](const std::int32_t&, const Queries::GetCombinedDataResponse& response) {
+                if (Answered(response.QueryId)) {
+                    const bool present = response.result && response.result->userInventory;
+                    if (CoinsOf(present ? &*response.result->userInventory : nullptr) !=
+                        initialCoins - spent) {
+                        ++mismatches;
+                    }
+                }
+            });
+        transport.Messages().AddListener<ErrorResponse>(
+            [this](const std::int32_t&, const ErrorResponse& error) {
+                if (error.QueryId == pendingId && waiting) {
+                    waiting = false;
+                    failed = failed || !signedIn;
+                    ++refused;
+                }
+            });
+    }
+
+    // The phone's own counter: 1..65535, then 1 again.
+    std::uint16_t NextQueryId() {
+        nextId = nextId == 65535 ? 1 : static_cast<std::uint16_t>(nextId + 1);
+        return nextId;
+    }
+
+    bool Answered(std::uint16_t queryId) {
+        if (!waiting || queryId != pendingId) {
+            return false;
+        }
+        waiting = false;
+        ++answered;
+        samples->push_back({std::chrono::duration<double>(sentAt - start).count(),
+                            std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count()});
+        return true;
+    }
+
+    template <class T>
+    void Send(T request) {
+        request.QueryId = NextQueryId();
+        pendingId = request.QueryId;
+        waiting = true;
+        sentAt = Clock::now();
+        ++sent;
+        transport.Send(request);
+    }
 
     Messaging::TcpClientTransport transport;
-    Client::LumioClient client;
+    std::vector<Sample>* samples = nullptr;
+    Clock::time_point start;
+    std::uint16_t nextId = 0;
+    std::uint16_t pendingId = 0;
     std::string userId;
     bool signedIn = false;
     bool failed = false;
@@ -62,91 +144,32 @@ struct LoadClient {
     std::int64_t mismatches = 0;
 };
 
-// The backend's own pump, on its own thread.
-class BackendThread {
-public:
-    explicit BackendThread(Backend::LumioBackend& backend)
-        : thread_([this, &backend] {
-              while (!stop_) {
-                  backend.Update();
-                  if (!backend.HasWaitingEvents()) {
-                      std::this_thread::sleep_for(std::chrono::microseconds(200));
-                  }
-              }
-          }) {}
-    ~BackendThread() {
-        stop_ = true;
-        thread_.join();
-    }
-
-private:
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-// Coins of an inventory; -1 when it has none.
-std::int32_t CoinsOf(const Shared::Models::UserInventoryModel* inventory) {
-    if (inventory == nullptr) {
-        return -1;
-    }
-    const auto coins = inventory->currency.find("CO");
-    return coins == inventory->currency.end() ? -1 : coins->second;
-}
-
-void SendNext(LoadClient& load, std::vector<double>& latencies) {
-    load.waiting = true;
-    load.sentAt = Clock::now();
-    ++load.sent;
-    const auto done = [&load, &latencies] {
-        latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - load.sentAt).count());
-        load.waiting = false;
-        ++load.answered;
-    };
-    const auto refused = [&load](const auto&, const Messaging::InternalMessages::ErrorResponse&) {
-        load.waiting = false;
-        ++load.refused;
-    };
-    if (load.sent % 2 == 1) {
-        Shared::Queries::ConsumeCurrencyRequest spend;
+void SendNext(LoadClient& load) {
+    if (load.sent % 2 == 0) {
+        Queries::ConsumeCurrencyRequest spend;
         spend.currency = "CO";
         spend.amount = 1;
-        load.client.Inventory.ConsumeCurrency.Execute(
-            std::move(spend),
-            [&load, done](const Shared::Queries::ConsumeCurrencyResponse& response) {
-                load.spent += response.isSuccess ? 1 : 0;
-                done();
-            },
-            refused);
+        load.Send(std::move(spend));
     } else {
-        Shared::Queries::CombinedDataParams parts;
+        Queries::CombinedDataParams parts;
         parts.userInventory = true;
-        load.client.Data.GetCombined.Execute(
-            Shared::Queries::GetCombinedDataRequest(parts),
-            [&load, done](const Shared::Queries::GetCombinedDataResponse& response) {
-                const bool present = response.result && response.result->userInventory;
-                if (CoinsOf(present ? &*response.result->userInventory : nullptr) !=
-                    load.initialCoins - load.spent) {
-                    ++load.mismatches;
-                }
-                done();
-            },
-            refused);
+        load.Send(Queries::GetCombinedDataRequest(parts));
     }
 }
 
 // One pumping thread's share of the clients: sends each its next request when due until `end`, then
 // waits for the answers still on their way.
-void RunPaced(const std::vector<LoadClient*>& share, std::vector<double>& latencies, Clock::time_point end) {
+void RunPaced(const std::vector<LoadClient*>& share, Clock::time_point end) {
     while (Clock::now() < end) {
         const auto now = Clock::now();
         for (LoadClient* load : share) {
             if (load->signedIn && !load->waiting && now >= load->nextAt) {
                 load->nextAt = now + std::chrono::milliseconds(100);
-                SendNext(*load, latencies);
+                SendNext(*load);
             }
         }
         for (LoadClient* load : share) {
-            load->client.Update();
+            load->transport.Update();
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
@@ -154,15 +177,19 @@ void RunPaced(const std::vector<LoadClient*>& share, std::vector<double>& latenc
     while (Clock::now() < drain &&
            std::any_of(share.begin(), share.end(), [](const LoadClient* c) { return c->waiting; })) {
         for (LoadClient* load : share) {
-            load->client.Update();
+            load->transport.Update();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
+double Percentile(const std::vector<double>& sorted, double p) {
+    return sorted.empty() ? 0.0
+                          : sorted[static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1))];
+}
+
 void BM_BackendLoad(benchmark::State& state) {
     const int clientCount = static_cast<int>(state.range(0));
-    const int seconds = Setting("VORN_LOAD_SECONDS", 30);
     Utility::Logger::PushInfo = false;
 
     const auto dir = std::filesystem::temp_directory_path() / ("vorn-load-" + std::to_string(::getpid()));
@@ -175,11 +202,6 @@ void BM_BackendLoad(benchmark::State& state) {
         return;
     }
     config.settings.signIn = signIn.Value();
-    // The clients of this one process share one query-id counter, which at 2,000 clients runs through all
-    // 65,535 ids every few seconds (a phone's own ids take hours). Within the usual five-minute replay
-    // window a client would meet one of its own earlier ids with the same bytes, and get that first answer
-    // as a resend should; two seconds is shorter than one round of the counter at every size run here.
-    config.settings.replayWindowMs = 2000;
     auto created = Backend::LumioBackend::Create(config);
     if (!created || !created.Value()->Start(0, "127.0.0.1")) {
         state.SkipWithError(created ? "cannot listen" : created.GetError().message.c_str());
@@ -189,49 +211,49 @@ void BM_BackendLoad(benchmark::State& state) {
     const std::uint16_t port = backend.Port();
 
     std::list<LoadClient> clients;
-    std::vector<double> latencies;
+    std::vector<std::vector<Sample>> shareSamples(kPumpThreads);
+    std::vector<Sample> samples;
     double rps = 0.0;
     std::int64_t unanswered = 0;
     std::int64_t refused = 0;
     std::int64_t mismatches = 0;
     std::int64_t wrongInventories = 0;
     for (auto _ : state) {
-        BackendThread pump(backend);
-        const auto pumpAll = [&clients] {
-            for (LoadClient& load : clients) {
-                load.client.Update();
-            }
-        };
+        std::atomic<bool> stop{false};
+        std::jthread pump([&backend, &stop] { backend.Run(stop); });
         for (int i = 0; i < clientCount; ++i) {
-            LoadClient& load = clients.emplace_back(signIn.Value());
-            load.client.Start("127.0.0.1", port);
+            LoadClient& load = clients.emplace_back();
+            load.samples = &shareSamples[static_cast<std::size_t>(i) % kPumpThreads];
+            load.transport.Connect("127.0.0.1", port);
         }
-        // Sign-ins, all at once.
+        // Sign-ins, all at once, each as its client connects.
         const auto signInDeadline = Clock::now() + std::chrono::seconds(60);
         int index = 0;
-        for (LoadClient& load : clients) {
-            load.client.Auth.OnLogInResponse.Add([&load](const Shared::Queries::LogInResponse& response) {
-                load.userId = response.userId.value_or("");
-                load.signedIn = true;
-                load.initialCoins = CoinsOf(
-                    response.data && response.data->userInventory ? &*response.data->userInventory : nullptr);
-            });
-            load.client.Auth.OnLogInError.Add(
-                [&load](const Messaging::InternalMessages::ErrorResponse&) { load.failed = true; });
-            load.client.Client.OnConnected.Add([&load, n = index] {
-                Shared::Queries::LogInWithDeviceIDRequest request;
-                request.deviceId = "load-" + std::to_string(n);
-                request.createAccount = true;
-                request.dataRequest = Shared::Queries::CombinedDataParams(true);
-                load.client.Auth.LogIn(std::move(request));
-            });
-            ++index;
-        }
-        std::size_t ready = 0;
+        std::vector<bool> asked(clients.size(), false);
         while (Clock::now() < signInDeadline) {
-            pumpAll();
-            ready = static_cast<std::size_t>(std::count_if(
-                clients.begin(), clients.end(), [](const LoadClient& c) { return c.signedIn || c.failed; }));
+            std::size_t ready = 0;
+            index = 0;
+            for (LoadClient& load : clients) {
+                load.transport.Update();
+                if (load.transport.Connected() && !asked[static_cast<std::size_t>(index)]) {
+                    asked[static_cast<std::size_t>(index)] = true;
+                    Queries::LogInWithDeviceIDRequest request;
+                    request.deviceId = "load-" + std::to_string(index);
+                    request.createAccount = true;
+                    request.dataRequest = Queries::CombinedDataParams(true);
+                    request.runId = "load-run-" + std::to_string(index);
+                    if (!request
+                             .GenerateHash(signIn.Value().secret, signIn.Value().alphabet,
+                                           signIn.Value().rolling)
+                             .IsOk()) {
+                        load.failed = true;
+                    }
+                    load.Send(std::move(request));
+                    --load.sent;
+                }
+                ready += load.signedIn || load.failed ? 1 : 0;
+                ++index;
+            }
             if (ready == clients.size()) {
                 break;
             }
@@ -240,21 +262,18 @@ void BM_BackendLoad(benchmark::State& state) {
 
         // The paced run, the clients shared among a few pumping threads.
         const auto start = Clock::now();
-        const auto end = start + std::chrono::seconds(seconds);
+        const auto end = start + std::chrono::seconds(runSeconds);
         std::vector<std::vector<LoadClient*>> shares(kPumpThreads);
         std::size_t next = 0;
         for (LoadClient& load : clients) {
+            load.start = start;
             shares[next++ % shares.size()].push_back(&load);
         }
-        std::vector<std::vector<double>> shareLatencies(shares.size());
         {
             std::vector<std::jthread> pumps;
             for (std::size_t s = 0; s < shares.size(); ++s) {
-                pumps.emplace_back([&, s] { RunPaced(shares[s], shareLatencies[s], end); });
+                pumps.emplace_back([&, s] { RunPaced(shares[s], end); });
             }
-        }
-        for (const auto& share : shareLatencies) {
-            latencies.insert(latencies.end(), share.begin(), share.end());
         }
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         std::int64_t answered = 0;
@@ -266,6 +285,10 @@ void BM_BackendLoad(benchmark::State& state) {
             unanswered += load.signedIn ? 0 : 1;
         }
         rps = static_cast<double>(answered) / elapsed;
+        stop = true;
+    }
+    for (const auto& share : shareSamples) {
+        samples.insert(samples.end(), share.begin(), share.end());
     }
 
     // Every stored inventory against what its client was told.
@@ -275,17 +298,35 @@ void BM_BackendLoad(benchmark::State& state) {
             ++wrongInventories;
         }
     }
-    std::sort(latencies.begin(), latencies.end());
-    const auto percentile = [&latencies](double p) {
-        return latencies.empty()
-                   ? 0.0
-                   : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
-    };
+
+    // The run in 30-s slices by the time each request was sent.
+    const int sliceCount = std::max(1, (runSeconds + kSliceSeconds - 1) / kSliceSeconds);
+    std::vector<std::vector<double>> slices(static_cast<std::size_t>(sliceCount));
+    std::vector<double> all;
+    all.reserve(samples.size());
+    for (const Sample& sample : samples) {
+        const int slice = std::clamp(static_cast<int>(sample.sentAtS / kSliceSeconds), 0, sliceCount - 1);
+        slices[static_cast<std::size_t>(slice)].push_back(sample.latencyMs);
+        all.push_back(sample.latencyMs);
+    }
+    double worstSliceP99 = 0.0;
+    std::printf("clients %d, %d s: slice, requests, p50 ms, p99 ms, p99.9 ms\n", clientCount, runSeconds);
+    for (int s = 0; s < sliceCount; ++s) {
+        auto& slice = slices[static_cast<std::size_t>(s)];
+        std::sort(slice.begin(), slice.end());
+        worstSliceP99 = std::max(worstSliceP99, Percentile(slice, 0.99));
+        std::printf("  %4d-%4d s %8zu %8.2f %8.2f %8.2f\n", s * kSliceSeconds,
+                    std::min(runSeconds, (s + 1) * kSliceSeconds), slice.size(), Percentile(slice, 0.50),
+                    Percentile(slice, 0.99), Percentile(slice, 0.999));
+    }
+    std::fflush(stdout);
+    std::sort(all.begin(), all.end());
     state.counters["clients"] = clientCount;
     state.counters["requests_per_s"] = rps;
-    state.counters["p50_ms"] = percentile(0.50);
-    state.counters["p99_ms"] = percentile(0.99);
-    state.counters["p99.9_ms"] = percentile(0.999);
+    state.counters["p50_ms"] = Percentile(all, 0.50);
+    state.counters["p99_ms"] = Percentile(all, 0.99);
+    state.counters["p99.9_ms"] = Percentile(all, 0.999);
+    state.counters["worst_slice_p99_ms"] = worstSliceP99;
     state.counters["unanswered"] = static_cast<double>(unanswered);
     state.counters["refused"] = static_cast<double>(refused);
     state.counters["stale_reads"] = static_cast<double>(mismatches);
@@ -305,3 +346,27 @@ BENCHMARK(BM_BackendLoad)
     ->UseRealTime();
 
 } // namespace
+
+// The run's length is this program's own flag; the rest go to Google Benchmark.
+int main(int argc, char** argv) {
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--seconds=", 10) == 0) {
+            runSeconds = std::atoi(argv[i] + 10);
+            if (runSeconds <= 0) {
+                std::fprintf(stderr, "lumio_backend_load_bench: --seconds needs a positive number\n");
+                return 2;
+            }
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    int count = static_cast<int>(rest.size());
+    benchmark::Initialize(&count, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(count, rest.data())) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

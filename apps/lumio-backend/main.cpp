@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <charconv>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +16,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -32,7 +30,8 @@ constexpr const char* kUsage =
     "                            endpoint in assets/Settings/lumio.json, else 7100)\n"
     "  --bind ADDRESS            address to listen on (default 0.0.0.0)\n"
     "  --content DIR             catalog, title data, remote settings, storefront (default assets/backend)\n"
-    "  --sign-in FILE            the players' sign-in proof constants (default assets/Settings/sign_in_hash.json)\n"
+    "  --sign-in FILE            the players' sign-in proof constants (default "
+    "assets/Settings/sign_in_hash.json)\n"
     "  --game-server-proof FILE  proof constants of game servers; without it no game server can sign in\n"
     "  --admin-proof FILE        proof constants of administrators; without it no administrator can sign in\n"
     "  --help                    print this text\n";
@@ -88,7 +87,8 @@ int Parse(const std::vector<std::string>& args, Options& options) {
         } else if (arg == "--admin-proof") {
             options.adminProof = value;
         } else {
-            std::fprintf(stderr, "lumio-backend: bad argument '%s %s'\n%s", arg.c_str(), value.c_str(), kUsage);
+            std::fprintf(stderr, "lumio-backend: bad argument '%s %s'\n%s", arg.c_str(), value.c_str(),
+                         kUsage);
             return 2;
         }
     }
@@ -124,7 +124,8 @@ int DefaultPort() {
 bool LoadProof(const std::filesystem::path& path, Lumio::Utility::SignInHashSettings& target) {
     auto loaded = Lumio::Utility::SignInHashSettings::Load(path);
     if (!loaded) {
-        std::fprintf(stderr, "lumio-backend: %s: %s\n", path.string().c_str(), loaded.GetError().message.c_str());
+        std::fprintf(stderr, "lumio-backend: %s: %s\n", path.string().c_str(),
+                     loaded.GetError().message.c_str());
         return false;
     }
     target = std::move(loaded).Value();
@@ -174,12 +175,7 @@ int main(int argc, char** argv) {
     std::printf("lumio-backend: listening on port %u\n", static_cast<unsigned>(backend.Value()->Port()));
     std::fflush(stdout);
 
-    while (!stopping) {
-        backend.Value()->Update();
-        if (!backend.Value()->HasWaitingEvents()) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-    }
+    backend.Value()->Run(stopping);
     std::fprintf(stderr, "lumio-backend: stopped\n");
     return 0;
 }

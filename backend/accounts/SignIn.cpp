@@ -169,6 +169,10 @@ Reply<LogInResponse> AccountService::SignIn(RequestContext& ctx, const LogInRequ
         return *failure;
     }
     const std::int64_t keyTime = std::get<std::int64_t>(checked);
+    const std::string runId = request.runId.value_or("");
+    if (runId.size() > ReplyStore::kMaxRunIdLength) {
+        return Failure::BadRequest("The run id is too long");
+    }
 
     IdentityOrFailure identified = identify();
     if (auto* failure = std::get_if<Failure>(&identified)) {
@@ -216,7 +220,7 @@ Reply<LogInResponse> AccountService::SignIn(RequestContext& ctx, const LogInRequ
     }
     const std::string userId = player->UserId();
     history_.Touch(userId, now);
-    host_.Replies().BeginRun(userId, request.QueryId);
+    host_.Replies().BeginRun(userId, request.QueryId, runId);
 
     LogInResponse response;
     response.QueryId = request.QueryId;
@@ -232,8 +236,8 @@ Reply<LogInResponse> AccountService::SignIn(RequestContext& ctx, const LogInRequ
 
     const bool alreadyThisUser = current != nullptr && current->userId == userId;
     ctx.AfterCommit([this, connection = ctx.Connection(), userId, proofKey, bytes = std::move(answer).Value(),
-                     now, alreadyThisUser]() mutable {
-        OpenSession({connection, userId, proofKey, std::move(bytes), now}, !alreadyThisUser);
+                     now, alreadyThisUser, runId]() mutable {
+        OpenSession({connection, userId, proofKey, std::move(bytes), now, runId}, !alreadyThisUser);
     });
     return response;
 }

@@ -9,8 +9,15 @@
 // Handle<TRequest, TResponse>(handler, options): the handler's Reply is sent as the response (a Failure as
 // an ErrorResponse, its writes rolled back). A request that needs a signed-in sender and has none is
 // answered 401; any exception is logged once and answered 500, its writes rolled back; the server never
-// stops for a bad request. With `once`, the first answer of a (user, request type, query id, request bytes)
-// is kept for the replay window and sent again for a resend instead of applying the request twice.
+// stops for a bad request. With `once`, the first answer of a (user, run of the app, request type, query
+// id, request bytes) is kept for the replay window and sent again for a resend instead of applying the
+// request twice (ReplyStore says how a resend is told).
+//
+// The host reads the records of its own types itself, straight from the received bytes and with the
+// UTF-8 check on every text (inside untyped values too), so that a body that does not decode is answered
+// 400 with the reader's reason whenever its QueryId can be read, and logged with its type, connection and
+// QueryId; one whose QueryId cannot be read is logged and dropped. Every other record goes on to the
+// transport's own dispatch, whose listeners of the host's types hear each one the host has read.
 
 #include "backend/core/BackendSettings.h"
 #include "backend/core/Content.h"
@@ -34,7 +41,9 @@
 #include <optional>
 #include <random>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -100,11 +109,18 @@ public:
 
     template <Messaging::RequestType TRequest, Messaging::ResponseType TResponse>
     void Handle(Handler<TRequest, TResponse> handler, HandleOptions options = {}) {
-        server_.Messages().AddListener<TRequest>(
-            [this, handler = std::move(handler), options](const std::int32_t& connection,
-                                                          const TRequest& request) {
-                Dispatch<TRequest, TResponse>(connection, request, handler, options);
-            });
+        AddRoute(Messaging::TypeIdProvider::GetId<TRequest>(),
+                 [this, handler = std::move(handler), options](std::int32_t connection,
+                                                               std::span<const std::uint8_t> body) {
+                     TRequest request;
+                     std::string reason;
+                     if (!DecodeReceived(body, request, reason)) {
+                         RefuseUndecodable<TRequest>(connection, body, reason);
+                         return;
+                     }
+                     Dispatch<TRequest, TResponse>(connection, request, handler, options);
+                     TellObservers(connection, request);
+                 });
     }
 
     // A one-way message (no answer): run in a transaction like a request; a failure is logged only.
@@ -112,10 +128,19 @@ public:
     void
     HandleMessage(std::function<std::variant<std::monostate, Failure>(RequestContext&, const T&)> handler,
                   bool signedIn = true) {
-        server_.Messages().AddListener<T>(
-            [this, handler = std::move(handler), signedIn](const std::int32_t& connection, const T& message) {
-                DispatchMessage<T>(connection, message, handler, signedIn);
-            });
+        AddRoute(Messaging::TypeIdProvider::GetId<T>(),
+                 [this, handler = std::move(handler), signedIn](std::int32_t connection,
+                                                                std::span<const std::uint8_t> body) {
+                     T message;
+                     std::string reason;
+                     if (!DecodeReceived(body, message, reason)) {
+                         Utility::Logger::Warning(std::string(T::kFullTypeName) + " from connection " +
+                                                  std::to_string(connection) + " refused: " + reason);
+                         return;
+                     }
+                     DispatchMessage<T>(connection, message, handler, signedIn);
+                     TellObservers(connection, message);
+                 });
     }
 
     // One message to every connection the user is signed in on; false when none.
@@ -130,6 +155,57 @@ public:
     }
 
 private:
+    // Reads one record body of its type and runs it.
+    using Route = std::function<void(std::int32_t connection, std::span<const std::uint8_t> body)>;
+
+    void AddRoute(std::uint16_t typeId, Route route) {
+        if (!routes_.emplace(typeId, std::move(route)).second) {
+            throw std::logic_error("type id " + std::to_string(typeId) + " is handled twice");
+        }
+    }
+    // One received payload: records of the host's types are read here, the others go on to the transport.
+    void Receive(std::int32_t connection, std::span<const std::uint8_t> payload);
+
+    template <class T>
+    static bool DecodeReceived(std::span<const std::uint8_t> body, T& target, std::string& reason) {
+        Messaging::MessagePackReader reader(body, Messaging::TextCheck::RefuseInvalidUtf8);
+        if (Messaging::ReadValue(reader, target)) {
+            return true;
+        }
+        reason = reader.Error() == kReaderInvalidText ? std::string(kInvalidTextMessage) : reader.Error();
+        return false;
+    }
+
+    // Listeners added on the transport for a type the host reads (tests watching what arrives) hear it
+    // after the host has run it.
+    template <Messaging::MessageType T>
+    void TellObservers(std::int32_t connection, const T& message) {
+        try {
+            server_.Messages().TryInvokeHandler(connection, message);
+        } catch (const std::exception& error) {
+            Utility::Logger::Exception(error);
+        }
+    }
+
+    // The QueryId of a body that does not decode as its type, when its first position holds one.
+    static std::optional<std::uint16_t> ReadQueryId(std::span<const std::uint8_t> body);
+
+    template <Messaging::RequestType TRequest>
+    void RefuseUndecodable(std::int32_t connection, std::span<const std::uint8_t> body,
+                           const std::string& reason) {
+        const std::optional<std::uint16_t> queryId = ReadQueryId(body);
+        Utility::Logger::Warning(
+            std::string(TRequest::kFullTypeName) + " from connection " + std::to_string(connection) +
+            (queryId ? " QueryId " + std::to_string(*queryId) : std::string(" (no QueryId)")) +
+            " refused: " + reason);
+        if (!queryId) {
+            return;
+        }
+        TRequest request;
+        request.QueryId = *queryId;
+        RespondFailure(connection, request, Failure::BadRequest(reason));
+    }
+
     template <Messaging::RequestType TRequest, Messaging::ResponseType TResponse>
     void Dispatch(std::int32_t connection, const TRequest& request,
                   const Handler<TRequest, TResponse>& handler, const HandleOptions& options) {
@@ -141,18 +217,15 @@ private:
         if (options.gameServer) {
             session = nullptr;
         }
-        if (!HasValidTexts(request)) {
-            RespondFailure(connection, request, Failure::BadRequest(kInvalidTextMessage));
-            return;
-        }
         const std::string userId = session != nullptr ? session->userId : std::string();
         const std::int64_t now = NowUtcMs();
         std::vector<std::uint8_t> requestBytes;
         try {
+            const ReplyOwner owner{userId, session != nullptr ? session->runId : std::string()};
             if (options.once && !userId.empty()) {
                 requestBytes = EncodeForReplay(request);
                 if (auto stored =
-                        replies_.Find(userId, TRequest::kTypeId, request.QueryId, requestBytes, now)) {
+                        replies_.Find(owner, TRequest::kTypeId, request.QueryId, requestBytes, now)) {
                     Replay<TRequest, TResponse>(connection, request, *stored);
                     return;
                 }
@@ -167,7 +240,7 @@ private:
             auto& response = std::get<TResponse>(reply);
             response.QueryId = request.QueryId;
             if (options.once && !userId.empty()) {
-                replies_.Store(userId, TRequest::kTypeId, request.QueryId, requestBytes,
+                replies_.Store(owner, TRequest::kTypeId, request.QueryId, requestBytes,
                                {TResponse::kTypeId, EncodeForReplay(response)}, now);
             }
             member.Keep();
@@ -204,10 +277,6 @@ private:
         if (signedIn && session == nullptr) {
             Utility::Logger::Warning(std::string(T::kFullTypeName) +
                                      " from a connection that is not signed in");
-            return;
-        }
-        if (!HasValidTexts(message)) {
-            Utility::Logger::Warning(std::string(T::kFullTypeName) + " refused: " + kInvalidTextMessage);
             return;
         }
         try {
@@ -253,15 +322,8 @@ private:
     }
 
     static constexpr const char* kInvalidTextMessage = "A text is not valid UTF-8";
-
-    // The transport's reader passes texts on as sent, as clients need; what players and game servers
-    // send is read once more with the reader's UTF-8 check, so that no invalid text is stored.
-    template <class T>
-    static bool HasValidTexts(const T& received) {
-        const auto bytes = Messaging::Encode(received);
-        T checked;
-        return bytes && Messaging::DecodeInto(bytes.Value(), checked, Messaging::TextCheck::RefuseInvalidUtf8);
-    }
+    // The reader's own words for the same refusal.
+    static constexpr std::string_view kReaderInvalidText = "text is not valid UTF-8";
 
     template <class T>
     static std::vector<std::uint8_t> EncodeForReplay(const T& value) {
@@ -300,6 +362,7 @@ private:
     Sessions sessions_;
     GroupCommit group_;
     std::map<std::int32_t, std::string> gameServers_;
+    std::unordered_map<std::uint16_t, Route> routes_;
     std::optional<std::uint16_t> dropBeforeAnswer_;
     std::mt19937_64 idSource_;
     Messaging::TcpServerTransport server_;

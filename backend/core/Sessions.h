@@ -21,6 +21,9 @@ struct Session {
     std::string proofKey;
     std::vector<std::uint8_t> firstAnswer;
     std::int64_t signedInUtcMs = 0;
+    // The run of the app the sign-in named (empty for a client without run ids): the owner of the
+    // answers kept for resends.
+    std::string runId = {};
 };
 
 class Sessions {
@@ -44,7 +47,8 @@ public:
 private:
     // A throwing listener is logged and the others still run: one service's fault must not leave the
     // others with a stale view of who is online.
-    static void Raise(const std::vector<std::function<void(const Session&)>>& listeners, const Session& session);
+    static void Raise(const std::vector<std::function<void(const Session&)>>& listeners,
+                      const Session& session);
 
     std::map<std::int32_t, Session> byConnection_;
     std::multimap<std::string, std::int32_t> byUser_;

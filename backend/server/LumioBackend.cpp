@@ -3,6 +3,7 @@
 #include "backend/server/LumioBackendServices.h"
 
 #include <chrono>
+#include <thread>
 
 namespace Lumio::Backend {
 
@@ -18,37 +19,32 @@ Progress::LeaderboardRanks RanksFrom(Leaderboards::LeaderboardService& leaderboa
             return std::nullopt;
         }
         const std::string type = board == Progress::RewardBoard::Daily ? "global:daily" : "global:mvp";
-        const auto standing = leaderboards.StandingOf(type, "main", version, userId,
-                                                      Shared::Queries::LeaderboardOrder::Descending,
-                                                      context.NowUtcMs());
+        const auto standing = leaderboards.StandingOf(
+            type, "main", version, userId, Shared::Queries::LeaderboardOrder::Descending, context.NowUtcMs());
         if (!standing || !standing->rank || standing->totalPlayerCount == 0) {
             return std::nullopt;
         }
-        return Progress::PeriodStanding{*standing->rank, static_cast<std::int32_t>(standing->totalPlayerCount)};
+        return Progress::PeriodStanding{*standing->rank,
+                                        static_cast<std::int32_t>(standing->totalPlayerCount)};
     };
 }
 
 } // namespace
 
 LumioBackendServices::LumioBackendServices(BackendHost& host)
-    : accounts(host, socialVerifier),
-      economy(host),
-      leaderboards(host),
-      progress(host, RanksFrom(leaderboards)),
-      groups(host),
-      social(host),
-      matchmaking(host),
-      admin(host) {}
+    : accounts(host, socialVerifier), economy(host), leaderboards(host),
+      progress(host, RanksFrom(leaderboards)), groups(host), social(host), matchmaking(host), admin(host) {}
 
 Utility::Result<std::unique_ptr<LumioBackend>> LumioBackend::Create(const LumioBackendConfig& config,
-                                                                  BackendHost::UtcClock utcNow) {
+                                                                    BackendHost::UtcClock utcNow) {
     auto content = Content::Load(config.settings.contentDir);
     if (!content) {
         return content.GetError();
     }
     try {
         auto db = std::make_unique<Database>(config.database);
-        auto host = std::make_unique<BackendHost>(*db, std::move(content).Value(), config.settings, std::move(utcNow));
+        auto host = std::make_unique<BackendHost>(*db, std::move(content).Value(), config.settings,
+                                                  std::move(utcNow));
         return std::unique_ptr<LumioBackend>(new LumioBackend(std::move(db), std::move(host)));
     } catch (const DatabaseError& error) {
         return Utility::Error{Utility::ErrorKind::IoError, config.database.string(), error.what()};
@@ -65,13 +61,27 @@ LumioBackend::~LumioBackend() {
     host_.reset();
 }
 
+void LumioBackend::Run(const std::atomic<bool>& stop) {
+    while (!stop) {
+        Update();
+        if (!HasWaitingEvents()) {
+            std::this_thread::sleep_for(kIdleSleep);
+        }
+    }
+}
+
 void LumioBackend::Update() {
     host_->Update();
     const std::int64_t now = host_->NowUtcMs();
     if (now - lastTickMs_ >= 1000 || now < lastTickMs_) {
         lastTickMs_ = now;
         services_->matchmaking.Tick(now);
-        host_->Replies().Prune(now);
+    }
+    // Answers age out a batch at a time, ten times a second and at once again while a batch came back
+    // full, so that each pass stays short and a second's worth never piles up.
+    if (now - lastPruneMs_ >= kPruneIntervalMs || now < lastPruneMs_ || pruneBacklog_) {
+        lastPruneMs_ = now;
+        pruneBacklog_ = host_->Replies().Prune(now) == ReplyStore::kPruneBatch;
     }
 }
 

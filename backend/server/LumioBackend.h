@@ -8,6 +8,8 @@
 #include "backend/core/Database.h"
 #include "models/utility/Result.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -38,6 +40,11 @@ public:
     std::uint16_t Port() const { return host_->Port(); }
     // One pass: connections, records and the services' timed work.
     void Update();
+    // How long the program's pump sleeps when a pass left nothing waiting.
+    static constexpr std::chrono::microseconds kIdleSleep{500};
+    // The program's pump on the calling thread: passes until `stop` is set, sleeping kIdleSleep whenever
+    // nothing waits.
+    void Run(const std::atomic<bool>& stop);
 
     BackendHost& Host() { return *host_; }
     // Received events that the last Update left for the next (it handles at most 100): a pump goes on
@@ -51,7 +58,11 @@ private:
     std::unique_ptr<Database> db_;
     std::unique_ptr<BackendHost> host_;
     std::unique_ptr<LumioBackendServices> services_;
+    static constexpr std::int64_t kPruneIntervalMs = 100;
+
     std::int64_t lastTickMs_ = 0;
+    std::int64_t lastPruneMs_ = 0;
+    bool pruneBacklog_ = false;
 };
 
 } // namespace Lumio::Backend

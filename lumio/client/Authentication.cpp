@@ -5,13 +5,34 @@
 #include "lumio/schema/PushMessages.h"
 #include "models/utility/Logger.h"
 
+#include <cstdint>
+#include <random>
+#include <string>
+
 namespace Lumio::Client::Modules {
 
 using Messaging::InternalMessages::ErrorResponse;
 using Shared::Queries::LogInResponse;
 
+namespace {
+
+// 16 hexadecimal digits from the system's entropy: two runs on one account must not share one.
+std::string NewRunId() {
+    std::random_device entropy;
+    std::uint64_t value = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string id(16, '0');
+    for (char& digit : id) {
+        digit = kDigits[value & 0xF];
+        value >>= 4;
+    }
+    return id;
+}
+
+} // namespace
+
 Authentication::Authentication(LumioClient& manager, Utility::SignInHashSettings signIn)
-    : Utility::Module<LumioClient>(&manager), signIn_(std::move(signIn)),
+    : Utility::Module<LumioClient>(&manager), runId_(NewRunId()), signIn_(std::move(signIn)),
       logOutOnDisconnect_(Messaging::Listener<void()>::Bind<&Authentication::LogOut>(this)) {
     manager.Client.OnDisconnected.Add(logOutOnDisconnect_);
 }
@@ -45,6 +66,7 @@ Utility::Result<void> Authentication::BeginLogIn(Shared::Queries::LogInRequestBa
         Utility::Logger::Warning("Warning: There is an already ongoing login request");
     }
     SetIsLoggedIn(false);
+    request.runId = runId_;
     auto signing = request.GenerateHash(signIn_.secret, signIn_.alphabet, signIn_.rolling);
     isRequesting = true;
     return signing;

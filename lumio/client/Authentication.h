@@ -71,6 +71,9 @@ public:
 
     // The backend user id of the last successful log-in; kept after log-out.
     const std::string& UserId() const { return userId_; }
+    // Names this client's run in every sign-in it sends, so that the backend tells a resend of this run
+    // from the same query id of an earlier run or another phone: drawn once, when the client is made.
+    const std::string& RunId() const { return runId_; }
 
     // Listeners run in the order they were added; an exception of one is logged and the others still
     // run, so a sign-in always completes its steps.
@@ -96,6 +99,7 @@ private:
     bool m_isLoggedIn = false;
     bool isRequesting = false;
     std::string userId_;
+    const std::string runId_;
     const Utility::SignInHashSettings signIn_;
     Messaging::Listener<void()> logOutOnDisconnect_;
 };

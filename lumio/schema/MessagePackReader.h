@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,13 +71,46 @@ public:
     bool ReadMapHeader(std::uint32_t& count);
     bool ReadBool(bool& value);
     bool ReadInteger(WireInteger& value) {
+        if (const std::uint8_t* at = Next(); at != nullptr) {
+            if (*at <= 0x7F) {
+                value = {};
+                value.nonNegative = *at;
+                ++position_;
+                return true;
+            }
+            // 64-bit values (times in milliseconds) are common enough in records to stay inline.
+            if (*at == 0xCF && Remaining() >= 9) {
+                value = {};
+                value.nonNegative = BigEndian64(at + 1);
+                position_ += 9;
+                return true;
+            }
+        }
+        return ReadIntegerSlow(value);
+    }
+    // The commonest forms of a record's members, read inline: false, reading nothing, when the next value
+    // has another form (or the reader has failed), which the full read then takes, failures included.
+    bool TryReadPositiveFixint(std::uint8_t& value) {
         if (const std::uint8_t* at = Next(); at != nullptr && *at <= 0x7F) {
-            value = {};
-            value.nonNegative = *at;
+            value = *at;
             ++position_;
             return true;
         }
-        return ReadIntegerSlow(value);
+        return false;
+    }
+    bool TryReadFixString(std::string& value) {
+        if (const std::uint8_t* at = Next(); at != nullptr && (*at & 0xE0) == 0xA0) {
+            const std::size_t length = *at & 0x1FU;
+            const std::string_view text(reinterpret_cast<const char*>(at + 1), length);
+            if (length < Remaining() && (!refuseInvalidUtf8_ || IsValidUtf8(text))) {
+                // Appending to the emptied text skips assign's checks for overlapping storage.
+                value.clear();
+                value.append(text);
+                position_ += length + 1;
+                return true;
+            }
+        }
+        return false;
     }
     // Any number: float 32, float 64 or an integer.
     bool ReadNumber(double& value);
@@ -90,18 +124,7 @@ public:
         }
         return ReadFloatSlow(value);
     }
-    bool ReadString(std::string& value) {
-        if (const std::uint8_t* at = Next(); at != nullptr && (*at & 0xE0) == 0xA0) {
-            const std::size_t length = *at & 0x1FU;
-            const std::string_view text(reinterpret_cast<const char*>(at + 1), length);
-            if (length < Remaining() && (!refuseInvalidUtf8_ || IsValidUtf8(text))) {
-                value.assign(text);
-                position_ += length + 1;
-                return true;
-            }
-        }
-        return ReadStringSlow(value);
-    }
+    bool ReadString(std::string& value) { return TryReadFixString(value) || ReadStringSlow(value); }
     bool ReadBinary(std::vector<std::byte>& value);
     // The block's bytes in place, valid as long as the reader's input.
     bool ReadBinary(std::span<const std::uint8_t>& value);
@@ -132,6 +155,15 @@ public:
 
 private:
     static constexpr std::uint8_t kNil = 0xC0;
+
+    static std::uint64_t BigEndian64(const std::uint8_t* at) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, at, sizeof value);
+        if constexpr (std::endian::native == std::endian::little) {
+            value = __builtin_bswap64(value);
+        }
+        return value;
+    }
 
     // The next byte, or null after a failure or at the end.
     const std::uint8_t* Next() const {

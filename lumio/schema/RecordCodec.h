@@ -56,11 +56,25 @@ bool ReadValue(MessagePackReader& reader, T& target) {
     }
 }
 
+// Into a value just constructed. Small integers and enumerations and short texts, most of a record's
+// members, are taken inline before the formatter is called.
 template <class T>
 bool ReadFreshValue(MessagePackReader& reader, T& target) {
     if constexpr (DeclaredLayout<T>) {
         return !reader.Failed() && ReadFreshRecord(reader, target);
     } else {
+        if constexpr (std::is_same_v<T, std::string> && SourceOf<T>() == FormatterSource::Standard) {
+            if (reader.TryReadFixString(target)) {
+                return true;
+            }
+        } else if constexpr (SourceOf<T>() == FormatterSource::Standard &&
+                             (StandardDetail::Integer<T> || std::is_enum_v<T>)) {
+            // An enumeration keeps a number that names none of its values, as its formatter does.
+            if (std::uint8_t small = 0; reader.TryReadPositiveFixint(small)) {
+                target = static_cast<T>(small);
+                return true;
+            }
+        }
         return ReadValue(reader, target);
     }
 }

@@ -44,6 +44,9 @@ public:
     std::optional<CombinedDataParams> dataRequest;
     // "platform", "version" and "language", in that order.
     std::optional<Messaging::OrderedMap<std::string, std::string>> playerVariables;
+    // Names this run of the app on this device, the same in every sign-in of the run: the backend keeps
+    // the answers it may have to send again per run. Clients without it leave it out.
+    std::optional<std::string> runId;
 
     // A fresh proof for this attempt: fills `key` from the clock and the game-wide random source, and
     // `hash` from it. On an error (empty alphabet, unusable rolling constants) both stay as they were.
@@ -66,6 +69,8 @@ public:
         visit("createAccount", self.createAccount, Lumio::Utility::Key(3));
         visit("dataRequest", self.dataRequest, Lumio::Utility::Key(4));
         visit("playerVariables", self.playerVariables, Lumio::Utility::Key(5));
+        // After every sign-in's own keys, so that each keeps its place.
+        visit("runId", self.runId, Lumio::Utility::Key(10));
     }
     LUMIO_VISIT_FIELDS
 

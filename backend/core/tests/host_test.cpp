@@ -317,5 +317,79 @@ TEST_F(DatabaseFileTest, TheLogIsCopiedBackIntoTheFile) {
     }
 }
 
+// A database written before run ids: on open its stored answers stay, as the empty run's, and pruning
+// goes by the index on their time instead of reading the whole table.
+TEST_F(DatabaseFileTest, AnOlderReplyStoreIsBroughtUpToDateOnOpen) {
+    {
+        Database db(path);
+        db.Execute("CREATE TABLE query_replies ("
+                   " user_id TEXT NOT NULL, request_type INTEGER NOT NULL, query_id INTEGER NOT NULL,"
+                   " request BLOB NOT NULL, response_type INTEGER NOT NULL, response BLOB NOT NULL,"
+                   " created_ms INTEGER NOT NULL, PRIMARY KEY (user_id, request_type, query_id));"
+                   "CREATE TABLE query_runs (user_id TEXT PRIMARY KEY, highest_query_id INTEGER NOT NULL);"
+                   "INSERT INTO query_replies VALUES ('U1', 7, 2, x'01', 8, x'02', 1000);"
+                   "INSERT INTO query_runs VALUES ('U1', 2)");
+    }
+    const std::vector<std::uint8_t> request{1};
+    for (int open = 0; open < 2; ++open) {
+        Database db(path);
+        ReplyStore replies(db, 5000);
+        const auto found = replies.Find({"U1", ""}, 7, 2, request, 2000);
+        ASSERT_TRUE(found) << "open " << open;
+        EXPECT_EQ(found->responseTypeId, 8);
+        EXPECT_EQ(found->response, std::vector<std::uint8_t>{2});
+        EXPECT_FALSE(replies.Find({"U1", "R1"}, 7, 2, request, 2000)) << "another run's answer";
+    }
+    Database db(path);
+    ReplyStore replies(db, 5000);
+    Statement& plan = db.Prepare("EXPLAIN QUERY PLAN DELETE FROM query_replies WHERE created_ms < ?1");
+    ASSERT_TRUE(plan.Step());
+    EXPECT_NE(plan.Text(3).find("USING INDEX"), std::string::npos) << plan.Text(3);
+    plan.Reset();
+    replies.Prune(6001);
+    EXPECT_FALSE(replies.Find({"U1", ""}, 7, 2, request, 2000));
+}
+
+// However many answers have aged, one pass drops a bounded batch of them, and never a recent one.
+TEST(ReplyStoreTest, AgedAnswersGoABatchAtATime) {
+    Database db(":memory:");
+    ReplyStore replies(db, 1000);
+    const std::vector<std::uint8_t> bytes{1};
+    const std::int64_t aged = 2 * ReplyStore::kPruneBatch + 7;
+    for (std::int64_t i = 0; i < aged; ++i) {
+        replies.Store({"U" + std::to_string(i), "R"}, 1, 1, bytes, {2, bytes}, 0);
+    }
+    replies.Store({"young", "R"}, 1, 1, bytes, {2, bytes}, 4500);
+    EXPECT_EQ(replies.Prune(5000), ReplyStore::kPruneBatch);
+    EXPECT_EQ(replies.Prune(5000), ReplyStore::kPruneBatch);
+    EXPECT_EQ(replies.Prune(5000), 7);
+    EXPECT_EQ(replies.Prune(5000), 0);
+    EXPECT_TRUE(replies.Find({"young", "R"}, 1, 1, bytes, 5000));
+}
+
+// Answers kept for a named run are that run's alone: a sign-in of another run, whatever its query id,
+// neither takes them nor drops them.
+TEST_F(HostTest, ANamedRunKeepsItsAnswersBesideTheOtherRunsOfItsUser) {
+    HandleGrants({.once = true});
+    const std::int32_t connection = host.Server().ConnectionIds().front();
+    const auto signInAs = [&](const std::string& run, std::uint16_t queryId) {
+        host.GetSessions().Open({connection, "U1", "", {}, 0, run});
+        host.Replies().BeginRun("U1", queryId, run);
+    };
+    signInAs("R1", 1);
+    Send(2, "buy");
+    signInAs("R2", 1);
+    Send(2, "buy");
+    EXPECT_EQ(Grants(), 2) << "the same frame from another run is a genuine repeat";
+    signInAs("R1", 3);
+    Send(2, "buy");
+    signInAs("R2", 40000);
+    Send(2, "buy");
+    EXPECT_EQ(Grants(), 2) << "each run's resend gets its own first answer";
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[2].shortString, "1");
+    EXPECT_EQ(answers[3].shortString, "2");
+}
+
 } // namespace
 } // namespace Lumio::Backend

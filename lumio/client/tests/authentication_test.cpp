@@ -135,6 +135,28 @@ TEST_F(AuthenticationTest, RequestCarriesAProofTheBackendAccepts) {
     EXPECT_TRUE(sent.VerifyHash(settings.secret, settings.alphabet, settings.rolling, 60'000));
 }
 
+// Every sign-in of one client names the same run, whichever kind it is; another client names its own.
+TEST_F(AuthenticationTest, EverySignInOfAClientCarriesItsOneRunId) {
+    Connect();
+    client.Auth.LogIn(LogInWithCustomIDRequest{});
+    client.Auth.LogIn(LogInWithDeviceIDRequest{});
+    client.Auth.LogIn(LogInWithCustomIDRequest{});
+    ASSERT_TRUE(PumpUntil([this] {
+        return peer.Count<LogInWithCustomIDRequest>() == 2 && peer.Count<LogInWithDeviceIDRequest>() == 1;
+    }));
+    const auto custom = peer.Received<LogInWithCustomIDRequest>();
+    const auto device = peer.Received<LogInWithDeviceIDRequest>();
+    ASSERT_TRUE(custom[0].runId && custom[1].runId && device[0].runId);
+    EXPECT_FALSE(custom[0].runId->empty());
+    EXPECT_EQ(*custom[0].runId, client.Auth.RunId());
+    EXPECT_EQ(*custom[1].runId, client.Auth.RunId());
+    EXPECT_EQ(*device[0].runId, client.Auth.RunId());
+
+    Messaging::TcpClientTransport otherTransport;
+    LumioClient other(otherTransport, TestSignInSettings());
+    EXPECT_NE(other.Auth.RunId(), client.Auth.RunId());
+}
+
 TEST_F(AuthenticationTest, UnusableSignInSettingsFailTheLogInWithoutSending) {
     Utility::SignInHashSettings unusable = TestSignInSettings();
     unusable.alphabet.clear();

@@ -113,6 +113,7 @@ TEST(RecordCodec, IntegersReadFromAnyFormIntoTheDeclaredWidth) {
     const Case cases[] = {
         {{0x7F}, true, true},
         {{0xCF, 0, 0, 0, 0, 0, 0, 0, 0x05}, true, true}, // uint 64 holding 5
+        {{0xCF, 0, 0, 0, 0x05}, false, false},           // uint 64 cut off
         {{0xD3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, true, false},
         {{0xCC, 0xC8}, false, true},
         {{0xCE, 0x00, 0x01, 0x00, 0x00}, false, false},

@@ -137,11 +137,22 @@ TEST(SignInLayouts, DeviceSignInCarriesBaseKeysFirst) {
     request.playerVariables->insert_or_assign("platform", "android");
     request.playerVariables->insert_or_assign("version", "1.0");
     request.deviceId = "d";
-    EXPECT_EQ(Encoded(request), Hex("98 03 a3313a61 a168 c3 98c3c3c3c3c3c3c3c3"
+    // The run id keeps key 10 in every sign-in, past each one's own keys.
+    EXPECT_EQ(Encoded(request), Hex("9b 03 a3313a61 a168 c3 98c3c3c3c3c3c3c3c3"
                                     "82 a8706c6174666f726d a7616e64726f6964 a776657273696f6e a3312e30"
-                                    "00 a164"));
-    EXPECT_EQ(Encoded(LogInWithGooglePlayGamesServicesRequest{})[0], 0x9A);
-    EXPECT_EQ(Encoded(LogInWithCustomIDRequest{})[0], 0x97);
+                                    "00 a164 c0 c0 c0"));
+    request.runId = "r";
+    EXPECT_EQ(Encoded(request).back(), 'r');
+    EXPECT_EQ(Encoded(LogInWithGooglePlayGamesServicesRequest{})[0], 0x9B);
+    EXPECT_EQ(Encoded(LogInWithCustomIDRequest{})[0], 0x9B);
+}
+
+// A sign-in from a client older than the run id (8 positions) still reads, without one.
+TEST(SignInLayouts, ASignInWithoutTheRunIdReads) {
+    const auto read = Lumio::Messaging::Decode<LogInWithDeviceIDRequest>(Hex("98 03 c0 c0 c0 c0 c0 00 a164"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.Value().deviceId, "d");
+    EXPECT_FALSE(read.Value().runId);
 }
 
 TEST(CombinedDataParamsLayout, AllOrNothing) {
