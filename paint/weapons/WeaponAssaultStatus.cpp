@@ -63,7 +63,7 @@ void WeaponAssaultStatus::OnReady() {
     if (Networking::NetworkCharacter* character = CharacterOf(weapon.Get())) {
         controllerId = character->ControllerID();
     }
-    if (Netcode::NetworkClient::active() && WeaponMessagesManager::HasInstance()) {
+    if (Netcode::NetworkClient::active() && WeaponMessagesManager::HasInstanceCheck()) {
         WeaponMessagesManager::Inst()->AssaultWeaponStatusMessages.AddListener(controllerId, this);
         registered_ = true;
     }

@@ -7,9 +7,12 @@
 #include "paint/weapons/WeaponAdjustCamera.h"
 #include "paint/weapons/WeaponAssaultStatus.h"
 #include "paint/weapons/WeaponElement.h"
+#include "paint/weapons/WeaponHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponInkController.h"
 #include "paint/weapons/WeaponInkTankIndicator.h"
 #include "paint/weapons/WeaponMessagesManager.h"
+#include "paint/weapons/WeaponProjectileOriginProvider.h"
+#include "paint/weapons/WeaponShotgunHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponStateChangeAssist.h"
 
 namespace Vorn::Gameplay::Weapons {
@@ -20,6 +23,9 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<ProjectileIgnoredColliders>();
     Engine::ComponentType::Of<WeaponAdjustCamera>();
     Engine::ComponentType::Of<WeaponAssaultStatus>();
+    Engine::ComponentType::Of<WeaponProjectileOriginProvider>();
+    Engine::ComponentType::Of<WeaponHeadlessProjectileShooter>();
+    Engine::ComponentType::Of<WeaponShotgunHeadlessProjectileShooter>();
     Engine::ComponentType::Of<WeaponInkController>();
     Engine::ComponentType::Of<WeaponInkTankIndicator>();
     Engine::ComponentType::Of<WeaponStateChangeAssist>();
