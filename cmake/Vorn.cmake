@@ -19,7 +19,7 @@ endif()
 # SKIP_UNITY_BUILD_INCLUSION compiles alone. Files of one batched target must not define the same name in
 # an unnamed namespace or as static, nor alias a name that a header they include declares in the same
 # namespace. The other folders compile file by file.
-set(VORN_UNITY_FOLDERS "^(models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|hero|match|match/.+|bots|bots/.+|backend/.+)$")
+set(VORN_UNITY_FOLDERS "^(models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|hero|match|match/.+|bots|bots/.+|supers|supers/.+|paint/.+|presentation|presentation/.+|backend/.+)$")
 set(VORN_UNITY_BATCH 8)
 
 # vorn_unity(<target>): batches the target's sources when its folder is in VORN_UNITY_FOLDERS.
