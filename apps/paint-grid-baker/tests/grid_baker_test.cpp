@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace Vorn::Tools::GridBaking {
@@ -67,9 +68,10 @@ protected:
     static std::int32_t Environment() { return Engine::LayerMask::GetMask({"Environment"}); }
 
     Engine::Testing::EngineScope engine;
-    std::filesystem::path root_ =
-        std::filesystem::temp_directory_path() /
-        ("grid_baker_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // One folder per process and test: ctest runs the tests of this program at once, each in a process.
+    std::filesystem::path root_ = std::filesystem::temp_directory_path() /
+                                  ("grid_baker_test_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 // The physics' contact normals on a tilted box are good to about a degree.
