@@ -27,6 +27,19 @@
 
 namespace Vorn::Server::Testing {
 
+// Whether this build runs under the address sanitizer: real-time matches run several times slower there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool AddressSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool AddressSanitized = true;
+#else
+inline constexpr bool AddressSanitized = false;
+#endif
+#else
+inline constexpr bool AddressSanitized = false;
+#endif
+
 /// The game's backend content with the panda (the new player's hero) given the Super that `from` carries
 /// first, as `tune` edits it; `tunePanda` may edit the rest of the panda's data (its stats).
 inline void WriteContentWithPandaSuper(const std::filesystem::path& to, const std::string& from,

@@ -44,6 +44,11 @@ protected:
 };
 
 TEST_F(InvisibilityEndToEndTest, TheOwnersClientFadesItsHiddenHeroAndLetsGoOfTheButtonWhenItShows) {
+    if (AddressSanitized) {
+        // Played in real time: sanitized, the server and this client run several times slower and charging
+        // the Super outlasts its allowance under a loaded run. The main run plays it.
+        GTEST_SKIP() << "a real-time match, too slow under the address sanitizer";
+    }
     using State = Gameplay::Super::Invisibility::InvisibleState;
     Engine::Testing::EngineScope engine;
     const std::string player = SignIn("invisible-player");

@@ -27,18 +27,6 @@
 namespace Vorn::Server::Testing {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool AddressSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool AddressSanitized = true;
-#else
-constexpr bool AddressSanitized = false;
-#endif
-#else
-constexpr bool AddressSanitized = false;
-#endif
-
 class SaucerEndToEndTest : public ServerClientFixture {
 protected:
     // The alien's saucer on the panda from level 0, cheap (one point a second), lifting only the knocked
