@@ -1,7 +1,7 @@
 // Bots in a whole local brawl on a phone: the player hosts, bots fill the match with invented profiles
 // and the Medium settings of the phone's bucket, stand through the intros, and then one of them runs
 // errands under a test behaviour: three walks (over a low wall, and back on its way after being shoved
-// two metres aside) and a crate carried to a fourth point. The player's knock-outs of bots then raise
+// two metres back) and a crate carried to a fourth point. The player's knock-outs of bots then raise
 // the bucket, and every bot is given the new bucket's settings at once.
 
 #include "LocalMatchFixture.h"
@@ -295,7 +295,7 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
     }
 
     // The errands, between the spawn rows, where nobody else stands: towards the middle of the roof, over a
-    // low wall, sideways (shoved two metres off on the way), then a crate from its stand to a fourth point.
+    // low wall, sideways (shoved two metres back on the way), then a crate from its stand to a fourth point.
     AI_Controller* runner = bots.front();
     Character::Hero* hero = runner->hero.Get();
     ASSERT_NE(hero, nullptr);
@@ -326,14 +326,15 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
         const std::size_t leg = errands->arrivals.size();
         jumpsOnTheWall += leg == 1 && hero->Input().Jump.JustDown();
         const Vector3 at = AnchorOf(hero);
-        // Shoved on the way, once the last re-plan is more than its interval (0.2 s) old, so the next
-        // update must re-plan.
+        // Shoved two metres back along the way it walked, so onto ground the nav mesh is known to cover, once
+        // the last re-plan is more than its interval (0.2 s) old: the agent is then that far ahead of the hero,
+        // and the next update must re-plan.
         if (leg == 2 && !shoved && std::abs(at.x - points[1].x) > 2.5f &&
             Engine::Time::time() - runner->Movement.lastAgentRecalculate > 0.25f) {
             shoved = true;
             shovedAt = Engine::Time::time();
             lastReplan = runner->Movement.lastAgentRecalculate;
-            Shove(hero, Vector3(0.0f, 0.0f, -2.0f * inward));
+            Shove(hero, Vector3(-2.0f * aside, 0.0f, 0.0f));
         } else if (shoved && replannedAt < 0.0f && runner->Movement.lastAgentRecalculate != lastReplan) {
             replannedAt = runner->Movement.lastAgentRecalculate;
         }
@@ -355,14 +356,11 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
     }
     EXPECT_GE(jumpsOnTheWall, 1) << "the obstacle ray saw the wall";
     ASSERT_TRUE(shoved);
-    // Two metres off its path the hero is out of reach of its steering point: the agent is put back on the
-    // hero and re-planned, and the third point is still reached (checked above). Whether the shove leaves the
-    // hero off the nav mesh, and so when the re-plan comes, hangs on the loopback host's frame timing: under
-    // load a run can see none, so only a re-plan that came is held to its time.
-    if (replannedAt >= 0.0f) {
-        EXPECT_GT(replannedAt, shovedAt) << "re-planned after the shove";
-        EXPECT_LE(replannedAt, shovedAt + 0.25f);
-    }
+    // Two metres behind its steering point the hero has strayed: the agent is put back on the hero and
+    // re-planned within a re-plan interval and a frame, and the third point is still reached (checked above).
+    ASSERT_GE(replannedAt, 0.0f) << "re-planned after the shove";
+    EXPECT_GT(replannedAt, shovedAt);
+    EXPECT_LE(replannedAt, shovedAt + 0.25f);
     EXPECT_GT(carryFrames, 0) << "the crate was lifted";
     EXPECT_EQ(heldFrames, carryFrames) << "the crate stays in the hands the whole carry";
     // Let go where it was carried to: the hero stops within its arrival radius (0.5 m) with the crate in

@@ -40,6 +40,7 @@ protected:
 
     void SetUp() override {
         MatchWorld::SetUp();
+        ResetModeStatics();
         Character::CrownWearers::Reset();
         CrownModeEvents::OnCrownOwnerChanged.Clear();
         Listen();
@@ -60,6 +61,7 @@ protected:
         Character::CrownWearers::Reset();
         CrownModeEvents::OnCrownOwnerChanged.Clear();
         MatchWorld::TearDown();
+        ResetModeStatics();
     }
 
     /// A spawned ready record with a controller id, human or bot (the hero waits for a ready record).

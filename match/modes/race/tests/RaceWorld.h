@@ -11,6 +11,7 @@
 #include "match/modes/race/RaceCheckpoint.h"
 #include "match/modes/race/RaceModeEvents.h"
 #include "match/modes/race/RaceModeManager.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "match/tests/MatchWorld.h"
 #include "netplay/NetworkSpawnPoint.h"
 
@@ -51,6 +52,7 @@ protected:
         ResetRace();
     }
     static void ResetRace() {
+        ResetModeStatics();
         RaceModeEvents::ClearAll();
         PlayerProgress::List.clear();
         PlayerProgress::OnListUpdated.Clear();
