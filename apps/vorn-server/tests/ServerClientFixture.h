@@ -115,14 +115,16 @@ protected:
     }
 
     // Starts the server with the player on its roster; its port once it is signed in to the backend.
-    int StartServer(const std::string& player) {
+    // `environment` adds to the server's settings (e.g. the mode allocated).
+    int StartServer(const std::string& player, std::map<std::string, std::string> environment = {}) {
+        environment["ASSIGNED_USERS"] = player;
+        environment["XDG_DATA_HOME"] = (folder / "server-data").string();
         server = std::make_unique<ChildProcess>(
             VORN_SERVER_PROGRAM,
             std::vector<std::string>{"--port", "0", "--backend",
                                      "127.0.0.1:" + std::to_string(backend->Port()), "--game-server-proof",
                                      (folder / "proof.json").string()},
-            std::map<std::string, std::string>{{"ASSIGNED_USERS", player},
-                                               {"XDG_DATA_HOME", (folder / "server-data").string()}});
+            environment);
         static constexpr std::string_view kListening = "vorn-server: listening on port ";
         const bool ready = Play(
             [&] {
