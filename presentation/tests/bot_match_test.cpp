@@ -78,6 +78,7 @@ public:
             const Vector3 at = Behaviour->load->transform()->position();
             const float dx = at.x - Behaviour->loadDestination.x;
             const float dz = at.z - Behaviour->loadDestination.z;
+            ++Behaviour->carryAttempts;
             if (dx * dx + dz * dz > DeliveredWithin * DeliveredWithin && ++attempts < MaxAttempts) {
                 Start();
                 return;
@@ -107,6 +108,7 @@ public:
     InteractableObject* load = nullptr;
     Vector3 loadDestination;
     bool delivered = false;
+    int carryAttempts = 0;
     float firstRun = -1.0f;
 
     Standing standing{this};
@@ -319,6 +321,7 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
     float lastReplan = 0.0f;
     float replannedAt = -1.0f;
     int carryFrames = 0;
+    int chaseFrames = 0;
     int heldFrames = 0;
     std::optional<Vector3> droppedAt;
     AI_Relocate::RelocateState lastState = AI_Relocate::RelocateState::Idle;
@@ -327,8 +330,8 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
         jumpsOnTheWall += leg == 1 && hero->Input().Jump.JustDown();
         const Vector3 at = AnchorOf(hero);
         // Shoved two metres back along the way it walked, so onto ground the nav mesh is known to cover, once
-        // the last re-plan is more than its interval (0.2 s) old: the agent is then that far ahead of the hero,
-        // and the next update must re-plan.
+        // the last re-plan is more than its interval (0.2 s) old: the agent is then that far ahead of the
+        // hero, and the next update must re-plan.
         if (leg == 2 && !shoved && std::abs(at.x - points[1].x) > 2.5f &&
             Engine::Time::time() - runner->Movement.lastAgentRecalculate > 0.25f) {
             shoved = true;
@@ -338,6 +341,7 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
         } else if (shoved && replannedAt < 0.0f && runner->Movement.lastAgentRecalculate != lastReplan) {
             replannedAt = runner->Movement.lastAgentRecalculate;
         }
+        chaseFrames += runner->Relocate.State == AI_Relocate::RelocateState::Chasing;
         if (runner->Relocate.State == AI_Relocate::RelocateState::Relocating) {
             ++carryFrames;
             heldFrames +=
@@ -361,7 +365,12 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
     ASSERT_GE(replannedAt, 0.0f) << "re-planned after the shove";
     EXPECT_GT(replannedAt, shovedAt);
     EXPECT_LE(replannedAt, shovedAt + 0.25f);
-    EXPECT_GT(carryFrames, 0) << "the crate was lifted";
+    EXPECT_GT(carryFrames, 0) << "the crate was lifted; after " << errands->carryAttempts << " attempts and "
+                              << chaseFrames << " frames of chasing the crate is at "
+                              << crate->transform()->position().x << " " << crate->transform()->position().y
+                              << " " << crate->transform()->position().z << ", its stand at " << points[2].x
+                              << " " << points[2].z + 2.5f * inward << ", the hero at " << AnchorOf(hero).x
+                              << " " << AnchorOf(hero).y << " " << AnchorOf(hero).z;
     EXPECT_EQ(heldFrames, carryFrames) << "the crate stays in the hands the whole carry";
     // Let go where it was carried to: the hero stops within its arrival radius (0.5 m) with the crate in
     // its hands in front of it; the swing of the walk then throws it on a metre or two.
