@@ -325,7 +325,18 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
     int heldFrames = 0;
     std::optional<Vector3> droppedAt;
     AI_Relocate::RelocateState lastState = AI_Relocate::RelocateState::Idle;
+    // The runner's hero and the crate, should either go before the errands end (a hero knocked out is
+    // destroyed and the crate with it if it falls out of the arena), are reported, not read.
+    const Engine::Ref<Character::Hero> runnerHero(hero);
+    const Engine::Ref<InteractableObject> crateAlive(crate);
+    std::optional<float> lostAt;
+    Vector3 lastSeen = start;
     const auto watchErrands = [&] {
+        if (lostAt || runnerHero.Get() == nullptr || crateAlive.Get() == nullptr) {
+            lostAt = lostAt.value_or(Engine::Time::time());
+            return;
+        }
+        lastSeen = AnchorOf(hero);
         const std::size_t leg = errands->arrivals.size();
         jumpsOnTheWall += leg == 1 && hero->Input().Jump.JustDown();
         const Vector3 at = AnchorOf(hero);
@@ -351,9 +362,13 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
         }
         lastState = runner->Relocate.State;
     };
-    ASSERT_TRUE(Play([&] { return errands->delivered; }, 1200, watchErrands))
-        << "arrived " << errands->arrivals.size() << " at " << AnchorOf(hero).x << " " << AnchorOf(hero).z
-        << " relocate " << static_cast<int>(runner->Relocate.State);
+    ASSERT_TRUE(Play([&] { return errands->delivered || lostAt; }, 1200, watchErrands))
+        << "arrived " << errands->arrivals.size() << " at " << lastSeen.x << " " << lastSeen.z << " relocate "
+        << static_cast<int>(runner->Relocate.State);
+    ASSERT_FALSE(lostAt) << (runnerHero.Get() == nullptr ? "the runner's hero" : "the crate") << " went at "
+                         << *lostAt << " s after " << errands->arrivals.size() << " arrivals, shoved "
+                         << shoved << ", the hero last at " << lastSeen.x << " " << lastSeen.y << " "
+                         << lastSeen.z;
     ASSERT_EQ(errands->arrivals.size(), 3u);
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_LT(GroundDistance(errands->arrivals[i], points[i]), 0.6f) << "point " << i;
