@@ -11,6 +11,7 @@
 #include "bots/difficulty/AttackEventsHistory.h"
 #include "bots/difficulty/DifficultyManager.h"
 #include "bots/difficulty/MatchEventsHistory.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
