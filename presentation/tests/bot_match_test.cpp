@@ -317,6 +317,7 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
     errands->Send(points, crate, crateTo);
 
     int jumpsOnTheWall = 0;
+    std::string jumps; // every jump of the errands: leg, metres short of the wall, height
     bool shoved = false;
     float shovedAt = 0.0f;
     float lastReplan = 0.0f;
@@ -340,6 +341,11 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
         lastSeen = AnchorOf(hero);
         const std::size_t leg = errands->arrivals.size();
         jumpsOnTheWall += leg == 1 && hero->Input().Jump.JustDown();
+        if (hero->Input().Jump.JustDown()) {
+            const Vector3 here = AnchorOf(hero);
+            jumps += " leg " + std::to_string(leg) + " at " + std::to_string((wallAt.z - here.z) * inward) +
+                     " m up " + std::to_string(here.y) + ";";
+        }
         const Vector3 at = AnchorOf(hero);
         // Shoved two metres back along the way it walked, so onto ground the nav mesh is known to cover, once
         // the last re-plan is more than its interval (0.2 s) old: the agent is then that far ahead of the
@@ -374,7 +380,7 @@ TEST_F(BotMatchTest, BotsFillTheBrawlStandThroughTheIntrosRunErrandsAndFollowThe
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_LT(GroundDistance(errands->arrivals[i], points[i]), 0.6f) << "point " << i;
     }
-    EXPECT_GE(jumpsOnTheWall, 1) << "the obstacle ray saw the wall";
+    EXPECT_GE(jumpsOnTheWall, 1) << "the obstacle ray saw the wall; jumps:" << jumps;
     ASSERT_TRUE(shoved);
     // Two metres behind its steering point the hero has strayed: the agent is put back on the hero and
     // re-planned within a re-plan interval and a frame, and the third point is still reached (checked above).
