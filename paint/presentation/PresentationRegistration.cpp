@@ -1,0 +1,22 @@
+#include "paint/presentation/PresentationRegistration.h"
+
+#include "engine/core/ComponentType.h"
+#include "paint/presentation/SplatEffects.h"
+#include "paint/presentation/SplatMotion.h"
+#include "paint/presentation/SplatPaint.h"
+#include "paint/presentation/SplatVisualizer.h"
+
+namespace Vorn::Gameplay::Presentation {
+
+void RegisterPaintPresentationTypes() {
+    Engine::ComponentType::Of<SplatVisualizer>();
+    Engine::ComponentType::Of<SplatScale>();
+    Engine::ComponentType::Of<SplatExplosion>();
+    Engine::ComponentType::Of<SplatGravity>();
+    Engine::ComponentType::Of<SplatDecalPaint>();
+    Engine::ComponentType::Of<SplatSpherePaint>();
+    Engine::ComponentType::Of<SplatParticleSystem>();
+    Engine::ComponentType::Of<SplatSFX>();
+}
+
+} // namespace Vorn::Gameplay::Presentation
