@@ -1,6 +1,7 @@
 #include "paint/presentation/PresentationRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "foundation/gameplay/PooledGameObject.h"
 #include "paint/presentation/SplatEffects.h"
 #include "paint/presentation/SplatMotion.h"
 #include "paint/presentation/SplatPaint.h"
@@ -17,6 +18,8 @@ void RegisterPaintPresentationTypes() {
     Engine::ComponentType::Of<SplatSpherePaint>();
     Engine::ComponentType::Of<SplatParticleSystem>();
     Engine::ComponentType::Of<SplatSFX>();
+    // Every splat template carries its pool handle.
+    Engine::ComponentType::Of<PooledGameObject>();
 }
 
 } // namespace Vorn::Gameplay::Presentation

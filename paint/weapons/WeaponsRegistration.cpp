@@ -1,6 +1,7 @@
 #include "paint/weapons/WeaponsRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "paint/presentation/PresentationRegistration.h"
 #include "paint/weapons/BulletProjectileVisualizer.h"
 #include "paint/weapons/PaintWeapon.h"
 #include "paint/weapons/PaintWeaponSettingsProviders.h"
@@ -41,6 +42,8 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<BulletProjectileVisualizer>();
     Engine::ComponentType::Of<WeaponClientProjectileShooter>();
     Engine::ComponentType::Of<WeaponShotgunClientProjectileShooter>();
+    // The looks name their splats.
+    Presentation::RegisterPaintPresentationTypes();
 }
 
 } // namespace Vorn::Gameplay::Weapons
