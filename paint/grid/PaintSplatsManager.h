@@ -36,13 +36,13 @@ public:
     static void WriteExplosion(Netcode::NetworkWriter& writer, std::uint32_t aggressorNetId,
                                const Engine::Vector3& point, float radius, float duration);
 
+    /// Client: the authority's call; an aggressor whose record this machine cannot find is skipped, logged.
+    void RpcExplosion(std::uint32_t aggressorNetId, Engine::Vector3 point, float radius, float duration);
+
     std::vector<Presentation::SplatExplosionResource> explosions;
 
 protected:
     void OnAwake() override;
-
-private:
-    void RpcExplosion(std::uint32_t aggressorNetId, Engine::Vector3 point, float radius, float duration);
 };
 
 } // namespace Vorn::Gameplay::Painting
