@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "foundation/gameplay/PooledGameObject.h"
 #include "paint/presentation/SplatEffects.h"
+#include "paint/presentation/SplatLooks.h"
 #include "paint/presentation/SplatMotion.h"
 #include "paint/presentation/SplatPaint.h"
 #include "paint/presentation/SplatVisualizer.h"
@@ -18,6 +19,9 @@ void RegisterPaintPresentationTypes() {
     Engine::ComponentType::Of<SplatSpherePaint>();
     Engine::ComponentType::Of<SplatParticleSystem>();
     Engine::ComponentType::Of<SplatSFX>();
+    Engine::ComponentType::Of<SplatRenderer>();
+    Engine::ComponentType::Of<SplatBlendShape>();
+    Engine::ComponentType::Of<SplatAlignParticlesToVelocity>();
     // Every splat template carries its pool handle.
     Engine::ComponentType::Of<PooledGameObject>();
 }

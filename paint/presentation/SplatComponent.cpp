@@ -1,5 +1,6 @@
 #include "paint/presentation/SplatComponent.h"
 
+#include "engine/core/Time.h"
 #include "paint/presentation/SplatVisualizer.h"
 
 #include <algorithm>
@@ -9,6 +10,10 @@ namespace Vorn::Gameplay::Presentation {
 const Engine::FieldTable& SplatComponent::DesignerFields() {
     static const auto table = Engine::FieldTable().Field("visualizer", &SplatComponent::visualizer);
     return table;
+}
+
+float SplatComponent::Now() {
+    return Engine::Time::time();
 }
 
 float SplatComponent::Progress(float now, float start, float end) {

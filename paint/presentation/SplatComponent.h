@@ -29,6 +29,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    /// Game time, the clock of every splat's timing.
+    static float Now();
     /// 0 before `start`, 1 after `end`, linear between; 0 when they are equal.
     static float Progress(float now, float start, float end);
 };

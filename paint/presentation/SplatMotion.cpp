@@ -20,10 +20,6 @@ constexpr float GravityTail = 0.1f;
 // Below this product of lengths an angle is taken as 0.
 constexpr float DegenerateLengths = 1e-15f;
 
-float Now() {
-    return Engine::Time::time();
-}
-
 } // namespace
 
 const Engine::FieldTable& SplatScale::DesignerFields() {

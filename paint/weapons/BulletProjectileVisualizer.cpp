@@ -34,6 +34,17 @@ const Engine::FieldTable& BulletProjectileVisualizer::DesignerFields() {
     return table;
 }
 
+void BulletProjectileVisualizer::SetUp(PlayerData* playerData) {
+    ProjectileVisualizer::SetUp(playerData);
+    if (playerData == nullptr || playerData->TeamID() == teamId_) {
+        return;
+    }
+    teamId_ = playerData->TeamID();
+    if (Engine::Renderer* mesh = rend.Get()) {
+        mesh->SetSharedMaterial(materialReference.Get(teamId_));
+    }
+}
+
 void BulletProjectileVisualizer::OnProjectileStart(Projectile& projectile) {
     ProjectileVisualizer::OnProjectileStart(projectile);
     transform()->SetPosition(projectile.Position());

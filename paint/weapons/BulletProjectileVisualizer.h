@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Renderer.h"
+#include "hero/TeamGraphics.h"
 #include "models/MinMaxFloat.h"
 #include "paint/presentation/SplatResources.h"
 #include "paint/weapons/ProjectilePaintSettings.h"
@@ -28,9 +30,15 @@ public:
 
     static const Engine::FieldTable& DesignerFields();
 
+    /// Also dresses the mesh in the player's team material, only when the team differs from the last one.
+    void SetUp(PlayerData* playerData) override;
     void OnProjectileStart(Projectile& projectile) override;
     void OnProjectileHit(Projectile& projectile, Engine::RaycastHit hit) override;
+    /// The team whose material the mesh wears; 255 before the first.
+    std::uint8_t TeamId() const { return teamId_; }
 
+    Engine::Ref<Engine::Renderer> rend;
+    Character::TeamGraphics::MaterialReference materialReference{"paint_bullet"};
     ProjectilePaintSettings settings;
     float minIntervalBetweenSplats = 0.1f;
     float splatRequiredVelocityMin = 0.0f;
@@ -46,6 +54,7 @@ private:
 
     Engine::Quaternion localRotationRandomOffset = Engine::Quaternion::identity;
     float nextSplatTime_ = 0.0f;
+    std::uint8_t teamId_ = 255;
 };
 
 } // namespace Vorn::Gameplay::Weapons

@@ -8,10 +8,15 @@
 #include "engine/math/Random.h"
 #include "engine/paintkit/NullPaintLog.h"
 #include "engine/paintkit/PaintTool.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "foundation/gameplay/PooledGameObject.h"
 #include "foundation/gameplay/TemplatePoolExtended.h"
 #include "foundation/tools/ToolsRandom.h"
+#include "hero/TeamGraphics.h"
 #include "paint/presentation/PresentationRegistration.h"
+#include "paint/presentation/SplatLooks.h"
 #include "paint/presentation/SplatMotion.h"
 #include "paint/presentation/SplatPaint.h"
 #include "paint/presentation/SplatVisualizer.h"
@@ -37,6 +42,7 @@ protected:
         Engine::Random::InitState(11);
     }
     void TearDown() override {
+        Character::TeamGraphics::Reset();
         pools.clear();
         Engine::NullPaintLog::Clear();
         SharedUtility::Tools::ResetRandomSeedStates();
@@ -230,6 +236,75 @@ TEST_F(SplatTest, AScalePopGrowsTowardsTheSplatsSizeAndEndsWithIt) {
     EXPECT_GT(splat->transform()->localScale().x, midway) << "on towards the splat's size";
     Steps(4);
     EXPECT_FALSE(splat->IsRunning());
+}
+
+TEST_F(SplatTest, TeamMaterialsAreSetOnlyWhenAPooledSplatChangesSides) {
+    std::vector<std::string> lookups;
+    Character::TeamGraphics::Inst().materialLookup =
+        [&](const Character::TeamGraphics::MaterialReference& reference, int team) {
+            lookups.push_back(reference.id + " " + std::to_string(team));
+            return Engine::Material::Create(reference.id + " " + std::to_string(team), nullptr);
+        };
+    SplatVisualizer* splat = Splat("blob");
+    auto* look = Part<SplatRenderer>(splat);
+    look->rend = splat->gameObject()->AddComponent<Engine::SkinnedMeshRenderer>();
+    struct Use {
+        std::uint8_t team;
+        std::vector<std::string> lookups;
+    };
+    for (const Use& use :
+         {Use{0, {}}, Use{1, {"splat 1"}}, Use{1, {}}, Use{2, {"splat 2"}}, Use{0, {"splat 0"}}}) {
+        SCOPED_TRACE(static_cast<int>(use.team));
+        lookups.clear();
+        splat->Visualize(use.team, {}, Vector3::up, 1, 0, 1);
+        Steps(1);
+        EXPECT_EQ(lookups, use.lookups) << "a fresh splat is already side 0's";
+        EXPECT_FALSE(splat->IsRunning());
+    }
+    EXPECT_EQ(look->rend->sharedMaterial()->name(), "splat 0");
+}
+
+TEST_F(SplatTest, ABlobOutOfSightEndsItsSplatAfterALittleMoreThanATenthOfASecond) {
+    for (const bool seen : {true, false}) {
+        SCOPED_TRACE(seen ? "seen" : "out of sight");
+        SplatVisualizer* splat = Splat("blob");
+        auto* blob = Part<SplatBlendShape>(splat);
+        blob->skinnedMesh = splat->gameObject()->AddComponent<Engine::SkinnedMeshRenderer>();
+        blob->skinnedMesh->SetEnabled(seen);
+        blob->duration = 0.5f;
+        const float start = Engine::Time::time();
+        splat->Visualize(1, {}, Vector3::up, 1, 0, 1);
+        while (splat->IsRunning() && Engine::Time::time() - start < 2.0f) {
+            Steps(1);
+        }
+        const float lasted = Engine::Time::time() - start;
+        if (seen) {
+            EXPECT_GT(lasted, 0.5f) << "its whole swell";
+        } else {
+            EXPECT_GT(lasted, 0.1f);
+            EXPECT_LT(lasted, 0.1f + 2 * Frame);
+        }
+    }
+}
+
+TEST_F(SplatTest, ParticlesTurnAlongTheirFlightAtTheStart) {
+    SplatVisualizer* splat = Splat("spray");
+    auto* particles = splat->gameObject()->AddComponent<Engine::ParticleSystem>();
+    auto* align = Part<SplatAlignParticlesToVelocity>(splat);
+    align->particleFX = particles;
+    Engine::Particle moving;
+    moving.velocity = {1, 0, 0};
+    moving.remainingLifetime = 5;
+    Engine::Particle still;
+    still.rotation3D = {10, 20, 30};
+    still.remainingLifetime = 5;
+    const std::vector<Engine::Particle> both{moving, still};
+    particles->SetParticles(both);
+    splat->Visualize(0, {}, Vector3::up, 1, 0, 1);
+    const std::vector<Engine::Particle> turned = particles->GetParticles();
+    ASSERT_EQ(turned.size(), 2u);
+    EXPECT_NEAR(turned[0].rotation3D.y, 90.0f, 1e-3f) << "facing along +x";
+    EXPECT_EQ(turned[1].rotation3D, (Vector3{10, 20, 30})) << "a still particle keeps its turn";
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "hero/TeamGraphics.h"
 #include "match/ModeManagerBase.h"
 #include "models/CatalogItem.h"
 #include "models/SharedCatalog.h"
@@ -110,6 +113,7 @@ protected:
         (void)paint;
     }
     void TearDown() override {
+        Character::TeamGraphics::Reset();
         Engine::Application::SetCommandLine({});
         WeaponWorld::TearDown();
     }
@@ -426,6 +430,31 @@ TEST_F(ClientShooterTest, TheSameStatusBytesGiveTheSameHitsOnAHeadlessServerAndO
         met.insert(hit.substr(0, hit.find(' ')));
     }
     EXPECT_EQ(met, (std::set<std::string>{"wall", "board", "floor"})) << "bounces and falls included";
+}
+
+TEST_F(ClientShooterTest, ALookChangesItsMaterialOnlyWhenThePlayersTeamChanges) {
+    std::vector<std::string> lookups;
+    Character::TeamGraphics::Inst().materialLookup =
+        [&](const Character::TeamGraphics::MaterialReference& reference, int team) {
+            lookups.push_back(reference.id + " " + std::to_string(team));
+            return Engine::Material::Create(reference.id + " " + std::to_string(team), nullptr);
+        };
+    PlayerData* blue = Player(1, 1, "h_dragon");
+    PlayerData* red = Player(2, 2, "h_dragon");
+    auto* look = ResourceObjectsPool::Inst()->Get<BulletProjectileVisualizer>(BulletLook);
+    ASSERT_NE(look, nullptr);
+    look->rend = look->gameObject()->AddComponent<Engine::MeshRenderer>();
+    struct Use {
+        PlayerData* player;
+        std::vector<std::string> lookups;
+    };
+    for (const Use& use : {Use{blue, {"paint_bullet 1"}}, Use{red, {"paint_bullet 2"}}, Use{red, {}}}) {
+        lookups.clear();
+        look->SetUp(use.player);
+        EXPECT_EQ(lookups, use.lookups);
+        EXPECT_EQ(look->TeamId(), use.player->TeamID());
+    }
+    EXPECT_EQ(look->rend->sharedMaterial()->name(), "paint_bullet 2");
 }
 
 /// The exact spreads and volley directions of fixed seeds, one line each, as the golden file holds them.
