@@ -432,6 +432,56 @@ TEST_F(ClientShooterTest, TheSameStatusBytesGiveTheSameHitsOnAHeadlessServerAndO
     EXPECT_EQ(met, (std::set<std::string>{"wall", "board", "floor"})) << "bounces and falls included";
 }
 
+TEST_F(ClientShooterTest, ARicochetsSecondHitPaintsWithoutASplatAndTooFastAHitShowsNone) {
+    // Two points for each case, a row of its own.
+    std::vector<Vector3> points;
+    for (int row = 1; row <= 4; ++row) {
+        points.push_back({0, 0, 10.0f * row});
+        points.push_back({6, 0, 10.0f * row});
+    }
+    Gameplay::Testing::GridOf(1, points);
+    Engine::GameObject::Create("paint")->AddComponent<Painting::PaintGridManager>();
+    Mode(MatchStatus::Active);
+    std::uint8_t controller = 0;
+    struct Case {
+        const char* name;
+        float speed;
+        float secondAfter; // seconds between the two hits
+        int splats;
+    };
+    for (const Case& c :
+         {Case{"bounce within 0.1 s", 40, 0.05f, 1}, Case{"two hits 0.15 s apart", 40, 0.15f, 2},
+          Case{"faster than 9999", 10000, 0.15f, 0}, Case{"at 9999", 9999, 0.15f, 2}}) {
+        SCOPED_TRACE(c.name);
+        PlayerData* player = Player(++controller, 1, "h_dragon"); // a painter of its own for each case
+        auto* look = ResourceObjectsPool::Inst()->Get<BulletProjectileVisualizer>(BulletLook);
+        look->SetUp(player);
+        look->SetSeed(5);
+        BulletSettings fast;
+        fast.velocity = c.speed;
+        fast.maxDistance = 1e6f; // still in flight at the second hit, which the test makes itself
+        BulletProjectile projectile(fast);
+        look->SetProjectile(&projectile);
+        projectile.Start({0, 1, 0}, {1, 0, 0}, 0.0f);
+        const std::size_t before =
+            Handed("Prefabs/Paint/Splats/PaintSplat") + Handed("Prefabs/Paint/Splats/PaintSplatWide");
+        for (const float x : {0.0f, 6.0f}) {
+            Engine::RaycastHit hit;
+            hit.point = {x, 0, 10.0f * controller};
+            hit.normal = {0, 1, 0};
+            look->OnProjectileHit(projectile, hit);
+            Engine::Application::Step(c.secondAfter);
+        }
+        EXPECT_EQ(Painting::PaintGridManager::GetTotalNodeCountByControllerId(controller), 2)
+            << "both hits paint";
+        EXPECT_EQ(Handed("Prefabs/Paint/Splats/PaintSplat") + Handed("Prefabs/Paint/Splats/PaintSplatWide") -
+                      before,
+                  static_cast<std::size_t>(c.splats));
+        look->OnProjectileEnd(projectile);
+        Engine::Application::StepFor(2.0f, Frame); // the splats end
+    }
+}
+
 TEST_F(ClientShooterTest, ALookChangesItsMaterialOnlyWhenThePlayersTeamChanges) {
     std::vector<std::string> lookups;
     Character::TeamGraphics::Inst().materialLookup =
