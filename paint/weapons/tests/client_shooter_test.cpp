@@ -280,6 +280,29 @@ TEST_F(ClientShooterTest, ALookFollowsItsShotAndGoesBackToThePoolWhenItEnds) {
     EXPECT_EQ(look->GetPlayerData(), nullptr);
 }
 
+TEST_F(ClientShooterTest, OnlyItsBarrelsBitFiresAndAListenerJoiningLaterHearsTheNextShotsUntilItLeaves) {
+    Shooters(false);
+    PaintWeapon* weapon = ReadyWeapon(Dragon());
+    auto* shooter = weapon->GetController<WeaponClientProjectileShooter>();
+    Feed(weapon, Bytes(0x02, {0, 2, 0}, {0, 2, 9}));
+    EXPECT_TRUE(shooter->Projectiles.empty()) << "barrel 1 is another muzzle's";
+
+    std::vector<std::string> late;
+    auto* joined = weapon->gameObject()->AddComponent<HitRecorder>();
+    joined->hits = &late;
+    weapon->AddController(*joined);
+    Fire(weapon, 1, {0, 2, 0}, {0, 0, 6});
+    ASSERT_TRUE(StepUntil([&] { return AllLanded(shooter->Projectiles); }, 60));
+    EXPECT_FALSE(late.empty()) << "it hears the shots after it joined";
+
+    weapon->RemoveController(*joined);
+    late.clear();
+    Fire(weapon, 1, {0, 2, 0}, {0, 0, 6});
+    ASSERT_TRUE(StepUntil([&] { return AllLanded(shooter->Projectiles); }, 60));
+    EXPECT_TRUE(late.empty()) << "and none once it left";
+    EXPECT_FALSE(hits.empty()) << "the weapon's own listener still hears them";
+}
+
 TEST_F(ClientShooterTest, WithoutLooksAShotIsLoggedAndNotFired) {
     Shooters(false);
     weaponTemplate->GetComponent<WeaponClientProjectileShooter>()->projectileList.clear();
