@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine {
 class FieldTable;
-}
+class Material;
+} // namespace Engine
 
 namespace Vorn::Character {
 
@@ -30,7 +32,20 @@ public:
         static const Engine::FieldTable& DesignerFields();
     };
 
+    /// A designer reference to one team material of the preset by its id ("paint_bullet", "splat"), resolved
+    /// by the material lookup the presentation installs; none without one.
+    struct MaterialReference {
+        std::string id;
+
+        /// None without a lookup or when the preset has no such material.
+        std::shared_ptr<Engine::Material> Get(int teamIdx) const;
+
+        static const Engine::FieldTable& DesignerFields();
+    };
+
     std::function<Engine::Color(const ColorReference& reference, int teamIdx)> lookup;
+    std::function<std::shared_ptr<Engine::Material>(const MaterialReference& reference, int teamIdx)>
+        materialLookup;
 
     static TeamGraphics& Inst() {
         static TeamGraphics graphics;

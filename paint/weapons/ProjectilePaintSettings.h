@@ -1,6 +1,7 @@
 #pragma once
 // How much a projectile's hit paints (key "projectile_paint").
 
+#include "engine/core/FieldTable.h"
 #include "models/utility/RecordFields.h"
 
 namespace Vorn::Gameplay::Weapons {
@@ -17,6 +18,15 @@ struct ProjectilePaintSettings {
         visit("normalMaxAngle", self.normalMaxAngle);
     }
     LUMIO_VISIT_FIELDS
+
+    /// The same values as designer fields (a projectile look's own settings).
+    static const Engine::FieldTable& DesignerFields() {
+        static const auto table = Engine::FieldTable()
+                                      .Field("gridSize", &ProjectilePaintSettings::gridSize)
+                                      .Field("paintSize", &ProjectilePaintSettings::paintSize)
+                                      .Field("normalMaxAngle", &ProjectilePaintSettings::normalMaxAngle);
+        return table;
+    }
 };
 
 } // namespace Vorn::Gameplay::Weapons

@@ -1,17 +1,21 @@
 #include "paint/weapons/WeaponsRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "paint/presentation/PresentationRegistration.h"
+#include "paint/weapons/BulletProjectileVisualizer.h"
 #include "paint/weapons/PaintWeapon.h"
 #include "paint/weapons/PaintWeaponSettingsProviders.h"
 #include "paint/weapons/ProjectileIgnoredColliders.h"
 #include "paint/weapons/WeaponAdjustCamera.h"
 #include "paint/weapons/WeaponAssaultStatus.h"
+#include "paint/weapons/WeaponClientProjectileShooter.h"
 #include "paint/weapons/WeaponElement.h"
 #include "paint/weapons/WeaponHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponInkController.h"
 #include "paint/weapons/WeaponInkTankIndicator.h"
 #include "paint/weapons/WeaponMessagesManager.h"
 #include "paint/weapons/WeaponProjectileOriginProvider.h"
+#include "paint/weapons/WeaponShotgunClientProjectileShooter.h"
 #include "paint/weapons/WeaponShotgunHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponStateChangeAssist.h"
 
@@ -35,6 +39,11 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<PaintWeaponProjectilePaintSettingsProvider>();
     Engine::ComponentType::Of<PaintWeaponShotgunSettingsProvider>();
     Engine::ComponentType::Of<WeaponMessagesManager>();
+    Engine::ComponentType::Of<BulletProjectileVisualizer>();
+    Engine::ComponentType::Of<WeaponClientProjectileShooter>();
+    Engine::ComponentType::Of<WeaponShotgunClientProjectileShooter>();
+    // The looks name their splats.
+    Presentation::RegisterPaintPresentationTypes();
 }
 
 } // namespace Vorn::Gameplay::Weapons

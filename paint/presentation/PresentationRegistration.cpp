@@ -1,0 +1,29 @@
+#include "paint/presentation/PresentationRegistration.h"
+
+#include "engine/core/ComponentType.h"
+#include "foundation/gameplay/PooledGameObject.h"
+#include "paint/presentation/SplatEffects.h"
+#include "paint/presentation/SplatLooks.h"
+#include "paint/presentation/SplatMotion.h"
+#include "paint/presentation/SplatPaint.h"
+#include "paint/presentation/SplatVisualizer.h"
+
+namespace Vorn::Gameplay::Presentation {
+
+void RegisterPaintPresentationTypes() {
+    Engine::ComponentType::Of<SplatVisualizer>();
+    Engine::ComponentType::Of<SplatScale>();
+    Engine::ComponentType::Of<SplatExplosion>();
+    Engine::ComponentType::Of<SplatGravity>();
+    Engine::ComponentType::Of<SplatDecalPaint>();
+    Engine::ComponentType::Of<SplatSpherePaint>();
+    Engine::ComponentType::Of<SplatParticleSystem>();
+    Engine::ComponentType::Of<SplatSFX>();
+    Engine::ComponentType::Of<SplatRenderer>();
+    Engine::ComponentType::Of<SplatBlendShape>();
+    Engine::ComponentType::Of<SplatAlignParticlesToVelocity>();
+    // Every splat template carries its pool handle.
+    Engine::ComponentType::Of<PooledGameObject>();
+}
+
+} // namespace Vorn::Gameplay::Presentation
