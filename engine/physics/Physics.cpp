@@ -47,15 +47,25 @@ Collider* ResultCollider(const btCollisionObject* object, const btCollisionWorld
     return PhysicsWorld::ColliderOf(object, child);
 }
 
+/// Bullet's convex ray test reports a ray starting within a shape's collision margin (a few centimetres) as
+/// starting inside it, so a ray that starts just short of a face would miss that face. Rays are cast from
+/// this far behind their origin, and what lies behind the origin is dropped.
+constexpr float RayBackOff = 0.1f;
+/// A hit closer to the origin than this, per metre of the origin's distance from the world's centre (float
+/// precision shrinks with it), counts as the ray starting on the surface, which it does not hit.
+constexpr float SurfaceStartPerMetre = 1e-6f;
+
 struct RayHits : btCollisionWorld::RayResultCallback {
     Filter filter;
     bool closestOnly;
     std::vector<std::pair<float, RaycastHit>> hits;
     btVector3 from;
     btVector3 to;
+    float backOff;
+    float onSurface;
 
-    RayHits(const Filter& f, bool closest, const btVector3& a, const btVector3& b)
-        : filter(f), closestOnly(closest), from(a), to(b) {
+    RayHits(const Filter& f, bool closest, const btVector3& a, const btVector3& b, float back, float surface)
+        : filter(f), closestOnly(closest), from(a), to(b), backOff(back), onSurface(surface) {
         // Mesh triangles are one-sided for queries: a ray from behind passes through.
         m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
     }
@@ -66,6 +76,10 @@ struct RayHits : btCollisionWorld::RayResultCallback {
             return m_closestHitFraction;
         }
         const float fraction = result.m_hitFraction;
+        const float distance = fraction * (to - from).length() - backOff;
+        if (distance < onSurface) {
+            return m_closestHitFraction;
+        }
         btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                               : result.m_collisionObject->getWorldTransform().getBasis() *
                                                     result.m_hitNormalLocal;
@@ -73,7 +87,7 @@ struct RayHits : btCollisionWorld::RayResultCallback {
         hit.collider = collider;
         hit.point = Detail::FromBt(from.lerp(to, fraction));
         hit.normal = Detail::FromBt(normal.safeNormalize());
-        hit.distance = fraction * (to - from).length();
+        hit.distance = distance;
         auto same = std::find_if(hits.begin(), hits.end(),
                                  [&](const auto& h) { return h.second.collider == collider; });
         if (same != hits.end()) {
@@ -100,9 +114,11 @@ std::vector<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction,
         return out;
     }
     const float distance = std::min(maxDistance, LongestRay);
-    const btVector3 from = Detail::ToBt(origin);
-    const btVector3 to = Detail::ToBt(origin + direction * (distance / length));
-    RayHits hits(Filter(mask, triggers), closestOnly, from, to);
+    const Vector3 unit = direction * (1.0f / length);
+    const btVector3 from = Detail::ToBt(origin - unit * RayBackOff);
+    const btVector3 to = Detail::ToBt(origin + unit * distance);
+    const float onSurface = SurfaceStartPerMetre * std::max(1.0f, origin.Magnitude());
+    RayHits hits(Filter(mask, triggers), closestOnly, from, to, RayBackOff, onSurface);
     world->rayTest(from, to, hits);
     std::stable_sort(hits.hits.begin(), hits.hits.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -1,6 +1,5 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -48,13 +47,36 @@ float SafeDepth(float z) {
 }
 } // namespace
 
+Camera::~Camera() {
+    std::erase(Enabled(), this);
+}
+
 void Camera::Awake() {
     RenderLoop::EnsureInstalled();
 }
 
+std::vector<Camera*>& Camera::Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+void Camera::OnEnable() {
+    auto& cameras = Enabled();
+    const auto at =
+        std::lower_bound(cameras.begin(), cameras.end(), this,
+                         [](const Camera* a, const Camera* b) { return a->Sequence() < b->Sequence(); });
+    if (at == cameras.end() || *at != this) {
+        cameras.insert(at, this);
+    }
+}
+
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+}
+
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (Camera* camera : FindObjectsOfType<Camera>()) {
+    for (Camera* camera : Enabled()) {
         if (!Usable(camera)) {
             continue;
         }
@@ -69,9 +91,12 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    auto cameras = FindObjectsOfType<Camera>();
-    cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return !Usable(c); }),
-                  cameras.end());
+    std::vector<Camera*> cameras;
+    for (Camera* camera : Enabled()) {
+        if (Usable(camera)) {
+            cameras.push_back(camera);
+        }
+    }
     return cameras;
 }
 

@@ -38,6 +38,7 @@ class Camera : public Behaviour {
 public:
     Camera() = default;
     Camera& operator=(const Camera& other) = default;
+    ~Camera() override;
 
     /// The first enabled camera on an active object tagged "MainCamera"; else the first enabled camera
     /// found; null when there is none.
@@ -104,8 +105,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    /// The cameras enabled on active objects, in the engine's order: kept as they enable and disable, so
+    /// the frame's look-ups walk them instead of every component.
+    static std::vector<Camera*>& Enabled();
     void Render();
     /// Half extents of the view at distance 1 (perspective) or in world units (orthographic).
     Vector3 HalfExtents() const;

@@ -1,6 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILoop.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::UI {
@@ -18,9 +18,29 @@ void Canvas::Awake() {
     RectTransform::Ensure(*gameObject());
 }
 
+Canvas::~Canvas() {
+    std::erase(Enabled(), this);
+}
+
+std::vector<Canvas*>& Canvas::Enabled() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
 void Canvas::OnEnable() {
+    auto& canvases = Enabled();
+    const auto at =
+        std::lower_bound(canvases.begin(), canvases.end(), this,
+                         [](const Canvas* a, const Canvas* b) { return a->Sequence() < b->Sequence(); });
+    if (at == canvases.end() || *at != this) {
+        canvases.insert(at, this);
+    }
     UILoop::EnsureInstalled();
     UpdateRoot();
+}
+
+void Canvas::OnDisable() {
+    std::erase(Enabled(), this);
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
@@ -125,8 +145,8 @@ void Canvas::UpdateRoot() {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
-        if (canvas->enabled() && canvas->isRootCanvas()) {
+    for (Canvas* canvas : Enabled()) {
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
             roots.push_back(canvas);
         }
     }

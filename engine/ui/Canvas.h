@@ -31,6 +31,7 @@ class Canvas : public Behaviour {
     ENGINE_TYPE("Engine.UI.Canvas")
 public:
     Canvas() = default;
+    ~Canvas() override;
 
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode);
@@ -69,8 +70,13 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    /// The canvases enabled on active objects, in the engine's order: kept as they enable and disable, so
+    /// the frame's update walks them instead of every component.
+    static std::vector<Canvas*>& Enabled();
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     float planeDistance_ = 100.0f;

@@ -2,6 +2,7 @@
 // enemy's head and hurts it once; an enemy diving under it takes nothing.
 
 #include "FightWorld.h"
+#include "engine/math/Random.h"
 #include "hero/AimDriver.h"
 #include "hero/DamageInfo.h"
 #include "hero/GrabAction.h"
@@ -12,6 +13,7 @@
 #include "hero/ThrowAction.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -73,55 +75,67 @@ TEST_F(ThrowSandboxTest, ACrateThrownAtAnEnemyHurtsItOnceWithTwiceTheAttackUnles
         {"standing, a critical hit", 1.0f, false, 60.0f},
         {"diving", 0.0f, true, 0.0f},
     };
-    float x = 0.0f;
+    // The enemy straight ahead or off to a side, nearer or further; each placement starts the aim drivers'
+    // searches at another draw.
+    struct Placement {
+        Vector3 enemy; // from the thrower
+        std::int32_t seed;
+    };
+    const Placement placements[] = {
+        {{0.0f, 0.0f, 7.0f}, 1}, {{0.6f, 0.0f, 7.0f}, 2}, {{-0.6f, 0.0f, 7.5f}, 3}, {{0.3f, 0.0f, 6.5f}, 4}};
+    float x = -25.0f;
     std::uint8_t id = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Hero* thrower = HeroAt(id++, 1, {x, 0.0f, 0.0f});
-        Hero* enemy = HeroAt(id++, 2, {x, 0.0f, 7.0f});
-        RagdollExtraActions::Create(*thrower, {"throw_objects"});
-        // A chance of 1 fires every second try: one try spent now makes the throw's hit the critical one.
-        auto& crit = thrower->Config().critChance;
-        crit = Lumio::Shared::Models::PredictiveRandomEvent(c.critChance, c.critChance);
-        crit.Reset();
-        crit.Trigger();
-        std::vector<DamageInfo> hits;
-        enemy->Status()->OnDamageReceived.Add(
-            [&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
-        enemy->Input().Dive.Set(c.dives);
-        Run(0.5f);
-        InteractableObject* crate = CrateOnStand({x, 1.0f, 0.8f});
-        Run(0.3f);
-        ASSERT_TRUE(GrabWithBothHands(thrower, crate));
-        Run(0.3f);
-        const float before = enemy->Status()->Health();
-        ThrowAction* throwing = thrower->Movement.GetAction<ThrowAction>();
-        PressHit(thrower);
-        ASSERT_TRUE(throwing->IsThrowing.Value());
-        EXPECT_EQ(throwing->throwAtHero.Get(), enemy);
-        float nearest = 1e9f;
-        for (int i = 0; i < 60; ++i) {
-            Frame();
-            for (const BodyPart* part : enemy->Body.All) {
-                nearest =
-                    std::min(nearest, (part->trans->position() - crate->transform()->position()).Magnitude());
+    for (const Placement& at : placements) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", enemy at (" << at.enemy.x << ", " << at.enemy.z
+                                            << "), seed " << at.seed);
+            Engine::Random::InitState(at.seed);
+            Hero* thrower = HeroAt(id++, 1, {x, 0.0f, 0.0f});
+            Hero* enemy = HeroAt(id++, 2, Vector3(x, 0.0f, 0.0f) + at.enemy);
+            RagdollExtraActions::Create(*thrower, {"throw_objects"});
+            // A chance of 1 fires every second try: one try spent now makes the throw's hit the critical one.
+            auto& crit = thrower->Config().critChance;
+            crit = Lumio::Shared::Models::PredictiveRandomEvent(c.critChance, c.critChance);
+            crit.Reset();
+            crit.Trigger();
+            std::vector<DamageInfo> hits;
+            enemy->Status()->OnDamageReceived.Add(
+                [&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
+            enemy->Input().Dive.Set(c.dives);
+            Run(0.5f);
+            InteractableObject* crate = CrateOnStand({x, 1.0f, 0.8f});
+            Run(0.3f);
+            ASSERT_TRUE(GrabWithBothHands(thrower, crate));
+            Run(0.3f);
+            const float before = enemy->Status()->Health();
+            ThrowAction* throwing = thrower->Movement.GetAction<ThrowAction>();
+            PressHit(thrower);
+            ASSERT_TRUE(throwing->IsThrowing.Value());
+            EXPECT_EQ(throwing->throwAtHero.Get(), enemy);
+            float nearest = 1e9f;
+            for (int i = 0; i < 60; ++i) {
+                Frame();
+                for (const BodyPart* part : enemy->Body.All) {
+                    nearest = std::min(
+                        nearest, (part->trans->position() - crate->transform()->position()).Magnitude());
+                }
             }
+            EXPECT_LT(nearest, 0.6f) << "the crate reached the enemy";
+            EXPECT_FALSE(throwing->IsThrowing.Value());
+            EXPECT_FLOAT_EQ(before - enemy->Status()->Health(), c.dealt);
+            if (c.dealt > 0.0f) {
+                ASSERT_EQ(hits.size(), 1u);
+                EXPECT_EQ(hits[0].damageType, DamageType::ThrownObject);
+                EXPECT_FLOAT_EQ(hits[0].value, c.dealt);
+            } else {
+                EXPECT_TRUE(hits.empty());
+            }
+            // The next case stands apart on the floor, with nothing of this one left.
+            Engine::Object::DestroyImmediate(thrower->gameObject());
+            Engine::Object::DestroyImmediate(enemy->gameObject());
+            Engine::Object::DestroyImmediate(crate->gameObject());
+            x = x >= 20.0f ? -25.0f : x + 5.0f;
         }
-        EXPECT_LT(nearest, 0.6f) << "the crate reached the enemy";
-        EXPECT_FALSE(throwing->IsThrowing.Value());
-        EXPECT_FLOAT_EQ(before - enemy->Status()->Health(), c.dealt);
-        if (c.dealt > 0.0f) {
-            ASSERT_EQ(hits.size(), 1u);
-            EXPECT_EQ(hits[0].damageType, DamageType::ThrownObject);
-            EXPECT_FLOAT_EQ(hits[0].value, c.dealt);
-        } else {
-            EXPECT_TRUE(hits.empty());
-        }
-        // The next case stands apart on the floor, with nothing of this one left.
-        Engine::Object::DestroyImmediate(thrower->gameObject());
-        Engine::Object::DestroyImmediate(enemy->gameObject());
-        Engine::Object::DestroyImmediate(crate->gameObject());
-        x += 10.0f;
     }
 }
 

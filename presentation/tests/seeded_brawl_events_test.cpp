@@ -141,8 +141,8 @@ TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLi
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededBrawlEventsTest,
-                         ::testing::Values(BrawlCase{5, {14, 14, 3, 29}}, BrawlCase{8, {18, 0, 0, 90}},
-                                           BrawlCase{9, {13, 31, 1, 0}}),
+                         ::testing::Values(BrawlCase{5, {8, 14, 0, 12}}, BrawlCase{7, {15, 9, 3, 58}},
+                                           BrawlCase{8, {16, 0, 0, 0}}, BrawlCase{9, {6, 24, 0, 0}}),
                          [](const ::testing::TestParamInfo<BrawlCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });
@@ -198,7 +198,7 @@ TEST_P(SeededChickenEventsTest, BotsCarryChickensIntoTheirOwnBases) {
 }
 
 // One full-length match.
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 20}),
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 29}),
                          [](const ::testing::TestParamInfo<ChickenCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });

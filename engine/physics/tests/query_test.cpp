@@ -76,6 +76,30 @@ TEST_F(QueryTest, RaysStartingInsideOrOnASurfaceDoNotHitIt) {
     }
 }
 
+TEST_F(QueryTest, RaysStartingJustShortOfAFaceHitIt) {
+    // Near's face is at x = 4.5. A convex shape's collision margin is a few centimetres: a ray that starts
+    // within it must still find the face ahead, at its true place.
+    for (const float gap : {0.05f, 0.01f, 0.001f, 0.0001f, 0.00002f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vector3(4.5f - gap, 0, 0), Vector3::right, hit, 0.2f, Physics::AllLayers,
+                                     QueryTriggerInteraction::Collide))
+            << gap;
+        EXPECT_EQ(hit.collider, near_) << gap;
+        EXPECT_NEAR(hit.point.x, 4.5f, 1e-5f) << gap;
+        EXPECT_NEAR(hit.distance, gap, 1e-5f) << gap;
+    }
+    // Far from the world's centre too, where floats are coarser.
+    GameObject* far = Make("Distant", Vector3(400, 0, 0));
+    auto* distant = far->AddComponent<BoxCollider>();
+    for (const float gap : {0.01f, 0.001f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vector3(399.5f - gap, 0, 0), Vector3::right, hit, 0.2f,
+                                     Physics::AllLayers, QueryTriggerInteraction::Collide))
+            << gap;
+        EXPECT_EQ(hit.collider, distant) << gap;
+    }
+}
+
 TEST_F(QueryTest, TriggerInteraction) {
     const Vector3 from(7, 0, 0);
     RaycastHit hit;

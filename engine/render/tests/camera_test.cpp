@@ -55,6 +55,35 @@ TEST_F(CameraTest, MainIsTheEnabledTaggedCameraElseTheFirstEnabledOne) {
     EXPECT_TRUE(Camera::allCameras().empty());
 }
 
+TEST_F(CameraTest, AllCamerasAreTheEnabledOnesOnActiveObjectsInCreationOrder) {
+    auto* a = MakeCamera("A");
+    auto* b = MakeCamera("B");
+    auto* c = MakeCamera("C");
+    using Cameras = std::vector<Camera*>;
+    EXPECT_EQ(Camera::allCameras(), (Cameras{a, b, c}));
+    // Enabled again, a camera takes its place in creation order, not the end.
+    a->SetEnabled(false);
+    EXPECT_EQ(Camera::allCameras(), (Cameras{b, c}));
+    a->SetEnabled(true);
+    EXPECT_EQ(Camera::allCameras(), (Cameras{a, b, c}));
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::allCameras(), (Cameras{a, c}));
+    Object::DestroyImmediate(c->gameObject());
+    EXPECT_EQ(Camera::allCameras(), (Cameras{a}));
+    b->gameObject()->SetActive(true);
+    EXPECT_EQ(Camera::allCameras(), (Cameras{a, b}));
+    // A camera below an inactive parent wakes with it; the main camera is found among the listed ones.
+    auto* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    auto* d = MakeCamera("D", "MainCamera");
+    d->transform()->SetParent(parent->transform());
+    EXPECT_EQ(Camera::allCameras(), (Cameras{a, b}));
+    EXPECT_EQ(Camera::main(), a);
+    parent->SetActive(true);
+    EXPECT_EQ(Camera::allCameras(), (Cameras{a, b, d}));
+    EXPECT_EQ(Camera::main(), d);
+}
+
 TEST_F(CameraTest, WorldToScreenAndBackRoundTrips) {
     struct Case {
         bool orthographic;

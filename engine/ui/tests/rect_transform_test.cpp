@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 
+#include <vector>
+
 namespace Engine::UI {
 namespace {
 
@@ -244,6 +246,28 @@ TEST_F(RectTransformTest, CameraCanvasFillsItsCameraView) {
         Object::DestroyImmediate(canvas->gameObject());
         Object::DestroyImmediate(eye->gameObject());
     }
+}
+
+TEST_F(RectTransformTest, RootCanvasesAreTheEnabledTopCanvasesOnActiveObjectsInCreationOrder) {
+    Canvas* a = MakeCanvas("A");
+    Canvas* b = MakeCanvas("B");
+    Canvas* nested = MakeCanvas("Nested");
+    nested->transform()->SetParent(b->transform());
+    Canvas* c = MakeCanvas("C");
+    using Canvases = std::vector<Canvas*>;
+    EXPECT_EQ(Canvas::RootCanvases(), (Canvases{a, b, c}));
+    // Below a disabled canvas the nested one is a root; enabled again, the outer one takes its place in
+    // creation order.
+    b->SetEnabled(false);
+    EXPECT_EQ(Canvas::RootCanvases(), (Canvases{a, nested, c}));
+    b->SetEnabled(true);
+    EXPECT_EQ(Canvas::RootCanvases(), (Canvases{a, b, c}));
+    a->gameObject()->SetActive(false);
+    EXPECT_EQ(Canvas::RootCanvases(), (Canvases{b, c}));
+    Object::DestroyImmediate(c->gameObject());
+    EXPECT_EQ(Canvas::RootCanvases(), (Canvases{b}));
+    a->gameObject()->SetActive(true);
+    EXPECT_EQ(Canvas::RootCanvases(), (Canvases{a, b}));
 }
 
 TEST_F(RectTransformTest, CopiesKeepTheirLayout) {
