@@ -444,6 +444,9 @@ TEST_F(ClientShooterTest, TheSameStatusBytesGiveTheSameHitsOnAHeadlessServerAndO
                                       ? weapon->GetController<WeaponHeadlessProjectileShooter>()->Projectiles
                                       : weapon->GetController<WeaponClientProjectileShooter>()->Projectiles;
         ASSERT_TRUE(StepUntil([&] { return AllLanded(projectiles); }, 100));
+        // Bullets in flight together are stepped in each shooter's own order (its pool's), so hits of one
+        // step may come in another order; each hit itself is the same to the bit.
+        std::sort(hits.begin(), hits.end());
         runs.push_back(hits);
     }
     ASSERT_GE(runs[0].size(), 2 * shots.size()) << "every shot lands at least once";
