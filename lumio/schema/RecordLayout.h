@@ -84,6 +84,35 @@ void WriteRecord(MessagePackWriter& writer, const T& record) {
     }
 }
 
+namespace RecordDetail {
+
+// Members declared in rising key order, read from an array of `count` elements in one visit: positions
+// between members are skipped and members beyond the array keep their constructed values. A failure
+// sticks in the reader, so the members after it fail at once and the record tests the reader once at its
+// end. The state is held by value, so a member's read reaches it through one reference.
+struct AscendingMembers {
+    MessagePackReader& reader;
+    std::uint32_t count = 0;
+    std::uint32_t position = 0;
+
+    template <class Member>
+    void operator()(std::string_view, Member& member, const Utility::FieldOptions& options) {
+        if (options.key < 0) {
+            return;
+        }
+        const auto key = static_cast<std::uint32_t>(options.key);
+        for (; position < key && position < count; ++position) {
+            reader.Skip();
+        }
+        if (position < count) {
+            ReadFreshValue(reader, member);
+            ++position;
+        }
+    }
+};
+
+} // namespace RecordDetail
+
 // Reads into a record just constructed: every member starts at its constructed value.
 template <class T>
 bool ReadFreshRecord(MessagePackReader& reader, T& target) {
@@ -104,23 +133,9 @@ bool ReadFreshRecord(MessagePackReader& reader, T& target) {
     }
     const KeyShape& shape = ShapeOf<T>();
     if (shape.ascending) {
-        std::uint32_t position = 0;
-        target.VisitFields([&](std::string_view, auto& member, const Utility::FieldOptions& options) {
-            if (options.key < 0 || reader.Failed()) {
-                return;
-            }
-            const auto key = static_cast<std::uint32_t>(options.key);
-            for (; position < key && position < count; ++position) {
-                if (!reader.Skip()) {
-                    return;
-                }
-            }
-            if (position < count) {
-                ReadFreshValue(reader, member);
-                ++position;
-            }
-        });
-        for (; position < count && !reader.Failed(); ++position) {
+        RecordDetail::AscendingMembers members{reader, count};
+        target.VisitFields(members);
+        for (std::uint32_t position = members.position; position < count && !reader.Failed(); ++position) {
             reader.Skip();
         }
         reader.Leave();

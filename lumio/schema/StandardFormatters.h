@@ -77,8 +77,9 @@ concept StandardServed =
 
 inline constexpr std::size_t kMaxReserve = 256;
 
+// Forced inline with the reader's own integer read, as most record members are numbers.
 template <class T>
-bool ReadInteger(MessagePackReader& reader, T& target) {
+[[gnu::always_inline]] inline bool ReadInteger(MessagePackReader& reader, T& target) {
     WireInteger wire;
     if (!reader.ReadInteger(wire)) {
         return false;
