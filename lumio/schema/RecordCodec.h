@@ -60,7 +60,7 @@ bool ReadValue(MessagePackReader& reader, T& target) {
 // here in the caller's code; their formatters take the other forms and every failure. An enumeration
 // keeps a number that names none of its values, as its formatter does.
 template <class T>
-[[gnu::always_inline]] inline bool ReadFreshValue(MessagePackReader& reader, T& target) {
+inline bool ReadFreshValue(MessagePackReader& reader, T& target) {
     if constexpr (DeclaredLayout<T>) {
         return !reader.Failed() && ReadFreshRecord(reader, target);
     } else if constexpr (SourceOf<T>() != FormatterSource::Standard) {

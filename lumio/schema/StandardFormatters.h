@@ -77,9 +77,8 @@ concept StandardServed =
 
 inline constexpr std::size_t kMaxReserve = 256;
 
-// Forced inline with the reader's own integer read, as most record members are numbers.
 template <class T>
-[[gnu::always_inline]] inline bool ReadInteger(MessagePackReader& reader, T& target) {
+inline bool ReadInteger(MessagePackReader& reader, T& target) {
     WireInteger wire;
     if (!reader.ReadInteger(wire)) {
         return false;
