@@ -42,7 +42,7 @@ void WriteValue(MessagePackWriter& writer, const T& value);
 template <class T>
 bool ReadValue(MessagePackReader& reader, T& target);
 template <class T>
-bool ReadFreshValue(MessagePackReader& reader, T& target);
+inline bool ReadFreshValue(MessagePackReader& reader, T& target);
 
 } // namespace Lumio::Messaging
 

@@ -123,7 +123,7 @@ bool MessagePackReader::ReadMapHeader(std::uint32_t& count) {
     return count <= Remaining() / 2 || Fail("unexpected end of data");
 }
 
-bool MessagePackReader::ReadBool(bool& value) {
+bool MessagePackReader::ReadBoolSlow(bool& value) {
     std::uint8_t marker = 0;
     if (!ReadByte(marker)) {
         return false;

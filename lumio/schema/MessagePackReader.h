@@ -29,6 +29,10 @@ enum class TextCheck { PassThrough, RefuseInvalidUtf8 };
 // A pull reader over bytes from outside: every read checks the remaining length first, no length from
 // the input sizes an allocation beyond what the input holds, nesting is capped and skipping is iterative.
 // The first failure sticks: later reads fail at once and Error() keeps the first text.
+//
+// The one-byte and commonest forms are read by functions forced inline: the units that compile the record
+// codec are large enough that the compiler's growth limits would otherwise leave each of them a call per
+// member.
 class MessagePackReader {
 public:
     // Deep enough for every record of the schema (about ten levels), far short of the stack.
@@ -45,19 +49,21 @@ public:
     bool Fail(std::string_view message);
 
     // True (and consumed) when the next value is nil.
-    bool TryReadNil() {
+    [[gnu::always_inline]] bool TryReadNil() {
         if (IsNextNil()) {
             ++position_;
             return true;
         }
         return false;
     }
-    bool IsNextNil() const { return !failed_ && position_ < bytes_.size() && bytes_[position_] == kNil; }
+    [[gnu::always_inline]] bool IsNextNil() const {
+        return !failed_ && position_ < bytes_.size() && bytes_[position_] == kNil;
+    }
     // The next type byte, not consumed.
     bool PeekByte(std::uint8_t& marker);
 
     // The one-byte forms are read here; the others, and every failure, by the *Slow functions.
-    bool ReadArrayHeader(std::uint32_t& count) {
+    [[gnu::always_inline]] bool ReadArrayHeader(std::uint32_t& count) {
         if (const std::uint8_t* at = Next(); at != nullptr && (*at & 0xF0) == 0x90) {
             count = *at & 0x0FU;
             // Every element takes at least one byte.
@@ -69,8 +75,15 @@ public:
         return ReadArrayHeaderSlow(count);
     }
     bool ReadMapHeader(std::uint32_t& count);
-    bool ReadBool(bool& value);
-    bool ReadInteger(WireInteger& value) {
+    [[gnu::always_inline]] bool ReadBool(bool& value) {
+        if (const std::uint8_t* at = Next(); at != nullptr && (*at == 0xC2 || *at == 0xC3)) {
+            value = *at == 0xC3;
+            ++position_;
+            return true;
+        }
+        return ReadBoolSlow(value);
+    }
+    [[gnu::always_inline]] bool ReadInteger(WireInteger& value) {
         if (const std::uint8_t* at = Next(); at != nullptr) {
             if (*at <= 0x7F) {
                 value = {};
@@ -90,7 +103,7 @@ public:
     }
     // The commonest forms of a record's members, read inline: false, reading nothing, when the next value
     // has another form (or the reader has failed), which the full read then takes, failures included.
-    bool TryReadPositiveFixint(std::uint8_t& value) {
+    [[gnu::always_inline]] bool TryReadPositiveFixint(std::uint8_t& value) {
         if (const std::uint8_t* at = Next(); at != nullptr && *at <= 0x7F) {
             value = *at;
             ++position_;
@@ -98,7 +111,7 @@ public:
         }
         return false;
     }
-    bool TryReadFixString(std::string& value) {
+    [[gnu::always_inline]] bool TryReadFixString(std::string& value) {
         if (const std::uint8_t* at = Next(); at != nullptr && (*at & 0xE0) == 0xA0) {
             const std::size_t length = *at & 0x1FU;
             const std::string_view text(reinterpret_cast<const char*>(at + 1), length);
@@ -114,7 +127,7 @@ public:
     }
     // Any number: float 32, float 64 or an integer.
     bool ReadNumber(double& value);
-    bool ReadFloat(float& value) {
+    [[gnu::always_inline]] bool ReadFloat(float& value) {
         if (const std::uint8_t* at = Next(); at != nullptr && *at == 0xCA && Remaining() >= 5) {
             const std::uint32_t raw = std::uint32_t{at[1]} << 24 | std::uint32_t{at[2]} << 16 |
                                       std::uint32_t{at[3]} << 8 | std::uint32_t{at[4]};
@@ -124,7 +137,9 @@ public:
         }
         return ReadFloatSlow(value);
     }
-    bool ReadString(std::string& value) { return TryReadFixString(value) || ReadStringSlow(value); }
+    [[gnu::always_inline]] bool ReadString(std::string& value) {
+        return TryReadFixString(value) || ReadStringSlow(value);
+    }
     bool ReadBinary(std::vector<std::byte>& value);
     // The block's bytes in place, valid as long as the reader's input.
     bool ReadBinary(std::span<const std::uint8_t>& value);
@@ -134,7 +149,7 @@ public:
     // Whether a type byte opens an extension (fixext 1 to 16, ext 8, 16 or 32).
     static bool IsExtensionMarker(std::uint8_t marker);
     // Skips one complete value, however deeply nested, without recursion.
-    bool Skip() {
+    [[gnu::always_inline]] bool Skip() {
         if (const std::uint8_t* at = Next();
             at != nullptr && (*at <= 0x7F || *at >= 0xE0 || *at == kNil || *at == 0xC2 || *at == 0xC3)) {
             ++position_;
@@ -144,14 +159,14 @@ public:
     }
 
     // Depth guard around one nested record.
-    bool Enter() {
+    [[gnu::always_inline]] bool Enter() {
         if (!failed_ && depth_ < kMaxDepth) {
             ++depth_;
             return true;
         }
         return EnterSlow();
     }
-    void Leave() { --depth_; }
+    [[gnu::always_inline]] void Leave() { --depth_; }
 
 private:
     static constexpr std::uint8_t kNil = 0xC0;
@@ -166,10 +181,11 @@ private:
     }
 
     // The next byte, or null after a failure or at the end.
-    const std::uint8_t* Next() const {
+    [[gnu::always_inline]] const std::uint8_t* Next() const {
         return !failed_ && position_ < bytes_.size() ? bytes_.data() + position_ : nullptr;
     }
     bool ReadArrayHeaderSlow(std::uint32_t& count);
+    bool ReadBoolSlow(bool& value);
     bool ReadIntegerSlow(WireInteger& value);
     bool ReadStringSlow(std::string& value);
     bool ReadFloatSlow(float& value);

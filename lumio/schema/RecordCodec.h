@@ -56,25 +56,31 @@ bool ReadValue(MessagePackReader& reader, T& target) {
     }
 }
 
-// Into a value just constructed. Small integers and enumerations and short texts, most of a record's
-// members, are taken inline before the formatter is called.
+// Into a value just constructed. Numbers, booleans and short texts, most of a record's members, are read
+// here in the caller's code; their formatters take the other forms and every failure. An enumeration
+// keeps a number that names none of its values, as its formatter does.
 template <class T>
-bool ReadFreshValue(MessagePackReader& reader, T& target) {
+inline bool ReadFreshValue(MessagePackReader& reader, T& target) {
     if constexpr (DeclaredLayout<T>) {
         return !reader.Failed() && ReadFreshRecord(reader, target);
-    } else {
-        if constexpr (std::is_same_v<T, std::string> && SourceOf<T>() == FormatterSource::Standard) {
-            if (reader.TryReadFixString(target)) {
-                return true;
-            }
-        } else if constexpr (SourceOf<T>() == FormatterSource::Standard &&
-                             (StandardDetail::Integer<T> || std::is_enum_v<T>)) {
-            // An enumeration keeps a number that names none of its values, as its formatter does.
-            if (std::uint8_t small = 0; reader.TryReadPositiveFixint(small)) {
-                target = static_cast<T>(small);
-                return true;
-            }
+    } else if constexpr (SourceOf<T>() != FormatterSource::Standard) {
+        return ReadValue(reader, target);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return reader.TryReadFixString(target) || ReadValue(reader, target);
+    } else if constexpr (StandardDetail::Integer<T>) {
+        return ReadInteger(reader, target);
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        if (!ReadInteger(reader, raw)) {
+            return false;
         }
+        target = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return reader.ReadBool(target);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return reader.ReadFloat(target);
+    } else {
         return ReadValue(reader, target);
     }
 }
@@ -114,16 +120,17 @@ Utility::Result<void> DecodeInto(std::span<const std::uint8_t> bytes, T& target,
     return CodecDetail::Finish(reader, read);
 }
 
+// Read in place into the result, which is returned as it is: a record moved into a result afterwards
+// costs as much as reading a small one.
 template <class T>
 Utility::Result<T> Decode(std::span<const std::uint8_t> bytes, TextCheck texts = TextCheck::PassThrough) {
-    T value{};
+    Utility::Result<T> result{T{}};
     MessagePackReader reader(bytes, texts);
-    const bool read = ReadFreshValue(reader, value);
-    auto status = CodecDetail::Finish(reader, read);
-    if (!status) {
-        return status.GetError();
+    const bool read = ReadFreshValue(reader, result.Value());
+    if (auto status = CodecDetail::Finish(reader, read); !status) {
+        result = status.GetError();
     }
-    return value;
+    return result;
 }
 
 } // namespace Lumio::Messaging

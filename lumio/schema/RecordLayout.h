@@ -31,6 +31,8 @@ int HighestKey(const T& record) {
 struct KeyShape {
     int highest = -1;
     bool ascending = true;
+    // Whether each position up to the highest key holds a member.
+    std::vector<bool> held;
 };
 
 template <class T>
@@ -44,6 +46,10 @@ const KeyShape& ShapeOf() {
             }
             found.ascending = found.ascending && options.key > found.highest;
             found.highest = std::max(found.highest, options.key);
+            if (found.held.size() <= static_cast<std::size_t>(options.key)) {
+                found.held.resize(static_cast<std::size_t>(options.key) + 1);
+            }
+            found.held[static_cast<std::size_t>(options.key)] = true;
         });
         return found;
     }();
@@ -84,6 +90,75 @@ void WriteRecord(MessagePackWriter& writer, const T& record) {
     }
 }
 
+namespace RecordDetail {
+
+// The record's own member declaration is called directly where it has one: the adapter of VisitFields
+// would be one more call per member.
+template <class T, class Visitor>
+[[gnu::always_inline]] inline void VisitMembers(T& record, Visitor& visit) {
+    if constexpr (requires { T::Fields(record, visit); }) {
+        T::Fields(record, visit);
+    } else {
+        record.VisitFields(visit);
+    }
+}
+
+// Members declared in rising key order, read from an array of `count` elements in one visit: positions
+// between members are skipped and members beyond the array keep their constructed values. A failure
+// sticks in the reader, so the members after it fail at once and the record tests the reader once at its
+// end. The state is held by value, so a member's read reaches it through one reference, and each member's
+// read is forced into the record's one visit.
+struct AscendingMembers {
+    MessagePackReader& reader;
+    std::uint32_t count = 0;
+    std::uint32_t position = 0;
+
+    template <class Member>
+    [[gnu::always_inline]] void operator()(std::string_view, Member& member,
+                                           const Utility::FieldOptions& options = {}) {
+        if (options.key < 0) {
+            return;
+        }
+        const auto key = static_cast<std::uint32_t>(options.key);
+        for (; position < key && position < count; ++position) {
+            reader.Skip();
+        }
+        if (position < count) {
+            ReadFreshValue(reader, member);
+            ++position;
+        }
+    }
+};
+
+// Members declared out of key order, read in the order of the array all the same (so that the first
+// fault found is the first on the wire): each visit reads the members whose turn comes as it passes
+// them, skipping the positions without a member on the way, and visits repeat until the positions up to
+// `end` are read. A record with one member out of place takes two visits.
+struct KeyedMembers {
+    MessagePackReader& reader;
+    const std::vector<bool>& held;
+    std::uint32_t end = 0;
+    std::uint32_t position = 0;
+
+    template <class Member>
+    [[gnu::always_inline]] void operator()(std::string_view, Member& member,
+                                           const Utility::FieldOptions& options = {}) {
+        if (options.key < 0) {
+            return;
+        }
+        const auto key = static_cast<std::uint32_t>(options.key);
+        for (; position < key && position < end && !held[position]; ++position) {
+            reader.Skip();
+        }
+        if (position == key && position < end) {
+            ReadFreshValue(reader, member);
+            ++position;
+        }
+    }
+};
+
+} // namespace RecordDetail
+
 // Reads into a record just constructed: every member starts at its constructed value.
 template <class T>
 bool ReadFreshRecord(MessagePackReader& reader, T& target) {
@@ -103,45 +178,28 @@ bool ReadFreshRecord(MessagePackReader& reader, T& target) {
         return false;
     }
     const KeyShape& shape = ShapeOf<T>();
+    std::uint32_t position = 0;
     if (shape.ascending) {
-        std::uint32_t position = 0;
-        target.VisitFields([&](std::string_view, auto& member, const Utility::FieldOptions& options) {
-            if (options.key < 0 || reader.Failed()) {
-                return;
+        RecordDetail::AscendingMembers members{reader, count};
+        RecordDetail::VisitMembers(target, members);
+        position = members.position;
+    } else {
+        const std::uint32_t end = std::min(count, static_cast<std::uint32_t>(shape.highest + 1));
+        RecordDetail::KeyedMembers members{reader, shape.held, end};
+        while (members.position < end && !reader.Failed()) {
+            const std::uint32_t before = members.position;
+            RecordDetail::VisitMembers(target, members);
+            if (members.position == before) {
+                break; // every visit takes a position; this only bounds the loop
             }
-            const auto key = static_cast<std::uint32_t>(options.key);
-            for (; position < key && position < count; ++position) {
-                if (!reader.Skip()) {
-                    return;
-                }
-            }
-            if (position < count) {
-                ReadFreshValue(reader, member);
-                ++position;
-            }
-        });
-        for (; position < count && !reader.Failed(); ++position) {
-            reader.Skip();
         }
-        reader.Leave();
-        return !reader.Failed();
+        position = members.position;
     }
-    for (std::uint32_t position = 0; position < count; ++position) {
-        bool found = false;
-        if (position <= static_cast<std::uint32_t>(shape.highest)) {
-            target.VisitFields([&](std::string_view, auto& member, const Utility::FieldOptions& options) {
-                if (options.key == static_cast<int>(position)) {
-                    ReadFreshValue(reader, member);
-                    found = true;
-                }
-            });
-        }
-        if (!(found ? !reader.Failed() : reader.Skip())) {
-            return false;
-        }
+    for (; position < count && !reader.Failed(); ++position) {
+        reader.Skip();
     }
     reader.Leave();
-    return true;
+    return !reader.Failed();
 }
 
 // Reads into any record: members that the bytes leave out take their constructed values.

@@ -78,7 +78,7 @@ concept StandardServed =
 inline constexpr std::size_t kMaxReserve = 256;
 
 template <class T>
-bool ReadInteger(MessagePackReader& reader, T& target) {
+inline bool ReadInteger(MessagePackReader& reader, T& target) {
     WireInteger wire;
     if (!reader.ReadInteger(wire)) {
         return false;

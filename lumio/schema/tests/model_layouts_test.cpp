@@ -110,6 +110,93 @@ TEST(ModelLayouts, ShortArraysKeepConstructorDefaults) {
     EXPECT_EQ(range.max, 0.0f);
 }
 
+// A purchase declares its shelf (key 5) second: its members are read in the order of the array all the
+// same, whatever the array's length and whatever stands in the positions without a member.
+TEST(ModelLayouts, MembersDeclaredOutOfKeyOrderReadInArrayOrder) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::int32_t storeId;
+        M::StoreCurrency currency;
+        float price;
+        std::int64_t utc;
+        const char* shelf;
+    };
+    // Header, position 0, storeId 5, currency GE, price 5.0, utc 1700000000000, shelf "d".
+    const Bytes full{0x96, 0xC0, 0x05, 0x01, 0xCA, 0x40, 0xA0, 0x00, 0x00, 0xCF,
+                     0x00, 0x00, 0x01, 0x8B, 0xCF, 0xE5, 0x68, 0x00, 0xA1, 'd'};
+    Bytes longer = full;
+    longer[0] = 0x98;
+    // Two positions beyond the highest key: a map and a text.
+    const Bytes extra{0x81, 0xA1, 'k', 0x92, 0x01, 0x02, 0xA2, 'z', 'z'};
+    longer.insert(longer.end(), extra.begin(), extra.end());
+    Bytes textAtZero = full;
+    textAtZero[1] = 0xA1;
+    textAtZero.insert(textAtZero.begin() + 2, 'q');
+    const Bytes noShelf(full.begin(), full.end() - 2);
+    Bytes shortBytes(full.begin(), full.begin() + 4);
+    shortBytes[0] = 0x93;
+    Bytes withoutShelf = noShelf;
+    withoutShelf[0] = 0x95;
+    const Case cases[] = {
+        {"full", full, 5, M::StoreCurrency::GE, 5.0f, 1700000000000, "d"},
+        {"extra positions", longer, 5, M::StoreCurrency::GE, 5.0f, 1700000000000, "d"},
+        {"text at position 0", textAtZero, 5, M::StoreCurrency::GE, 5.0f, 1700000000000, "d"},
+        {"ends before the shelf", withoutShelf, 5, M::StoreCurrency::GE, 5.0f, 1700000000000, ""},
+        {"ends after the currency", shortBytes, 5, M::StoreCurrency::GE, 0.0f, 0, ""},
+        {"header only", Bytes{0x90}, 0, M::StoreCurrency::CO, 0.0f, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const auto read = Decode<M::PurchaseRecord>(c.bytes);
+        ASSERT_TRUE(read.IsOk()) << c.name << ": " << read.GetError().message;
+        EXPECT_EQ(read.Value().storeId, c.storeId) << c.name;
+        EXPECT_EQ(read.Value().currency, c.currency) << c.name;
+        EXPECT_EQ(read.Value().price, c.price) << c.name;
+        EXPECT_EQ(read.Value().utc, c.utc) << c.name;
+        EXPECT_EQ(read.Value().storeShelf, c.shelf) << c.name;
+    }
+
+    // Two in a list: the first leaves the reader where the second starts.
+    Bytes two{0x92};
+    two.insert(two.end(), full.begin(), full.end());
+    two.insert(two.end(), longer.begin(), longer.end());
+    const auto list = Decoded<std::vector<M::PurchaseRecord>>(two);
+    ASSERT_EQ(list.size(), 2U);
+    EXPECT_EQ(list[1].storeShelf, "d");
+    EXPECT_EQ(list[1].utc, 1700000000000);
+}
+
+// With faults at two positions the error names the first on the wire, in declaration order or not.
+TEST(ModelLayouts, FirstFaultInTheArrayIsReported) {
+    struct Case {
+        const char* name;
+        Utility::Result<void> result;
+        const char* message;
+    };
+    M::PurchaseRecord purchase;
+    M::PlayerMatchInfo match;
+    const Case cases[] = {
+        // Currency a text, shelf a number: the shelf is declared before the currency.
+        {"purchase, both", DecodeInto(Bytes{0x96, 0xC0, 0x05, 0xA1, 'x', 0x00, 0x00, 0x07}, purchase),
+         "expected an integer"},
+        {"purchase, shelf", DecodeInto(Bytes{0x96, 0xC0, 0x05, 0x01, 0x00, 0x00, 0x07}, purchase),
+         "expected a string"},
+        {"purchase, cut in the shelf",
+         DecodeInto(Bytes{0x96, 0xC0, 0x05, 0x01, 0x00, 0x00, 0xA2, 'd'}, purchase),
+         "unexpected end of data"},
+        // Id a number, type a text: in declaration order.
+        {"match, both", DecodeInto(Bytes{0x98, 0x07, 0xA1, 'x', 0x00, 0x00, 0xC0, 0xC0, 0xC0, 0x00}, match),
+         "expected a string"},
+        {"match, type",
+         DecodeInto(Bytes{0x98, 0xA1, 'i', 0xA1, 'x', 0x00, 0x00, 0xC0, 0xC0, 0xC0, 0x00}, match),
+         "expected an integer"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.result.IsOk()) << c.name;
+        EXPECT_EQ(c.result.GetError().message, c.message) << c.name;
+    }
+}
+
 TEST(ModelLayouts, DerivedBytesReadAsTheBase) {
     M::InventoryHeroItem hero;
     hero.id = "h_x";
