@@ -181,12 +181,21 @@ protected:
         wall->transform()->SetPosition(centre + Vector3(0.0f, size.y * 0.5f, 0.0f));
         wall->AddComponent<Engine::BoxCollider>()->SetSize(size);
     }
-    /// A crate at hand height on a stand of the environment, as a hero's hands find it.
+    /// A crate at hand height on a stand of the environment, as a hero's hands find it. The stand's top is
+    /// wider than the crate and rimmed, so a hero reaching for it does not nudge it off before the lift.
     static InteractableObject* CrateOnStand(const Vector3& ground) {
         Engine::GameObject* stand = Engine::GameObject::Create("stand");
         stand->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
         stand->transform()->SetPosition(ground + Vector3(0.0f, 0.375f, 0.0f));
-        stand->AddComponent<Engine::BoxCollider>()->SetSize({0.4f, 0.75f, 0.4f});
+        stand->AddComponent<Engine::BoxCollider>()->SetSize({0.8f, 0.75f, 0.8f});
+        for (const Vector3& side :
+             {Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 0, 1), Vector3(0, 0, -1)}) {
+            Engine::GameObject* rim = Engine::GameObject::Create("rim", stand->transform());
+            rim->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
+            rim->transform()->SetPosition(ground + Vector3(0.0f, 0.775f, 0.0f) + side * 0.375f);
+            rim->AddComponent<Engine::BoxCollider>()->SetSize(side.x != 0.0f ? Vector3(0.05f, 0.05f, 0.8f)
+                                                                             : Vector3(0.8f, 0.05f, 0.05f));
+        }
         Engine::GameObject* object = Engine::GameObject::Create("crate");
         object->SetLayer(Engine::LayerMask::NameToLayer("Dynamic"));
         object->transform()->SetPosition(ground + Vector3(0.0f, 1.0f, 0.0f));
