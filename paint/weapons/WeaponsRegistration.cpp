@@ -14,6 +14,8 @@
 #include "paint/weapons/WeaponProjectileOriginProvider.h"
 #include "paint/weapons/WeaponShotgunHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponStateChangeAssist.h"
+#include "paint/weapons/WeaponAimAssist.h"
+#include "paint/weapons/WeaponServerAimAssist.h"
 
 namespace Vorn::Gameplay::Weapons {
 
@@ -35,6 +37,8 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<PaintWeaponProjectilePaintSettingsProvider>();
     Engine::ComponentType::Of<PaintWeaponShotgunSettingsProvider>();
     Engine::ComponentType::Of<WeaponMessagesManager>();
+    Engine::ComponentType::Of<WeaponAimAssist>();
+    Engine::ComponentType::Of<WeaponServerAimAssist>();
 }
 
 } // namespace Vorn::Gameplay::Weapons
