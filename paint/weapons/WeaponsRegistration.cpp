@@ -5,17 +5,19 @@
 #include "paint/weapons/PaintWeaponSettingsProviders.h"
 #include "paint/weapons/ProjectileIgnoredColliders.h"
 #include "paint/weapons/WeaponAdjustCamera.h"
+#include "paint/weapons/WeaponAimAssist.h"
 #include "paint/weapons/WeaponAssaultStatus.h"
 #include "paint/weapons/WeaponElement.h"
+#include "paint/weapons/WeaponEnergyModifiers.h"
 #include "paint/weapons/WeaponHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponInkController.h"
 #include "paint/weapons/WeaponInkTankIndicator.h"
+#include "paint/weapons/WeaponKnockOutExplosion.h"
 #include "paint/weapons/WeaponMessagesManager.h"
 #include "paint/weapons/WeaponProjectileOriginProvider.h"
+#include "paint/weapons/WeaponServerAimAssist.h"
 #include "paint/weapons/WeaponShotgunHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponStateChangeAssist.h"
-#include "paint/weapons/WeaponAimAssist.h"
-#include "paint/weapons/WeaponServerAimAssist.h"
 
 namespace Vorn::Gameplay::Weapons {
 
@@ -39,6 +41,9 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<WeaponMessagesManager>();
     Engine::ComponentType::Of<WeaponAimAssist>();
     Engine::ComponentType::Of<WeaponServerAimAssist>();
+    Engine::ComponentType::Of<WeaponDamageEnergyModifier>();
+    Engine::ComponentType::Of<WeaponKnockOutEnergyModifier>();
+    Engine::ComponentType::Of<WeaponKnockOutExplosion>();
 }
 
 } // namespace Vorn::Gameplay::Weapons
