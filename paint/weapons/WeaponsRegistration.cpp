@@ -14,7 +14,9 @@
 #include "paint/weapons/WeaponInkTankIndicator.h"
 #include "paint/weapons/WeaponKnockOutExplosion.h"
 #include "paint/weapons/WeaponMessagesManager.h"
+#include "paint/weapons/WeaponProjectileGroundTrailPainter.h"
 #include "paint/weapons/WeaponProjectileOriginProvider.h"
+#include "paint/weapons/WeaponProjectileTeammateHealer.h"
 #include "paint/weapons/WeaponServerAimAssist.h"
 #include "paint/weapons/WeaponShotgunHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponStateChangeAssist.h"
@@ -44,6 +46,8 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<WeaponDamageEnergyModifier>();
     Engine::ComponentType::Of<WeaponKnockOutEnergyModifier>();
     Engine::ComponentType::Of<WeaponKnockOutExplosion>();
+    Engine::ComponentType::Of<WeaponProjectileGroundTrailPainter>();
+    Engine::ComponentType::Of<WeaponProjectileTeammateHealer>();
 }
 
 } // namespace Vorn::Gameplay::Weapons
