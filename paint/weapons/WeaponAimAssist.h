@@ -30,6 +30,10 @@ public:
     static const Engine::FieldTable& DesignerFields();
     WeaponAimAssist& operator=(const WeaponAimAssist& other);
 
+    /// Before the authority's assist, which copies its choice on a host, in the same frame.
+    static constexpr int AssistOrder = -20;
+
+    int Order() const override { return AssistOrder; }
     void OnReady() override;
     void OnUpdate() override;
 

@@ -31,6 +31,10 @@ public:
     static const Engine::FieldTable& DesignerFields();
     WeaponServerAimAssist& operator=(const WeaponServerAimAssist& other);
 
+    /// After the local assist it may copy, before the aim synchroniser that reads it.
+    static constexpr int AssistOrder = -10;
+
+    int Order() const override { return AssistOrder; }
     void OnReady() override;
     void OnUpdate() override;
 

@@ -17,6 +17,7 @@
 #include "paint/weapons/WeaponProjectileGroundTrailPainter.h"
 #include "paint/weapons/WeaponProjectileOriginProvider.h"
 #include "paint/weapons/WeaponProjectileTeammateHealer.h"
+#include "paint/weapons/WeaponSendLocalClientAim.h"
 #include "paint/weapons/WeaponServerAimAssist.h"
 #include "paint/weapons/WeaponShotgunHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponStateChangeAssist.h"
@@ -43,6 +44,7 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<WeaponMessagesManager>();
     Engine::ComponentType::Of<WeaponAimAssist>();
     Engine::ComponentType::Of<WeaponServerAimAssist>();
+    Engine::ComponentType::Of<WeaponSendLocalClientAim>();
     Engine::ComponentType::Of<WeaponDamageEnergyModifier>();
     Engine::ComponentType::Of<WeaponKnockOutEnergyModifier>();
     Engine::ComponentType::Of<WeaponKnockOutExplosion>();
