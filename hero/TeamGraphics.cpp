@@ -14,4 +14,14 @@ const Engine::FieldTable& TeamGraphics::ColorReference::DesignerFields() {
     return table;
 }
 
+std::shared_ptr<Engine::Material> TeamGraphics::MaterialReference::Get(int teamIdx) const {
+    const auto& installed = Inst().materialLookup;
+    return installed ? installed(*this, teamIdx) : nullptr;
+}
+
+const Engine::FieldTable& TeamGraphics::MaterialReference::DesignerFields() {
+    static const auto table = Engine::FieldTable().Field("id", &MaterialReference::id);
+    return table;
+}
+
 } // namespace Vorn::Character

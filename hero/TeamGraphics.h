@@ -2,17 +2,19 @@
 // The match presentation's team colours as hero code reads them: a designer reference to one colour of
 // the active team-graphics preset, resolved per team index by the lookup the presentation installs at
 // start-up. Without a lookup (a headless server, or before the presentation starts) every reference
-// reads white. Main thread.
+// reads white; team materials resolve the same way, to none without a lookup. Main thread.
 
 #include "engine/math/Color.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine {
 class FieldTable;
-}
+class Material;
+} // namespace Engine
 
 namespace Vorn::Character {
 
@@ -30,7 +32,19 @@ public:
         static const Engine::FieldTable& DesignerFields();
     };
 
+    struct MaterialReference {
+        /// The material's id in the team-graphics preset.
+        std::string id;
+
+        /// The team's material; none without a lookup or when the preset has no such material.
+        std::shared_ptr<Engine::Material> Get(int teamIdx) const;
+
+        static const Engine::FieldTable& DesignerFields();
+    };
+
     std::function<Engine::Color(const ColorReference& reference, int teamIdx)> lookup;
+    std::function<std::shared_ptr<Engine::Material>(const MaterialReference& reference, int teamIdx)>
+        materialLookup;
 
     static TeamGraphics& Inst() {
         static TeamGraphics graphics;
