@@ -132,6 +132,11 @@ void WeaponServerAimAssist::LogThrottled(const char* message) {
 }
 
 std::uint8_t WeaponServerAimAssist::ReceivedTargetId() {
+    // A bot sends no input: its aim comes from its own controller.
+    const PlayerData* record = WeaponTargets::OwnerRecord(weapon.Get());
+    if (record == nullptr || record->NetPlayer() == nullptr) {
+        return 0;
+    }
     const Networking::InputController* controller =
         Networking::ServerInputManager::Controller(heroControllerId);
     if (controller == nullptr) {

@@ -101,6 +101,9 @@ protected:
         AddAssist<WeaponServerAimAssist>();
         shooter = Dragon(1);
         assist = ReadyWeapon(shooter)->GetController<WeaponServerAimAssist>();
+        // A human's: a network player sends its input.
+        auto* player = Spawn<Networking::NetworkPlayer>(Template<Networking::NetworkPlayer>("player"));
+        player->SetPlayerID(WeaponTargets::RecordOf(*shooter)->PlayerID());
         Networking::ServerInputManager::CreateController(1);
     }
     void TearDown() override {
@@ -177,6 +180,18 @@ TEST_F(ServerAimTest, ANamedTargetCountsOnlyWhenTheClientCouldHaveAimedAtIt) {
         }
         Engine::Object::DestroyImmediate(target->gameObject()); // out of the next row's line
     }
+}
+
+TEST_F(ServerAimTest, ABotsWeaponReadsNoClientInputAndReportsNothing) {
+    Character::Hero* bot = Dragon(2);
+    auto* botAssist = ReadyWeapon(bot)->GetController<WeaponServerAimAssist>();
+    bot->Input().aim = {4.0f, 5.0f, 6.0f};
+    const Engine::Testing::LogCapture log;
+    for (int i = 0; i < 5; ++i) {
+        Step();
+    }
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+    EXPECT_EQ(botAssist->GetAimPosition(), (Vector3{4.0f, 5.0f, 6.0f}));
 }
 
 TEST_F(ServerAimTest, AnEmptyTargetNameIsReportedAtMostOnceASecond) {
