@@ -165,7 +165,7 @@ protected:
     }
 };
 
-TEST_F(ShotsMatchTest, AHumanAndAScriptedBotShootEachOtherEverywhereButOnlyTheAuthorityHurts) {
+TEST_F(ShotsMatchTest, AHumanAndARivalAimedByAScriptedControllerShootPaintScoreAndHurt) {
     Step();
     ASSERT_TRUE(SceneData::HasInstanceCheck());
     // After the arena's objects have started: the heroes' Supers and the weapons' tuning come from it.
