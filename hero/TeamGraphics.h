@@ -2,7 +2,7 @@
 // The match presentation's team colours as hero code reads them: a designer reference to one colour of
 // the active team-graphics preset, resolved per team index by the lookup the presentation installs at
 // start-up. Without a lookup (a headless server, or before the presentation starts) every reference
-// reads white. Main thread.
+// reads white; team materials resolve the same way, to none without a lookup. Main thread.
 
 #include "engine/math/Color.h"
 

@@ -22,6 +22,7 @@
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
 #include "paint/grid/GridRegistration.h"
+#include "paint/kinds/KindsRegistration.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/mode/PaintWeaponArming.h"
 #include "paint/swim/SwimRegistration.h"
@@ -125,6 +126,7 @@ void RegisterGameTypes() {
     Gameplay::Painting::RegisterPaintGridTypes();
     Gameplay::Weapons::RegisterPaintWeaponTypes();
     Gameplay::Weapons::RegisterPaintSwimTypes();
+    Gameplay::Weapons::RegisterPaintKindTypes();
     Gameplay::Painting::RegisterPaintModeSpawnables();
     Gameplay::Super::InstallSuperpowerSpawner();
     Gameplay::Super::RegisterSuperSpawnables();

@@ -64,6 +64,7 @@ void WeaponAssaultStatus::OnReady() {
         controllerId = character->ControllerID();
     }
     if (Netcode::NetworkClient::active() && WeaponMessagesManager::HasInstanceCheck()) {
+        WeaponMessagesManager::Inst()->EnsureClientHandler();
         WeaponMessagesManager::Inst()->AssaultWeaponStatusMessages.AddListener(controllerId, this);
         registered_ = true;
     }

@@ -28,12 +28,19 @@ void WeaponMessagesManager::OnAwake() {
                            SetWeaponState&>::Bind<&WeaponMessagesManager::OnSetWeaponState>(this));
         handlerRegistered_ = true;
     }
-    if (Netcode::NetworkClient* client = Netcode::NetworkClient::Active()) {
-        client->RegisterHandler<AssaultWeaponStatusMessage>(
-            Engine::Action<Netcode::NetworkConnection&, AssaultWeaponStatusMessage&>::Bind<
-                &WeaponMessagesManager::OnAssaultWeaponStatusMessage>(this));
-        clientHandlerRegistered_ = true;
+    EnsureClientHandler();
+}
+
+void WeaponMessagesManager::EnsureClientHandler() {
+    Netcode::NetworkClient* client = Netcode::NetworkClient::Active();
+    if (client == nullptr || handlerClient_ == client) {
+        return;
     }
+    client->RegisterHandler<AssaultWeaponStatusMessage>(
+        Engine::Action<Netcode::NetworkConnection&, AssaultWeaponStatusMessage&>::Bind<
+            &WeaponMessagesManager::OnAssaultWeaponStatusMessage>(this));
+    clientHandlerRegistered_ = true;
+    handlerClient_ = client;
 }
 
 void WeaponMessagesManager::OnDestroy() {
@@ -50,6 +57,7 @@ void WeaponMessagesManager::OnDestroy() {
     }
     handlerRegistered_ = false;
     clientHandlerRegistered_ = false;
+    handlerClient_ = nullptr;
 }
 
 void WeaponMessagesManager::OnAssaultWeaponStatusMessage(Netcode::NetworkConnection& /*connection*/,

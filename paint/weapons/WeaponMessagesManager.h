@@ -12,6 +12,7 @@
 #include <cstdint>
 
 namespace Netcode {
+class NetworkClient;
 class NetworkConnection;
 class NetworkConnectionToClient;
 } // namespace Netcode
@@ -29,6 +30,9 @@ public:
     /// owning no weapon changes nothing.
     void OnSetWeaponState(Netcode::NetworkConnectionToClient& connection, SetWeaponState& message);
     /// A status for a controller id nobody registered is dropped.
+    /// Takes the status messages of this process's client, once; a client started after the arena (a
+    /// phone that hosts) is taken by the first status component that gets ready.
+    void EnsureClientHandler();
     void OnAssaultWeaponStatusMessage(Netcode::NetworkConnection& connection,
                                       AssaultWeaponStatusMessage& message);
 
@@ -42,6 +46,8 @@ protected:
 private:
     bool handlerRegistered_ = false;
     bool clientHandlerRegistered_ = false;
+    /// The client the handler was registered with; compared only, never followed.
+    const Netcode::NetworkClient* handlerClient_ = nullptr;
 };
 
 } // namespace Vorn::Gameplay::Weapons

@@ -7,15 +7,22 @@
 #include "paint/weapons/PaintWeaponSettingsProviders.h"
 #include "paint/weapons/ProjectileIgnoredColliders.h"
 #include "paint/weapons/WeaponAdjustCamera.h"
+#include "paint/weapons/WeaponAimAssist.h"
 #include "paint/weapons/WeaponAssaultStatus.h"
 #include "paint/weapons/WeaponClientProjectileShooter.h"
 #include "paint/weapons/WeaponElement.h"
+#include "paint/weapons/WeaponEnergyModifiers.h"
 #include "paint/weapons/WeaponHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponInkController.h"
 #include "paint/weapons/WeaponInkTankIndicator.h"
+#include "paint/weapons/WeaponKnockOutExplosion.h"
 #include "paint/weapons/WeaponMessagesManager.h"
+#include "paint/weapons/WeaponProjectileGroundTrailPainter.h"
 #include "paint/weapons/WeaponProjectileOriginProvider.h"
 #include "paint/weapons/WeaponShotgunClientProjectileShooter.h"
+#include "paint/weapons/WeaponProjectileTeammateHealer.h"
+#include "paint/weapons/WeaponSendLocalClientAim.h"
+#include "paint/weapons/WeaponServerAimAssist.h"
 #include "paint/weapons/WeaponShotgunHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponStateChangeAssist.h"
 
@@ -44,6 +51,14 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<WeaponShotgunClientProjectileShooter>();
     // The looks name their splats.
     Presentation::RegisterPaintPresentationTypes();
+    Engine::ComponentType::Of<WeaponAimAssist>();
+    Engine::ComponentType::Of<WeaponServerAimAssist>();
+    Engine::ComponentType::Of<WeaponSendLocalClientAim>();
+    Engine::ComponentType::Of<WeaponDamageEnergyModifier>();
+    Engine::ComponentType::Of<WeaponKnockOutEnergyModifier>();
+    Engine::ComponentType::Of<WeaponKnockOutExplosion>();
+    Engine::ComponentType::Of<WeaponProjectileGroundTrailPainter>();
+    Engine::ComponentType::Of<WeaponProjectileTeammateHealer>();
 }
 
 } // namespace Vorn::Gameplay::Weapons

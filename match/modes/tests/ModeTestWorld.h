@@ -33,6 +33,7 @@
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkSpawnPoint.h"
 #include "paint/grid/GridRegistration.h"
+#include "paint/kinds/KindsRegistration.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
@@ -60,6 +61,7 @@ inline void RegisterModeTestTypes() {
     Painting::RegisterPaintGridTypes();
     Weapons::RegisterPaintWeaponTypes();
     Weapons::RegisterPaintSwimTypes();
+    Weapons::RegisterPaintKindTypes();
     RegisterBotMarkupTypes();
     RegisterPresentationTypes();
     RegisterEffectTypes();

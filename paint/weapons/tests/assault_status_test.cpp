@@ -2,11 +2,13 @@
 // when the authority sends it.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
 #include "netcode/NetworkMessage.h"
 #include "netcode/NetworkReader.h"
 #include "netcode/NetworkWriter.h"
 #include "paint/weapons/AssaultWeaponStatusMessage.h"
 #include "paint/weapons/WeaponAssaultStatus.h"
+#include "paint/weapons/WeaponMessagesManager.h"
 #include "paint/weapons/tests/WeaponWorld.h"
 
 #include <cstdint>
@@ -99,6 +101,8 @@ TEST(AssaultStatusMessageTest, PointsOutsideTheRangeArePulledInAndOnesNotFiniteB
     EXPECT_NEAR(received.position.y, -500.0f, 0.01f);
 }
 
+using WeaponWorldStatusHost = Testing::WeaponWorld;
+
 /// A dedicated server's weapon with its status: every send to all is also its own receipt.
 class AssaultStatusSendTest : public Testing::WeaponWorld {
 protected:
@@ -179,6 +183,24 @@ TEST_F(AssaultStatusSendTest, AReceivedStatusIsReadAndHeard) {
     EXPECT_EQ(heard->count, before + 1);
     EXPECT_EQ(status->ReceivedMessage.status, message.status);
     EXPECT_EQ(status->ReceivedMessage.Seed, message.Seed);
+}
+
+TEST_F(WeaponWorldStatusHost, AHostsClientStartedAfterTheArenaHearsItsShotsAndStaysConnected) {
+    // The arena's message manager wakes before the phone starts hosting, as a local match loads.
+    Engine::GameObject::Create("messages")->AddComponent<WeaponMessagesManager>();
+    BecomeHost();
+    weaponTemplate->AddComponent<WeaponAssaultStatus>();
+    PaintWeapon* weapon = ReadyWeapon(Dragon());
+    auto* status = weapon->GetController<WeaponAssaultStatus>();
+    const Engine::Testing::LogCapture log;
+    status->MessageToSend.SetWeaponBit(0);
+    Step();
+    status->MessageToSend.UnsetAllBits();
+    EXPECT_TRUE(StepUntil([&] { return status->ReceivedMessage.GetWeaponBit(0); }, 5))
+        << "the shot reached the host's own client";
+    Step();
+    EXPECT_TRUE(hostClient.isConnected());
+    EXPECT_TRUE(log.Messages(Engine::LogType::Warning).empty()) << ::testing::PrintToString(log.Lines());
 }
 
 } // namespace
