@@ -18,7 +18,9 @@ struct PaintExplosionHook {
 
     static void ToSplatsManager(PlayerData* aggressor, const Engine::Vector3& position, float radius,
                                 float duration) {
-        if (auto* splats = Painting::PaintSplatsManager::Inst(); splats != nullptr && aggressor != nullptr) {
+        // Only the authority's own manager bursts: one not spawned on the network has no clients to tell.
+        if (auto* splats = Painting::PaintSplatsManager::Inst();
+            splats != nullptr && splats->isServer() && aggressor != nullptr) {
             splats->Explosion(*aggressor, position, radius, duration);
         }
     }
