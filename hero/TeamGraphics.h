@@ -12,7 +12,8 @@
 
 namespace Engine {
 class FieldTable;
-}
+struct EnumTable;
+} // namespace Engine
 
 namespace Vorn::Character {
 
@@ -24,6 +25,7 @@ public:
     struct ColorReference {
         /// The colour's name in the team-graphics preset.
         std::string color;
+        ReferenceType referenceType = ReferenceType::Localized;
 
         Engine::Color Get(int teamIdx) const;
 
@@ -39,5 +41,7 @@ public:
     /// No lookup installed (tests).
     static void Reset() { Inst() = TeamGraphics{}; }
 };
+
+const Engine::EnumTable& DescribeEnum(TeamGraphics::ReferenceType);
 
 } // namespace Vorn::Character
