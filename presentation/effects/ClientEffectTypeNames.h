@@ -28,6 +28,10 @@ inline constexpr auto ClientEffectTypeNames = std::to_array<std::string_view>({
     "Vorn.Gameplay.BallTrajectoryFX",
     "Vorn.Gameplay.BrawlPointObjectFX",
     "Vorn.Gameplay.ChickenRendering",
+    "Vorn.Gameplay.SlowMotionEffect",
+    "Vorn.Gameplay.SlowMotionEffectNetworked",
+    "Vorn.Gameplay.SlowMotionHeroEffect",
+    "Vorn.Gameplay.HeroClonedBodyRig",
 });
 
 } // namespace Vorn::Gameplay

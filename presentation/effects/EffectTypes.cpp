@@ -11,6 +11,8 @@
 #include "presentation/effects/PathRenderer.h"
 #include "presentation/effects/RooftopHelicopterFX.h"
 #include "presentation/effects/ScrollUVTexture.h"
+#include "presentation/effects/SlowMotionEffect.h"
+#include "presentation/effects/SlowMotionHeroEffect.h"
 #include "presentation/effects/TransformVisuals.h"
 #include "presentation/effects/TurbinePlantFX.h"
 #include "presentation/effects/VehicleDangerSignBlinker.h"
@@ -37,6 +39,10 @@ const std::vector<const Engine::ComponentType*>& RegisterEffectTypes() {
         &Engine::ComponentType::Of<BallTrajectoryFX>(),
         &Engine::ComponentType::Of<BrawlPointObjectFX>(),
         &Engine::ComponentType::Of<ChickenRendering>(),
+        &Engine::ComponentType::Of<SlowMotionEffect>(),
+        &Engine::ComponentType::Of<SlowMotionEffectNetworked>(),
+        &Engine::ComponentType::Of<SlowMotionHeroEffect>(),
+        &Engine::ComponentType::Of<HeroClonedBodyRig>(),
     };
     return types;
 }
