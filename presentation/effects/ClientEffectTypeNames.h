@@ -32,6 +32,7 @@ inline constexpr auto ClientEffectTypeNames = std::to_array<std::string_view>({
     "Vorn.Gameplay.SlowMotionEffectNetworked",
     "Vorn.Gameplay.SlowMotionHeroEffect",
     "Vorn.Gameplay.HeroClonedBodyRig",
+    "Vorn.Gameplay.GameplaySlowMotion",
 });
 
 } // namespace Vorn::Gameplay

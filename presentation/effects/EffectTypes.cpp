@@ -7,6 +7,7 @@
 #include "presentation/effects/BillboardSignUVAnimator.h"
 #include "presentation/effects/BrawlPointObjectFX.h"
 #include "presentation/effects/ChickenRendering.h"
+#include "presentation/effects/GameplaySlowMotion.h"
 #include "presentation/effects/GridSheetAnimator.h"
 #include "presentation/effects/PathRenderer.h"
 #include "presentation/effects/RooftopHelicopterFX.h"
@@ -43,6 +44,7 @@ const std::vector<const Engine::ComponentType*>& RegisterEffectTypes() {
         &Engine::ComponentType::Of<SlowMotionEffectNetworked>(),
         &Engine::ComponentType::Of<SlowMotionHeroEffect>(),
         &Engine::ComponentType::Of<HeroClonedBodyRig>(),
+        &Engine::ComponentType::Of<GameplaySlowMotion>(),
     };
     return types;
 }

@@ -8,16 +8,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
 #include "foundation/core/MonoSpawnable.h"
 #include "match/SlowMotionSettings.h"
 #include "presentation/effects/SlowMotionTarget.h"
 
 #include <vector>
-
-namespace Engine {
-class Camera;
-}
 
 namespace Vorn::Gameplay {
 
