@@ -33,6 +33,8 @@ inline constexpr auto ClientEffectTypeNames = std::to_array<std::string_view>({
     "Vorn.Gameplay.SlowMotionHeroEffect",
     "Vorn.Gameplay.HeroClonedBodyRig",
     "Vorn.Gameplay.GameplaySlowMotion",
+    "Vorn.Gameplay.Other.SuperCoolEffect",
+    "Vorn.Gameplay.Other.SuperCoolEffectOverride",
 });
 
 } // namespace Vorn::Gameplay

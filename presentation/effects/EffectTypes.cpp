@@ -14,6 +14,7 @@
 #include "presentation/effects/ScrollUVTexture.h"
 #include "presentation/effects/SlowMotionEffect.h"
 #include "presentation/effects/SlowMotionHeroEffect.h"
+#include "presentation/effects/SuperCoolEffect.h"
 #include "presentation/effects/TransformVisuals.h"
 #include "presentation/effects/TurbinePlantFX.h"
 #include "presentation/effects/VehicleDangerSignBlinker.h"
@@ -45,6 +46,8 @@ const std::vector<const Engine::ComponentType*>& RegisterEffectTypes() {
         &Engine::ComponentType::Of<SlowMotionHeroEffect>(),
         &Engine::ComponentType::Of<HeroClonedBodyRig>(),
         &Engine::ComponentType::Of<GameplaySlowMotion>(),
+        &Engine::ComponentType::Of<Other::SuperCoolEffect>(),
+        &Engine::ComponentType::Of<Other::SuperCoolEffectOverride>(),
     };
     return types;
 }

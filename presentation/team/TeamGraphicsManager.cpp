@@ -81,8 +81,12 @@ TeamGraphicsPreset* TeamGraphicsManager::DrawAtRandom() {
     if (allPresets.empty()) {
         return nullptr;
     }
+    // The draw leaves the shared generator where it was: seeded picks and shots replay the same whether
+    // or not a scene's look was resolved in between.
+    const Engine::Random::State kept = Engine::Random::GetState();
     const auto at =
         static_cast<std::size_t>(Engine::Random::Range(0, static_cast<std::int32_t>(allPresets.size())));
+    Engine::Random::SetState(kept);
     return allPresets[at].Value();
 }
 
