@@ -14,6 +14,7 @@
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
 #include "presentation/effects/SlowMotionEffect.h"
+#include "presentation/effects/SlowMotionHeroEffect.h"
 
 #include <limits>
 #include <optional>
@@ -31,6 +32,7 @@ using Character::DamageType;
 using DamageHandler = Engine::Action<PlayerData*, PlayerData*, std::uint16_t, std::uint8_t, std::uint8_t>;
 using FallHandler = Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>;
 using FootballHandler = Engine::Action<FootballEventType, PlayerData*>;
+using HeroHandler = Engine::Action<Character::Hero*>;
 
 Character::Hero* HeroOf(PlayerData* player) {
     Networking::NetworkCharacter* character = player != nullptr ? player->Character() : nullptr;

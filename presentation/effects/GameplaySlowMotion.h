@@ -62,6 +62,9 @@ public:
     void OnPlayerKilled(PlayerData* aggressor, PlayerData* victim, std::uint8_t damageType,
                         std::uint8_t flags);
     void OnFootballEvent(FootballEventType eventType, PlayerData* player);
+    /// Gives a hero that has none its slow-motion effect: the heroes' templates are shared with programs
+    /// that never draw.
+    static void EquipHero(Character::Hero* hero);
 
     static const Engine::FieldTable& DesignerFields();
 

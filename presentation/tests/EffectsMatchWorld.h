@@ -1,8 +1,8 @@
 #pragma once
 // A match on an arena over loopback for the client's match effects: the authority hosts, its own client
 // `a` plays the local player "a" on team 1, player "b" on team 2 is the other; both heroes stand ready
-// and carry a hero slow-motion effect. Knock-outs and kills go through the victim's status handler, as
-// in a match. Run from the repository root.
+// with the hero slow-motion effect the arena gave them. Knock-outs and kills go through the victim's status
+// handler, as in a match. Run from the repository root.
 
 #include "engine/core/GameObject.h"
 #include "hero/DamageInfo.h"
