@@ -35,6 +35,7 @@ inline constexpr auto ClientEffectTypeNames = std::to_array<std::string_view>({
     "Vorn.Gameplay.GameplaySlowMotion",
     "Vorn.Gameplay.Other.SuperCoolEffect",
     "Vorn.Gameplay.Other.SuperCoolEffectOverride",
+    "Vorn.Gameplay.Other.SuperCoolEffectOptions",
 });
 
 } // namespace Vorn::Gameplay

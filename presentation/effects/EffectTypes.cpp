@@ -15,6 +15,7 @@
 #include "presentation/effects/SlowMotionEffect.h"
 #include "presentation/effects/SlowMotionHeroEffect.h"
 #include "presentation/effects/SuperCoolEffect.h"
+#include "presentation/effects/SuperCoolEffectOptions.h"
 #include "presentation/effects/TransformVisuals.h"
 #include "presentation/effects/TurbinePlantFX.h"
 #include "presentation/effects/VehicleDangerSignBlinker.h"
@@ -48,6 +49,7 @@ const std::vector<const Engine::ComponentType*>& RegisterEffectTypes() {
         &Engine::ComponentType::Of<GameplaySlowMotion>(),
         &Engine::ComponentType::Of<Other::SuperCoolEffect>(),
         &Engine::ComponentType::Of<Other::SuperCoolEffectOverride>(),
+        &Engine::ComponentType::Of<Other::SuperCoolEffectOptions>(),
     };
     return types;
 }

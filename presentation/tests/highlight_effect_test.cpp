@@ -16,6 +16,7 @@
 #include "hero/HeroPresentation.h"
 #include "match/modes/crown/CrownModeEvents.h"
 #include "presentation/effects/SuperCoolEffect.h"
+#include "presentation/effects/SuperCoolEffectOptions.h"
 #include "presentation/tests/EffectsMatchWorld.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,40 @@ TEST_F(HighlightEffectTest, InCrownModeAKnockOutPlaysNothingButAKillOfTheLocalPl
     Kill(other, local, DamageType::RightPunch);
     EXPECT_TRUE(effect->IsPlaying());
     EXPECT_TRUE(effect->redPanel->gameObject()->activeSelf());
+}
+
+} // namespace
+} // namespace Vorn::Gameplay
+
+namespace Vorn::Gameplay {
+namespace {
+
+TEST_F(HighlightEffectTest, TheHeroesStatusCanvasesHideWhileItPlays) {
+    StartMatch("BrawlArena", GameplayMode::Brawl);
+    SuperCoolEffect* effect = Highlight();
+    ASSERT_NE(effect, nullptr);
+    auto* options = effect->GetComponent<Other::SuperCoolEffectOptions>();
+    ASSERT_NE(options, nullptr);
+    Character::Hero* hero = HeroOf(other);
+    Engine::GameObject* status = Engine::GameObject::Create("status", hero->transform());
+    status->AddComponent<Character::PlayerStatusUI>();
+    auto* canvas =
+        Engine::GameObject::Create("canvas", status->transform())->AddComponent<Engine::UI::Canvas>();
+    {
+        Engine::Testing::LogCapture log;
+        options->OnHeroSpawned(hero);
+        options->OnHeroSpawned(hero);
+        EXPECT_EQ(log.Messages(Engine::LogType::Warning),
+                  std::vector<std::string>{"heroCanvases already contains the canvas"});
+    }
+    ASSERT_EQ(options->heroCanvases.size(), 1u);
+    KnockOut(local, other, DamageType::RightPunch);
+    ASSERT_TRUE(effect->IsPlaying());
+    EXPECT_FALSE(canvas->enabled());
+    ASSERT_TRUE(StepUntil([&] { return !effect->IsPlaying(); }, 40));
+    EXPECT_TRUE(canvas->enabled());
+    options->OnHeroDestroyed(hero);
+    EXPECT_TRUE(options->heroCanvases.empty());
 }
 
 } // namespace
