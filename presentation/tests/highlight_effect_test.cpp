@@ -114,6 +114,9 @@ TEST_F(HighlightEffectTest, AKillOfTheLocalPlayerIsRedAndASecondTriggerIsIgnored
     StartMatch("BrawlArena", GameplayMode::Brawl);
     SuperCoolEffect* effect = Highlight();
     ASSERT_NE(effect, nullptr);
+    // Without sounds each swoosh tells that it played: the marker this test follows.
+    effect->positiveSwooshSfx = {};
+    effect->negativeSwooshSfx = {};
     CountStops();
     Kill(nullptr, local, DamageType::DeadlyCollider);
     ASSERT_TRUE(effect->IsPlaying()) << "no aggressor: toward the camera";

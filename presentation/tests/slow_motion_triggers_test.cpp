@@ -159,10 +159,7 @@ TEST_F(SlowMotionTriggersTest, AThrownObjectKnockOutWithoutLiveEffectsStartsTheR
     ASSERT_TRUE(SlowMotionEffect::Spawned.empty());
     KnockOut(other, local, DamageType::ThrownObject);
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
-    // The arena's highlight swooshes from an empty sound list; nothing else complains.
-    for (const std::string& error : log.Messages(Engine::LogType::Error)) {
-        EXPECT_EQ(error, "PlayRandom: sounds array is empty");
-    }
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 
 TEST_F(SlowMotionTriggersTest, TheHeroEffectsCloneTakesTheReplicatedPoseWhileTheOwnRigIsSlowed) {
