@@ -33,6 +33,7 @@ using DamageHandler = Engine::Action<PlayerData*, PlayerData*, std::uint16_t, st
 using FallHandler = Engine::Action<PlayerData*, PlayerData*, std::uint8_t, std::uint8_t>;
 using FootballHandler = Engine::Action<FootballEventType, PlayerData*>;
 using HeroHandler = Engine::Action<Character::Hero*>;
+using BallHandler = Engine::Action<BallTransform*>;
 
 Character::Hero* HeroOf(PlayerData* player) {
     Networking::NetworkCharacter* character = player != nullptr ? player->Character() : nullptr;
@@ -128,6 +129,27 @@ void GameplaySlowMotion::Start() {
     ModeEventsBase::OnPlayerKilled.Add(FallHandler::Bind<&GameplaySlowMotion::OnPlayerKilled>(this));
     FootballModeEvents::OnFootballEvent.Add(
         FootballHandler::Bind<&GameplaySlowMotion::OnFootballEvent>(this));
+    Character::Hero::OnSpawned.Add(HeroHandler(&GameplaySlowMotion::EquipHero));
+    for (Character::Hero* hero : Character::Hero::Spawned) {
+        EquipHero(hero);
+    }
+    BallTransform::OnSpawned.Add(BallHandler(&GameplaySlowMotion::EquipBall));
+    if (BallTransform::HasInstanceCheck()) {
+        EquipBall(BallTransform::Inst());
+    }
+}
+
+void GameplaySlowMotion::EquipHero(Character::Hero* hero) {
+    if (hero != nullptr && !hero->IsBeingDestroyed() &&
+        hero->GetComponentInChildren<SlowMotionEffect>(true) == nullptr) {
+        hero->gameObject()->AddComponent<SlowMotionHeroEffect>();
+    }
+}
+
+void GameplaySlowMotion::EquipBall(BallTransform* ball) {
+    if (ball != nullptr && ball->GetComponentInChildren<SlowMotionEffect>(true) == nullptr) {
+        ball->gameObject()->AddComponent<SlowMotionEffectNetworked>();
+    }
 }
 
 void GameplaySlowMotion::OnDestroy() {
@@ -140,6 +162,8 @@ void GameplaySlowMotion::OnDestroy() {
         ModeEventsBase::OnPlayerKilled.Remove(FallHandler::Bind<&GameplaySlowMotion::OnPlayerKilled>(this));
         FootballModeEvents::OnFootballEvent.Remove(
             FootballHandler::Bind<&GameplaySlowMotion::OnFootballEvent>(this));
+        Character::Hero::OnSpawned.Remove(HeroHandler(&GameplaySlowMotion::EquipHero));
+        BallTransform::OnSpawned.Remove(BallHandler(&GameplaySlowMotion::EquipBall));
     }
     MonoSingleton::OnDestroy();
 }

@@ -25,6 +25,7 @@ class Hero;
 
 namespace Vorn::Gameplay {
 
+class BallTransform;
 class PlayerData;
 class SlowMotionEffect;
 
@@ -65,6 +66,8 @@ public:
     /// Gives a hero that has none its slow-motion effect: the heroes' templates are shared with programs
     /// that never draw.
     static void EquipHero(Character::Hero* hero);
+    /// The same for the ball: an effect over its pose replicator's targets.
+    static void EquipBall(BallTransform* ball);
 
     static const Engine::FieldTable& DesignerFields();
 

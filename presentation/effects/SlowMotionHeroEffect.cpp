@@ -56,7 +56,17 @@ const Engine::FieldTable& SlowMotionHeroEffect::DesignerFields() {
 
 void SlowMotionHeroEffect::OnFirstFrame() {
     SlowMotionEffect::OnFirstFrame();
+    UnregisterCameraHooks();
+    TrySetUp();
+}
+
+void SlowMotionHeroEffect::TrySetUp() {
     Character::Hero* hero = GetComponentInParent<Character::Hero>(true);
+    const Character::HeroTransformSyncher* ready = hero != nullptr ? hero->Syncher() : nullptr;
+    if (ready == nullptr || !ready->RenderRig || !ready->RenderRig->bonesRoot) {
+        return;
+    }
+    setUp_ = true;
     HeroClonedBodyRig* rig = hero != nullptr ? HeroClonedBodyRig::Create(*hero) : nullptr;
     clone_ = Engine::Ref<HeroClonedBodyRig>(rig);
     targets.clear();
@@ -88,7 +98,6 @@ void SlowMotionHeroEffect::OnFirstFrame() {
     for (SlowMotionTarget& target : targets) {
         target.frameIntervalOnDecay = frameIntervalOnDecay;
     }
-    UnregisterCameraHooks();
 }
 
 void SlowMotionHeroEffect::OnDestroyed() {
@@ -100,6 +109,9 @@ void SlowMotionHeroEffect::OnDestroyed() {
 }
 
 void SlowMotionHeroEffect::LateUpdate() {
+    if (!setUp_) {
+        TrySetUp();
+    }
     HeroClonedBodyRig* rig = clone_.Get();
     if (!InSlowMo() || rig == nullptr || !rig->clone || targets.empty()) {
         return;

@@ -59,6 +59,11 @@ protected:
     void OnSlowMoEnd() override;
 
 private:
+    /// Clones the rig and builds the targets once the hero's render rig exists; an effect given to a hero
+    /// as it spawns sees its first frame before the hero's set-up.
+    void TrySetUp();
+
+    bool setUp_ = false;
     Engine::Ref<HeroClonedBodyRig> clone_;
 };
 

@@ -61,11 +61,15 @@ protected:
         Networking::NetworkPlayer::SetLocal(player);
         ASSERT_TRUE(local->IsControlledLocally());
         ASSERT_FALSE(other->IsControlledLocally());
+        // The arena's slow-motion triggers gave each hero its effect as it became ready; its first frame
+        // clones the rig.
+        Step();
         for (PlayerData* record : {local, other}) {
-            effects[record == local ? 0 : 1] =
-                HeroOf(record)->gameObject()->AddComponent<SlowMotionHeroEffect>();
+            SlowMotionHeroEffect* effect = HeroOf(record)->GetComponentInChildren<SlowMotionHeroEffect>();
+            ASSERT_NE(effect, nullptr);
+            ASSERT_NE(effect->Clone(), nullptr);
+            effects[record == local ? 0 : 1] = effect;
         }
-        Step(); // the effects' first frame clones the rigs
     }
 
     /// Through the victim's status handler, as the match would; the host's client hears of it within a

@@ -7,6 +7,8 @@
 #include "hero/HeroTransformSyncher.h"
 #include "match/ModeEventsBase.h"
 #include "match/modes/football/FootballModeEvents.h"
+#include "netplay/NetworkTransform.h"
+#include "netplay/TransformSyncSettings.h"
 #include "presentation/effects/SlowMotionEffect.h"
 #include "presentation/tests/EffectsMatchWorld.h"
 
@@ -112,12 +114,17 @@ TEST_F(SlowMotionTriggersTest, AHitTheLocalPlayerLandsSlowsBothOnceWhileNotAlrea
 }
 
 TEST_F(SlowMotionTriggersTest, AGoalByAnotherPlayerSlowsTheBallTheScorerAndTheLocalHeroWithTheGoalPreset) {
+    // A ball whose pose is replicated: the triggers give it its effect as it appears.
     Engine::GameObject* ball = Engine::GameObject::Create("ball");
+    ball->SetActive(false);
+    auto* replicator = ball->AddComponent<Networking::NetworkTransform>();
+    replicator->targets = {Networking::TransformSyncSettings(
+        ball->transform(), Networking::TransformSpace::Global, Networking::TransformSpace::Global)};
     ball->AddComponent<BallTransform>();
-    auto* ballEffect = ball->AddComponent<SlowMotionEffect>();
-    SlowMotionTarget target;
-    target.trans = Engine::Ref<Engine::Transform>(ball->transform());
-    ballEffect->targets.push_back(target);
+    ball->SetActive(true);
+    auto* ballEffect = ball->GetComponentInChildren<SlowMotionEffect>();
+    ASSERT_NE(ballEffect, nullptr);
+    ASSERT_EQ(ballEffect->targets.size(), 1u);
     Step();
     const float start = Engine::Time::time();
     FootballModeEvents::OnFootballEvent.Invoke(FootballEventType::Goal, other);
