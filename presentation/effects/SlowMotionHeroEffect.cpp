@@ -1,7 +1,6 @@
 #include "presentation/effects/SlowMotionHeroEffect.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "hero/Hero.h"
@@ -9,6 +8,24 @@
 #include "netplay/NetworkTransform.h"
 
 namespace Vorn::Gameplay {
+
+namespace {
+
+/// The bones' transforms alone, by name and local pose: the skin pieces and effects hung on the hero's
+/// skeleton stay with the hero, so the copy draws nothing and registers nowhere.
+Engine::GameObject* MirrorBones(const Engine::Transform& source, Engine::Transform* parent) {
+    Engine::GameObject* copy = Engine::GameObject::Create(source.gameObject()->name(), parent);
+    Engine::Transform* trans = copy->transform();
+    trans->SetLocalPosition(source.localPosition());
+    trans->SetLocalRotation(source.localRotation());
+    trans->SetLocalScale(source.localScale());
+    for (int i = 0; i < source.childCount(); ++i) {
+        MirrorBones(*source.GetChild(i), trans);
+    }
+    return copy;
+}
+
+} // namespace
 
 HeroClonedBodyRig* HeroClonedBodyRig::Create(Character::Hero& hero) {
     Character::HeroTransformSyncher* syncher = hero.Syncher();
@@ -19,8 +36,7 @@ HeroClonedBodyRig* HeroClonedBodyRig::Create(Character::Hero& hero) {
     if (root == nullptr) {
         return nullptr;
     }
-    Engine::GameObject* copy =
-        Engine::Instantiate(root->gameObject(), root->position(), root->rotation(), root->parent());
+    Engine::GameObject* copy = MirrorBones(*root, root->parent());
     copy->SetName(CloneName);
     auto* rig = copy->AddComponent<HeroClonedBodyRig>();
     rig->hero = Engine::Ref<Character::Hero>(&hero);
