@@ -83,11 +83,9 @@ void SlowMotionHeroEffect::TrySetUp() {
         return;
     }
     setUp_ = true;
-    HeroClonedBodyRig* rig = hero != nullptr ? HeroClonedBodyRig::Create(*hero) : nullptr;
-    clone_ = Engine::Ref<HeroClonedBodyRig>(rig);
     targets.clear();
-    if (rig != nullptr && rig->original) {
-        const Character::HeroRig& own = *rig->original;
+    {
+        const Character::HeroRig& own = *ready->RenderRig;
         for (Engine::Transform* bone : own.All()) {
             SlowMotionTarget target;
             target.trans = Engine::Ref<Engine::Transform>(bone);
@@ -147,6 +145,11 @@ void SlowMotionHeroEffect::LateUpdate() {
 }
 
 void SlowMotionHeroEffect::OnSlowMoStart() {
+    // Made at the first slow motion: a match without any makes no copies.
+    if (!clone_) {
+        Character::Hero* hero = GetComponentInParent<Character::Hero>(true);
+        clone_ = Engine::Ref<HeroClonedBodyRig>(hero != nullptr ? HeroClonedBodyRig::Create(*hero) : nullptr);
+    }
     if (HeroClonedBodyRig* rig = clone_.Get()) {
         rig->SetOverride(true);
     }

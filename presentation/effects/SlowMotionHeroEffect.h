@@ -1,7 +1,8 @@
 #pragma once
 // A hero's slow motion: while it runs, the pose replicator drives a copy of the hero's render skeleton
 // ("rig_clone") instead of the hero's own, and the own skeleton is shown late each frame at the slowed
-// clock from the copy's recorded poses. The copy lives as long as the effect. Main thread.
+// clock from the copy's recorded poses. The copy is made at the first slow motion and lives as long as the
+// effect. Main thread.
 
 #include "engine/core/Ref.h"
 #include "hero/HeroRig.h"
@@ -59,8 +60,8 @@ protected:
     void OnSlowMoEnd() override;
 
 private:
-    /// Clones the rig and builds the targets once the hero's render rig exists; an effect given to a hero
-    /// as it spawns sees its first frame before the hero's set-up.
+    /// Builds the targets over the hero's own render rig once it exists; an effect given to a hero as it
+    /// spawns sees its first frame before the hero's set-up.
     void TrySetUp();
 
     bool setUp_ = false;

@@ -62,12 +62,12 @@ protected:
         ASSERT_TRUE(local->IsControlledLocally());
         ASSERT_FALSE(other->IsControlledLocally());
         // The arena's slow-motion triggers gave each hero its effect as it became ready; its first frame
-        // clones the rig.
+        // takes the bones.
         Step();
         for (PlayerData* record : {local, other}) {
             SlowMotionHeroEffect* effect = HeroOf(record)->GetComponentInChildren<SlowMotionHeroEffect>();
             ASSERT_NE(effect, nullptr);
-            ASSERT_NE(effect->Clone(), nullptr);
+            ASSERT_EQ(effect->targets.size(), 15u) << "fourteen bones and the root";
             effects[record == local ? 0 : 1] = effect;
         }
     }

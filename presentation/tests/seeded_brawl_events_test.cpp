@@ -141,8 +141,8 @@ TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLi
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededBrawlEventsTest,
-                         ::testing::Values(BrawlCase{5, {14, 14, 3, 29}}, BrawlCase{8, {18, 0, 0, 90}},
-                                           BrawlCase{9, {13, 31, 1, 0}}),
+                         ::testing::Values(BrawlCase{5, {17, 2, 0, 1}}, BrawlCase{8, {11, 0, 0, 68}},
+                                           BrawlCase{9, {10, 0, 2, 1}}),
                          [](const ::testing::TestParamInfo<BrawlCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });

@@ -170,15 +170,16 @@ TEST_F(SlowMotionTriggersTest, AThrownObjectKnockOutWithoutLiveEffectsStartsTheR
 }
 
 TEST_F(SlowMotionTriggersTest, TheHeroEffectsCloneTakesTheReplicatedPoseWhileTheOwnRigIsSlowed) {
-    HeroClonedBodyRig* clone = OtherEffect()->Clone();
-    ASSERT_NE(clone, nullptr);
-    EXPECT_EQ(clone->gameObject()->name(), "rig_clone");
+    EXPECT_EQ(OtherEffect()->Clone(), nullptr) << "no copy before the first slow motion";
     Character::HeroTransformSyncher* syncher = HeroOf(other)->Syncher();
-    Engine::Transform* ownRoot = clone->original->bonesRoot.Get();
-    ASSERT_EQ(syncher->bonesRoot.Get(), ownRoot);
+    Engine::Transform* ownRoot = syncher->bonesRoot.Get();
 
     KnockOut(local, other, DamageType::RightPunch);
     ASSERT_TRUE(OtherEffect()->InSlowMo());
+    HeroClonedBodyRig* clone = OtherEffect()->Clone();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->gameObject()->name(), "rig_clone");
+    EXPECT_EQ(clone->original->bonesRoot.Get(), ownRoot);
     EXPECT_TRUE(clone->Override());
     EXPECT_EQ(syncher->bonesRoot.Get(), clone->clone->bonesRoot.Get())
         << "the replicated pose drives the copy";
