@@ -4,6 +4,7 @@
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "hero/HeroTransformSyncher.h"
 #include "match/ModeEventsBase.h"
 #include "match/modes/football/FootballModeEvents.h"
@@ -184,14 +185,17 @@ TEST_F(SlowMotionTriggersTest, TheHeroEffectsCloneTakesTheReplicatedPoseWhileThe
     EXPECT_EQ(syncher->bonesRoot.Get(), clone->clone->bonesRoot.Get())
         << "the replicated pose drives the copy";
     EXPECT_EQ(syncher->pelvis.Get(), clone->clone->pelvis.Get());
-    // The knocked-out body falls; the own rig shows it later than the copy has it.
+    // The knocked-out body is shoved along; the own rig shows it later than the copy has it.
+    Engine::Rigidbody* pelvis = HeroOf(other)->Body.Pelvis.rigid.Get();
+    ASSERT_NE(pelvis, nullptr);
     float apart = 0.0f;
     for (int frame = 0; frame < 10; ++frame) {
+        pelvis->AddForce(Engine::Vector3(0.0f, 0.0f, 4.0f), Engine::ForceMode::VelocityChange);
         Step();
         apart = std::max(apart, Engine::Vector3::Distance(clone->clone->pelvis->position(),
                                                           clone->original->pelvis->position()));
     }
-    EXPECT_GT(apart, 0.01f);
+    EXPECT_GT(apart, 0.05f);
     ASSERT_TRUE(StepUntil([&] { return !OtherEffect()->InSlowMo(); }, 40));
     EXPECT_FALSE(clone->Override());
     EXPECT_EQ(syncher->bonesRoot.Get(), ownRoot) << "handed back";
