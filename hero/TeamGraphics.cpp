@@ -9,8 +9,15 @@ Engine::Color TeamGraphics::ColorReference::Get(int teamIdx) const {
     return installed ? installed(*this, teamIdx) : Engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
+const Engine::EnumTable& DescribeEnum(TeamGraphics::ReferenceType) {
+    static const Engine::EnumTable table{{{"Localized", 0}, {"Exact", 1}}, false};
+    return table;
+}
+
 const Engine::FieldTable& TeamGraphics::ColorReference::DesignerFields() {
-    static const auto table = Engine::FieldTable().Field("color", &ColorReference::color);
+    static const auto table = Engine::FieldTable()
+                                  .Field("color", &ColorReference::color)
+                                  .Field("referenceType", &ColorReference::referenceType);
     return table;
 }
 

@@ -14,6 +14,7 @@
 namespace Engine {
 class FieldTable;
 class Material;
+struct EnumTable;
 } // namespace Engine
 
 namespace Vorn::Character {
@@ -26,6 +27,7 @@ public:
     struct ColorReference {
         /// The colour's name in the team-graphics preset.
         std::string color;
+        ReferenceType referenceType = ReferenceType::Localized;
 
         Engine::Color Get(int teamIdx) const;
 
@@ -54,5 +56,7 @@ public:
     /// No lookup installed (tests).
     static void Reset() { Inst() = TeamGraphics{}; }
 };
+
+const Engine::EnumTable& DescribeEnum(TeamGraphics::ReferenceType);
 
 } // namespace Vorn::Character

@@ -35,6 +35,7 @@
 #include "online/LumioAuth.h"
 #include "online/LumioManager.h"
 #include "presentation/effects/EffectTypes.h"
+#include "presentation/effects/GameplaySlowMotion.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
@@ -325,6 +326,8 @@ int main(int argc, char** argv) {
     // Before the game's types: their registration already reads templates that hold effects.
     Vorn::Gameplay::RegisterEffectTypes();
     Vorn::Apps::RegisterGameTypes();
+    // After the stand-ins: the client's slow motion replaces the match presentation's.
+    Vorn::Gameplay::InstallSlowMotionHooks();
     if (!options.backend.empty()) {
         const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},
                                                  {"parameters", nlohmann::ordered_json::object()}};

@@ -28,6 +28,14 @@ inline constexpr auto ClientEffectTypeNames = std::to_array<std::string_view>({
     "Vorn.Gameplay.BallTrajectoryFX",
     "Vorn.Gameplay.BrawlPointObjectFX",
     "Vorn.Gameplay.ChickenRendering",
+    "Vorn.Gameplay.SlowMotionEffect",
+    "Vorn.Gameplay.SlowMotionEffectNetworked",
+    "Vorn.Gameplay.SlowMotionHeroEffect",
+    "Vorn.Gameplay.HeroClonedBodyRig",
+    "Vorn.Gameplay.GameplaySlowMotion",
+    "Vorn.Gameplay.Other.SuperCoolEffect",
+    "Vorn.Gameplay.Other.SuperCoolEffectOverride",
+    "Vorn.Gameplay.Other.SuperCoolEffectOptions",
 });
 
 } // namespace Vorn::Gameplay

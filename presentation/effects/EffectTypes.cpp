@@ -7,10 +7,15 @@
 #include "presentation/effects/BillboardSignUVAnimator.h"
 #include "presentation/effects/BrawlPointObjectFX.h"
 #include "presentation/effects/ChickenRendering.h"
+#include "presentation/effects/GameplaySlowMotion.h"
 #include "presentation/effects/GridSheetAnimator.h"
 #include "presentation/effects/PathRenderer.h"
 #include "presentation/effects/RooftopHelicopterFX.h"
 #include "presentation/effects/ScrollUVTexture.h"
+#include "presentation/effects/SlowMotionEffect.h"
+#include "presentation/effects/SlowMotionHeroEffect.h"
+#include "presentation/effects/SuperCoolEffect.h"
+#include "presentation/effects/SuperCoolEffectOptions.h"
 #include "presentation/effects/TransformVisuals.h"
 #include "presentation/effects/TurbinePlantFX.h"
 #include "presentation/effects/VehicleDangerSignBlinker.h"
@@ -37,6 +42,14 @@ const std::vector<const Engine::ComponentType*>& RegisterEffectTypes() {
         &Engine::ComponentType::Of<BallTrajectoryFX>(),
         &Engine::ComponentType::Of<BrawlPointObjectFX>(),
         &Engine::ComponentType::Of<ChickenRendering>(),
+        &Engine::ComponentType::Of<SlowMotionEffect>(),
+        &Engine::ComponentType::Of<SlowMotionEffectNetworked>(),
+        &Engine::ComponentType::Of<SlowMotionHeroEffect>(),
+        &Engine::ComponentType::Of<HeroClonedBodyRig>(),
+        &Engine::ComponentType::Of<GameplaySlowMotion>(),
+        &Engine::ComponentType::Of<Other::SuperCoolEffect>(),
+        &Engine::ComponentType::Of<Other::SuperCoolEffectOverride>(),
+        &Engine::ComponentType::Of<Other::SuperCoolEffectOptions>(),
     };
     return types;
 }

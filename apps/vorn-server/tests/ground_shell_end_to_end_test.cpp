@@ -11,6 +11,7 @@
 #include "foundation/storage/SecurePlayerPrefs.h"
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
+#include "hero/HeroTransformSyncher.h"
 #include "hero/StatusHandler.h"
 #include "hero/Superpower.h"
 #include "match/ModeEventsBase.h"
@@ -87,13 +88,17 @@ TEST_F(GroundShellEndToEndTest, TheClientsShellKnocksABotAwayOnItsServer) {
     Engine::VirtualInput::SetButtonUp("super");
     CentreStick();
 
-    // The bot's copy flies off: its pelvis moves well beyond a walk within half a second.
+    // The bot's copy flies off: its pelvis moves well beyond a walk within half a second. Read from the
+    // replicated pose: the client shows the knocked-out bot in slow motion meanwhile.
     ASSERT_TRUE(hitAt.has_value());
     float furthest = 0.0f;
     Play([] { return false; }, std::chrono::milliseconds(500),
          [&] {
              const Character::Hero* bot = HeroOf(victim);
-             const std::optional<Engine::Vector3> at = bot != nullptr ? bot->PelvisPosition() : std::nullopt;
+             const Character::HeroTransformSyncher* pose = bot != nullptr ? bot->Syncher() : nullptr;
+             const std::optional<Engine::Vector3> at =
+                 pose != nullptr && pose->pelvis ? std::optional<Engine::Vector3>(pose->pelvis->position())
+                                                 : std::nullopt;
              if (at) {
                  furthest = std::max(furthest, Engine::Vector3::Distance(*at, *hitAt));
              }

@@ -24,6 +24,7 @@
 #include "models/GDIDs.h"
 #include "netplay/MirrorManager.h"
 #include "netplay/NetworkTransform.h"
+#include "presentation/PresentationRegistration.h"
 #include "presentation/effects/BallFX.h"
 #include "presentation/effects/BallTrajectoryFX.h"
 #include "presentation/effects/EffectTypes.h"
@@ -45,6 +46,8 @@ protected:
         // The room's ball is the football's, with its effects.
         RegisterModeTypes();
         RegisterEffectTypes();
+        // The room's team graphics manager.
+        RegisterPresentationTypes();
     }
     Engine::Testing::EngineScope engine;
 };
