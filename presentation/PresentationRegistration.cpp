@@ -3,6 +3,7 @@
 #include "bots/difficulty/DifficultyRegistration.h"
 #include "engine/core/ComponentType.h"
 #include "presentation/FinalResultUI.h"
+#include "presentation/particles/ParticlesRegistration.h"
 
 namespace Vorn::Gameplay {
 
@@ -11,6 +12,7 @@ void RegisterPresentationTypes() {
         Engine::ComponentType::Of<FinalResultUI>();
         // The arenas hold the adaptive difficulty's objects beside the result screen's receiver.
         RegisterDifficultyTypes();
+        Other::RegisterParticleTypes();
         return true;
     }();
     (void)done;
