@@ -3,6 +3,7 @@
 #include "bots/difficulty/DifficultyRegistration.h"
 #include "engine/core/ComponentType.h"
 #include "presentation/FinalResultUI.h"
+#include "presentation/camera/CameraRegistration.h"
 #include "presentation/particles/ParticlesRegistration.h"
 
 namespace Vorn::Gameplay {
@@ -13,6 +14,7 @@ void RegisterPresentationTypes() {
         // The arenas hold the adaptive difficulty's objects beside the result screen's receiver.
         RegisterDifficultyTypes();
         Other::RegisterParticleTypes();
+        RegisterCameraTypes();
         return true;
     }();
     (void)done;
