@@ -2,8 +2,11 @@
 
 #include "engine/core/ComponentType.h"
 #include "presentation/particles/GameplayParticles.h"
+#include "presentation/particles/LocalPlayerMeshProperties.h"
 #include "presentation/particles/NetworkedVFX.h"
 #include "presentation/particles/PlayerParticles.h"
+#include "presentation/particles/PlayerSkinnedMesh.h"
+#include "presentation/particles/PlayerSkinnedMeshColorAnimator.h"
 
 namespace Vorn::Gameplay::Other {
 
@@ -11,6 +14,9 @@ void RegisterParticleTypes() {
     Engine::ComponentType::Of<GameplayParticles>();
     Engine::ComponentType::Of<PlayerParticles>();
     Engine::ComponentType::Of<NetworkedVFX>();
+    Engine::ComponentType::Of<PlayerSkinnedMesh>();
+    Engine::ComponentType::Of<PlayerSkinnedMeshColorAnimator>();
+    Engine::ComponentType::Of<LocalPlayerMeshProperties>();
 }
 
 } // namespace Vorn::Gameplay::Other
