@@ -35,6 +35,7 @@
 #include "online/LumioAuth.h"
 #include "online/LumioManager.h"
 #include "presentation/effects/EffectTypes.h"
+#include "presentation/particles/GameplayParticles.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
@@ -325,6 +326,10 @@ int main(int argc, char** argv) {
     // Before the game's types: their registration already reads templates that hold effects.
     Vorn::Gameplay::RegisterEffectTypes();
     Vorn::Apps::RegisterGameTypes();
+    // The match objects' particles come from the arena's pools; sounds and slow motion go on as installed.
+    static Vorn::Gameplay::Other::ParticlesMatchPresentation particles(
+        Vorn::Gameplay::IMatchPresentation::Get());
+    Vorn::Gameplay::IMatchPresentation::Install(&particles);
     if (!options.backend.empty()) {
         const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},
                                                  {"parameters", nlohmann::ordered_json::object()}};

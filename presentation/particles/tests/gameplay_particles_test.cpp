@@ -233,5 +233,33 @@ TEST_F(GameplayParticlesTest, APaintMeleeBetweenHeadsCloserThanItsReachSparksAtT
                 0.0f, 1e-5f);
 }
 
+/// What the match objects' named particles fall back on: counts what reaches it.
+class CountingPresentation : public NoMatchPresentation {
+public:
+    void PlaySound(const std::string&, const Vector3&) override { ++sounds; }
+    int sounds = 0;
+};
+
+TEST_F(GameplayParticlesTest, TheMatchObjectsNamedParticlesPlayFromTheArenasPoolsAndSoundsGoOn) {
+    CountingPresentation next;
+    ParticlesMatchPresentation presentation(next);
+    particles->blueHit.emplace_back(Effect("blue"));
+    particles->CreatePool("bomb", {Effect("bomb")});
+    presentation.PlayParticle("blueHit", {1.0f, 2.0f, 3.0f});
+    presentation.PlayParticle("bomb", {4.0f, 5.0f, 6.0f});
+    presentation.PlayParticle("redHit", {0.0f, 0.0f, 0.0f});
+    presentation.PlaySound("punch", {});
+    ASSERT_EQ(particles->blueHit.front().pool.size(), 1u);
+    const Engine::ParticleSystem* spark = particles->blueHit.front().pool.front().Get();
+    EXPECT_TRUE(spark->isPlaying());
+    EXPECT_EQ(spark->transform()->position(), Vector3(1.0f, 2.0f, 3.0f));
+    ASSERT_EQ(particles->Pools["bomb"].front().pool.size(), 1u);
+    const Engine::ParticleSystem* bomb = particles->Pools["bomb"].front().pool.front().Get();
+    EXPECT_TRUE(bomb->isPlaying());
+    EXPECT_EQ(bomb->transform()->position(), Vector3(4.0f, 5.0f, 6.0f));
+    EXPECT_EQ(next.sounds, 1);
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty()) << "no red sparks authored: nothing to say";
+}
+
 } // namespace
 } // namespace Vorn::Gameplay::Other
