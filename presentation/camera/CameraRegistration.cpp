@@ -4,12 +4,20 @@
 #include "foundation/storage/GraphicsSettings.h"
 #include "presentation/camera/CameraOrbitController.h"
 #include "presentation/camera/CameraShaker.h"
+#include "presentation/camera/CameraTargetManager.h"
+#include "presentation/camera/FollowHeroBone.h"
+#include "presentation/camera/LocalPlayerCameraOrbitInitialization.h"
 
 namespace Vorn::Gameplay {
 
 void RegisterCameraTypes() {
     Engine::ComponentType::Of<CameraShaker>();
     Engine::ComponentType::Of<CameraOrbitController>();
+    Engine::ComponentType::Of<CameraTargetManager>();
+    Engine::ComponentType::Of<CameraTarget>();
+    Engine::ComponentType::Of<LocalPlayerCameraOrbitInitialization>();
+    Engine::ComponentType::Of<LocalPlayerCameraVolumeOrbitInitialization>();
+    Engine::ComponentType::Of<FollowHeroBone>();
     // Both find whichever controller is live, so installing them once serves every scene.
     CameraOrbitHook::Find = []() -> ICameraOrbit* { return CameraOrbitController::Find(); };
     Game::GraphicsSettings::OrbitSpeedTarget() = [](float touchSpeed, float mouseSpeed) {
