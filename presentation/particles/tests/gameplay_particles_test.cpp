@@ -30,6 +30,8 @@ Engine::ParticleSystem* Effect(const std::string& name) {
     auto* system = object->AddComponent<Engine::ParticleSystem>();
     system->main().playOnAwake = false;
     system->main().loop = true;
+    // It played on being made, before the setting.
+    system->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     return system;
 }
 

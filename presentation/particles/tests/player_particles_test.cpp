@@ -49,19 +49,24 @@ protected:
             auto* made = Engine::GameObject::Create(name, effects->transform())
                              ->AddComponent<Engine::ParticleSystem>();
             made->main().playOnAwake = false;
+            // It played on being made, before the setting.
+            made->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
             return made;
         };
-        Engine::GameObject* left = Engine::GameObject::Create("left_power_punch", effects->transform());
-        Engine::GameObject* right = Engine::GameObject::Create("right_power_punch", effects->transform());
-        left->SetActive(false);
-        right->SetActive(false);
+        // As the hero templates give them: one hand's glow and one foot's dust, the other side made from
+        // them.
+        Engine::GameObject* glow = Engine::GameObject::Create("power_punch", effects->transform());
         auto* particles = effects->AddComponent<PlayerParticles>();
         particles->projector = shadow;
         particles->jumpGroundPuff = system("jump_ground_puff");
-        particles->leftFeetStep = system("left_feet_step");
-        particles->rightFeetStep = system("right_feet_step");
-        particles->leftPowerPunch = left;
-        particles->rightPowerPunch = right;
+        particles->leftFeetStep = system("feet_step");
+        particles->leftPowerPunch = glow;
+        particles->runChangeDirection = system("run_change_direction");
+        particles->smokeContinuous = system("smoke_continuous");
+        particles->footprint = system("footprint");
+        particles->regenerationParticles = system("regen");
+        particles->starsParticles = system("stars");
+        particles->starsParticles->gameObject()->SetActive(false);
         return particles;
     }
     static void Lift(const Presented& presented, float height) {
@@ -132,6 +137,7 @@ TEST_F(PlayerParticlesTest, TheGlowFollowsTheRelayForItsOwnHeroOnly) {
     const Presented own = HeroOn(1, 1, {});
     const Presented other = HeroOn(2, 2, {0.0f, 0.0f, 3.0f});
     PlayerParticles* particles = Dressed(own);
+    Step();
     NetworkedVFX::OnPowerPunchChange.Invoke(other.hero, true, Character::Side::Right);
     EXPECT_FALSE(particles->IsPowerPunching());
     NetworkedVFX::OnPowerPunchChange.Invoke(own.hero, true, Character::Side::Right);
@@ -152,6 +158,7 @@ TEST_F(PlayerParticlesTest, ABlowOfTheLocalPlayerOrSwitchingOffPutsTheGlowOut) {
     const Presented puncher = HeroOn(2, 2, {0.0f, 0.0f, 3.0f});
     MakeLocal(own.record);
     PlayerParticles* particles = Dressed(puncher);
+    Step();
     const auto blow = static_cast<std::uint8_t>(Character::DamageType::LeftPunch);
 
     NetworkedVFX::OnPowerPunchChange.Invoke(puncher.hero, true, Character::Side::Left);
@@ -176,6 +183,113 @@ TEST_F(PlayerParticlesTest, TheLocalInstanceIsTheOneOnTheLocallyControlledHero) 
     EXPECT_EQ(PlayerParticles::Local(), mine);
     Engine::Object::DestroyImmediate(mine->gameObject());
     EXPECT_EQ(PlayerParticles::Local(), nullptr);
+}
+
+TEST_F(PlayerParticlesTest, TheOtherSidesDustAndGlowAreMadeFromTheGivenOnesAndHungOnTheBones) {
+    const Presented presented = HeroOn(1, 1, {});
+    PlayerParticles* particles = Dressed(presented);
+    Step();
+    ASSERT_TRUE(particles->rightFeetStep);
+    ASSERT_TRUE(particles->rightPowerPunch);
+    const struct {
+        Engine::Transform* piece;
+        const char* name;
+        Character::HeroRenderBones::Bone bone;
+        Vector3 at;
+    } placed[] = {
+        {particles->leftFeetStep->transform(),
+         "left_feet_step",
+         Character::HeroRenderBones::LeftKnee,
+         {0, 0.1f, 0}},
+        {particles->rightFeetStep->transform(),
+         "right_feet_step",
+         Character::HeroRenderBones::RightKnee,
+         {0, 0.1f, 0}},
+        {particles->leftPowerPunch->transform(),
+         "left_power_punch",
+         Character::HeroRenderBones::LeftHand,
+         {0, 0.05f, 0}},
+        {particles->rightPowerPunch->transform(),
+         "right_power_punch",
+         Character::HeroRenderBones::RightHand,
+         {0, 0.05f, 0}},
+    };
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(p.piece->gameObject()->name(), p.name);
+        EXPECT_EQ(p.piece->parent(), presented.Bone(p.bone));
+        EXPECT_EQ(p.piece->localPosition(), p.at);
+    }
+    EXPECT_FALSE(particles->leftPowerPunch->activeSelf());
+    EXPECT_FALSE(particles->rightPowerPunch->activeSelf());
+    EXPECT_TRUE(particles->regenerationParticles->isPlaying());
+}
+
+struct TurnCase {
+    const char* name;
+    /// The hero's run over each 0.2 s check after standing still.
+    std::vector<Vector3> steps;
+    int dusts;
+};
+
+class TurnDustTest : public PlayerParticlesTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TurnDustTest, StartingToRunOrTurningSharplyRaisesDustRunningStraightDoesNot) {
+    const TurnCase& c = GetParam();
+    const Presented presented = HeroOn(1, 1, {});
+    PlayerParticles* particles = Dressed(presented);
+    Lift(presented, 0.3f);
+    StepFor(0.5f);
+    int dusts = 0;
+    Vector3 feet{0.0f, 0.3f, 0.0f};
+    for (const Vector3& step : c.steps) {
+        // Steadily over the check's four frames.
+        for (int i = 0; i < 4; ++i) {
+            feet = feet + step * 0.25f;
+            presented.hero->transform()->SetPosition(feet);
+            Step();
+            if (particles->runChangeDirection->isPlaying()) {
+                ++dusts;
+                particles->runChangeDirection->Stop(true,
+                                                    Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+            }
+        }
+    }
+    EXPECT_EQ(dusts, c.dusts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TurnDustTest,
+    ::testing::Values(TurnCase{"StartFromStanding", {{0.1f, 0, 0}}, 1},
+                      TurnCase{"KeepsRunningStraight", {{0.1f, 0, 0}, {0.1f, 0, 0}, {0.1f, 0, 0}}, 1},
+                      TurnCase{"TurnsAtARightAngle", {{0.1f, 0, 0}, {0.1f, 0, 0}, {0, 0, 0.1f}}, 2},
+                      TurnCase{"TurnsBack", {{0.1f, 0, 0}, {-0.1f, 0, 0}}, 2},
+                      TurnCase{"TooSlowToCount", {{0.05f, 0, 0}, {0, 0, 0.05f}}, 0}),
+    [](const ::testing::TestParamInfo<TurnCase>& row) { return std::string(row.param.name); });
+
+TEST_F(PlayerParticlesTest, AKnockOutSmokesStarsShowWhileUnconsciousAndOnlyTheLocalHeroSparklesOnHealing) {
+    const Presented own = HeroOn(1, 1, {});
+    const Presented other = HeroOn(2, 2, {0.0f, 0.0f, 3.0f});
+    MakeLocal(own.record);
+    PlayerParticles* mine = Dressed(own);
+    PlayerParticles* theirs = Dressed(other);
+    Step();
+    ModeEventsBase::OnPlayerKnockedOut.Invoke(own.record, other.record, 3, 0);
+    EXPECT_TRUE(theirs->smokeContinuous->isPlaying());
+    EXPECT_FALSE(mine->smokeContinuous->isPlaying());
+
+    ModeEventsBase::RaiseOnHealthStateChange(other.hero->Character(), Character::HealthState::Unconscious);
+    EXPECT_TRUE(theirs->starsParticles->gameObject()->activeSelf());
+    EXPECT_FALSE(mine->starsParticles->gameObject()->activeSelf());
+    ModeEventsBase::RaiseOnHealthStateChange(other.hero->Character(), Character::HealthState::Healthy);
+    EXPECT_FALSE(theirs->starsParticles->gameObject()->activeSelf());
+
+    const int before = mine->regenerationParticles->particleCount();
+    ModeEventsBase::RaiseOnHealthChange(own.hero->Character(), 60, 10);
+    ModeEventsBase::RaiseOnHealthChange(own.hero->Character(), 50, -10);
+    ModeEventsBase::RaiseOnHealthChange(other.hero->Character(), 60, 10);
+    EXPECT_EQ(mine->regenerationParticles->particleCount(), before + 1);
+    EXPECT_EQ(theirs->regenerationParticles->particleCount(), 0);
 }
 
 } // namespace
