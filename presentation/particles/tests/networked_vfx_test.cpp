@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "hero/PunchAction.h"
 #include "match/ModeEventsBase.h"
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkMessages.h"
@@ -102,8 +103,21 @@ INSTANTIATE_TEST_SUITE_P(Peers, PowerPunchPeerTest,
                              return std::string(row.param.name);
                          });
 
-TEST_F(NetworkedVFXTest, TheCallCarriesTheRecordsIdAndTheStateAndSide) {
-    Spawned();
+TEST_F(NetworkedVFXTest, TheCallForRecordSevenOnTheRightHandCarriesItsIdOnAndNotLeft) {
+    Listen();
+    vfx = Spawn<NetworkedVFX>(vfxTemplate);
+    // Ids are handed out in order: other objects take 2 to 6.
+    Engine::GameObject* fillerTemplate = Template<>("filler");
+    while (Spawn<Netcode::NetworkIdentity>(fillerTemplate)->netId() < 6) {
+    }
+    record = Spawn<PlayerData>(recordTemplate);
+    ASSERT_EQ(record->netId(), 7u);
+    record->SetControllerID(1);
+    hero = HeroOn(9, 1, {}).hero;
+    hero->Character()->SetControllerID(1);
+    Character::PunchAction punch(*hero);
+    punch.side = Character::Side::Right;
+    hero->Movement.punching = &punch;
     Connect(a);
     std::vector<std::vector<std::uint8_t>> payloads;
     a.RegisterHandler<Netcode::RpcMessage>(Engine::Action<Netcode::NetworkConnection&, Netcode::RpcMessage&>(
@@ -112,12 +126,11 @@ TEST_F(NetworkedVFXTest, TheCallCarriesTheRecordsIdAndTheStateAndSide) {
                 payloads.push_back(call.payload);
             }
         }));
-    ASSERT_LT(record->netId(), 128u) << "one byte when packed";
     vfx->RaisePowerPunchChange(hero, true);
-    ASSERT_TRUE(StepUntil([&] { return !payloads.empty(); }, 40));
-    EXPECT_EQ(payloads.front(),
-              (std::vector<std::uint8_t>{static_cast<std::uint8_t>(record->netId()), 0x01, 0x01}))
-        << "on, left";
+    const bool arrived = StepUntil([&] { return !payloads.empty(); }, 40);
+    hero->Movement.punching = nullptr;
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(payloads.front(), (std::vector<std::uint8_t>{0x07, 0x01, 0x00}));
     EXPECT_TRUE(raised.empty()) << "the test took the call from the client";
 }
 
