@@ -5,13 +5,23 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
+#include "hero/ChickenObject.h"
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
 #include "hero/HeroRenderBones.h"
 #include "hero/InteractableObject.h"
 #include "match/ModeEventsBase.h"
+#include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
 #include "match/Teams.h"
+#include "match/modes/chicken/ChickenArenaBase.h"
+#include "match/modes/chicken/ChickenModeEvents.h"
+#include "match/modes/crown/CrownModeEvents.h"
+#include "match/modes/crown/CrownObject.h"
+#include "match/modes/football/BallTransform.h"
+#include "match/modes/football/FootballModeEvents.h"
+#include "match/modes/race/RaceCheckpoint.h"
+#include "match/modes/race/RaceModeEvents.h"
 #include "netplay/NetworkCharacter.h"
 
 #include <limits>
@@ -21,6 +31,11 @@ namespace Vorn::Gameplay::Other {
 namespace {
 
 using DamageHandler = Engine::Action<PlayerData*, PlayerData*, std::uint16_t, std::uint8_t, std::uint8_t>;
+using ModeHandler = Engine::Action<GameplayMode>;
+using CrownHandler = Engine::Action<PlayerData*, PlayerData*, CrownObject*>;
+using ChickenHandler = Engine::Action<PlayerData*, ChickenObject*, ChickenArenaBase*>;
+using CheckpointHandler = Engine::Action<PlayerData*, RaceCheckpoint*, int>;
+using FootballHandler = Engine::Action<FootballEventType, PlayerData*>;
 using Bones = Character::HeroRenderBones;
 
 /// Sparks of a hit sit this far above the victim's head.
@@ -90,15 +105,32 @@ std::optional<Placement> SparkPlacement(Character::DamageType type, const Bones&
 
 GameplayParticles& GameplayParticles::operator=(const GameplayParticles& other) {
     MonoSingleton::operator=(other);
+    crownOwnerChanged = other.crownOwnerChanged;
+    chickenDelivered = other.chickenDelivered;
+    checkpointReached = other.checkpointReached;
+    alwaysPlayCheckpoints = other.alwaysPlayCheckpoints;
+    playCheckpointsOnScored = other.playCheckpointsOnScored;
+    playCheckpointsOnFinish = other.playCheckpointsOnFinish;
     blueHit = other.blueHit;
     redHit = other.redHit;
+    blueBallKick = other.blueBallKick;
+    redBallKick = other.redBallKick;
     return *this;
 }
 
 const Engine::FieldTable& GameplayParticles::DesignerFields() {
+    using P = GameplayParticles;
     static const auto table = Engine::FieldTable()
-                                  .Field("blueHit", &GameplayParticles::blueHit)
-                                  .Field("redHit", &GameplayParticles::redHit);
+                                  .Field("crownOwnerChanged", &P::crownOwnerChanged)
+                                  .Field("chickenDelivered", &P::chickenDelivered)
+                                  .Field("checkpointReached", &P::checkpointReached)
+                                  .Field("alwaysPlayCheckpoints", &P::alwaysPlayCheckpoints)
+                                  .Field("playCheckpointsOnScored", &P::playCheckpointsOnScored)
+                                  .Field("playCheckpointsOnFinish", &P::playCheckpointsOnFinish)
+                                  .Field("blueHit", &P::blueHit)
+                                  .Field("redHit", &P::redHit)
+                                  .Field("blueBallKick", &P::blueBallKick)
+                                  .Field("redBallKick", &P::redBallKick);
     return table;
 }
 
@@ -107,15 +139,78 @@ void GameplayParticles::OnAwake() {
         subscribed_ = true;
         ModeEventsBase::OnPlayerTookDamage.Add(
             DamageHandler::Bind<&GameplayParticles::OnPlayerTookDamage>(this));
+        ModeEventsBase::OnGameplayModeChanged.Add(
+            ModeHandler::Bind<&GameplayParticles::OnGameplayModeChanged>(this));
     }
+    if (ModeManagerBase* manager = ModeManagerBase::Inst()) {
+        OnGameplayModeChanged(manager->GetGameplayMode());
+    }
+}
+
+void GameplayParticles::OnGameplayModeChanged(GameplayMode mode) {
+    switch (mode) {
+    case GameplayMode::Chicken:
+        if (!chickenSubscribed_ && chickenDelivered.HasTemplate()) {
+            chickenSubscribed_ = true;
+            ChickenModeEvents::OnChickenEnteredBase.Add(
+                ChickenHandler::Bind<&GameplayParticles::OnChickenEnteredBase>(this));
+        }
+        break;
+    case GameplayMode::Crown:
+        if (!crownSubscribed_ && crownOwnerChanged.HasTemplate()) {
+            crownSubscribed_ = true;
+            CrownModeEvents::OnCrownOwnerChanged.Add(
+                CrownHandler::Bind<&GameplayParticles::OnCrownOwnerChanged>(this));
+        }
+        break;
+    case GameplayMode::Race:
+        if (!raceSubscribed_ && checkpointReached.HasTemplate()) {
+            raceSubscribed_ = true;
+            RaceModeEvents::OnPlayerReachedCheckpoint.Add(
+                CheckpointHandler::Bind<&GameplayParticles::OnPlayerReachedCheckpoint>(this));
+        }
+        break;
+    case GameplayMode::Football:
+        if (!footballSubscribed_) {
+            footballSubscribed_ = true;
+            FootballModeEvents::OnFootballEvent.Add(
+                FootballHandler::Bind<&GameplayParticles::FootballEvent>(this));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void GameplayParticles::UnsubscribeModes() {
+    if (chickenSubscribed_) {
+        ChickenModeEvents::OnChickenEnteredBase.Remove(
+            ChickenHandler::Bind<&GameplayParticles::OnChickenEnteredBase>(this));
+    }
+    if (crownSubscribed_) {
+        CrownModeEvents::OnCrownOwnerChanged.Remove(
+            CrownHandler::Bind<&GameplayParticles::OnCrownOwnerChanged>(this));
+    }
+    if (raceSubscribed_) {
+        RaceModeEvents::OnPlayerReachedCheckpoint.Remove(
+            CheckpointHandler::Bind<&GameplayParticles::OnPlayerReachedCheckpoint>(this));
+    }
+    if (footballSubscribed_) {
+        FootballModeEvents::OnFootballEvent.Remove(
+            FootballHandler::Bind<&GameplayParticles::FootballEvent>(this));
+    }
+    chickenSubscribed_ = crownSubscribed_ = raceSubscribed_ = footballSubscribed_ = false;
 }
 
 void GameplayParticles::OnDestroy() {
     MonoSingleton::OnDestroy();
+    UnsubscribeModes();
     if (subscribed_) {
         subscribed_ = false;
         ModeEventsBase::OnPlayerTookDamage.Remove(
             DamageHandler::Bind<&GameplayParticles::OnPlayerTookDamage>(this));
+        ModeEventsBase::OnGameplayModeChanged.Remove(
+            ModeHandler::Bind<&GameplayParticles::OnGameplayModeChanged>(this));
     }
 }
 
@@ -201,6 +296,56 @@ void GameplayParticles::OnPlayerTookDamage(PlayerData* aggressor, PlayerData* vi
             : nullptr;
     if (system != nullptr) {
         system->Play();
+    }
+}
+
+void GameplayParticles::PlayTracked(ParticlePool& pool, const Engine::Vector3& position,
+                                    Engine::Transform* parent) {
+    if (Engine::ParticleSystem* system = pool.Get(position, parent, 1.0f)) {
+        playing.emplace_back(system);
+        system->Play();
+    }
+}
+
+void GameplayParticles::OnCrownOwnerChanged(PlayerData* newOwner, PlayerData* /*oldOwner*/,
+                                            CrownObject* crown) {
+    if (newOwner != nullptr && crown != nullptr) {
+        PlayTracked(crownOwnerChanged, crown->transform()->position(), crown->transform());
+    }
+}
+
+void GameplayParticles::OnChickenEnteredBase(PlayerData* carrier, ChickenObject* chicken,
+                                             ChickenArenaBase* base) {
+    if (carrier != nullptr && chicken != nullptr && base != nullptr && base->IsOwnedBy(carrier)) {
+        PlayTracked(chickenDelivered, chicken->transform()->position(), chicken->transform());
+    }
+}
+
+void GameplayParticles::OnPlayerReachedCheckpoint(PlayerData* racer, RaceCheckpoint* checkpoint, int reward) {
+    const bool shown = alwaysPlayCheckpoints || (reward > 0 && playCheckpointsOnScored) ||
+                       (playCheckpointsOnFinish && checkpoint != nullptr && checkpoint->isFinalCheckpoint);
+    Character::Hero* hero = HeroOf(racer);
+    const auto chest = hero != nullptr ? hero->BreastPosition() : std::nullopt;
+    if (shown && chest) {
+        PlayTracked(checkpointReached, *chest, racer->Character()->transform());
+    }
+}
+
+void GameplayParticles::FootballEvent(FootballEventType type, PlayerData* player) {
+    constexpr auto kicks = static_cast<std::uint8_t>(FootballEventType::Pass) |
+                           static_cast<std::uint8_t>(FootballEventType::Shoot) |
+                           static_cast<std::uint8_t>(FootballEventType::Strike) |
+                           static_cast<std::uint8_t>(FootballEventType::GoalInterception);
+    BallTransform* ball = BallTransform::Inst();
+    if ((static_cast<std::uint8_t>(type) & kicks) == 0 || player == nullptr ||
+        player->Character() == nullptr || ball == nullptr) {
+        return;
+    }
+    if (ParticlePool* pool = GetParticlePool(blueBallKick, redBallKick, player->TeamID())) {
+        if (Engine::ParticleSystem* system =
+                pool->Get(ball->transform()->position(), player->Character()->transform(), 1.0f)) {
+            system->Play();
+        }
     }
 }
 

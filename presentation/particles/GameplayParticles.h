@@ -1,6 +1,7 @@
 #pragma once
-// The match's particle pools: the hit sparks seen in the local side's and the other side's colours, and
-// the named pools the Supers share. Systems handed out by GetFromPool are taken back under this object
+// The match's particle pools: the hit sparks and ball kicks seen in the local side's and the other side's
+// colours, the crown's change of owner, a chicken brought home, a racer at a checkpoint, and the named
+// pools the Supers share. Systems handed out by GetFromPool are taken back under this object
 // once they stop; the hit sparks stay under the aggressor until a pool hands them out again. On a machine
 // that draws it also serves the match objects' named particles. Main thread.
 
@@ -9,6 +10,8 @@
 #include "engine/math/Vector3.h"
 #include "foundation/core/MonoSingleton.h"
 #include "match/IMatchPresentation.h"
+#include "match/MatchTypes.h"
+#include "match/modes/football/FootballEventType.h"
 #include "presentation/particles/ParticlePool.h"
 
 #include <cstdint>
@@ -22,8 +25,12 @@ class ParticleSystem;
 }
 
 namespace Vorn::Gameplay {
+class ChickenArenaBase;
+class ChickenObject;
+class CrownObject;
 class PlayerData;
-}
+class RaceCheckpoint;
+} // namespace Vorn::Gameplay
 
 namespace Vorn::Gameplay::Other {
 
@@ -33,8 +40,16 @@ public:
     GameplayParticles() = default;
     GameplayParticles& operator=(const GameplayParticles& other);
 
+    ParticlePool crownOwnerChanged;
+    ParticlePool chickenDelivered;
+    ParticlePool checkpointReached;
+    bool alwaysPlayCheckpoints = false;
+    bool playCheckpointsOnScored = false;
+    bool playCheckpointsOnFinish = false;
     std::vector<ParticlePool> blueHit;
     std::vector<ParticlePool> redHit;
+    std::vector<ParticlePool> blueBallKick;
+    std::vector<ParticlePool> redBallKick;
 
     /// The Supers' named pools.
     std::map<std::string, std::vector<ParticlePool>> Pools;
@@ -55,6 +70,13 @@ public:
     void OnPlayerTookDamage(PlayerData* aggressor, PlayerData* victim, std::uint16_t damage,
                             std::uint8_t damageType, std::uint8_t flags);
 
+    /// Follows the events of the mode now played that have an effect here.
+    void OnGameplayModeChanged(GameplayMode mode);
+    void OnCrownOwnerChanged(PlayerData* newOwner, PlayerData* oldOwner, CrownObject* crown);
+    void OnChickenEnteredBase(PlayerData* carrier, ChickenObject* chicken, ChickenArenaBase* base);
+    void OnPlayerReachedCheckpoint(PlayerData* racer, RaceCheckpoint* checkpoint, int reward);
+    void FootballEvent(FootballEventType type, PlayerData* player);
+
     /// Systems handed out by GetFromPool and not yet taken back.
     std::size_t PlayingCount() const { return playing.size(); }
 
@@ -66,7 +88,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Plays a system of the pool at `position` under `parent`, tracked until it stops.
+    void PlayTracked(ParticlePool& pool, const Engine::Vector3& position, Engine::Transform* parent);
+    void UnsubscribeModes();
+
     std::vector<Engine::Ref<Engine::ParticleSystem>> playing;
+    bool crownSubscribed_ = false;
+    bool chickenSubscribed_ = false;
+    bool raceSubscribed_ = false;
+    bool footballSubscribed_ = false;
     std::set<std::string> reportedIds_;
     bool subscribed_ = false;
 };

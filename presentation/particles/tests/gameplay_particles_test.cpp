@@ -9,6 +9,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "hero/DamageInfo.h"
 #include "match/ModeEventsBase.h"
+#include "match/modes/football/BallTransform.h"
+#include "match/modes/football/FootballModeEvents.h"
+#include "match/modes/race/RaceCheckpoint.h"
+#include "match/modes/race/RaceModeEvents.h"
 #include "presentation/particles/GameplayParticles.h"
 #include "presentation/particles/ParticlePool.h"
 #include "presentation/particles/tests/PresentedHeroes.h"
@@ -233,6 +237,81 @@ TEST_F(GameplayParticlesTest, APaintMeleeBetweenHeadsCloserThanItsReachSparksAtT
     EXPECT_NEAR(Vector3::Distance(particles->blueHit.front().pool.front()->transform()->position(),
                                   {0.0f, 1.5f, 0.7f}),
                 0.0f, 1e-5f);
+}
+
+struct CheckpointCase {
+    const char* name;
+    bool always;
+    bool onScored;
+    bool onFinish;
+    int reward;
+    bool final;
+    bool plays;
+};
+
+class CheckpointEffectTest : public GameplayParticlesTest,
+                             public ::testing::WithParamInterface<CheckpointCase> {};
+
+TEST_P(CheckpointEffectTest, ARacersCheckpointPlaysAtItsChestAsTheSettingsSay) {
+    const CheckpointCase& c = GetParam();
+    particles->checkpointReached = ParticlePool(Effect("checkpoint"));
+    particles->alwaysPlayCheckpoints = c.always;
+    particles->playCheckpointsOnScored = c.onScored;
+    particles->playCheckpointsOnFinish = c.onFinish;
+    ModeEventsBase::RaiseOnGameplayModeChanged(GameplayMode::Race);
+    const Presented racer = HeroOn(1, 1, {2.0f, 0.0f, 0.0f});
+    auto* checkpoint = Engine::GameObject::Create("checkpoint")->AddComponent<RaceCheckpoint>();
+    checkpoint->isFinalCheckpoint = c.final;
+    RaceModeEvents::OnPlayerReachedCheckpoint.Invoke(racer.record, checkpoint, c.reward);
+    const auto& pool = particles->checkpointReached.pool;
+    ASSERT_EQ(pool.size(), c.plays ? 1u : 0u);
+    if (c.plays) {
+        EXPECT_EQ(pool.front()->transform()->position(), Vector3(2.0f, 1.3f, 0.0f));
+        EXPECT_EQ(pool.front()->transform()->parent(), racer.hero->transform());
+        EXPECT_EQ(particles->PlayingCount(), 1u) << "taken back once it stops";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checkpoints, CheckpointEffectTest,
+    ::testing::Values(CheckpointCase{"NoRewardOnScoredOnly", false, true, false, 0, false, false},
+                      CheckpointCase{"NoRewardButAlways", true, true, false, 0, false, true},
+                      CheckpointCase{"ScoredOnScored", false, true, false, 1, false, true},
+                      CheckpointCase{"ScoredWithoutTheSetting", false, false, false, 1, false, false},
+                      CheckpointCase{"TheFinishOnFinish", false, false, true, 0, true, true},
+                      CheckpointCase{"AnotherOnFinish", false, false, true, 0, false, false}),
+    [](const ::testing::TestParamInfo<CheckpointCase>& row) { return std::string(row.param.name); });
+
+TEST_F(GameplayParticlesTest, ABallKickPlaysAtTheBallInTheKickersColoursAndAGoalDoesNot) {
+    particles->blueBallKick.emplace_back(Effect("blue kick"));
+    particles->redBallKick.emplace_back(Effect("red kick"));
+    ModeEventsBase::RaiseOnGameplayModeChanged(GameplayMode::Football);
+    Engine::GameObject* ball = Engine::GameObject::Create("ball");
+    ball->transform()->SetPosition({1.0f, 0.5f, 4.0f});
+    ball->AddComponent<BallTransform>();
+    const Presented own = HeroOn(1, 1, {0.0f, 0.0f, -5.0f});
+    MakeLocal(own.record);
+    const Presented kicker = HeroOn(2, 2, {});
+    FootballModeEvents::OnFootballEvent.Invoke(FootballEventType::Goal, kicker.record);
+    EXPECT_TRUE(particles->redBallKick.front().pool.empty());
+    FootballModeEvents::OnFootballEvent.Invoke(FootballEventType::Pass, kicker.record);
+    ASSERT_EQ(particles->redBallKick.front().pool.size(), 1u);
+    const Engine::Transform* kick = particles->redBallKick.front().pool.front()->transform();
+    EXPECT_EQ(kick->position(), Vector3(1.0f, 0.5f, 4.0f));
+    EXPECT_EQ(kick->parent(), kicker.hero->transform());
+    EXPECT_TRUE(particles->blueBallKick.front().pool.empty());
+    EXPECT_EQ(particles->PlayingCount(), 0u) << "a kick stays with its kicker";
+}
+
+TEST_F(GameplayParticlesTest, ModeEffectsWithoutTemplatesAreNotFollowedAndAreLeftWhenTheManagerGoes) {
+    ModeEventsBase::RaiseOnGameplayModeChanged(GameplayMode::Race);
+    EXPECT_TRUE(RaceModeEvents::OnPlayerReachedCheckpoint.IsEmpty());
+    particles->checkpointReached = ParticlePool(Effect("checkpoint"));
+    ModeEventsBase::RaiseOnGameplayModeChanged(GameplayMode::Race);
+    ModeEventsBase::RaiseOnGameplayModeChanged(GameplayMode::Race);
+    EXPECT_EQ(RaceModeEvents::OnPlayerReachedCheckpoint.Count(), 1u);
+    Engine::Object::DestroyImmediate(particles->gameObject());
+    EXPECT_TRUE(RaceModeEvents::OnPlayerReachedCheckpoint.IsEmpty());
 }
 
 /// What the match objects' named particles fall back on: counts what reaches it.
