@@ -7,6 +7,7 @@
 #include "presentation/camera/CameraTargetManager.h"
 #include "presentation/camera/FollowHeroBone.h"
 #include "presentation/camera/LocalPlayerCameraOrbitInitialization.h"
+#include "presentation/camera/LocalPlayerDirectionIndicator.h"
 
 namespace Vorn::Gameplay {
 
@@ -18,6 +19,7 @@ void RegisterCameraTypes() {
     Engine::ComponentType::Of<LocalPlayerCameraOrbitInitialization>();
     Engine::ComponentType::Of<LocalPlayerCameraVolumeOrbitInitialization>();
     Engine::ComponentType::Of<FollowHeroBone>();
+    Engine::ComponentType::Of<Other::LocalPlayerDirectionIndicator>();
     // Both find whichever controller is live, so installing them once serves every scene.
     CameraOrbitHook::Find = []() -> ICameraOrbit* { return CameraOrbitController::Find(); };
     Game::GraphicsSettings::OrbitSpeedTarget() = [](float touchSpeed, float mouseSpeed) {

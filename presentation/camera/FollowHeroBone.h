@@ -24,6 +24,7 @@ public:
     static const Engine::FieldTable& DesignerFields() { return FollowTarget::DesignerFields(); }
 
 protected:
+    void Start() override { FollowTarget::Start(); }
     void LateUpdate() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "presentation/particles/GameplayParticles.h"
 #include "presentation/particles/LocalPlayerMeshProperties.h"
 #include "presentation/particles/NetworkedVFX.h"
+#include "presentation/particles/PieceVisibility.h"
 #include "presentation/particles/PlayerParticles.h"
 #include "presentation/particles/PlayerSkinnedMesh.h"
 #include "presentation/particles/PlayerSkinnedMeshColorAnimator.h"
@@ -17,6 +18,9 @@ void RegisterParticleTypes() {
     Engine::ComponentType::Of<PlayerSkinnedMesh>();
     Engine::ComponentType::Of<PlayerSkinnedMeshColorAnimator>();
     Engine::ComponentType::Of<LocalPlayerMeshProperties>();
+    Engine::ComponentType::Of<FollowShadowProjector>();
+    Engine::ComponentType::Of<DisableGraphicsOnEnable>();
+    Engine::ComponentType::Of<ClearTrailRendererOnDisable>();
 }
 
 } // namespace Vorn::Gameplay::Other

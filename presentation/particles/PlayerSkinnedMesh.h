@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "hero/HeroPresentation.h"
 #include "hero/TeamGraphics.h"
 #include "netplay/PlayerEventListeners.h"
@@ -22,7 +23,6 @@ namespace Engine {
 class Camera;
 class Material;
 class Shader;
-class SkinnedMeshRenderer;
 } // namespace Engine
 
 namespace Vorn::Character {

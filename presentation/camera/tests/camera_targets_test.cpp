@@ -10,11 +10,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/assets/SpriteShadowProjector.h"
+#include "hero/HeroTransformSyncher.h"
 #include "match/ModeEventsBase.h"
 #include "match/modes/tests/ModeTestWorld.h"
 #include "presentation/camera/CameraTargetManager.h"
 #include "presentation/camera/FollowHeroBone.h"
 #include "presentation/camera/LocalPlayerCameraOrbitInitialization.h"
+#include "presentation/camera/LocalPlayerDirectionIndicator.h"
 #include "presentation/particles/tests/PresentedHeroes.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +234,42 @@ TEST_F(CameraTargetsTest, ABoneFollowersOffsetGrowsWithItsHero) {
                                 presented.Bone(Character::HeroRenderBones::Head)->position() +
                                     Vector3(0.0f, 1.0f, 0.0f)),
               1e-4f);
+}
+
+TEST_F(CameraTargetsTest, TheDirectionPointerHidesAtRestAndPointsWhereTheStickPushesAsTheCameraSees) {
+    Engine::GameObject* view = Engine::GameObject::Create("camera");
+    view->SetTag("MainCamera");
+    view->AddComponent<Engine::Camera>();
+    view->transform()->SetRotation(Engine::Quaternion::Euler(50.0f, 90.0f, 0.0f));
+    Engine::GameObject* floor = Engine::GameObject::Create("floor");
+    floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+    floor->AddComponent<Engine::BoxCollider>()->SetSize({20.0f, 1.0f, 20.0f});
+    const Presented presented = HeroOn(1, 1, {}, true);
+    presented.hero->Syncher()->SetScale(2.0f);
+    Engine::GameObject* pointer = Engine::GameObject::Create("pointer", presented.hero->transform());
+    auto* shadow = pointer->AddComponent<Components::SpriteShadowProjector>();
+    shadow->rayMaxDistance = 5.0f;
+    shadow->raycastInterval = 0.0f;
+    shadow->rayLayerMask = Engine::LayerMask(~0);
+    shadow->setPosition = false;
+    shadow->shadowRenderer = Engine::GameObject::Create("sprite")->AddComponent<Engine::SpriteRenderer>();
+    auto* indicator = pointer->AddComponent<Other::LocalPlayerDirectionIndicator>();
+    indicator->SetTarget(presented.Bone(Character::HeroRenderBones::Pelvis));
+    indicator->interpolate = false;
+    indicator->offset = {};
+    Engine::VirtualInput::SetAxis("horizontal", 0.0f);
+    Engine::VirtualInput::SetAxis("vertical", 0.0f);
+    Step();
+    Step();
+    EXPECT_FALSE(shadow->shadowRenderer->enabled()) << "the stick rests";
+    Engine::VirtualInput::SetAxis("vertical", 1.0f);
+    Step();
+    Step();
+    EXPECT_TRUE(shadow->shadowRenderer->enabled());
+    // The camera looks east: pushed up, the pointer lies 0.5 m east of the pelvis, twice that at scale 2.
+    const Vector3 pelvis = presented.Bone(Character::HeroRenderBones::Pelvis)->position();
+    EXPECT_LT(Vector3::Distance(pointer->transform()->position(), pelvis + Vector3(1.0f, 0.0f, 0.0f)), 1e-3f);
+    Engine::VirtualInput::Reset();
 }
 
 } // namespace
