@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace Engine::UI {
-class PointerEventData;
+struct PointerEventData;
 }
 
 namespace Vorn::Gameplay {
