@@ -213,10 +213,10 @@ TEST_F(OrbitStartTest, WithoutAnOrbitItSaysSoOnceAndStaysPassive) {
 TEST_F(OrbitStartTest, AHeadlessProcessHasNoOrbitSetUpAndSaysNothing) {
     Engine::Application::SetCommandLine({"-batchmode"});
     Engine::Testing::LogCapture log;
-    auto* start = Initialization();
-    start->gameObject()->SetActive(true);
+    Engine::GameObject* object = Initialization()->gameObject();
+    object->SetActive(true);
     Step();
-    EXPECT_EQ(start->gameObject()->GetComponent<LocalPlayerCameraOrbitInitialization>(), nullptr);
+    EXPECT_EQ(object->GetComponent<LocalPlayerCameraOrbitInitialization>(), nullptr);
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 
