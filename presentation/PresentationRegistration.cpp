@@ -4,6 +4,8 @@
 #include "engine/core/ComponentType.h"
 #include "presentation/FinalResultUI.h"
 #include "presentation/team/TeamTypes.h"
+#include "presentation/camera/CameraRegistration.h"
+#include "presentation/particles/ParticlesRegistration.h"
 
 namespace Vorn::Gameplay {
 
@@ -13,6 +15,8 @@ void RegisterPresentationTypes() {
         // The arenas hold the adaptive difficulty's objects beside the result screen's receiver.
         RegisterDifficultyTypes();
         RegisterTeamGraphicsTypes();
+        Other::RegisterParticleTypes();
+        RegisterCameraTypes();
         return true;
     }();
     (void)done;

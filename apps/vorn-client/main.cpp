@@ -36,6 +36,7 @@
 #include "online/LumioManager.h"
 #include "presentation/effects/EffectTypes.h"
 #include "presentation/effects/GameplaySlowMotion.h"
+#include "presentation/particles/GameplayParticles.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
@@ -328,6 +329,10 @@ int main(int argc, char** argv) {
     Vorn::Apps::RegisterGameTypes();
     // After the stand-ins: the client's slow motion replaces the match presentation's.
     Vorn::Gameplay::InstallSlowMotionHooks();
+    // The match objects' particles come from the arena's pools; sounds and slow motion go on as installed.
+    static Vorn::Gameplay::Other::ParticlesMatchPresentation particles(
+        Vorn::Gameplay::IMatchPresentation::Get());
+    Vorn::Gameplay::IMatchPresentation::Install(&particles);
     if (!options.backend.empty()) {
         const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},
                                                  {"parameters", nlohmann::ordered_json::object()}};
