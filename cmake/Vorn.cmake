@@ -21,6 +21,10 @@ endif()
 # namespace. The other folders compile file by file.
 set(VORN_UNITY_FOLDERS "^(models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|hero|match|match/.+|bots|bots/.+|supers|supers/.+|paint/.+|presentation|presentation/.+|backend/.+)$")
 set(VORN_UNITY_BATCH 8)
+# The online services' sources take 12 to 40 s each to optimise, whatever the batch: their library batches
+# four, so that no batch of it takes two minutes at the end of the build.
+set(VORN_UNITY_SMALL_BATCH_FOLDERS "^(online)$")
+set(VORN_UNITY_SMALL_BATCH 4)
 
 # vorn_unity(<target>): batches the target's sources when its folder is in VORN_UNITY_FOLDERS.
 function(vorn_unity target)
@@ -46,9 +50,12 @@ function(vorn_library target)
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
         target_compile_options(${target} PRIVATE ${VORN_WARNINGS})
         vorn_unity(${target})
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+        if(folder MATCHES "${VORN_UNITY_SMALL_BATCH_FOLDERS}")
+            set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VORN_UNITY_SMALL_BATCH})
+        endif()
         # The sanitizer build is -O0, but the code every simulated frame runs through stays at -O1: whole
         # matches under the sanitizers would otherwise run twenty times slower than in the main build.
-        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
         if(VORN_FUZZ AND folder MATCHES "^(engine|netcode|hero|match)(/|$)")
             target_compile_options(${target} PRIVATE -O1)
         endif()
