@@ -66,6 +66,35 @@ function(vorn_library target)
     endif()
 endfunction()
 
+# Every test program compiles against one precompiled header of the standard library, GoogleTest, GoogleMock
+# and nlohmann-json, which nearly all of their files include; it is made once, in a target of its own with the
+# test programs' flags, since a precompiled header only serves units compiled with the same options.
+option(VORN_TEST_PCH "Compile the test programs against a shared precompiled header" ON)
+set(VORN_TEST_PCH_HEADERS <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <filesystem>
+    <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <string_view> <thread>
+    <unordered_map> <unordered_set> <utility> <variant> <vector> <gmock/gmock.h> <gtest/gtest.h>
+    <nlohmann/json.hpp>)
+
+# The options every test program's own sources compile with: -Og in the optimised configurations halves the
+# cost of the heaviest test files and keeps them debuggable; clang leaves its header's time stamp out, so
+# that ccache can reuse what was compiled against it.
+set(VORN_TEST_OPTIONS ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>
+    "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+
+# vorn_test_pch(<target>): compiles the test program against the shared precompiled header.
+function(vorn_test_pch target)
+    if(NOT VORN_TEST_PCH)
+        return()
+    endif()
+    if(NOT TARGET vorn_test_pch)
+        add_library(vorn_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
+        target_link_libraries(vorn_test_pch PRIVATE GTest::gmock GTest::gtest)
+        target_compile_options(vorn_test_pch PRIVATE ${VORN_TEST_OPTIONS})
+        target_precompile_headers(vorn_test_pch PRIVATE ${VORN_TEST_PCH_HEADERS})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vorn_test_pch)
+endfunction()
+
 # vorn_tests(<target> [UNBATCHED] [DEPS <targets...>])
 # Every .cpp file in the calling folder's tests/ is one test program, registered with CTest. UNBATCHED
 # compiles its files one by one even in a batched folder: for tests whose files still share helper names.
@@ -82,9 +111,9 @@ function(vorn_tests target)
     endif()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock vorn_test_main)
-    # The code under test is built as configured; the test programs themselves at -Og, which halves the
-    # cost of the heaviest test files and keeps them debuggable.
-    target_compile_options(${target} PRIVATE ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+    # The code under test is built as configured; the test programs themselves with the test options.
+    target_compile_options(${target} PRIVATE ${VORN_TEST_OPTIONS})
+    vorn_test_pch(${target})
     if(NOT ARG_UNBATCHED)
         vorn_unity(${target})
     endif()
