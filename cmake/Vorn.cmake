@@ -21,6 +21,10 @@ endif()
 # namespace. The other folders compile file by file.
 set(VORN_UNITY_FOLDERS "^(models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|hero|match|match/.+|bots|bots/.+|supers|supers/.+|paint/.+|presentation|presentation/.+|backend/.+)$")
 set(VORN_UNITY_BATCH 8)
+# The online services' sources take 12 to 40 s each to optimise, whatever the batch: their library batches
+# four, so that no batch of it takes two minutes at the end of the build.
+set(VORN_UNITY_SMALL_BATCH_FOLDERS "^(online)$")
+set(VORN_UNITY_SMALL_BATCH 4)
 
 # vorn_unity(<target>): batches the target's sources when its folder is in VORN_UNITY_FOLDERS.
 function(vorn_unity target)
@@ -46,9 +50,12 @@ function(vorn_library target)
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
         target_compile_options(${target} PRIVATE ${VORN_WARNINGS})
         vorn_unity(${target})
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+        if(folder MATCHES "${VORN_UNITY_SMALL_BATCH_FOLDERS}")
+            set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VORN_UNITY_SMALL_BATCH})
+        endif()
         # The sanitizer build is -O0, but the code every simulated frame runs through stays at -O1: whole
         # matches under the sanitizers would otherwise run twenty times slower than in the main build.
-        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
         if(VORN_FUZZ AND folder MATCHES "^(engine|netcode|hero|match)(/|$)")
             target_compile_options(${target} PRIVATE -O1)
         endif()
@@ -57,6 +64,35 @@ function(vorn_library target)
         target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} INTERFACE ${ARG_DEPS})
     endif()
+endfunction()
+
+# Every test program compiles against one precompiled header of the standard library, GoogleTest, GoogleMock
+# and nlohmann-json, which nearly all of their files include; it is made once, in a target of its own with the
+# test programs' flags, since a precompiled header only serves units compiled with the same options.
+option(VORN_TEST_PCH "Compile the test programs against a shared precompiled header" ON)
+set(VORN_TEST_PCH_HEADERS <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <filesystem>
+    <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <string_view> <thread>
+    <unordered_map> <unordered_set> <utility> <variant> <vector> <gmock/gmock.h> <gtest/gtest.h>
+    <nlohmann/json.hpp>)
+
+# The options every test program's own sources compile with: -Og in the optimised configurations halves the
+# cost of the heaviest test files and keeps them debuggable; clang leaves its header's time stamp out, so
+# that ccache can reuse what was compiled against it.
+set(VORN_TEST_OPTIONS ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>
+    "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+
+# vorn_test_pch(<target>): compiles the test program against the shared precompiled header.
+function(vorn_test_pch target)
+    if(NOT VORN_TEST_PCH)
+        return()
+    endif()
+    if(NOT TARGET vorn_test_pch)
+        add_library(vorn_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
+        target_link_libraries(vorn_test_pch PRIVATE GTest::gmock GTest::gtest)
+        target_compile_options(vorn_test_pch PRIVATE ${VORN_TEST_OPTIONS})
+        target_precompile_headers(vorn_test_pch PRIVATE ${VORN_TEST_PCH_HEADERS})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vorn_test_pch)
 endfunction()
 
 # vorn_tests(<target> [UNBATCHED] [DEPS <targets...>])
@@ -75,9 +111,9 @@ function(vorn_tests target)
     endif()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock vorn_test_main)
-    # The code under test is built as configured; the test programs themselves at -Og, which halves the
-    # cost of the heaviest test files and keeps them debuggable.
-    target_compile_options(${target} PRIVATE ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+    # The code under test is built as configured; the test programs themselves with the test options.
+    target_compile_options(${target} PRIVATE ${VORN_TEST_OPTIONS})
+    vorn_test_pch(${target})
     if(NOT ARG_UNBATCHED)
         vorn_unity(${target})
     endif()
