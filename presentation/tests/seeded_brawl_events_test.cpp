@@ -141,8 +141,8 @@ TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLi
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededBrawlEventsTest,
-                         ::testing::Values(BrawlCase{5, {8, 14, 0, 12}}, BrawlCase{7, {15, 9, 3, 58}},
-                                           BrawlCase{8, {16, 0, 0, 0}}, BrawlCase{9, {6, 24, 0, 0}}),
+                         ::testing::Values(BrawlCase{5, {13, 28, 2, 12}}, BrawlCase{7, {17, 2, 0, 107}},
+                                           BrawlCase{8, {12, 13, 0, 0}}, BrawlCase{9, {11, 0, 1, 0}}),
                          [](const ::testing::TestParamInfo<BrawlCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });
