@@ -42,7 +42,7 @@ void WeaponClientProjectileShooter::Awake() {
         Destroy();
         return;
     }
-    CollectListeners();
+    ProjectileListeners.Collect(weapon ? weapon.Get() : GetComponentInParent<Weapon>(), originProvider.Get());
     if (Weapon* owner = weapon ? weapon.Get() : GetComponentInParent<Weapon>()) {
         owner->OnControllerAdded.Add(
             Engine::Action<IWeaponController*>::Bind<&WeaponClientProjectileShooter::OnWeaponControllerAdded>(
@@ -54,7 +54,7 @@ void WeaponClientProjectileShooter::Awake() {
 }
 
 void WeaponClientProjectileShooter::OnDestroy() {
-    ProjectileListeners.clear();
+    ProjectileListeners.Clear();
     // The projectiles go with the shooter: looks still wearing one are sent back to their pools.
     for (const auto& projectile : Projectiles) {
         for (IProjectileListener* listener : std::vector(projectile->Listeners)) {
@@ -76,55 +76,14 @@ void WeaponClientProjectileShooter::OnDestroy() {
     WeaponController::OnDestroy();
 }
 
-bool WeaponClientProjectileShooter::TryAddController(IWeaponController* controller) {
-    auto* listener = dynamic_cast<IProjectileListenerComponent*>(controller);
-    const WeaponProjectileOriginProvider* muzzle = originProvider.Get();
-    if (listener == nullptr || listener->IsDestroyed() || muzzle == nullptr ||
-        !listener->IsListening(muzzle->weaponIndex)) {
-        return false;
-    }
-    const bool known = std::any_of(ProjectileListeners.begin(), ProjectileListeners.end(),
-                                   [listener](const Entry& entry) { return entry.listener == listener; });
-    if (known) {
-        return false;
-    }
-    Entry entry;
-    entry.listener = listener;
-    if (auto* object = dynamic_cast<Engine::Object*>(listener)) {
-        entry.life = object;
-        entry.watched = true;
-    }
-    ProjectileListeners.push_back(std::move(entry));
-    return true;
-}
-
-void WeaponClientProjectileShooter::CollectListeners() {
-    const Weapon* owner = weapon ? weapon.Get() : GetComponentInParent<Weapon>();
-    if (owner != nullptr) {
-        for (const Engine::Ref<WeaponController>& controller : owner->Controllers()) {
-            TryAddController(controller.Get());
-        }
-    }
-    PruneAndSort();
-}
-
-void WeaponClientProjectileShooter::PruneAndSort() {
-    std::erase_if(ProjectileListeners, [](const Entry& entry) { return entry.IsGone(); });
-    std::stable_sort(ProjectileListeners.begin(), ProjectileListeners.end(),
-                     [](const Entry& a, const Entry& b) {
-                         return a.listener->ListenerOrder() > b.listener->ListenerOrder();
-                     });
-}
-
 void WeaponClientProjectileShooter::OnWeaponControllerAdded(IWeaponController* controller) {
-    if (TryAddController(controller)) {
-        PruneAndSort();
+    if (ProjectileListeners.TryAdd(controller, originProvider.Get())) {
+        ProjectileListeners.PruneAndSort();
     }
 }
 
 void WeaponClientProjectileShooter::OnWeaponControllerRemoved(IWeaponController* controller) {
-    auto* listener = dynamic_cast<IProjectileListenerComponent*>(controller);
-    std::erase_if(ProjectileListeners, [listener](const Entry& entry) { return entry.listener == listener; });
+    ProjectileListeners.Remove(controller);
 }
 
 void WeaponClientProjectileShooter::OnReady() {
@@ -132,7 +91,7 @@ void WeaponClientProjectileShooter::OnReady() {
     if (WeaponAssaultStatus* shots = status.Get()) {
         shots->AddListener(this);
     }
-    std::erase_if(ProjectileListeners, [](const Entry& entry) { return entry.IsGone(); });
+    ProjectileListeners.PruneAndSort();
     // Controllers that finish their own start-up in this frame are collected in the next.
     checkListenersFrame_ = Engine::Time::frameCount() + 1;
 }
@@ -145,16 +104,7 @@ void WeaponClientProjectileShooter::OnUpdate() {
 }
 
 void WeaponClientProjectileShooter::CheckForUndefinedListeners() {
-    std::erase_if(ProjectileListeners, [](const Entry& entry) { return entry.IsGone(); });
-    bool added = false;
-    if (const Weapon* owner = weapon.Get()) {
-        for (const Engine::Ref<WeaponController>& controller : owner->Controllers()) {
-            added = TryAddController(controller.Get()) || added;
-        }
-    }
-    if (added) {
-        PruneAndSort();
-    }
+    ProjectileListeners.Collect(weapon.Get(), originProvider.Get());
 }
 
 BulletSettings WeaponClientProjectileShooter::CurrentBulletSettings() const {
@@ -226,31 +176,19 @@ void WeaponClientProjectileShooter::Shoot() {
                      0.0f);
 }
 
-template <class Call>
-void WeaponClientProjectileShooter::Broadcast(Call&& call) {
-    // Lowest order first; a listener destroyed since is dropped at its turn.
-    for (std::size_t i = ProjectileListeners.size(); i-- > 0;) {
-        if (i >= ProjectileListeners.size()) {
-            continue;
-        }
-        if (ProjectileListeners[i].IsGone()) {
-            ProjectileListeners.erase(ProjectileListeners.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        call(*ProjectileListeners[i].listener);
-    }
-}
-
 void WeaponClientProjectileShooter::OnProjectileStart(Projectile& projectile) {
-    Broadcast([&](IProjectileListenerComponent& listener) { listener.OnProjectileStart(projectile); });
+    ProjectileListeners.Tell(
+        [&](IProjectileListenerComponent& listener) { listener.OnProjectileStart(projectile); });
 }
 
 void WeaponClientProjectileShooter::OnProjectileHit(Projectile& projectile, Engine::RaycastHit hit) {
-    Broadcast([&](IProjectileListenerComponent& listener) { listener.OnProjectileHit(projectile, hit); });
+    ProjectileListeners.Tell(
+        [&](IProjectileListenerComponent& listener) { listener.OnProjectileHit(projectile, hit); });
 }
 
 void WeaponClientProjectileShooter::OnProjectileEnd(Projectile& projectile) {
-    Broadcast([&](IProjectileListenerComponent& listener) { listener.OnProjectileEnd(projectile); });
+    ProjectileListeners.Tell(
+        [&](IProjectileListenerComponent& listener) { listener.OnProjectileEnd(projectile); });
 }
 
 } // namespace Vorn::Gameplay::Weapons

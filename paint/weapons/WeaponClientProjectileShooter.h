@@ -15,6 +15,7 @@
 #include "paint/weapons/Projectile.h"
 #include "paint/weapons/ProjectilePaintSettings.h"
 #include "paint/weapons/ProjectileVisualizerResources.h"
+#include "paint/weapons/ShooterListeners.h"
 #include "paint/weapons/WeaponController.h"
 
 #include <memory>
@@ -37,15 +38,6 @@ public:
     /// Told last among the weapon's status listeners.
     static constexpr int ShooterStatusOrder = 999;
 
-    struct Entry {
-        IProjectileListenerComponent* listener = nullptr;
-        Engine::Ref<Engine::Object> life; // the listener's engine object, when it is one
-        bool watched = false;
-        bool IsGone() const {
-            return listener == nullptr || (watched && life == nullptr) || listener->IsDestroyed();
-        }
-    };
-
     static const Engine::FieldTable& DesignerFields();
     WeaponClientProjectileShooter& operator=(const WeaponClientProjectileShooter& other);
 
@@ -65,7 +57,7 @@ public:
     Engine::Ref<WeaponProjectileOriginProvider> originProvider;
     BucketRandomSampler randomSampler;
     std::vector<BulletProjectileVisualizerResource> projectileList;
-    std::vector<Entry> ProjectileListeners;
+    ShooterListeners ProjectileListeners;
     std::vector<std::unique_ptr<BulletProjectile>> Projectiles;
 
 protected:
@@ -81,12 +73,7 @@ protected:
     PlayerData* ShooterPlayerData() const;
 
 private:
-    bool TryAddController(IWeaponController* controller);
-    void CollectListeners();
-    void PruneAndSort();
     void CheckForUndefinedListeners();
-    template <class Call>
-    void Broadcast(Call&& call);
     void OnWeaponControllerAdded(IWeaponController* controller);
     void OnWeaponControllerRemoved(IWeaponController* controller);
 

@@ -40,7 +40,7 @@ void WeaponHeadlessProjectileShooter::Awake() {
         Destroy();
         return;
     }
-    CollectListeners();
+    ProjectileListeners.Collect(weapon ? weapon.Get() : GetComponentInParent<Weapon>(), originProvider.Get());
     if (Weapon* owner = weapon ? weapon.Get() : GetComponentInParent<Weapon>()) {
         owner->OnControllerAdded.Add(Engine::Action<IWeaponController*>::Bind<
                                      &WeaponHeadlessProjectileShooter::OnWeaponControllerAdded>(this));
@@ -51,7 +51,7 @@ void WeaponHeadlessProjectileShooter::Awake() {
 }
 
 void WeaponHeadlessProjectileShooter::OnDestroy() {
-    ProjectileListeners.clear();
+    ProjectileListeners.Clear();
     if (WeaponAssaultStatus* shots = status.Get()) {
         shots->RemoveListener(this);
     }
@@ -64,55 +64,14 @@ void WeaponHeadlessProjectileShooter::OnDestroy() {
     WeaponController::OnDestroy();
 }
 
-bool WeaponHeadlessProjectileShooter::TryAddController(IWeaponController* controller) {
-    auto* listener = dynamic_cast<IProjectileListenerComponent*>(controller);
-    const WeaponProjectileOriginProvider* muzzle = originProvider.Get();
-    if (listener == nullptr || listener->IsDestroyed() || muzzle == nullptr ||
-        !listener->IsListening(muzzle->weaponIndex)) {
-        return false;
-    }
-    const bool known = std::any_of(ProjectileListeners.begin(), ProjectileListeners.end(),
-                                   [listener](const Entry& entry) { return entry.listener == listener; });
-    if (known) {
-        return false;
-    }
-    Entry entry;
-    entry.listener = listener;
-    if (auto* object = dynamic_cast<Engine::Object*>(listener)) {
-        entry.life = object;
-        entry.watched = true;
-    }
-    ProjectileListeners.push_back(std::move(entry));
-    return true;
-}
-
-void WeaponHeadlessProjectileShooter::CollectListeners() {
-    const Weapon* owner = weapon ? weapon.Get() : GetComponentInParent<Weapon>();
-    if (owner != nullptr) {
-        for (const Engine::Ref<WeaponController>& controller : owner->Controllers()) {
-            TryAddController(controller.Get());
-        }
-    }
-    PruneAndSort();
-}
-
-void WeaponHeadlessProjectileShooter::PruneAndSort() {
-    std::erase_if(ProjectileListeners, [](const Entry& entry) { return entry.IsGone(); });
-    std::stable_sort(ProjectileListeners.begin(), ProjectileListeners.end(),
-                     [](const Entry& a, const Entry& b) {
-                         return a.listener->ListenerOrder() > b.listener->ListenerOrder();
-                     });
-}
-
 void WeaponHeadlessProjectileShooter::OnWeaponControllerAdded(IWeaponController* controller) {
-    if (TryAddController(controller)) {
-        PruneAndSort();
+    if (ProjectileListeners.TryAdd(controller, originProvider.Get())) {
+        ProjectileListeners.PruneAndSort();
     }
 }
 
 void WeaponHeadlessProjectileShooter::OnWeaponControllerRemoved(IWeaponController* controller) {
-    auto* listener = dynamic_cast<IProjectileListenerComponent*>(controller);
-    std::erase_if(ProjectileListeners, [listener](const Entry& entry) { return entry.listener == listener; });
+    ProjectileListeners.Remove(controller);
 }
 
 void WeaponHeadlessProjectileShooter::OnReady() {
@@ -120,7 +79,7 @@ void WeaponHeadlessProjectileShooter::OnReady() {
     if (WeaponAssaultStatus* shots = status.Get()) {
         shots->AddListener(this);
     }
-    CollectListeners();
+    ProjectileListeners.Collect(weapon ? weapon.Get() : GetComponentInParent<Weapon>(), originProvider.Get());
     const Character::Hero* hero = weapon ? weapon->Hero() : nullptr;
     Networking::NetworkCharacter* character = hero != nullptr ? hero->Character() : nullptr;
     playerData = character != nullptr ? dynamic_cast<PlayerData*>(character->Data()) : nullptr;
@@ -171,27 +130,14 @@ void WeaponHeadlessProjectileShooter::OnFixedUpdate() {
     }
 }
 
-template <class Call>
-void WeaponHeadlessProjectileShooter::Broadcast(Call&& call) {
-    // Lowest order first; a listener destroyed since is dropped at its turn.
-    for (std::size_t i = ProjectileListeners.size(); i-- > 0;) {
-        if (i >= ProjectileListeners.size()) {
-            continue;
-        }
-        if (ProjectileListeners[i].IsGone()) {
-            ProjectileListeners.erase(ProjectileListeners.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        call(*ProjectileListeners[i].listener);
-    }
-}
-
 void WeaponHeadlessProjectileShooter::OnProjectileStart(Projectile& projectile) {
-    Broadcast([&](IProjectileListenerComponent& listener) { listener.OnProjectileStart(projectile); });
+    ProjectileListeners.Tell(
+        [&](IProjectileListenerComponent& listener) { listener.OnProjectileStart(projectile); });
 }
 
 void WeaponHeadlessProjectileShooter::OnProjectileHit(Projectile& projectile, Engine::RaycastHit hit) {
-    Broadcast([&](IProjectileListenerComponent& listener) { listener.OnProjectileHit(projectile, hit); });
+    ProjectileListeners.Tell(
+        [&](IProjectileListenerComponent& listener) { listener.OnProjectileHit(projectile, hit); });
     const ModeManagerBase* mode = ModeManagerBase::Inst();
     const PlayerData* painter = playerData.Get();
     if (mode == nullptr || mode->GetMatchStatus() != MatchStatus::Active || painter == nullptr ||
@@ -207,7 +153,8 @@ void WeaponHeadlessProjectileShooter::OnProjectileHit(Projectile& projectile, En
 }
 
 void WeaponHeadlessProjectileShooter::OnProjectileEnd(Projectile& projectile) {
-    Broadcast([&](IProjectileListenerComponent& listener) { listener.OnProjectileEnd(projectile); });
+    ProjectileListeners.Tell(
+        [&](IProjectileListenerComponent& listener) { listener.OnProjectileEnd(projectile); });
 }
 
 } // namespace Vorn::Gameplay::Weapons

@@ -12,6 +12,7 @@
 #include "paint/weapons/PaintWeaponSettingsProvider.h"
 #include "paint/weapons/Projectile.h"
 #include "paint/weapons/ProjectilePaintSettings.h"
+#include "paint/weapons/ShooterListeners.h"
 #include "paint/weapons/WeaponController.h"
 
 #include <memory>
@@ -36,15 +37,6 @@ public:
     /// The longest sub-step of a flight.
     static constexpr float SubStep = 0.01f;
 
-    struct Entry {
-        IProjectileListenerComponent* listener = nullptr;
-        Engine::Ref<Engine::Object> life; // the listener's engine object, when it is one
-        bool watched = false;
-        bool IsGone() const {
-            return listener == nullptr || (watched && life == nullptr) || listener->IsDestroyed();
-        }
-    };
-
     static const Engine::FieldTable& DesignerFields();
     WeaponHeadlessProjectileShooter& operator=(const WeaponHeadlessProjectileShooter& other);
 
@@ -62,7 +54,7 @@ public:
     Engine::Ref<PaintWeaponSettingsProvider<BulletSettings>> bulletSettings;
     Engine::Ref<PaintWeaponSettingsProvider<ProjectilePaintSettings>> paintSettings;
     Engine::Ref<WeaponProjectileOriginProvider> originProvider;
-    std::vector<Entry> ProjectileListeners;
+    ShooterListeners ProjectileListeners;
     std::vector<std::unique_ptr<BulletProjectile>> Projectiles;
     Engine::Ref<PlayerData> playerData;
 
@@ -75,11 +67,6 @@ protected:
     BulletSettings CurrentBulletSettings() const;
 
 private:
-    bool TryAddController(IWeaponController* controller);
-    void CollectListeners();
-    void PruneAndSort();
-    template <class Call>
-    void Broadcast(Call&& call);
     void OnWeaponControllerAdded(IWeaponController* controller);
     void OnWeaponControllerRemoved(IWeaponController* controller);
 
