@@ -1,0 +1,366 @@
+// A paint match on the paint arena between an authority and a window-less client over loopback, with one
+// more human of the authority's own and two bots: every hero holds its weapon full of ink on both sides.
+// The client's player, driven only by the input messages its connection sends, walks, then puts its
+// weapon away and dives into a stretch of its own paint laid under it, swims along it faster than it
+// walked, jumps out, lands back in the paint and surfaces with its weapon ready; the client's copy of the
+// weapon shows each state, and the paint laid is the player's score.
+
+#include "SuperBotMatch.h"
+#include "backend/core/Content.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody.h"
+#include "foundation/storage/SecurePrefsSettings.h"
+#include "hero/Hero.h"
+#include "match/ModeManagerBase.h"
+#include "match/SceneData.h"
+#include "match/modes/tests/ModeTestWorld.h"
+#include "models/InventoryPaintWeapon.h"
+#include "models/SharedCatalog.h"
+#include "netcode/NetworkConnectionToClient.h"
+#include "netplay/InputMessage.h"
+#include "netplay/NetworkCharacter.h"
+#include "netplay/ServerInputManager.h"
+#include "paint/grid/PaintGrid.h"
+#include "paint/grid/PaintGridManager.h"
+#include "paint/mode/PaintModeManager.h"
+#include "paint/mode/PaintModeRegistration.h"
+#include "paint/swim/PaintSwim.h"
+#include "paint/weapons/PaintWeapon.h"
+#include "paint/weapons/WeaponMessagesManager.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vorn::Gameplay {
+namespace {
+
+using Engine::Vector2;
+using Engine::Vector3;
+using Lumio::Shared::Models::InventoryPaintWeapon;
+using Networking::PackedInput;
+using Weapons::PaintSwim;
+using Weapons::PaintWeapon;
+
+/// Where the stretch of paint runs from the client's hero, to its right and ahead of it as it spawned
+/// facing the middle, whether it joins before the host's own player and the weapon it owns.
+struct Stretch {
+    const char* name;
+    float right;
+    float ahead;
+    bool remoteFirst;
+    const char* weapon;
+};
+
+/// A human's snapshot whose every fetch also brings the paint weapons the test gave the player.
+class SwimMatchBackend : public Testing::FixedBackend {
+    ENGINE_TYPE("Tests.SwimMatchBackend")
+public:
+    void Fetch() override {
+        // Before the fetch completes: its end readies the record.
+        PaintWeapons = paintWeapons;
+        FixedBackend::Fetch();
+    }
+    std::vector<InventoryPaintWeapon> paintWeapons;
+};
+
+class PaintSwimMatchTest : public Testing::ModeMatchWorld, public ::testing::WithParamInterface<Stretch> {
+protected:
+    void SetUp() override {
+        ModeMatchWorld::SetUp();
+        // The phone's secure store, which the arena's team graphics read their chosen preset from.
+        SharedUtility::SecurePrefsSettings::Load();
+        // The stand-in backend's catalog, as a signed-in phone has it: the heroes' Supers come from it.
+        if (auto content = Lumio::Backend::Content::Load("assets/backend")) {
+            (void)Lumio::Shared::Models::SharedCatalog::Update(content.Value().catalog);
+        }
+        LoadArena("PaintPark");
+        // After the arena's types and resource root: the Supers' templates name those types, and their
+        // registration marks the loaded templates, so that clients can make copies of the Supers.
+        supers.emplace();
+        Engine::ComponentType::Of<SwimMatchBackend>();
+        recordTemplate = Template<SwimMatchBackend, PlayerData>("paint record");
+        Networking::ServerInputManager::Init();
+    }
+    void TearDown() override {
+        ModeMatchWorld::TearDown();
+        supers.reset();
+        Networking::ServerInputManager::PlayerDataOf = nullptr;
+        Lumio::Shared::Models::SharedCatalog::Reset();
+    }
+    void RegisterModeSpawnables() override { Painting::RegisterPaintModeSpawnables(); }
+
+    /// One frame of the match; the client first sends its stick and the `buttons` held, as a phone does
+    /// every frame it has input.
+    void Play(PackedInput buttons = PackedInput::None) {
+        Networking::InputMessage message;
+        message.PackedDigital = buttons;
+        message.move = move;
+        if (a.isConnected()) {
+            a.Send(message);
+        }
+        Step();
+    }
+    template <class F>
+    bool FramesUntil(F&& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) {
+                return true;
+            }
+            Play();
+        }
+        return done();
+    }
+    void FramesFor(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += Frame) {
+            Play();
+        }
+    }
+    /// A button down for two frames, then up (the next frame's message).
+    void Tap(PackedInput button) {
+        Play(button);
+        Play(button);
+    }
+
+    static PaintWeapon* WeaponOf(PlayerData* record) {
+        Character::Hero* hero = HeroOf(record);
+        return hero != nullptr ? hero->GetComponentInChildren<PaintWeapon>() : nullptr;
+    }
+    static Vector3 Pelvis(const Character::Hero& hero) { return hero.Body.Pelvis.trans->position(); }
+    static Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
+    static bool RagdollSimulated(const Character::Hero& hero) {
+        return hero.Body.PhysicsParent->gameObject()->activeSelf() && !hero.Body.Pelvis.rigid->isKinematic();
+    }
+    /// Points of every grid in any team's paint.
+    static int PaintedPoints() {
+        int painted = 0;
+        for (const Painting::PaintGrid* grid : Painting::PaintGrid::Spawned) {
+            painted += static_cast<int>(std::count_if(grid->teamValues.begin(), grid->teamValues.end(),
+                                                      [](auto v) { return v != 0; }));
+        }
+        return painted;
+    }
+    /// A spawned human record on `team` owning the hero and, unlocked, `weapon`; it readies as its backend
+    /// answers.
+    PlayerData* Human(const std::string& id, std::uint8_t controller, std::uint8_t team,
+                      const std::string& weapon) {
+        InventoryPaintWeapon owned(weapon);
+        owned.lvl = 0;
+        // On the template: the record fetches as soon as it is named, and its hero spawns once ready.
+        auto* backend = recordTemplate->GetComponent<SwimMatchBackend>();
+        backend->heroes = {Testing::OwnedHero(Hero, 0, 0)};
+        backend->paintWeapons = {owned};
+        Engine::GameObject* object = Engine::Instantiate(recordTemplate);
+        server.Spawn(object);
+        auto* record = object->GetComponent<PlayerData>();
+        record->SetTicketID(std::string());
+        record->SetHeroId(Hero);
+        record->SetControllerID(controller);
+        record->SetTeamID(team);
+        record->SetPlayerID(id);
+        return record;
+    }
+
+    static constexpr const char* Hero = "h_panda";
+    /// A speed is measured over `Measured` seconds after `Settle` seconds of the same input.
+    static constexpr float Settle = 0.4f;
+    static constexpr float Measured = 0.5f;
+    std::optional<Testing::SupersScope> supers;
+    Vector2 move;
+};
+
+TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSurfaces) {
+    const Stretch& stretch = GetParam();
+    Step();
+    ASSERT_TRUE(SceneData::HasInstanceCheck());
+    // Two humans and two bots: the arena's count of players is the designer's, so this run sets its own.
+    for (SceneSettings& scene : SceneData::Inst()->gameplaySettings.Get()->allScenes) {
+        scene.preferredTotalPlayerCount = 4;
+    }
+    const auto* managerTemplate =
+        Engine::Resources::Load<Engine::GameObject>("Prefabs/Gameplay/Paint/ModeManager");
+    ASSERT_NE(managerTemplate, nullptr);
+    auto* manager = Spawn<Painting::PaintModeManager>(managerTemplate);
+    ASSERT_NE(manager, nullptr);
+    manager->MatchMaxDuration = 1e9;
+
+    // The host's own player stands; which of the two joins first decides their sides and spawns.
+    PlayerData* remote = nullptr;
+    if (stretch.remoteFirst) {
+        remote = Human("remote", 1, 1, stretch.weapon);
+        Human("local", 2, 2, "pw_assault");
+    } else {
+        Human("local", 1, 1, "pw_assault");
+        remote = Human("remote", 2, 2, stretch.weapon);
+    }
+
+    const auto records = [] {
+        std::vector<PlayerData*> all;
+        for (PlayerData* record : PlayerData::Created) {
+            if (record->isServer()) {
+                all.push_back(record);
+            }
+        }
+        return all;
+    };
+    const auto everyWeaponReady = [&] {
+        if (manager->GetMatchStatus() != MatchStatus::Active) {
+            return false;
+        }
+        const std::vector<PlayerData*> all = records();
+        return all.size() == 4u && std::all_of(all.begin(), all.end(), [](PlayerData* record) {
+                   const PaintWeapon* weapon = WeaponOf(record);
+                   return weapon != nullptr && weapon->IsReady();
+               });
+    };
+    ASSERT_TRUE(FramesUntil(everyWeaponReady, 600));
+    // The client joins the running match; its connection plays the remote record: the authority routes what
+    // it sends to that record's controller.
+    Connect(a);
+    // In a process of its own the client would load the arena and its weapons' message manager would take
+    // the status messages there; here the one manager was made before the client, so it is told of it.
+    for (auto* messages : Engine::FindObjectsOfType<Weapons::WeaponMessagesManager>()) {
+        messages->EnsureClientHandler();
+    }
+    auto* playerObject =
+        Engine::GameObject::Create("remote player")->AddComponent<Netcode::NetworkIdentity>();
+    server.Connections().back()->SetIdentity(playerObject);
+    Networking::ServerInputManager::PlayerDataOf = [remote](Netcode::NetworkIdentity&) { return remote; };
+    int bots = 0;
+    for (PlayerData* record : records()) {
+        SCOPED_TRACE(record->PlayerID());
+        bots += record->IsBot() ? 1 : 0;
+        PaintWeapon* weapon = WeaponOf(record);
+        EXPECT_TRUE(weapon->transform()->IsChildOf(HeroOf(record)->transform()));
+        EXPECT_EQ(weapon->State(), PaintWeapon::Active);
+        EXPECT_FLOAT_EQ(weapon->Ink(), 100.0f);
+        PaintWeapon* copy = nullptr;
+        ASSERT_TRUE(
+            FramesUntil([&] { return (copy = CopyOn<PaintWeapon>(a, weapon->netId())) != nullptr; }, 100));
+        EXPECT_FALSE(copy->isServer());
+        EXPECT_EQ(copy->CharacterNetId(), weapon->CharacterNetId()) << "held by the same hero";
+        EXPECT_EQ(copy->State(), PaintWeapon::Active);
+        EXPECT_FLOAT_EQ(copy->Ink(), 100.0f);
+    }
+    EXPECT_EQ(bots, 2);
+    EXPECT_EQ(WeaponOf(remote)->id, stretch.weapon);
+
+    Character::Hero* hero = HeroOf(remote);
+    // Each side spawns on a row at its end of the arena, facing the other.
+    const float ahead = Pelvis(*hero).z < 0.0f ? 1.0f : -1.0f;
+    const Vector3 heading = Vector3(stretch.right * ahead, 0.0f, stretch.ahead * ahead).Normalized();
+    PaintWeapon* weapon = WeaponOf(remote);
+    PaintSwim* swim = weapon->GetController<PaintSwim>();
+    ASSERT_NE(swim, nullptr);
+    PaintWeapon* copy = CopyOn<PaintWeapon>(a, weapon->netId());
+    // The copy goes through the same changes: each one is its own, with the state it left behind.
+    const auto copyShows = [&](std::uint16_t state, std::uint16_t left) {
+        return FramesUntil([&] { return copy->State() == state && copy->PrevState() == left; }, 20);
+    };
+
+    // It walks out of its spawn (where the arena allows no swimming) along the heading, at the speed its
+    // walk settles to.
+    move = Vector2(heading.x, heading.z);
+    FramesFor(Settle);
+    Vector3 from = Flat(Pelvis(*hero));
+    FramesFor(Measured);
+    const float walk = Vector3::Dot(Flat(Pelvis(*hero)) - from, heading) / Measured;
+    move = {};
+    FramesFor(0.5f);
+    EXPECT_GT(walk, 0.5f) << "the hero walks on its input";
+
+    // Its own paint from under it to well ahead, and nobody else's: the score is the paint.
+    const Vector3 start = Flat(Pelvis(*hero));
+    for (float along = -0.5f; along <= 5.5f; along += 0.5f) {
+        float area = 0.0f;
+        Painting::PaintGridManager::Inst()->PaintRadius(*remote, start + heading * along, Vector3(0, 1, 0),
+                                                        1.0f, 0.0f, area);
+    }
+    const int painted = PaintedPoints();
+    EXPECT_GT(painted, 40);
+    EXPECT_TRUE(FramesUntil([&] { return remote->Score() == static_cast<float>(painted); }, 30))
+        << remote->Score() << " for " << painted << " points";
+    for (PlayerData* other : records()) {
+        if (other != remote) {
+            EXPECT_FLOAT_EQ(other->Score(), 0.0f) << other->PlayerID();
+        }
+    }
+    PlayerData* seen = CopyOn<PlayerData>(a, remote->netId());
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(FramesUntil([&] { return seen->Score() == remote->Score(); }, 30));
+
+    // Lift puts the weapon away; Dive takes the hero into the paint, out of its ragdoll.
+    FramesFor(0.3f);
+    Tap(PackedInput::Lift);
+    ASSERT_TRUE(FramesUntil([&] { return weapon->State() == PaintWeapon::Idle; }, 10));
+    EXPECT_TRUE(copyShows(PaintWeapon::Idle, PaintWeapon::Active));
+    FramesFor(0.3f);
+    Tap(PackedInput::Dive);
+    ASSERT_TRUE(FramesUntil([&] { return weapon->State() == PaintWeapon::Swim; }, 10));
+    EXPECT_TRUE(copyShows(PaintWeapon::Swim, PaintWeapon::Idle));
+    ASSERT_TRUE(FramesUntil([&] { return swim->State() == &swim->Swim(); }, 40)) << "it lands in the paint";
+    EXPECT_FALSE(RagdollSimulated(*hero));
+
+    // Along the stretch it swims faster than it walked, in its own paint all the way.
+    move = Vector2(heading.x, heading.z);
+    FramesFor(Settle);
+    from = Flat(Pelvis(*hero));
+    for (float t = 0.0f; t < Measured - 1e-4f; t += Frame) {
+        Play();
+        ASSERT_EQ(swim->State(), &swim->Swim());
+        ASSERT_EQ(swim->GetCurrentTerritory(), Weapons::InkTerritory::Ally);
+    }
+    const float swum = Vector3::Dot(Flat(Pelvis(*hero)) - from, heading) / Measured;
+    EXPECT_GT(swum, walk);
+    // Near its paint's speed: the body keeps to the nearest points' triangle, which trails the swimmer.
+    EXPECT_GT(swum, 0.6f * swim->Settings().ally.speed);
+    move = {};
+    FramesFor(0.2f);
+
+    // Jump: out of the surface and up, still swimming as far as the weapon goes, and back into the paint.
+    const float surface = Pelvis(*hero).y;
+    Play(PackedInput::Jump);
+    ASSERT_TRUE(FramesUntil([&] { return swim->State() == &swim->Airborne(); }, 4)) << "it jumps out";
+    float top = surface;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            top = std::max(top, Pelvis(*hero).y);
+            EXPECT_EQ(weapon->State(), PaintWeapon::Swim);
+            return swim->State() == &swim->Swim();
+        },
+        60))
+        << "it lands back in the paint";
+    EXPECT_GT(top - surface, 0.4f * swim->Settings().jump.height) << "airborne with its jump";
+    EXPECT_EQ(copy->State(), PaintWeapon::Swim);
+
+    // Dive again surfaces it with the weapon ready, a ragdoll once more, lifted off the paint along the
+    // floor's normal.
+    FramesFor(0.3f);
+    const float below = Pelvis(*hero).y;
+    Tap(PackedInput::Dive);
+    ASSERT_TRUE(FramesUntil([&] { return weapon->State() == PaintWeapon::Active; }, 10));
+    EXPECT_EQ(swim->State(), nullptr);
+    EXPECT_TRUE(RagdollSimulated(*hero));
+    EXPECT_NEAR(Pelvis(*hero).y - below, 0.6f, 0.1f);
+    EXPECT_TRUE(copyShows(PaintWeapon::Active, PaintWeapon::Swim));
+    EXPECT_FLOAT_EQ(remote->Score(), static_cast<float>(painted)) << "swimming paints nothing";
+}
+
+// Out of its spawn row, straight ahead and to both sides, the way the teammates do not stand.
+INSTANTIATE_TEST_SUITE_P(Stretches, PaintSwimMatchTest,
+                         ::testing::Values(Stretch{"JoinsFirstAheadRight", 1.0f, 1.0f, true, "pw_assault"},
+                                           Stretch{"JoinsFirstAheadLeft", -1.0f, 1.0f, true, "pw_shotgun"},
+                                           Stretch{"JoinsFirstAhead", 0.0f, 1.0f, true, "pw_sniper"},
+                                           Stretch{"JoinsSecondAheadRight", 1.0f, 1.0f, false, "pw_bazooka"},
+                                           Stretch{"JoinsSecondAheadLeft", -1.0f, 1.0f, false,
+                                                   "pw_dual_uzi"}),
+                         [](const ::testing::TestParamInfo<Stretch>& row) { return row.param.name; });
+
+} // namespace
+} // namespace Vorn::Gameplay
