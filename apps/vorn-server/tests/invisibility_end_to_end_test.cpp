@@ -78,11 +78,39 @@ TEST_F(InvisibilityEndToEndTest, TheOwnersClientFadesItsHiddenHeroAndLetsGoOfThe
     Engine::VirtualInput::SetButtonUp("hit");
     CentreStick();
 
-    // Held: the server hides the hero and this client fades its copy to its owner's silhouette.
-    Engine::VirtualInput::SetButtonDown("super");
+    // Held: the server hides the hero and this client fades its copy to its owner's silhouette. The bots
+    // fight on meanwhile: a press that finds the hero knocked down or short of energy again is let go and
+    // made anew once the bar is back, as a player would.
+    int frame = 0;
+    const auto pressSuper = [&] {
+        const Gameplay::Super::Invisibility* own = OwnInvisibility();
+        if (own != nullptr && own->State() != State::Idle) {
+            // Fading out: held on until hidden.
+            if (!Engine::VirtualInput::GetButton("super")) {
+                Engine::VirtualInput::SetButtonDown("super");
+            }
+            return;
+        }
+        if (own == nullptr || !own->UIReadyToUse()) {
+            Engine::VirtualInput::SetButtonUp("super");
+            tapHit();
+            frame = 0;
+            return;
+        }
+        Engine::VirtualInput::SetButtonUp("hit");
+        CentreStick();
+        if (frame++ % 60 == 0) {
+            Engine::VirtualInput::SetButtonDown("super");
+        } else if (frame % 60 == 50) {
+            Engine::VirtualInput::SetButtonUp("super");
+        }
+    };
     ASSERT_TRUE(
         Play([] { return OwnInvisibility() != nullptr && OwnInvisibility()->State() == State::Invisible; },
-             Allowance(10)))
+             Allowance(30), pressSuper))
+        << "state " << (OwnInvisibility() != nullptr ? static_cast<int>(OwnInvisibility()->State()) : -1)
+        << " ready " << (OwnInvisibility() != nullptr && OwnInvisibility()->UIReadyToUse()) << " energy "
+        << (OwnHero() != nullptr ? OwnHero()->Status()->Energy() : -1.0f) << "\n"
         << server->err;
     const Gameplay::Super::Invisibility* invisibility = OwnInvisibility();
     EXPECT_TRUE(invisibility->IsInvisible());
