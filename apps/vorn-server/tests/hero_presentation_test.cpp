@@ -3,6 +3,7 @@
 // client's copy of it follows, pops its hand and wears the skins and costume of the player's record.
 // That the headless server builds none of that presentation is left to the hero folder's headless tests.
 
+#include "apps/vorn-server/tests/ClientPlay.h"
 #include "apps/vorn-server/tests/ServerClientFixture.h"
 #include "backend/economy/Grants.h"
 #include "backend/server/LumioBackend.h"
@@ -85,6 +86,12 @@ protected:
 };
 
 TEST_F(HeroPresentationTest, TheClientsCopyOfItsHeroFollowsItsWalkPopsItsPunchAndWearsItsRecordsLook) {
+    if (AddressSanitized) {
+        // Played in real time and judged by how far the shown pose lags the received one: sanitized, the
+        // server and this client run several times slower and a loaded run lags by whole seconds. The main
+        // run plays it.
+        GTEST_SKIP() << "a real-time match judged by its lag, too slow under the address sanitizer";
+    }
     Engine::Testing::EngineScope engine;
     const std::string player = SignIn("presentation-player");
     ASSERT_FALSE(player.empty()) << "signed in to the backend";
