@@ -4,10 +4,10 @@
 #include "presentation/particles/GameplayParticles.h"
 #include "presentation/particles/LocalPlayerMeshProperties.h"
 #include "presentation/particles/NetworkedVFX.h"
-#include "presentation/particles/PieceVisibility.h"
 #include "presentation/particles/PlayerParticles.h"
 #include "presentation/particles/PlayerSkinnedMesh.h"
 #include "presentation/particles/PlayerSkinnedMeshColorAnimator.h"
+#include "presentation/particles/VisibilityHelpers.h"
 
 namespace Vorn::Gameplay::Other {
 

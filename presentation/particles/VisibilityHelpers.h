@@ -1,7 +1,7 @@
 #pragma once
-// Small helpers of the hero's pieces: a spinning ground decal under an object, UI graphics hidden while an
-// object is on, and a trail cleared when its object goes off (so it does not streak across on return).
-// Main thread.
+// Small visibility helpers of the hero's objects: a spinning ground decal under an object, UI graphics hidden
+// while an object is on, and a trail cleared when its object goes off (so it does not streak across on
+// return). Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"

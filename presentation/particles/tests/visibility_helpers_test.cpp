@@ -1,4 +1,4 @@
-// The pieces' small helpers: the ground decal turning a fixed step each frame and hidden off the ground,
+// The small visibility helpers: the ground decal turning a fixed step each frame and hidden off the ground,
 // graphics hidden while their switch is on, and a trail cleared when it goes off.
 
 #include "engine/core/GameObject.h"
@@ -10,7 +10,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "foundation/assets/DynamicSpriteShadowProjector.h"
-#include "presentation/particles/PieceVisibility.h"
+#include "presentation/particles/VisibilityHelpers.h"
 #include "presentation/particles/tests/PresentedHeroes.h"
 
 #include <cmath>
@@ -21,9 +21,9 @@ namespace {
 
 using Engine::Vector3;
 
-class PieceVisibilityTest : public Testing::PresentedHeroesWorld {};
+class VisibilityHelpersTest : public Testing::PresentedHeroesWorld {};
 
-TEST_F(PieceVisibilityTest, TheDecalTurnsTwoAndAHalfDegreesAFrameOnTheGroundAndHidesOffIt) {
+TEST_F(VisibilityHelpersTest, TheDecalTurnsTwoAndAHalfDegreesAFrameOnTheGroundAndHidesOffIt) {
     Engine::GameObject* floor = Engine::GameObject::Create("floor");
     floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});
     floor->AddComponent<Engine::BoxCollider>()->SetSize({20.0f, 1.0f, 20.0f});
@@ -53,7 +53,7 @@ TEST_F(PieceVisibilityTest, TheDecalTurnsTwoAndAHalfDegreesAFrameOnTheGroundAndH
     EXPECT_FALSE(follow->rend->enabled());
 }
 
-TEST_F(PieceVisibilityTest, GraphicsAreOffWhileTheSwitchIsOnAndAGoneOneIsSkipped) {
+TEST_F(VisibilityHelpersTest, GraphicsAreOffWhileTheSwitchIsOnAndAGoneOneIsSkipped) {
     Engine::GameObject* canvas = Engine::GameObject::Create("canvas");
     auto* kept = Engine::GameObject::Create("kept", canvas->transform())->AddComponent<Engine::UI::Image>();
     auto* gone = Engine::GameObject::Create("gone", canvas->transform())->AddComponent<Engine::UI::Image>();
@@ -68,7 +68,7 @@ TEST_F(PieceVisibilityTest, GraphicsAreOffWhileTheSwitchIsOnAndAGoneOneIsSkipped
     EXPECT_TRUE(kept->enabled());
 }
 
-TEST_F(PieceVisibilityTest, ATrailIsClearedWhenItsObjectGoesOff) {
+TEST_F(VisibilityHelpersTest, ATrailIsClearedWhenItsObjectGoesOff) {
     Engine::GameObject* object = Engine::GameObject::Create("trail");
     auto* trail = object->AddComponent<Engine::TrailRenderer>();
     object->AddComponent<ClearTrailRendererOnDisable>()->trailRenderer = trail;

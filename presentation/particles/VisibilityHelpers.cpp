@@ -1,4 +1,4 @@
-#include "presentation/particles/PieceVisibility.h"
+#include "presentation/particles/VisibilityHelpers.h"
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
