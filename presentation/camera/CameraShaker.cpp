@@ -10,6 +10,7 @@
 #include "match/PlayerData.h"
 #include "match/RangeFields.h"
 #include "netplay/NetworkCharacter.h"
+#include "presentation/effects/SuperCoolEffect.h"
 #include "presentation/particles/PlayerParticles.h"
 
 #include <algorithm>
@@ -99,6 +100,9 @@ void CameraShaker::OnAwake() {
         }
         Other::PlayerParticles::OnJumpedStart.Add(JumpHandler::Bind<&CameraShaker::OnJumpStart>(this));
         Other::PlayerParticles::OnJumpEnd.Add(JumpHandler::Bind<&CameraShaker::OnJumpEnd>(this));
+        Other::SuperCoolEffect::playContinuousShake = [this](const Engine::Vector3& impulse, float duration) {
+            PlayContinuous(impulse, duration);
+        };
     }
     trauma = traumaRange.min;
 }
@@ -111,6 +115,7 @@ void CameraShaker::OnDestroy() {
             DamageHandler::Bind<&CameraShaker::OnPlayerTookDamage>(this));
         Other::PlayerParticles::OnJumpedStart.Remove(JumpHandler::Bind<&CameraShaker::OnJumpStart>(this));
         Other::PlayerParticles::OnJumpEnd.Remove(JumpHandler::Bind<&CameraShaker::OnJumpEnd>(this));
+        Other::SuperCoolEffect::playContinuousShake = nullptr;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "hero/Constants.h"
 #include "hero/Hero.h"
+#include "hero/HeroPresentation.h"
 #include "hero/StatusHandler.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerData.h"
@@ -112,8 +113,22 @@ void BrawlModeManager::OnStartServer() {
     }
 }
 
+void BrawlModeManager::Start() {
+    ModeManagerBase::Start();
+    if (!Netcode::NetworkServer::IsHeadless() && !followingHighlight_) {
+        followingHighlight_ = true;
+        Character::SuperCoolEffect::OnStop.Add(
+            Engine::Action<>::Bind<&BrawlModeManager::OnSuperCoolCompeted>(this));
+    }
+}
+
 void BrawlModeManager::OnDestroy() {
     ModeManagerBase::OnDestroy();
+    if (followingHighlight_) {
+        followingHighlight_ = false;
+        Character::SuperCoolEffect::OnStop.Remove(
+            Engine::Action<>::Bind<&BrawlModeManager::OnSuperCoolCompeted>(this));
+    }
     if (listening_) {
         listening_ = false;
         ModeEventsBase::OnPlayerKnockedOut.Remove(

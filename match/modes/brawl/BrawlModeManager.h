@@ -49,6 +49,8 @@ public:
 
 protected:
     void OnStartServer() override;
+    /// Unless headless, follows the highlight's end (SuperCoolEffect::OnStop).
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -61,6 +63,7 @@ private:
     }
 
     bool listening_ = false;
+    bool followingHighlight_ = false;
 };
 
 } // namespace Vorn::Gameplay

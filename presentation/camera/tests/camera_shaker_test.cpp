@@ -1,6 +1,7 @@
 // The camera shakes: quick hits of the local player kicking harder with the trauma they build, which
 // decays back; the blows that shake and those that do not; the jump kicks of the local hero only; the
-// headbutt kick after a quick tap of "dive" unless an enemy is close; and the continuous shake's length.
+// headbutt kick after a quick tap of "dive" unless an enemy is close; and the continuous shake's length,
+// which the highlight reaches while a shaker is in the scene.
 
 #include "engine/camera/ImpulseSource.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "hero/DamageInfo.h"
 #include "match/ModeEventsBase.h"
 #include "presentation/camera/CameraShaker.h"
+#include "presentation/effects/SuperCoolEffect.h"
 #include "presentation/particles/PlayerParticles.h"
 #include "presentation/particles/tests/PresentedHeroes.h"
 
@@ -220,6 +222,17 @@ TEST_F(CameraShakerTest, AContinuousShakeLastsItsDurationOrTheDefault) {
         EXPECT_FLOAT_EQ(continuous->ImpulseDefinition.TimeEnvelope.Duration(), total);
         EXPECT_EQ(continuous->lastVelocity(), Vector3(1.0f, 1.0f, 1.0f));
     }
+}
+
+TEST_F(CameraShakerTest, TheHighlightShakesThroughTheShakerOnlyWhileItLives) {
+    EXPECT_FALSE(Other::SuperCoolEffect::playContinuousShake);
+    Wake();
+    ASSERT_TRUE(Other::SuperCoolEffect::playContinuousShake);
+    Other::SuperCoolEffect::playContinuousShake({1.0f, 1.0f, 1.0f}, 1.1f);
+    EXPECT_EQ(continuous->lastVelocity(), Vector3(1.0f, 1.0f, 1.0f));
+
+    Engine::Object::DestroyImmediate(shaker->gameObject());
+    EXPECT_FALSE(Other::SuperCoolEffect::playContinuousShake);
 }
 
 } // namespace

@@ -3,18 +3,30 @@
 
 #include "BrawlWorld.h"
 #include "engine/core/Testing.h"
+#include "hero/HeroPresentation.h"
 #include "hero/StatusHandler.h"
 #include "netcode/NetworkReader.h"
 #include "netcode/NetworkWriter.h"
 #include "netcode/RemoteCalls.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace Vorn::Gameplay {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+/// Remembers what the pickup last asked of its presentation.
+class RecordingPointEffects : public BrawlPointEffects {
+    ENGINE_TYPE("Tests.RecordingPointEffects")
+public:
+    void Show(const Engine::Vector3&) override {}
+    void Claim(PlayerData*) override {}
+    void SetVisibility(bool value) override { visible = value; }
+    std::optional<bool> visible;
+};
 
 class BrawlPickupTest : public Testing::BrawlWorld {
 protected:
@@ -85,6 +97,31 @@ TEST_F(BrawlPickupTest, AnUntakenPickupExpiresAfter25SecondsAndIsReused) {
 
     EXPECT_EQ(DropOne(3), point);
     EXPECT_EQ(BrawlPointObject::Spawned.size(), 1u);
+}
+
+TEST_F(BrawlPickupTest, AfterTheHighlightEachPickupShowsExactlyWhenActive) {
+    BrawlPointObject* taken = DropOne(1);
+    ASSERT_NE(taken, nullptr);
+    Fighter second = Join(2, {});
+    Step();
+    second.record->SetScore(1.0f);
+    hub->RaiseOnPlayerKilled(nullptr, second.record, 0, 0);
+    ASSERT_EQ(BrawlPointObject::ActivePoints.size(), 2u);
+    BrawlPointObject* lying = BrawlPointObject::ActivePoints.back();
+    for (BrawlPointObject* point : {taken, lying}) {
+        point->effects = point->gameObject()->AddComponent<RecordingPointEffects>();
+    }
+    taken->Deactivate();
+
+    Character::SuperCoolEffect::OnStop.Invoke();
+    EXPECT_EQ(static_cast<RecordingPointEffects*>(taken->effects.Get())->visible, false);
+    EXPECT_EQ(static_cast<RecordingPointEffects*>(lying->effects.Get())->visible, true);
+
+    // Gone with its manager: a later highlight asks nothing.
+    Engine::Object::DestroyImmediate(manager->gameObject());
+    static_cast<RecordingPointEffects*>(lying->effects.Get())->visible.reset();
+    Character::SuperCoolEffect::OnStop.Invoke();
+    EXPECT_FALSE(static_cast<RecordingPointEffects*>(lying->effects.Get())->visible.has_value());
 }
 
 TEST_F(BrawlPickupTest, FullStateIsThePositionThenTheFlagAndADeltaOnlyWhatChanged) {
