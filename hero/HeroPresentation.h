@@ -9,7 +9,8 @@
 
 namespace Engine {
 class Transform;
-}
+struct Vector3;
+} // namespace Engine
 
 namespace Vorn::Character {
 
@@ -57,6 +58,8 @@ struct SuperCoolEffect {
     static inline std::function<bool()> isPlaying;
     static bool Exists() { return static_cast<bool>(isPlaying); }
     static bool IsPlaying() { return isPlaying && isPlaying(); }
+    /// Set by the camera shaker where there is one: a continuous shake of an impulse for seconds.
+    static inline std::function<void(const Engine::Vector3& impulse, float duration)> playContinuousShake;
 };
 
 } // namespace Vorn::Character

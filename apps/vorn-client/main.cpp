@@ -37,6 +37,7 @@
 #include "presentation/effects/EffectTypes.h"
 #include "presentation/effects/GameplaySlowMotion.h"
 #include "presentation/particles/GameplayParticles.h"
+#include "presentation/supers/MatchSuperPresentation.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
@@ -45,6 +46,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -333,6 +335,9 @@ int main(int argc, char** argv) {
     static Vorn::Gameplay::Other::ParticlesMatchPresentation particles(
         Vorn::Gameplay::IMatchPresentation::Get());
     Vorn::Gameplay::IMatchPresentation::Install(&particles);
+    // The Supers draw on the heroes, the camera and the particles of this machine.
+    static Vorn::Gameplay::Super::MatchSuperPresentation superPresentation(std::random_device{}());
+    Vorn::Gameplay::Super::ISuperPresentation::Install(&superPresentation);
     if (!options.backend.empty()) {
         const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},
                                                  {"parameters", nlohmann::ordered_json::object()}};

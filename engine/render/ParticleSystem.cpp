@@ -37,6 +37,16 @@ ParticleSystem& ParticleSystem::operator=(const ParticleSystem& other) {
     return *this;
 }
 
+const FieldTable& ParticleSystem::DesignerFields() {
+    static const auto main = FieldTable()
+                                 .Field("duration", &MainModule::duration)
+                                 .Field("loop", &MainModule::loop)
+                                 .Field("playOnAwake", &MainModule::playOnAwake)
+                                 .Field("maxParticles", &MainModule::maxParticles);
+    static const auto table = FieldTable().Embed(&ParticleSystem::main_, main);
+    return table;
+}
+
 void ParticleSystem::Awake() {
     RenderLoop::EnsureInstalled();
     Systems().push_back(this);

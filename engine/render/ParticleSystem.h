@@ -10,6 +10,7 @@
 // not change gameplay picks. Every call is recorded by the null backend ("emit 5 on Sparks").
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/render/Particle.h"
 #include "engine/render/ParticleModules.h"
 
@@ -75,6 +76,9 @@ public:
     static void SimulateAll(float scaledDelta, float unscaledDelta);
     /// Advances this system alone.
     void Simulate(float deltaSeconds);
+
+    /// A template's main-module values: "duration", "loop", "playOnAwake", "maxParticles".
+    static const FieldTable& DesignerFields();
 
 protected:
     void Awake() override;

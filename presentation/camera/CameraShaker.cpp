@@ -5,12 +5,12 @@
 #include "engine/input/VirtualInput.h"
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
+#include "hero/HeroPresentation.h"
 #include "hero/HeroRenderBones.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerData.h"
 #include "match/RangeFields.h"
 #include "netplay/NetworkCharacter.h"
-#include "presentation/effects/SuperCoolEffect.h"
 #include "presentation/particles/PlayerParticles.h"
 
 #include <algorithm>
@@ -100,9 +100,8 @@ void CameraShaker::OnAwake() {
         }
         Other::PlayerParticles::OnJumpedStart.Add(JumpHandler::Bind<&CameraShaker::OnJumpStart>(this));
         Other::PlayerParticles::OnJumpEnd.Add(JumpHandler::Bind<&CameraShaker::OnJumpEnd>(this));
-        Other::SuperCoolEffect::playContinuousShake = [this](const Engine::Vector3& impulse, float duration) {
-            PlayContinuous(impulse, duration);
-        };
+        Character::SuperCoolEffect::playContinuousShake =
+            [this](const Engine::Vector3& impulse, float duration) { PlayContinuous(impulse, duration); };
     }
     trauma = traumaRange.min;
 }
@@ -115,7 +114,7 @@ void CameraShaker::OnDestroy() {
             DamageHandler::Bind<&CameraShaker::OnPlayerTookDamage>(this));
         Other::PlayerParticles::OnJumpedStart.Remove(JumpHandler::Bind<&CameraShaker::OnJumpStart>(this));
         Other::PlayerParticles::OnJumpEnd.Remove(JumpHandler::Bind<&CameraShaker::OnJumpEnd>(this));
-        Other::SuperCoolEffect::playContinuousShake = nullptr;
+        Character::SuperCoolEffect::playContinuousShake = nullptr;
     }
 }
 

@@ -345,8 +345,8 @@ void SuperCoolEffect::EnableEffect(bool isBlue, float duration, bool shakeCamera
     SetFarClipPlane(effectFarClipPlane);
     SetActive(bluePanel.Get(), isBlue);
     SetActive(redPanel.Get(), !isBlue);
-    if (shakeCamera && playContinuousShake) {
-        playContinuousShake(Engine::Vector3(1.0f, 1.0f, 1.0f), duration);
+    if (shakeCamera && Character::SuperCoolEffect::playContinuousShake) {
+        Character::SuperCoolEffect::playContinuousShake(Engine::Vector3(1.0f, 1.0f, 1.0f), duration);
     }
     stopAt_ = Engine::Time::time() + duration;
 }

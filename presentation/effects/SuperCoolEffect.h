@@ -82,10 +82,9 @@ public:
     float defaultFarClipPlane = 200.0f;
     float effectFarClipPlane = 1000.0f;
 
-    /// Raised as a play starts; its end is the hero layer's Character::SuperCoolEffect::OnStop.
+    /// Raised as a play starts; its end is the hero layer's Character::SuperCoolEffect::OnStop, and its
+    /// camera shake that layer's playContinuousShake.
     static inline Engine::ClassEvent<> OnPlay;
-    /// Installed by the camera shaker where there is one: a continuous shake of an impulse for seconds.
-    static inline std::function<void(const Engine::Vector3& impulse, float duration)> playContinuousShake;
 
     SuperCoolEffect() = default;
     SuperCoolEffect& operator=(const SuperCoolEffect& other);

@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -182,6 +183,15 @@ TEST_F(DesignerTest, EngineComponentsReadTheirDesignerValues) {
     EXPECT_EQ(body->GetComponent<Light>()->intensity(), 2.5f);
     EXPECT_EQ(body->GetComponent<Light>()->color(), Color(4, 2, 1, 1));
     EXPECT_FALSE(body->GetComponent<Light>()->enabled());
+    const MainModule& main = body->GetComponent<ParticleSystem>()->main();
+    EXPECT_EQ(main.duration, 0.4f);
+    EXPECT_FALSE(main.loop);
+    EXPECT_FALSE(main.playOnAwake);
+    EXPECT_EQ(main.maxParticles, 12);
+    // A copy waits to be played, as a pooled one-shot effect must.
+    GameObject* copy = Instantiate(body);
+    EXPECT_FALSE(copy->GetComponent<ParticleSystem>()->isPlaying());
+    EXPECT_FALSE(copy->GetComponent<ParticleSystem>()->main().loop);
 }
 
 TEST_F(DesignerTest, BakeSettingsReadTheAgentTheyAreBakedFor) {

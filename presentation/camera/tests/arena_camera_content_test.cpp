@@ -1,5 +1,6 @@
 // Every arena of the build list carries the match camera's rig, one shaker whose sources are the rig's, the
-// target group, the match's particles and the power-punch relay, and loads them without a word.
+// target group, the match's particles with their one-shot hit and kick effects and the power-punch relay, and
+// loads them without a word.
 
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/OrbitalFollow.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Testing.h"
+#include "engine/render/ParticleSystem.h"
 #include "match/modes/football/CameraOrbit.h"
 #include "match/modes/tests/ModeTestWorld.h"
 #include "presentation/camera/CameraOrbitController.h"
@@ -44,7 +46,8 @@ TEST_P(ArenaCameraContentTest, TheArenaCarriesTheCameraRigTheShakerTheParticlesA
     Engine::SceneManager::LoadScene(scene);
     Engine::Application::Step(0.02f);
 
-    EXPECT_EQ(Engine::FindObjectsOfType<Engine::OrbitalFollow>(true).size(), 1u);
+    ASSERT_EQ(Engine::FindObjectsOfType<Engine::OrbitalFollow>(true).size(), 1u)
+        << ::testing::PrintToString(log.Lines());
     ASSERT_TRUE(CameraOrbitHook::Find);
     EXPECT_NE(CameraOrbitHook::Find(), nullptr);
     const auto starts = Engine::FindObjectsOfType<LocalPlayerCameraOrbitInitialization>(true);
@@ -69,9 +72,19 @@ TEST_P(ArenaCameraContentTest, TheArenaCarriesTheCameraRigTheShakerTheParticlesA
     CameraTargetManager* targets = CameraTargetManager::Inst();
     ASSERT_NE(targets, nullptr);
     EXPECT_NE(targets->Group(), nullptr);
-    EXPECT_EQ(Engine::FindObjectsOfType<Other::GameplayParticles>(true).size(), 1u);
+    const auto particles = Engine::FindObjectsOfType<Other::GameplayParticles>(true);
+    ASSERT_EQ(particles.size(), 1u);
+    // The hit sparks and ball kicks are one-shot systems the pools play and hand out again.
+    for (auto* pools : {&particles.front()->blueHit, &particles.front()->redHit,
+                        &particles.front()->blueBallKick, &particles.front()->redBallKick}) {
+        ASSERT_EQ(pools->size(), 1u);
+        Engine::ParticleSystem* spark = pools->front().Template();
+        ASSERT_NE(spark, nullptr);
+        EXPECT_FALSE(spark->main().loop);
+        EXPECT_FALSE(spark->main().playOnAwake);
+    }
     EXPECT_EQ(Engine::FindObjectsOfType<NetworkedVFX>(true).size(), 1u);
-    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty()) << ::testing::PrintToString(log.Lines());
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, ArenaCameraContentTest, ::testing::ValuesIn(Arenas()),

@@ -9,9 +9,9 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/math/Quaternion.h"
 #include "hero/DamageInfo.h"
+#include "hero/HeroPresentation.h"
 #include "match/ModeEventsBase.h"
 #include "presentation/camera/CameraShaker.h"
-#include "presentation/effects/SuperCoolEffect.h"
 #include "presentation/particles/PlayerParticles.h"
 #include "presentation/particles/tests/PresentedHeroes.h"
 
@@ -225,14 +225,14 @@ TEST_F(CameraShakerTest, AContinuousShakeLastsItsDurationOrTheDefault) {
 }
 
 TEST_F(CameraShakerTest, TheHighlightShakesThroughTheShakerOnlyWhileItLives) {
-    EXPECT_FALSE(Other::SuperCoolEffect::playContinuousShake);
+    EXPECT_FALSE(Character::SuperCoolEffect::playContinuousShake);
     Wake();
-    ASSERT_TRUE(Other::SuperCoolEffect::playContinuousShake);
-    Other::SuperCoolEffect::playContinuousShake({1.0f, 1.0f, 1.0f}, 1.1f);
+    ASSERT_TRUE(Character::SuperCoolEffect::playContinuousShake);
+    Character::SuperCoolEffect::playContinuousShake({1.0f, 1.0f, 1.0f}, 1.1f);
     EXPECT_EQ(continuous->lastVelocity(), Vector3(1.0f, 1.0f, 1.0f));
 
     Engine::Object::DestroyImmediate(shaker->gameObject());
-    EXPECT_FALSE(Other::SuperCoolEffect::playContinuousShake);
+    EXPECT_FALSE(Character::SuperCoolEffect::playContinuousShake);
 }
 
 } // namespace
