@@ -1,8 +1,9 @@
 // The Supers' presentation on a phone: skin colours, shaders and material values reach the hero's mesh and
 // a hero without one answers none; slow-motion ends are followed until forgotten; the shake's direction
 // stays inside the strength's sphere and repeats for a seed; camera targets join and leave the rig's
-// group; hiding the body hides its pieces; a Super's pool is made once and played where asked; a clone
-// loses its star and regeneration particles; and nothing breaks where the scene has none of its parts.
+// group; a Super's hit by the local player kicks the camera; hiding the body hides its pieces; a Super's pool
+// is made once and played where asked; a clone loses its star and regeneration particles; and nothing breaks
+// where the scene has none of its parts.
 
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/TargetGroup.h"
@@ -150,6 +151,24 @@ TEST_F(MatchSuperPresentationTest, AShakeStaysInsideItsStrengthAndRepeatsForASee
     MatchSuperPresentation again{7};
     again.ShakeCamera(*hero.hero, 1.5f, 0.3f);
     EXPECT_EQ(continuous->lastVelocity(), first.front());
+}
+
+TEST_F(MatchSuperPresentationTest, ASupersHitByTheLocalPlayerKicksTheCameraAsItsOwnPunchWould) {
+    const Presented own = HeroOn(1, 1, {});
+    const Presented enemy = HeroOn(2, 2, {0.0f, 0.0f, 1.0f});
+    MakeLocal(own.record);
+    presentation.PresentCriticalPunch(own.record, enemy.record, 30); // no shaker: nothing to do
+
+    auto* punch = Engine::GameObject::Create("punch")->AddComponent<Engine::ImpulseSource>();
+    Engine::GameObject* object = Engine::GameObject::Create("shaker");
+    object->SetActive(false);
+    auto* shaker = object->AddComponent<CameraShaker>();
+    shaker->punchSources = {punch};
+    object->SetActive(true);
+    presentation.PresentCriticalPunch(own.record, enemy.record, 30);
+    EXPECT_EQ(punch->emitCount(), 1);
+    presentation.PresentCriticalPunch(enemy.record, own.record, 30);
+    EXPECT_EQ(punch->emitCount(), 1) << "a blow taken does not kick";
 }
 
 TEST_F(MatchSuperPresentationTest, CameraTargetsJoinAndLeaveTheRigsGroup) {
