@@ -4,6 +4,8 @@
 
 #include "JoinTestSupport.h"
 #include "engine/core/Testing.h"
+#include "models/CatalogItem.h"
+#include "models/SharedCatalog.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -15,6 +17,10 @@ namespace {
 
 class ChatRelayTest : public Testing::JoinWorld {
 protected:
+    void TearDown() override {
+        JoinWorld::TearDown();
+        Lumio::Shared::Models::SharedCatalog::Reset();
+    }
     /// Both players joined; what each client's copy of p2's character says is recorded.
     void Joined() {
         Join(a, "p1");
@@ -95,6 +101,21 @@ TEST_F(ChatRelayTest, AnIdOfSixtyFourBytesIsStillAnEmote) {
     ASSERT_TRUE(StepUntil([&] { return said.size() == 2; }, 40));
     for (const auto& [client, ids] : said) {
         EXPECT_EQ(ids, std::vector<std::string>{longest});
+    }
+}
+
+TEST_F(ChatRelayTest, AnAuthorityHoldingTheCatalogRelaysOnlyItsEmotes) {
+    Lumio::Shared::Models::CatalogItem wave;
+    wave.id = "e_wave";
+    wave.itemClass = "emote";
+    ASSERT_TRUE(Lumio::Shared::Models::SharedCatalog::Update({wave}).IsOk());
+    Joined();
+    sender->CmdChatSay("e_panda_wave");
+    Wait(2.0f);
+    sender->CmdChatSay("e_wave");
+    ASSERT_TRUE(StepUntil([&] { return said.size() == 2; }, 40));
+    for (const auto& [client, ids] : said) {
+        EXPECT_EQ(ids, std::vector<std::string>{"e_wave"});
     }
 }
 
