@@ -164,6 +164,11 @@ bool MatchForNetplay::HasSceneSettings() {
     return SceneData::HasInstanceCheck();
 }
 
+float MatchForNetplay::MinIntervalBetweenChatMessages() {
+    const GameMode* mode = SceneData::HasInstanceCheck() ? SceneData::Inst()->Mode() : nullptr;
+    return mode != nullptr ? mode->m_Settings.minIntervalBetweenChatMessage : 3.0f;
+}
+
 bool MatchForNetplay::HeroIsReady(const Networking::IHero& hero) {
     const auto* own = dynamic_cast<const Character::Hero*>(&hero);
     return own != nullptr && own->isReady;

@@ -19,6 +19,7 @@ public:
                          const Networking::InitialPlayerDataSettings& settings) override;
     bool HasSceneSettings() override;
     bool HeroIsReady(const Networking::IHero& hero) override;
+    float MinIntervalBetweenChatMessages() override;
     void RaiseOnControllerAssigned(Networking::NetworkCharacter& character) override;
     void RaiseOnEnergyChange(Networking::NetworkCharacter& character, std::uint8_t energy,
                              int delta) override;

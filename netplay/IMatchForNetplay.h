@@ -36,6 +36,9 @@ public:
     virtual bool HasSceneSettings() = 0;
     /// The hero has finished its set-up (its ready flag). Client, each frame until it has.
     virtual bool HeroIsReady(const IHero& hero) = 0;
+    /// The least time between two emotes of one player: the scene mode's, 3 s without scene data.
+    /// Authority, on each emote a client sends.
+    virtual float MinIntervalBetweenChatMessages() { return 3.0f; }
 
     // The match event hub's raises. Each runs on the machine whose copy of the value changed: the
     // authority when it sets it, a client when the replicated value arrives (a host raises once).

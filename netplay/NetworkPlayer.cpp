@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "foundation/storage/LocalData.h"
+#include "models/SharedCatalog.h"
 #include "netcode/NetworkConnectionToClient.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/NetworkTime.h"
@@ -158,10 +160,36 @@ void NetworkPlayer::InvokeCmdSetPlayerSettings(Netcode::NetworkConnectionToClien
     SetPlayerData(*settings);
 }
 
-void NetworkPlayer::InvokeCmdChatSay(Netcode::NetworkConnectionToClient* /*sender*/, std::string id) {
+void NetworkPlayer::InvokeCmdChatSay(Netcode::NetworkConnectionToClient* sender, std::string id) {
+    // Only an emote id is relayed, and at most one per half interval (half absorbs the link's jitter):
+    // the relay goes to every client, so free text or a flood would reach them all.
+    const double now = Engine::Time::time();
+    const char* refusal = nullptr;
+    if (!IsEmoteId(id)) {
+        refusal = "not an emote id";
+    } else if (now - lastChatSaid_ < 0.5 * IMatchForNetplay::Get().MinIntervalBetweenChatMessages()) {
+        refusal = "too soon after the last one";
+    }
+    if (refusal != nullptr) {
+        if (now - lastChatRefusalLogged_ >= ChatRefusalLogInterval) {
+            lastChatRefusalLogged_ = now;
+            Engine::Debug::LogWarning(std::string("Dropping an emote: ") + refusal +
+                                      ". Connection Id : " + std::to_string(IdOf(sender)));
+        }
+        return;
+    }
+    lastChatSaid_ = now;
     if (NetworkCharacter* character = NetworkCharacter::OfRecord(Data())) {
         character->CallRpcChatSay(id);
     }
+}
+
+bool NetworkPlayer::IsEmoteId(const std::string& id) {
+    if (id.size() > MaxEmoteIdLength || !id.starts_with("e_")) {
+        return false;
+    }
+    const auto catalog = Lumio::Shared::Models::SharedCatalog::Current();
+    return !catalog->IsFetched || catalog->Emotes.contains(id);
 }
 
 void NetworkPlayer::InvokeTargetRpcResetClientInput() {

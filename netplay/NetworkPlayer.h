@@ -14,6 +14,7 @@
 #include "netplay/NetworkInput.h"
 #include "netplay/NetworkObject.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -71,12 +72,19 @@ protected:
     void OnDestroy() override;
     void OnStartLocalPlayer() override;
 
+public:
+    static constexpr std::size_t MaxEmoteIdLength = 64;
+    /// Seconds between two logged refusals of one connection's emotes.
+    static constexpr double ChatRefusalLogInterval = 1.0;
+
 private:
     void OnPlayerIdChange(std::string value);
     void InvokeCmdSetPlayerSettings(Netcode::NetworkConnectionToClient* sender, std::string settingsJson);
     void InvokeCmdChatSay(Netcode::NetworkConnectionToClient* sender, std::string id);
     void InvokeTargetRpcResetClientInput();
     bool IsAdmitted(const std::string& playerId) const;
+    /// "e_" and at most MaxEmoteIdLength bytes, and in the catalog when this machine holds one.
+    static bool IsEmoteId(const std::string& id);
 
     std::string m_PlayerID;
     Engine::Ref<NetworkInput> Input_;
@@ -84,6 +92,9 @@ private:
     mutable Engine::Ref<Engine::Object> dataLife_;
     mutable bool dataIsObject_ = false;
     static inline Engine::Ref<NetworkPlayer> m_local;
+    /// Game time of the last emote relayed for this connection, and of the last refusal logged.
+    double lastChatSaid_ = -1.0e9;
+    double lastChatRefusalLogged_ = -1.0e9;
 };
 
 } // namespace Vorn::Networking

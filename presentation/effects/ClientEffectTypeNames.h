@@ -36,6 +36,7 @@ inline constexpr auto ClientEffectTypeNames = std::to_array<std::string_view>({
     "Vorn.Gameplay.Other.SuperCoolEffect",
     "Vorn.Gameplay.Other.SuperCoolEffectOverride",
     "Vorn.Gameplay.Other.SuperCoolEffectOptions",
+    "Vorn.Gameplay.FeedbackVibrations",
 });
 
 } // namespace Vorn::Gameplay

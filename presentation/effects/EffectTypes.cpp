@@ -7,6 +7,7 @@
 #include "presentation/effects/BillboardSignUVAnimator.h"
 #include "presentation/effects/BrawlPointObjectFX.h"
 #include "presentation/effects/ChickenRendering.h"
+#include "presentation/effects/FeedbackVibrations.h"
 #include "presentation/effects/GameplaySlowMotion.h"
 #include "presentation/effects/GridSheetAnimator.h"
 #include "presentation/effects/PathRenderer.h"
@@ -50,6 +51,7 @@ const std::vector<const Engine::ComponentType*>& RegisterEffectTypes() {
         &Engine::ComponentType::Of<Other::SuperCoolEffect>(),
         &Engine::ComponentType::Of<Other::SuperCoolEffectOverride>(),
         &Engine::ComponentType::Of<Other::SuperCoolEffectOptions>(),
+        &Engine::ComponentType::Of<FeedbackVibrations>(),
     };
     return types;
 }
