@@ -64,6 +64,12 @@ void ResetGrab(Character::Hero& hero) {
     }
 }
 
+/// The gravity scale that makes a rise from the surface last `timeToApex` and top out at `height`; the
+/// caller checks that gravity and the time are not zero.
+float RiseGravityScale(const SwimSettings::Jump& jump, float gravityY) {
+    return (-2.0f * jump.height / (jump.timeToApex * jump.timeToApex)) / gravityY;
+}
+
 Vector3 RawDirection(const Character::Hero& hero) {
     const Character::ControlState* control = hero.Movement.control;
     return control != nullptr ? control->rawDirection : Vector3::zero;
@@ -218,8 +224,11 @@ void PaintSwimAirborne::OnUpdate() {
     const auto& jumpButton = hero->Input().Jump;
     if (jumpButton.JustDown() && currentMaxJumpsCount > 0 && now > delayNextJumpUntil) {
         delayNextJumpUntil = now + NextJumpDelay;
-        float v =
-            std::sqrt(std::max(0.0f, -2.0f * gravity.y * gravityScale * jump.height)) - Manager.Velocity.y;
+        // The scale of the rise this jump starts, not the one left from the frame before (a fall's is
+        // cutOffGravity times stronger and would send the jump that much higher).
+        const float riseScale =
+            gravity.y != 0.0f && jump.timeToApex != 0.0f ? RiseGravityScale(jump, gravity.y) : gravityScale;
+        float v = std::sqrt(std::max(0.0f, -2.0f * gravity.y * riseScale * jump.height)) - Manager.Velocity.y;
         if (!(v > 0.0f || Manager.Velocity.y < 0.0f)) {
             v = 0.0f;
         }
@@ -248,7 +257,7 @@ void PaintSwimAirborne::OnUpdate() {
 
     const float multiplier = Manager.Velocity.y > 0.0f && jumpButton.State() ? 1.0f : jump.cutOffGravity;
     if (gravity.y != 0.0f && jump.timeToApex != 0.0f) {
-        gravityScale = multiplier * (-2.0f * jump.height / (jump.timeToApex * jump.timeToApex)) / gravity.y;
+        gravityScale = multiplier * RiseGravityScale(jump, gravity.y);
     }
     Manager.Velocity += gravity * (gravityScale * dt);
     Manager.Velocity -= Manager.Velocity * (dt * DragFactor);

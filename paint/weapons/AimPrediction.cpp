@@ -13,7 +13,9 @@ float AimPrediction::FlightTime(const BulletSettings& bullet, float distance) {
     if (bullet.drag > std::numeric_limits<float>::min()) {
         const float dragged =
             PhysicsUtility::PhysX::Predict::TimeWithDrag(bullet.velocity, distance, bullet.drag);
-        if (!std::isnan(dragged)) {
+        // Out of reach the formula gives +inf or NaN (and -inf at speed 0): any of them means no dragged
+        // time.
+        if (std::isfinite(dragged)) {
             return dragged;
         }
     }

@@ -8,7 +8,8 @@
 namespace Vorn::Gameplay::Weapons {
 
 struct AimPrediction {
-    /// Flight time over `distance`: with drag, the dragged time unless out of reach; else distance / speed.
+    /// Flight time over `distance`: with drag, the dragged time unless out of reach (not finite); else
+    /// distance / speed.
     static float FlightTime(const BulletSettings& bullet, float distance);
     /// The impact point of a target at `target` moving at `velocity`, for a shot leaving `origin`.
     static Engine::Vector3 PredictTargetPositionOnImpact(const BulletSettings& bullet,

@@ -17,6 +17,7 @@
 #include "netcode/NetworkIdentity.h"
 #include "netcode/NetworkReader.h"
 #include "netcode/NetworkWriter.h"
+#include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
 #include "paint/grid/ResourceObjectsPool.h"
 #include "paint/grid/tests/TestGrids.h"
@@ -457,6 +458,67 @@ TEST_F(ClientShooterTest, TheSameStatusBytesGiveTheSameHitsOnAHeadlessServerAndO
     }
     EXPECT_EQ(met, (std::set<std::string>{"wall", "board", "floor"})) << "bounces and falls included";
 }
+
+class ClientShooterGridTest : public ClientShooterTest, public ::testing::WithParamInterface<bool> {};
+
+// What a headless authority paints from a status is what a client showing the match paints from the same
+// bytes, at every point of the floor and the wall, for single shots and for volleys.
+TEST_P(ClientShooterGridTest, TheSameStatusBytesPaintTheSameGridOnAHeadlessServerAndOnAClient) {
+    const bool volley = GetParam();
+    Arena();
+    std::vector<Vector3> points;
+    std::vector<Vector3> normals;
+    for (float x = -8.0f; x <= 8.0f + 1e-3f; x += 0.5f) {
+        for (float z = 0.0f; z <= 8.5f + 1e-3f; z += 0.5f) {
+            points.push_back({x, 0.0f, z});
+            normals.push_back({0.0f, 1.0f, 0.0f});
+        }
+        for (float y = 0.5f; y <= 5.5f + 1e-3f; y += 0.5f) {
+            points.push_back({x, y, 8.8f});
+            normals.push_back({0.0f, 0.0f, -1.0f});
+        }
+    }
+    Painting::PaintGrid* grid = Gameplay::Testing::GridOf(1, points, normals);
+    Engine::GameObject::Create("paint")->AddComponent<Painting::PaintGridManager>();
+    Mode(MatchStatus::Active);
+    Shooters(volley);
+    const std::vector<std::pair<Vector3, Vector3>> shots{
+        {{0, 2, 0}, {0, 2, 9}},     {{0, 2, 0}, {-2.5f, 1.5f, 6}}, {{0, 1, 0}, {3, 4, 9}},
+        {{0, 3, 0}, {-6, 0.5f, 9}}, {{0, 2, 0}, {0, 0, 5}},        {{1, 2, 0}, {-3, 2, 7}},
+        {{-1, 2, 0}, {5, 0, 3}},    {{0, 2, 0}, {-7, 0, 8}}};
+    std::vector<std::vector<std::uint8_t>> grids;
+    for (const bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "client");
+        Headless(headless);
+        const std::uint8_t controller = headless ? 1 : 2;
+        PaintWeapon* weapon =
+            ReadyWeapon(HeroAt(controller, 1, "h_dragon", {-10.0f - 3.0f * controller, 0, -4}));
+        std::fill(grid->teamValues.begin(), grid->teamValues.end(), std::uint8_t{0});
+        for (const auto& [origin, aim] : shots) {
+            for (const std::uint8_t status : {std::uint8_t{0x01}, std::uint8_t{0x81}}) {
+                Feed(weapon, Bytes(status, origin, aim));
+                Step();
+            }
+        }
+        const auto& projectiles = headless
+                                      ? weapon->GetController<WeaponHeadlessProjectileShooter>()->Projectiles
+                                      : weapon->GetController<WeaponClientProjectileShooter>()->Projectiles;
+        ASSERT_TRUE(StepUntil([&] { return AllLanded(projectiles); }, 100));
+        grids.push_back(grid->teamValues);
+    }
+    const auto painted = std::count(grids[0].begin(), grids[0].end(), std::uint8_t{1});
+    EXPECT_GT(painted, 50) << "the shots painted the floor and the wall";
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < grids[0].size(); ++i) {
+        differing += grids[0][i] != grids[1][i] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0u) << "of " << painted << " points painted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ClientShooterGridTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& row) {
+                             return std::string(row.param ? "Volleys" : "SingleShots");
+                         });
 
 TEST_F(ClientShooterTest, ARicochetsSecondHitPaintsWithoutASplatAndTooFastAHitShowsNone) {
     // Two points for each case, a row of its own.

@@ -1,0 +1,132 @@
+// This test program as a window-less client of a vorn-server child process playing the paint mode, over a
+// table of weapons: the player holds Hit, its server spends the ink and fires, and this client replays the
+// same shots (the same seeded spreads) from the status it receives and paints its own grids with them,
+// as many points as the server painted but for those at a paint's border.
+
+#include "apps/vorn-server/tests/ClientPlay.h"
+#include "apps/vorn-server/tests/ServerClientFixture.h"
+#include "engine/core/Testing.h"
+#include "engine/input/VirtualInput.h"
+#include "foundation/storage/SecurePlayerPrefs.h"
+#include "hero/Hero.h"
+#include "match/PlayerData.h"
+#include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
+#include "paint/grid/PaintGridManager.h"
+#include "paint/weapons/PaintWeapon.h"
+#include "paint/weapons/WeaponClientProjectileShooter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Vorn::Server::Testing {
+namespace {
+
+using Gameplay::Weapons::PaintWeapon;
+
+class PaintShotsEndToEndTest : public ServerClientFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    /// The game's content with the new player's stored paint weapon replaced: the stored one is the
+    /// roller, whose template has no trigger or shooter yet, so a held Hit fires nothing with it.
+    std::filesystem::path ContentDir() override {
+        const std::filesystem::path to = folder / "content";
+        std::filesystem::copy("assets/backend", to, std::filesystem::copy_options::recursive);
+        std::ifstream in(to / "new_player.json");
+        nlohmann::json player = nlohmann::json::parse(in);
+        in.close();
+        for (auto& weapon : player.at("paintWeapons")) {
+            weapon["id"] = GetParam();
+        }
+        std::ofstream(to / "new_player.json") << player.dump();
+        return to;
+    }
+
+    static PaintWeapon* OwnWeapon() {
+        Networking::NetworkPlayer* player = Networking::NetworkPlayer::Local();
+        Networking::NetworkCharacter* character = player != nullptr && player->Data() != nullptr
+                                                      ? Networking::NetworkCharacter::OfRecord(player->Data())
+                                                      : nullptr;
+        return character != nullptr ? character->GetComponentInChildren<PaintWeapon>() : nullptr;
+    }
+    static bool Armed() {
+        const PaintWeapon* weapon = OwnWeapon();
+        return OwnHero() != nullptr && weapon != nullptr && weapon->IsReady() &&
+               weapon->State() == PaintWeapon::Active;
+    }
+    /// Whether a shot this client replays for its own weapon is still flying (every barrel's shooter).
+    static bool ShotsInFlight() {
+        PaintWeapon* weapon = OwnWeapon();
+        if (weapon == nullptr) {
+            return false;
+        }
+        for (const auto* shooter :
+             weapon->gameObject()
+                 ->GetComponentsInChildren<Gameplay::Weapons::WeaponClientProjectileShooter>()) {
+            for (const auto& projectile : shooter->Projectiles) {
+                if (projectile->IsStarted) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_P(PaintShotsEndToEndTest, AHeldHitSpendsInkThereAndThisClientsReplayPaintsWhatTheServerPainted) {
+    if (AddressSanitized) {
+        GTEST_SKIP() << "a real-time match runs too slowly under the address sanitizer";
+    }
+    Engine::Testing::EngineScope engine;
+    const std::string player = SignIn("paint-shots-player");
+    ASSERT_FALSE(player.empty()) << "signed in to the backend";
+    SharedUtility::SecurePlayerPrefs::SetString("hero", "h_panda");
+    const int port = StartServer(player, {{"ALLOCATE_MODE", "paint"}});
+    ASSERT_GT(port, 0) << server->err;
+
+    ConnectTo(port);
+    ASSERT_TRUE(Play(Armed, Allowance(60))) << server->err;
+    ASSERT_EQ(OwnWeapon()->id, GetParam());
+    const auto* record =
+        dynamic_cast<const Gameplay::PlayerData*>(Networking::NetworkPlayer::Local()->Data());
+    ASSERT_NE(record, nullptr);
+
+    // Hit held: the server spends the ink (its tank comes back here) and sends every shot to this client,
+    // which replays them with its own shooters and paints its own grids.
+    Engine::VirtualInput::SetButtonDown("hit");
+    int replayed = 0;
+    const bool spent = Play(
+        [&] {
+            replayed += ShotsInFlight() ? 1 : 0;
+            const PaintWeapon* own = OwnWeapon();
+            return own != nullptr && own->Ink() < 80.0f && replayed > 10;
+        },
+        Allowance(10));
+    Engine::VirtualInput::SetButtonUp("hit");
+    ASSERT_TRUE(spent) << "ink " << (OwnWeapon() != nullptr ? OwnWeapon()->Ink() : -1.0f) << ", " << replayed
+                       << " frames with replayed shots in flight";
+    ASSERT_TRUE(Play([] { return !ShotsInFlight(); }, Allowance(5)));
+    const auto here = static_cast<float>(
+        Gameplay::Painting::PaintGridManager::GetTotalNodeCountByControllerId(record->ControllerID()));
+    ASSERT_GT(here, 0.0f) << "this client painted its own grids";
+
+    // The server's count of the points this player painted comes back as the score. The server steps its
+    // shots from the unrounded aim, this client from the rounded one it received: only points at a
+    // paint's border may fall differently.
+    Play([&] { return record->Score() == here; }, Allowance(3));
+    EXPECT_NEAR(record->Score(), here, std::max(3.0f, 0.05f * here)) << server->err;
+    StopServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, PaintShotsEndToEndTest, ::testing::Values("pw_assault", "pw_dual_uzi"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                             std::string name = row.param;
+                             std::erase(name, '_');
+                             return name;
+                         });
+
+} // namespace
+} // namespace Vorn::Server::Testing
