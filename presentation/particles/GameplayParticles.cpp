@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "hero/ChickenObject.h"
 #include "hero/DamageInfo.h"
@@ -26,6 +25,7 @@
 
 #include <limits>
 #include <optional>
+#include <random>
 
 namespace Vorn::Gameplay::Other {
 namespace {
@@ -235,13 +235,15 @@ Engine::ParticleSystem* GameplayParticles::GetFromPool(const std::string& id) {
     if (pools.empty()) {
         return nullptr;
     }
-    Engine::ParticleSystem* system =
-        pools[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<std::int32_t>(pools.size())))]
-            .Get();
+    Engine::ParticleSystem* system = pools[Pick(pools.size())].Get();
     if (system != nullptr) {
         playing.emplace_back(system);
     }
     return system;
+}
+
+std::size_t GameplayParticles::Pick(std::size_t count) {
+    return count <= 1 ? 0 : std::uniform_int_distribution<std::size_t>(0, count - 1)(draws_);
 }
 
 bool GameplayParticles::SeenAsBlue(std::uint8_t teamId, std::uint8_t localTeam) {
@@ -255,8 +257,7 @@ ParticlePool* GameplayParticles::GetParticlePool(std::vector<ParticlePool>& blue
     if (pools.empty()) {
         return nullptr;
     }
-    return &pools[static_cast<std::size_t>(
-        Engine::Random::Range(0, static_cast<std::int32_t>(pools.size())))];
+    return &pools[Pick(pools.size())];
 }
 
 void GameplayParticles::Update() {
@@ -358,9 +359,7 @@ void ParticlesMatchPresentation::PlayParticle(const std::string& pool, const Eng
     if (pool == "blueHit" || pool == "redHit") {
         std::vector<ParticlePool>& pools = pool == "blueHit" ? particles->blueHit : particles->redHit;
         if (!pools.empty()) {
-            system = pools[static_cast<std::size_t>(
-                               Engine::Random::Range(0, static_cast<std::int32_t>(pools.size())))]
-                         .Get(at, particles->transform(), 1.0f);
+            system = pools[particles->Pick(pools.size())].Get(at, particles->transform(), 1.0f);
         }
     } else if ((system = particles->GetFromPool(pool)) != nullptr) {
         system->transform()->SetPosition(at);

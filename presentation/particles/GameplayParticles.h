@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,8 +62,10 @@ public:
     Engine::ParticleSystem* GetFromPool(const std::string& id);
     /// A random pool of `blue` or `red` by the actor's team as seen from the local team; null when that
     /// array is empty.
-    static ParticlePool* GetParticlePool(std::vector<ParticlePool>& blue, std::vector<ParticlePool>& red,
-                                         std::uint8_t teamId);
+    ParticlePool* GetParticlePool(std::vector<ParticlePool>& blue, std::vector<ParticlePool>& red,
+                                  std::uint8_t teamId);
+    /// A pool index below `count`, drawn from the particles' own generator.
+    std::size_t Pick(std::size_t count);
     /// Whether an actor of `teamId` is shown in the blue colours with the local player on `localTeam`.
     static bool SeenAsBlue(std::uint8_t teamId, std::uint8_t localTeam);
 
@@ -98,6 +101,8 @@ private:
     bool raceSubscribed_ = false;
     bool footballSubscribed_ = false;
     std::set<std::string> reportedIds_;
+    /// The pools' picks: never the game's generator, whose draws decide the match.
+    std::minstd_rand draws_{1};
     bool subscribed_ = false;
 };
 

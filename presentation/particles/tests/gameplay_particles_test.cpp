@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "hero/DamageInfo.h"
 #include "match/ModeEventsBase.h"
@@ -18,6 +20,7 @@
 #include "presentation/particles/tests/PresentedHeroes.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,7 +139,17 @@ TEST_F(GameplayParticlesTest, AnIdNeverCreatedOrAPoolOfNothingPlaysNothingAndThe
               std::vector<std::string>{"No particle pool was created under the id ghost"});
     std::vector<ParticlePool> none;
     std::vector<ParticlePool> red{ParticlePool(Effect("red"))};
-    EXPECT_EQ(GameplayParticles::GetParticlePool(none, red, 1), nullptr);
+    EXPECT_EQ(particles->GetParticlePool(none, red, 1), nullptr);
+
+    // The picks leave the game's generator alone: its draws decide the match.
+    std::vector<ParticlePool> two{ParticlePool(Effect("a")), ParticlePool(Effect("b"))};
+    const Engine::Random::State before = Engine::Random::GetState();
+    std::set<ParticlePool*> picked;
+    for (int i = 0; i < 16; ++i) {
+        picked.insert(particles->GetParticlePool(two, two, 1));
+    }
+    EXPECT_EQ(Engine::Random::GetState(), before);
+    EXPECT_EQ(picked.size(), 2u);
 }
 
 struct SideCase {
