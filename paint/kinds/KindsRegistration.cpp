@@ -6,7 +6,14 @@
 #include "paint/kinds/DualUziPaintWeaponProjectileShooter.h"
 #include "paint/kinds/WeaponAssaultAimSynchronizer.h"
 #include "paint/kinds/WeaponAssaultProjectileDamageDealer.h"
+#include "paint/kinds/WeaponAttachBodyPart.h"
 #include "paint/kinds/WeaponBazookaProjectileDamageDealer.h"
+#include "paint/kinds/WeaponHeroPhysics.h"
+#include "paint/kinds/WeaponRotateRigidTowardsAim.h"
+#include "paint/kinds/WeaponSetUpAligner.h"
+#include "paint/kinds/WeaponSetUpColliders.h"
+#include "paint/kinds/WeaponSetUpIgnoreColliders.h"
+#include "paint/kinds/WeaponSetUpRigidbody.h"
 
 namespace Vorn::Gameplay::Weapons {
 
@@ -17,6 +24,16 @@ void RegisterPaintKindTypes() {
     Engine::ComponentType::Of<WeaponAssaultAimSynchronizer>();
     Engine::ComponentType::Of<WeaponAssaultProjectileDamageDealer>();
     Engine::ComponentType::Of<WeaponBazookaProjectileDamageDealer>();
+    Engine::ComponentType::Of<WeaponSetUpAligner>();
+    Engine::ComponentType::Of<WeaponAttachBodyPart>();
+    Engine::ComponentType::Of<WeaponSetUpColliders>();
+    Engine::ComponentType::Of<WeaponSetUpDelayColliders>();
+    Engine::ComponentType::Of<WeaponSetUpIgnoreColliders>();
+    Engine::ComponentType::Of<WeaponSetUpRigidbody>();
+    Engine::ComponentType::Of<WeaponDualHeroPhysics>();
+    Engine::ComponentType::Of<WeaponRightHandedHeroPhysics>();
+    Engine::ComponentType::Of<WeaponRightShoulderHeroPhysics>();
+    Engine::ComponentType::Of<WeaponRotateRigidTowardsAim>();
 }
 
 } // namespace Vorn::Gameplay::Weapons
