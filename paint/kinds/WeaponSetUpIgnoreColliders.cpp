@@ -5,6 +5,7 @@
 #include "hero/Hero.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/WeaponJoints.h"
+#include "paint/weapons/Weapon.h"
 
 namespace Vorn::Gameplay::Weapons {
 
@@ -21,8 +22,24 @@ void WeaponSetUpIgnoreColliders::Awake() {
         return;
     }
     Character::Hero* hero = GetComponentInParent<Character::Hero>(true);
+    if (hero != nullptr && hero->Body.IsBuilt()) {
+        IgnoreContacts(*hero);
+        applied_ = true;
+    }
+}
+
+void WeaponSetUpIgnoreColliders::OnReady() {
+    WeaponController::OnReady();
+    Character::Hero* hero = weapon ? weapon->Hero() : nullptr;
+    if (!applied_ && hero != nullptr) {
+        IgnoreContacts(*hero);
+        applied_ = true;
+    }
+}
+
+void WeaponSetUpIgnoreColliders::IgnoreContacts(Character::Hero& hero) {
     for (const PhysicsUtility::SingleBodyOrgan organ : ignoreBodyOrgans) {
-        Character::BodyPart* part = WeaponJoints::BodyPartOf(hero, organ);
+        Character::BodyPart* part = WeaponJoints::BodyPartOf(&hero, organ);
         if (part == nullptr) {
             Engine::Debug::LogError("Unable to get body organ: " + WeaponJoints::OrganName(organ));
             continue;
