@@ -3,8 +3,12 @@
 // for teammates or the own body, the attack value times the multiplier for opponents, once per group
 // within half a second, a victim's lock extended and never shortened).
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Testing.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "hero/AimDriver.h"
@@ -16,9 +20,11 @@
 #include "paint/grid/PaintGridManager.h"
 #include "paint/grid/tests/TestGrids.h"
 #include "paint/kinds/RollerInteractableObject.h"
+#include "paint/kinds/RollerWheelSfxUsingVelocity.h"
 #include "paint/kinds/WeaponRollerAttackCollider.h"
 #include "paint/kinds/WeaponRollerPainter.h"
 #include "paint/kinds/WeaponRollerPhysics.h"
+#include "paint/kinds/WeaponRollerRenderer.h"
 #include "paint/kinds/tests/KindsWorld.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +234,51 @@ TEST_F(RollerTest, TheLungeHurtsOpponentsOncePerGroupAndSparesTeammates) {
     attack->OnAttackTriggerEnter(from, *opponent->Body.Pelvis.coll);
     EXPECT_EQ(opponentHits.hits.size(), 2u) << "after half a second the group is hit again";
     EXPECT_GT(opponent->Movement.disableUntil, Engine::Time::time() + 4.0f) << "a longer lock stays";
+}
+
+using RollerLooksTest = Testing::KindsWorld;
+
+TEST_F(RollerLooksTest, TheWheelTurnsByTheDistanceRolled) {
+    struct Case {
+        const char* name;
+        Vector3 move;
+        float degrees;
+    };
+    const float radius = 0.5f;
+    const float quarter = 2.0f * Engine::Mathf::PI * radius * 0.25f;
+    const Case cases[] = {
+        {"a quarter turn forward", {0.0f, 0.0f, quarter}, 90.0f},
+        {"a quarter turn upward", {0.0f, quarter, 0.0f}, 90.0f},
+        {"sideways", {quarter, 0.0f, 0.0f}, 0.0f},
+        {"less than the smallest step", {0.0f, 0.0f, 0.003f}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::GameObject* frame = Engine::GameObject::Create("frame");
+        Engine::GameObject* wheel = Engine::GameObject::Create("wheel", frame->transform());
+        auto* spin = wheel->AddComponent<RollerWheelRotateUsingVelocity>();
+        spin->wheelRadius = radius;
+        Step();
+        frame->transform()->SetPosition(frame->transform()->position() + c.move);
+        Step();
+        EXPECT_NEAR(
+            Engine::Quaternion::Angle(wheel->transform()->localRotation(), Engine::Quaternion::identity),
+            c.degrees, 0.05f);
+        Engine::Object::DestroyImmediate(frame);
+    }
+}
+
+TEST_F(RollerLooksTest, ARollingSoundWithoutAClipIsLoggedAndGoes) {
+    Engine::GameObject* original = Engine::GameObject::CreateTemplate("wheel sound");
+    auto* source = original->AddComponent<Engine::AudioSource>();
+    original->AddComponent<RollerWheelSfxUsingVelocity>()->sfx = source;
+    Engine::Testing::LogCapture log;
+    Engine::GameObject* copy = Engine::Instantiate(original);
+    Step();
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              std::vector<std::string>{"RollerWheelSfxUsingVelocity.sfx.clip is not set"});
+    EXPECT_EQ(copy->GetComponent<RollerWheelSfxUsingVelocity>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Engine::AudioSource>(), nullptr);
 }
 
 } // namespace
