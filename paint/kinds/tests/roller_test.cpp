@@ -14,6 +14,7 @@
 #include "hero/AimDriver.h"
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
+#include "hero/StatusHandler.h"
 #include "match/ModeManagerBase.h"
 #include "netcode/NetworkIdentity.h"
 #include "paint/grid/PaintGrid.h"
@@ -25,6 +26,7 @@
 #include "paint/kinds/WeaponRollerPainter.h"
 #include "paint/kinds/WeaponRollerPhysics.h"
 #include "paint/kinds/WeaponRollerRenderer.h"
+#include "paint/kinds/WeaponRollerSetUpAligner.h"
 #include "paint/kinds/tests/KindsWorld.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +236,41 @@ TEST_F(RollerTest, TheLungeHurtsOpponentsOncePerGroupAndSparesTeammates) {
     attack->OnAttackTriggerEnter(from, *opponent->Body.Pelvis.coll);
     EXPECT_EQ(opponentHits.hits.size(), 2u) << "after half a second the group is hit again";
     EXPECT_GT(opponent->Movement.disableUntil, Engine::Time::time() + 4.0f) << "a longer lock stays";
+}
+
+TEST_F(RollerTest, ARecoveredHeroTakesTheRollerBackAFifthOfASecondLater) {
+    struct Case {
+        const char* name;
+        /// Whether the hero is knocked out again 0.1 s after its revival.
+        bool downAgain;
+        bool rejoined;
+    };
+    const Case cases[] = {{"stays up", false, true}, {"down again within the delay", true, false}};
+    auto* hands = painterTemplate->gameObject()->AddComponent<WeaponRollerSetUpAligner>();
+    hands->rigid = physicsTemplate->rigid;
+    std::uint8_t controller = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character::Hero* hero = Fighter(controller, controller, {4.0f * controller, 0.0f, 0.0f});
+        ++controller;
+        PaintWeapon* weapon = Roller(hero);
+        auto* joined = weapon->GetController<WeaponRollerSetUpAligner>();
+        ASSERT_NE(joined, nullptr);
+        ASSERT_NE(joined->leftJoint, nullptr);
+        EXPECT_EQ(joined->leftJoint->connectedBody(), hero->Body.LeftHand.rigid.Get());
+        hero->Status()->KnockOut(Character::DamageInfo(nullptr, Character::DamageType::KnockOutCollider,
+                                                       Character::DamageFlags::None, 0.0f));
+        joined->DetachJoint();
+        hero->Status()->SetHealthState(Character::HealthState::Healthy);
+        StepFor(0.1f, 0.02f);
+        EXPECT_EQ(joined->leftJoint->connectedBody(), nullptr) << "not before 0.2 s";
+        if (c.downAgain) {
+            hero->Status()->SetHealthState(Character::HealthState::Unconscious);
+        }
+        StepFor(0.2f, 0.02f);
+        EXPECT_EQ(joined->leftJoint->connectedBody() == hero->Body.LeftHand.rigid.Get(), c.rejoined);
+        EXPECT_EQ(joined->rightJoint->connectedBody() == hero->Body.RightHand.rigid.Get(), c.rejoined);
+    }
 }
 
 using RollerLooksTest = Testing::KindsWorld;
