@@ -56,24 +56,31 @@ protected:
 };
 
 TEST_F(ArmedHandsTest, AimedWeaponsHangFromTheRightArmAndTheHeroAims) {
-    const char* ids[] = {"pw_assault", "pw_bazooka", "pw_dual_uzi", "pw_shotgun", "pw_sniper"};
+    struct Case {
+        const char* id;
+        /// Whether the kind carries its aim parts here (the umbrella gets its own with its shooting parts).
+        bool aims;
+    };
+    const Case cases[] = {{"pw_assault", true}, {"pw_bazooka", true}, {"pw_dual_uzi", true},
+                          {"pw_shotgun", true}, {"pw_sniper", true},  {"pw_umbrella", false}};
     std::uint8_t controller = 1;
-    for (const char* id : ids) {
-        SCOPED_TRACE(id);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
         Character::Hero* hero = Fighter(controller, 1, {6.0f * controller, 0.0f, 0.0f});
         ++controller;
-        PaintWeapon* weapon = ArmWith(hero, id);
+        PaintWeapon* weapon = ArmWith(hero, c.id);
         ASSERT_NE(weapon, nullptr);
         auto* aligner = weapon->GetController<WeaponSetUpAligner>();
         ASSERT_NE(aligner, nullptr);
-        EXPECT_NE(weapon->GetController<WeaponElementRotateTowardsAim>(), nullptr) << "an aimed barrel";
+        EXPECT_EQ(weapon->GetController<WeaponElementRotateTowardsAim>() != nullptr, c.aims)
+            << "an aimed barrel";
         StepFor(1.2f, Frame);
         ASSERT_NE(aligner->joint, nullptr);
         EXPECT_EQ(aligner->joint->connectedBody(), hero->Body.RightArm.rigid.Get());
         EXPECT_FALSE(aligner->rigid->isKinematic()) << "a dynamic body while Active";
         EXPECT_TRUE(aligner->gameObject()->GetComponent<Engine::BoxCollider>()->enabled())
             << "after the delay";
-        EXPECT_GT(hero->Movement.walking->directionAlignDelayUntil, Engine::Time::time())
+        EXPECT_EQ(hero->Movement.walking->directionAlignDelayUntil > Engine::Time::time(), c.aims)
             << "the pose holds the hero's own alignment off while it aims";
         weapon->SetState(Weapon::Idle);
         Step();
