@@ -11,6 +11,8 @@
 #include "paint/weapons/WeaponAssaultStatus.h"
 #include "paint/weapons/WeaponClientProjectileShooter.h"
 #include "paint/weapons/WeaponElement.h"
+#include "paint/weapons/WeaponElementCopyRotation.h"
+#include "paint/weapons/WeaponElementRotateTowardsAim.h"
 #include "paint/weapons/WeaponEnergyModifiers.h"
 #include "paint/weapons/WeaponHeadlessProjectileShooter.h"
 #include "paint/weapons/WeaponInkController.h"
@@ -59,6 +61,8 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<WeaponKnockOutExplosion>();
     Engine::ComponentType::Of<WeaponProjectileGroundTrailPainter>();
     Engine::ComponentType::Of<WeaponProjectileTeammateHealer>();
+    Engine::ComponentType::Of<WeaponElementRotateTowardsAim>();
+    Engine::ComponentType::Of<WeaponElementCopyRotation>();
 }
 
 } // namespace Vorn::Gameplay::Weapons

@@ -154,6 +154,7 @@ TEST_F(PaintMatchTest, EveryHeroHoldsItsWeaponEverywhereAndPaintLaidForAPlayerBe
     }
     std::vector<std::uint32_t> netIds;
     std::map<std::uint32_t, std::uint32_t> heroNetIds;
+    std::map<std::uint32_t, const PaintWeapon*> originals;
     for (const PaintWeapon* weapon : Weapons()) {
         ASSERT_NE(weapon, nullptr);
         SCOPED_TRACE(weapon->id);
@@ -164,6 +165,7 @@ TEST_F(PaintMatchTest, EveryHeroHoldsItsWeaponEverywhereAndPaintLaidForAPlayerBe
         EXPECT_FLOAT_EQ(weapon->Ink(), 100.0f);
         netIds.push_back(weapon->netId());
         heroNetIds[weapon->netId()] = weapon->CharacterNetId();
+        originals[weapon->netId()] = weapon;
     }
 
     // A second machine joining over loopback gets copies of them, in the same state. It is a bare client,
@@ -195,7 +197,12 @@ TEST_F(PaintMatchTest, EveryHeroHoldsItsWeaponEverywhereAndPaintLaidForAPlayerBe
         EXPECT_FALSE(copy->isServer());
         EXPECT_EQ(copy->CharacterNetId(), heroNetIds[netId]) << "held by the same hero";
         EXPECT_EQ(copy->State(), PaintWeapon::Active);
-        EXPECT_FLOAT_EQ(copy->Ink(), 100.0f);
+        if (copy->id == "pw_roller") {
+            EXPECT_NEAR(copy->Ink(), originals[netId]->Ink(), 2.0f)
+                << "the roller's tank as the authority has it";
+        } else {
+            EXPECT_FLOAT_EQ(copy->Ink(), 100.0f);
+        }
     }
     // And they follow the authority's: half a tank spent shows on the copy.
     PaintWeapon* spender = Weapons().front();
@@ -220,7 +227,15 @@ TEST_F(PaintMatchTest, EveryHeroHoldsItsWeaponEverywhereAndPaintLaidForAPlayerBe
     }
     EXPECT_FLOAT_EQ(painter->Score(), static_cast<float>(painted));
     for (PlayerData* other : PlayerData::Created) {
-        if (other != painter) {
+        const Networking::NetworkCharacter* character = other->Character();
+        const PaintWeapon* held =
+            character != nullptr ? character->GetComponentInChildren<PaintWeapon>() : nullptr;
+        if (other == painter) {
+            continue;
+        }
+        if (held != nullptr && held->id == "pw_roller") {
+            EXPECT_GT(other->Score(), 0.0f) << "a roller paints where it stands";
+        } else {
             EXPECT_FLOAT_EQ(other->Score(), 0.0f) << other->PlayerID();
         }
     }

@@ -1,0 +1,111 @@
+#include "paint/kinds/WeaponAttachBodyPart.h"
+
+#include "engine/math/Quaternion.h"
+#include "foundation/gameplay/PhysX.h"
+#include "netcode/NetworkServer.h"
+#include "paint/kinds/WeaponJoints.h"
+#include "paint/weapons/Weapon.h"
+
+namespace Vorn::Gameplay::Weapons {
+
+WeaponAttachBodyPart::WeaponAttachBodyPart() : jointSettings(WeaponJoints::Locked()) {}
+
+const Engine::FieldTable& WeaponAttachBodyPart::DesignerFields() {
+    using T = WeaponAttachBodyPart;
+    static const auto table = Engine::FieldTable()
+                                  .Field("rigid", &T::rigid)
+                                  .Field("bodyOrgan", &T::bodyOrgan)
+                                  .Field("moveTowardsLocalPosition", &T::moveTowardsLocalPosition)
+                                  .Field("targetLocalPosition", &T::targetLocalPosition)
+                                  .Field("moveSpeed", &T::moveSpeed)
+                                  .Field("maxAttachDistance", &T::maxAttachDistance)
+                                  .Field("rotateTowardsLocalRotation", &T::rotateTowardsLocalRotation)
+                                  .Field("targetLocalRotation", &T::targetLocalRotation)
+                                  .Field("rotateSpeed", &T::rotateSpeed)
+                                  .Field("maxAttachAngleDifference", &T::maxAttachAngleDifference)
+                                  .Field("jointSettings", &T::jointSettings);
+    return table;
+}
+
+void WeaponAttachBodyPart::Awake() {
+    if (Netcode::NetworkServer::active() && bodyOrgan != PhysicsUtility::SingleBodyOrgan::None &&
+        bodyOrgan != PhysicsUtility::SingleBodyOrgan::Empty) {
+        trans = transform();
+        return;
+    }
+    Destroy();
+}
+
+void WeaponAttachBodyPart::OnWeaponStateChange(std::uint16_t newState) {
+    StopCoroutine(alignAndAttach);
+    alignAndAttach = {};
+    if (newState == Weapon::Active) {
+        alignAndAttach = StartCoroutine(AlignAndAttach());
+    } else {
+        DetachJoint();
+    }
+}
+
+Engine::Routine WeaponAttachBodyPart::AlignAndAttach() {
+    while (true) {
+        // Looked up each frame: a rebuilt body replaces its parts while the hero lives.
+        Character::BodyPart* part = WeaponJoints::BodyPartOf(weapon.Get(), bodyOrgan);
+        if (part == nullptr || part->rigid == nullptr || trans == nullptr) {
+            co_await Engine::NextFrame{};
+            continue;
+        }
+        bool far = false;
+        if (moveTowardsLocalPosition) {
+            const Engine::Vector3 grip = trans->TransformPoint(targetLocalPosition);
+            const Engine::Vector3 organ = part->trans->position();
+            part->rigid->SetVelocity(Engine::Vector3::MoveTowards(organ, grip, moveSpeed) - organ);
+            far = (grip - part->trans->position()).SqrMagnitude() > maxAttachDistance;
+            if (!rotateTowardsLocalRotation) {
+                if (!far) {
+                    AttachJoint();
+                    co_return;
+                }
+                co_await Engine::NextFrame{};
+                continue;
+            }
+        } else if (!rotateTowardsLocalRotation) {
+            AttachJoint();
+            co_return;
+        }
+        const Engine::Quaternion grip = trans->rotation() * Engine::Quaternion::Euler(targetLocalRotation);
+        PhysicsUtility::PhysX::RotateTowards(*part->rigid, grip, rotateSpeed);
+        if (!far && Engine::Quaternion::Angle(grip, part->trans->rotation()) <= maxAttachAngleDifference) {
+            AttachJoint();
+            co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+void WeaponAttachBodyPart::AttachJoint() {
+    Engine::ConfigurableJoint& made = WeaponJoints::Ensure(joint, *gameObject(), jointSettings);
+    if (made.connectedBody() != nullptr) {
+        return;
+    }
+    Character::BodyPart* part = WeaponJoints::BodyPartOf(weapon.Get(), bodyOrgan);
+    if (part == nullptr || trans == nullptr) {
+        return;
+    }
+    Engine::Transform* organ = part->trans.Get();
+    WeaponJoints::ConnectInPlace(made, rigid.Get(), part->rigid.Get(), [&] {
+        if (moveTowardsLocalPosition) {
+            organ->SetPosition(trans->TransformPoint(targetLocalPosition));
+        }
+        if (rotateTowardsLocalRotation) {
+            organ->SetRotation(trans->rotation() * Engine::Quaternion::Euler(targetLocalRotation));
+        }
+    });
+}
+
+void WeaponAttachBodyPart::DetachJoint() {
+    if (joint != nullptr) {
+        joint->SetConnectedBody(nullptr);
+    }
+}
+
+} // namespace Vorn::Gameplay::Weapons

@@ -1,0 +1,56 @@
+#include "paint/kinds/WeaponJoints.h"
+
+#include "engine/core/FieldTable.h"
+#include "hero/Hero.h"
+#include "paint/weapons/Weapon.h"
+
+namespace Vorn::Gameplay::Weapons::WeaponJoints {
+
+Engine::Vector3 Direction(const Engine::Vector3& to, const Engine::Vector3& from) {
+    const Engine::Vector3 difference = to - from;
+    const float length = difference.Magnitude();
+    return length > 0.00001f ? difference / length : Engine::Vector3::zero;
+}
+
+PhysicsUtility::ConfigurableJointComponent Locked() {
+    using Motion = PhysicsUtility::ConfigurableJointComponent::Motion;
+    PhysicsUtility::ConfigurableJointComponent recipe;
+    recipe.xMotion = Motion::Locked;
+    recipe.yMotion = Motion::Locked;
+    recipe.zMotion = Motion::Locked;
+    recipe.angularXMotion = Motion::Locked;
+    recipe.angularYMotion = Motion::Locked;
+    recipe.angularZMotion = Motion::Locked;
+    return recipe;
+}
+
+Character::BodyPart* BodyPartOf(Character::Hero* hero, PhysicsUtility::SingleBodyOrgan organ) {
+    if (hero == nullptr) {
+        return nullptr;
+    }
+    Character::BodyPart* part = hero->Body.GetBodyPart(organ);
+    return part != nullptr && !part->IsEmpty() ? part : nullptr;
+}
+
+Character::BodyPart* BodyPartOf(Weapon* weapon, PhysicsUtility::SingleBodyOrgan organ) {
+    return BodyPartOf(weapon != nullptr ? weapon->Hero() : nullptr, organ);
+}
+
+std::string OrganName(PhysicsUtility::SingleBodyOrgan organ) {
+    for (const auto& [name, value] : PhysicsUtility::DescribeEnum(organ).values) {
+        if (value == static_cast<std::int64_t>(organ)) {
+            return name;
+        }
+    }
+    return std::to_string(static_cast<std::int32_t>(organ));
+}
+
+Engine::ConfigurableJoint& Ensure(Engine::Ref<Engine::ConfigurableJoint>& joint, Engine::GameObject& on,
+                                  const PhysicsUtility::ConfigurableJointComponent& settings) {
+    if (joint == nullptr) {
+        joint = settings.AddTo(&on);
+    }
+    return *joint;
+}
+
+} // namespace Vorn::Gameplay::Weapons::WeaponJoints
