@@ -28,6 +28,7 @@
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
+#include "presentation/overlays/OverlayTypes.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/held/HeldRegistration.h"
@@ -136,6 +137,7 @@ void RegisterGameTypes() {
     UI::RegisterUITypes();
     UI::RegisterSoundTypes();
     Networking::RegisterOnlineTypes();
+    Gameplay::RegisterOverlayTypes();
     InstallStandIns();
     CheckSeams();
 }

@@ -26,6 +26,19 @@ std::string TeamSpriteReference::Get(std::uint8_t teamIdx) const {
     return sprites != nullptr ? sprites->Get(id, teamIdx, referenceType) : std::string();
 }
 
+void ShowSpriteNamed(Engine::UI::Image& image, const std::string& name) {
+    if (name.empty()) {
+        image.SetSprite(nullptr);
+        return;
+    }
+    // Sprites are known by the name the atlases and the rich text share.
+    if (!image.sprite() || image.sprite()->name() != name) {
+        auto named = Engine::Sprite::Create(nullptr, Engine::SpriteRect{});
+        named->SetName(name);
+        image.SetSprite(std::move(named));
+    }
+}
+
 const Engine::FieldTable& TeamSpriteReference::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("id", &TeamSpriteReference::id)
@@ -82,17 +95,7 @@ void TeamImageSwapSprite::Refresh() {
     if (target == nullptr) {
         return;
     }
-    const std::string name = sprite.Get(teamIndex);
-    if (name.empty()) {
-        target->SetSprite(nullptr);
-        return;
-    }
-    // Sprites are known by the name the atlases and the rich text share; keep the one already shown.
-    if (!target->sprite() || target->sprite()->name() != name) {
-        auto named = Engine::Sprite::Create(nullptr, Engine::SpriteRect{});
-        named->SetName(name);
-        target->SetSprite(std::move(named));
-    }
+    ShowSpriteNamed(*target, sprite.Get(teamIndex));
 }
 
 TeamRendererSwapMaterial& TeamRendererSwapMaterial::operator=(const TeamRendererSwapMaterial& other) {

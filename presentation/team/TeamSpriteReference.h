@@ -8,7 +8,10 @@
 
 namespace Engine {
 class FieldTable;
+namespace UI {
+class Image;
 }
+} // namespace Engine
 
 namespace Vorn::Gameplay {
 
@@ -21,5 +24,9 @@ struct TeamSpriteReference {
 
     static const Engine::FieldTable& DesignerFields();
 };
+
+/// Shows the sprite known by `name` on the image (none for an empty name), keeping the one shown when it
+/// already has that name.
+void ShowSpriteNamed(Engine::UI::Image& image, const std::string& name);
 
 } // namespace Vorn::Gameplay

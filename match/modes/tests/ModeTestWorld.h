@@ -39,6 +39,7 @@
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "presentation/effects/EffectTypes.h"
+#include "presentation/overlays/OverlayTypes.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -65,6 +66,7 @@ inline void RegisterModeTestTypes() {
     RegisterBotMarkupTypes();
     RegisterPresentationTypes();
     RegisterEffectTypes();
+    RegisterOverlayTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
 
