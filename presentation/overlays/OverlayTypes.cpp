@@ -1,6 +1,8 @@
 #include "presentation/overlays/OverlayTypes.h"
 
 #include "engine/core/ComponentType.h"
+#include "presentation/overlays/PlayerDamagePopUI.h"
+#include "presentation/overlays/PlayerReviveIndicator.h"
 #include "presentation/overlays/PlayerStatusDetailsUI.h"
 #include "presentation/overlays/PlayerStatusUI.h"
 
@@ -9,6 +11,8 @@ namespace Vorn::Gameplay {
 void RegisterOverlayTypes() {
     Engine::ComponentType::Of<PlayerStatusUI>();
     Engine::ComponentType::Of<PlayerStatusDetailsUI>();
+    Engine::ComponentType::Of<PlayerDamagePopUI>();
+    Engine::ComponentType::Of<PlayerReviveIndicator>();
 }
 
 } // namespace Vorn::Gameplay

@@ -21,6 +21,7 @@
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
 #include "netplay/NetworkPlayerEventTrigger.h"
+#include "presentation/overlays/PlayerReviveIndicator.h"
 #include "ui/localization/LocalizationOrder.h"
 
 #include <cmath>
@@ -227,6 +228,7 @@ void PlayerStatusUI::Start() {
 }
 
 Engine::Routine PlayerStatusUI::StartRoutine() {
+    reviveIndicator = Engine::Ref<PlayerReviveIndicator>(GetComponent<PlayerReviveIndicator>());
     Show(detailIcon.Get(), detailIcon && detailIcon->sprite() != nullptr);
     Show(topImage.Get(), topImage && topImage->sprite() != nullptr);
     const Engine::Ref<Networking::NetworkPlayerEventTrigger> trigger(Trigger());
@@ -309,6 +311,9 @@ void PlayerStatusUI::Init(Networking::NetworkPlayerEventTrigger& trigger) {
     if (energySlider) {
         energySlider->SetMinValue(0.0f);
         energySlider->SetMaxValue(100.0f);
+    }
+    if (reviveIndicator) {
+        reviveIndicator->OnHeroReady();
     }
     if (character == nullptr) {
         return;
@@ -427,6 +432,9 @@ void PlayerStatusUI::OnHealthStateChanged(Character::HealthState state) {
     if (healthyCanvasGroup) {
         healthyCanvasGroup->SetAlpha(healthy ? 1.0f : 0.0f);
     }
+    if (reviveIndicator) {
+        reviveIndicator->OnHealthStateChanged(state);
+    }
 }
 
 void PlayerStatusUI::OnHighlightStopped() {
@@ -453,6 +461,9 @@ void PlayerStatusUI::Update() {
 
 void PlayerStatusUI::OnDestroy() {
     ResetAll();
+    if (reviveIndicator) {
+        reviveIndicator->Destroy();
+    }
 }
 
 void PlayerStatusUI::SetTopText(const std::optional<std::string>& text) {

@@ -39,6 +39,7 @@ class NetworkPlayerEventTrigger;
 namespace Vorn::Gameplay {
 
 class PlayerData;
+class PlayerReviveIndicator;
 
 class PlayerStatusUI : public Character::PlayerStatusUI,
                        public Networking::IEnergyChangeListener,
@@ -87,6 +88,8 @@ public:
     /// Share of the maximum hit points below which the local player's overlay pulses.
     float lowHealthPercentage = 0.25f;
     Engine::Ref<Networking::NetworkPlayerEventTrigger> m_Trigger;
+    /// On the same object, optional.
+    Engine::Ref<PlayerReviveIndicator> reviveIndicator;
 
     std::vector<Engine::Tween> lowHealthTweens;
     Engine::Tween energyForegroundTween;
