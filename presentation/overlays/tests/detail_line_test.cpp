@@ -1,10 +1,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/arena/PlayerProgress.h"
 #include "presentation/overlays/PlayerStatusDetailsUI.h"
 #include "presentation/overlays/tests/OverlayMatchWorld.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Vorn::Gameplay::Testing {
 namespace {
@@ -92,6 +95,44 @@ TEST_F(DetailLineTest, TheGoalkeeperLabelShowsUntilItsThirtiethShowingAndTheIcon
         line->OnGoalkeeperChanged(local->TeamID(), local, nullptr);
         EXPECT_FALSE(overlay->topImage->gameObject()->activeSelf()) << "no longer the keeper";
     }
+}
+
+TEST_F(DetailLineTest, TheRaceLineShowsThePlayersPlaceInTheStandings) {
+    StartMatch();
+    PlayerStatusDetailsUI* line = LineOf(otherOverlay);
+    ASSERT_NE(line, nullptr);
+    std::vector<PlayerData*> rivals;
+    for (PlayerData* record : PlayerData::Created) {
+        if (record != other) {
+            rivals.push_back(record);
+        }
+    }
+    ASSERT_GE(rivals.size(), 2u);
+    const struct {
+        const char* name;
+        int place; // -1: not in the standings
+        int entries;
+        std::optional<std::string> text;
+    } rows[] = {
+        {"the leader", 0, 8, "<size=30>#1</size>"},
+        {"the last of eight", 7, 8, "<size=30>#8</size>"},
+        {"not racing", -1, 8, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlayerProgress::List.clear();
+        for (int at = 0, rival = 0; at < row.entries; ++at) {
+            PlayerData* record =
+                at == row.place ? other : rivals[static_cast<std::size_t>(rival++) % rivals.size()];
+            PlayerProgress::List.push_back({record, 1.0f - 0.1f * static_cast<float>(at)});
+        }
+        line->UpdateRacePositionInfo();
+        EXPECT_EQ(otherOverlay->topText->gameObject()->activeSelf(), row.text.has_value());
+        if (row.text.has_value()) {
+            EXPECT_EQ(otherOverlay->topText->text(), *row.text);
+        }
+    }
+    PlayerProgress::List.clear();
 }
 
 } // namespace
