@@ -24,6 +24,9 @@ class PlayerParticles : public Engine::Behaviour {
 
 class PlayerRendererComponents : public Engine::Behaviour {
     ENGINE_TYPE("Vorn.Character.PlayerRendererComponents")
+public:
+    /// Scales the attached pieces with a resized hero; nothing where the presentation does not attach any.
+    virtual void SetScale(float) {}
 };
 
 class PlayerSkinnedMesh : public Engine::Behaviour {

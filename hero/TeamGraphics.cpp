@@ -27,7 +27,9 @@ std::shared_ptr<Engine::Material> TeamGraphics::MaterialReference::Get(int teamI
 }
 
 const Engine::FieldTable& TeamGraphics::MaterialReference::DesignerFields() {
-    static const auto table = Engine::FieldTable().Field("id", &MaterialReference::id);
+    static const auto table = Engine::FieldTable()
+                                  .Field("id", &MaterialReference::id)
+                                  .Field("referenceType", &MaterialReference::referenceType);
     return table;
 }
 

@@ -38,6 +38,7 @@ public:
     /// by the material lookup the presentation installs; none without one.
     struct MaterialReference {
         std::string id;
+        ReferenceType referenceType = ReferenceType::Localized;
 
         /// None without a lookup or when the preset has no such material.
         std::shared_ptr<Engine::Material> Get(int teamIdx) const;

@@ -28,6 +28,7 @@
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
+#include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
@@ -138,6 +139,7 @@ void RegisterGameTypes() {
     UI::RegisterSoundTypes();
     Networking::RegisterOnlineTypes();
     Gameplay::Sound::RegisterMatchSoundTypes();
+    Gameplay::RegisterOverlayTypes();
     InstallStandIns();
     CheckSeams();
 }

@@ -323,9 +323,30 @@ bool RichText::ParseColor(std::string_view value, Color& color) {
     return false;
 }
 
+std::string RichText::Literal(std::string_view text) {
+    // Every '<' is shielded on its own: the text can hold no tag, and no closing </noparse> can end the
+    // shield early.
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<') {
+            out += "<noparse><</noparse>";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::vector<TextRun> RichText::Parse(std::string_view text, float size, const Color& color, bool bold,
                                      bool richText) {
+    static constexpr std::string_view kOpen = "<noparse>";
+    static constexpr std::string_view kClose = "</noparse>";
+    const auto startsWith = [&](std::size_t at, std::string_view tag) {
+        return text.size() - at >= tag.size() && Lower(text.substr(at, tag.size())) == tag;
+    };
     Parser parser{size, {size}, {color}, {}, bold ? 1 : 0, 0, {}, {}};
+    bool literal = false;
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -334,7 +355,17 @@ std::vector<TextRun> RichText::Parse(std::string_view text, float size, const Co
             ++i;
             continue;
         }
-        if (richText && c == '<') {
+        if (richText && c == '<' && literal) {
+            if (startsWith(i, kClose)) {
+                literal = false;
+                i += kClose.size();
+                continue;
+            }
+        } else if (richText && c == '<' && startsWith(i, kOpen)) {
+            literal = true;
+            i += kOpen.size();
+            continue;
+        } else if (richText && c == '<') {
             const auto close = text.find('>', i + 1);
             if (close != std::string_view::npos && parser.Tag(text.substr(i + 1, close - i - 1))) {
                 i = close + 1;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/math/Random.h"
+#include "engine/render/Material.h"
 
 namespace Vorn::Gameplay {
 namespace {
@@ -13,6 +14,17 @@ Engine::Color LookUpColor(const Character::TeamGraphics::ColorReference& referen
         return Engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     }
     return colors->Get(reference.color, static_cast<std::uint8_t>(teamIdx), reference.referenceType);
+}
+
+std::shared_ptr<Engine::Material> LookUpMaterial(const Character::TeamGraphics::MaterialReference& reference,
+                                                 int teamIdx) {
+    const TeamMaterials* materials = TeamGraphicsManager::Materials();
+    if (materials == nullptr) {
+        return nullptr;
+    }
+    const Engine::Ref<Engine::MaterialAsset> asset =
+        materials->Get(reference.id, static_cast<std::uint8_t>(teamIdx), reference.referenceType);
+    return asset ? asset->GetMaterial() : nullptr;
 }
 
 bool IsLookUpColor(const Character::TeamGraphics& graphics) {
@@ -48,6 +60,7 @@ const Engine::FieldTable& TeamGraphicsManager::DesignerFields() {
 
 void TeamGraphicsManager::OnAwake() {
     Character::TeamGraphics::Inst().lookup = &LookUpColor;
+    Character::TeamGraphics::Inst().materialLookup = &LookUpMaterial;
 }
 
 void TeamGraphicsManager::OnDestroy() {
@@ -56,6 +69,7 @@ void TeamGraphicsManager::OnDestroy() {
     // A rejected duplicate leaves the bound manager's lookup in place.
     if (bound && IsLookUpColor(Character::TeamGraphics::Inst())) {
         Character::TeamGraphics::Inst().lookup = nullptr;
+        Character::TeamGraphics::Inst().materialLookup = nullptr;
     }
 }
 

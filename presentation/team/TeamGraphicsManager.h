@@ -1,6 +1,7 @@
 #pragma once
 // The scene's owner of the active team graphics preset: the player's stored choice, or a preset drawn at
-// random from `allPresets` once per manager. While alive it answers the hero layer's team colour lookup.
+// random from `allPresets` once per manager. While alive it answers the hero layer's team colour and
+// material lookups.
 // A scene that shows team looks holds one. Main thread.
 
 #include "engine/core/FieldTable.h"

@@ -81,6 +81,9 @@ const RunCase kRunCases[] = {
       SpriteRun("star", 75, {3.0f / 255.0f, 140.0f / 255.0f, 181.0f / 255.0f, 1.0f})}},
     {"line\nnext", {Plain("line"), Break(), Plain("next")}},
     {"extra </size></color> closers", {Plain("extra "), Plain(" closers")}},
+    {"<b>a</b><noparse><b>x</b></noparse> y", {Plain("a", 36, Color::white, true), Plain("<b>x</b> y")}},
+    {"<NoParse><size=400>open to the end", {Plain("<size=400>open to the end")}},
+    {"stray</noparse><br>", {Plain("stray</noparse>"), Break()}},
 };
 
 TEST_F(GraphicTest, RichTextParsesIntoRuns) {
@@ -89,6 +92,20 @@ TEST_F(GraphicTest, RichTextParsesIntoRuns) {
         ASSERT_EQ(runs.size(), c.runs.size()) << c.markup;
         for (std::size_t i = 0; i < runs.size(); ++i) {
             EXPECT_EQ(runs[i], c.runs[i]) << c.markup << " run " << i;
+        }
+    }
+}
+
+TEST_F(GraphicTest, ALiteralShowsEveryNameAsWrittenWithoutReshapingItsLine) {
+    for (const std::string name : {"Ann", "<size=400>Bob", "</noparse><b>Eve</b>", "<noparse>x</noparse>",
+                                   "<sprite name=star><br>", "a<", "<<>>"}) {
+        const auto runs =
+            RichText::Parse("<size=20>" + RichText::Literal(name) + "</size>!", 36, Color::white, false);
+        EXPECT_EQ(RichText::PlainText(runs), name + "!") << name;
+        for (const TextRun& run : runs) {
+            EXPECT_EQ(run.kind, TextRun::Kind::Text) << name;
+            EXPECT_FALSE(run.bold) << name;
+            EXPECT_FLOAT_EQ(run.size, run.text == "!" ? 36.0f : 20.0f) << name;
         }
     }
 }

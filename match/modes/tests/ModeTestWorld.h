@@ -39,6 +39,7 @@
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "presentation/effects/EffectTypes.h"
+#include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,7 @@ inline void RegisterModeTestTypes() {
     RegisterPresentationTypes();
     RegisterEffectTypes();
     Sound::RegisterMatchSoundTypes();
+    RegisterOverlayTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
 

@@ -1,0 +1,18 @@
+#include "presentation/overlays/OverlayTypes.h"
+
+#include "engine/core/ComponentType.h"
+#include "presentation/overlays/PlayerDamagePopUI.h"
+#include "presentation/overlays/PlayerReviveIndicator.h"
+#include "presentation/overlays/PlayerStatusDetailsUI.h"
+#include "presentation/overlays/PlayerStatusUI.h"
+
+namespace Vorn::Gameplay {
+
+void RegisterOverlayTypes() {
+    Engine::ComponentType::Of<PlayerStatusUI>();
+    Engine::ComponentType::Of<PlayerStatusDetailsUI>();
+    Engine::ComponentType::Of<PlayerDamagePopUI>();
+    Engine::ComponentType::Of<PlayerReviveIndicator>();
+}
+
+} // namespace Vorn::Gameplay
