@@ -7,7 +7,7 @@
 #include "match/PlayerData.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
-#include "paint/skins/PaintWeaponSkinIds.h"
+#include "paint/presentation/PaintWeaponSkinIds.h"
 #include "paint/skins/WeaponSkin.h"
 #include "paint/skins/WeaponSkinCreator.h"
 #include "paint/skins/WeaponSkinTarget.h"

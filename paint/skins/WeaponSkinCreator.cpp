@@ -7,7 +7,7 @@
 #include "match/Prefabs.h"
 #include "online/AddressablesManager.h"
 #include "online/containers/Title.h"
-#include "paint/skins/PaintWeaponSkinIds.h"
+#include "paint/presentation/PaintWeaponSkinIds.h"
 #include "paint/skins/WeaponSkin.h"
 
 #include <stdexcept>

@@ -10,7 +10,7 @@
 #include "models/AddressablesSettings.h"
 #include "online/AddressablesManager.h"
 #include "online/containers/Title.h"
-#include "paint/skins/PaintWeaponSkinIds.h"
+#include "paint/presentation/PaintWeaponSkinIds.h"
 #include "paint/skins/PaintWeaponSkinSpawner.h"
 #include "paint/skins/SkinsRegistration.h"
 #include "paint/skins/WeaponSkin.h"

@@ -1,4 +1,4 @@
-#include "paint/skins/PaintWeaponSkinIds.h"
+#include "paint/presentation/PaintWeaponSkinIds.h"
 
 #include "match/Prefabs.h"
 #include "models/CatalogTables.h"
