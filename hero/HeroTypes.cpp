@@ -73,6 +73,8 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<HeroBonesSnapshot>();
     Engine::ComponentType::Of<HeroSnapshotPlayer>();
     Engine::ComponentType::Of<HeroVelocitySnapshotEffect>();
+    Engine::ComponentType::Of<PlayerSFX>();
+    Engine::ComponentType::Of<LocalPlayerDirectionIndicator>();
 }
 
 } // namespace Vorn::Character

@@ -3,7 +3,10 @@
 #include "engine/core/ComponentType.h"
 #include "paint/swim/PaintSwim.h"
 #include "paint/swim/PaintSwimExitOverride.h"
+#include "paint/swim/PaintSwimFX.h"
 #include "paint/swim/PaintSwimSettingsProvider.h"
+#include "paint/swim/PaintSwimSplatFX.h"
+#include "paint/swim/WeaponSwimBodyLeanAnimator.h"
 
 namespace Vorn::Gameplay::Weapons {
 
@@ -12,6 +15,9 @@ void RegisterPaintSwimTypes() {
     Engine::ComponentType::Of<PaintSwimSettingsProvider>();
     Engine::ComponentType::Of<PaintSwimExitOverride>();
     Engine::ComponentType::Of<PaintSwimExitOverridePointOnLine>();
+    Engine::ComponentType::Of<PaintSwimFX>();
+    Engine::ComponentType::Of<PaintSwimSplatFX>();
+    Engine::ComponentType::Of<WeaponSwimBodyLeanAnimator>();
 }
 
 } // namespace Vorn::Gameplay::Weapons
