@@ -1,6 +1,7 @@
 #include "paint/swim/SwimRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "foundation/gameplay/LookAtTarget.h"
 #include "paint/swim/PaintSwim.h"
 #include "paint/swim/PaintSwimExitOverride.h"
 #include "paint/swim/PaintSwimFX.h"
@@ -18,6 +19,8 @@ void RegisterPaintSwimTypes() {
     Engine::ComponentType::Of<PaintSwimFX>();
     Engine::ComponentType::Of<PaintSwimSplatFX>();
     Engine::ComponentType::Of<WeaponSwimBodyLeanAnimator>();
+    // The swimmer's ink tank turns to the camera.
+    Engine::ComponentType::Of<Components::LookAtTarget>();
 }
 
 } // namespace Vorn::Gameplay::Weapons
