@@ -1,6 +1,7 @@
 // Showcase weapons in a menu: which model a re-selection keeps, how a bound model sets its parts up and
 // follows its ragdoll's visibility, where it hangs on the ragdoll's bones, and where its models come from.
 
+#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -59,6 +60,7 @@ public:
 class ShowcaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Engine::RegisterEngineTypes();
         RegisterPaintPresentationTypes();
         Engine::Resources::SetRoot("assets/Resources");
         Engine::GameObject* root = Engine::GameObject::Create("ragdoll");
