@@ -1,13 +1,17 @@
 #pragma once
 // The presentation components on a hero object that the hero only looks for (their behaviour belongs to
-// the match presentation): status panel, particles, renderer set and the tinted skinned mesh.
+// the match presentation): status panel, particles, renderer set, the tinted skinned mesh, the hero's sounds
+// and the local player's direction marker.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassEvent.h"
+#include "engine/math/Color.h"
 
 #include <functional>
+#include <memory>
 
 namespace Engine {
+class Material;
 class Transform;
 struct Vector3;
 } // namespace Engine
@@ -20,6 +24,9 @@ class PlayerStatusUI : public Engine::Behaviour {
 
 class PlayerParticles : public Engine::Behaviour {
     ENGINE_TYPE("Vorn.Character.PlayerParticles")
+public:
+    /// Shows or hides the movement particles (turning dust and footsteps), as a swimming hero has none.
+    virtual void SetMovementParticlesShown(bool /*shown*/) {}
 };
 
 class PlayerRendererComponents : public Engine::Behaviour {
@@ -35,6 +42,28 @@ public:
     /// Called after the body renderer's materials were replaced (a costume); the presentation re-reads
     /// its material slots.
     virtual void OnMaterialsChanged() {}
+
+    // The body's look as the gameplay effects set it (a flash in the paint colour, say); the presentation
+    // owns the material. Without one, nothing is shown and nothing changes.
+    /// The body's own material, whose colour may be set; null without one.
+    virtual std::shared_ptr<Engine::Material> BodyMaterial() { return nullptr; }
+    /// The colour the body returns to after an effect.
+    virtual Engine::Color DefaultBodyColor() const { return Engine::Color(1.0f, 1.0f, 1.0f, 1.0f); }
+    virtual bool UseRim() { return false; }
+    virtual void SetUseRim(bool /*value*/) {}
+    virtual Engine::Color RimColor() { return Engine::Color(0.0f, 0.0f, 0.0f, 0.0f); }
+    virtual void SetRimColor(const Engine::Color& /*value*/) {}
+    virtual void SetEmissionColor(const Engine::Color& /*value*/) {}
+};
+
+/// The hero's movement sounds; disabled, the hero is silent.
+class PlayerSFX : public Engine::Behaviour {
+    ENGINE_TYPE("Vorn.Character.PlayerSFX")
+};
+
+/// The marker of the local player's facing, on the local player's hero only.
+class LocalPlayerDirectionIndicator : public Engine::Behaviour {
+    ENGINE_TYPE("Vorn.Character.LocalPlayerDirectionIndicator")
 };
 
 /// A mesh under a skin element that looks different on the local player's own hero; asked to refresh

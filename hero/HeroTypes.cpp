@@ -1,5 +1,6 @@
 #include "hero/HeroTypes.h"
 
+#include "engine/assets/LeftOutTypes.h"
 #include "engine/core/AssetType.h"
 #include "engine/core/ComponentType.h"
 #include "hero/AimDriver.h"
@@ -73,6 +74,15 @@ void RegisterHeroTypes() {
     Engine::ComponentType::Of<HeroBonesSnapshot>();
     Engine::ComponentType::Of<HeroSnapshotPlayer>();
     Engine::ComponentType::Of<HeroVelocitySnapshotEffect>();
+    Engine::ComponentType::Of<PlayerSFX>();
+    Engine::ComponentType::Of<LocalPlayerDirectionIndicator>();
+    // The hero templates carry the paint swimmer's client effects, which programs without the paint
+    // weapons do not link: those read the templates without them.
+    for (const char* name :
+         {"Vorn.Gameplay.Weapons.PaintSwimFX", "Vorn.Gameplay.Weapons.PaintSwimSplatFX",
+          "Vorn.Gameplay.Weapons.WeaponSwimBodyLeanAnimator", "Vorn.Components.LookAtTarget"}) {
+        Engine::LeftOutTypes::Add(name);
+    }
 }
 
 } // namespace Vorn::Character

@@ -25,6 +25,7 @@
 #include "paint/kinds/KindsRegistration.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/mode/PaintWeaponArming.h"
+#include "paint/skins/SkinsRegistration.h"
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
@@ -129,6 +130,7 @@ void RegisterGameTypes() {
     Gameplay::Weapons::RegisterPaintWeaponTypes();
     Gameplay::Weapons::RegisterPaintSwimTypes();
     Gameplay::Weapons::RegisterPaintKindTypes();
+    Gameplay::Weapons::RegisterPaintSkinTypes();
     Gameplay::Painting::RegisterPaintModeSpawnables();
     Gameplay::Super::InstallSuperpowerSpawner();
     Gameplay::Super::RegisterSuperSpawnables();

@@ -2,6 +2,12 @@
 
 #include "engine/core/ComponentType.h"
 #include "foundation/gameplay/PooledGameObject.h"
+#include "paint/presentation/ShowcaseWeapon.h"
+#include "paint/presentation/ShowcaseWeaponFollowBoneTransform.h"
+#include "paint/presentation/ShowcaseWeaponHeroPhysics.h"
+#include "paint/presentation/ShowcaseWeaponIgnoreColliders.h"
+#include "paint/presentation/ShowcaseWeaponRendererVisibility.h"
+#include "paint/presentation/ShowcaseWeaponRotateRigidTowardsLocalPosition.h"
 #include "paint/presentation/SplatEffects.h"
 #include "paint/presentation/SplatLooks.h"
 #include "paint/presentation/SplatMotion.h"
@@ -24,6 +30,13 @@ void RegisterPaintPresentationTypes() {
     Engine::ComponentType::Of<SplatAlignParticlesToVelocity>();
     // Every splat template carries its pool handle.
     Engine::ComponentType::Of<PooledGameObject>();
+    Engine::ComponentType::Of<ShowcaseWeapon>();
+    Engine::ComponentType::Of<ShowcaseWeaponRendererVisibility>();
+    Engine::ComponentType::Of<ShowcaseWeaponFollowBoneTransform>();
+    Engine::ComponentType::Of<ShowcaseWeaponIgnoreColliders>();
+    Engine::ComponentType::Of<ShowcaseWeaponRotateRigidTowardsLocalPosition>();
+    Engine::ComponentType::Of<ShowcaseWeaponDualHandedHeroPhysics>();
+    Engine::ComponentType::Of<ShowcaseWeaponRightHandedHeroPhysics>();
 }
 
 } // namespace Vorn::Gameplay::Presentation

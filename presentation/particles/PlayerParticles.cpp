@@ -367,4 +367,12 @@ void PlayerParticles::OnPlayerTookDamage(PlayerData* aggressor, PlayerData* /*vi
     }
 }
 
+void PlayerParticles::SetMovementParticlesShown(bool shown) {
+    for (const auto* system : {&runChangeDirection, &rightFeetStep, &leftFeetStep}) {
+        if (Engine::ParticleSystem* live = system->Get()) {
+            live->gameObject()->SetActive(shown);
+        }
+    }
+}
+
 } // namespace Vorn::Gameplay::Other

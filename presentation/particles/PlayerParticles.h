@@ -78,6 +78,8 @@ public:
     bool Disabled() const { return m_disabled; }
     /// Switching on stops the feet dust and puts out both glows.
     void SetDisabled(bool value);
+    /// The turning dust and both feet's steps.
+    void SetMovementParticlesShown(bool shown) override;
     Character::Hero* Hero() const { return hero_.Get(); }
     /// 0.6 times the hero's render scale.
     float JumpDistance() const;

@@ -67,22 +67,22 @@ public:
     /// Raised when the local hero's silhouette state changes; handlers' exceptions are logged.
     Engine::Event<bool> OnUseSilhouetteShaderChanged;
 
-    std::shared_ptr<Engine::Material> BodyMaterial();
+    std::shared_ptr<Engine::Material> BodyMaterial() override;
     /// Null without a clothing slot.
     std::shared_ptr<Engine::Material> ClothingMaterial();
     bool HasClothing() const { return clothingMatIdx >= 0; }
     int BodyMaterialIndex() const { return bodyMatIdx; }
     int ClothingMaterialIndex() const { return clothingMatIdx; }
     Engine::SkinnedMeshRenderer* Renderer() const { return rend.Get(); }
-    Engine::Color DefaultBodyColor() const { return m_defaultBodyColor; }
+    Engine::Color DefaultBodyColor() const override { return m_defaultBodyColor; }
     void SetDefaultBodyColor(const Engine::Color& value) { m_defaultBodyColor = value; }
     bool UseSilhouetteShader() const { return m_useSilhouetteShader; }
     void SetUseSilhouetteShader(bool value);
-    bool UseRim();
-    void SetUseRim(bool value);
-    Engine::Color RimColor();
+    bool UseRim() override;
+    void SetUseRim(bool value) override;
+    Engine::Color RimColor() override;
     /// The body's and, with clothing, the clothing's.
-    void SetRimColor(const Engine::Color& value);
+    void SetRimColor(const Engine::Color& value) override;
     Engine::Color DamageEmissionColor() const { return damageEmissionColor; }
 
     void OnMaterialsChanged() override;
@@ -90,7 +90,7 @@ public:
     void OverrideBodyShader(const std::shared_ptr<Engine::Shader>& shader);
     void OverrideClothingShader(const std::shared_ptr<Engine::Shader>& shader);
     Engine::Color GetEmissionColor() const { return m_EmissionColor; }
-    void SetEmissionColor(const Engine::Color& value);
+    void SetEmissionColor(const Engine::Color& value) override;
     /// Restarts the damage flash from its beginning.
     void FlashDamage();
 

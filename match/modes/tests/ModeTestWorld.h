@@ -35,6 +35,7 @@
 #include "paint/grid/GridRegistration.h"
 #include "paint/kinds/KindsRegistration.h"
 #include "paint/mode/PaintModeRegistration.h"
+#include "paint/skins/SkinsRegistration.h"
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
@@ -69,6 +70,7 @@ inline void RegisterModeTestTypes() {
     RegisterEffectTypes();
     Sound::RegisterMatchSoundTypes();
     RegisterOverlayTypes();
+    Weapons::RegisterPaintSkinTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
 
