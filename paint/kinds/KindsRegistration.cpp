@@ -4,9 +4,12 @@
 #include "paint/kinds/AssaultPaintWeapon.h"
 #include "paint/kinds/AssaultPaintWeaponProjectileShooter.h"
 #include "paint/kinds/DualUziPaintWeaponProjectileShooter.h"
+#include "paint/kinds/UmbrellaPaintWeapon.h"
 #include "paint/kinds/WeaponAssaultAimSynchronizer.h"
 #include "paint/kinds/WeaponAssaultProjectileDamageDealer.h"
 #include "paint/kinds/WeaponBazookaProjectileDamageDealer.h"
+#include "paint/kinds/WeaponUmbrellaCanopy.h"
+#include "paint/kinds/WeaponUmbrellaCanopyDamageableObject.h"
 
 namespace Vorn::Gameplay::Weapons {
 
@@ -17,6 +20,9 @@ void RegisterPaintKindTypes() {
     Engine::ComponentType::Of<WeaponAssaultAimSynchronizer>();
     Engine::ComponentType::Of<WeaponAssaultProjectileDamageDealer>();
     Engine::ComponentType::Of<WeaponBazookaProjectileDamageDealer>();
+    Engine::ComponentType::Of<UmbrellaPaintWeapon>();
+    Engine::ComponentType::Of<WeaponUmbrellaCanopy>();
+    Engine::ComponentType::Of<WeaponUmbrellaCanopyDamageableObject>();
 }
 
 } // namespace Vorn::Gameplay::Weapons
