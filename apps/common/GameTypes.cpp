@@ -25,6 +25,7 @@
 #include "paint/kinds/KindsRegistration.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/mode/PaintWeaponArming.h"
+#include "paint/presentation/feedback/FeedbackRegistration.h"
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
@@ -127,6 +128,7 @@ void RegisterGameTypes() {
     Gameplay::Weapons::RegisterPaintWeaponTypes();
     Gameplay::Weapons::RegisterPaintSwimTypes();
     Gameplay::Weapons::RegisterPaintKindTypes();
+    Gameplay::Weapons::RegisterPaintFeedbackTypes();
     Gameplay::Painting::RegisterPaintModeSpawnables();
     Gameplay::Super::InstallSuperpowerSpawner();
     Gameplay::Super::RegisterSuperSpawnables();

@@ -9,6 +9,7 @@
 #include "paint/weapons/WeaponAdjustCamera.h"
 #include "paint/weapons/WeaponAimAssist.h"
 #include "paint/weapons/WeaponAssaultStatus.h"
+#include "paint/weapons/WeaponBulletTrajectory.h"
 #include "paint/weapons/WeaponClientProjectileShooter.h"
 #include "paint/weapons/WeaponElement.h"
 #include "paint/weapons/WeaponEnergyModifiers.h"
@@ -59,6 +60,7 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<WeaponKnockOutExplosion>();
     Engine::ComponentType::Of<WeaponProjectileGroundTrailPainter>();
     Engine::ComponentType::Of<WeaponProjectileTeammateHealer>();
+    Engine::ComponentType::Of<WeaponBulletTrajectory>();
 }
 
 } // namespace Vorn::Gameplay::Weapons

@@ -35,6 +35,7 @@
 #include "paint/grid/GridRegistration.h"
 #include "paint/kinds/KindsRegistration.h"
 #include "paint/mode/PaintModeRegistration.h"
+#include "paint/presentation/feedback/FeedbackRegistration.h"
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
@@ -65,6 +66,7 @@ inline void RegisterModeTestTypes() {
     RegisterBotMarkupTypes();
     RegisterPresentationTypes();
     RegisterEffectTypes();
+    Weapons::RegisterPaintFeedbackTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
 
