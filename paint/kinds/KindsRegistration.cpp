@@ -10,6 +10,8 @@
 #include "paint/kinds/WeaponBazookaProjectileDamageDealer.h"
 #include "paint/kinds/WeaponUmbrellaCanopy.h"
 #include "paint/kinds/WeaponUmbrellaCanopyDamageableObject.h"
+#include "paint/kinds/WeaponUmbrellaCanopyRenderer.h"
+#include "paint/kinds/WeaponUmbrellaSfx.h"
 
 namespace Vorn::Gameplay::Weapons {
 
@@ -23,6 +25,8 @@ void RegisterPaintKindTypes() {
     Engine::ComponentType::Of<UmbrellaPaintWeapon>();
     Engine::ComponentType::Of<WeaponUmbrellaCanopy>();
     Engine::ComponentType::Of<WeaponUmbrellaCanopyDamageableObject>();
+    Engine::ComponentType::Of<WeaponUmbrellaCanopyRenderer>();
+    Engine::ComponentType::Of<WeaponUmbrellaSfx>();
 }
 
 } // namespace Vorn::Gameplay::Weapons

@@ -52,6 +52,12 @@ void WeaponUmbrellaCanopy::OnReady() {
     if (!Netcode::NetworkServer::active() || umbrella == nullptr) {
         return;
     }
+    // The colliders stand exactly while the canopy is open, from the start.
+    for (const auto& entry : canopyColliders) {
+        if (Engine::Collider* collider = entry.Get()) {
+            collider->SetEnabled(IsOpen.Value);
+        }
+    }
     umbrella->SetCanopyHealth(settings.canopyMaxHealth);
     umbrella->SetCanopyHealthState(UmbrellaPaintWeapon::HealthyCanopy);
     const Character::Hero* hero = umbrella->Hero();

@@ -1,22 +1,50 @@
 // The umbrella: its canopy's synchronised bytes and the client copy's events, the hits the canopy takes,
 // when it is open, and its breaking and mending on the authority.
 
+#include "engine/assets/Resources.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Testing.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "hero/DamageInfo.h"
 #include "netcode/NetworkWriter.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
+#include "paint/kinds/AssaultPaintWeaponProjectileShooter.h"
 #include "paint/kinds/UmbrellaPaintWeapon.h"
+#include "paint/kinds/WeaponAssaultProjectileDamageDealer.h"
 #include "paint/kinds/WeaponUmbrellaCanopy.h"
 #include "paint/kinds/WeaponUmbrellaCanopyDamageableObject.h"
+#include "paint/kinds/WeaponUmbrellaCanopyRenderer.h"
+#include "paint/kinds/WeaponUmbrellaSfx.h"
 #include "paint/kinds/tests/KindsWorld.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+namespace Vorn::Gameplay::Weapons::Testing {
+
+/// Writes down the sound list each play picks instead of playing it.
+class RecordingUmbrellaSfx : public WeaponUmbrellaSfx {
+    ENGINE_TYPE("Tests.RecordingUmbrellaSfx")
+public:
+    std::vector<std::string> played;
+
+protected:
+    void Play(UI::SoundIdentityReferenceArray& sounds) override {
+        played.push_back(&sounds == &canopyRestored ? "restored"
+                         : &sounds == &canopyBrake  ? "broken"
+                         : &sounds == &canopyOpen   ? "open"
+                                                    : "close");
+    }
+};
+
+} // namespace Vorn::Gameplay::Weapons::Testing
 
 namespace Vorn::Gameplay::Weapons {
 namespace {
@@ -55,7 +83,6 @@ protected:
         Engine::GameObject* shield =
             Engine::GameObject::CreateTemplate("canopy", weaponTemplate->transform());
         auto* collider = shield->AddComponent<Engine::BoxCollider>();
-        collider->SetEnabled(false);
         canopy->canopyColliders.emplace_back(collider);
         canopy->canopyDamageableObject = shield->AddComponent<WeaponUmbrellaCanopyDamageableObject>();
     }
@@ -179,6 +206,7 @@ TEST_F(UmbrellaTest, TheCanopyOpensOnlyWhileActiveHealthyAndPastTheShutOut) {
     UmbrellaPaintWeapon* umbrella = Umbrella(holder);
     WeaponUmbrellaCanopy* canopy = Canopy(umbrella);
     Engine::Collider* collider = canopy->canopyColliders.front().Get();
+    EXPECT_EQ(collider->enabled(), canopy->IsOpen.Value) << "from the start";
     ASSERT_TRUE(StepUntil([&] { return canopy->IsOpen.Value; }, 20)) << "Active and healthy";
     EXPECT_TRUE(collider->enabled());
 
@@ -278,6 +306,71 @@ TEST_F(UmbrellaTest, AWornCanopyHealsOnlyWhenSetToAndTheSumNeverWraps) {
         EXPECT_EQ(umbrella->CanopyHealthState(), UmbrellaPaintWeapon::HealthyCanopy);
     }
     EXPECT_EQ(WeaponUmbrellaCanopy::Regenerated(380, 65200), 65580U);
+}
+
+TEST_F(UmbrellaTest, TheGamesUmbrellaIsARifleWithACanopy) {
+    const auto* original = Engine::Resources::Load<Engine::GameObject>("Prefabs/Paint/Weapons/pw_umbrella");
+    ASSERT_NE(original, nullptr);
+    const auto* umbrella = original->GetComponent<UmbrellaPaintWeapon>();
+    ASSERT_NE(umbrella, nullptr);
+    EXPECT_EQ(umbrella->id, "pw_umbrella");
+    const auto* canopy = original->GetComponent<WeaponUmbrellaCanopy>();
+    ASSERT_NE(canopy, nullptr);
+    EXPECT_EQ(canopy->status.Get(), original->GetComponent<WeaponAssaultStatus>());
+    ASSERT_NE(canopy->canopyDamageableObject.Get(), nullptr);
+    ASSERT_EQ(canopy->canopyColliders.size(), 1U);
+    ASSERT_NE(canopy->canopyColliders.front().Get(), nullptr);
+    EXPECT_NE(original->GetComponent<AssaultPaintWeaponProjectileShooter>(), nullptr);
+    EXPECT_NE(original->GetComponent<WeaponAssaultProjectileDamageDealer>(), nullptr);
+}
+
+TEST_F(UmbrellaTest, TheCanopySoundsOpenCloseBreakAndRestoreNearTheCamera) {
+    Engine::ComponentType::Of<Testing::RecordingUmbrellaSfx>();
+    struct Case {
+        const char* name;
+        float cameraDistance;
+        bool localPlayerOnly;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"near", 5.0f, false, true}, {"far", 25.0f, false, false}, {"far, own hero", 25.0f, true, true}};
+    Engine::GameObject* eye = Engine::GameObject::Create("camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Engine::Camera>();
+    Engine::GameObject* speaker = Engine::GameObject::CreateTemplate("speaker", weaponTemplate->transform());
+    auto* sounds = speaker->AddComponent<Testing::RecordingUmbrellaSfx>();
+    for (auto* list :
+         {&sounds->canopyRestored, &sounds->canopyBrake, &sounds->canopyOpen, &sounds->canopyClose}) {
+        list->sounds.emplace_back();
+    }
+    BecomeHost();
+    std::uint8_t controller = 1;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        sounds->localPlayerOnly = row.localPlayerOnly;
+        Character::Hero* holder = Fighter(controller, 1, {10.0f * controller, 0.0f, 0.0f});
+        ++controller;
+        Networking::NetworkPlayer::Local()->SetPlayerID(WeaponTargets::RecordOf(*holder)->PlayerID());
+        eye->transform()->SetPosition(holder->transform()->position() +
+                                      Engine::Vector3{0.0f, row.cameraDistance, 0.0f});
+        UmbrellaPaintWeapon* umbrella = Umbrella(holder);
+        auto* heard = umbrella->GetComponentInChildren<Testing::RecordingUmbrellaSfx>();
+        ASSERT_NE(heard, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return Canopy(umbrella)->IsOpen.Value; }, 20));
+        Damageable(umbrella)->ReceiveDamage(Hit(nullptr, 500.0f));
+        StepFor(16.0f, Frame);
+        EXPECT_EQ(heard->played,
+                  row.heard ? (std::vector<std::string>{"open", "broken", "close", "restored", "open"})
+                            : std::vector<std::string>{});
+    }
+}
+
+TEST_F(UmbrellaTest, TheCanopyLookGoesOutsideAMatch) {
+    Engine::GameObject* look = Engine::GameObject::CreateTemplate("look", weaponTemplate->transform());
+    look->AddComponent<WeaponUmbrellaCanopyRenderer>();
+    UmbrellaPaintWeapon* umbrella = Umbrella(Fighter(1, 1, {0.0f, 0.0f, 0.0f}));
+    Step();
+    EXPECT_EQ(umbrella->GetComponentInChildren<WeaponUmbrellaCanopyRenderer>(true), nullptr);
 }
 
 } // namespace

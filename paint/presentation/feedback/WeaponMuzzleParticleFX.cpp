@@ -38,6 +38,8 @@ void WeaponMuzzleParticleFX::Start() {
     particleFX = system;
     if (system != nullptr) {
         system->main().loop = true;
+        // Shots make every particle: the systems' files cannot switch their steady emission off.
+        system->emission().enabled = false;
         particles.resize(static_cast<std::size_t>(std::max(system->main().maxParticles, 0)));
     }
     WeaponFeedbackJoin::JoinElementWeapon(*this);

@@ -1,8 +1,8 @@
 #pragma once
-// The burst at a muzzle: a looping particle system that stays playing, to which every shot of its muzzle
-// adds emissionCountPerShoot particles (upper bound excluded), in the shooter's team material. Live
-// particles face along their velocity. It sits on a weapon element's model and joins that element's
-// weapon on its first frame. Client presentation; main thread.
+// The burst at a muzzle: a looping particle system that stays playing without a steady emission, to which
+// every shot of its muzzle adds emissionCountPerShoot particles (upper bound excluded), in the shooter's
+// team material. Live particles face along their velocity. It sits on a weapon element's model and joins
+// that element's weapon on its first frame. Client presentation; main thread.
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"

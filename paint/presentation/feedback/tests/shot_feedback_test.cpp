@@ -84,13 +84,13 @@ TEST_F(ShotFeedbackTest, AShotAddsFourOrFiveParticlesNeverSix) {
     system->main().loop = false;
     system->main().startLifetime = 1000.0f;
     system->main().maxParticles = 5000;
-    system->emission().enabled = false;
     auto* fx = object->AddComponent<WeaponMuzzleParticleFX>();
     object->SetActive(true);
     Step();
     ASSERT_EQ(fx->particleFX.Get(), system);
     EXPECT_TRUE(system->isPlaying()) << "started on the first frame";
     EXPECT_TRUE(system->main().loop);
+    EXPECT_FALSE(system->emission().enabled) << "only shots make particles";
     EXPECT_EQ(fx->particles.size(), 5000U);
 
     BulletProjectile shot;
