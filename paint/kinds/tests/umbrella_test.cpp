@@ -1,5 +1,6 @@
-// The umbrella: its canopy's synchronised bytes and the client copy's events, the hits the canopy takes,
-// when it is open, and its breaking and mending on the authority.
+// The umbrella: its canopy's synchronised bytes and the client copy's events, the hits the canopy takes
+// (a rifle's among them, in place of its hero), when it is open, its breaking and mending on the
+// authority, its sounds and look, and the game's umbrella template.
 
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentType.h"
@@ -21,6 +22,7 @@
 #include "paint/kinds/WeaponUmbrellaCanopyRenderer.h"
 #include "paint/kinds/WeaponUmbrellaSfx.h"
 #include "paint/kinds/tests/KindsWorld.h"
+#include "paint/weapons/Projectile.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -192,6 +194,52 @@ TEST_F(UmbrellaTest, TheHeroesOwnTeamIsIgnoredAndAnUnknownAggressorCounts) {
         Damageable(umbrella)->ReceiveDamage(Hit(aggressor, 120.9f));
         EXPECT_EQ(umbrella->CanopyHealth(), row.left);
     }
+}
+
+TEST_F(UmbrellaTest, TheCanopyAbsorbsARiflesHitsInsteadOfItsHero) {
+    Engine::GameObject* umbrellaTemplate = weaponTemplate;
+    Engine::GameObject* rifle = Template<PaintWeapon>("Tests/Rifle");
+    rifle->GetComponent<PaintWeapon>()->id = "pw_test";
+    rifle->AddComponent<WeaponAssaultProjectileDamageDealer>();
+    struct Case {
+        const char* name;
+        std::uint8_t rivalTeam;
+        int hits;
+        std::uint16_t left; // the rifle deals 2 x 25 a hit
+    };
+    const Case cases[] = {{"one hit", 2, 1, 450},
+                          {"four hits", 2, 4, 300},
+                          {"ten hits", 2, 10, 0},
+                          {"a teammate's", 1, 3, 500}};
+    std::uint8_t controller = 1;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Character::Hero* holder = Fighter(controller, 1, {8.0f * controller, 0.0f, 0.0f});
+        Character::Hero* rival = Fighter(controller + 1, row.rivalTeam, {8.0f * controller, 0.0f, 4.0f});
+        controller += 2;
+        weaponTemplate = umbrellaTemplate;
+        UmbrellaPaintWeapon* umbrella = Umbrella(holder);
+        weaponTemplate = rifle;
+        auto* dealer = ReadyWeapon(rival)->GetController<WeaponAssaultProjectileDamageDealer>();
+        ASSERT_NE(dealer, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return Canopy(umbrella)->IsOpen.Value; }, 20));
+        Testing::DamageLog log;
+        log.Watch(holder);
+        Engine::Collider* canopy = Canopy(umbrella)->canopyColliders.front().Get();
+        BulletProjectile bullet;
+        for (int i = 0; i < row.hits; ++i) {
+            Engine::RaycastHit hit;
+            hit.collider = canopy;
+            hit.point = canopy->transform()->position();
+            hit.normal = {0.0f, 0.0f, 1.0f};
+            dealer->OnProjectileHit(bullet, hit);
+        }
+        EXPECT_EQ(umbrella->CanopyHealth(), row.left);
+        EXPECT_TRUE(log.hits.empty()) << "the hero behind the canopy takes nothing";
+        Step();
+        EXPECT_EQ(Canopy(umbrella)->IsOpen.Value, row.left != 0);
+    }
+    weaponTemplate = umbrellaTemplate;
 }
 
 TEST_F(UmbrellaTest, TheCanopyCountsAsPartOfItsHero) {
