@@ -4,7 +4,7 @@ the backend catalog (assets/Resources/Prefabs/Paint/DefaultSkins/, DefaultShowca
 paint-weapon skins and their showcase models as downloadable content (assets/Content/Android/
 paint-weapon-skins/ and paint-weapon-showcase-skins/, listed in assets/Content/catalog.json under the
 "PaintWeaponSkins/" and "PaintWeaponShowcaseSkins/" key prefixes, with their sizes and checksums), and on
-every weapon template the skin point and spawner (ids 950 and up, at the end of its lists). Run again from the repository root after
+every weapon template the skin point and spawner (ids 945 to 947, at the end of its lists). Run again from the repository root after
 weapons or skins are added; Prefabs/Paint/README.md says why each value is what it is."""
 import json
 import pathlib
@@ -25,7 +25,7 @@ HAND_BONE = "right_hand"
 TWO_HANDED = {"pw_assault", "pw_bazooka", "pw_dual_uzi", "pw_shotgun", "pw_sniper", "pw_umbrella"}
 POINT = "body"  # the attachment point every weapon has: the weapon's body, where its model hangs
 
-SPAWNER_ID, POINT_OBJECT_ID, POINT_ID = 950, 951, 952
+SPAWNER_ID, POINT_OBJECT_ID, POINT_ID = 945, 946, 947
 
 
 def dump(path, document):

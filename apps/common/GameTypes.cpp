@@ -26,6 +26,7 @@
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/mode/PaintWeaponArming.h"
 #include "paint/skins/SkinsRegistration.h"
+#include "paint/presentation/feedback/FeedbackRegistration.h"
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
@@ -131,6 +132,7 @@ void RegisterGameTypes() {
     Gameplay::Weapons::RegisterPaintSwimTypes();
     Gameplay::Weapons::RegisterPaintKindTypes();
     Gameplay::Weapons::RegisterPaintSkinTypes();
+    Gameplay::Weapons::RegisterPaintFeedbackTypes();
     Gameplay::Painting::RegisterPaintModeSpawnables();
     Gameplay::Super::InstallSuperpowerSpawner();
     Gameplay::Super::RegisterSuperSpawnables();

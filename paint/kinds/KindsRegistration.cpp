@@ -7,6 +7,7 @@
 #include "paint/kinds/RollerInteractableObject.h"
 #include "paint/kinds/RollerPaintWeapon.h"
 #include "paint/kinds/RollerWheelSfxUsingVelocity.h"
+#include "paint/kinds/UmbrellaPaintWeapon.h"
 #include "paint/kinds/WeaponAssaultAimSynchronizer.h"
 #include "paint/kinds/WeaponAssaultProjectileDamageDealer.h"
 #include "paint/kinds/WeaponAttachBodyPart.h"
@@ -22,6 +23,10 @@
 #include "paint/kinds/WeaponSetUpColliders.h"
 #include "paint/kinds/WeaponSetUpIgnoreColliders.h"
 #include "paint/kinds/WeaponSetUpRigidbody.h"
+#include "paint/kinds/WeaponUmbrellaCanopy.h"
+#include "paint/kinds/WeaponUmbrellaCanopyDamageableObject.h"
+#include "paint/kinds/WeaponUmbrellaCanopyRenderer.h"
+#include "paint/kinds/WeaponUmbrellaSfx.h"
 
 namespace Vorn::Gameplay::Weapons {
 
@@ -51,6 +56,11 @@ void RegisterPaintKindTypes() {
     Engine::ComponentType::Of<WeaponRollerRenderer>();
     Engine::ComponentType::Of<RollerWheelRotateUsingVelocity>();
     Engine::ComponentType::Of<RollerWheelSfxUsingVelocity>();
+    Engine::ComponentType::Of<UmbrellaPaintWeapon>();
+    Engine::ComponentType::Of<WeaponUmbrellaCanopy>();
+    Engine::ComponentType::Of<WeaponUmbrellaCanopyDamageableObject>();
+    Engine::ComponentType::Of<WeaponUmbrellaCanopyRenderer>();
+    Engine::ComponentType::Of<WeaponUmbrellaSfx>();
 }
 
 } // namespace Vorn::Gameplay::Weapons

@@ -9,6 +9,7 @@
 #include "paint/weapons/WeaponAdjustCamera.h"
 #include "paint/weapons/WeaponAimAssist.h"
 #include "paint/weapons/WeaponAssaultStatus.h"
+#include "paint/weapons/WeaponBulletTrajectory.h"
 #include "paint/weapons/WeaponClientProjectileShooter.h"
 #include "paint/weapons/WeaponElement.h"
 #include "paint/weapons/WeaponElementCopyRotation.h"
@@ -63,6 +64,7 @@ void RegisterPaintWeaponTypes() {
     Engine::ComponentType::Of<WeaponProjectileTeammateHealer>();
     Engine::ComponentType::Of<WeaponElementRotateTowardsAim>();
     Engine::ComponentType::Of<WeaponElementCopyRotation>();
+    Engine::ComponentType::Of<WeaponBulletTrajectory>();
 }
 
 } // namespace Vorn::Gameplay::Weapons

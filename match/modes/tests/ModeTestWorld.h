@@ -36,6 +36,7 @@
 #include "paint/kinds/KindsRegistration.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/skins/SkinsRegistration.h"
+#include "paint/presentation/feedback/FeedbackRegistration.h"
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
@@ -71,6 +72,7 @@ inline void RegisterModeTestTypes() {
     Sound::RegisterMatchSoundTypes();
     RegisterOverlayTypes();
     Weapons::RegisterPaintSkinTypes();
+    Weapons::RegisterPaintFeedbackTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
 
