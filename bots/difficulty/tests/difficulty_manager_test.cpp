@@ -36,7 +36,7 @@ public:
     GameplayMode GetGameplayMode() const override { return GameplayMode::Practice; }
 };
 
-std::vector<AttackEvent> Fights(int won, int lost) {
+std::vector<AttackEvent> BotFights(int won, int lost) {
     std::vector<AttackEvent> list(static_cast<std::size_t>(lost), AttackEvent{false, true});
     list.insert(list.end(), static_cast<std::size_t>(won), AttackEvent{true, true});
     return list;
@@ -123,14 +123,14 @@ TEST_F(DifficultyManagerTest, ChecksMoveTheBucketOneStepWithinTheTable) {
         float speed;
     };
     const Case cases[] = {
-        {"losing lowers the bucket", 1, Fights(0, 30), 60, 30, 0, 60, 2.0f},
-        {"the easiest bucket stays, the check still counts", 0, Fights(0, 30), 60, 30, 0, 60, 2.0f},
-        {"winning raises it", 1, Fights(30, 0), 60, 30, 2, 60, 8.0f},
-        {"the hardest bucket stays", 2, Fights(30, 0), 60, 30, 2, 60, 8.0f},
-        {"inside the target it stays", 1, Fights(10, 9), 60, 30, 1, 60, 5.0f},
-        {"before a whole interval nothing moves", 1, Fights(30, 0), 59, 30, 1, 30, 5.0f},
-        {"a stored bucket past the table is the hardest", 7, Fights(0, 30), 60, 30, 1, 60, 5.0f},
-        {"a negative one is the easiest", -5, Fights(30, 0), 60, 30, 1, 60, 5.0f},
+        {"losing lowers the bucket", 1, BotFights(0, 30), 60, 30, 0, 60, 2.0f},
+        {"the easiest bucket stays, the check still counts", 0, BotFights(0, 30), 60, 30, 0, 60, 2.0f},
+        {"winning raises it", 1, BotFights(30, 0), 60, 30, 2, 60, 8.0f},
+        {"the hardest bucket stays", 2, BotFights(30, 0), 60, 30, 2, 60, 8.0f},
+        {"inside the target it stays", 1, BotFights(10, 9), 60, 30, 1, 60, 5.0f},
+        {"before a whole interval nothing moves", 1, BotFights(30, 0), 59, 30, 1, 30, 5.0f},
+        {"a stored bucket past the table is the hardest", 7, BotFights(0, 30), 60, 30, 1, 60, 5.0f},
+        {"a negative one is the easiest", -5, BotFights(30, 0), 60, 30, 1, 60, 5.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +154,7 @@ TEST_F(DifficultyManagerTest, ThePhonesFirstMatchesPlayTheFirstTimeBucket) {
     const auto& other = Networking::Title::Settings::Other().Value;
     ASSERT_GT(other.localFTUEMatchCount, 1);
     DifficultyManager::BucketIndex.SetValue(2);
-    AttackEventsHistory::AttackEvents.Value()[AttackEventsHistory::KO_EVENTS] = Fights(30, 0);
+    AttackEventsHistory::AttackEvents.Value()[AttackEventsHistory::KO_EVENTS] = BotFights(30, 0);
     AttackEventsHistory::TotalAttackEventCount.SetValue(60);
     DifficultyManager::LastDifficultyBucketChange.SetValue(30);
 
@@ -266,7 +266,7 @@ TEST_F(DifficultyManagerTest, UpdatingBeforeTheHistoryIsReadyChangesNothing) {
     DifficultyManager* manager = Arena();
     AttackEventsHistory::IsReady = false;
     DifficultyManager::BucketIndex.SetValue(1);
-    AttackEventsHistory::AttackEvents.Value()[AttackEventsHistory::KO_EVENTS] = Fights(30, 0);
+    AttackEventsHistory::AttackEvents.Value()[AttackEventsHistory::KO_EVENTS] = BotFights(30, 0);
     AttackEventsHistory::TotalAttackEventCount.SetValue(90);
     Engine::Testing::LogCapture log;
     manager->UpdateCoefficients();

@@ -21,7 +21,7 @@ namespace {
 using AttackEvent = AttackEventsHistory::AttackEvent;
 using Match = MatchEventsHistory::FinishedTeamMatchEvent;
 using MatchResult = MatchEventsHistory::MatchResult;
-using MatchStatus = Lumio::Shared::Models::MatchStatus;
+using ResultStatus = Lumio::Shared::Models::MatchStatus;
 
 std::vector<AttackEvent> Fights(int won, int lost, int againstHumans = 0) {
     std::vector<AttackEvent> list;
@@ -37,7 +37,7 @@ protected:
         std::ifstream in(folder.Path() + "/" + name, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
-    static MatchResultMessage Result(std::vector<std::pair<std::uint8_t, MatchStatus>> teams) {
+    static MatchResultMessage Result(std::vector<std::pair<std::uint8_t, ResultStatus>> teams) {
         MatchResultMessage message;
         for (const auto& [id, status] : teams) {
             Lumio::Shared::Queries::MatchResult::Team team;
@@ -175,7 +175,7 @@ TEST_F(HistoriesTest, AFullListLosesItsOldestTenthBeforeTheNextAppend) {
     for (const Case c : {Case{165, 166}, Case{166, 152}}) {
         auto& list = MatchEventsHistory::FinishedTeamMatches.Value();
         list.assign(c.before, Match{MatchResult::Lost, GameplayMode::Brawl, "old"});
-        MatchEventsHistory::Inst()->OnMatchResultReceived(Result({{1, MatchStatus::Won}}));
+        MatchEventsHistory::Inst()->OnMatchResultReceived(Result({{1, ResultStatus::Won}}));
         EXPECT_EQ(list.size(), c.after) << c.before;
         EXPECT_EQ(list.back().result, MatchResult::Won);
     }
@@ -187,23 +187,23 @@ TEST_F(HistoriesTest, MatchResultsRaiseTheirCounters) {
     Singleton<MatchEventsHistory>("matches");
     Settle();
     struct Case {
-        MatchStatus status;
+        ResultStatus status;
         MatchResult recorded;
         int won;
         int lost;
     };
     const Case cases[] = {
-        {MatchStatus::Won, MatchResult::Won, 1, 0},
-        {MatchStatus::Draw, MatchResult::Draw, 0, 0},
-        {MatchStatus::Lost, MatchResult::Lost, 0, 1},
-        {MatchStatus::None, MatchResult::Lost, 0, 1},
+        {ResultStatus::Won, MatchResult::Won, 1, 0},
+        {ResultStatus::Draw, MatchResult::Draw, 0, 0},
+        {ResultStatus::Lost, MatchResult::Lost, 0, 1},
+        {ResultStatus::None, MatchResult::Lost, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.status));
         const int finished = MatchEventsHistory::MatchesFinished;
         const int won = MatchEventsHistory::MatchesWon;
         const int lost = MatchEventsHistory::MatchesLost;
-        Game::GameEvents::OnMatchResultReceived.Invoke(Result({{1, MatchStatus::Won}, {2, c.status}}));
+        Game::GameEvents::OnMatchResultReceived.Invoke(Result({{1, ResultStatus::Won}, {2, c.status}}));
         EXPECT_EQ(MatchEventsHistory::MatchesFinished, finished + 1);
         EXPECT_EQ(MatchEventsHistory::MatchesWon, won + c.won);
         EXPECT_EQ(MatchEventsHistory::MatchesLost, lost + c.lost);
@@ -213,7 +213,7 @@ TEST_F(HistoriesTest, MatchResultsRaiseTheirCounters) {
     }
 
     Engine::Testing::LogCapture log;
-    Game::GameEvents::OnMatchResultReceived.Invoke(Result({{1, MatchStatus::Won}}));
+    Game::GameEvents::OnMatchResultReceived.Invoke(Result({{1, ResultStatus::Won}}));
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
               std::vector<std::string>{"MatchResultMessage: Unable to find the local team result"});
     EXPECT_EQ(MatchEventsHistory::MatchesFinished, 4);
@@ -229,7 +229,7 @@ TEST_F(HistoriesTest, HistoriesRoundTripEncipheredAcrossRuns) {
     Settle();
     ModeEventsBase::OnPlayerKnockedOut.Invoke(me, bot, 0, 0);
     ModeEventsBase::OnPlayerKilled.Invoke(bot, me, 0, 0);
-    Game::GameEvents::OnMatchResultReceived.Invoke(Result({{1, MatchStatus::Draw}}));
+    Game::GameEvents::OnMatchResultReceived.Invoke(Result({{1, ResultStatus::Draw}}));
     const AttackEventsHistory::EventLists fights = AttackEventsHistory::AttackEvents.Value();
     const MatchEventsHistory::Matches played = MatchEventsHistory::FinishedTeamMatches.Value();
     Engine::Object::DestroyImmediate(attacks->gameObject());
@@ -281,7 +281,7 @@ TEST_F(HistoriesTest, QuittingWritesTheHistoriesAtOnceAndTheKeysSurviveARestart)
     Singleton<AttackEventsHistory>("attacks");
     Singleton<MatchEventsHistory>("matches");
     Settle();
-    Game::GameEvents::OnMatchResultReceived.Invoke(Result({{1, MatchStatus::Won}}));
+    Game::GameEvents::OnMatchResultReceived.Invoke(Result({{1, ResultStatus::Won}}));
     AttackEventsHistory::TotalAttackEventCount.SetValue(7);
     Engine::Application::Quit();
     Engine::Application::Shutdown();

@@ -11,10 +11,10 @@
 namespace Lumio::Messaging {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using ByteVector = std::vector<std::uint8_t>;
 
 TEST(FastReader, ToStringShowsPositionLengthAndBytes) {
-    const Bytes bytes = {0x0A, 0xFF};
+    const ByteVector bytes = {0x0A, 0xFF};
     FastReader reader(bytes);
     reader.ReadByte();
     EXPECT_EQ(reader.ToString(), "NetworkReader pos=1 len=2 buffer=0A-FF");
@@ -24,7 +24,7 @@ TEST(FastReader, ToStringShowsPositionLengthAndBytes) {
 // A reader over (array, offset 4, count 3).
 class RangeReader : public ::testing::Test {
 protected:
-    const Bytes array = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const ByteVector array = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     FastReader reader{std::span<const std::uint8_t>(array).subspan(4, 3)};
 };
 
@@ -104,7 +104,7 @@ TEST(FastReader, IsReadOnly) {
 }
 
 TEST(FastReader, StringPrefixBeyondTheLimitIsRefused) {
-    const Bytes prefix = {0x01, 0x80}; // 32769
+    const ByteVector prefix = {0x01, 0x80}; // 32769
     FastReader reader(prefix);
     try {
         reader.ReadString();
@@ -115,17 +115,17 @@ TEST(FastReader, StringPrefixBeyondTheLimitIsRefused) {
 }
 
 TEST(FastReader, SizedArrayBeyondThirtyTwoBitsIsRefusedBeforeAllocating) {
-    const Bytes huge = {0xFC, 0x00, 0x00, 0x00, 0x00, 0x01};
+    const ByteVector huge = {0xFC, 0x00, 0x00, 0x00, 0x00, 0x01};
     FastReader reader(huge);
     EXPECT_THROW(reader.ReadBytesAndSize(), StreamOverflowError);
-    const Bytes large = {0xFB, 0xFF, 0xFF, 0xFF, 0x7F}; // 2^31 - 2 bytes announced, none there
+    const ByteVector large = {0xFB, 0xFF, 0xFF, 0xFF, 0x7F}; // 2^31 - 2 bytes announced, none there
     reader.Reload(large);
     EXPECT_THROW(reader.ReadBytesAndSize(), EndOfStreamError);
 }
 
 TEST(FastReader, ReloadStartsOver) {
-    const Bytes first = {1, 2};
-    const Bytes second = {3};
+    const ByteVector first = {1, 2};
+    const ByteVector second = {3};
     FastReader reader(first);
     reader.ReadByte();
     EXPECT_EQ(reader.Reload(second).ReadByte(), 3);
@@ -133,8 +133,9 @@ TEST(FastReader, ReloadStartsOver) {
 }
 
 TEST(FastReader, PackedReadOfACutOffValueFails) {
-    const std::vector<Bytes> cases = {{0xF1}, {0xF9, 0x00}, {0xFA, 0x00, 0x00}, {0xFF, 1, 2, 3, 4, 5, 6, 7}};
-    for (const Bytes& bytes : cases) {
+    const std::vector<ByteVector> cases = {
+        {0xF1}, {0xF9, 0x00}, {0xFA, 0x00, 0x00}, {0xFF, 1, 2, 3, 4, 5, 6, 7}};
+    for (const ByteVector& bytes : cases) {
         FastReader reader(bytes);
         EXPECT_THROW(reader.ReadPackedUInt64(), EndOfStreamError) << reader.ToString();
     }

@@ -11,11 +11,11 @@
 namespace Lumio::Messaging {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using ByteVector = std::vector<std::uint8_t>;
 
 struct PackedCase {
     std::uint64_t value;
-    Bytes bytes;
+    ByteVector bytes;
 };
 
 TEST(FastWriter, PackedUnsignedAtEveryBoundary) {
@@ -48,7 +48,7 @@ TEST(FastWriter, PackedUnsignedAtEveryBoundary) {
 }
 
 TEST(FastWriter, ZigzagKeepsSmallMagnitudesShort) {
-    const std::vector<std::pair<std::int64_t, Bytes>> cases = {
+    const std::vector<std::pair<std::int64_t, ByteVector>> cases = {
         {0, {0x00}}, {-1, {0x01}}, {1, {0x02}}, {-2, {0x03}}, {120, {0xF0}}, {-121, {0xF1, 0x01}},
     };
     for (const auto& [value, bytes] : cases) {
@@ -84,13 +84,13 @@ TEST(FastWriter, PackedUInt32RefusesWiderValues) {
 TEST(FastWriter, StringForms) {
     FastWriter missing;
     missing.WriteString(std::nullopt);
-    EXPECT_EQ(missing.ToArray(), (Bytes{0x00, 0x00}));
+    EXPECT_EQ(missing.ToArray(), (ByteVector{0x00, 0x00}));
     FastWriter empty;
     empty.WriteString("");
-    EXPECT_EQ(empty.ToArray(), (Bytes{0x01, 0x00}));
+    EXPECT_EQ(empty.ToArray(), (ByteVector{0x01, 0x00}));
     FastWriter text;
     text.WriteString("h\xC3\xA9");
-    EXPECT_EQ(text.ToArray(), (Bytes{0x04, 0x00, 'h', 0xC3, 0xA9}));
+    EXPECT_EQ(text.ToArray(), (ByteVector{0x04, 0x00, 'h', 0xC3, 0xA9}));
 
     FastReader reader(missing.ToArraySegment());
     EXPECT_EQ(reader.ReadString(), std::nullopt);
@@ -122,26 +122,26 @@ TEST(FastWriter, InvalidUtf8IsRefusedBothWays) {
     FastWriter writer;
     EXPECT_THROW(writer.WriteString("\xC0\xAF"), StreamEncodingError);
     EXPECT_EQ(writer.Length(), 0);
-    const Bytes surrogate = {0x04, 0x00, 0xED, 0xA0, 0x80};
+    const ByteVector surrogate = {0x04, 0x00, 0xED, 0xA0, 0x80};
     FastReader reader(surrogate);
     EXPECT_THROW(reader.ReadString(), StreamEncodingError);
 }
 
 TEST(FastWriter, ByteArraysWithSize) {
-    const Bytes payload = {1, 2, 3, 4};
+    const ByteVector payload = {1, 2, 3, 4};
     FastWriter writer;
     writer.WriteBytesAndSize(std::nullopt);
     writer.WriteBytesAndSize(payload);
     writer.WriteBytesAndSize(payload, 1, 2);
     writer.WriteBytesAndSizeSegment(std::span<const std::uint8_t>());
-    EXPECT_EQ(writer.ToArray(), (Bytes{0x00, 0x05, 1, 2, 3, 4, 0x03, 2, 3, 0x01}));
+    EXPECT_EQ(writer.ToArray(), (ByteVector{0x00, 0x05, 1, 2, 3, 4, 0x03, 2, 3, 0x01}));
     EXPECT_THROW(writer.WriteBytesAndSize(payload, 3, 2), std::out_of_range);
 
     FastReader reader(writer.ToArraySegment());
     EXPECT_EQ(reader.ReadBytesAndSize(), std::nullopt);
     EXPECT_EQ(reader.ReadBytesAndSize(), payload);
     const auto segment = reader.ReadBytesAndSizeSegment();
-    EXPECT_EQ(Bytes(segment.begin(), segment.end()), (Bytes{2, 3}));
+    EXPECT_EQ(ByteVector(segment.begin(), segment.end()), (ByteVector{2, 3}));
     EXPECT_TRUE(reader.ReadBytesAndSizeSegment().empty());
     EXPECT_TRUE(reader.EndOfStream());
 }
@@ -152,7 +152,7 @@ TEST(FastWriter, ClearKeepsNothingButCapacity) {
     writer.Clear();
     writer.WriteInt32(1);
     const auto segment = writer.ToArraySegment();
-    EXPECT_EQ(Bytes(segment.begin(), segment.end()), (Bytes{0x01, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(ByteVector(segment.begin(), segment.end()), (ByteVector{0x01, 0x00, 0x00, 0x00}));
 }
 
 TEST(FastWriter, WritingAtAnEarlierPositionOverwrites) {
@@ -161,10 +161,10 @@ TEST(FastWriter, WritingAtAnEarlierPositionOverwrites) {
     writer.WriteByte(9);
     writer.SetPosition(1);
     writer.WriteUInt16(0xBBAA);
-    EXPECT_EQ(writer.ToArray(), (Bytes{0x00, 0xAA, 0xBB, 0x00, 9}));
+    EXPECT_EQ(writer.ToArray(), (ByteVector{0x00, 0xAA, 0xBB, 0x00, 9}));
     writer.SetPosition(7);
     writer.WriteByte(1);
-    EXPECT_EQ(writer.ToArray(), (Bytes{0x00, 0xAA, 0xBB, 0x00, 9, 0, 0, 1}));
+    EXPECT_EQ(writer.ToArray(), (ByteVector{0x00, 0xAA, 0xBB, 0x00, 9, 0, 0, 1}));
 }
 
 TEST(FastWriter, FixedWidthValuesAreLittleEndian) {
@@ -178,7 +178,7 @@ TEST(FastWriter, FixedWidthValuesAreLittleEndian) {
     writer.WriteSByte(-1);
     writer.WriteGuid(Guid{0x00112233, 0x4455, 0x6677, {0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}});
     writer.WriteDecimal(Decimal{0x80020000, 0x01, 0x1234});
-    const Bytes expected = {
+    const ByteVector expected = {
         0xFE, 0xFF, 0x04, 0x03, 0x02, 0x01, 0xAC, 0x20, 0x00, 0x00, 0x80, 0x3F, // int16..float
         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F, 0x01, 0xFF,             // double..sbyte
         0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xAA, 0xBB,

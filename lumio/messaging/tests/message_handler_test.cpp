@@ -13,7 +13,7 @@
 namespace Lumio::Messaging {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using ByteVector = std::vector<std::uint8_t>;
 using Testing::CountTestMessage;
 using Testing::EmptyTestMessage;
 using Testing::StrayTestMessage;
@@ -30,12 +30,12 @@ protected:
     }
 
     template <class... Messages>
-    Bytes Payload(const Messages&... messages) const {
-        Bytes payload;
+    ByteVector Payload(const Messages&... messages) const {
+        ByteVector payload;
         (Append(payload, handler.Serializer().SerializeWithIdPrefix(messages)), ...);
         return payload;
     }
-    static void Append(Bytes& payload, const Bytes& record) {
+    static void Append(ByteVector& payload, const ByteVector& record) {
         payload.insert(payload.end(), record.begin(), record.end());
     }
 
@@ -82,10 +82,10 @@ TEST_F(Dispatch, ATypeWithoutListenersIsSkipped) {
 
 TEST_F(Dispatch, AStrayByteIsADefectiveRecord) {
     handler.AddListener<CountTestMessage>(Recorder());
-    Bytes payload = Payload(CountTestMessage(1));
+    ByteVector payload = Payload(CountTestMessage(1));
     payload.push_back(0xB5);
     handler.TransportReceive(7, payload);
-    handler.TransportReceive(7, Bytes{0x01});
+    handler.TransportReceive(7, ByteVector{0x01});
     EXPECT_EQ(counts, (std::vector<std::int32_t>{1}));
     EXPECT_EQ(received, 3);
     EXPECT_EQ(defected, 2);
@@ -94,7 +94,7 @@ TEST_F(Dispatch, AStrayByteIsADefectiveRecord) {
 }
 
 TEST_F(Dispatch, AnEmptyPayloadIsReportedOnlyAsEmpty) {
-    handler.TransportReceive(7, Bytes{});
+    handler.TransportReceive(7, ByteVector{});
     EXPECT_EQ(empty, 1);
     EXPECT_EQ(received, 0);
     handler.TransportReceive(7, std::span<const std::uint8_t>());
@@ -143,7 +143,7 @@ TEST_F(Dispatch, AFailingListenerIsLoggedAndTheNextRecordStillArrives) {
 
 TEST_F(Dispatch, ABodyThatDoesNotDecodeIsLoggedAndTheNextRecordStillArrives) {
     handler.AddListener<CountTestMessage>(Recorder());
-    Bytes payload = Payload(CountTestMessage(1));
+    ByteVector payload = Payload(CountTestMessage(1));
     payload[7] = 0xA1; // a text where the count stands
     Append(payload, Payload(CountTestMessage(2)));
     handler.TransportReceive(7, payload);
@@ -158,7 +158,7 @@ TEST_F(Dispatch, ABodyLengthBeyondThePayloadNeverReadsPastIt) {
     handler.RemoveListener<TextTestMessage>(gone);
     struct Case {
         const char* name;
-        Bytes record;
+        ByteVector record;
     };
     const std::vector<Case> cases = {
         {"too long, listened", Payload(CountTestMessage(5))},
@@ -166,7 +166,7 @@ TEST_F(Dispatch, ABodyLengthBeyondThePayloadNeverReadsPastIt) {
         {"too long, skipped", Payload(TextTestMessage{})},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        Bytes buffer = cases[i].record;
+        ByteVector buffer = cases[i].record;
         const std::int32_t length = i == 1 ? -1 : 100;
         std::memcpy(buffer.data() + 2, &length, 4);
         const std::size_t payloadSize = buffer.size();
@@ -180,7 +180,7 @@ TEST_F(Dispatch, ABodyLengthBeyondThePayloadNeverReadsPastIt) {
 }
 
 TEST_F(Dispatch, AListenerMayDispatchThroughTheSameHandler) {
-    const Bytes inner = Payload(CountTestMessage(2));
+    const ByteVector inner = Payload(CountTestMessage(2));
     handler.AddListener<TextTestMessage>(
         [&](const int& sender, const TextTestMessage&) { handler.TransportReceive(sender, inner); });
     handler.AddListener<CountTestMessage>(Recorder());
@@ -230,10 +230,10 @@ TEST_F(Dispatch, SenderEventsAreRegisteredThroughTheInterface) {
     const SenderListener<int> count = [&](const int&) { ++extra; };
     base.AddOnMessageReceived(count);
     base.AddOnDefectedMessageReceived(count);
-    base.TransportReceive(7, Bytes{0x00});
+    base.TransportReceive(7, ByteVector{0x00});
     base.RemoveOnMessageReceived(count);
     base.RemoveOnDefectedMessageReceived(count);
-    base.TransportReceive(7, Bytes{0x00});
+    base.TransportReceive(7, ByteVector{0x00});
     EXPECT_EQ(extra, 2);
     EXPECT_EQ(defected, 2);
 }

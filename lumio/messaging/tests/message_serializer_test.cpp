@@ -11,7 +11,7 @@
 namespace Lumio::Messaging {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using ByteVector = std::vector<std::uint8_t>;
 using InternalMessages::PingMessage;
 using Testing::CountTestMessage;
 using Testing::EmptyTestMessage;
@@ -24,36 +24,36 @@ protected:
 TEST_F(Serializer, PingFrameIsTheWorkedExample) {
     PooledWriter writer = MessageSerializer::RentWriter();
     serializer->WriteMessage(*writer, PingMessage(1.5));
-    Bytes frame;
+    ByteVector frame;
     ASSERT_TRUE(Frame::AppendFrame(frame, writer->ToArraySegment(), Frame::kClientToBackendLimit));
-    const Bytes expected = {0x00, 0x00, 0x00, 0x10, 0xB5, 0xE1, 0x0A, 0x00, 0x00, 0x00,
-                            0x91, 0xCB, 0x3F, 0xF8, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const ByteVector expected = {0x00, 0x00, 0x00, 0x10, 0xB5, 0xE1, 0x0A, 0x00, 0x00, 0x00,
+                                 0x91, 0xCB, 0x3F, 0xF8, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     EXPECT_EQ(frame, expected);
 }
 
 TEST_F(Serializer, EmptyMessageHasAOneByteBody) {
-    const Bytes record = serializer->SerializeWithIdPrefix(EmptyTestMessage{});
+    const ByteVector record = serializer->SerializeWithIdPrefix(EmptyTestMessage{});
     ASSERT_EQ(record.size(), 7u);
     EXPECT_EQ(record[0] | (record[1] << 8), EmptyTestMessage::kTypeId);
-    EXPECT_EQ(Bytes(record.begin() + 2, record.end()), (Bytes{0x01, 0x00, 0x00, 0x00, 0x90}));
-    EXPECT_EQ(serializer->Serialize(EmptyTestMessage{}), (Bytes{0x01, 0x00, 0x00, 0x00, 0x90}));
+    EXPECT_EQ(ByteVector(record.begin() + 2, record.end()), (ByteVector{0x01, 0x00, 0x00, 0x00, 0x90}));
+    EXPECT_EQ(serializer->Serialize(EmptyTestMessage{}), (ByteVector{0x01, 0x00, 0x00, 0x00, 0x90}));
 }
 
 TEST_F(Serializer, BodyAtAnOffsetGetsItsOwnLength) {
     FastWriter writer;
     writer.WriteInt64(7);
     serializer->Serialize(writer, CountTestMessage(5));
-    EXPECT_EQ(writer.ToArray(), (Bytes{7, 0, 0, 0, 0, 0, 0, 0, 0x02, 0x00, 0x00, 0x00, 0x91, 0x05}));
+    EXPECT_EQ(writer.ToArray(), (ByteVector{7, 0, 0, 0, 0, 0, 0, 0, 0x02, 0x00, 0x00, 0x00, 0x91, 0x05}));
     EXPECT_EQ(writer.Position(), writer.Length());
 }
 
 TEST_F(Serializer, ReadIdPrefixGivesZeroWhenShort) {
-    for (const Bytes& bytes : {Bytes{}, Bytes{0xB5}}) {
+    for (const ByteVector& bytes : {ByteVector{}, ByteVector{0xB5}}) {
         PooledReader reader = MessageSerializer::RentReader(bytes);
         EXPECT_EQ(MessageSerializer::ReadIdPrefix(*reader), 0);
         EXPECT_TRUE(reader->EndOfStream());
     }
-    const Bytes id = {0xB5, 0xE1};
+    const ByteVector id = {0xB5, 0xE1};
     PooledReader reader = MessageSerializer::RentReader(id);
     EXPECT_EQ(MessageSerializer::ReadIdPrefix(*reader), 57781);
 }
@@ -63,8 +63,8 @@ TEST_F(Serializer, AllFormsGiveOneArrayPerValue) {
                                                   CountTestMessage(300)};
     const auto bodies = serializer->SerializeAll(values);
     ASSERT_EQ(bodies.size(), 3u);
-    EXPECT_EQ(bodies[0], (Bytes{0x02, 0x00, 0x00, 0x00, 0x91, 0x01}));
-    EXPECT_EQ(bodies[2], (Bytes{0x04, 0x00, 0x00, 0x00, 0x91, 0xCD, 0x01, 0x2C}));
+    EXPECT_EQ(bodies[0], (ByteVector{0x02, 0x00, 0x00, 0x00, 0x91, 0x01}));
+    EXPECT_EQ(bodies[2], (ByteVector{0x04, 0x00, 0x00, 0x00, 0x91, 0xCD, 0x01, 0x2C}));
     const auto records = serializer->SerializeAllWithIdPrefix(values);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[1].size(), 8u);
@@ -80,39 +80,39 @@ TEST_F(Serializer, AllFormsGiveOneArrayPerValue) {
 
 TEST_F(Serializer, ModelRecordsTravelAsSizedBodies) {
     const std::vector<std::int32_t> plain = {1, -10};
-    const Bytes body = serializer->Serialize(plain);
-    EXPECT_EQ(body, (Bytes{0x03, 0x00, 0x00, 0x00, 0x92, 0x01, 0xF6}));
+    const ByteVector body = serializer->Serialize(plain);
+    EXPECT_EQ(body, (ByteVector{0x03, 0x00, 0x00, 0x00, 0x92, 0x01, 0xF6}));
     const auto back = serializer->Deserialize<std::vector<std::int32_t>>(body);
     ASSERT_TRUE(back);
     EXPECT_EQ(back.Value(), plain);
 }
 
 TEST_F(Serializer, DefectiveSizedBodiesComeBackAsErrors) {
-    const std::vector<Bytes> cases = {
+    const std::vector<ByteVector> cases = {
         {},                                   // no length
         {0x05, 0x00, 0x00, 0x00, 0x91},       // longer than what is there
         {0xFF, 0xFF, 0xFF, 0xFF, 0x91},       // negative
         {0x02, 0x00, 0x00, 0x00, 0x91, 0xC0}, // nil where an int32 stands
     };
-    for (const Bytes& bytes : cases) {
+    for (const ByteVector& bytes : cases) {
         const auto value = serializer->Deserialize<CountTestMessage>(bytes);
         EXPECT_FALSE(value);
     }
 }
 
 TEST_F(Serializer, BodyLengthIsCheckedBeforeDecoding) {
-    const Bytes bytes = {0x05, 0x00, 0x00, 0x00, 0x91, 0x01};
+    const ByteVector bytes = {0x05, 0x00, 0x00, 0x00, 0x91, 0x01};
     FastReader reader(bytes);
     EXPECT_THROW(serializer->Deserialize<CountTestMessage>(reader), BodyLengthError);
     EXPECT_EQ(reader.Position(), 4);
-    const Bytes wrongKind = {0x02, 0x00, 0x00, 0x00, 0x91, 0xA1, 0x61};
+    const ByteVector wrongKind = {0x02, 0x00, 0x00, 0x00, 0x91, 0xA1, 0x61};
     reader.Reload(wrongKind);
     EXPECT_THROW(serializer->Deserialize<CountTestMessage>(reader), BodyDecodeError);
 }
 
 TEST(StreamPools, AReturnedWriterStartsEmptyAndKeepsItsBuffer) {
     PooledWriter writer = MessageSerializer::RentWriter();
-    writer->Write(Bytes(4096, 0xAB));
+    writer->Write(ByteVector(4096, 0xAB));
     const FastWriter* address = writer.get();
     MessageSerializer::Return(std::move(writer));
     PooledWriter again = MessageSerializer::RentWriter();
@@ -123,7 +123,7 @@ TEST(StreamPools, AReturnedWriterStartsEmptyAndKeepsItsBuffer) {
 }
 
 TEST(StreamPools, AReturnedReaderPointsAtNothing) {
-    const Bytes bytes = {1, 2, 3};
+    const ByteVector bytes = {1, 2, 3};
     FastReader* address = nullptr;
     {
         PooledReader reader = MessageSerializer::RentReader(bytes);
@@ -154,7 +154,7 @@ TEST(MessageBatches, RecordsBackToBack) {
 TEST(RegisterGeneratedResolvers, InitializeTwiceChangesNothing) {
     RegisterGeneratedResolvers::Initialize();
     const auto serializer = MessageSerializer::CreateDefault();
-    const Bytes before = serializer->Serialize(PingMessage(1.5));
+    const ByteVector before = serializer->Serialize(PingMessage(1.5));
     RegisterGeneratedResolvers::Initialize();
     EXPECT_TRUE(RegisterGeneratedResolvers::IsRegistered());
     EXPECT_EQ(serializer->Serialize(PingMessage(1.5)), before);
@@ -179,9 +179,9 @@ TEST(Frames, HeaderIsCheckedAgainstTheLimit) {
         EXPECT_EQ(Frame::CheckHeader(c.header, c.limit), c.length);
     }
     EXPECT_EQ(Frame::EncodeHeader(262000), (std::array<std::uint8_t, 4>{0x00, 0x03, 0xFF, 0x70}));
-    Bytes out;
+    ByteVector out;
     EXPECT_FALSE(Frame::AppendFrame(out, {}, Frame::kClientToBackendLimit));
-    EXPECT_FALSE(Frame::AppendFrame(out, Bytes(262001), Frame::kClientToBackendLimit));
+    EXPECT_FALSE(Frame::AppendFrame(out, ByteVector(262001), Frame::kClientToBackendLimit));
     EXPECT_TRUE(out.empty());
 }
 

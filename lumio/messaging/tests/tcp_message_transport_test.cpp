@@ -14,36 +14,36 @@
 namespace Lumio::Messaging {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using ByteVector = std::vector<std::uint8_t>;
 using Testing::PumpUntil;
 
-Bytes Header(std::int32_t length) {
+ByteVector Header(std::int32_t length) {
     const auto value = static_cast<std::uint32_t>(length);
     return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
             static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
 }
 
 TEST(FrameStreamReader, CutsFramesAcrossAnySplit) {
-    Bytes stream = Header(3);
+    ByteVector stream = Header(3);
     stream.insert(stream.end(), {1, 2, 3});
-    const Bytes second = Header(1);
+    const ByteVector second = Header(1);
     stream.insert(stream.end(), second.begin(), second.end());
     stream.push_back(9);
     for (std::size_t step = 1; step <= stream.size(); ++step) {
         FrameStreamReader reader(10);
-        std::vector<Bytes> frames;
+        std::vector<ByteVector> frames;
         for (std::size_t at = 0; at < stream.size(); at += step) {
             const std::size_t take = std::min(step, stream.size() - at);
             ASSERT_EQ(reader.Feed(std::span(stream).subspan(at, take),
-                                  [&](Bytes&& frame) {
+                                  [&](ByteVector&& frame) {
                                       frames.push_back(std::move(frame));
                                       return true;
                                   }),
                       FrameStreamReader::Status::Ok);
         }
         ASSERT_EQ(frames.size(), 2u) << "step " << step;
-        EXPECT_EQ(frames[0], (Bytes{1, 2, 3}));
-        EXPECT_EQ(frames[1], (Bytes{9}));
+        EXPECT_EQ(frames[0], (ByteVector{1, 2, 3}));
+        EXPECT_EQ(frames[1], (ByteVector{9}));
     }
 }
 
@@ -55,12 +55,12 @@ TEST(FrameStreamReader, RefusesHeadersOutsideTheLimitBeforeAllocating) {
     for (const Case c : {Case{0, false}, Case{-1, false}, Case{1, true}, Case{262000, true},
                          Case{262001, false}, Case{INT32_MIN, false}}) {
         FrameStreamReader reader(262000);
-        const auto status = reader.Feed(Header(c.length), [](Bytes&&) { return true; });
+        const auto status = reader.Feed(Header(c.length), [](ByteVector&&) { return true; });
         EXPECT_EQ(status == FrameStreamReader::Status::Ok, c.accepted) << c.length;
         if (!c.accepted) {
             EXPECT_EQ(reader.RejectedLength(), c.length);
             // A refused stream stays refused.
-            EXPECT_EQ(reader.Feed(Header(1), [](Bytes&&) { return true; }),
+            EXPECT_EQ(reader.Feed(Header(1), [](ByteVector&&) { return true; }),
                       FrameStreamReader::Status::BadHeader);
         }
     }
@@ -69,7 +69,7 @@ TEST(FrameStreamReader, RefusesHeadersOutsideTheLimitBeforeAllocating) {
 // Events seen by either end, in order.
 struct Recorder {
     std::vector<std::string> log;
-    std::vector<Bytes> frames;
+    std::vector<ByteVector> frames;
 };
 
 struct LoopbackPair : ::testing::Test {
@@ -111,53 +111,53 @@ struct LoopbackPair : ::testing::Test {
 
 TEST_F(LoopbackPair, FramesTravelBothWaysAndTheCallerMayReuseItsBuffer) {
     ConnectBoth();
-    Bytes buffer{1, 2, 3};
+    ByteVector buffer{1, 2, 3};
     ASSERT_TRUE(client.Send(buffer));
     buffer.assign({7, 7, 7});
-    ASSERT_TRUE(server.Send(serverIds[0], Bytes{4, 5}));
+    ASSERT_TRUE(server.Send(serverIds[0], ByteVector{4, 5}));
     ASSERT_TRUE(
         PumpUntil([&] { return !serverSeen.frames.empty() && !clientSeen.frames.empty(); }, [&] { Pump(); }));
-    EXPECT_EQ(serverSeen.frames[0], (Bytes{1, 2, 3}));
-    EXPECT_EQ(clientSeen.frames[0], (Bytes{4, 5}));
+    EXPECT_EQ(serverSeen.frames[0], (ByteVector{1, 2, 3}));
+    EXPECT_EQ(clientSeen.frames[0], (ByteVector{4, 5}));
     EXPECT_EQ(server.GetClientAddress(serverIds[0]), "127.0.0.1");
     EXPECT_TRUE(server.Active());
 }
 
 TEST_F(LoopbackPair, SendLimitsRefuseWithoutClosing) {
     ConnectBoth();
-    EXPECT_TRUE(client.Send(Bytes(262000, 1)));
-    EXPECT_FALSE(client.Send(Bytes(262001, 1)));
+    EXPECT_TRUE(client.Send(ByteVector(262000, 1)));
+    EXPECT_FALSE(client.Send(ByteVector(262001, 1)));
     EXPECT_TRUE(client.Connected());
-    EXPECT_FALSE(server.Send(serverIds[0] + 1000, Bytes{1}));
+    EXPECT_FALSE(server.Send(serverIds[0] + 1000, ByteVector{1}));
     ASSERT_TRUE(PumpUntil([&] { return !serverSeen.frames.empty(); }, [&] { Pump(); }));
     EXPECT_EQ(serverSeen.frames[0].size(), 262000u);
-    EXPECT_TRUE(client.Send(Bytes{1}));
+    EXPECT_TRUE(client.Send(ByteVector{1}));
 }
 
 // A frame written straight to the socket that does not fit its buffer is finished by the send thread,
 // before the frames sent after it.
 TEST_F(LoopbackPair, AFrameTheSocketTakesOnlyInPartArrivesWholeBeforeTheNextOnes) {
     ConnectBoth();
-    Bytes large(8 << 20); // more than a loopback socket buffers
+    ByteVector large(8 << 20); // more than a loopback socket buffers
     for (std::size_t i = 0; i < large.size(); ++i) {
         large[i] = static_cast<std::uint8_t>(i * 7 + 3);
     }
     for (std::uint8_t n = 1; n <= 2; ++n) {
         ASSERT_TRUE(server.Send(serverIds[0], large));
-        ASSERT_TRUE(server.Send(serverIds[0], Bytes{n}));
+        ASSERT_TRUE(server.Send(serverIds[0], ByteVector{n}));
     }
     ASSERT_TRUE(
         PumpUntil([&] { return clientSeen.frames.size() == 4; }, [&] { Pump(); }, std::chrono::seconds(20)));
     for (std::uint8_t n = 1; n <= 2; ++n) {
         EXPECT_TRUE(clientSeen.frames[2 * (n - 1)] == large) << "frame " << 2 * (n - 1);
-        EXPECT_EQ(clientSeen.frames[2 * (n - 1) + 1], (Bytes{n}));
+        EXPECT_EQ(clientSeen.frames[2 * (n - 1) + 1], (ByteVector{n}));
     }
 }
 
 TEST_F(LoopbackPair, ServerSendsFramesUpToItsLargerLimit) {
     ConnectBoth();
-    EXPECT_TRUE(server.Send(serverIds[0], Bytes(Frame::kBackendToClientLimit, 2)));
-    EXPECT_FALSE(server.Send(serverIds[0], Bytes(Frame::kBackendToClientLimit + 1, 2)));
+    EXPECT_TRUE(server.Send(serverIds[0], ByteVector(Frame::kBackendToClientLimit, 2)));
+    EXPECT_FALSE(server.Send(serverIds[0], ByteVector(Frame::kBackendToClientLimit + 1, 2)));
     ASSERT_TRUE(
         PumpUntil([&] { return !clientSeen.frames.empty(); }, [&] { Pump(); }, std::chrono::seconds(20)));
     EXPECT_EQ(clientSeen.frames[0].size(), static_cast<std::size_t>(Frame::kBackendToClientLimit));
@@ -167,7 +167,7 @@ TEST_F(LoopbackPair, DisconnectReachesBothEndsOnce) {
     ConnectBoth();
     client.Disconnect();
     EXPECT_FALSE(client.Connected());
-    EXPECT_FALSE(client.Send(Bytes{1}));
+    EXPECT_FALSE(client.Send(ByteVector{1}));
     ASSERT_TRUE(
         PumpUntil([&] { return clientSeen.log.size() == 2 && serverSeen.log.size() == 2; }, [&] { Pump(); }));
     EXPECT_EQ(clientSeen.log, (std::vector<std::string>{"connected", "disconnected"}));
@@ -179,7 +179,7 @@ TEST_F(LoopbackPair, SecondConnectWhileOpenChangesNothing) {
     ConnectBoth();
     client.Connect("127.0.0.1", server.LocalPort());
     EXPECT_TRUE(client.Connected());
-    ASSERT_TRUE(client.Send(Bytes{5}));
+    ASSERT_TRUE(client.Send(ByteVector{5}));
     ASSERT_TRUE(PumpUntil([&] { return !serverSeen.frames.empty(); }, [&] { Pump(); }));
     EXPECT_EQ(serverIds.size(), 1u);
     EXPECT_EQ(clientSeen.log, (std::vector<std::string>{"connected"}));
@@ -194,7 +194,7 @@ TEST_F(LoopbackPair, AbandonedAttemptsLateEventsAreDropped) {
         PumpUntil([&] { return serverIds.size() == 2 && clientSeen.log.size() == 2; }, [&] { Pump(); }));
     EXPECT_EQ(clientSeen.log, (std::vector<std::string>{"connected", "connected"}));
     EXPECT_TRUE(client.Connected());
-    ASSERT_TRUE(client.Send(Bytes{8}));
+    ASSERT_TRUE(client.Send(ByteVector{8}));
     ASSERT_TRUE(PumpUntil([&] { return !serverSeen.frames.empty(); }, [&] { Pump(); }));
     client.Tick(100);
     EXPECT_EQ(clientSeen.log.size(), 2u);
@@ -241,7 +241,7 @@ struct RawPeer {
             ::close(fd);
         }
     }
-    void Write(const Bytes& bytes) const {
+    void Write(const ByteVector& bytes) const {
         ASSERT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
     }
 };
@@ -277,7 +277,7 @@ TEST(TcpMessageClient, ClosesWhenTheServerAnnouncesTooLargeAFrame) {
     client.Connect("127.0.0.1", ntohs(address.sin_port));
     const int accepted = ::accept(listener, nullptr, nullptr);
     ASSERT_GE(accepted, 0);
-    Bytes bytes = Header(Frame::kBackendToClientLimit + 1);
+    ByteVector bytes = Header(Frame::kBackendToClientLimit + 1);
     ASSERT_EQ(::send(accepted, bytes.data(), bytes.size(), MSG_NOSIGNAL), 4);
     ASSERT_TRUE(PumpUntil([&] { return seen.size() == 2; }, [&] { client.Tick(100); }));
     EXPECT_EQ(seen, (std::vector<std::string>{"connected", "disconnected"}));

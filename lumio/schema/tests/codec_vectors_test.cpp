@@ -1,4 +1,5 @@
 #include "lumio/schema/RecordCodec.h"
+#include "lumio/schema/tests/RecordBytes.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -64,12 +65,7 @@ struct IsExtraRecord<WithBytes> : std::true_type {};
 
 namespace {
 
-template <class T>
-Bytes Encoded(const T& value) {
-    auto result = Encode(value);
-    EXPECT_TRUE(result.IsOk());
-    return result.IsOk() ? result.Value() : Bytes{};
-}
+using RecordBytes::Encoded;
 
 UnlinkCustomIdRequest Unlink(std::uint16_t queryId) {
     UnlinkCustomIdRequest request;

@@ -9,9 +9,9 @@ namespace {
 
 using namespace Lumio::Messaging::RecordBytes;
 
-constexpr std::u16string_view kSecret = u"GameServerTestSecret";
-constexpr std::u16string_view kAlphabet = u"0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-constexpr Lumio::Utility::RollingHashParameters kRolling{131, 999983};
+constexpr std::u16string_view kServerSecret = u"GameServerTestSecret";
+constexpr std::u16string_view kServerAlphabet = u"0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr Lumio::Utility::RollingHashParameters kServerRolling{131, 999983};
 
 TEST(GameServerLayouts, FixedBytes) {
     EXPECT_EQ(Encoded(Messages::GameServerLogOutMessage{}), Hex("90"));
@@ -29,11 +29,13 @@ TEST(GameServerLayouts, FixedBytes) {
 }
 
 TEST(GameServerLogIn, CreateStampsAndHashesTheTime) {
-    const auto made = GameServerLogInRequest::Create(kSecret, kAlphabet, kRolling, 1700000000000);
+    const auto made =
+        GameServerLogInRequest::Create(kServerSecret, kServerAlphabet, kServerRolling, 1700000000000);
     ASSERT_TRUE(made.IsOk());
     const auto& request = made.Value();
     EXPECT_EQ(request.utc, 1700000000000);
-    EXPECT_EQ(request.hash, ProofHash("1700000000000", kSecret, kAlphabet, kRolling).Value());
+    EXPECT_EQ(request.hash,
+              ProofHash("1700000000000", kServerSecret, kServerAlphabet, kServerRolling).Value());
     EXPECT_EQ(request.hash->size(), 16u);
     EXPECT_FALSE(request.getTitleData);
     EXPECT_FALSE(request.getCatalog);
@@ -44,23 +46,25 @@ TEST(GameServerLogIn, CreateStampsAndHashesTheTime) {
     expected.push_back(0xC2);
     EXPECT_EQ(Encoded(request), expected);
 
-    EXPECT_FALSE(GameServerLogInRequest::Create(kSecret, u"", kRolling).IsOk());
+    EXPECT_FALSE(GameServerLogInRequest::Create(kServerSecret, u"", kServerRolling).IsOk());
 }
 
 TEST(GameServerLogIn, VerifyIgnoresAgeButNotTampering) {
-    auto request = GameServerLogInRequest::Create(kSecret, kAlphabet, kRolling, 1000).Value();
-    EXPECT_TRUE(GameServerLogInRequest::Verify(request, kSecret, kAlphabet, kRolling));
-    EXPECT_FALSE(GameServerLogInRequest::Verify(request, u"OtherSecret", kAlphabet, kRolling));
+    auto request =
+        GameServerLogInRequest::Create(kServerSecret, kServerAlphabet, kServerRolling, 1000).Value();
+    EXPECT_TRUE(GameServerLogInRequest::Verify(request, kServerSecret, kServerAlphabet, kServerRolling));
+    EXPECT_FALSE(GameServerLogInRequest::Verify(request, u"OtherSecret", kServerAlphabet, kServerRolling));
 
     auto moved = request;
     moved.utc = 1001;
-    EXPECT_FALSE(GameServerLogInRequest::Verify(moved, kSecret, kAlphabet, kRolling));
+    EXPECT_FALSE(GameServerLogInRequest::Verify(moved, kServerSecret, kServerAlphabet, kServerRolling));
     auto missing = request;
     missing.hash.reset();
-    EXPECT_FALSE(GameServerLogInRequest::Verify(missing, kSecret, kAlphabet, kRolling));
+    EXPECT_FALSE(GameServerLogInRequest::Verify(missing, kServerSecret, kServerAlphabet, kServerRolling));
 
-    const auto negative = GameServerLogInRequest::Create(kSecret, kAlphabet, kRolling, -5).Value();
-    EXPECT_TRUE(GameServerLogInRequest::Verify(negative, kSecret, kAlphabet, kRolling));
+    const auto negative =
+        GameServerLogInRequest::Create(kServerSecret, kServerAlphabet, kServerRolling, -5).Value();
+    EXPECT_TRUE(GameServerLogInRequest::Verify(negative, kServerSecret, kServerAlphabet, kServerRolling));
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace Lumio::Shared::Queries {
 namespace {
 
 using namespace Lumio::Messaging::RecordBytes;
-using M = Shared::Models::MatchStatus;
+using Status = Shared::Models::MatchStatus;
 using Flags = MatchResult::Player::Flags;
 
 TEST(MatchResultLayout, OneTeamOnePlayer) {
@@ -27,16 +27,16 @@ TEST(MatchResultBuild, DrawRule) {
     struct Case {
         const char* name;
         std::vector<float> totals;
-        std::vector<M> statuses;
+        std::vector<Status> statuses;
     };
     const Case cases[] = {
-        {"within the margin", {10.0f, 10.005f}, {M::Draw, M::Draw}},
-        {"beyond the margin", {10.0f, 10.02f}, {M::Lost, M::Won}},
-        {"three teams, two tied", {10.0f, 10.0f, 5.0f}, {M::Draw, M::Draw, M::Lost}},
-        {"exactly the margin", {0.0f, 0.01f}, {M::Draw, M::Draw}},
-        {"equal totals", {3.0f, 3.0f}, {M::Draw, M::Draw}},
-        {"clear winner first", {8.0f, 2.0f, 1.0f}, {M::Won, M::Lost, M::Lost}},
-        {"single team", {0.0f}, {M::Won}},
+        {"within the margin", {10.0f, 10.005f}, {Status::Draw, Status::Draw}},
+        {"beyond the margin", {10.0f, 10.02f}, {Status::Lost, Status::Won}},
+        {"three teams, two tied", {10.0f, 10.0f, 5.0f}, {Status::Draw, Status::Draw, Status::Lost}},
+        {"exactly the margin", {0.0f, 0.01f}, {Status::Draw, Status::Draw}},
+        {"equal totals", {3.0f, 3.0f}, {Status::Draw, Status::Draw}},
+        {"clear winner first", {8.0f, 2.0f, 1.0f}, {Status::Won, Status::Lost, Status::Lost}},
+        {"single team", {0.0f}, {Status::Won}},
         {"no team", {}, {}},
     };
     for (const auto& c : cases) {

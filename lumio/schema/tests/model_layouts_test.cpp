@@ -1,4 +1,5 @@
 #include "lumio/schema/RecordCodec.h"
+#include "lumio/schema/tests/RecordBytes.h"
 #include "models/JsonWriter.h"
 #include "models/VoiceChatSettings.h"
 
@@ -19,19 +20,8 @@ std::string Json(const T& value) {
     return Utility::JsonWriter::Write(value).dump();
 }
 
-template <class T>
-Bytes Encoded(const T& value) {
-    auto result = Encode(value);
-    EXPECT_TRUE(result.IsOk());
-    return result.IsOk() ? result.Value() : Bytes{};
-}
-
-template <class T>
-T Decoded(const Bytes& bytes) {
-    auto result = Decode<T>(bytes);
-    EXPECT_TRUE(result.IsOk()) << result.GetError().message;
-    return result.IsOk() ? std::move(result).Value() : T{};
-}
+using RecordBytes::Decoded;
+using RecordBytes::Encoded;
 
 TEST(ModelLayouts, FixedBytes) {
     M::InventoryItem item;

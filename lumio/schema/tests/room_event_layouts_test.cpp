@@ -1,4 +1,5 @@
 #include "lumio/schema/RecordCodec.h"
+#include "lumio/schema/tests/RecordBytes.h"
 
 #include <chrono>
 #include <cstdint>
@@ -12,12 +13,7 @@ namespace {
 namespace M = Shared::Models;
 using Bytes = std::vector<std::uint8_t>;
 
-template <class T>
-Bytes Encoded(const T& value) {
-    auto result = Encode(value);
-    EXPECT_TRUE(result.IsOk());
-    return result.IsOk() ? result.Value() : Bytes{};
-}
+using RecordBytes::Encoded;
 
 TEST(RoomLayouts, RoomModelIsNineteenElementsWithNilGaps) {
     M::RoomModel room;

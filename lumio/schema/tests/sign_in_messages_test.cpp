@@ -15,9 +15,9 @@ namespace {
 using namespace Lumio::Messaging::RecordBytes;
 
 // Test values of our own; the deployment's come from its settings.
-constexpr std::u16string_view kSecret = u"TestSigningSecret0123456789abcde";
-constexpr std::u16string_view kAlphabet = u"abcdefghijkmnopqrstuvwxyz2345678";
-constexpr Lumio::Utility::RollingHashParameters kRolling{257, 1000003};
+constexpr std::u16string_view kSignInSecret = u"TestSigningSecret0123456789abcde";
+constexpr std::u16string_view kSignInAlphabet = u"abcdefghijkmnopqrstuvwxyz2345678";
+constexpr Lumio::Utility::RollingHashParameters kSignInRolling{257, 1000003};
 constexpr std::int64_t kNow = 1700000060000;
 
 class SignInProof : public ::testing::Test {
@@ -29,14 +29,14 @@ protected:
     static LogInWithDeviceIDRequest Signed(const std::string& key) {
         LogInWithDeviceIDRequest request;
         request.key = key;
-        request.hash = ProofHash(key, kSecret, kAlphabet, kRolling).Value();
+        request.hash = ProofHash(key, kSignInSecret, kSignInAlphabet, kSignInRolling).Value();
         return request;
     }
 };
 
 TEST_F(SignInProof, KeyIsTheTimeAColonAndTwelveLettersOrDigits) {
     LogInWithDeviceIDRequest request;
-    ASSERT_TRUE(request.GenerateHash(kSecret, kAlphabet, kRolling, 1700000000123).IsOk());
+    ASSERT_TRUE(request.GenerateHash(kSignInSecret, kSignInAlphabet, kSignInRolling, 1700000000123).IsOk());
     ASSERT_TRUE(request.key && request.hash);
     EXPECT_EQ(request.key->size(), 26u);
     EXPECT_EQ(request.key->substr(0, 14), "1700000000123:");
@@ -45,17 +45,17 @@ TEST_F(SignInProof, KeyIsTheTimeAColonAndTwelveLettersOrDigits) {
     }
     EXPECT_EQ(request.hash->size(), 16u);
     for (const char c : *request.hash) {
-        EXPECT_NE(kAlphabet.find(static_cast<char16_t>(c)), std::u16string_view::npos) << c;
+        EXPECT_NE(kSignInAlphabet.find(static_cast<char16_t>(c)), std::u16string_view::npos) << c;
     }
-    EXPECT_EQ(*request.hash, ProofHash(*request.key, kSecret, kAlphabet, kRolling).Value());
-    EXPECT_TRUE(request.VerifyHash(kSecret, kAlphabet, kRolling, 0, 1700000000123));
+    EXPECT_EQ(*request.hash, ProofHash(*request.key, kSignInSecret, kSignInAlphabet, kSignInRolling).Value());
+    EXPECT_TRUE(request.VerifyHash(kSignInSecret, kSignInAlphabet, kSignInRolling, 0, 1700000000123));
 }
 
 TEST_F(SignInProof, EveryAttemptMakesAFreshProof) {
     LogInWithFacebookRequest request;
-    ASSERT_TRUE(request.GenerateHash(kSecret, kAlphabet, kRolling, kNow).IsOk());
+    ASSERT_TRUE(request.GenerateHash(kSignInSecret, kSignInAlphabet, kSignInRolling, kNow).IsOk());
     const auto first = request;
-    ASSERT_TRUE(request.GenerateHash(kSecret, kAlphabet, kRolling, kNow).IsOk());
+    ASSERT_TRUE(request.GenerateHash(kSignInSecret, kSignInAlphabet, kSignInRolling, kNow).IsOk());
     EXPECT_NE(first.key, request.key);
     EXPECT_NE(first.hash, request.hash);
 }
@@ -63,8 +63,8 @@ TEST_F(SignInProof, EveryAttemptMakesAFreshProof) {
 TEST_F(SignInProof, UnusableSettingsLeaveTheRequestUntouched) {
     LogInWithCustomIDRequest request;
     request.key = "kept";
-    EXPECT_FALSE(request.GenerateHash(kSecret, u"", kRolling, kNow).IsOk());
-    EXPECT_FALSE(request.GenerateHash(kSecret, kAlphabet, {0, 0}, kNow).IsOk());
+    EXPECT_FALSE(request.GenerateHash(kSignInSecret, u"", kSignInRolling, kNow).IsOk());
+    EXPECT_FALSE(request.GenerateHash(kSignInSecret, kSignInAlphabet, {0, 0}, kNow).IsOk());
     EXPECT_EQ(request.key, "kept");
     EXPECT_FALSE(request.hash);
 }
@@ -90,12 +90,14 @@ TEST_F(SignInProof, VerifyHashChecksAgeAndForm) {
         {"empty key", "", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Signed(c.key).VerifyHash(kSecret, kAlphabet, kRolling, 60000, kNow), c.accepted) << c.name;
+        EXPECT_EQ(Signed(c.key).VerifyHash(kSignInSecret, kSignInAlphabet, kSignInRolling, 60000, kNow),
+                  c.accepted)
+            << c.name;
     }
     // A clock far before the key's time: the age leaves 64 bits and is not "older".
-    EXPECT_TRUE(
-        Signed("9223372036854775807:abc")
-            .VerifyHash(kSecret, kAlphabet, kRolling, 60000, std::numeric_limits<std::int64_t>::min()));
+    EXPECT_TRUE(Signed("9223372036854775807:abc")
+                    .VerifyHash(kSignInSecret, kSignInAlphabet, kSignInRolling, 60000,
+                                std::numeric_limits<std::int64_t>::min()));
 }
 
 TEST_F(SignInProof, VerifyHashRefusesWrongOrMissingHashes) {
@@ -112,10 +114,10 @@ TEST_F(SignInProof, VerifyHashRefusesWrongOrMissingHashes) {
     auto noKey = Signed(key);
     noKey.key.reset();
     for (const auto* request : {&missing, &empty, &tampered, &longer, &noKey}) {
-        EXPECT_FALSE(request->VerifyHash(kSecret, kAlphabet, kRolling, 60000, kNow));
+        EXPECT_FALSE(request->VerifyHash(kSignInSecret, kSignInAlphabet, kSignInRolling, 60000, kNow));
     }
-    EXPECT_FALSE(otherSecret.VerifyHash(u"AnotherSecret", kAlphabet, kRolling, 60000, kNow));
-    EXPECT_FALSE(Signed(key).VerifyHash(kSecret, u"", kRolling, 60000, kNow));
+    EXPECT_FALSE(otherSecret.VerifyHash(u"AnotherSecret", kSignInAlphabet, kSignInRolling, 60000, kNow));
+    EXPECT_FALSE(Signed(key).VerifyHash(kSignInSecret, u"", kSignInRolling, 60000, kNow));
 }
 
 TEST(ProofMatches, ComparesWholeTexts) {

@@ -180,16 +180,17 @@ TEST_F(GroundShellTest, ItEndsAtTheThresholdAndNeedsAHealthyHero) {
     EXPECT_FALSE(shell->IsActive());
 }
 
-struct ReentryCase {
+struct ShellReentryCase {
     const char* name;
     int framesOut;
     float extraCost;
 };
 
-class GroundShellReentryTest : public GroundShellTest, public ::testing::WithParamInterface<ReentryCase> {};
+class GroundShellReentryTest : public GroundShellTest,
+                               public ::testing::WithParamInterface<ShellReentryCase> {};
 
 TEST_P(GroundShellReentryTest, AQuickReentryCostsTwenty) {
-    const ReentryCase& c = GetParam();
+    const ShellReentryCase& c = GetParam();
     Hero* axolotl = Axolotl(1, 1, {0, 0, 0});
     GroundShell* shell = ShellOf(axolotl);
     Charge(axolotl);
@@ -210,12 +211,12 @@ TEST_P(GroundShellReentryTest, AQuickReentryCostsTwenty) {
 
 // Out for framesOut frames of 0.05 s between the leaving frame and the entering one.
 INSTANTIATE_TEST_SUITE_P(Gaps, GroundShellReentryTest,
-                         ::testing::Values(ReentryCase{"NextFrame", 1, 20.0f},
-                                           ReentryCase{"HalfASecond", 10, 20.0f},
-                                           ReentryCase{"JustUnderASecond", 19, 20.0f},
-                                           ReentryCase{"JustOverASecond", 21, 0.0f},
-                                           ReentryCase{"TwoSeconds", 40, 0.0f}),
-                         CaseName<ReentryCase>);
+                         ::testing::Values(ShellReentryCase{"NextFrame", 1, 20.0f},
+                                           ShellReentryCase{"HalfASecond", 10, 20.0f},
+                                           ShellReentryCase{"JustUnderASecond", 19, 20.0f},
+                                           ShellReentryCase{"JustOverASecond", 21, 0.0f},
+                                           ShellReentryCase{"TwoSeconds", 40, 0.0f}),
+                         CaseName<ShellReentryCase>);
 
 TEST_F(GroundShellTest, ItSlidesOverTheMeshAtTheSlidingSpeed) {
     Hero* axolotl = Axolotl(1, 1, {0, 0, 0});

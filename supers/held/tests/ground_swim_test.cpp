@@ -470,16 +470,16 @@ INSTANTIATE_TEST_SUITE_P(Placements, GroundSwimSpacingTest,
                                            SpacingCase{"Diagonal", {-2, 0, -2}, {3, 0, 2}}),
                          CaseName<SpacingCase>);
 
-struct ReentryCase {
+struct SwimReentryCase {
     const char* name;
     int framesOut;
     float extra;
 };
 
-class GroundSwimReentryTest : public GroundSwimTest, public ::testing::WithParamInterface<ReentryCase> {};
+class GroundSwimReentryTest : public GroundSwimTest, public ::testing::WithParamInterface<SwimReentryCase> {};
 
 TEST_P(GroundSwimReentryTest, ReenteringWithinHalfASecondCostsFifteen) {
-    const ReentryCase& c = GetParam();
+    const SwimReentryCase& c = GetParam();
     Hero* shark = Shark(1, 1, {0, 0, 0});
     GroundSwim* swim = SwimOf(shark);
     ASSERT_TRUE(Dive(shark));
@@ -497,11 +497,11 @@ TEST_P(GroundSwimReentryTest, ReenteringWithinHalfASecondCostsFifteen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, GroundSwimReentryTest,
-                         ::testing::Values(ReentryCase{"NextFrame", 1, 15.0f},
-                                           ReentryCase{"After045", 9, 15.0f},
-                                           ReentryCase{"After055", 11, 0.0f},
-                                           ReentryCase{"AfterOneSecond", 20, 0.0f}),
-                         CaseName<ReentryCase>);
+                         ::testing::Values(SwimReentryCase{"NextFrame", 1, 15.0f},
+                                           SwimReentryCase{"After045", 9, 15.0f},
+                                           SwimReentryCase{"After055", 11, 0.0f},
+                                           SwimReentryCase{"AfterOneSecond", 20, 0.0f}),
+                         CaseName<SwimReentryCase>);
 
 class GroundSwimRoleTest : public GroundSwimTest, public ::testing::WithParamInterface<RoleCase> {};
 

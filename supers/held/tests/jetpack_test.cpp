@@ -293,17 +293,17 @@ INSTANTIATE_TEST_SUITE_P(Placements, JetpackFlightTest,
                                            PlacementCase{"HostBot", {2, 0, -7}, true, true}),
                          CaseName<PlacementCase>);
 
-struct EnergyCase {
+struct JetpackEnergyCase {
     const char* name;
     float energy;
     bool burns;
 };
 
-class JetpackEnergyTest : public JetpackTest, public ::testing::WithParamInterface<EnergyCase> {};
+class JetpackEnergyTest : public JetpackTest, public ::testing::WithParamInterface<JetpackEnergyCase> {};
 
 /// Below one energy a held button ignites and puts the jetpack out in the same frame, every frame.
 TEST_P(JetpackEnergyTest, EnergyOfOneKeepsItBurningLessPutsItOutInTheFrameItIgnites) {
-    const EnergyCase& c = GetParam();
+    const JetpackEnergyCase& c = GetParam();
     Hero* wolf = StandingWolf({0, 0, 0});
     Jetpack* jet = JetOf(wolf);
     JetpackAction* action = ActionOf(wolf);
@@ -328,10 +328,10 @@ TEST_P(JetpackEnergyTest, EnergyOfOneKeepsItBurningLessPutsItOutInTheFrameItIgni
 }
 
 INSTANTIATE_TEST_SUITE_P(Energies, JetpackEnergyTest,
-                         ::testing::Values(EnergyCase{"ExactlyOne", 1.0f, true},
-                                           EnergyCase{"JustBelowOne", 0.99f, false},
-                                           EnergyCase{"None", 0.0f, false}),
-                         CaseName<EnergyCase>);
+                         ::testing::Values(JetpackEnergyCase{"ExactlyOne", 1.0f, true},
+                                           JetpackEnergyCase{"JustBelowOne", 0.99f, false},
+                                           JetpackEnergyCase{"None", 0.0f, false}),
+                         CaseName<JetpackEnergyCase>);
 
 struct DrainCase {
     const char* name;

@@ -241,18 +241,18 @@ TEST_F(ResizeBodyTest, AfterShrinkingItGrowsAgainOnlyASecondLater) {
     EXPECT_LE(Engine::Time::time(), shrunk + 1.0f + Frame + 1e-4f);
 }
 
-struct EnergyCase {
+struct ResizeEnergyCase {
     const char* name;
     float energy;
     bool grows;
 };
 
-class ResizeBodyEnergyTest : public ResizeBodyTest, public ::testing::WithParamInterface<EnergyCase> {};
+class ResizeBodyEnergyTest : public ResizeBodyTest, public ::testing::WithParamInterface<ResizeEnergyCase> {};
 
 // With the catalog's cost of 40 the threshold is ceil(12): growing drains nothing on its frame, then 40 a
 // second, and the hero shrinks as soon as the energy is down to 12.
 TEST_P(ResizeBodyEnergyTest, GrowsAboveTwelveDrainsFromTheNextFrameAndShrinksAtTwelve) {
-    const EnergyCase& c = GetParam();
+    const ResizeEnergyCase& c = GetParam();
     Hero* panda = PandaAt(1, 1, {0, 0, 0});
     ResizeBody* resize = ResizeOf(panda);
     Charge(panda, c.energy);
@@ -277,10 +277,11 @@ TEST_P(ResizeBodyEnergyTest, GrowsAboveTwelveDrainsFromTheNextFrameAndShrinksAtT
 }
 
 INSTANTIATE_TEST_SUITE_P(Energies, ResizeBodyEnergyTest,
-                         ::testing::Values(EnergyCase{"AtTheThreshold", 12.0f, false},
-                                           EnergyCase{"JustAbove", 12.5f, true},
-                                           EnergyCase{"Half", 50.0f, true}, EnergyCase{"Full", 100.0f, true}),
-                         CaseName<EnergyCase>);
+                         ::testing::Values(ResizeEnergyCase{"AtTheThreshold", 12.0f, false},
+                                           ResizeEnergyCase{"JustAbove", 12.5f, true},
+                                           ResizeEnergyCase{"Half", 50.0f, true},
+                                           ResizeEnergyCase{"Full", 100.0f, true}),
+                         CaseName<ResizeEnergyCase>);
 
 TEST_F(ResizeBodyTest, CollectionComesBackOnWhenTheHeroShrinksWhateverTheProperty) {
     for (const bool disable : {false, true}) {

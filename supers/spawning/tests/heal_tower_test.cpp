@@ -24,6 +24,7 @@ using Character::Hero;
 using Engine::Vector3;
 using Bytes = std::vector<std::uint8_t>;
 using Testing::CaseName;
+using Testing::RoleCase;
 
 class HealTowerTest : public Testing::SuperWorld {
 protected:
@@ -245,12 +246,6 @@ TEST_F(HealTowerTest, FullStateAndHealthRounding) {
         EXPECT_FLOAT_EQ(tower->Health(), r.health);
     }
 }
-
-struct RoleCase {
-    std::string name;
-    bool host;
-    bool bot;
-};
 
 class HealTowerRoles : public HealTowerTest, public ::testing::WithParamInterface<RoleCase> {};
 

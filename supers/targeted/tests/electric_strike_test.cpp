@@ -258,12 +258,13 @@ TEST_F(ElectricStrikeTest, ATeamZeroOwnerCanStrikeEveryOtherHeroButNoneWithoutAC
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 
-struct RoleCase {
+struct StrikeRoleCase {
     bool host;
     bool botTarget;
 };
 
-class ElectricStrikeRoles : public ElectricStrikeTest, public ::testing::WithParamInterface<RoleCase> {};
+class ElectricStrikeRoles : public ElectricStrikeTest,
+                            public ::testing::WithParamInterface<StrikeRoleCase> {};
 
 TEST_P(ElectricStrikeRoles, TheStrikeAndItsInfectionRunOncePerMachine) {
     if (GetParam().host) {
@@ -286,8 +287,8 @@ TEST_P(ElectricStrikeRoles, TheStrikeAndItsInfectionRunOncePerMachine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, ElectricStrikeRoles,
-                         ::testing::Values(RoleCase{false, false}, RoleCase{false, true},
-                                           RoleCase{true, false}, RoleCase{true, true}));
+                         ::testing::Values(StrikeRoleCase{false, false}, StrikeRoleCase{false, true},
+                                           StrikeRoleCase{true, false}, StrikeRoleCase{true, true}));
 
 TEST_F(ElectricStrikeTest, ClientCallsAreRefusedOnAServerAndAFailedLookupIsDropped) {
     Character::Hero* owner = Owner();

@@ -567,17 +567,17 @@ INSTANTIATE_TEST_SUITE_P(Orders, IceBallTieTest, ::testing::Bool(),
                              return std::string(order.param ? "LeftFirst" : "RightFirst");
                          });
 
-struct RoleCase {
+struct IceBallRoleCase {
     const char* name;
     bool host;
     bool attackerIsBot;
     bool targetIsBot;
 };
 
-class IceBallRoleTest : public IceBallTest, public ::testing::WithParamInterface<RoleCase> {};
+class IceBallRoleTest : public IceBallTest, public ::testing::WithParamInterface<IceBallRoleCase> {};
 
 TEST_P(IceBallRoleTest, TheEffectRunsOnceOnTheAuthority) {
-    const RoleCase& c = GetParam();
+    const IceBallRoleCase& c = GetParam();
     if (c.host) {
         BecomeHost();
     }
@@ -599,11 +599,11 @@ TEST_P(IceBallRoleTest, TheEffectRunsOnceOnTheAuthority) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, IceBallRoleTest,
-                         ::testing::Values(RoleCase{"DedicatedHeroOnBot", false, false, true},
-                                           RoleCase{"DedicatedBotOnHero", false, true, false},
-                                           RoleCase{"HostHeroOnBot", true, false, true},
-                                           RoleCase{"HostBotOnHero", true, true, false}),
-                         CaseName<RoleCase>);
+                         ::testing::Values(IceBallRoleCase{"DedicatedHeroOnBot", false, false, true},
+                                           IceBallRoleCase{"DedicatedBotOnHero", false, true, false},
+                                           IceBallRoleCase{"HostHeroOnBot", true, false, true},
+                                           IceBallRoleCase{"HostBotOnHero", true, true, false}),
+                         CaseName<IceBallRoleCase>);
 
 TEST_F(IceBallTest, TheClientCallIsRefusedWhereNoClientRuns) {
     Hero* attacker = Penguin(1, 1, {0, 0, 0});

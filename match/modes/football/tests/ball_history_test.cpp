@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& out, const HistoryCase& row) {
 
 // Records, oldest first, each 1 s after the last: shot by 1, pass from 2, strike by 3, goal by 4; the
 // query runs 1 s after the goal.
-const std::vector<HistoryCase> Cases{
+const std::vector<HistoryCase> HistoryCases{
     {"the newest of several kinds", FootballEventType::Shoot | FootballEventType::Strike, 10.0f, 3},
     {"one kind skips newer others", FootballEventType::Shoot, 10.0f, 1},
     {"an older record is outside the window", FootballEventType::Shoot, 3.5f, 0},
@@ -56,7 +56,7 @@ TEST_P(BallHistoryTest, TheNewestMatchingRecordWithinTheWindow) {
     EXPECT_EQ(found.has_value() ? found->ActorControllerId() : 0, row.found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BallHistoryTest, ::testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Cases, BallHistoryTest, ::testing::ValuesIn(HistoryCases));
 
 TEST(BallHistoryWindowTest, AWindowOfZeroFindsOnlyTheSameInstant) {
     Engine::Testing::EngineScope engine;

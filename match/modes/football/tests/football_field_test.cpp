@@ -26,7 +26,7 @@ std::ostream& operator<<(std::ostream& out, const AnnounceCase& row) {
     return out << row.name;
 }
 
-const std::vector<AnnounceCase> Cases{
+const std::vector<AnnounceCase> AnnounceCases{
     {"a shot", {FootballShootEvent{1}}, {}, true},
     {"a pass by its sender", {FootballPassEvent{1, 2}}, {}, true},
     {"an interception near the own goal", {FootballGoalInterceptionEvent{1}}, {0.0f, 0.0f, -12.0f}, true},
@@ -59,7 +59,7 @@ TEST_P(FootballAnnounceTest, RecordedEventsAreAnnouncedWithTheirPlayer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FootballAnnounceTest, ::testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Cases, FootballAnnounceTest, ::testing::ValuesIn(AnnounceCases));
 
 TEST_F(FootballAnnounceTest, AnInterceptionBySomeoneNotInPlayRaisesNothing) {
     Join(1, 1, {0.0f, 0.0f, -18.0f});

@@ -34,7 +34,7 @@ constexpr auto Shoot = FootballEventType::Shoot;
 constexpr auto Strike = FootballEventType::Strike;
 
 // Players 1 and 2 play for side 1, 3 and 4 for side 2; 1 stands at the red goal, 4 at the blue one.
-const std::vector<GoalCase> Cases{
+const std::vector<GoalCase> GoalCases{
     {"a shot 3.9 s before credits the shooter", -1.0f, 0, 0, 3.9f, Shoot, 2, 2, 2, 0},
     {"a shot 4.1 s before credits the nearest off the goal's side", -1.0f, 0, 0, 4.1f, Shoot, 2, 2, 1, 0},
     {"a strike counts like a shot", -1.0f, 0, 0, 1.0f, Strike, 2, 2, 2, 0},
@@ -93,7 +93,7 @@ TEST_P(FootballGoalTest, TheGoalIsCreditedFromTheBallsHistory) {
     EXPECT_FLOAT_EQ(manager->NextRoundStart(), Engine::Time::time() + 4.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FootballGoalTest, ::testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Cases, FootballGoalTest, ::testing::ValuesIn(GoalCases));
 
 using FootballGoalRulesTest = Testing::FootballWorld;
 
