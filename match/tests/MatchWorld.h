@@ -21,6 +21,7 @@
 #include "netcode/SpawnRegistry.h"
 #include "netplay/IMatchForNetplay.h"
 #include "netplay/MatchHandoffSeams.h"
+#include "netplay/NetworkPlayer.h"
 #include "netplay/NetworkTransform.h"
 
 #include <chrono>
@@ -146,6 +147,18 @@ protected:
             Step();
         }
         return done();
+    }
+
+    /// Client `a` joins as the host's own client and its player plays `record`: the phone that hosts.
+    void JoinAsHostsOwnClient(PlayerData* record) {
+        ASSERT_TRUE(a.ConnectHost(server));
+        Engine::GameObject* object = Engine::GameObject::Create("local player");
+        object->AddComponent<Netcode::NetworkIdentity>();
+        auto* player = object->AddComponent<Networking::NetworkPlayer>();
+        player->SetPlayerID(record->PlayerID());
+        ASSERT_TRUE(server.AddPlayerForConnection(*server.LocalConnection(), object));
+        Networking::NetworkPlayer::SetLocal(player);
+        ASSERT_TRUE(record->IsControlledLocally());
     }
 
     Engine::Testing::EngineScope engine;

@@ -49,14 +49,8 @@ protected:
 
     /// Client `a` joins as the host's own client, its player playing "a".
     void HostPlaysLocal() {
-        ASSERT_TRUE(a.ConnectHost(server));
-        Engine::GameObject* object = Engine::GameObject::Create("local player");
-        object->AddComponent<Netcode::NetworkIdentity>();
-        auto* player = object->AddComponent<Networking::NetworkPlayer>();
-        player->SetPlayerID(local->PlayerID());
-        ASSERT_TRUE(server.AddPlayerForConnection(*server.LocalConnection(), object));
-        Networking::NetworkPlayer::SetLocal(player);
-        ASSERT_TRUE(local->IsControlledLocally());
+        JoinAsHostsOwnClient(local);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_FALSE(other->IsControlledLocally());
     }
 

@@ -41,14 +41,8 @@ protected:
         ASSERT_TRUE(StepUntil(
             [&] { return manager->GetMatchStatus() == MatchStatus::Active && ready(local) && ready(other); },
             300));
-        ASSERT_TRUE(a.ConnectHost(server));
-        Engine::GameObject* object = Engine::GameObject::Create("local player");
-        object->AddComponent<Netcode::NetworkIdentity>();
-        auto* player = object->AddComponent<Networking::NetworkPlayer>();
-        player->SetPlayerID(local->PlayerID());
-        ASSERT_TRUE(server.AddPlayerForConnection(*server.LocalConnection(), object));
-        Networking::NetworkPlayer::SetLocal(player);
-        ASSERT_TRUE(local->IsControlledLocally());
+        JoinAsHostsOwnClient(local);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_FALSE(other->IsControlledLocally());
         Step();
     }
