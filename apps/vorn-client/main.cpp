@@ -37,6 +37,7 @@
 #include "presentation/effects/EffectTypes.h"
 #include "presentation/effects/GameplaySlowMotion.h"
 #include "presentation/particles/GameplayParticles.h"
+#include "presentation/sound/GameplaySfxManager.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
@@ -333,6 +334,9 @@ int main(int argc, char** argv) {
     static Vorn::Gameplay::Other::ParticlesMatchPresentation particles(
         Vorn::Gameplay::IMatchPresentation::Get());
     Vorn::Gameplay::IMatchPresentation::Install(&particles);
+    // The match objects' sounds come from the arena's sound manager; the rest goes on to the particles.
+    static Vorn::Gameplay::Sound::SfxMatchPresentation sounds(Vorn::Gameplay::IMatchPresentation::Get());
+    Vorn::Gameplay::IMatchPresentation::Install(&sounds);
     if (!options.backend.empty()) {
         const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},
                                                  {"parameters", nlohmann::ordered_json::object()}};
