@@ -60,3 +60,12 @@ struct SuperCoolEffect {
 };
 
 } // namespace Vorn::Character
+
+namespace Vorn::Character {
+
+/// Each hero's footsteps and power-punch charge tone; the hero only carries it.
+class PlayerSFX : public Engine::Behaviour {
+    ENGINE_TYPE("Vorn.Character.PlayerSFX")
+};
+
+} // namespace Vorn::Character
