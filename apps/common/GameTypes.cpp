@@ -29,6 +29,7 @@
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "presentation/sound/SoundRegistration.h"
+#include "presentation/hud/HudRegistration.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/held/HeldRegistration.h"
@@ -138,6 +139,7 @@ void RegisterGameTypes() {
     UI::RegisterSoundTypes();
     Networking::RegisterOnlineTypes();
     Gameplay::Sound::RegisterMatchSoundTypes();
+    Gameplay::Hud::RegisterHudTypes();
     InstallStandIns();
     CheckSeams();
 }

@@ -40,6 +40,7 @@
 #include "presentation/PresentationRegistration.h"
 #include "presentation/effects/EffectTypes.h"
 #include "presentation/sound/SoundRegistration.h"
+#include "presentation/hud/HudRegistration.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -67,6 +68,7 @@ inline void RegisterModeTestTypes() {
     RegisterPresentationTypes();
     RegisterEffectTypes();
     Sound::RegisterMatchSoundTypes();
+    Hud::RegisterHudTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
 
