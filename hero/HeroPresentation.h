@@ -57,6 +57,9 @@ struct SuperCoolEffect {
     static inline std::function<bool()> isPlaying;
     static bool Exists() { return static_cast<bool>(isPlaying); }
     static bool IsPlaying() { return isPlaying && isPlaying(); }
+    /// Set by the presentation where the highlight exists: how long it lasts; 0 without one.
+    static inline std::function<float()> duration;
+    static float Duration() { return duration ? duration() : 0.0f; }
 };
 
 } // namespace Vorn::Character

@@ -12,6 +12,7 @@
 #include "foundation/core/TaskMaster.h"
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
+#include "hero/HeroPresentation.h"
 #include "hero/HeroTransformSyncher.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
@@ -28,7 +29,6 @@
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
 #include "paint/weapons/Weapon.h"
-#include "presentation/effects/SuperCoolEffect.h"
 #include "presentation/particles/PlayerParticles.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundSource.h"
@@ -69,6 +69,8 @@ constexpr float kOwnGoalVolume = 0.8f;
 constexpr float kOtherGoalVolume = 0.5f;
 /// Landings of heroes scaled above this use the heavy sounds.
 constexpr float kHeavyScale = 1.2f;
+/// Seed of the manager's own random stream.
+constexpr std::int32_t kRandomSeed = 0x50f7;
 /// The countdown test runs this seldom.
 constexpr int kCountdownFrames = 30;
 
@@ -224,7 +226,28 @@ void GameplaySfxManager::Subscribe(bool add) {
     Toggle(Weapons::Weapon::OnWeaponReady, WeaponHandler::Bind<&M::OnWeaponReady>(this), add);
 }
 
+GameplaySfxManager::OwnRandom::OwnRandom(GameplaySfxManager& manager)
+    : manager_(manager), outer_(Engine::Random::GetState()), outermost_(manager.randomDepth_++ == 0) {
+    if (outermost_) {
+        Engine::Random::SetState(manager_.random_);
+    }
+}
+
+GameplaySfxManager::OwnRandom::~OwnRandom() {
+    --manager_.randomDepth_;
+    if (outermost_) {
+        manager_.random_ = Engine::Random::GetState();
+        Engine::Random::SetState(outer_);
+    }
+}
+
 void GameplaySfxManager::OnAwake() {
+    {
+        const Engine::Random::State outer = Engine::Random::GetState();
+        Engine::Random::InitState(kRandomSeed);
+        random_ = Engine::Random::GetState();
+        Engine::Random::SetState(outer);
+    }
     if (!subscribed_) {
         subscribed_ = true;
         Subscribe(true);
@@ -296,6 +319,7 @@ bool GameplaySfxManager::Heard(Character::Hero& victim) const {
 void GameplaySfxManager::OnPlayerTookDamage(PlayerData* aggressor, PlayerData* victim,
                                             std::uint16_t /*damage*/, std::uint8_t damageType,
                                             std::uint8_t damageFlags) {
+    const OwnRandom draws(*this);
     Character::Hero* victimHero = HeroOf(victim);
     if (victimHero == nullptr || victim->Character()->GetHealthState() != HealthState::Healthy ||
         !Heard(*victimHero)) {
@@ -334,6 +358,7 @@ void GameplaySfxManager::OnPlayerTookDamage(PlayerData* aggressor, PlayerData* v
 
 void GameplaySfxManager::OnPlayerKnockOut(PlayerData* aggressor, PlayerData* victim,
                                           std::uint8_t /*damageType*/, std::uint8_t /*flags*/) {
+    const OwnRandom draws(*this);
     Character::Hero* victimHero = HeroOf(victim);
     if (aggressor == nullptr || aggressor->Character() == nullptr || victimHero == nullptr ||
         !Heard(*victimHero)) {
@@ -349,6 +374,7 @@ void GameplaySfxManager::OnPlayerKnockOut(PlayerData* aggressor, PlayerData* vic
 
 void GameplaySfxManager::OnPlayerKilled(PlayerData* aggressor, PlayerData* /*victim*/,
                                         std::uint8_t /*damageType*/, std::uint8_t /*flags*/) {
+    const OwnRandom draws(*this);
     if (aggressor == nullptr || aggressor->Character() == nullptr) {
         return;
     }
@@ -359,6 +385,7 @@ void GameplaySfxManager::OnPlayerKilled(PlayerData* aggressor, PlayerData* /*vic
 }
 
 void GameplaySfxManager::PlayLaugh(Networking::NetworkCharacter* character) {
+    const OwnRandom draws(*this);
     auto* record = character != nullptr ? dynamic_cast<PlayerData*>(character->Data()) : nullptr;
     if (record == nullptr) {
         return;
@@ -377,6 +404,7 @@ void GameplaySfxManager::PlayLaugh(Networking::NetworkCharacter* character) {
 }
 
 void GameplaySfxManager::OnTeammateRevived(Character::Hero* reviver, Character::Hero* revived) {
+    const OwnRandom draws(*this);
     const auto local = [](Character::Hero* hero) {
         return hero != nullptr && hero->Character() != nullptr && hero->Character()->IsControlledLocally();
     };
@@ -387,12 +415,14 @@ void GameplaySfxManager::OnTeammateRevived(Character::Hero* reviver, Character::
 
 void GameplaySfxManager::OnCrownOwnerChanged(PlayerData* owner, PlayerData* /*oldOwner*/,
                                              CrownObject* /*crown*/) {
+    const OwnRandom draws(*this);
     if (IsLocal(owner)) {
         crowdCheering.PlayRandom();
     }
 }
 
 void GameplaySfxManager::FootballEvent(FootballEventType eventType, PlayerData* player) {
+    const OwnRandom draws(*this);
     switch (eventType) {
     case FootballEventType::Pass:
     case FootballEventType::Shoot:
@@ -411,8 +441,14 @@ void GameplaySfxManager::FootballEvent(FootballEventType eventType, PlayerData* 
             player->TeamID() == Teams::LocalTeam() ? goalScored : enemyGoalScored;
         cheer.PlayRandom(IsLocal(player) ? kOwnGoalVolume : kOtherGoalVolume, UI::kOwnPitch, std::nullopt,
                          std::nullopt);
-        SharedUtility::TaskMaster::AddDelayed(Engine::Action<>([this] { footballWhistle.PlayRandom(); }),
-                                              kWhistleDelay);
+        SharedUtility::TaskMaster::AddDelayed(
+            Engine::Action<>([self = Engine::Ref<GameplaySfxManager>(this)] {
+                if (GameplaySfxManager* manager = self.Get()) {
+                    const OwnRandom delayedDraws(*manager);
+                    manager->footballWhistle.PlayRandom();
+                }
+            }),
+            kWhistleDelay);
         break;
     }
     default:
@@ -421,6 +457,7 @@ void GameplaySfxManager::FootballEvent(FootballEventType eventType, PlayerData* 
 }
 
 void GameplaySfxManager::OnPlayerScoreChange(PlayerData* player, float score, float oldScore) {
+    const OwnRandom draws(*this);
     if (player == nullptr || !(score > oldScore) || player->TeamID() != Teams::LocalTeam() ||
         !ModeManagerBase::HasInstanceNoCheck()) {
         return;
@@ -438,23 +475,29 @@ void GameplaySfxManager::OnPlayerScoreChange(PlayerData* player, float score, fl
     default:
         return;
     }
-    Other::SuperCoolEffect* highlight = local ? Other::SuperCoolEffect::Inst() : nullptr;
-    if (highlight != nullptr && highlight->IsPlaying()) {
+    if (local && Character::SuperCoolEffect::IsPlaying()) {
         const std::int32_t id = sound->identityId;
         const std::int32_t group = sound->groupId;
-        SharedUtility::TaskMaster::AddDelayed(Engine::Action<>([id, group] {
-                                                  UI::SoundIdentityReference later;
-                                                  later.identityId = id;
-                                                  later.groupId = group;
-                                                  later.Play();
-                                              }),
-                                              highlight->effectDuration);
+        SharedUtility::TaskMaster::AddDelayed(
+            Engine::Action<>([id, group, self = Engine::Ref<GameplaySfxManager>(this)] {
+                GameplaySfxManager* manager = self.Get();
+                if (manager == nullptr) {
+                    return;
+                }
+                const OwnRandom delayedDraws(*manager);
+                UI::SoundIdentityReference later;
+                later.identityId = id;
+                later.groupId = group;
+                later.Play();
+            }),
+            Character::SuperCoolEffect::Duration());
         return;
     }
     sound->Play();
 }
 
 void GameplaySfxManager::OnCoinActivityChanged(BrawlPointObject* coin) {
+    const OwnRandom draws(*this);
     if (coin == nullptr || !coin->IsActive()) {
         return;
     }
@@ -467,13 +510,19 @@ void GameplaySfxManager::OnCoinActivityChanged(BrawlPointObject* coin) {
         const std::int32_t id = pointSpawn.identityId;
         const std::int32_t group = pointSpawn.groupId;
         const Engine::Vector3 at = coin->WorldPosition();
-        SharedUtility::TaskMaster::AddDelayed(Engine::Action<>([id, group, at] {
-                                                  UI::SoundIdentityReference later;
-                                                  later.identityId = id;
-                                                  later.groupId = group;
-                                                  later.Play(at);
-                                              }),
-                                              d);
+        SharedUtility::TaskMaster::AddDelayed(
+            Engine::Action<>([id, group, at, self = Engine::Ref<GameplaySfxManager>(this)] {
+                GameplaySfxManager* manager = self.Get();
+                if (manager == nullptr) {
+                    return;
+                }
+                const OwnRandom delayedDraws(*manager);
+                UI::SoundIdentityReference later;
+                later.identityId = id;
+                later.groupId = group;
+                later.Play(at);
+            }),
+            d);
     }
     nextPointSpawnTime += kSpawnSpacing;
 }
@@ -492,6 +541,7 @@ void GameplaySfxManager::OnWeaponReady(Weapons::Weapon* weapon) {
 }
 
 void GameplaySfxManager::OnJumpedStart(Other::PlayerParticles* particles) {
+    const OwnRandom draws(*this);
     Character::Hero* hero = particles != nullptr ? particles->Hero() : nullptr;
     if (hero == nullptr || hero != localHero.Get()) {
         return;
@@ -501,6 +551,7 @@ void GameplaySfxManager::OnJumpedStart(Other::PlayerParticles* particles) {
 }
 
 void GameplaySfxManager::OnJumpEnd(Other::PlayerParticles* particles) {
+    const OwnRandom draws(*this);
     Character::Hero* hero = particles != nullptr ? particles->Hero() : nullptr;
     if (hero == nullptr || hero != localHero.Get()) {
         return;
@@ -516,6 +567,7 @@ void GameplaySfxManager::OnJumpEnd(Other::PlayerParticles* particles) {
 }
 
 void GameplaySfxManager::Update() {
+    const OwnRandom draws(*this);
     UpdateHeroSFX();
     ServeWhooshes();
     UpdateCountdown();
@@ -615,6 +667,7 @@ void GameplaySfxManager::EndCountdown() {
 }
 
 void GameplaySfxManager::OnMatchStatusChange(MatchStatus /*oldStatus*/, MatchStatus status) {
+    const OwnRandom draws(*this);
     if (status == MatchStatus::Active) {
         if (!music.empty()) {
             music[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(music.size())))]
@@ -699,11 +752,16 @@ UI::SoundIdentityReferenceArray* GameplaySfxManager::ArrayNamed(const std::strin
     return nullptr;
 }
 
-void SfxMatchPresentation::PlaySound(const std::string& set, const Engine::Vector3& at) {
-    GameplaySfxManager* manager = GameplaySfxManager::Inst();
-    UI::SoundIdentityReferenceArray* sounds = manager != nullptr ? manager->ArrayNamed(set) : nullptr;
-    if (sounds != nullptr) {
+void GameplaySfxManager::PlayNamed(const std::string& name, const Engine::Vector3& at) {
+    const OwnRandom draws(*this);
+    if (UI::SoundIdentityReferenceArray* sounds = ArrayNamed(name)) {
         sounds->PlayRandom(at);
+    }
+}
+
+void SfxMatchPresentation::PlaySound(const std::string& set, const Engine::Vector3& at) {
+    if (GameplaySfxManager* manager = GameplaySfxManager::Inst()) {
+        manager->PlayNamed(set, at);
     }
 }
 

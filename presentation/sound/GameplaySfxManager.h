@@ -7,6 +7,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "foundation/core/MonoSingleton.h"
 #include "match/IMatchPresentation.h"
@@ -124,6 +125,8 @@ public:
     /// found, searched again while none is.
     UI::SoundSource* MusicPlayer();
 
+    /// One random entry of a named array at a point; a name the manager lacks plays nothing.
+    void PlayNamed(const std::string& name, const Engine::Vector3& at);
     /// A named array ("punch", "heavyPunch", ...), null for any other name.
     UI::SoundIdentityReferenceArray* ArrayNamed(const std::string& name);
 
@@ -138,6 +141,20 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The manager's draws come from its own stream, so that sounds never shift the match's seeded ones.
+    class OwnRandom {
+    public:
+        explicit OwnRandom(GameplaySfxManager& manager);
+        ~OwnRandom();
+        OwnRandom(const OwnRandom&) = delete;
+        OwnRandom& operator=(const OwnRandom&) = delete;
+
+    private:
+        GameplaySfxManager& manager_;
+        Engine::Random::State outer_;
+        bool outermost_;
+    };
+
     void Subscribe(bool add);
     void UpdateHeroSFX();
     void ServeWhooshes();
@@ -158,6 +175,8 @@ private:
     Engine::Ref<Weapons::Weapon> localWeapon;
     Engine::Ref<Engine::Transform> camTransform;
     Engine::Ref<UI::SoundSource> mMusicPlayer;
+    Engine::Random::State random_{};
+    int randomDepth_ = 0;
     bool subscribed_ = false;
     bool crownSubscribed_ = false;
     bool footballSubscribed_ = false;
