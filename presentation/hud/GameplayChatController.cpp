@@ -1,5 +1,6 @@
 #include "presentation/hud/GameplayChatController.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
@@ -77,6 +78,11 @@ void GameplayChatController::SortEmotes(std::vector<std::shared_ptr<InventoryEmo
 }
 
 void GameplayChatController::OnAwake() {
+    // A headless server has no HUD.
+    if (Engine::Application::isBatchMode()) {
+        Engine::Object::Destroy(this);
+        return;
+    }
     uiElement = GetComponentInChildren<Vorn::UI::UIElement>(true);
     if (Engine::GameObject* button = FindBelow(transform()->root(), "ChatButton")) {
         chatButton = button->GetComponent<Vorn::UI::UIButtonBase>();

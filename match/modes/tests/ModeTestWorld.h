@@ -41,6 +41,7 @@
 #include "presentation/effects/EffectTypes.h"
 #include "presentation/sound/SoundRegistration.h"
 #include "presentation/hud/HudRegistration.h"
+#include "ui/UITypes.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -68,6 +69,7 @@ inline void RegisterModeTestTypes() {
     RegisterPresentationTypes();
     RegisterEffectTypes();
     Sound::RegisterMatchSoundTypes();
+    Vorn::UI::RegisterUITypes();
     Hud::RegisterHudTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
