@@ -39,8 +39,8 @@
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "presentation/effects/EffectTypes.h"
-#include "presentation/sound/SoundRegistration.h"
 #include "presentation/hud/HudRegistration.h"
+#include "presentation/sound/SoundRegistration.h"
 #include "ui/UITypes.h"
 
 #include <gtest/gtest.h>
