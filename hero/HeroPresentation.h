@@ -92,6 +92,9 @@ struct SuperCoolEffect {
     static bool IsPlaying() { return isPlaying && isPlaying(); }
     /// Set by the camera shaker where there is one: a continuous shake of an impulse for seconds.
     static inline std::function<void(const Engine::Vector3& impulse, float duration)> playContinuousShake;
+    /// Set by the presentation where the highlight exists: how long it lasts; 0 without one.
+    static inline std::function<float()> duration;
+    static float Duration() { return duration ? duration() : 0.0f; }
 };
 
 } // namespace Vorn::Character

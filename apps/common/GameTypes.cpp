@@ -30,6 +30,7 @@
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
+#include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
 #include "supers/ISuperPresentation.h"
@@ -144,6 +145,7 @@ void RegisterGameTypes() {
     Networking::RegisterOnlineTypes();
     Gameplay::Sound::RegisterMatchSoundTypes();
     Gameplay::RegisterOverlayTypes();
+    Gameplay::Hud::RegisterHudTypes();
     InstallStandIns();
     CheckSeams();
 }

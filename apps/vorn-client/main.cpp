@@ -37,6 +37,7 @@
 #include "presentation/effects/EffectTypes.h"
 #include "presentation/effects/GameplaySlowMotion.h"
 #include "presentation/particles/GameplayParticles.h"
+#include "presentation/sound/GameplaySfxManager.h"
 #include "presentation/supers/MatchSuperPresentation.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
@@ -338,6 +339,9 @@ int main(int argc, char** argv) {
     // The Supers draw on the heroes, the camera and the particles of this machine.
     static Vorn::Gameplay::Super::MatchSuperPresentation superPresentation(std::random_device{}());
     Vorn::Gameplay::Super::ISuperPresentation::Install(&superPresentation);
+    // The match objects' sounds come from the arena's sound manager; the rest goes on to the particles.
+    static Vorn::Gameplay::Sound::SfxMatchPresentation sounds(Vorn::Gameplay::IMatchPresentation::Get());
+    Vorn::Gameplay::IMatchPresentation::Install(&sounds);
     if (!options.backend.empty()) {
         const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},
                                                  {"parameters", nlohmann::ordered_json::object()}};

@@ -197,6 +197,10 @@ void SuperCoolEffect::Start() {
         const SuperCoolEffect* effect = Inst();
         return effect != nullptr && effect->IsPlaying();
     };
+    Character::SuperCoolEffect::duration = [] {
+        const SuperCoolEffect* effect = Inst();
+        return effect != nullptr ? effect->effectDuration : 0.0f;
+    };
     ModeEventsBase::OnPlayerKnockedOut.Add(FallHandler::Bind<&SuperCoolEffect::OnPlayerKnockedOut>(this));
     ModeEventsBase::OnPlayerKilled.Add(FallHandler::Bind<&SuperCoolEffect::OnPlayerKilled>(this));
     CrownModeEvents::OnCrownOwnerChanged.Add(CrownHandler::Bind<&SuperCoolEffect::OnCrownOwnerChanged>(this));
@@ -229,6 +233,7 @@ void SuperCoolEffect::OnDestroy() {
             SnapshotHandler::Bind<&SuperCoolEffect::OnSnapshotSpawned>(this));
         Character::SuperCoolEffect::defineStates = nullptr;
         Character::SuperCoolEffect::isPlaying = nullptr;
+        Character::SuperCoolEffect::duration = nullptr;
     }
     MonoSingleton::OnDestroy();
 }

@@ -41,8 +41,10 @@
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "presentation/effects/EffectTypes.h"
+#include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
+#include "ui/UITypes.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -73,6 +75,8 @@ inline void RegisterModeTestTypes() {
     RegisterOverlayTypes();
     Weapons::RegisterPaintSkinTypes();
     Weapons::RegisterPaintFeedbackTypes();
+    Vorn::UI::RegisterUITypes();
+    Hud::RegisterHudTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
 
