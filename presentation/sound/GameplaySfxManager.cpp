@@ -752,10 +752,14 @@ UI::SoundIdentityReferenceArray* GameplaySfxManager::ArrayNamed(const std::strin
     return nullptr;
 }
 
-void GameplaySfxManager::PlayNamed(const std::string& name, const Engine::Vector3& at) {
+void GameplaySfxManager::PlayNamed(const std::string& name, const Engine::Vector3& at, float volumeFactor) {
     const OwnRandom draws(*this);
     if (UI::SoundIdentityReferenceArray* sounds = ArrayNamed(name)) {
-        sounds->PlayRandom(at);
+        if (volumeFactor == 1.0f) {
+            sounds->PlayRandom(at);
+        } else {
+            PlayScaled(*sounds, volumeFactor, UI::kOwnPitch, at);
+        }
     }
 }
 

@@ -125,8 +125,9 @@ public:
     /// found, searched again while none is.
     UI::SoundSource* MusicPlayer();
 
-    /// One random entry of a named array at a point; a name the manager lacks plays nothing.
-    void PlayNamed(const std::string& name, const Engine::Vector3& at);
+    /// One random entry of a named array at a point, its volume times `volumeFactor`; a name the manager
+    /// lacks plays nothing.
+    void PlayNamed(const std::string& name, const Engine::Vector3& at, float volumeFactor = 1.0f);
     /// A named array ("punch", "heavyPunch", ...), null for any other name.
     UI::SoundIdentityReferenceArray* ArrayNamed(const std::string& name);
 

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
 #include "hero/HeroComponentReferences.h"
@@ -17,10 +18,12 @@
 #include "presentation/camera/LocalPlayerDirectionIndicator.h"
 #include "presentation/effects/GameplaySlowMotion.h"
 #include "presentation/effects/SlowMotionEffect.h"
+#include "presentation/overlays/PlayerStatusUI.h"
 #include "presentation/particles/GameplayParticles.h"
 #include "presentation/particles/PlayerParticles.h"
 #include "presentation/particles/PlayerSkinnedMesh.h"
 #include "presentation/particles/VisibilityHelpers.h"
+#include "presentation/sound/GameplaySfxManager.h"
 
 #include <algorithm>
 
@@ -170,6 +173,9 @@ void MatchSuperPresentation::PresentCriticalPunch(PlayerData* aggressor, PlayerD
     if (GameplaySlowMotion* slowMotion = GameplaySlowMotion::Inst()) {
         slowMotion->OnPlayerTookDamage(aggressor, victim, value, LeftPunch, Critical);
     }
+    if (Sound::GameplaySfxManager* sounds = Sound::GameplaySfxManager::Inst()) {
+        sounds->OnPlayerTookDamage(aggressor, victim, value, LeftPunch, Critical);
+    }
 }
 
 void MatchSuperPresentation::OverrideHeroShader(Character::Hero& hero,
@@ -215,11 +221,16 @@ void MatchSuperPresentation::SetHeroMaterialTexture(Character::Hero& hero, HeroM
 
 void MatchSuperPresentation::SetStatusDetailIcon(Character::Hero& hero,
                                                  const std::shared_ptr<Engine::Sprite>& icon) {
-    standIn_.SetStatusDetailIcon(hero, icon);
+    if (auto* status = dynamic_cast<PlayerStatusUI*>(hero.Refs.statusUI.Get())) {
+        status->SetDetailIcon(icon);
+    }
 }
 
 void MatchSuperPresentation::ShowStatusDetailIcon(Character::Hero& hero, bool shown) {
-    standIn_.ShowStatusDetailIcon(hero, shown);
+    auto* status = dynamic_cast<PlayerStatusUI*>(hero.Refs.statusUI.Get());
+    if (Engine::UI::Image* icon = status != nullptr ? status->detailIcon.Get() : nullptr) {
+        icon->SetEnabled(shown);
+    }
 }
 
 void MatchSuperPresentation::ShakeCamera(Character::Hero& /*hero*/, float strength, float duration) {

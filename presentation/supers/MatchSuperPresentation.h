@@ -1,7 +1,8 @@
 #pragma once
 // The Supers' presentation on a process that draws: each call goes to the hero's skinned mesh, particles
 // and slow-motion effect, or to the scene's camera shaker, camera targets and gameplay particles; a part
-// that is missing makes the call do nothing. What the HUD and the server optimiser own answers as the
+// that is missing makes the call do nothing; sounds come from the scene's match sound manager and the
+// detail icon is the hero's status overlay's. What the HUD and the server optimiser own answers as the
 // stand-in does until they exist. Installed by the client; a headless server keeps the stand-in. Main thread.
 
 #include "engine/core/Delegate.h"
