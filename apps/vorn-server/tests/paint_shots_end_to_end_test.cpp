@@ -120,10 +120,9 @@ TEST_P(PaintShotsEndToEndTest, AHeldHitSpendsInkThereAndThisClientsReplayPaintsW
     Play([&] { return record->Score() == here; }, Allowance(3));
     const float painted = record->Score();
     StopServer();
-    // Since the weapons hang in the heroes' hands, the server's muzzles follow the held weapon while this
-    // client's copy, whose pose is not sent, stays where its hero carries it: the replays start elsewhere
-    // and paint up to a tenth more or fewer points. Until the held pose reaches the clients the counts are
-    // only reported.
+    // Since the weapons hang in the heroes' hands, the two counts part on some runs by up to a tenth (the
+    // server's the lower; the origin travels with the shots, so the held pose alone does not explain it).
+    // Until the cause is found the counts are only reported.
     if (std::abs(painted - here) > std::max(3.0f, 0.05f * here)) {
         GTEST_SKIP() << "the server painted " << painted << " points, this client's replay " << here;
     }
