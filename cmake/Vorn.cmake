@@ -118,8 +118,9 @@ function(vorn_tests target)
     if(NOT ARG_UNBATCHED)
         vorn_unity(${target})
     endif()
+    # The label lets the sanitizer stage run the programs whole, in shards, instead of a process per test.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120)
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120 LABELS gtest)
 endfunction()
 
 # vorn_benchmark(<target> <source> [DEPS <targets...>]): a Google Benchmark program, built, never run by CTest.

@@ -55,10 +55,12 @@ struct ChildRun {
     int status = -1;
 };
 
-/// Starts a child playing the seed; its few lines fit in the pipe, so children run side by side.
+/// Starts a child playing the seed; its few lines fit in the pipe, so children run side by side. The child
+/// leaves out any sharding this run was given: its one case would otherwise fall in another shard.
 FILE* Start(int seed) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = std::string(SeedVariable) + "=" + std::to_string(seed) + " '" + self +
+    const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX " +
+                                std::string(SeedVariable) + "=" + std::to_string(seed) + " '" + self +
                                 "' --gtest_filter=SeededBotMatchChild.* 2>/dev/null";
     return ::popen(command.c_str(), "r");
 }
