@@ -8,6 +8,8 @@
 #include "presentation/hud/MatchResultItemUI.h"
 #include "presentation/hud/MatchRewardResultUI.h"
 #include "presentation/hud/MatchRewardVisualizerUI.h"
+#include "presentation/hud/PlayerProgressElementUI.h"
+#include "presentation/hud/PlayerProgressUI.h"
 #include "presentation/hud/PlayerVisualizerUI.h"
 #include "presentation/hud/RewardResultMissionsUI.h"
 
@@ -23,6 +25,8 @@ void RegisterHudTypes() {
     Engine::ComponentType::Of<MatchRewardVisualizerUI>();
     Engine::ComponentType::Of<MatchResultItemUI>();
     Engine::ComponentType::Of<MissionProgressVisualizer>();
+    Engine::ComponentType::Of<PlayerProgressUI>();
+    Engine::ComponentType::Of<PlayerProgressElementUI>();
 }
 
 } // namespace Vorn::Gameplay::Hud

@@ -3,6 +3,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/IMissionsManager.h"
 #include "presentation/MissionProgressVisualizer.h"
