@@ -4,6 +4,7 @@
 // none. StandInInterstitial is the stand-in for local runs and tests. Main thread.
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 

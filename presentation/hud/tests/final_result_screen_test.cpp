@@ -28,6 +28,7 @@
 #include "ui/localization/LocalizedUIText.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,9 +87,9 @@ protected:
     static PlayerVisualizerUI* Card(const char* name, Engine::Transform* parent) {
         auto* object = Engine::GameObject::Create(name, parent);
         object->SetActive(false);
-        auto* name_ = Engine::GameObject::Create("name", object->transform());
+        auto* nameObject = Engine::GameObject::Create("name", object->transform());
         auto* card = object->AddComponent<PlayerVisualizerUI>();
-        card->nameText = name_->AddComponent<Engine::UI::Label>();
+        card->nameText = nameObject->AddComponent<Engine::UI::Label>();
         card->scoreText = Label("score", object->transform());
         return card;
     }
@@ -190,6 +191,10 @@ struct Outcome {
     MatchStatus teamOne;
     const char* key;
 };
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+    *out << outcome.name;
+}
 
 class FinalResultOutcome : public FinalResultScreen, public ::testing::WithParamInterface<Outcome> {};
 
