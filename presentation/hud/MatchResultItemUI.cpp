@@ -17,6 +17,15 @@ const Engine::FieldTable& MatchResultItemUI::DesignerFields() {
     return table;
 }
 
+MatchResultItemUI& MatchResultItemUI::operator=(const MatchResultItemUI& other) {
+    Engine::Behaviour::operator=(other);
+    image = other.image;
+    text = other.text;
+    usePlusSign = other.usePlusSign;
+    count = other.count;
+    return *this;
+}
+
 void MatchResultItemUI::Awake() {
     countTween_ =
         Engine::Tweens::Float(0.0f, static_cast<float>(count), CountDuration,

@@ -29,6 +29,10 @@ public:
     static constexpr const char* LoadingSprite = "LOADING_MED";
     static constexpr float CountDuration = 1.0f;
 
+    MatchResultItemUI() = default;
+    /// A copy makes its own tween when it wakes.
+    MatchResultItemUI& operator=(const MatchResultItemUI& other);
+
     Engine::Ref<Engine::UI::Image> image;
     Engine::Ref<Vorn::UI::LocalizedText> text;
     bool usePlusSign = true;

@@ -32,6 +32,21 @@ const Engine::FieldTable& PlayerProgressElementUI::DesignerFields() {
     return table;
 }
 
+PlayerProgressElementUI& PlayerProgressElementUI::operator=(const PlayerProgressElementUI& other) {
+    Engine::Behaviour::operator=(other);
+    playerImage = other.playerImage;
+    playerNameText = other.playerNameText;
+    progressText = other.progressText;
+    positionText = other.positionText;
+    targetTeamId = other.targetTeamId;
+    progressTextFormat = other.progressTextFormat;
+    progressMultiplier = other.progressMultiplier;
+    roundToDecimals = other.roundToDecimals;
+    playerColor = other.playerColor;
+    localPlayerColor = other.localPlayerColor;
+    return *this;
+}
+
 void PlayerProgressElementUI::Awake() {
     punch_ = Engine::Tweens::PunchScale(transform(), Engine::Vector3(0.1f, 0.1f, 0.1f), 0.4f, 1, 1.0f)
                  .SetAutoKill(false)

@@ -35,6 +35,10 @@ class PlayerProgressElementUI : public Engine::Behaviour, public ISpriteListener
 public:
     static constexpr const char* LoadingSprite = "LOADING_MED";
 
+    PlayerProgressElementUI() = default;
+    /// A copy makes its own tween when it wakes.
+    PlayerProgressElementUI& operator=(const PlayerProgressElementUI& other);
+
     Engine::Ref<Engine::UI::Image> playerImage;
     Engine::Ref<Vorn::UI::LocalizedText> playerNameText;
     Engine::Ref<Vorn::UI::LocalizedText> progressText;
