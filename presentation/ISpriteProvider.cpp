@@ -4,7 +4,7 @@ namespace Vorn::Gameplay {
 namespace {
 
 HeadlessSpriteProvider& Headless() {
-    static HeadlessSpriteProvider provider;
+    static HeadlessSpriteProvider provider = HeadlessSpriteProvider::WithMatchIcons();
     return provider;
 }
 
@@ -16,7 +16,23 @@ ISpriteProvider& ISpriteProvider::Get() {
 
 void ISpriteProvider::Reset() {
     installed_ = nullptr;
-    Headless() = HeadlessSpriteProvider{};
+    Headless() = HeadlessSpriteProvider::WithMatchIcons();
+}
+
+const std::vector<std::string>& HeadlessSpriteProvider::MatchIconIds() {
+    static const std::vector<std::string> ids{"KNOCK_OUT_ICO", "DEATH_ICO",  "CROWN_ICO",  "CHICKEN_ICO",
+                                              "FOOTBALL_ICO",  "TROPHY_ICO", "LOADING_MED"};
+    return ids;
+}
+
+HeadlessSpriteProvider HeadlessSpriteProvider::WithMatchIcons() {
+    HeadlessSpriteProvider provider;
+    for (const std::string& id : MatchIconIds()) {
+        auto sprite = Engine::Sprite::Create(nullptr);
+        sprite->SetName(id);
+        provider.Hold(id, std::move(sprite));
+    }
+    return provider;
 }
 
 void HeadlessSpriteProvider::FinishLoads() {

@@ -52,6 +52,11 @@ private:
 /// Sprites held at once, and downloadable ones that arrive when FinishLoads is called.
 class HeadlessSpriteProvider : public ISpriteProvider {
 public:
+    /// The match HUD's icons and the loading placeholder, which the installed-less provider holds.
+    static const std::vector<std::string>& MatchIconIds();
+    /// A provider holding a named, texture-less sprite for each of MatchIconIds.
+    static HeadlessSpriteProvider WithMatchIcons();
+
     void Hold(const std::string& id, std::shared_ptr<Engine::Sprite> sprite) {
         held_[id] = std::move(sprite);
     }

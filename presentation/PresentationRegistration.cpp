@@ -2,17 +2,15 @@
 
 #include "bots/difficulty/DifficultyRegistration.h"
 #include "engine/core/ComponentType.h"
-#include "presentation/FinalResultUI.h"
-#include "presentation/team/TeamTypes.h"
 #include "presentation/camera/CameraRegistration.h"
 #include "presentation/particles/ParticlesRegistration.h"
+#include "presentation/team/TeamTypes.h"
 
 namespace Vorn::Gameplay {
 
 void RegisterPresentationTypes() {
     static const bool done = [] {
-        Engine::ComponentType::Of<FinalResultUI>();
-        // The arenas hold the adaptive difficulty's objects beside the result screen's receiver.
+        // The arenas hold the adaptive difficulty's objects beside the result screen.
         RegisterDifficultyTypes();
         RegisterTeamGraphicsTypes();
         Other::RegisterParticleTypes();

@@ -106,7 +106,11 @@ TEST(VideoClipProviderTest, TheHeadlessProvidersAnswerUntilOthersAreInstalled) {
     EXPECT_TRUE(IVideoClipProvider::Get().TryGetReference("e_x").has_value());
     IVideoClipProvider::Reset();
     EXPECT_FALSE(IVideoClipProvider::Get().TryGetReference("e_x").has_value());
-    EXPECT_EQ(ISpriteProvider::Get().GetSprite("LOADING_MED"), nullptr);
+    // The headless sprite provider holds the HUD's icons and nothing else.
+    for (const char* id : {"KNOCK_OUT_ICO", "TROPHY_ICO", "LOADING_MED"}) {
+        EXPECT_NE(ISpriteProvider::Get().GetSprite(id), nullptr) << id;
+    }
+    EXPECT_EQ(ISpriteProvider::Get().GetSprite("e_x"), nullptr);
 }
 
 } // namespace

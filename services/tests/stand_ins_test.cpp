@@ -1,9 +1,12 @@
 #include "engine/core/Testing.h"
+#include "services/Interstitial.h"
 #include "services/ScriptedFacebookSignIn.h"
 #include "services/ScriptedPlayGamesSignIn.h"
 #include "services/StandInAccounts.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Services {
 namespace {
@@ -116,6 +119,23 @@ TEST(ScriptedPlayGamesSignInTest, AuthenticatesWithTheScriptedStatus) {
         EXPECT_EQ(completions.back(), SignInStatus::Success) << c.name;
         EXPECT_TRUE(playGames.IsAuthenticated()) << c.name;
     }
+}
+
+TEST(StandInInterstitialTest, ItIsAvailableFromItsNextAllowedTimeAndRecordsEachShowsPlacement) {
+    double now = 10.0;
+    StandInInterstitial interstitial([&now] { return now; }, 30.0);
+    interstitial.nextAllowedShowTime = 12.0;
+    EXPECT_FALSE(interstitial.CheckIsAvailable());
+    interstitial.Show("too_early");
+    now = 12.0;
+    EXPECT_TRUE(interstitial.CheckIsAvailable());
+    interstitial.Show("match_end");
+    // The next show waits the interval.
+    now = 41.9;
+    EXPECT_FALSE(interstitial.CheckIsAvailable());
+    now = 42.0;
+    interstitial.Show("shop");
+    EXPECT_EQ(interstitial.shownPlacements, (std::vector<std::string>{"match_end", "shop"}));
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// The race's progress list: a row per racer, bound once every racer has a team during Active in a race,
+// reordered on screen as the standings update, stopped when the status leaves Active. Main thread.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "match/MatchTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+class FieldTable;
+}
+
+namespace Vorn::Gameplay {
+class PlayerData;
+}
+
+namespace Vorn::Gameplay::Hud {
+
+class PlayerProgressElementUI;
+
+class PlayerProgressUI : public Engine::Behaviour {
+    ENGINE_TYPE("Vorn.Gameplay.Hud.PlayerProgressUI")
+public:
+    std::vector<Engine::Ref<PlayerProgressElementUI>> elements;
+    /// Set: the list never binds.
+    bool disabled = false;
+    bool sortSiblings = true;
+    /// Set: the leader last instead of first.
+    bool reverseSorting = false;
+
+    bool IsActive() const { return active; }
+
+    /// Binds to the match's status and team changes unless disabled; once.
+    void SetUp();
+    void OnDispose();
+
+    bool TryActivate();
+    void Stop();
+    void Refresh();
+    void OnMatchStatusChange(MatchStatus oldStatus, MatchStatus status);
+    void OnPlayerTeamChanged(PlayerData* player, std::uint8_t teamId);
+
+    static const Engine::FieldTable& DesignerFields();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool active = false;
+    bool bound_ = false;
+};
+
+} // namespace Vorn::Gameplay::Hud
