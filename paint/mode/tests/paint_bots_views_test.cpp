@@ -19,16 +19,11 @@ protected:
     void SetUp() override { Painting::InstallPaintBots(); }
     void TearDown() override { Painting::ResetPaintBots(); }
 
-    /// The grids as the bots see them.
-    static std::vector<const IBotPaintGrid*> Views(std::vector<Engine::Vector3>* mins = nullptr) {
-        std::vector<const IBotPaintGrid*> views;
-        PaintBotViews::ForEachGrid([&](const IBotPaintGrid& grid) {
-            views.push_back(&grid);
-            if (mins != nullptr) {
-                mins->push_back(grid.MinPos());
-            }
-        });
-        return views;
+    /// The bounds' low corners of the grids the bots see, in their order.
+    static std::vector<Engine::Vector3> SeenMins() {
+        std::vector<Engine::Vector3> mins;
+        PaintBotViews::ForEachGrid([&](const IBotPaintGrid& grid) { mins.push_back(grid.MinPos()); });
+        return mins;
     }
 
     Engine::Testing::EngineScope engine;
@@ -66,32 +61,33 @@ TEST_F(PaintBotsViewsTest, TheBotsFiltersPickTheNearestPointOfTheGridsOwnFilters
         {"not team 1's paint", notTeam1, 1},      {"not team 1's, beyond a metre", farther, 2},
         {"not team 1's, facing up", facingUp, 2}, {"nobody's paint of team 3", team3, -1},
     };
-    const std::vector<const IBotPaintGrid*> views = Views();
-    ASSERT_EQ(views.size(), 1u);
-    for (const Case& c : cases) {
-        std::vector<std::int32_t> results;
-        query->NearestWithFilter(*views[0], {0, 0, 0}, c.filter, results);
-        if (c.expected < 0) {
-            EXPECT_TRUE(results.empty()) << c.name;
-        } else {
-            ASSERT_EQ(results.size(), 1u) << c.name;
-            EXPECT_EQ(results[0], c.expected) << c.name;
+    // A grid's view lives for the visit.
+    int visits = 0;
+    PaintBotViews::ForEachGrid([&](const IBotPaintGrid& view) {
+        ++visits;
+        for (const Case& c : cases) {
+            std::vector<std::int32_t> results;
+            query->NearestWithFilter(view, {0, 0, 0}, c.filter, results);
+            if (c.expected < 0) {
+                EXPECT_TRUE(results.empty()) << c.name;
+            } else {
+                ASSERT_EQ(results.size(), 1u) << c.name;
+                EXPECT_EQ(results[0], c.expected) << c.name;
+            }
         }
-    }
-    EXPECT_EQ(views[0]->TeamValue(2), 2);
-    EXPECT_EQ(views[0]->GridToWorldPosition(3), Engine::Vector3(3, 0, 0));
-
-    std::vector<std::int32_t> around;
-    query->Radius(*views[0], {1, 0, 0}, 1.01f, around);
-    EXPECT_EQ(around.size(), 3u);
+        EXPECT_EQ(view.TeamValue(2), 2);
+        EXPECT_EQ(view.GridToWorldPosition(3), Engine::Vector3(3, 0, 0));
+        std::vector<std::int32_t> around;
+        query->Radius(view, {1, 0, 0}, 1.01f, around);
+        EXPECT_EQ(around.size(), 3u);
+    });
+    EXPECT_EQ(visits, 1);
 }
 
 TEST_F(PaintBotsViewsTest, TheBotsSeeOnlyLoadedGridsAndThePaintModeMakesPaintBots) {
     Testing::GridOf(1, {{0, 0, 0}, {1, 1, 1}});
     Testing::GridOf(2, {{5, 0, 0}, {6, 0, 0}});
-    std::vector<Engine::Vector3> mins;
-    EXPECT_EQ(Views(&mins).size(), 2u);
-    EXPECT_EQ(mins, (std::vector<Engine::Vector3>{{0, 0, 0}, {5, 0, 0}}));
+    EXPECT_EQ(SeenMins(), (std::vector<Engine::Vector3>{{0, 0, 0}, {5, 0, 0}}));
 
     ASSERT_TRUE(Painting::PaintModeManager::BotBehaviourFactory);
     EXPECT_NE(dynamic_cast<AI_PaintBehaviour*>(Painting::PaintModeManager::BotBehaviourFactory().get()),
