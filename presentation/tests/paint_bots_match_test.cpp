@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -118,7 +117,6 @@ TEST_P(PaintBotsMatchTest, SixPaintBotsPaintRefillAndFinishAMatch) {
         EXPECT_GT(lastThird, bySecond[third][team]);
     }
     EXPECT_FALSE(refilled.empty()) << "some bot swims its tank fuller";
-    std::printf("[paint bots] seed %d:%s, %zu refilled\n", GetParam(), series.c_str(), refilled.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PaintBotsMatchTest, ::testing::Values(3, 11, 23));
