@@ -367,7 +367,7 @@ TEST_F(PaintBotTest, PaintedInfoCountsEachTeamsPointsAroundEverySafeSpotOncePerP
     grid.Add({1.0f, 0.0f, 0.0f}, 1);
     grid.Add({9.0f, 0.0f, 0.0f}, 2);
     grid.Add({9.5f, 0.0f, 0.0f}, 2);
-    grid.Add({5.0f, 0.0f, 0.0f}, 1); // beyond both radii (6.8 m × ... no: 10 × 0.68 = 6.8 reaches it)
+    grid.Add({5.0f, 0.0f, 0.0f}, 1); // within both spots' radii (6.8 m)
     Engine::GameObject* object = Engine::GameObject::Create("painted info");
     object->AddComponent<AI_WalkPointsPaintedInfo>();
     Think(5.2f);
