@@ -23,6 +23,7 @@
 #include "online/OnlineTypes.h"
 #include "paint/grid/GridRegistration.h"
 #include "paint/kinds/KindsRegistration.h"
+#include "paint/mode/PaintBots.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/mode/PaintWeaponArming.h"
 #include "paint/skins/SkinsRegistration.h"
@@ -120,6 +121,8 @@ void RegisterGameTypes() {
     Gameplay::InstallNetplayHooks();
     Gameplay::InstallDifficultyHooks();
     Gameplay::InstallBotBehaviours();
+    Gameplay::RegisterPaintBotTypes();
+    Gameplay::Painting::InstallPaintBots();
     Gameplay::RegisterMatchSpawnables();
     Gameplay::RegisterBrawlSpawnables();
     Gameplay::Super::RegisterTargetedSuperTypes();

@@ -6,6 +6,9 @@
 #include "bots/modes/AI_CrownBehaviour.h"
 #include "bots/modes/AI_FootballBehaviour.h"
 #include "bots/modes/AI_RaceBehaviour.h"
+#include "bots/modes/AI_SwimUnderTheWall.h"
+#include "bots/modes/AI_WalkPointsPaintedInfo.h"
+#include "engine/core/ComponentType.h"
 #include "match/PlayerData.h"
 #include "match/modes/brawl/BrawlModeManager.h"
 #include "match/modes/chicken/ChickenModeManager.h"
@@ -26,6 +29,11 @@ void InstallBotBehaviours() {
     ChickenModeManager::BotBehaviourFactory = [] { return std::make_shared<AI_ChickenBehaviour>(); };
     CrownBotFactory::createBehaviour = [] { return std::make_shared<AI_CrownBehaviour>(); };
     FootballModeManager::BotBehaviourFactory = [] { return std::make_shared<AI_FootballBehaviour>(); };
+}
+
+void RegisterPaintBotTypes() {
+    Engine::ComponentType::Of<AI_WalkPointsPaintedInfo>();
+    Engine::ComponentType::Of<AI_SwimUnderTheWall>();
 }
 
 } // namespace Vorn::Gameplay

@@ -5,5 +5,7 @@
 namespace Vorn::Gameplay {
 
 void InstallBotBehaviours();
+/// The paint bots' scene markers: the painted safe spots and the swim-only walls.
+void RegisterPaintBotTypes();
 
 } // namespace Vorn::Gameplay

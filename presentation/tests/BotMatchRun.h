@@ -28,6 +28,7 @@
 #include "netcode/NetworkWriter.h"
 #include "netplay/GameServerConnector.h"
 #include "netplay/NetworkCharacter.h"
+#include "paint/mode/PaintBots.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +48,8 @@ struct BotMatchPlan {
     /// The host's own hero, which a bot takes over, and its level.
     std::string hostHero = "h_panda";
     int hostHeroLevel = 0;
+    /// Whether the paint bots play (the paint mode's bots otherwise stand, armed).
+    bool paintBots = false;
 };
 
 class BotMatchRun {
@@ -63,6 +66,9 @@ public:
         Engine::Random::InitState(plan.seed);
         PrepareLocalMatch();
         InstallBotBehaviours();
+        if (plan.paintBots) {
+            Painting::InstallPaintBots();
+        }
         Engine::SceneFiles::AddScene(plan.arena, plan.scenePath);
         Networking::GameServerConnector::LocalGamePreferredSceneIds = {plan.arena};
         SelectModes({plan.mode});

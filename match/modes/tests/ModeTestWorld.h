@@ -3,6 +3,7 @@
 // settings, and an authority running a mode's arena with spawned player records.
 
 #include "bots/markup/MarkupRegistration.h"
+#include "bots/modes/BotBehaviourRegistration.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -34,6 +35,7 @@
 #include "netplay/NetworkSpawnPoint.h"
 #include "paint/grid/GridRegistration.h"
 #include "paint/kinds/KindsRegistration.h"
+#include "paint/mode/PaintBots.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/skins/SkinsRegistration.h"
 #include "paint/presentation/feedback/FeedbackRegistration.h"
@@ -69,6 +71,7 @@ inline void RegisterModeTestTypes() {
     Weapons::RegisterPaintSwimTypes();
     Weapons::RegisterPaintKindTypes();
     RegisterBotMarkupTypes();
+    RegisterPaintBotTypes();
     RegisterPresentationTypes();
     RegisterEffectTypes();
     Sound::RegisterMatchSoundTypes();
@@ -89,6 +92,7 @@ inline void ResetModeStatics() {
     FootballModeManager::BotBehaviourFactory = {};
     RaceModeManager::BotBehaviourFactory = {};
     CrownBotFactory::Reset();
+    Painting::ResetPaintBots();
     BrawlPointObject::ActivePoints.clear();
     PracticeRoomManager::SelectedHeroId.reset();
     PracticeRoomManager::SelectedCostumeId.reset();
