@@ -90,8 +90,9 @@ bool AI_Paint_AssaultAimController::TryCreate(IBotPaintWeapon& weapon, AI_PaintB
 
 float AI_Paint_AssaultAimController::CalculateTimeToReachTarget(float velocity, float drag, float distance) {
     if (drag > 0.0f) {
+        // At exactly speed ÷ drag the formula gives +inf, beyond it NaN: either means no dragged time.
         const float t = PhysicsUtility::PhysX::Predict::TimeWithDrag(velocity, distance, drag);
-        if (!std::isnan(t)) {
+        if (std::isfinite(t)) {
             return t;
         }
     }

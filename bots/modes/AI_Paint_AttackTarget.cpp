@@ -91,8 +91,10 @@ bool AI_Paint_AttackTarget::TryFindTarget() {
     const int start = Engine::Random::Range(0, count);
     for (int i = 0; i < count; ++i) {
         Hero* hero = heroes[static_cast<std::size_t>((start + i) % count)];
+        // A knocked-out enemy is no target: it would win over a healthy one and end the attack at once.
         if (hero == nullptr || hero == own || BotStateQueries::TeamOf(*hero) == team ||
-            BotHeroes::IsHidden(*hero)) {
+            BotHeroes::IsHidden(*hero) ||
+            BotStateQueries::HealthStateOf(*hero) != Character::HealthState::Healthy) {
             continue;
         }
         if (InBand(*hero)) {

@@ -80,6 +80,7 @@ TEST(PaintAimFlightTime, DragShortensTheReachAndFallsBackToStraightFlight) {
         {100.0f, 0.0f, 50.0f, 0.5f}, // no drag: distance ÷ speed
         {100.0f, 0.5f, 50.0f, static_cast<float>(dragged)},
         {100.0f, 0.5f, 250.0f, 2.5f}, // beyond speed ÷ drag (200 m): distance ÷ speed
+        {100.0f, 0.5f, 200.0f, 2.0f}, // exactly at it, where the formula is infinite
         {20.0f, 0.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
@@ -293,6 +294,22 @@ TEST_F(PaintBotTest, TheRandomActionChanceDecidesBetweenDiversionsAndWork) {
         Step();
         ++i;
     }
+}
+
+TEST_F(PaintBotTest, TheTargetSearchPassesOverKnockedOutEnemies) {
+    Painter painter = PainterAt(1, 1, {Row(0), 0.0f, 0.0f}, QuietWeapon());
+    const Fighter down = Player(2, 2, {Row(0) + 3.0f, 0.0f, 0.0f});
+    const Fighter up = Player(3, 2, {Row(0) + 4.0f, 0.0f, 0.0f});
+    down.hero->Character()->SetHealthState(Character::HealthState::Unconscious);
+    painter.brain->Update(); // it takes up its weapon
+    AI_Paint_AttackTarget& search = *painter.brain->attackTarget;
+    // The search starts at a random hero each time: every start must end on the healthy enemy.
+    for (int draw = 0; draw < 24; ++draw) {
+        ASSERT_TRUE(search.TryFindTarget());
+        EXPECT_EQ(search.target.hero.Get(), up.hero) << "draw " << draw;
+    }
+    up.hero->Character()->SetHealthState(Character::HealthState::Unconscious);
+    EXPECT_FALSE(search.TryFindTarget()) << "only knocked-out enemies in reach";
 }
 
 TEST_F(PaintBotTest, AHitTakenWhileTheCounterFlagIsSetStartsAnAttackOnTheAttacker) {
