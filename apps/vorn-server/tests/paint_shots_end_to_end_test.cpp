@@ -110,22 +110,22 @@ TEST_P(PaintShotsEndToEndTest, AHeldHitSpendsInkThereAndThisClientsReplayPaintsW
     ASSERT_TRUE(spent) << "ink " << (OwnWeapon() != nullptr ? OwnWeapon()->Ink() : -1.0f) << ", " << replayed
                        << " frames with replayed shots in flight";
     ASSERT_TRUE(Play([] { return !ShotsInFlight(); }, Allowance(5)));
-    const auto here = static_cast<float>(
-        Gameplay::Painting::PaintGridManager::GetTotalNodeCountByControllerId(record->ControllerID()));
-    ASSERT_GT(here, 0.0f) << "this client painted its own grids";
+    const auto paintedHere = [&] {
+        return static_cast<float>(
+            Gameplay::Painting::PaintGridManager::GetTotalNodeCountByControllerId(record->ControllerID()));
+    };
+    ASSERT_GT(paintedHere(), 0.0f) << "this client painted its own grids";
 
     // The server's count of the points this player painted comes back as the score. The server steps its
     // shots from the unrounded aim, this client from the rounded one it received: only points at a
-    // paint's border may fall differently.
-    Play([&] { return record->Score() == here; }, Allowance(3));
+    // paint's border may fall differently. Other heroes' paint (a bot's roller held where the shots land)
+    // takes points on both machines, so the two counts are compared once they have settled.
+    Play([&] { return record->Score() == paintedHere(); }, Allowance(3));
     const float painted = record->Score();
+    const float here = paintedHere();
     StopServer();
-    // Since the weapons hang in the heroes' hands, the two counts part on some runs by up to a tenth (the
-    // server's the lower; the origin travels with the shots, so the held pose alone does not explain it).
-    // Until the cause is found the counts are only reported.
-    if (std::abs(painted - here) > std::max(3.0f, 0.05f * here)) {
-        GTEST_SKIP() << "the server painted " << painted << " points, this client's replay " << here;
-    }
+    EXPECT_LE(std::abs(painted - here), std::max(3.0f, 0.05f * here))
+        << "the server painted " << painted << " points, this client's replay " << here;
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, PaintShotsEndToEndTest, ::testing::Values("pw_assault", "pw_dual_uzi"),
