@@ -81,7 +81,9 @@ void PaintClientColliderManager::OnDestroy() {
 
 void PaintClientColliderManager::HandleProp(Networking::NetworkTransform* prop) {
     if (prop == nullptr || Netcode::NetworkServer::active() || !enableClientNetTransformColliders ||
-        prop->GetComponent<Character::Hero>() != nullptr) {
+        prop->GetComponent<Character::Hero>() != nullptr || !prop->disableColliders) {
+        // A replicator that leaves its colliders alone here (a weapon's, whose parts' colliders their
+        // designers set for a client) has taken none to give back.
         return;
     }
     prop->disableColliders = false;

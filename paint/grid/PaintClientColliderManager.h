@@ -1,5 +1,6 @@
 #pragma once
-// Gives a pure client the colliders only the authority has otherwise: networked props get theirs back, and
+// Gives a pure client the colliders only the authority has otherwise: networked props whose pose replicator
+// would take their colliders get them back (one told to leave them alone keeps them as they are), and
 // heroes get body-part colliders from their ragdoll preset, so that shots replayed here meet what they meet
 // on the authority. Removes itself where the server runs or no client does. Scene component; main thread.
 

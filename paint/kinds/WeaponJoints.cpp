@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "hero/Hero.h"
+#include "netplay/NetworkTransform.h"
 #include "paint/weapons/Weapon.h"
 
 namespace Vorn::Gameplay::Weapons::WeaponJoints {
@@ -51,6 +52,28 @@ Engine::ConfigurableJoint& Ensure(Engine::Ref<Engine::ConfigurableJoint>& joint,
         joint = settings.AddTo(&on);
     }
     return *joint;
+}
+
+void ReplicateHeldPose(Engine::Component& from, Engine::Transform* part) {
+    auto* pose = from.GetComponentInParent<Networking::NetworkTransform>(true);
+    if (pose == nullptr || part == nullptr) {
+        return;
+    }
+    for (const Networking::TransformSyncSettings& each : pose->targets) {
+        if (each.target.Get() == part) {
+            return;
+        }
+    }
+    // As the heroes' bones: played a little behind, hardly extrapolated, angles in 16 bits.
+    const Networking::CompressionSettings angle(Networking::CompressionMethod::ToShort, 0.0f, 360.0f);
+    Networking::TransformSyncSettings& node = pose->targets.emplace_back(
+        part, Networking::TransformSpace::Global, Networking::TransformSpace::Global);
+    node.interpolationBackTime = 0.02f;
+    node.extrapolateLimitTime = 0.05f;
+    node.rotXCompress = angle;
+    node.rotYCompress = angle;
+    node.rotZCompress = angle;
+    pose->Initialize();
 }
 
 } // namespace Vorn::Gameplay::Weapons::WeaponJoints

@@ -60,5 +60,10 @@ void ConnectInPlace(Engine::ConfigurableJoint& joint, Engine::Rigidbody* own, En
     }
 }
 
+/// Adds `part` to the weapon's pose replicator (on the weapon's root), so that the pose the joints give it on
+/// the authority reaches the pure clients, which hold no joints; once per part, on every machine alike, so
+/// both ends list the same nodes. Nothing when the weapon has no replicator.
+void ReplicateHeldPose(Engine::Component& from, Engine::Transform* part);
+
 } // namespace WeaponJoints
 } // namespace Vorn::Gameplay::Weapons

@@ -28,6 +28,7 @@ const Engine::FieldTable& WeaponRollerSetUpAligner::DesignerFields() {
 }
 
 void WeaponRollerSetUpAligner::Awake() {
+    WeaponJoints::ReplicateHeldPose(*this, rigid != nullptr ? rigid->transform() : transform());
     if (!Netcode::NetworkServer::active()) {
         Destroy();
     }

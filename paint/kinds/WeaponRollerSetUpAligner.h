@@ -2,7 +2,8 @@
 // On the authority, joins the roller to both hands while the weapon is Active: the roller placed at the
 // hero's pelvis, each hand moved onto its grip on the roller and held there by a locked joint of its own.
 // Any other state lets go. A hero that recovers while the weapon is Active is joined again 0.2 s later.
-// Until the weapon is ready the arms are pointed forward. Elsewhere the controller removes itself.
+// Until the weapon is ready the arms are pointed forward. Elsewhere the controller removes itself, after
+// listing the roller with the weapon's pose replicator (as the authority does), which shows it there.
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"

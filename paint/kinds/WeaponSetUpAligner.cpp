@@ -21,6 +21,7 @@ const Engine::FieldTable& WeaponSetUpAligner::DesignerFields() {
 }
 
 void WeaponSetUpAligner::Awake() {
+    WeaponJoints::ReplicateHeldPose(*this, transform());
     if (!Netcode::NetworkServer::active()) {
         Destroy();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // On the authority, places the weapon at a body organ of its hero and joins them with a locked joint
 // while the weapon is Active (the weapon goes to the hand); any other state lets go. The joint is made at
-// the first attach and kept: later attaches reconnect it. Elsewhere the controller removes itself.
+// the first attach and kept: later attaches reconnect it. Elsewhere the controller removes itself, after
+// listing the weapon with the weapon's pose replicator (as the authority does), which shows it there.
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"

@@ -60,14 +60,19 @@ bool MaskHas(std::int32_t mask, std::int32_t bit) {
     return (mask | bit) == mask;
 }
 
+// How far each ray reaches past its stretch. A face on which one stretch ends and the next begins is met by
+// neither ray otherwise (the end is not counted and a ray starting on a surface misses it); a millimetre
+// is more than the engine's allowance for a start on a surface within a kilometre of the world's origin.
+constexpr float RayReachBeyondStretch = 0.001f;
+
 } // namespace
 
 bool BulletProjectile::TestStretch(float dt) {
     const Vector3 stretch = position - prevRaycastPos_;
     Engine::RaycastHit hit;
-    const bool hitSomething =
-        Engine::Physics::Raycast(prevRaycastPos_, stretch.Normalized(), hit, stretch.Magnitude(),
-                                 settings_.layerMask, settings_.queryTrigger);
+    const bool hitSomething = Engine::Physics::Raycast(prevRaycastPos_, stretch.Normalized(), hit,
+                                                       stretch.Magnitude() + RayReachBeyondStretch,
+                                                       settings_.layerMask, settings_.queryTrigger);
     if (!hitSomething || ProjectileIgnoredColliders::Contains(hit.collider)) {
         prevRaycastPos_ = position;
         position += velocity * dt;

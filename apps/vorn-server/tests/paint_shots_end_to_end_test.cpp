@@ -7,6 +7,8 @@
 #include "apps/vorn-server/tests/ServerClientFixture.h"
 #include "engine/core/Testing.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "foundation/storage/SecurePlayerPrefs.h"
 #include "hero/Hero.h"
 #include "match/PlayerData.h"
@@ -15,6 +17,7 @@
 #include "paint/grid/PaintGridManager.h"
 #include "paint/weapons/PaintWeapon.h"
 #include "paint/weapons/WeaponClientProjectileShooter.h"
+#include "paint/weapons/WeaponSendLocalClientAim.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +94,27 @@ TEST_P(PaintShotsEndToEndTest, AHeldHitSpendsInkThereAndThisClientsReplayPaintsW
     ConnectTo(port);
     ASSERT_TRUE(Play(Armed, Allowance(60))) << server->err;
     ASSERT_EQ(OwnWeapon()->id, GetParam());
+    // The shots go to the floor a few metres ahead, where this client's camera is turned, not at a rival:
+    // the bots' rollers paint their strips on every machine from the pose each sees, at moments of its own,
+    // so a shot into a strip may keep its points on one machine and lose them on the other.
+    auto* sender = OwnWeapon()->GetComponent<Gameplay::Weapons::WeaponSendLocalClientAim>();
+    ASSERT_NE(sender, nullptr);
+    sender->aimAssist = nullptr;
+    // Swept from side to side over the floor ahead, so the shots paint a broad patch.
+    const Engine::Transform* body = OwnHero()->transform();
+    const Engine::Vector3 feet = body->position();
+    const Engine::Vector3 ahead = body->forward();
+    const Engine::Vector3 aside = body->right();
+    int frame = 0;
+    const auto lookAtFloor = [&] {
+        const float sweep = 0.05f * static_cast<float>(frame++);
+        const Engine::Vector3 floor =
+            feet + ahead * (5.0f + 2.0f * std::cos(0.7f * sweep)) + aside * (3.0f * std::sin(sweep));
+        if (Engine::Camera* camera = Engine::Camera::main()) {
+            camera->transform()->SetRotation(
+                Engine::Quaternion::LookRotation(floor - camera->transform()->position()));
+        }
+    };
     const auto* record =
         dynamic_cast<const Gameplay::PlayerData*>(Networking::NetworkPlayer::Local()->Data());
     ASSERT_NE(record, nullptr);
@@ -105,27 +129,27 @@ TEST_P(PaintShotsEndToEndTest, AHeldHitSpendsInkThereAndThisClientsReplayPaintsW
             const PaintWeapon* own = OwnWeapon();
             return own != nullptr && own->Ink() < 80.0f && replayed > 10;
         },
-        Allowance(10));
+        Allowance(10), lookAtFloor);
     Engine::VirtualInput::SetButtonUp("hit");
     ASSERT_TRUE(spent) << "ink " << (OwnWeapon() != nullptr ? OwnWeapon()->Ink() : -1.0f) << ", " << replayed
                        << " frames with replayed shots in flight";
     ASSERT_TRUE(Play([] { return !ShotsInFlight(); }, Allowance(5)));
-    const auto here = static_cast<float>(
-        Gameplay::Painting::PaintGridManager::GetTotalNodeCountByControllerId(record->ControllerID()));
-    ASSERT_GT(here, 0.0f) << "this client painted its own grids";
+    const auto paintedHere = [&] {
+        return static_cast<float>(
+            Gameplay::Painting::PaintGridManager::GetTotalNodeCountByControllerId(record->ControllerID()));
+    };
+    ASSERT_GT(paintedHere(), 20.0f) << "this client painted its own grids, enough for the border to be a few";
 
     // The server's count of the points this player painted comes back as the score. The server steps its
     // shots from the unrounded aim, this client from the rounded one it received: only points at a
     // paint's border may fall differently.
-    Play([&] { return record->Score() == here; }, Allowance(3));
+    Play([&] { return record->Score() == paintedHere(); }, Allowance(3));
     const float painted = record->Score();
+    const float here = paintedHere();
     StopServer();
-    // Since the weapons hang in the heroes' hands, the two counts part on some runs by up to a tenth (the
-    // server's the lower; the origin travels with the shots, so the held pose alone does not explain it).
-    // Until the cause is found the counts are only reported.
-    if (std::abs(painted - here) > std::max(3.0f, 0.05f * here)) {
-        GTEST_SKIP() << "the server painted " << painted << " points, this client's replay " << here;
-    }
+    EXPECT_LE(std::abs(painted - here), std::max(3.0f, 0.05f * here))
+        << "the server painted " << painted << " points, this client's replay " << here
+        << " (a status message lost on the unreliable channel leaves a shot out here)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, PaintShotsEndToEndTest, ::testing::Values("pw_assault", "pw_dual_uzi"),

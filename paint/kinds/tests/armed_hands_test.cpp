@@ -1,6 +1,7 @@
 // The weapons as the game's content makes them, on the authority: each aimed weapon hangs from its hero's
 // right arm with its body dynamic and its colliders on after their delay while the hero holds its pose
-// towards the aim; the roller is joined to both hands and paints where it rolls, paying with ink.
+// towards the aim; the roller is joined to both hands and paints where it rolls, paying with ink. The held
+// part's pose is what the weapon's pose replicator sends to the clients.
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "hero/WalkAction.h"
 #include "match/ModeManagerBase.h"
 #include "netcode/NetworkIdentity.h"
+#include "netplay/NetworkTransform.h"
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
 #include "paint/grid/tests/TestGrids.h"
@@ -53,6 +55,16 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return weapon->IsReady(); }, 40)) << id;
         return weapon;
     }
+    /// The nodes the weapon's pose replicator sends to the pure clients, which hold no joints.
+    static std::vector<const Engine::Transform*> Replicated(const PaintWeapon* weapon) {
+        std::vector<const Engine::Transform*> nodes;
+        if (const auto* pose = weapon->GetComponent<Networking::NetworkTransform>()) {
+            for (const auto& target : pose->targets) {
+                nodes.push_back(target.target.Get());
+            }
+        }
+        return nodes;
+    }
 };
 
 TEST_F(ArmedHandsTest, AimedWeaponsHangFromTheRightArmAndTheHeroAims) {
@@ -74,6 +86,8 @@ TEST_F(ArmedHandsTest, AimedWeaponsHangFromTheRightArmAndTheHeroAims) {
         ASSERT_NE(aligner, nullptr);
         EXPECT_EQ(weapon->GetController<WeaponElementRotateTowardsAim>() != nullptr, c.aims)
             << "an aimed barrel";
+        EXPECT_EQ(Replicated(weapon), std::vector<const Engine::Transform*>{aligner->transform()})
+            << "the held part's pose goes to the clients";
         StepFor(1.2f, Frame);
         ASSERT_NE(aligner->joint, nullptr);
         EXPECT_EQ(aligner->joint->connectedBody(), hero->Body.RightArm.rigid.Get());
@@ -121,6 +135,8 @@ TEST_F(ArmedHandsTest, TheRollerIsHeldInBothHandsAndPaintsWhereItRolls) {
         ASSERT_NE(weapon, nullptr);
         auto* hands = weapon->GetController<WeaponRollerSetUpAligner>();
         ASSERT_NE(hands, nullptr);
+        EXPECT_EQ(Replicated(weapon), std::vector<const Engine::Transform*>{hands->rigid->transform()})
+            << "the roller's pose goes to the clients";
         ASSERT_NE(hands->leftJoint, nullptr);
         EXPECT_EQ(hands->leftJoint->connectedBody(), hero->Body.LeftHand.rigid.Get());
         EXPECT_EQ(hands->rightJoint->connectedBody(), hero->Body.RightHand.rigid.Get());

@@ -22,6 +22,7 @@
 #include "hero/StatusHandler.h"
 #include "hero/WalkAction.h"
 #include "netcode/NetworkClient.h"
+#include "netplay/NetworkTransform.h"
 #include "paint/kinds/KindsRegistration.h"
 #include "paint/kinds/WeaponAttachBodyPart.h"
 #include "paint/kinds/WeaponHeroPhysics.h"
@@ -358,6 +359,7 @@ TEST_F(PureClientAttachmentTest, APureClientStripsTheWeaponsPhysicsAndItsControl
     auto* colliders = Add<WeaponSetUpColliders>();
     colliders->colliders = {collider, nullptr};
     auto* body = Add<WeaponSetUpRigidbody>();
+    auto* pose = weaponTemplate->AddComponent<Networking::NetworkTransform>();
     rigid->SetIsKinematic(false);
     server.Shutdown();
     ASSERT_TRUE(pure.Connect("127.0.0.1", 9));
@@ -368,6 +370,10 @@ TEST_F(PureClientAttachmentTest, APureClientStripsTheWeaponsPhysicsAndItsControl
         Engine::GameObject* copy = Engine::Instantiate(weaponTemplate);
         Step();
         EXPECT_TRUE(copy->GetComponents<WeaponController>().empty());
+        // The joint's place comes from the authority instead: the client lists the same node it sends.
+        const auto* copyPose = copy->GetComponent<Networking::NetworkTransform>();
+        ASSERT_EQ(copyPose->targets.size(), 1u);
+        EXPECT_EQ(copyPose->targets[0].target.Get(), copy->transform());
         auto* box = copy->GetComponent<Engine::BoxCollider>();
         auto* own = copy->GetComponent<Engine::Rigidbody>();
         ASSERT_EQ(box != nullptr, c.colliderStays);
@@ -380,6 +386,7 @@ TEST_F(PureClientAttachmentTest, APureClientStripsTheWeaponsPhysicsAndItsControl
         }
         Engine::Object::DestroyImmediate(copy);
     }
+    EXPECT_TRUE(pose->targets.empty()) << "the template itself is left as it was";
 }
 
 TEST_F(AttachmentTest, TheAuthorityKeepsEveryController) {

@@ -10,6 +10,10 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "hero/HeroPresentation.h"
 #include "hero/HeroSkinTarget.h"
+#include "match/PlayerData.h"
+#include "netcode/NetworkIdentity.h"
+#include "netplay/NetworkInput.h"
+#include "netplay/NetworkPlayer.h"
 #include "paint/grid/GridRegistration.h"
 #include "paint/presentation/PresentationRegistration.h"
 #include "paint/presentation/SplatVisualizer.h"
@@ -17,10 +21,12 @@
 #include "paint/swim/PaintSwimSplatFX.h"
 #include "paint/swim/WeaponSwimBodyLeanAnimator.h"
 #include "paint/swim/tests/SwimWorld.h"
+#include "paint/weapons/WeaponTargets.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vorn::Gameplay::Weapons::Testing {
@@ -119,6 +125,32 @@ protected:
             live.push_back(splat);
         }
         return live;
+    }
+
+    /// On a host, a swimmer that is (or is not) the phone's own player's hero dives and surfaces: the phone's
+    /// steering assist while swimming and after.
+    std::pair<bool, bool> SteeringAssistWhileSwimming(bool own) {
+        BecomeHost();
+        Shown s = Swimmer(1);
+        PlayerData* record = WeaponTargets::RecordOf(*s.hero);
+        EXPECT_NE(record, nullptr);
+        if (record == nullptr) {
+            return {};
+        }
+        record->SetPlayerID(own ? "phone" : "someone else");
+        Engine::GameObject* object = Engine::GameObject::Create("phone's player");
+        object->AddComponent<Netcode::NetworkIdentity>();
+        auto* input = object->AddComponent<Networking::NetworkInput>();
+        auto* player = object->AddComponent<Networking::NetworkPlayer>();
+        player->SetPlayerID("phone");
+        Networking::NetworkPlayer::SetLocal(player);
+        input->SetSteeringAssist(true);
+        s.weapon->SetState(PaintWeapon::Swim);
+        const bool swimming = input->SteeringAssist();
+        s.weapon->SetState(Weapon::Active);
+        const bool after = input->SteeringAssist();
+        Networking::NetworkPlayer::SetLocal(nullptr);
+        return {swimming, after};
     }
 
     std::uint8_t controller = 0;
@@ -226,6 +258,14 @@ TEST_F(PaintSwimFXTest, SwimmingSwapsTheBodyForTheCreatureAndLeavingFlashesItBac
     EXPECT_EQ(s.look->body->color(), s.look->DefaultBodyColor());
     EXPECT_EQ(s.look->emission, (Engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
     EXPECT_FALSE(s.look->rim);
+}
+
+TEST_F(PaintSwimFXTest, ThePhonesOwnSwimmerTurnsItsSteeringAssistOffWhileSwimmingAndBackAfter) {
+    EXPECT_EQ(SteeringAssistWhileSwimming(true), std::make_pair(false, true));
+}
+
+TEST_F(PaintSwimFXTest, AnotherPlayersSwimmerLeavesThePhonesSteeringAssistAlone) {
+    EXPECT_EQ(SteeringAssistWhileSwimming(false), std::make_pair(true, true));
 }
 
 TEST_F(PaintSwimFXTest, WhereNoClientRunsTheEffectsRemoveThemselves) {

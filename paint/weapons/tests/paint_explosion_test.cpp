@@ -251,6 +251,17 @@ TEST_F(ClientColliderTest, APureClientsPropsGetTheirCollidersBackButAHerosAreLef
     EXPECT_EQ(carried->disableColliders, heroFlag);
 }
 
+TEST_F(ClientColliderTest, APropWhoseReplicatorLeavesItsCollidersAloneKeepsThemAsTheyAre) {
+    PureClient();
+    // As a paint weapon's: the parts' colliders are set for the client by the weapon's own controllers.
+    Engine::BoxCollider* swimBody = nullptr;
+    Networking::NetworkTransform* weapon = Prop(&swimBody);
+    weapon->disableColliders = false;
+    Manager();
+    Step();
+    EXPECT_FALSE(swimBody->enabled());
+}
+
 TEST_F(ClientColliderTest, WhereTheServerRunsTheManagerRemovesItselfAndTouchesNothing) {
     Character::Hero* hero = HeroAt(1, 1, "h_dragon", {0, 0, 0});
     const int before = BoneColliders(hero);

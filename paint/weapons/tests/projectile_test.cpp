@@ -44,6 +44,15 @@ private:
     std::vector<std::string>& lines_;
 };
 
+/// The x of every hit it hears.
+class HitPoints : public IProjectileListener {
+public:
+    void OnProjectileStart(Projectile&) override {}
+    void OnProjectileHit(Projectile&, Engine::RaycastHit hit) override { xs.push_back(hit.point.x); }
+    void OnProjectileEnd(Projectile&) override {}
+    std::vector<float> xs;
+};
+
 class ProjectileTest : public ::testing::Test {
 protected:
     /// A wall across the x axis at `x`, 1 m thick, on `layer`.
@@ -118,6 +127,48 @@ TEST_F(ProjectileTest, AFlightEndsByTimeSpeedOrDistance) {
         EXPECT_LE(shot.Timestamp, c.endsBefore);
         EXPECT_EQ(lines.back(), "j end");
         lines.clear();
+    }
+}
+
+TEST_F(ProjectileTest, AWallIsHitWhetherItsFaceLiesOnTheStepsOfTheFlightOrBetweenThem) {
+    // 0.1 m a sub-step and a ray over each: where the shot stands after each sub-step, with no wall.
+    const BulletSettings settings = Straight();
+    std::vector<float> stops;
+    {
+        BulletProjectile free(settings);
+        free.Start({0, 0, 0}, {1, 0, 0}, 0.0f);
+        for (int i = 0; i < 40; ++i) {
+            free.Update(0.01f, 0.01f);
+            stops.push_back(free.Position().x);
+        }
+    }
+    struct Case {
+        const char* name;
+        float face;
+    };
+    const Case cases[] = {
+        {"on the 5th stop", stops[4]},
+        {"on the 10th stop", stops[9]},
+        {"on the 17th stop", stops[16]},
+        {"on the 30th stop", stops[29]},
+        {"3 cm past the 10th", stops[9] + 0.03f},
+        {"5 cm past the 17th", stops[16] + 0.05f},
+        {"9 cm past the 30th", stops[29] + 0.09f},
+        {"a hair before the 23rd", stops[22] - 1e-5f},
+        {"a hair past the 23rd", stops[22] + 1e-5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::GameObject* wall = WallAt(c.face)->gameObject();
+        BulletProjectile shot(settings);
+        HitPoints heard;
+        shot.Listeners.push_back(&heard);
+        shot.Start({0, 0, 0}, {1, 0, 0}, 0.0f);
+        FlyOut(shot, 40);
+        EXPECT_FALSE(shot.IsStarted) << "the wall ends the flight";
+        ASSERT_EQ(heard.xs.size(), 1u);
+        EXPECT_NEAR(heard.xs[0], c.face, 1e-4f) << "on the face, not through it";
+        Engine::Object::DestroyImmediate(wall);
     }
 }
 
