@@ -7,6 +7,7 @@
 // Connections are owned here; the connected event runs after a connection is added and the disconnected
 // event before it is removed.
 
+#include "engine/core/ClassEvent.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "netcode/MessageHandlers.h"
@@ -121,6 +122,8 @@ public:
     void SpawnSceneObjects();
     /// Raised each time an object enters the spawned table.
     Engine::Event<NetworkIdentity*>& OnSpawned() { return spawnedEvent_; }
+    /// Raised after OnSpawned, for whichever server spawned: for those that outlive one server.
+    static inline Engine::ClassEvent<NetworkIdentity*> OnAnySpawned;
     void SetClientReady(NetworkConnectionToClient& connection);
     void SetClientNotReady(NetworkConnectionToClient& connection);
     /// Moves the server to a scene; every client loads it and reports ready again. Every connection is

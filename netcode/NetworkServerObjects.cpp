@@ -73,6 +73,7 @@ bool NetworkServer::Spawn(Engine::GameObject* object, NetworkConnectionToClient*
         behaviour->OnStartServer();
     }
     spawnedEvent_.Invoke(identity);
+    OnAnySpawned.Invoke(identity);
     for (auto& [id, connection] : connections_) {
         if (connection->isReady()) {
             AddObserver(*identity, *connection);

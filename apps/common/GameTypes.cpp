@@ -31,6 +31,7 @@
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
+#include "presentation/effects/RuntimeServerOptimizer.h"
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
@@ -149,6 +150,7 @@ void RegisterGameTypes() {
     Gameplay::Sound::RegisterMatchSoundTypes();
     Gameplay::RegisterOverlayTypes();
     Gameplay::Hud::RegisterHudTypes();
+    Gameplay::Other::RegisterRuntimeServerOptimizer();
     InstallStandIns();
     CheckSeams();
 }

@@ -139,6 +139,9 @@ const std::vector<SettingSpec>& SettingsTable() {
          "client addresses allowed on the developer stream", ListOf(IsAddress)},
         {"DATA_DIR", "--data-dir", "DIR", "", "a folder",
          "the server's data folder (default: the user's data folder)", Anything},
+        {"PRESENTATION_CENSUS", "--presentation-census", "on|off", "off", "on|off",
+         "print at exit what of the match's presentation lives in the process (for tests)",
+         OneOf({"on", "off", "true", "false", "1", "0"})},
     };
     return table;
 }
@@ -156,17 +159,17 @@ std::string Usage() {
         }
         text += "\n";
     }
-    text +=
-        "\nA proof file is a JSON object of the game servers' keyed-hash constants,\n"
-        "  {\"multiplier\": 131, \"modulus\": 1000000007, \"secret\": \"<text>\",\n"
-        "   \"alphabet\": \"ABCDEFGHJKLMNPQRSTUVWXYZ23456789\"}\n"
-        "with a secret of the operator's choosing; the backend is started with the same file\n"
-        "(lumio-backend --game-server-proof FILE). scripts/run-server makes one for each run.\n"
-        "\nStandard output carries \"vorn-server: listening on port <n>\" and, after each match,\n"
-        "\"vorn-server: match result ...\" lines; the log goes to standard error. Exit codes: 0 stopped,\n"
-        "2 bad setting (ASSIGNED_USERS without BACKEND too), 3 port not available, 4 content missing or\n"
-        "malformed, or an allocation no arena of the build list can play, 5 the backend refused the\n"
-        "server or was lost.\n";
+    text += "\nA proof file is a JSON object of the game servers' keyed-hash constants,\n"
+            "  {\"multiplier\": 131, \"modulus\": 1000000007, \"secret\": \"<text>\",\n"
+            "   \"alphabet\": \"ABCDEFGHJKLMNPQRSTUVWXYZ23456789\"}\n"
+            "with a secret of the operator's choosing; the backend is started with the same file\n"
+            "(lumio-backend --game-server-proof FILE). scripts/run-server makes one for each run.\n"
+            "\nStandard output carries \"vorn-server: listening on port <n>\" and, after each match,\n"
+            "\"vorn-server: match result ...\" lines (with PRESENTATION_CENSUS, \"vorn-server: presentation\n"
+            "<kind> <count>\" lines at exit); the log goes to standard error. Exit codes: 0 stopped,\n"
+            "2 bad setting (ASSIGNED_USERS without BACKEND too), 3 port not available, 4 content missing or\n"
+            "malformed, or an allocation no arena of the build list can play, 5 the backend refused the\n"
+            "server or was lost.\n";
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "apps/common/GameTypes.h"
 #include "apps/common/MatchResultText.h"
+#include "apps/common/PresentationCensus.h"
 #include "apps/vorn-server/OrchestrationBridge.h"
 #include "engine/assets/LeftOutTypes.h"
 #include "engine/assets/Resources.h"
@@ -349,6 +350,10 @@ int RunServer(const LaunchSettings& settings) {
     {
         Run run(settings);
         code = run.Execute();
+        if (settings.GetBool("PRESENTATION_CENSUS")) {
+            std::fputs(Apps::FormatPresentationCensus("vorn-server: presentation ").c_str(), stdout);
+            std::fflush(stdout);
+        }
         Engine::Application::Shutdown();
     }
     // Before the static lists it unregisters from are destroyed at exit.

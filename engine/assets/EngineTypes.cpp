@@ -55,6 +55,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KitControlPointer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
@@ -197,7 +198,7 @@ void RegisterEngineTypes() {
                            UI::GridLayoutGroup, UI::HorizontalLayoutGroup, UI::Image, UI::InputField,
                            UI::Label, UI::LayoutElement, UI::Mask, UI::Outline, UI::RawImage, UI::RectMask2D,
                            UI::RectTransform, UI::ScrollRect, UI::Shadow, UI::Slider, UI::Text, UI::Toggle,
-                           UI::ToggleGroup, UI::VerticalLayoutGroup>();
+                           UI::ToggleGroup, UI::VerticalLayoutGroup, UI::KitControlPointer>();
         AssetType::Of<TextAsset>();
         AssetType::Of<MaterialAsset>();
         return true;

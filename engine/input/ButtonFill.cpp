@@ -14,6 +14,14 @@ ButtonFill& ButtonFill::operator=(const ButtonFill& other) {
     return *this;
 }
 
+const FieldTable& ButtonFill::DesignerFields() {
+    static const auto table = FieldTable()
+                                  .Field("button", &ButtonFill::button_)
+                                  .Field("fillDuration", &ButtonFill::fillDuration_)
+                                  .Field("useUnscaledTime", &ButtonFill::useUnscaledTime_);
+    return table;
+}
+
 void ButtonFill::Update() {
     if (!button_ || !button_->isHeld()) {
         fillAmount_ = 0.0f;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/input/TouchButton.h"
 
@@ -14,6 +15,8 @@ class ButtonFill : public Behaviour {
 public:
     ButtonFill() = default;
     ButtonFill& operator=(const ButtonFill& other);
+    /// "button", "fillDuration" and "useUnscaledTime", for the screens that place the indicator.
+    static const FieldTable& DesignerFields();
 
     TouchButton* button() const { return button_.Get(); }
     void SetButton(TouchButton* button) { button_ = button; }

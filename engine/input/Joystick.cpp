@@ -16,6 +16,16 @@ Joystick& Joystick::operator=(const Joystick& other) {
     return *this;
 }
 
+const FieldTable& Joystick::DesignerFields() {
+    static const auto table =
+        FieldTable()
+            .Property("horizontalAxisName", &Joystick::horizontalAxisName, &Joystick::SetHorizontalAxisName)
+            .Property("verticalAxisName", &Joystick::verticalAxisName, &Joystick::SetVerticalAxisName)
+            .Property("movementRange", &Joystick::movementRange, &Joystick::SetMovementRange)
+            .Property("floating", &Joystick::floating, &Joystick::SetFloating);
+    return table;
+}
+
 void Joystick::Register() {
     if (axesToUse_ != AxisOption::OnlyVertical) {
         horizontal_ = std::make_unique<VirtualAxis>(horizontalName_);

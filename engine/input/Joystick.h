@@ -6,6 +6,7 @@
 // stick is enabled; disabling it recentres it.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldTable.h"
 #include "engine/input/VirtualAxis.h"
 #include "engine/math/Vector2.h"
 
@@ -21,11 +22,15 @@ public:
 
     Joystick() = default;
     Joystick& operator=(const Joystick& other);
+    /// The axis names, range and floating, for the screens that place sticks.
+    static const FieldTable& DesignerFields();
 
     const std::string& horizontalAxisName() const { return horizontalName_; }
     const std::string& verticalAxisName() const { return verticalName_; }
     /// Renames the axes (re-registered at once while enabled).
     void SetAxisNames(std::string horizontal, std::string vertical);
+    void SetHorizontalAxisName(std::string name) { SetAxisNames(std::move(name), verticalName_); }
+    void SetVerticalAxisName(std::string name) { SetAxisNames(horizontalName_, std::move(name)); }
     float movementRange() const { return movementRange_; }
     void SetMovementRange(float pixels) { movementRange_ = pixels; }
     AxisOption axesToUse() const { return axesToUse_; }

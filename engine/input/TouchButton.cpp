@@ -11,6 +11,14 @@ TouchButton& TouchButton::operator=(const TouchButton& other) {
     return *this; // the copy registers its own virtual button and has its own listeners
 }
 
+const FieldTable& TouchButton::DesignerFields() {
+    static const auto table =
+        FieldTable()
+            .Property("buttonName", &TouchButton::buttonName, &TouchButton::SetButtonName)
+            .Property("toggle", &TouchButton::toggle, &TouchButton::SetToggle);
+    return table;
+}
+
 void TouchButton::Register() {
     button_ = std::make_unique<VirtualButton>(buttonName_);
     VirtualInput::RegisterButton(button_.get());

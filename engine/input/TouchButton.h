@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldTable.h"
 #include "engine/input/VirtualButton.h"
 
 #include <memory>
@@ -21,6 +22,8 @@ class TouchButton : public Behaviour {
 public:
     TouchButton() = default;
     TouchButton& operator=(const TouchButton& other);
+    /// "buttonName" and "toggle", for the screens that place buttons.
+    static const FieldTable& DesignerFields();
 
     const std::string& buttonName() const { return buttonName_; }
     /// Renames the virtual button (re-registered at once while enabled).

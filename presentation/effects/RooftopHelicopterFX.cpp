@@ -27,8 +27,12 @@ void RooftopHelicopterFX::Start() {
     if (Netcode::NetworkServer::IsHeadless()) {
         return;
     }
+    // The dust waits for this: a headless server never plays it.
     if (Engine::ParticleSystem* dust = groundDustFX.Get()) {
         dust->emission().enabled = false;
+        if (!dust->isPlaying()) {
+            dust->Play();
+        }
     }
     setUp_ = true;
 }

@@ -2,9 +2,11 @@
 
 #include "engine/core/ComponentType.h"
 #include "presentation/MissionProgressVisualizer.h"
+#include "presentation/hud/DigitalSuperpowerButton.h"
 #include "presentation/hud/FinalResultUI.h"
 #include "presentation/hud/GameplayChatButtonUI.h"
 #include "presentation/hud/GameplayChatController.h"
+#include "presentation/hud/JoystickCornerIndicator.h"
 #include "presentation/hud/MatchResultItemUI.h"
 #include "presentation/hud/MatchRewardResultUI.h"
 #include "presentation/hud/MatchRewardVisualizerUI.h"
@@ -12,6 +14,8 @@
 #include "presentation/hud/PlayerProgressUI.h"
 #include "presentation/hud/PlayerVisualizerUI.h"
 #include "presentation/hud/RewardResultMissionsUI.h"
+#include "presentation/hud/UIInputController.h"
+#include "presentation/hud/UIPaintWeaponState.h"
 
 namespace Vorn::Gameplay::Hud {
 
@@ -27,6 +31,10 @@ void RegisterHudTypes() {
     Engine::ComponentType::Of<MissionProgressVisualizer>();
     Engine::ComponentType::Of<PlayerProgressUI>();
     Engine::ComponentType::Of<PlayerProgressElementUI>();
+    Engine::ComponentType::Of<UIInputController>();
+    Engine::ComponentType::Of<DigitalSuperpowerButton>();
+    Engine::ComponentType::Of<JoystickCornerIndicator>();
+    Engine::ComponentType::Of<UIPaintWeaponState>();
 }
 
 } // namespace Vorn::Gameplay::Hud

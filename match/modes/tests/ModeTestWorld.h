@@ -43,6 +43,7 @@
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "presentation/effects/EffectTypes.h"
+#include "presentation/effects/RuntimeServerOptimizer.h"
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
@@ -80,6 +81,7 @@ inline void RegisterModeTestTypes() {
     Weapons::RegisterPaintFeedbackTypes();
     Vorn::UI::RegisterUITypes();
     Hud::RegisterHudTypes();
+    Other::RegisterRuntimeServerOptimizer();
     Engine::Resources::SetRoot("assets/Resources");
 }
 

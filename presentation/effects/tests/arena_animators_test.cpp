@@ -242,6 +242,7 @@ TEST_F(ArenaAnimatorsTest, HelicopterDustLiesOnTheGroundWithinReachAndNowhereHea
         Engine::GameObject* object = Engine::GameObject::Create("dust");
         object->SetActive(false);
         auto* dust = object->AddComponent<Engine::ParticleSystem>();
+        dust->main().playOnAwake = false; // as the arena has it: the effect starts the dust
         auto* fx = object->AddComponent<RooftopHelicopterFX>();
         fx->helicopter = identity;
         fx->groundDustFX = dust;
@@ -265,6 +266,9 @@ TEST_F(ArenaAnimatorsTest, HelicopterDustLiesOnTheGroundWithinReachAndNowhereHea
     EXPECT_FALSE(high->groundDustFX->emission().enabled);
     EXPECT_TRUE(headless->groundDustFX->emission().enabled);
     EXPECT_EQ(headless->groundDustFX->transform()->position(), Vector3::zero);
+    EXPECT_FALSE(headless->groundDustFX->isPlaying()) << "nothing plays on a headless server";
+    EXPECT_TRUE(low->groundDustFX->isPlaying());
+    EXPECT_TRUE(high->groundDustFX->isPlaying()) << "playing, its emission off";
 }
 
 } // namespace
