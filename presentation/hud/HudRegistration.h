@@ -2,7 +2,7 @@
 
 namespace Vorn::Gameplay::Hud {
 
-/// The HUD chat's component types, for the arenas that place them.
+/// The match HUD's component types, for the arenas that place them.
 void RegisterHudTypes();
 
 } // namespace Vorn::Gameplay::Hud
