@@ -2,6 +2,7 @@
 // A notification with extra tinted images (the HUD's top and middle places): clearing it gives every
 // image the colour it had at creation back. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "ui/UINotification.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "foundation/core/TaskMaster.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
 #include "netcode/NetworkManager.h"
@@ -69,12 +70,27 @@ void GameUI::OnAwake() {
         return;
     }
     ModeEventsBase::OnMatchStatusChange.Add(StatusHandler::Bind<&GameUI::OnMatchStatusChange>(this));
-    if (Netcode::NetworkManager* manager = Netcode::NetworkManager::singleton()) {
-        manager_ = manager;
-        manager->OnClientDisconnected().Add(Engine::Action<>::Bind<&GameUI::OnClientDisconnected>(this));
-    }
     bound_ = true;
+    BindManager();
     ForEachModule([this](UIModule<GameUI>& module) { module.SetUp(*this); });
+}
+
+void GameUI::BindManager() {
+    Netcode::NetworkManager* manager = Netcode::NetworkManager::singleton();
+    if (manager == nullptr || manager == manager_.Get()) {
+        return;
+    }
+    if (Netcode::NetworkManager* previous = manager_.Get()) {
+        previous->OnClientDisconnected().Remove(Engine::Action<>::Bind<&GameUI::OnClientDisconnected>(this));
+    }
+    manager_ = manager;
+    manager->OnClientDisconnected().Add(Engine::Action<>::Bind<&GameUI::OnClientDisconnected>(this));
+}
+
+void GameUI::Update() {
+    if (bound_) {
+        BindManager();
+    }
 }
 
 void GameUI::OnDestroy() {
@@ -134,7 +150,15 @@ void GameUI::OnClientDisconnected() {
     if (IsShown(finalResultUI.Get()) || IsShown(rewardResultUI.Get())) {
         return;
     }
-    ExitRoom();
+    // Next frame: leaving tears down the client whose disconnect is being raised.
+    Engine::Ref<GameUI> self = this;
+    SharedUtility::TaskMaster::AddFrameDelayed(
+        [self] {
+            if (GameUI* ui = self.Get()) {
+                ui->ExitRoom();
+            }
+        },
+        1);
 }
 
 Engine::GameObject* MatchHudObject() {

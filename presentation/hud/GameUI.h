@@ -8,6 +8,7 @@
 // The hooks below are what the root and the in-match HUD need of the modules built beside them: the end
 // screens derive from MatchEndScreen, the intros' and result screens' player cards from PlayerCardUI.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/MonoSingleton.h"
 #include "match/MatchTypes.h"
@@ -71,9 +72,13 @@ public:
 
 protected:
     void OnAwake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    /// Follows the live network manager's disconnect event: the arena may load before the manager that
+    /// runs the match has started.
+    void BindManager();
     /// The seven modules in set-up order (empty references left out).
     template <class F>
     void ForEachModule(F&& each);

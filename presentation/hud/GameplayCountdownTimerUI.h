@@ -3,6 +3,7 @@
 // team wins, in its colour, with a bleep rising in pitch for each new number after the first. Hidden when
 // the countdown ends, is cancelled or the match finishes. Client only. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "hero/TeamGraphics.h"

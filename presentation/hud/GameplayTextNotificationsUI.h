@@ -4,6 +4,7 @@
 // per HUD), the leading team, the target-score countdown, another player's goal, the football save and
 // the respawn hourglass. Client only; it follows the match events and decides nothing. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "hero/TeamGraphics.h"
 #include "match/MatchTypes.h"

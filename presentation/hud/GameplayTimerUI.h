@@ -3,6 +3,7 @@
 // setting says (always, or from the seconds-left warning on), corrected about once a second and blinking
 // in the last seconds. Client only. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "match/MatchTypes.h"
 #include "presentation/hud/UIModule.h"

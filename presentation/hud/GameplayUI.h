@@ -5,6 +5,7 @@
 // match on screen after the intros (with a go notice unless the tutorial switched it off), follows the
 // local hero's health and hands over to the final result screen at the end. Client only. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "match/MatchTypes.h"
 #include "netplay/HealthState.h"

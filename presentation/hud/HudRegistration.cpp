@@ -6,6 +6,7 @@
 #include "presentation/hud/GameplayChatButtonUI.h"
 #include "presentation/hud/GameplayChatController.h"
 #include "presentation/hud/GameplayCountdownTimerUI.h"
+#include "presentation/hud/GameplayNotificationsUI.h"
 #include "presentation/hud/GameplayTextNotificationsUI.h"
 #include "presentation/hud/GameplayTimerUI.h"
 #include "presentation/hud/GameplayUI.h"
@@ -17,10 +18,13 @@
 #include "presentation/hud/TeamIntroUI.h"
 #include "presentation/hud/UIPingIndicator.h"
 #include "presentation/hud/UITimerTextWithFilledImage.h"
+#include "ui/localization/LocalizationTypes.h"
 
 namespace Vorn::Gameplay::Hud {
 
 void RegisterHudTypes() {
+    // The HUD's labels are localised texts.
+    UI::RegisterLocalizationTypes();
     Engine::ComponentType::Of<GameplayChatController>();
     Engine::ComponentType::Of<GameplayChatButtonUI>();
     Engine::ComponentType::Of<GameUI>();
@@ -37,6 +41,7 @@ void RegisterHudTypes() {
     Engine::ComponentType::Of<ScoreVisualizerTargetScoreUI>();
     Engine::ComponentType::Of<PaintScoreVisualizerUI>();
     Engine::ComponentType::Of<UIPingIndicator>();
+    Engine::ComponentType::Of<GameplayNotificationsUI>();
 }
 
 } // namespace Vorn::Gameplay::Hud

@@ -3,6 +3,7 @@
 // Starting it again stops the running intro, whose callback then never runs. Main thread.
 
 #include "engine/core/Delegate.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "match/MatchTypes.h"

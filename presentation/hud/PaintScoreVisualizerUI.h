@@ -3,6 +3,7 @@
 // between the first team and the others, built at Active and redrawn only when the totals change.
 // Removed at the first status change of any other mode. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "hero/TeamGraphics.h"

@@ -2,6 +2,7 @@
 // The target score, on a background tinted with the leading team's colour while a target-score countdown
 // runs. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "presentation/hud/ScoreVisualizerUIBase.h"

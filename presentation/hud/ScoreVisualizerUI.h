@@ -3,6 +3,7 @@
 // a pop counting up the local player's gains, a punch when it rises, and objects and animations shown
 // while this team leads a target-score countdown. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "presentation/hud/ScoreVisualizerUIBase.h"
 

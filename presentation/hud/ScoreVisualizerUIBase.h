@@ -5,6 +5,7 @@
 // Initialised and disposed by the in-match HUD. Client only. Main thread.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldTable.h"
 #include "hero/TeamGraphics.h"
 #include "match/GameModeSettings.h"
 #include "match/MatchTypes.h"

@@ -3,6 +3,7 @@
 // slider's handle. After a format change (each status change and, in Brawl, each team colour refresh) it
 // redraws the team's current total. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "presentation/hud/ScoreVisualizerUIBase.h"

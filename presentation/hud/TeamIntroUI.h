@@ -4,6 +4,7 @@
 // navigation hides it); hiding it frees the cards for the next intro. Main thread.
 
 #include "engine/core/Delegate.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "presentation/hud/UIModule.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A timer text that also fills an image from empty to full over its run. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "ui/UITimerText.h"
 
