@@ -43,11 +43,13 @@ public:
     virtual void ShowFinalResult() {}
 };
 
-/// A player card of the team intro and the result screens.
+/// A player card of the team intro and the result screens. The player cards' own type derives from it and
+/// fills itself; this base shows an empty card.
 class PlayerCardUI : public Engine::Behaviour {
+    ENGINE_TYPE("Vorn.Gameplay.Hud.PlayerCardUI")
 public:
     /// Fills the card from the record.
-    virtual void Visualize(PlayerData& record) = 0;
+    virtual void Visualize(PlayerData& /*record*/) {}
 };
 
 class GameUI : public SharedUtility::MonoSingleton<GameUI> {

@@ -42,6 +42,7 @@ void RegisterHudTypes() {
     Engine::ComponentType::Of<PaintScoreVisualizerUI>();
     Engine::ComponentType::Of<UIPingIndicator>();
     Engine::ComponentType::Of<GameplayNotificationsUI>();
+    Engine::ComponentType::Of<PlayerCardUI>();
 }
 
 } // namespace Vorn::Gameplay::Hud

@@ -6,15 +6,19 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "presentation/hud/GameplayNotificationsUI.h"
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/hud/HudTools.h"
 #include "presentation/hud/UIPingIndicator.h"
+#include "ui/UIAutonomeElement.h"
+#include "ui/UINotification.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizedUIText.h"
 #include "ui/tests/UIFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace Vorn::Gameplay::Hud {
 namespace {
@@ -89,6 +93,56 @@ TEST_F(PingIndicator, WithoutAnActiveClientItHides) {
     ASSERT_TRUE(indicator->IsShown());
     Run(0.1f);
     EXPECT_FALSE(indicator->IsShown());
+}
+
+/// A feed of four basic rows in layout order, each a notification over its own element.
+class EventFeed : public Vorn::UI::Testing::UIFixture {
+protected:
+    void SetUp() override {
+        Engine::RegisterEngineTypes();
+        Vorn::UI::RegisterUITypes();
+        RegisterHudTypes();
+        Engine::GameObject* root = Engine::GameObject::Create("feed", canvasObject->transform());
+        for (int i = 0; i < 4; ++i) {
+            Engine::GameObject* row =
+                Engine::GameObject::Create("basic_" + std::to_string(i), root->transform());
+            Engine::GameObject* element = Engine::GameObject::Create("element", row->transform());
+            element->SetActive(false);
+            auto* note = row->AddComponent<Vorn::UI::UINotification>();
+            note->m_Element = element->AddComponent<Vorn::UI::UIAutonomeElement>();
+            rows.push_back(note);
+        }
+        feed = root->AddComponent<GameplayNotificationsUI>();
+        for (auto* row : rows) {
+            feed->basicNotes.emplace_back(row);
+        }
+        WakeCanvas();
+    }
+    static bool Shows(const Vorn::UI::UINotification* row) { return row->Element()->IsVisible(); }
+
+    GameplayNotificationsUI* feed = nullptr;
+    std::vector<Vorn::UI::UINotification*> rows;
+};
+
+TEST_F(EventFeed, AtTheLimitTheRowFirstInTheLayoutGoesAndNewRowsComeLast) {
+    ASSERT_EQ(feed->maxLimitAtAtime, 3);
+    for (int i = 0; i < 3; ++i) {
+        Vorn::UI::UINotification* row = GameplayNotificationsUI::GetNextFromList(feed->basicNotes);
+        ASSERT_EQ(row, rows[static_cast<std::size_t>(i)]);
+        row->Show(10.0f);
+        EXPECT_EQ(row->transform()->GetSiblingIndex(), 3);
+    }
+    // Layout now: basic_3 (free), basic_0, basic_1, basic_2.
+    feed->CheckOverflow();
+    EXPECT_FALSE(Shows(rows[0]));
+    EXPECT_TRUE(Shows(rows[1]));
+    EXPECT_TRUE(Shows(rows[2]));
+    // Below the limit nothing goes; the first free row of the list is taken next and moves to the end.
+    feed->CheckOverflow();
+    EXPECT_TRUE(Shows(rows[1]));
+    Vorn::UI::UINotification* next = GameplayNotificationsUI::GetNextFromList(feed->basicNotes);
+    EXPECT_EQ(next, rows[0]);
+    EXPECT_EQ(next->transform()->GetSiblingIndex(), 3);
 }
 
 TEST(ScoreTexts, WholeNumbersUseTheInvariantGrouping) {
