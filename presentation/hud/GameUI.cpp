@@ -139,9 +139,15 @@ void GameUI::OnMatchStatusChange(MatchStatus oldStatus, MatchStatus status) {
             return;
         }
         ui->teamIntroUI->StartTeamIntro(settings, [self] {
-            if (GameUI* root = self.Get(); root != nullptr && root->gameplayUI.Get() != nullptr) {
-                root->gameplayUI->OnGameplayStart();
+            GameUI* root = self.Get();
+            if (root == nullptr || root->gameplayUI.Get() == nullptr) {
+                return;
             }
+            // The screens' navigation: the in-match HUD takes the team intro's place, freeing its cards.
+            if (UI::UIElementBase* intro = root->teamIntroUI->Element()) {
+                intro->Hide();
+            }
+            root->gameplayUI->OnGameplayStart();
         });
     });
 }

@@ -2,6 +2,8 @@
 // HUD to its own, and the places the modules bind are found under their names.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
 #include "match/modes/tests/ModeTestWorld.h"
 #include "presentation/hud/ExtendedUINotification.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace Vorn::Gameplay::Hud {
 namespace {
@@ -60,6 +63,17 @@ TEST_P(ArenaHud, TheRootAndItsModulesAreWired) {
                              "ping_fill", "ping_bg", "basic", "detailed", "controls", "revive"}) {
         EXPECT_NE(FindNamed(ui->transform(), name), nullptr) << name;
     }
+}
+
+TEST_P(ArenaHud, LeavingWithoutAMatchConnectorIsLoggedAndStaysInTheScene) {
+    LoadArena(GetParam());
+    Step();
+    ASSERT_TRUE(GameUI::HasInstanceCheck());
+    Engine::Testing::LogCapture log;
+    GameUI::Inst()->ExitRoom();
+    Step();
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"GameServerConnector is null"});
+    EXPECT_TRUE(GameUI::HasInstanceCheck());
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, ArenaHud,
