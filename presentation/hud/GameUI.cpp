@@ -122,32 +122,35 @@ void GameUI::ExitRoom() {
 }
 
 void GameUI::OnMatchStatusChange(MatchStatus oldStatus, MatchStatus status) {
-    if (status != MatchStatus::Active || gameplayUI.Get() == nullptr) {
-        return;
-    }
-    ModeManagerBase* mode = ModeManagerBase::Inst();
-    if (oldStatus == MatchStatus::None || mode == nullptr || modeIntroUI.Get() == nullptr ||
-        teamIntroUI.Get() == nullptr) {
-        gameplayUI->OnGameplayStart();
-        return;
-    }
-    const GameModeSettings& settings = mode->Settings();
-    Engine::Ref<GameUI> self = this;
-    modeIntroUI->StartModeIntro(settings, [self, settings] {
-        GameUI* ui = self.Get();
-        if (ui == nullptr || ui->teamIntroUI.Get() == nullptr) {
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (status != MatchStatus::Active || gameplayUI.Get() == nullptr) {
             return;
         }
-        ui->teamIntroUI->StartTeamIntro(settings, [self] {
-            GameUI* root = self.Get();
-            if (root == nullptr || root->gameplayUI.Get() == nullptr) {
+        ModeManagerBase* mode = ModeManagerBase::Inst();
+        if (oldStatus == MatchStatus::None || mode == nullptr || modeIntroUI.Get() == nullptr ||
+            teamIntroUI.Get() == nullptr) {
+            gameplayUI->OnGameplayStart();
+            return;
+        }
+        const GameModeSettings& settings = mode->Settings();
+        Engine::Ref<GameUI> self = this;
+        modeIntroUI->StartModeIntro(settings, [self, settings] {
+            GameUI* ui = self.Get();
+            if (ui == nullptr || ui->teamIntroUI.Get() == nullptr) {
                 return;
             }
-            // The screens' navigation: the in-match HUD takes the team intro's place, freeing its cards.
-            if (UI::UIElementBase* intro = root->teamIntroUI->Element()) {
-                intro->Hide();
-            }
-            root->gameplayUI->OnGameplayStart();
+            ui->teamIntroUI->StartTeamIntro(settings, [self] {
+                GameUI* root = self.Get();
+                if (root == nullptr || root->gameplayUI.Get() == nullptr) {
+                    return;
+                }
+                // The screens' navigation: the in-match HUD takes the team intro's place, freeing its cards.
+                if (UI::UIElementBase* intro = root->teamIntroUI->Element()) {
+                    intro->Hide();
+                }
+                root->gameplayUI->OnGameplayStart();
+            });
         });
     });
 }

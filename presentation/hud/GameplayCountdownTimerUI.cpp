@@ -1,6 +1,7 @@
 #include "presentation/hud/GameplayCountdownTimerUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Graphic.h"
@@ -47,11 +48,14 @@ void GameplayCountdownTimerUI::OnDispose(GameplayUI& manager) {
 }
 
 void GameplayCountdownTimerUI::OnTargetScoreCountdownChange(double countdownTimestamp) {
-    if (countdownTimestamp == ModeManagerBase::NoCountdown) {
-        End();
-    } else {
-        Begin();
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (countdownTimestamp == ModeManagerBase::NoCountdown) {
+            End();
+        } else {
+            Begin();
+        }
+    });
 }
 
 void GameplayCountdownTimerUI::Begin() {

@@ -1,6 +1,7 @@
 #include "presentation/hud/GameplayNotificationsUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "hero/DamageInfo.h"
 #include "match/EnumExtensions.h"
@@ -104,13 +105,16 @@ void GameplayNotificationsUI::Subscribe(bool add, GameplayMode mode, GameplayNot
 }
 
 void GameplayNotificationsUI::OnGameplayModeChanged(GameplayMode mode) {
-    ModeManagerBase* manager = ModeManagerBase::Inst();
-    if (manager == nullptr) {
-        return;
-    }
-    // Announced once per match; a repeat must not double the handlers.
-    Subscribe(false, mode, GameplayNotification::None);
-    Subscribe(true, mode, manager->Settings().showNotifications);
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        ModeManagerBase* manager = ModeManagerBase::Inst();
+        if (manager == nullptr) {
+            return;
+        }
+        // Announced once per match; a repeat must not double the handlers.
+        Subscribe(false, mode, GameplayNotification::None);
+        Subscribe(true, mode, manager->Settings().showNotifications);
+    });
 }
 
 std::string GameplayNotificationsUI::PortraitOf(const PlayerData& player) {
@@ -198,7 +202,7 @@ void GameplayNotificationsUI::OnDeed(PlayerData* aggressor, PlayerData* victim, 
                                      const char* icon) {
     ModeManagerBase* mode = ModeManagerBase::Inst();
     const bool brawl = mode != nullptr && mode->GetGameplayMode() == GameplayMode::Brawl;
-    if (victim == nullptr || (brawl && aggressor != nullptr && aggressor->IsControlledLocally())) {
+    if (victim == nullptr || (brawl && aggressor != nullptr && IsLocal(*aggressor))) {
         return;
     }
     const std::uint8_t team = TargetTeamId();
@@ -221,34 +225,45 @@ void GameplayNotificationsUI::OnDeed(PlayerData* aggressor, PlayerData* victim, 
 
 void GameplayNotificationsUI::OnPlayerKnockOut(PlayerData* aggressor, PlayerData* victim, std::uint8_t damage,
                                                std::uint8_t /*flags*/) {
-    OnDeed(aggressor, victim, damage, KnockOutIcon);
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] { OnDeed(aggressor, victim, damage, KnockOutIcon); });
 }
 
 void GameplayNotificationsUI::OnPlayerKilled(PlayerData* aggressor, PlayerData* victim, std::uint8_t damage,
                                              std::uint8_t /*flags*/) {
-    OnDeed(aggressor, victim, damage, DeathIcon);
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] { OnDeed(aggressor, victim, damage, DeathIcon); });
 }
 
 void GameplayNotificationsUI::OnCrownOwnerChanged(PlayerData* newOwner, PlayerData* /*oldOwner*/,
                                                   CrownObject* /*crown*/) {
-    if (newOwner != nullptr && !newOwner->IsControlledLocally() && newOwner->TeamID() == TargetTeamId()) {
-        ShowBasic(*newOwner, CrownIcon);
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (newOwner != nullptr && !IsLocal(*newOwner) && newOwner->TeamID() == TargetTeamId()) {
+            ShowBasic(*newOwner, CrownIcon);
+        }
+    });
 }
 
 void GameplayNotificationsUI::OnChickenEnteredBase(PlayerData* player, ChickenObject* /*flag*/,
                                                    ChickenArenaBase* flagBase) {
-    if (player != nullptr && !player->IsControlledLocally() && flagBase != nullptr &&
-        flagBase->ownerId == player->TeamID() && player->TeamID() == TargetTeamId()) {
-        ShowBasic(*player, ChickenIcon);
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (player != nullptr && !IsLocal(*player) && flagBase != nullptr &&
+            flagBase->ownerId == player->TeamID() && player->TeamID() == TargetTeamId()) {
+            ShowBasic(*player, ChickenIcon);
+        }
+    });
 }
 
 void GameplayNotificationsUI::OnFootballEvent(FootballEventType eventType, PlayerData* player) {
-    if (eventType == FootballEventType::Goal && player != nullptr && !player->IsControlledLocally() &&
-        player->TeamID() == TargetTeamId()) {
-        ShowBasic(*player, FootballIcon);
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (eventType == FootballEventType::Goal && player != nullptr && !IsLocal(*player) &&
+            player->TeamID() == TargetTeamId()) {
+            ShowBasic(*player, FootballIcon);
+        }
+    });
 }
 
 } // namespace Vorn::Gameplay::Hud

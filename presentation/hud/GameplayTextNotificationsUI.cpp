@@ -1,10 +1,10 @@
 #include "presentation/hud/GameplayTextNotificationsUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RichText.h"
-#include "foundation/core/TaskMaster.h"
 #include "hero/HeroPresentation.h"
 #include "match/EnumExtensions.h"
 #include "match/ModeEventsBase.h"
@@ -166,6 +166,12 @@ std::string GameplayTextNotificationsUI::SetRichColor(const std::string& target,
     return "<color=#" + colorPrefix + ">" + target + "</color>";
 }
 
+Engine::Behaviour& GameplayTextNotificationsUI::Host() {
+    // The in-match HUD's object stays active while this one may be hidden with the HUD.
+    GameplayUI* manager = Manager();
+    return manager != nullptr ? static_cast<Engine::Behaviour&>(*manager) : *this;
+}
+
 bool GameplayTextNotificationsUI::TopTextVisible() const {
     const UI::UINotification* top = topTextNotification.Get();
     return top != nullptr && top->Element() != nullptr && top->Element()->IsVisible();
@@ -185,27 +191,30 @@ void GameplayTextNotificationsUI::ShowTopText(const std::string& text, float dur
 }
 
 void GameplayTextNotificationsUI::OnMatchStatusChange(MatchStatus /*oldStatus*/, MatchStatus status) {
-    UI::UINotification* top = topTextNotification.Get();
-    if (top == nullptr) {
-        return;
-    }
-    ModeManagerBase* mode = ModeManagerBase::Inst();
-    if (status == MatchStatus::Preparation) {
-        top->Hide();
-        top->SetLabelKey(StartingSoon, 0);
-        top->Show(StatusTextDuration);
-    } else if (status == MatchStatus::WaitingForPlayers) {
-        if (mode == nullptr || mode->GetGameplayMode() != GameplayMode::Practice) {
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        UI::UINotification* top = topTextNotification.Get();
+        if (top == nullptr) {
+            return;
+        }
+        ModeManagerBase* mode = ModeManagerBase::Inst();
+        if (status == MatchStatus::Preparation) {
             top->Hide();
-            top->SetLabelKey(WaitingForPlayers, 0);
+            top->SetLabelKey(StartingSoon, 0);
             top->Show(StatusTextDuration);
+        } else if (status == MatchStatus::WaitingForPlayers) {
+            if (mode == nullptr || mode->GetGameplayMode() != GameplayMode::Practice) {
+                top->Hide();
+                top->SetLabelKey(WaitingForPlayers, 0);
+                top->Show(StatusTextDuration);
+            }
+        } else if (!top->labels.empty() && top->labels[0].Get() != nullptr) {
+            const std::string& key = top->labels[0]->DictKey();
+            if (key == WaitingForPlayers.key || key == StartingSoon.key) {
+                top->Hide();
+            }
         }
-    } else if (!top->labels.empty() && top->labels[0].Get() != nullptr) {
-        const std::string& key = top->labels[0]->DictKey();
-        if (key == WaitingForPlayers.key || key == StartingSoon.key) {
-            top->Hide();
-        }
-    }
+    });
 }
 
 void GameplayTextNotificationsUI::Update() {
@@ -239,7 +248,8 @@ void GameplayTextNotificationsUI::CheckSecondsLeft() {
         Engine::Ref<GameplayTimerUI> timer =
             manager != nullptr ? manager->timerUI : Engine::Ref<GameplayTimerUI>();
         const float delay = top != nullptr ? top->defaultDuraton : 0.0f;
-        SharedUtility::TaskMaster::AddDelayed(
+        RunAfter(
+            Host(),
             [timer] {
                 if (GameplayTimerUI* shown = timer.Get()) {
                     shown->SetTimerDisplay(true);
@@ -258,111 +268,123 @@ void GameplayTextNotificationsUI::CheckSecondsLeft() {
 }
 
 void GameplayTextNotificationsUI::OnTeamScoreChange(Team* /*team*/, float /*score*/, float /*oldScore*/) {
-    ModeManagerBase* mode = ModeManagerBase::Inst();
-    if (mode == nullptr || !EnumExtensions::IsFlagSet(mode->Settings().showTextNotifications,
-                                                      GameplayTextNotification::LeadingTeamChanged)) {
-        return;
-    }
-    Team* blue = Teams::GetTeam(Team::BLUE);
-    Team* red = Teams::GetTeam(Team::RED);
-    if (blue == nullptr || red == nullptr ||
-        std::fabs(blue->GetTotalScore() - red->GetTotalScore()) <= 0.05f) {
-        return;
-    }
-    float highest = 0.0f;
-    Team* leader = Teams::GetHighestScoredTeam(highest);
-    if (leader == nullptr || leader->Id == winningTeam_) {
-        return;
-    }
-    winningTeam_ = leader->Id;
-    const std::string name =
-        SetRichColor(ToUpper(teamText.Get(leader->Id)), teamTextColorHtml.Get(leader->Id));
-    ShowTopText(FormatFirst(Translate(XIsLeading.key), name), LeadingDuration, false);
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        ModeManagerBase* mode = ModeManagerBase::Inst();
+        if (mode == nullptr || !EnumExtensions::IsFlagSet(mode->Settings().showTextNotifications,
+                                                          GameplayTextNotification::LeadingTeamChanged)) {
+            return;
+        }
+        Team* blue = Teams::GetTeam(Team::BLUE);
+        Team* red = Teams::GetTeam(Team::RED);
+        if (blue == nullptr || red == nullptr ||
+            std::fabs(blue->GetTotalScore() - red->GetTotalScore()) <= 0.05f) {
+            return;
+        }
+        float highest = 0.0f;
+        Team* leader = Teams::GetHighestScoredTeam(highest);
+        if (leader == nullptr || leader->Id == winningTeam_) {
+            return;
+        }
+        winningTeam_ = leader->Id;
+        const std::string name =
+            SetRichColor(ToUpper(teamText.Get(leader->Id)), teamTextColorHtml.Get(leader->Id));
+        ShowTopText(FormatFirst(Translate(XIsLeading.key), name), LeadingDuration, false);
+    });
 }
 
 void GameplayTextNotificationsUI::OnTargetScoreCountdownChange(double countdownTimestamp) {
-    if (countdownTimestamp == std::numeric_limits<double>::max()) {
-        return;
-    }
-    float highest = 0.0f;
-    Team* leader = Teams::GetHighestScoredTeam(highest);
-    if (leader == nullptr) {
-        return;
-    }
-    const std::string text = leader->Id == Teams::LocalTeam() ? WinningHoldPoints : LosingHurryUp;
-    ShowTopText(SetRichColor(Translate(text), teamTextColorHtml.Get(leader->Id)), CountdownTextDuration,
-                true);
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (countdownTimestamp == std::numeric_limits<double>::max()) {
+            return;
+        }
+        float highest = 0.0f;
+        Team* leader = Teams::GetHighestScoredTeam(highest);
+        if (leader == nullptr) {
+            return;
+        }
+        const std::string text = leader->Id == Teams::LocalTeam() ? WinningHoldPoints : LosingHurryUp;
+        ShowTopText(SetRichColor(Translate(text), teamTextColorHtml.Get(leader->Id)), CountdownTextDuration,
+                    true);
+    });
 }
 
 void GameplayTextNotificationsUI::OnPlayerScoreChange(PlayerData* player, float score, float oldScore) {
-    ModeManagerBase* mode = ModeManagerBase::Inst();
-    if (player == nullptr || mode == nullptr) {
-        return;
-    }
-    const GameplayMode gameplayMode = mode->GetGameplayMode();
-    if (!player->IsControlledLocally()) {
-        if (gameplayMode != GameplayMode::Football || score <= oldScore) {
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        ModeManagerBase* mode = ModeManagerBase::Inst();
+        if (player == nullptr || mode == nullptr) {
             return;
         }
-        // Names go into the rich text as they are: shown literally.
-        const std::string name =
-            Engine::UI::RichText::Literal(player->Data.Get("player_name").value_or(std::string()));
-        const std::string text = "<size=50><color=#" + teamTextColorHtml.Get(player->TeamID()) + ">" +
-                                 FormatFirst(Translate(ScoredAGoalKey.key), name + "</color>") + "</size>";
-        Engine::Ref<GameplayTextNotificationsUI> self = this;
-        SharedUtility::TaskMaster::AddDelayed(
-            [self, text] {
-                if (GameplayTextNotificationsUI* ui = self.Get()) {
-                    ui->ShowTopText(text, 0.0f, true);
-                }
-            },
-            HighlightDelay());
-        return;
-    }
-    const float delta = score - oldScore;
-    if (delta < 0.0f) {
-        lastScoredTime_ = 0.0f;
-        lastScoredValue_ = 0.0f;
-        return;
-    }
-    if (delta < 0.9f) {
-        return;
-    }
-    float value = static_cast<float>(Engine::Mathf::RoundToInt(delta));
-    const float now = Engine::Time::time();
-    if (now - lastScoredTime_ < ScoreSeriesWindow) {
-        value += lastScoredValue_;
-    }
-    lastScoredValue_ = value;
-    lastScoredTime_ = now;
-    float delay = Character::SuperCoolEffect::IsPlaying() ? HighlightDelay() : 0.0f;
-    const int count = static_cast<int>(value);
-    std::string text;
-    switch (gameplayMode) {
-    case GameplayMode::Brawl:
-        text = "+" + Repeat("<sprite name=star>", count);
-        break;
-    case GameplayMode::Chicken:
-        text = "+" + Repeat("<sprite name=chicken>", count);
-        break;
-    case GameplayMode::Crown:
-        text = "+<sprite name=crown>";
-        break;
-    case GameplayMode::Football:
-        text = "<sprite name=football> " + Translate(GoalScoredKey.key) + " <sprite name=football>";
-        delay = HighlightDelay();
-        break;
-    default:
-        return;
-    }
-    ShowScoredNotification(text, ScoreSeriesWindow, delay);
+        const GameplayMode gameplayMode = mode->GetGameplayMode();
+        if (!IsLocal(*player)) {
+            if (gameplayMode != GameplayMode::Football || score <= oldScore) {
+                return;
+            }
+            // Names go into the rich text as they are: shown literally.
+            const std::string name =
+                Engine::UI::RichText::Literal(player->Data.Get("player_name").value_or(std::string()));
+            const std::string text = "<size=50><color=#" + teamTextColorHtml.Get(player->TeamID()) + ">" +
+                                     FormatFirst(Translate(ScoredAGoalKey.key), name + "</color>") +
+                                     "</size>";
+            Engine::Ref<GameplayTextNotificationsUI> self = this;
+            RunAfter(
+                Host(),
+                [self, text] {
+                    if (GameplayTextNotificationsUI* ui = self.Get()) {
+                        ui->ShowTopText(text, 0.0f, true);
+                    }
+                },
+                HighlightDelay());
+            return;
+        }
+        const float delta = score - oldScore;
+        if (delta < 0.0f) {
+            lastScoredTime_ = 0.0f;
+            lastScoredValue_ = 0.0f;
+            return;
+        }
+        if (delta < 0.9f) {
+            return;
+        }
+        float value = static_cast<float>(Engine::Mathf::RoundToInt(delta));
+        const float now = Engine::Time::time();
+        if (now - lastScoredTime_ < ScoreSeriesWindow) {
+            value += lastScoredValue_;
+        }
+        lastScoredValue_ = value;
+        lastScoredTime_ = now;
+        float delay = Character::SuperCoolEffect::IsPlaying() ? HighlightDelay() : 0.0f;
+        const int count = static_cast<int>(value);
+        std::string text;
+        switch (gameplayMode) {
+        case GameplayMode::Brawl:
+            text = "+" + Repeat("<sprite name=star>", count);
+            break;
+        case GameplayMode::Chicken:
+            text = "+" + Repeat("<sprite name=chicken>", count);
+            break;
+        case GameplayMode::Crown:
+            text = "+<sprite name=crown>";
+            break;
+        case GameplayMode::Football:
+            text = "<sprite name=football> " + Translate(GoalScoredKey.key) + " <sprite name=football>";
+            delay = HighlightDelay();
+            break;
+        default:
+            return;
+        }
+        ShowScoredNotification(text, ScoreSeriesWindow, delay);
+    });
 }
 
 void GameplayTextNotificationsUI::ShowScoredNotification(const std::string& text, float duration,
                                                          float delay) {
     if (delay > 0.02f) {
         Engine::Ref<GameplayTextNotificationsUI> self = this;
-        SharedUtility::TaskMaster::AddDelayed(
+        RunAfter(
+            Host(),
             [self, text, duration] {
                 if (GameplayTextNotificationsUI* ui = self.Get()) {
                     ui->ShowScoredNotification(text, duration, 0.0f);
@@ -387,47 +409,53 @@ void GameplayTextNotificationsUI::ShowScoredNotification(const std::string& text
 }
 
 void GameplayTextNotificationsUI::FootballEvent(FootballEventType eventType, PlayerData* player) {
-    if (eventType != FootballEventType::GoalInterception || player == nullptr ||
-        !player->IsControlledLocally()) {
-        return;
-    }
-    ExtendedUINotification* note = topNotification.Get();
-    if (note == nullptr) {
-        return;
-    }
-    if (!TopTextVisible()) {
-        note->Clear();
-        note->SetLabelKey(GoalSaveKey, 0);
-        note->Show(SaveDuration);
-    } else {
-        note->Schedule().SetLabelText(Translate(GoalSaveKey.key)).SetDuration(SaveDuration);
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (eventType != FootballEventType::GoalInterception || player == nullptr || !IsLocal(*player)) {
+            return;
+        }
+        ExtendedUINotification* note = topNotification.Get();
+        if (note == nullptr) {
+            return;
+        }
+        if (!TopTextVisible()) {
+            note->Clear();
+            note->SetLabelKey(GoalSaveKey, 0);
+            note->Show(SaveDuration);
+        } else {
+            note->Schedule().SetLabelText(Translate(GoalSaveKey.key)).SetDuration(SaveDuration);
+        }
+    });
 }
 
 void GameplayTextNotificationsUI::OnCharacterDestroyed(NetworkCharacter* character) {
-    ModeManagerBase* mode = ModeManagerBase::Inst();
-    if (character == nullptr || !character->IsControlledLocally() || !SceneData::HasInstanceCheck() ||
-        mode == nullptr || mode->GetMatchStatus() != MatchStatus::Active ||
-        mode->ElapsedSinceStatusChange() <= 1.0) {
-        return;
-    }
-    const GameModeSettings& settings = mode->Settings();
-    if (!EnumExtensions::IsFlagSet(settings.whenToRespawnCharacters, mode->GetMatchStatus()) ||
-        settings.respawnDelay <= 1.0f) {
-        return;
-    }
-    if (Character::SuperCoolEffect::IsPlaying()) {
-        Engine::Ref<GameplayTextNotificationsUI> self = this;
-        SharedUtility::TaskMaster::AddDelayed(
-            [self] {
-                if (GameplayTextNotificationsUI* ui = self.Get()) {
-                    ui->ShowHourglass();
-                }
-            },
-            1.2f);
-        return;
-    }
-    ShowHourglass();
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        ModeManagerBase* mode = ModeManagerBase::Inst();
+        if (character == nullptr || !character->IsControlledLocally() || !SceneData::HasInstanceCheck() ||
+            mode == nullptr || mode->GetMatchStatus() != MatchStatus::Active ||
+            mode->ElapsedSinceStatusChange() <= 1.0) {
+            return;
+        }
+        const GameModeSettings& settings = mode->Settings();
+        if (!EnumExtensions::IsFlagSet(settings.whenToRespawnCharacters, mode->GetMatchStatus()) ||
+            settings.respawnDelay <= 1.0f) {
+            return;
+        }
+        if (Character::SuperCoolEffect::IsPlaying()) {
+            Engine::Ref<GameplayTextNotificationsUI> self = this;
+            RunAfter(
+                Host(),
+                [self] {
+                    if (GameplayTextNotificationsUI* ui = self.Get()) {
+                        ui->ShowHourglass();
+                    }
+                },
+                1.2f);
+            return;
+        }
+        ShowHourglass();
+    });
 }
 
 void GameplayTextNotificationsUI::ShowHourglass() {

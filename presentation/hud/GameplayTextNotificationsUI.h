@@ -105,6 +105,8 @@ private:
     void ShowTopText(const std::string& text, float duration, bool clear);
     void ShowHourglass();
     bool TopTextVisible() const;
+    /// The behaviour whose routines run the delayed texts.
+    Engine::Behaviour& Host();
 
     std::uint8_t winningTeam_ = 0;
     bool timeLeftNotified_ = false;

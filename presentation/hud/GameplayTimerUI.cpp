@@ -1,6 +1,7 @@
 #include "presentation/hud/GameplayTimerUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Graphic.h"
@@ -45,9 +46,12 @@ void GameplayTimerUI::OnDispose(GameplayUI& manager) {
 }
 
 void GameplayTimerUI::OnMatchStatusChange(MatchStatus /*oldStatus*/, MatchStatus status) {
-    ModeManagerBase* mode = ModeManagerBase::Inst();
-    SetTimerDisplay(status == MatchStatus::Active && mode != nullptr &&
-                    mode->Settings().displayTimer == DisplayTimerSettings::Always);
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        ModeManagerBase* mode = ModeManagerBase::Inst();
+        SetTimerDisplay(status == MatchStatus::Active && mode != nullptr &&
+                        mode->Settings().displayTimer == DisplayTimerSettings::Always);
+    });
 }
 
 bool GameplayTimerUI::IsShown() const {

@@ -1,5 +1,6 @@
 #include "presentation/hud/GameplayUI.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Joystick.h"
 #include "engine/input/TouchButton.h"
 #include "match/EnumExtensions.h"
@@ -145,26 +146,30 @@ void GameplayUI::ResetInputUI() {
 }
 
 void GameplayUI::OnMatchStatusChange(MatchStatus /*oldStatus*/, MatchStatus status) {
-    switch (status) {
-    case MatchStatus::Idle:
-    case MatchStatus::WaitingForPlayers:
-    case MatchStatus::Preparation: {
-        ModeManagerBase* mode = ModeManagerBase::Inst();
-        if (mode != nullptr && EnumExtensions::IsFlagSet(mode->Settings().whenToSpawnCharacters, status)) {
-            SetShown(uiElement.Get(), true);
-            SetShown(uiControllerElement.Get(), true);
-        } else {
-            SetShown(uiControllerElement.Get(), false);
-            ResetInputUI();
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        switch (status) {
+        case MatchStatus::Idle:
+        case MatchStatus::WaitingForPlayers:
+        case MatchStatus::Preparation: {
+            ModeManagerBase* mode = ModeManagerBase::Inst();
+            if (mode != nullptr &&
+                EnumExtensions::IsFlagSet(mode->Settings().whenToSpawnCharacters, status)) {
+                SetShown(uiElement.Get(), true);
+                SetShown(uiControllerElement.Get(), true);
+            } else {
+                SetShown(uiControllerElement.Get(), false);
+                ResetInputUI();
+            }
+            break;
         }
-        break;
-    }
-    case MatchStatus::Finished:
-        OnGameplayFinished();
-        break;
-    default:
-        break;
-    }
+        case MatchStatus::Finished:
+            OnGameplayFinished();
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void GameplayUI::OnGameplayStart() {
@@ -198,50 +203,61 @@ void GameplayUI::ShowGameplayUI() {
 }
 
 void GameplayUI::OnHealthStateChange(NetworkCharacter* character, Character::HealthState state) {
-    if (character == nullptr || !character->IsControlledLocally()) {
-        return;
-    }
-    switch (state) {
-    case Character::HealthState::Dead:
-        SetShown(uiControllerElement.Get(), false);
-        SetShown(uiReviveElement.Get(), false);
-        ResetInputUI();
-        break;
-    case Character::HealthState::Unconscious:
-        ResetInputUI();
-        SetShown(uiReviveElement.Get(), true);
-        break;
-    default:
-        SetShown(uiControllerElement.Get(), true);
-        break;
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (character == nullptr || !character->IsControlledLocally()) {
+            return;
+        }
+        switch (state) {
+        case Character::HealthState::Dead:
+            SetShown(uiControllerElement.Get(), false);
+            SetShown(uiReviveElement.Get(), false);
+            ResetInputUI();
+            break;
+        case Character::HealthState::Unconscious:
+            ResetInputUI();
+            SetShown(uiReviveElement.Get(), true);
+            break;
+        default:
+            SetShown(uiControllerElement.Get(), true);
+            break;
+        }
+    });
 }
 
 void GameplayUI::OnCharacterDestroyed(NetworkCharacter* character) {
-    if (character != nullptr && character->IsControlledLocally()) {
-        SetShown(uiReviveElement.Get(), false);
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (character != nullptr && character->IsControlledLocally()) {
+            SetShown(uiReviveElement.Get(), false);
+        }
+    });
 }
 
 void GameplayUI::OnPlayerReachedCheckpoint(PlayerData* player, RaceCheckpoint* checkpoint,
                                            int /*scoreReward*/) {
-    if (player != nullptr && checkpoint != nullptr && player->IsControlledLocally() &&
-        checkpoint->isFinalCheckpoint) {
-        SetShown(uiControllerElement.Get(), false);
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (player != nullptr && checkpoint != nullptr && IsLocal(*player) && checkpoint->isFinalCheckpoint) {
+            SetShown(uiControllerElement.Get(), false);
+        }
+    });
 }
 
 void GameplayUI::OnChickenEnteredBase(PlayerData* player, ChickenObject* /*chicken*/,
                                       ChickenArenaBase* chickenBase) {
-    if (player == nullptr || !player->IsControlledLocally() || chickenBase == nullptr ||
-        !chickenBase->IsOwnedBy(player)) {
-        return;
-    }
-    for (const auto& button : uiButtons) {
-        if (button.Get() != nullptr && button->buttonName() == "lift") {
-            button->Release();
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (player == nullptr || !IsLocal(*player) || chickenBase == nullptr ||
+            !chickenBase->IsOwnedBy(player)) {
+            return;
         }
-    }
+        for (const auto& button : uiButtons) {
+            if (button.Get() != nullptr && button->buttonName() == "lift") {
+                button->Release();
+            }
+        }
+    });
 }
 
 void GameplayUI::ShowFinalResult() {

@@ -2,6 +2,10 @@
 // Small helpers the HUD's modules share: adding or removing a handler by one flag, showing or hiding an
 // element that may be unset, filling a text's one placeholder, and the grouped whole numbers of scores.
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
+#include "foundation/tools/ToolsInvoke.h"
 #include "ui/FormattedNumber.h"
 #include "ui/UIElementBase.h"
 
@@ -42,6 +46,26 @@ inline std::string FormatFirst(std::string_view pattern, std::string_view value)
         }
     }
     return text;
+}
+
+/// Waits `seconds` of game time, then calls back.
+inline Engine::Routine AfterSeconds(float seconds, Engine::Action<> action) {
+    co_await Engine::WaitForSeconds(seconds);
+    SharedUtility::Tools::SafeInvoke(action);
+}
+
+/// Calls back after `seconds` of game time, on a routine of `host` (the call goes with the host). Not a
+/// scheduler task: the scheduler draws its task ids from the game's random generator, and on a phone that
+/// hosts the match that would change the authority's seeded run.
+inline void RunAfter(Engine::Behaviour& host, Engine::Action<> action, float seconds) {
+    host.StartCoroutine(AfterSeconds(seconds, std::move(action)));
+}
+
+/// Whether the record is the player this phone controls. Bots are never local, and are told so without
+/// the networked player lookup, which binds a record to the first player of its id it finds.
+template <class Record>
+bool IsLocal(Record& record) {
+    return !record.IsBot() && record.IsControlledLocally();
 }
 
 /// The number rounded to a whole one with the framework's invariant grouping ("N0": 12345 as "12,345"),

@@ -96,24 +96,27 @@ void PaintScoreVisualizerUI::Dispose() {
 }
 
 void PaintScoreVisualizerUI::OnMatchStatusChange(MatchStatus /*oldStatus*/, MatchStatus status) {
-    ModeManagerBase* mode = ModeManagerBase::Inst();
-    if (status == MatchStatus::None || mode == nullptr) {
-        return;
-    }
-    if (mode->GetGameplayMode() != GameplayMode::Paint) {
-        Engine::Object::Destroy(gameObject());
-        Dispose();
-        return;
-    }
-    if (status != MatchStatus::Active) {
-        return;
-    }
-    if (!Gameplay::Teams::List().empty() && Gameplay::Teams::LocalTeam() != 0) {
-        CreateChart();
-    }
-    gameObject()->SetActive(true);
-    ModeEventsBase::OnMatchStatusChange.Remove(
-        PaintStatusHandler::Bind<&PaintScoreVisualizerUI::OnMatchStatusChange>(this));
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        ModeManagerBase* mode = ModeManagerBase::Inst();
+        if (status == MatchStatus::None || mode == nullptr) {
+            return;
+        }
+        if (mode->GetGameplayMode() != GameplayMode::Paint) {
+            Engine::Object::Destroy(gameObject());
+            Dispose();
+            return;
+        }
+        if (status != MatchStatus::Active) {
+            return;
+        }
+        if (!Gameplay::Teams::List().empty() && Gameplay::Teams::LocalTeam() != 0) {
+            CreateChart();
+        }
+        gameObject()->SetActive(true);
+        ModeEventsBase::OnMatchStatusChange.Remove(
+            PaintStatusHandler::Bind<&PaintScoreVisualizerUI::OnMatchStatusChange>(this));
+    });
 }
 
 void PaintScoreVisualizerUI::CreateChart() {

@@ -1,5 +1,6 @@
 #include "presentation/hud/ScoreVisualizerTargetScoreUI.h"
 
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Graphic.h"
 #include "match/ModeEventsBase.h"
@@ -57,23 +58,29 @@ void ScoreVisualizerTargetScoreUI::Dispose() {
 }
 
 void ScoreVisualizerTargetScoreUI::OnMaxScoreChanged() {
-    ModeManagerBase* mode = ModeManagerBase::Inst();
-    if (mode != nullptr && targetScoreText.Get() != nullptr) {
-        targetScoreText->SetTextValue(std::to_string(Engine::Mathf::RoundToInt(mode->MaxTeamScore())));
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        ModeManagerBase* mode = ModeManagerBase::Inst();
+        if (mode != nullptr && targetScoreText.Get() != nullptr) {
+            targetScoreText->SetTextValue(std::to_string(Engine::Mathf::RoundToInt(mode->MaxTeamScore())));
+        }
+    });
 }
 
 void ScoreVisualizerTargetScoreUI::OnTargetScoreCountdownChange(double timestamp) {
-    if (targetScoreBackground.Get() == nullptr) {
-        return;
-    }
-    if (timestamp == std::numeric_limits<double>::max()) {
-        targetScoreBackground->SetColor(defaultColor_);
-        return;
-    }
-    float highest = 0.0f;
-    const Team* leader = Teams::GetHighestScoredTeam(highest);
-    targetScoreBackground->SetColor(backgroundColor.Get(leader != nullptr ? leader->Id : 0));
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (targetScoreBackground.Get() == nullptr) {
+            return;
+        }
+        if (timestamp == std::numeric_limits<double>::max()) {
+            targetScoreBackground->SetColor(defaultColor_);
+            return;
+        }
+        float highest = 0.0f;
+        const Team* leader = Teams::GetHighestScoredTeam(highest);
+        targetScoreBackground->SetColor(backgroundColor.Get(leader != nullptr ? leader->Id : 0));
+    });
 }
 
 } // namespace Vorn::Gameplay::Hud

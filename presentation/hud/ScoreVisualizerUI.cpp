@@ -1,6 +1,7 @@
 #include "presentation/hud/ScoreVisualizerUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
 #include "match/ModeEventsBase.h"
@@ -85,26 +86,32 @@ void ScoreVisualizerUI::Dispose() {
 }
 
 void ScoreVisualizerUI::OnMatchStatusChange(MatchStatus oldStatus, MatchStatus status) {
-    if (!SelectStyle(status)) {
-        return;
-    }
-    (void)oldStatus;
-    if (crownIco.Get() != nullptr) {
-        crownIco->SetActive(false);
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (!SelectStyle(status)) {
+            return;
+        }
+        (void)oldStatus;
+        if (crownIco.Get() != nullptr) {
+            crownIco->SetActive(false);
+        }
+    });
 }
 
 void ScoreVisualizerUI::OnPlayerScoreChange(PlayerData* player, float score, float oldScore) {
-    ModeManagerBase* mode = ModeManagerBase::Inst();
-    if (mode == nullptr || player == nullptr || player->TeamID() != TargetTeamId()) {
-        return;
-    }
-    const Team* team = Teams::GetTeam(TargetTeamId());
-    const float total = team != nullptr ? team->GetTotalScore() : 0.0f;
-    UpdateScoreValue(total, score - oldScore, player->IsControlledLocally());
-    if (sliderFill.Get() != nullptr) {
-        sliderFill->SetFillAmount(total / mode->MaxTeamScore());
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        ModeManagerBase* mode = ModeManagerBase::Inst();
+        if (mode == nullptr || player == nullptr || player->TeamID() != TargetTeamId()) {
+            return;
+        }
+        const Team* team = Teams::GetTeam(TargetTeamId());
+        const float total = team != nullptr ? team->GetTotalScore() : 0.0f;
+        UpdateScoreValue(total, score - oldScore, IsLocal(*player));
+        if (sliderFill.Get() != nullptr) {
+            sliderFill->SetFillAmount(total / mode->MaxTeamScore());
+        }
+    });
 }
 
 void ScoreVisualizerUI::UpdateScoreValue(float totalScore, float deltaScore, bool isLocalPlayer) {
@@ -141,38 +148,44 @@ void ScoreVisualizerUI::UpdateScoreValue(float totalScore, float deltaScore, boo
 
 void ScoreVisualizerUI::OnCrownOwnerChanged(PlayerData* /*newOwner*/, PlayerData* /*oldOwner*/,
                                             CrownObject* /*crown*/) {
-    bool owned = false;
-    for (CrownObject* crown : CrownObject::Spawned) {
-        if (crown->OwnerId() == 0) {
-            continue;
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        bool owned = false;
+        for (CrownObject* crown : CrownObject::Spawned) {
+            if (crown->OwnerId() == 0) {
+                continue;
+            }
+            const PlayerData* record = RecordOnPeer(*crown, crown->OwnerId());
+            owned = owned || (record != nullptr && record->TeamID() == TargetTeamId());
         }
-        const PlayerData* record = RecordOnPeer(*crown, crown->OwnerId());
-        owned = owned || (record != nullptr && record->TeamID() == TargetTeamId());
-    }
-    if (crownIco.Get() != nullptr) {
-        crownIco->SetActive(owned);
-    }
+        if (crownIco.Get() != nullptr) {
+            crownIco->SetActive(owned);
+        }
+    });
 }
 
 void ScoreVisualizerUI::OnTargetScoreCountdownChange(double timestamp) {
-    float highest = 0.0f;
-    const Team* leader = Teams::GetHighestScoredTeam(highest);
-    const bool leads =
-        timestamp < std::numeric_limits<double>::max() && leader != nullptr && leader->Id == TargetTeamId();
-    for (const auto& object : enableOnCountdown) {
-        if (object.Get() != nullptr) {
-            object->SetActive(leads);
-        }
-    }
-    for (const auto& animation : onCountdownAnimations) {
-        if (animation.Get() != nullptr) {
-            if (leads) {
-                animation->Restart();
-            } else {
-                animation->Pause();
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        float highest = 0.0f;
+        const Team* leader = Teams::GetHighestScoredTeam(highest);
+        const bool leads = timestamp < std::numeric_limits<double>::max() && leader != nullptr &&
+                           leader->Id == TargetTeamId();
+        for (const auto& object : enableOnCountdown) {
+            if (object.Get() != nullptr) {
+                object->SetActive(leads);
             }
         }
-    }
+        for (const auto& animation : onCountdownAnimations) {
+            if (animation.Get() != nullptr) {
+                if (leads) {
+                    animation->Restart();
+                } else {
+                    animation->Pause();
+                }
+            }
+        }
+    });
 }
 
 } // namespace Vorn::Gameplay::Hud

@@ -1,6 +1,7 @@
 #include "presentation/hud/ScoreVisualizerUIBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
@@ -74,7 +75,8 @@ bool ScoreVisualizerUIBase::SelectStyle(MatchStatus status) {
 }
 
 void ScoreVisualizerUIBase::OnMatchStatusChange(MatchStatus /*oldStatus*/, MatchStatus status) {
-    SelectStyle(status);
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] { SelectStyle(status); });
 }
 
 } // namespace Vorn::Gameplay::Hud

@@ -1,6 +1,7 @@
 #include "presentation/hud/ScoreVisualizerUI_V2.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -89,9 +90,12 @@ void ScoreVisualizerUI_V2::OnEnable() {
 }
 
 void ScoreVisualizerUI_V2::OnMatchStatusChange(MatchStatus /*oldStatus*/, MatchStatus status) {
-    if (SelectStyle(status)) {
-        UpdateScoreFormat();
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        if (SelectStyle(status)) {
+            UpdateScoreFormat();
+        }
+    });
 }
 
 float ScoreVisualizerUI_V2::TeamTotal() const {
@@ -137,17 +141,20 @@ void ScoreVisualizerUI_V2::UpdateScoreValue(float totalScore) {
 }
 
 void ScoreVisualizerUI_V2::OnPlayerScoreChange(PlayerData* /*player*/, float /*score*/, float /*oldScore*/) {
-    ModeManagerBase* mode = ModeManagerBase::Inst();
-    const Team* team = Teams::GetTeam(TargetTeamId());
-    if (mode == nullptr || team == nullptr) {
-        return;
-    }
-    const float total = team->GetTotalScore();
-    UpdateScoreValue(total);
-    if (slider.Get() != nullptr) {
-        slider->SetValue(total / mode->MaxTeamScore());
-    }
-    UpdateMoveAlong();
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        ModeManagerBase* mode = ModeManagerBase::Inst();
+        const Team* team = Teams::GetTeam(TargetTeamId());
+        if (mode == nullptr || team == nullptr) {
+            return;
+        }
+        const float total = team->GetTotalScore();
+        UpdateScoreValue(total);
+        if (slider.Get() != nullptr) {
+            slider->SetValue(total / mode->MaxTeamScore());
+        }
+        UpdateMoveAlong();
+    });
 }
 
 void ScoreVisualizerUI_V2::UpdateMoveAlong() {
@@ -165,31 +172,37 @@ void ScoreVisualizerUI_V2::UpdateMoveAlong() {
 }
 
 void ScoreVisualizerUI_V2::OnTeamColorRefresh() {
-    ModeManagerBase* mode = ModeManagerBase::Inst();
-    if (mode != nullptr && mode->GetGameplayMode() == GameplayMode::Brawl) {
-        UpdateScoreFormat();
-    }
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        ModeManagerBase* mode = ModeManagerBase::Inst();
+        if (mode != nullptr && mode->GetGameplayMode() == GameplayMode::Brawl) {
+            UpdateScoreFormat();
+        }
+    });
 }
 
 void ScoreVisualizerUI_V2::OnTargetScoreCountdownChange(double timestamp) {
-    float highest = 0.0f;
-    const Team* leader = Teams::GetHighestScoredTeam(highest);
-    const bool leads =
-        timestamp < std::numeric_limits<double>::max() && leader != nullptr && leader->Id == TargetTeamId();
-    for (const auto& object : enableOnCountdown) {
-        if (object.Get() != nullptr) {
-            object->SetActive(leads);
-        }
-    }
-    for (const auto& animation : onCountdownAnimations) {
-        if (animation.Get() != nullptr) {
-            if (leads) {
-                animation->Restart();
-            } else {
-                animation->Pause();
+    // A handler of a shared event: a failure here must not end the raise for the others.
+    Engine::Debug::Guarded([&] {
+        float highest = 0.0f;
+        const Team* leader = Teams::GetHighestScoredTeam(highest);
+        const bool leads = timestamp < std::numeric_limits<double>::max() && leader != nullptr &&
+                           leader->Id == TargetTeamId();
+        for (const auto& object : enableOnCountdown) {
+            if (object.Get() != nullptr) {
+                object->SetActive(leads);
             }
         }
-    }
+        for (const auto& animation : onCountdownAnimations) {
+            if (animation.Get() != nullptr) {
+                if (leads) {
+                    animation->Restart();
+                } else {
+                    animation->Pause();
+                }
+            }
+        }
+    });
 }
 
 } // namespace Vorn::Gameplay::Hud
