@@ -32,6 +32,9 @@ public:
     /// Scaled seconds since Begin while active, else 0.
     float Elapsed() const;
     TimerState State() const { return state_; }
+    /// The running (or last) run's length and its start on its clock.
+    float Duration() const { return duration; }
+    float StartTimestamp() const { return startTimestamp; }
     /// Shows the time; at the duration calls back and stops.
     virtual void Tick();
     /// Calls back and stops.

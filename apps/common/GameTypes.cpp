@@ -26,12 +26,13 @@
 #include "paint/mode/PaintBots.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/mode/PaintWeaponArming.h"
-#include "paint/skins/SkinsRegistration.h"
 #include "paint/presentation/feedback/FeedbackRegistration.h"
+#include "paint/skins/SkinsRegistration.h"
 #include "paint/swim/SwimRegistration.h"
 #include "paint/weapons/WeaponsRegistration.h"
 #include "presentation/PresentationRegistration.h"
 #include "presentation/effects/RuntimeServerOptimizer.h"
+#include "presentation/hud/GameUI.h"
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
@@ -53,7 +54,8 @@
 namespace Vorn::Apps {
 namespace {
 
-/// The practice room's services as the modes give them, with the Supers' answer of which is a rage.
+/// The practice room's services as the modes give them, with the Supers' answer of which is a rage and
+/// the match HUD the room destroys as the player leaves.
 class GamePracticeRoomServices : public Gameplay::PracticeRoomServices {
 public:
     bool IsRage(const Character::Superpower& superpower) override {
@@ -62,6 +64,7 @@ public:
     void SetUpPaintWeapon(Engine::GameObject& weapon, Character::Hero& hero) override {
         Gameplay::Painting::SetUpPaintWeapon(weapon, hero);
     }
+    Engine::GameObject* MatchHud() override { return Gameplay::Hud::MatchHudObject(); }
 };
 
 /// The seams no layer of these programs implements yet (the menu, the match presentation and its team
@@ -151,6 +154,7 @@ void RegisterGameTypes() {
     Gameplay::RegisterOverlayTypes();
     Gameplay::Hud::RegisterHudTypes();
     Gameplay::Other::RegisterRuntimeServerOptimizer();
+    Gameplay::Hud::InstallHudHooks();
     InstallStandIns();
     CheckSeams();
 }

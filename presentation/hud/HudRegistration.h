@@ -2,7 +2,7 @@
 
 namespace Vorn::Gameplay::Hud {
 
-/// The HUD chat's component types, for the arenas that place them.
+/// The match HUD's component types (and the localised texts its labels are), for the scenes that place it.
 void RegisterHudTypes();
 
 } // namespace Vorn::Gameplay::Hud

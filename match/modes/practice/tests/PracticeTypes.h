@@ -10,6 +10,7 @@
 #include "match/modes/practice/PracticeRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
+#include "presentation/hud/HudRegistration.h"
 #include "ui/UITypes.h"
 
 namespace Vorn::Gameplay::Testing {
@@ -26,6 +27,8 @@ inline void RegisterPracticeTestTypes() {
     // The settings name the bot record template, whose snapshot type the bots register.
     RegisterBotMarkupTypes();
     UI::RegisterUITypes();
+    // The room places the match HUD.
+    Hud::RegisterHudTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
 

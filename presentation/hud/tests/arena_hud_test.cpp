@@ -1,0 +1,85 @@
+// Every arena and the practice room place the match HUD: its root is wired to its modules, the in-match
+// HUD to its own, and the places the modules bind are found under their names.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Transform.h"
+#include "match/modes/tests/ModeTestWorld.h"
+#include "presentation/hud/ExtendedUINotification.h"
+#include "presentation/hud/GameUI.h"
+#include "presentation/hud/GameplayCountdownTimerUI.h"
+#include "presentation/hud/GameplayTextNotificationsUI.h"
+#include "presentation/hud/GameplayTimerUI.h"
+#include "presentation/hud/GameplayUI.h"
+#include "presentation/hud/ModeIntroUI.h"
+#include "presentation/hud/ScoreVisualizerUIBase.h"
+#include "presentation/hud/TeamIntroUI.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Vorn::Gameplay::Hud {
+namespace {
+
+/// The first object of this name at or below `root`, depth first.
+Engine::GameObject* FindNamed(Engine::Transform* root, const std::string& name) {
+    if (root->gameObject()->name() == name) {
+        return root->gameObject();
+    }
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (Engine::GameObject* found = FindNamed(root->GetChild(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class ArenaHud : public Testing::ModeMatchWorld, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ArenaHud, TheRootAndItsModulesAreWired) {
+    LoadArena(GetParam());
+    Step();
+    ASSERT_TRUE(GameUI::HasInstanceCheck());
+    GameUI* ui = GameUI::Inst();
+    ASSERT_NE(ui->modeIntroUI.Get(), nullptr);
+    ASSERT_NE(ui->teamIntroUI.Get(), nullptr);
+    ASSERT_NE(ui->gameplayUI.Get(), nullptr);
+    EXPECT_EQ(ui->modeIntroUI->Manager(), ui);
+    EXPECT_EQ(ui->gameplayUI->Manager(), ui);
+    GameplayUI* hud = ui->gameplayUI.Get();
+    for (const auto* element : {&hud->uiElement, &hud->uiControllerElement, &hud->uiReviveElement}) {
+        EXPECT_NE(element->Get(), nullptr);
+    }
+    ASSERT_NE(hud->textNotifications.Get(), nullptr);
+    EXPECT_EQ(hud->textNotifications->Manager(), hud);
+    EXPECT_NE(hud->textNotifications->middleNotification.Get(), nullptr);
+    EXPECT_NE(hud->timerUI.Get(), nullptr);
+    EXPECT_NE(hud->countdownTimerUI.Get(), nullptr);
+    EXPECT_FALSE(hud->scoreVisualizers.empty());
+    for (const char* name : {"top_text", "top_notification", "middle_notification", "hourglass", "timer",
+                             "timer_txt", "score_value", "crown_ico", "slider_fill", "target_score", "ping",
+                             "ping_fill", "ping_bg", "basic", "detailed", "controls", "revive"}) {
+        EXPECT_NE(FindNamed(ui->transform(), name), nullptr) << name;
+    }
+}
+
+TEST_P(ArenaHud, LeavingWithoutAMatchConnectorIsLoggedAndStaysInTheScene) {
+    LoadArena(GetParam());
+    Step();
+    ASSERT_TRUE(GameUI::HasInstanceCheck());
+    Engine::Testing::LogCapture log;
+    GameUI::Inst()->ExitRoom();
+    Step();
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"GameServerConnector is null"});
+    EXPECT_TRUE(GameUI::HasInstanceCheck());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, ArenaHud,
+                         ::testing::Values("BrawlArena", "ChickenArena", "ConcretePark", "CrownArena",
+                                           "FootballArena", "PaintPark", "PracticeRoom", "RaceCourse",
+                                           "Rooftop", "SpaceStation", "TurbinePlant"));
+
+} // namespace
+} // namespace Vorn::Gameplay::Hud
