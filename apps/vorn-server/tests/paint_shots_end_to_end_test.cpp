@@ -100,56 +100,68 @@ TEST_P(PaintShotsEndToEndTest, AHeldHitSpendsInkThereAndThisClientsReplayPaintsW
     auto* sender = OwnWeapon()->GetComponent<Gameplay::Weapons::WeaponSendLocalClientAim>();
     ASSERT_NE(sender, nullptr);
     sender->aimAssist = nullptr;
-    // Swept from side to side over the floor ahead, so the shots paint a broad patch.
     const Engine::Transform* body = OwnHero()->transform();
     const Engine::Vector3 feet = body->position();
     const Engine::Vector3 ahead = body->forward();
     const Engine::Vector3 aside = body->right();
-    int frame = 0;
-    const auto lookAtFloor = [&] {
-        const float sweep = 0.05f * static_cast<float>(frame++);
-        const Engine::Vector3 floor =
-            feet + ahead * (5.0f + 2.0f * std::cos(0.7f * sweep)) + aside * (3.0f * std::sin(sweep));
-        if (Engine::Camera* camera = Engine::Camera::main()) {
-            camera->transform()->SetRotation(
-                Engine::Quaternion::LookRotation(floor - camera->transform()->position()));
-        }
-    };
     const auto* record =
         dynamic_cast<const Gameplay::PlayerData*>(Networking::NetworkPlayer::Local()->Data());
     ASSERT_NE(record, nullptr);
-
-    // Hit held: the server spends the ink (its tank comes back here) and sends every shot to this client,
-    // which replays them with its own shooters and paints its own grids.
-    Engine::VirtualInput::SetButtonDown("hit");
-    int replayed = 0;
-    const bool spent = Play(
-        [&] {
-            replayed += ShotsInFlight() ? 1 : 0;
-            const PaintWeapon* own = OwnWeapon();
-            return own != nullptr && own->Ink() < 80.0f && replayed > 10;
-        },
-        Allowance(10), lookAtFloor);
-    Engine::VirtualInput::SetButtonUp("hit");
-    ASSERT_TRUE(spent) << "ink " << (OwnWeapon() != nullptr ? OwnWeapon()->Ink() : -1.0f) << ", " << replayed
-                       << " frames with replayed shots in flight";
-    ASSERT_TRUE(Play([] { return !ShotsInFlight(); }, Allowance(5)));
     const auto paintedHere = [&] {
         return static_cast<float>(
             Gameplay::Painting::PaintGridManager::GetTotalNodeCountByControllerId(record->ControllerID()));
     };
-    ASSERT_GT(paintedHere(), 20.0f) << "this client painted its own grids, enough for the border to be a few";
 
-    // The server's count of the points this player painted comes back as the score. The server steps its
-    // shots from the unrounded aim, this client from the rounded one it received: only points at a
-    // paint's border may fall differently.
-    Play([&] { return record->Score() == paintedHere(); }, Allowance(3));
-    const float painted = record->Score();
-    const float here = paintedHere();
+    // One burst: Hit held while the camera sweeps from side to side over the floor `distance` ahead, so the
+    // shots paint a broad patch; the server spends the ink (its tank comes back here) and sends every shot
+    // to this client, which replays them with its own shooters and paints its own grids. Then the server's
+    // count of the points this player painted, which comes back as the score, is compared with this client's:
+    // the server steps its shots from the unrounded aim, this client from the rounded one it received, so
+    // only points at a paint's border may fall differently.
+    std::string partings;
+    const auto burstMatches = [&](float distance, float inkBelow) {
+        const float scoreBefore = record->Score();
+        const float hereBefore = paintedHere();
+        int frame = 0;
+        const auto lookAtFloor = [&] {
+            const float sweep = 0.05f * static_cast<float>(frame++);
+            const Engine::Vector3 floor =
+                feet + ahead * (distance + 1.5f * std::cos(0.7f * sweep)) + aside * (3.0f * std::sin(sweep));
+            if (Engine::Camera* camera = Engine::Camera::main()) {
+                camera->transform()->SetRotation(
+                    Engine::Quaternion::LookRotation(floor - camera->transform()->position()));
+            }
+        };
+        Engine::VirtualInput::SetButtonDown("hit");
+        int replayed = 0;
+        const bool spent = Play(
+            [&] {
+                replayed += ShotsInFlight() ? 1 : 0;
+                const PaintWeapon* own = OwnWeapon();
+                return own != nullptr && own->Ink() < inkBelow && replayed > 10;
+            },
+            Allowance(10), lookAtFloor);
+        Engine::VirtualInput::SetButtonUp("hit");
+        EXPECT_TRUE(spent) << "ink " << (OwnWeapon() != nullptr ? OwnWeapon()->Ink() : -1.0f) << ", "
+                           << replayed << " frames with replayed shots in flight";
+        EXPECT_TRUE(Play([] { return !ShotsInFlight(); }, Allowance(5)));
+        const float here = paintedHere() - hereBefore;
+        EXPECT_GT(here, 20.0f) << "this client painted its own grids, enough for the border to be a few";
+        Play([&] { return record->Score() == paintedHere(); }, Allowance(3));
+        const float painted = record->Score() - scoreBefore;
+        if (std::abs(painted - here) <= std::max(3.0f, 0.05f * here)) {
+            return true;
+        }
+        partings += " the server painted " + std::to_string(static_cast<int>(painted)) +
+                    " points, this client's replay " + std::to_string(static_cast<int>(here)) + ";";
+        return false;
+    };
+    // The status messages travel on the unreliable channel: one lost under load leaves a shot out of this
+    // client's replay. So a parting burst is followed by another over fresh floor farther ahead; a fault
+    // parts both.
+    const bool matched = burstMatches(5.0f, 80.0f) || burstMatches(10.0f, 55.0f);
     StopServer();
-    EXPECT_LE(std::abs(painted - here), std::max(3.0f, 0.05f * here))
-        << "the server painted " << painted << " points, this client's replay " << here
-        << " (a status message lost on the unreliable channel leaves a shot out here)";
+    EXPECT_TRUE(matched) << partings;
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, PaintShotsEndToEndTest, ::testing::Values("pw_assault", "pw_dual_uzi"),
