@@ -24,7 +24,8 @@
 
 namespace Vorn::Gameplay::Hud {
 
-using Lumio::Shared::Models::MatchStatus;
+// A side's outcome, not the match's phase (Vorn::Gameplay::MatchStatus).
+using TeamOutcome = Lumio::Shared::Models::MatchStatus;
 using Lumio::Shared::Queries::MatchResult;
 
 const Engine::FieldTable& FinalResultUI::DesignerFields() {
@@ -142,11 +143,11 @@ void ShowTotal(const MatchResult& result, std::uint8_t id, Vorn::UI::LocalizedTe
     }
 }
 
-const char* OutcomeKey(MatchStatus status) {
+const char* OutcomeKey(TeamOutcome status) {
     switch (status) {
-    case MatchStatus::Won:
+    case TeamOutcome::Won:
         return FinalResultUI::VictoryKey;
-    case MatchStatus::Draw:
+    case TeamOutcome::Draw:
         return FinalResultUI::DrawKey;
     default:
         return FinalResultUI::DefeatKey;
@@ -229,7 +230,7 @@ void FinalResultUI::ShowFinalResult() {
     }
     const MatchResult::Team* winner = nullptr;
     for (const MatchResult::Team& team : lastResult.result.teams) {
-        if (team.status == MatchStatus::Won) {
+        if (team.status == TeamOutcome::Won) {
             winner = &team;
             break;
         }

@@ -60,6 +60,10 @@ GameplayChatController& GameplayChatController::operator=(const GameplayChatCont
     return *this;
 }
 
+Vorn::UI::UIElement* GameplayChatController::Panel() const {
+    return uiElement.Get();
+}
+
 void GameplayChatController::SortEmotes(std::vector<std::shared_ptr<InventoryEmote>>& emotes) {
     std::stable_sort(emotes.begin(), emotes.end(), [](const auto& a, const auto& b) {
         if (a->expire != b->expire) {

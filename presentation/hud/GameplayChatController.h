@@ -44,7 +44,7 @@ public:
     /// id).
     static void SortEmotes(std::vector<std::shared_ptr<Lumio::Shared::Models::InventoryEmote>>& emotes);
 
-    Vorn::UI::UIElement* Panel() const { return uiElement.Get(); }
+    Vorn::UI::UIElement* Panel() const;
     Vorn::UI::UIButtonBase* ChatButton() const { return chatButton.Get(); }
     Engine::UI::Image* ChatButtonImage() const { return chatButtonImage.Get(); }
 

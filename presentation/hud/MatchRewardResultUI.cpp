@@ -23,7 +23,8 @@
 
 namespace Vorn::Gameplay::Hud {
 
-using Lumio::Shared::Models::MatchStatus;
+// A side's outcome, not the match's phase (Vorn::Gameplay::MatchStatus).
+using TeamOutcome = Lumio::Shared::Models::MatchStatus;
 using Lumio::Shared::Models::StreakInfo;
 using Lumio::Shared::Queries::SetMatchFinishedResponse;
 
@@ -181,9 +182,9 @@ void MatchRewardResultUI::UpdateRewardsUI() {
         row->Visualize();
     }
     if (Vorn::UI::LocalizedText* text = matchResultText.Get()) {
-        const MatchStatus status = response.matchInfo->status;
-        text->SetKey(std::string(status == MatchStatus::Draw  ? FinalResultUI::DrawKey
-                                 : status == MatchStatus::Won ? FinalResultUI::VictoryKey
+        const TeamOutcome status = response.matchInfo->status;
+        text->SetKey(std::string(status == TeamOutcome::Draw  ? FinalResultUI::DrawKey
+                                 : status == TeamOutcome::Won ? FinalResultUI::VictoryKey
                                                               : FinalResultUI::DefeatKey));
     }
     if (MatchRewardVisualizerUI* row = matchResultRewardsVisualizer.Get()) {

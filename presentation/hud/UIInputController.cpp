@@ -71,6 +71,22 @@ const Engine::FieldTable& UIInputController::DesignerFields() {
     return table;
 }
 
+Character::Superpower* UIInputController::Superpower() const {
+    return superpower_.Get();
+}
+
+Weapons::Weapon* UIInputController::Weapon() const {
+    return weapon_.Get();
+}
+
+void UIInputController::SetSuperpower(Character::Superpower* super) {
+    superpower_ = super;
+}
+
+void UIInputController::SetWeapon(Weapons::Weapon* weapon) {
+    weapon_ = weapon;
+}
+
 void UIInputController::OnInitialize() {
     if (initialized_) {
         return;

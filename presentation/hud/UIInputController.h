@@ -55,10 +55,10 @@ public:
     Engine::Ref<Engine::ButtonFill> hitPower;
     Engine::Ref<UIPaintWeaponState> paintWeaponStateButton;
 
-    Character::Superpower* Superpower() const { return superpower_.Get(); }
-    void SetSuperpower(Character::Superpower* super) { superpower_ = super; }
-    Weapons::Weapon* Weapon() const { return weapon_.Get(); }
-    void SetWeapon(Weapons::Weapon* weapon) { weapon_ = weapon; }
+    Character::Superpower* Superpower() const;
+    void SetSuperpower(Character::Superpower* super);
+    Weapons::Weapon* Weapon() const;
+    void SetWeapon(Weapons::Weapon* weapon);
 
     /// Binds the handlers (once).
     void OnInitialize();

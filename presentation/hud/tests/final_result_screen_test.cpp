@@ -35,7 +35,7 @@
 namespace Vorn::Gameplay::Hud {
 namespace {
 
-using Lumio::Shared::Models::MatchStatus;
+using TeamOutcome = Lumio::Shared::Models::MatchStatus;
 using Lumio::Shared::Queries::MatchResult;
 
 class ResultOwner : public ResultScreensOwner {
@@ -143,13 +143,13 @@ protected:
     }
 
     /// Team 1 with a's 1 and b's 1.5 (2.5), team 2 with c's 3.5, the most valuable, and d's 0.
-    static MatchResultMessage Result(MatchStatus teamOne) {
+    static MatchResultMessage Result(TeamOutcome teamOne) {
         MatchResultMessage message;
-        const MatchStatus teamTwo = teamOne == MatchStatus::Won    ? MatchStatus::Lost
-                                    : teamOne == MatchStatus::Lost ? MatchStatus::Won
-                                                                   : MatchStatus::Draw;
+        const TeamOutcome teamTwo = teamOne == TeamOutcome::Won    ? TeamOutcome::Lost
+                                    : teamOne == TeamOutcome::Lost ? TeamOutcome::Won
+                                                                   : TeamOutcome::Draw;
         for (const auto& [id, status, scores] :
-             std::vector<std::tuple<std::uint8_t, MatchStatus, std::vector<std::pair<std::string, float>>>>{
+             std::vector<std::tuple<std::uint8_t, TeamOutcome, std::vector<std::pair<std::string, float>>>>{
                  {1, teamOne, {{"a", 1.0f}, {"b", 1.5f}}}, {2, teamTwo, {{"c", 3.5f}, {"d", 0.0f}}}}) {
             auto& team = message.result.teams.emplace_back();
             team.id = id;
@@ -188,7 +188,7 @@ protected:
 
 struct Outcome {
     const char* name;
-    MatchStatus teamOne;
+    TeamOutcome teamOne;
     const char* key;
 };
 
@@ -220,9 +220,9 @@ TEST_P(FinalResultOutcome, TheResultFillsBothSidesWithTotalsTheMvpCardAndTheLoca
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, FinalResultOutcome,
-                         ::testing::Values(Outcome{"Won", MatchStatus::Won, "Victory!"},
-                                           Outcome{"Draw", MatchStatus::Draw, "Draw"},
-                                           Outcome{"Lost", MatchStatus::Lost, "Defeat"}),
+                         ::testing::Values(Outcome{"Won", TeamOutcome::Won, "Victory!"},
+                                           Outcome{"Draw", TeamOutcome::Draw, "Draw"},
+                                           Outcome{"Lost", TeamOutcome::Lost, "Defeat"}),
                          [](const ::testing::TestParamInfo<Outcome>& param) {
                              return std::string(param.param.name);
                          });
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, FinalResultOutcome,
 TEST_F(FinalResultScreen, TheMatchIsLeftAfterThreeSecondsAndContinueShowsTheRewardScreenWhenTapped) {
     StartMatch();
     ASSERT_FALSE(HasFatalFailure());
-    MatchResultChannel::ServerSend(Result(MatchStatus::Won), Netcode::Transport::ReliableChannel);
+    MatchResultChannel::ServerSend(Result(TeamOutcome::Won), Netcode::Transport::ReliableChannel);
     Step();
     ASSERT_TRUE(screen->HasResult());
     screen->ShowFinalResult();
@@ -270,7 +270,7 @@ TEST_F(FinalResultScreen, TheMatchIsLeftAfterThreeSecondsAndContinueShowsTheRewa
 TEST_F(FinalResultScreen, HidingTheScreenFreesEveryCard) {
     StartMatch();
     ASSERT_FALSE(HasFatalFailure());
-    MatchResultChannel::ServerSend(Result(MatchStatus::Lost), Netcode::Transport::ReliableChannel);
+    MatchResultChannel::ServerSend(Result(TeamOutcome::Lost), Netcode::Transport::ReliableChannel);
     Step();
     screen->ShowFinalResult();
     EXPECT_TRUE(screen->redWonElement->IsVisible());

@@ -40,7 +40,7 @@
 namespace Vorn::Gameplay::Hud {
 namespace {
 
-using Lumio::Shared::Models::MatchStatus;
+using TeamOutcome = Lumio::Shared::Models::MatchStatus;
 using Lumio::Shared::Models::PlayerMatchInfo;
 using Lumio::Shared::Models::PlayerStatistics;
 using Lumio::Shared::Models::StreakInfo;
@@ -134,7 +134,7 @@ protected:
         SetMatchFinishedResponse response;
         response.matchInfo = PlayerMatchInfo{};
         response.matchInfo->id = "m-1";
-        response.matchInfo->status = MatchStatus::Won;
+        response.matchInfo->status = TeamOutcome::Won;
         response.stats = PlayerStatistics{};
         response.stats->winStreak.value = 3;
         response.currency = std::map<std::string, std::int32_t>{{"KT", 2}, {"TI", 5}};
