@@ -1,0 +1,25 @@
+#include "menu/MenuRegistration.h"
+
+#include "engine/core/AssetType.h"
+#include "engine/core/ComponentType.h"
+#include "menu/AddressablesDownloadTasksVisualizer.h"
+#include "menu/SpriteContainer.h"
+#include "menu/SpriteProvider.h"
+#include "menu/VideoClipProvider.h"
+#include "menu/toolkit/ToolkitRegistration.h"
+
+namespace Vorn::Game::Menu {
+
+void RegisterMenuTypes() {
+    static const bool done = [] {
+        RegisterMenuToolkitTypes();
+        Engine::ComponentType::Of<SpriteProvider>();
+        Engine::ComponentType::Of<VideoClipProvider>();
+        Engine::ComponentType::Of<AddressablesDownloadTasksVisualizer>();
+        Engine::AssetType::Of<SpriteContainer>();
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace Vorn::Game::Menu
