@@ -3,6 +3,7 @@
 #include "engine/core/AssetType.h"
 #include "engine/core/ComponentType.h"
 #include "menu/AddressablesDownloadTasksVisualizer.h"
+#include "menu/MenuManager.h"
 #include "menu/SpriteContainer.h"
 #include "menu/SpriteProvider.h"
 #include "menu/VideoClipProvider.h"
@@ -13,6 +14,7 @@ namespace Vorn::Game::Menu {
 void RegisterMenuTypes() {
     static const bool done = [] {
         RegisterMenuToolkitTypes();
+        Engine::ComponentType::Of<MenuManager>();
         Engine::ComponentType::Of<SpriteProvider>();
         Engine::ComponentType::Of<VideoClipProvider>();
         Engine::ComponentType::Of<AddressablesDownloadTasksVisualizer>();
