@@ -4,6 +4,8 @@
 #include "engine/core/ComponentType.h"
 #include "menu/AddressablesDownloadTasksVisualizer.h"
 #include "menu/MenuManager.h"
+#include "menu/MenuNavigation.h"
+#include "menu/MenuReferences.h"
 #include "menu/SpriteContainer.h"
 #include "menu/SpriteProvider.h"
 #include "menu/VideoClipProvider.h"
@@ -15,6 +17,8 @@ void RegisterMenuTypes() {
     static const bool done = [] {
         RegisterMenuToolkitTypes();
         Engine::ComponentType::Of<MenuManager>();
+        Engine::ComponentType::Of<MenuNavigation>();
+        Engine::ComponentType::Of<MenuReferences>();
         Engine::ComponentType::Of<SpriteProvider>();
         Engine::ComponentType::Of<VideoClipProvider>();
         Engine::ComponentType::Of<AddressablesDownloadTasksVisualizer>();
