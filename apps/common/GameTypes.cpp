@@ -18,6 +18,7 @@
 #include "match/NetplayHooks.h"
 #include "match/modes/ModeTypes.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "menu/MenuRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
@@ -146,6 +147,7 @@ void RegisterGameTypes() {
     Gameplay::Sound::RegisterMatchSoundTypes();
     Gameplay::RegisterOverlayTypes();
     Gameplay::Hud::RegisterHudTypes();
+    Game::Menu::RegisterMenuTypes();
     InstallStandIns();
     CheckSeams();
 }

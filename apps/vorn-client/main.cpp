@@ -379,6 +379,10 @@ int main(int argc, char** argv) {
     if (!options.localMode.empty()) {
         return PlayLocalMatch(options, delta);
     }
+    // The main menu follows the boot scene when the build lists it.
+    if (Engine::SceneManager::SceneExists("MainMenu")) {
+        Engine::SceneManager::LoadScene("MainMenu");
+    }
     Engine::Application::StepFor(static_cast<float>(options.seconds), delta);
 
     const auto scene = Engine::SceneManager::GetActiveScene();

@@ -28,6 +28,7 @@
 #include "match/modes/practice/PracticeRoomManager.h"
 #include "match/modes/race/RaceModeManager.h"
 #include "match/tests/MatchWorld.h"
+#include "menu/MenuRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
@@ -77,6 +78,7 @@ inline void RegisterModeTestTypes() {
     Weapons::RegisterPaintFeedbackTypes();
     Vorn::UI::RegisterUITypes();
     Hud::RegisterHudTypes();
+    Game::Menu::RegisterMenuTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
 
