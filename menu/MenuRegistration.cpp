@@ -8,6 +8,7 @@
 #include "menu/MenuReferences.h"
 #include "menu/SpriteContainer.h"
 #include "menu/SpriteProvider.h"
+#include "menu/UIVideoDescriptionPopUp.h"
 #include "menu/VideoClipProvider.h"
 #include "menu/toolkit/ToolkitRegistration.h"
 
@@ -21,6 +22,7 @@ void RegisterMenuTypes() {
         Engine::ComponentType::Of<MenuReferences>();
         Engine::ComponentType::Of<SpriteProvider>();
         Engine::ComponentType::Of<VideoClipProvider>();
+        Engine::ComponentType::Of<UIVideoDescriptionPopUp>();
         Engine::ComponentType::Of<AddressablesDownloadTasksVisualizer>();
         Engine::AssetType::Of<SpriteContainer>();
         return true;
