@@ -8,6 +8,7 @@
 #include "menu/MenuReferences.h"
 #include "menu/SpriteContainer.h"
 #include "menu/SpriteProvider.h"
+#include "menu/UISlideshowPopUp.h"
 #include "menu/UIVideoDescriptionPopUp.h"
 #include "menu/VideoClipProvider.h"
 #include "menu/toolkit/ToolkitRegistration.h"
@@ -23,6 +24,7 @@ void RegisterMenuTypes() {
         Engine::ComponentType::Of<SpriteProvider>();
         Engine::ComponentType::Of<VideoClipProvider>();
         Engine::ComponentType::Of<UIVideoDescriptionPopUp>();
+        Engine::ComponentType::Of<UISlideshowPopUp>();
         Engine::ComponentType::Of<AddressablesDownloadTasksVisualizer>();
         Engine::AssetType::Of<SpriteContainer>();
         return true;
