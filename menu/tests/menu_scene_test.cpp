@@ -28,7 +28,7 @@ TEST(MenuSceneTest, TheMainMenuSceneLoadsWithItsShellHubAndProviders) {
     UI::RegisterUITypes();
     UI::RegisterSoundTypes();
     RegisterMenuTypes();
-    Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/MainMenu.json");
+    Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
     Engine::SceneManager::LoadScene("MainMenu");
     Engine::Application::Step(0.02f);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "MainMenu");
