@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetType.h"
 #include "engine/core/ComponentType.h"
+#include "menu/AddressableContainersLoader.h"
 #include "menu/AddressablesDownloadTasksVisualizer.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
@@ -26,6 +27,7 @@ void RegisterMenuTypes() {
         Engine::ComponentType::Of<UIVideoDescriptionPopUp>();
         Engine::ComponentType::Of<UISlideshowPopUp>();
         Engine::ComponentType::Of<AddressablesDownloadTasksVisualizer>();
+        Engine::ComponentType::Of<AddressableContainersLoader>();
         Engine::AssetType::Of<SpriteContainer>();
         return true;
     }();

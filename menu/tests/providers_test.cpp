@@ -5,9 +5,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/render/Texture2D.h"
+#include "foundation/assets/FoundationAssetTypes.h"
+#include "menu/AddressableContainersLoader.h"
 #include "menu/AddressablesDownloadTasksVisualizer.h"
 #include "menu/SpriteProvider.h"
 #include "menu/VideoClipProvider.h"
+#include "online/AddressablesManager.h"
+#include "online/containers/Title.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -223,6 +227,33 @@ TEST(DownloadPanelTest, ProgressIsInMebibytesToOneDecimal) {
     for (const Case& row : cases) {
         EXPECT_EQ(AddressablesDownloadTasksVisualizer::FormatProgress(row.downloaded, row.total), row.text);
     }
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu
+
+namespace Vorn::Game::Menu {
+namespace {
+
+TEST_F(ProvidersTest, TheLoaderHandsTheTitleDataContainersToTheProviderOnceThePreloadIsDone) {
+    SharedUtility::RegisterFoundationAssetTypes();
+    auto* content = Engine::GameObject::Create("Content");
+    auto* manager = content->AddComponent<Networking::AddressablesManager>();
+    content->AddComponent<AddressableContainersLoader>();
+    Lumio::Shared::Models::AddressablesSettings settings;
+    settings.spriteReferenceContainerKeys = {"Containers/Sprites"};
+    Networking::Title::Settings::Addressables().UpdateValue(settings);
+    SpriteCatcher* catcher = Catcher();
+    provider->SetSprite(*catcher, "late_hero", "");
+    Step(1);                                 // the loader binds at its start
+    if (!manager->IsPreloadFinished.Value) { // a preload of no keys may be over already
+        manager->IsPreloadFinished.UpdateValue(true);
+    }
+    Step(20);
+    ASSERT_EQ(catcher->got.size(), 1u);
+    EXPECT_NE(catcher->got[0], nullptr);
+    EXPECT_GE(provider->referenceContainers.size(), 2u);
+    Networking::Title::Destroy();
 }
 
 } // namespace
