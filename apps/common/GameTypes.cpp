@@ -18,6 +18,7 @@
 #include "match/NetplayHooks.h"
 #include "match/modes/ModeTypes.h"
 #include "match/modes/brawl/BrawlRegistration.h"
+#include "menu/MenuRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
@@ -155,6 +156,7 @@ void RegisterGameTypes() {
     Gameplay::Hud::RegisterHudTypes();
     Gameplay::Other::RegisterRuntimeServerOptimizer();
     Gameplay::Hud::InstallHudHooks();
+    Game::Menu::RegisterMenuTypes();
     InstallStandIns();
     CheckSeams();
 }

@@ -379,6 +379,11 @@ int main(int argc, char** argv) {
     if (!options.localMode.empty()) {
         return PlayLocalMatch(options, delta);
     }
+    // The main menu follows the boot scene. It is no arena, so it stays off the arenas' build list.
+    if (std::filesystem::exists("assets/Scenes/Menu/MainMenu.json")) {
+        Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
+        Engine::SceneManager::LoadScene("MainMenu");
+    }
     Engine::Application::StepFor(static_cast<float>(options.seconds), delta);
 
     const auto scene = Engine::SceneManager::GetActiveScene();

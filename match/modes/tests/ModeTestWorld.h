@@ -29,6 +29,7 @@
 #include "match/modes/practice/PracticeRoomManager.h"
 #include "match/modes/race/RaceModeManager.h"
 #include "match/tests/MatchWorld.h"
+#include "menu/MenuRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
@@ -82,6 +83,7 @@ inline void RegisterModeTestTypes() {
     Vorn::UI::RegisterUITypes();
     Hud::RegisterHudTypes();
     Other::RegisterRuntimeServerOptimizer();
+    Game::Menu::RegisterMenuTypes();
     Engine::Resources::SetRoot("assets/Resources");
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+// The root of the main-menu scene: sets up the menu's modules in table order while it is created, tears
+// them down in the same order when it goes, and publishes IsReady, which rises one frame after the backend
+// reports its data present (at the earliest in the scene's second frame) and falls when the menu goes.
+//
+// Of the menu's sixteen module fields only those whose screens exist are here; the shell sets up and tears
+// down the modules present. It also tells the online layer that a menu exists, joins the ban tear-down,
+// and answers the match hand-off's "menu ready". Main thread.
+
+#include "engine/core/FieldTable.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "foundation/core/MonoModuleBase.h"
+#include "foundation/core/MonoSingleton.h"
+#include "netplay/MatchHandoffSeams.h"
+#include "online/containers/DataContainerValueType.h"
+
+#include <string>
+#include <vector>
+
+namespace Vorn::Game::Menu {
+
+class MenuManager;
+using MenuModule = SharedUtility::MonoModuleBase<MenuManager>;
+
+class MenuManager : public SharedUtility::MonoSingleton<MenuManager> {
+    ENGINE_TYPE("Vorn.Game.Menu.MenuManager")
+public:
+    /// The settings screen (the twelfth module of the table).
+    Engine::Ref<MenuModule> settingsManager;
+
+    /// False until the menu's data may be assumed; outlives each menu scene.
+    static Networking::DataContainerValueType<bool>& IsReady();
+
+    MenuManager() = default;
+
+    /// The modules present, in table order.
+    std::vector<MenuModule*> Modules() const;
+
+    static const Engine::FieldTable& DesignerFields();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    /// The hand-off's view of the menu while one exists: ready with IsReady, nothing else of the lobby.
+    class HandoffMenu final : public Networking::IMatchMenu {
+    public:
+        bool MenuReady() override { return IsReady().Value; }
+        std::vector<std::string> SelectedModes() override { return {}; }
+        bool ModeDisablesLocalGame(const std::string&) override { return false; }
+    };
+
+    Engine::Routine WaitForBackend();
+
+    HandoffMenu handoff_;
+    bool woke_ = false;
+};
+
+} // namespace Vorn::Game::Menu

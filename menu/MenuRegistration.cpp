@@ -1,0 +1,37 @@
+#include "menu/MenuRegistration.h"
+
+#include "engine/core/AssetType.h"
+#include "engine/core/ComponentType.h"
+#include "menu/AddressableContainersLoader.h"
+#include "menu/AddressablesDownloadTasksVisualizer.h"
+#include "menu/MenuManager.h"
+#include "menu/MenuNavigation.h"
+#include "menu/MenuReferences.h"
+#include "menu/SpriteContainer.h"
+#include "menu/SpriteProvider.h"
+#include "menu/UISlideshowPopUp.h"
+#include "menu/UIVideoDescriptionPopUp.h"
+#include "menu/VideoClipProvider.h"
+#include "menu/toolkit/ToolkitRegistration.h"
+
+namespace Vorn::Game::Menu {
+
+void RegisterMenuTypes() {
+    static const bool done = [] {
+        RegisterMenuToolkitTypes();
+        Engine::ComponentType::Of<MenuManager>();
+        Engine::ComponentType::Of<MenuNavigation>();
+        Engine::ComponentType::Of<MenuReferences>();
+        Engine::ComponentType::Of<SpriteProvider>();
+        Engine::ComponentType::Of<VideoClipProvider>();
+        Engine::ComponentType::Of<UIVideoDescriptionPopUp>();
+        Engine::ComponentType::Of<UISlideshowPopUp>();
+        Engine::ComponentType::Of<AddressablesDownloadTasksVisualizer>();
+        Engine::ComponentType::Of<AddressableContainersLoader>();
+        Engine::AssetType::Of<SpriteContainer>();
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace Vorn::Game::Menu
