@@ -6,7 +6,11 @@
 #include "ui/localization/LocalizationOrder.h"
 #include "ui/localization/tests/LocalizationFixture.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace Vorn::UI::Testing {
 namespace {
@@ -168,9 +172,15 @@ TEST_F(LocalizationTest, TheOfferedLanguagesAndTheActivePacksKeysComeInFileOrder
     Start();
     EXPECT_THAT(Asset().GetAllLanguages(), ElementsAre("en", "de", "ar"));
     const auto keys = Asset().presetManager.FindAllKeys();
-    ASSERT_FALSE(keys.empty());
-    EXPECT_EQ(keys.front(), "Yes");
-    EXPECT_EQ(keys.back(), "Enter Text");
+    // The active pack is English: its keys in the order its file lists them.
+    std::ifstream file("assets/Resources/Localization/en.json");
+    const auto pack = nlohmann::ordered_json::parse(file);
+    std::vector<std::string> inFile;
+    for (const auto& entry : pack.at("dictionary").items()) {
+        inFile.push_back(entry.key());
+    }
+    ASSERT_FALSE(inFile.empty());
+    EXPECT_EQ(keys, inFile);
 }
 
 TEST_F(LocalizationTest, AHandlerThatThrowsEndsThatRaiseOnly) {
