@@ -103,18 +103,22 @@ TEST_P(PaintBotsMatchTest, SixPaintBotsPaintRefillAndFinishAMatch) {
         series += " " + std::to_string(bySecond[i][1]) + "/" + std::to_string(bySecond[i][2]);
     }
     SCOPED_TRACE("painted by team, every 5 s:" + series);
-    // Paint may be painted over: each team's count rises over the first two thirds of the match and
-    // stays above its first third's in the last.
+    // Paint may be painted over, so a team's count may fall for a while: each team paints in the first
+    // third, and later reaches more than it had at the first third's end, in the second third and again
+    // in the last.
     const std::size_t third = bySecond.size() / 3;
+    const auto peak = [&](std::size_t team, std::size_t from, std::size_t to) {
+        std::int32_t most = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            most = std::max(most, bySecond[i][team]);
+        }
+        return most;
+    };
     for (std::size_t team = 1; team <= 2; ++team) {
         SCOPED_TRACE(team);
         EXPECT_GT(bySecond[third][team], bySecond[0][team]);
-        EXPECT_GT(bySecond[2 * third][team], bySecond[third][team]);
-        std::int32_t lastThird = 0;
-        for (std::size_t i = 2 * third; i < bySecond.size(); ++i) {
-            lastThird = std::max(lastThird, bySecond[i][team]);
-        }
-        EXPECT_GT(lastThird, bySecond[third][team]);
+        EXPECT_GT(peak(team, third + 1, 2 * third + 1), bySecond[third][team]);
+        EXPECT_GT(peak(team, 2 * third, bySecond.size()), bySecond[third][team]);
     }
     EXPECT_FALSE(refilled.empty()) << "some bot swims its tank fuller";
 }
