@@ -1,10 +1,12 @@
 #include "presentation/overlays/OverlayTypes.h"
 
 #include "engine/core/ComponentType.h"
+#include "presentation/overlays/LocalPlayerStatusUI.h"
 #include "presentation/overlays/PlayerDamagePopUI.h"
 #include "presentation/overlays/PlayerReviveIndicator.h"
 #include "presentation/overlays/PlayerStatusDetailsUI.h"
 #include "presentation/overlays/PlayerStatusUI.h"
+#include "presentation/overlays/PlayerStatusUIStamina.h"
 
 namespace Vorn::Gameplay {
 
@@ -13,6 +15,8 @@ void RegisterOverlayTypes() {
     Engine::ComponentType::Of<PlayerStatusDetailsUI>();
     Engine::ComponentType::Of<PlayerDamagePopUI>();
     Engine::ComponentType::Of<PlayerReviveIndicator>();
+    Engine::ComponentType::Of<LocalPlayerStatusUI>();
+    Engine::ComponentType::Of<PlayerStatusUIStamina>();
 }
 
 } // namespace Vorn::Gameplay

@@ -38,6 +38,7 @@ PlayerReviveIndicator& PlayerReviveIndicator::operator=(const PlayerReviveIndica
     Behaviour::operator=(other);
     unhealthyCanvasGroup = other.unhealthyCanvasGroup;
     reviveSlider = other.reviveSlider;
+    revivePopSfx = other.revivePopSfx;
     onBeingRevivedScale = other.onBeingRevivedScale;
     return *this;
 }
@@ -46,6 +47,7 @@ const Engine::FieldTable& PlayerReviveIndicator::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("unhealthyCanvasGroup", &PlayerReviveIndicator::unhealthyCanvasGroup)
                                   .Field("reviveSlider", &PlayerReviveIndicator::reviveSlider)
+                                  .Field("revivePopSfx", &PlayerReviveIndicator::revivePopSfx)
                                   .Field("onBeingRevivedScale", &PlayerReviveIndicator::onBeingRevivedScale);
     return table;
 }
@@ -161,6 +163,35 @@ bool PlayerReviveIndicator::EnemyNearby() const {
     return false;
 }
 
+bool PlayerReviveIndicator::PopHeardHere() const {
+    Networking::NetworkCharacter* character = hero ? hero->Character() : nullptr;
+    if (character != nullptr && character->IsControlledLocally()) {
+        return true;
+    }
+    PlayerData* own = RecordOf(hero.Get());
+    const std::optional<Engine::Vector3> breast = hero ? hero->BreastPosition() : std::nullopt;
+    if (own == nullptr || !breast.has_value()) {
+        return false;
+    }
+    Character::Hero* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (Character::Hero* other : Character::Hero::Spawned) {
+        PlayerData* record = RecordOf(other);
+        if (other == hero.Get() || record == nullptr || record->TeamID() != own->TeamID()) {
+            continue;
+        }
+        const std::optional<Engine::Vector3> at = other->BreastPosition();
+        const float distance = at.has_value() ? (*at - *breast).SqrMagnitude() : 0.0f;
+        // Of equal distances the first found.
+        if (at.has_value() && (nearest == nullptr || distance < nearestDistance)) {
+            nearest = other;
+            nearestDistance = distance;
+        }
+    }
+    Networking::NetworkCharacter* reviver = nearest != nullptr ? nearest->Character() : nullptr;
+    return reviver != nullptr && reviver->IsControlledLocally();
+}
+
 void PlayerReviveIndicator::Update() {
     Networking::NetworkCharacter* character = hero ? hero->Character() : nullptr;
     if (character == nullptr || !unhealthyCanvasGroup) {
@@ -181,6 +212,13 @@ void PlayerReviveIndicator::Update() {
     if (reviveSlider) {
         const float max = static_cast<float>(character->Hitpoints());
         reviveSlider->SetFillAmount(max > 0.0f ? std::clamp(character->Health() / max, 0.0f, 1.0f) : 0.0f);
+    }
+    if (character->IsBeingRevived() && Engine::Time::time() >= nextRevivePopSfxTime) {
+        nextRevivePopSfxTime = Engine::Time::time() + PopInterval;
+        const std::optional<Engine::Vector3> breast = hero->BreastPosition();
+        if (breast.has_value() && PopHeardHere()) {
+            revivePopSfx.Play(*breast);
+        }
     }
     if (!unconscious && unhealthyCanvasGroup->alpha() < 0.005f) {
         SetEnabled(false);

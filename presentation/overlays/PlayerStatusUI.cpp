@@ -21,6 +21,7 @@
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
 #include "netplay/NetworkPlayerEventTrigger.h"
+#include "presentation/overlays/OverlayElements.h"
 #include "presentation/overlays/PlayerReviveIndicator.h"
 #include "ui/localization/LocalizationOrder.h"
 
@@ -30,36 +31,9 @@
 namespace Vorn::Gameplay {
 namespace {
 
+using OverlayElements::Bind;
+using OverlayElements::Show;
 using StopHandler = Engine::Action<>;
-
-Engine::Transform* FindDeep(Engine::Transform& parent, std::string_view name) {
-    for (int i = 0; i < parent.childCount(); ++i) {
-        Engine::Transform* child = parent.GetChild(i);
-        if (child->gameObject()->name() == name) {
-            return child;
-        }
-        if (Engine::Transform* found = FindDeep(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-template <class T>
-void Bind(Engine::Ref<T>& field, Engine::Transform& root, std::string_view name) {
-    if (field) {
-        return;
-    }
-    if (Engine::Transform* child = FindDeep(root, name)) {
-        field = Engine::Ref<T>(child->GetComponent<T>());
-    }
-}
-
-void Show(Engine::Component* element, bool shown) {
-    if (element != nullptr) {
-        element->gameObject()->SetActive(shown);
-    }
-}
 
 Engine::Tween Flash(Engine::UI::Image& image, float duration) {
     image.SetColor(Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
@@ -227,10 +201,14 @@ void PlayerStatusUI::Start() {
     StartCoroutine(StartRoutine());
 }
 
-Engine::Routine PlayerStatusUI::StartRoutine() {
+void PlayerStatusUI::PrepareElements() {
     reviveIndicator = Engine::Ref<PlayerReviveIndicator>(GetComponent<PlayerReviveIndicator>());
     Show(detailIcon.Get(), detailIcon && detailIcon->sprite() != nullptr);
     Show(topImage.Get(), topImage && topImage->sprite() != nullptr);
+}
+
+Engine::Routine PlayerStatusUI::StartRoutine() {
+    PrepareElements();
     const Engine::Ref<Networking::NetworkPlayerEventTrigger> trigger(Trigger());
     if (!trigger) {
         co_return;
@@ -405,14 +383,14 @@ void PlayerStatusUI::Postpone(std::uint8_t energy, int delta, std::uint64_t seri
         EnergyPostponement);
 }
 
-void PlayerStatusUI::HandleEnergy(std::uint8_t energy, int delta, std::uint64_t serial) {
+bool PlayerStatusUI::HandleEnergy(std::uint8_t energy, int delta, std::uint64_t serial) {
     if (!energySlider || serial != energySerial_) {
         // A newer change came while this one waited: showing it now would bring back an old value.
-        return;
+        return false;
     }
     if (Character::SuperCoolEffect::IsPlaying()) {
         Postpone(energy, delta, serial);
-        return;
+        return false;
     }
     if (energyForegroundTween) {
         energyForegroundTween.Restart();
@@ -422,6 +400,7 @@ void PlayerStatusUI::HandleEnergy(std::uint8_t energy, int delta, std::uint64_t 
     }
     energySlider->SetValue(static_cast<float>(energy));
     CatchUp(energyFillMain.Get(), energyFillDelayed.Get());
+    return true;
 }
 
 void PlayerStatusUI::OnHealthStateChanged(Character::HealthState state) {

@@ -138,9 +138,11 @@ protected:
     void OnDestroy() override;
 
     virtual Engine::Routine StartRoutine();
-    /// The over-head energy handling of one event; `serial` names the event, so a postponed one that a
-    /// newer event overtook is dropped.
-    virtual void HandleEnergy(std::uint8_t energy, int delta, std::uint64_t serial);
+    /// The start routine's first step: the revive indicator and the empty icons hidden.
+    void PrepareElements();
+    /// The energy handling of one event; `serial` names the event, so a postponed one that a newer event
+    /// overtook is dropped. False when the event was dropped or put off.
+    virtual bool HandleEnergy(std::uint8_t energy, int delta, std::uint64_t serial);
     void Postpone(std::uint8_t energy, int delta, std::uint64_t serial);
     void OnHighlightStopped();
 
