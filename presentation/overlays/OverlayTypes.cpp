@@ -4,6 +4,7 @@
 #include "presentation/overlays/LocalPlayerStatusUI.h"
 #include "presentation/overlays/PlayerDamagePopUI.h"
 #include "presentation/overlays/PlayerReviveIndicator.h"
+#include "presentation/overlays/PlayerSayBubbleUI.h"
 #include "presentation/overlays/PlayerStatusDetailsUI.h"
 #include "presentation/overlays/PlayerStatusUI.h"
 #include "presentation/overlays/PlayerStatusUIStamina.h"
@@ -17,6 +18,7 @@ void RegisterOverlayTypes() {
     Engine::ComponentType::Of<PlayerReviveIndicator>();
     Engine::ComponentType::Of<LocalPlayerStatusUI>();
     Engine::ComponentType::Of<PlayerStatusUIStamina>();
+    Engine::ComponentType::Of<PlayerSayBubbleUI>();
 }
 
 } // namespace Vorn::Gameplay
