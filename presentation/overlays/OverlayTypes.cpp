@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentType.h"
 #include "presentation/overlays/LocalPlayerStatusUI.h"
+#include "presentation/overlays/OffScreenIndicator.h"
+#include "presentation/overlays/PlayerCanvasVisibilityCheck.h"
 #include "presentation/overlays/PlayerDamagePopUI.h"
 #include "presentation/overlays/PlayerReviveIndicator.h"
 #include "presentation/overlays/PlayerSayBubbleUI.h"
@@ -19,6 +21,8 @@ void RegisterOverlayTypes() {
     Engine::ComponentType::Of<LocalPlayerStatusUI>();
     Engine::ComponentType::Of<PlayerStatusUIStamina>();
     Engine::ComponentType::Of<PlayerSayBubbleUI>();
+    Engine::ComponentType::Of<PlayerCanvasVisibilityCheck>();
+    Engine::ComponentType::Of<OffScreenIndicator>();
 }
 
 } // namespace Vorn::Gameplay
