@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "netcode/NetworkServer.h"
 
 namespace Vorn::Gameplay {
 
@@ -29,6 +30,11 @@ void PlayerCanvasVisibilityCheck::Awake() {
 }
 
 void PlayerCanvasVisibilityCheck::Update() {
+    // Never beside an authority (a host included): a query brings the physics world up to date mid-frame,
+    // which would make the match depend on where a camera looks.
+    if (Netcode::NetworkServer::active()) {
+        return;
+    }
     if (!camTransform) {
         if (Engine::Camera* camera = Engine::Camera::main()) {
             camTransform = Engine::Ref<Engine::Transform>(camera->transform());

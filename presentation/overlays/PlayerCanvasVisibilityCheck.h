@@ -1,6 +1,7 @@
 #pragma once
 // Fades the over-head canvas out while level geometry stands between the camera and the hero, and back in
-// once the view is clear. Main thread.
+// once the view is clear. Never beside an authority: its physics must not see a camera's queries.
+// Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "foundation/core/TaskMaster.h"
 #include "hero/Hero.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
@@ -75,10 +74,11 @@ void PlayerReviveIndicator::Start() {
     if (unhealthyCanvasGroup) {
         unhealthyCanvasGroup->SetAlpha(0.0f);
     }
-    SetEnabled(false);
+    IdleIfDone();
 }
 
 void PlayerReviveIndicator::Destroy() {
+    removed_ = true;
     if (unhealthyCanvasGroup) {
         Engine::Object::Destroy(unhealthyCanvasGroup->gameObject());
     }
@@ -86,14 +86,14 @@ void PlayerReviveIndicator::Destroy() {
 }
 
 void PlayerReviveIndicator::OnHeroReady() {
-    const Engine::Ref<PlayerReviveIndicator> self(this);
-    SharedUtility::TaskMaster::AddFrameDelayed(
-        [self] {
-            if (self) {
-                self->DecideIfWanted();
-            }
-        },
-        DecisionFrames);
+    decisionIn_ = DecisionFrames;
+    SetEnabled(true);
+}
+
+void PlayerReviveIndicator::IdleIfDone() {
+    if (decisionIn_ == 0 && !ringActive_) {
+        SetEnabled(false);
+    }
 }
 
 void PlayerReviveIndicator::DecideIfWanted() {
@@ -137,6 +137,7 @@ void PlayerReviveIndicator::OnHealthStateChanged(Character::HealthState state) {
     if (state != Character::HealthState::Unconscious) {
         return;
     }
+    ringActive_ = true;
     SetEnabled(true);
     isThereAnEnemyNearby = true;
     nextCheckTime = Engine::Time::time() + FirstEnemyCheck;
@@ -193,8 +194,14 @@ bool PlayerReviveIndicator::PopHeardHere() const {
 }
 
 void PlayerReviveIndicator::Update() {
+    if (decisionIn_ > 0 && --decisionIn_ == 0) {
+        DecideIfWanted();
+    }
     Networking::NetworkCharacter* character = hero ? hero->Character() : nullptr;
-    if (character == nullptr || !unhealthyCanvasGroup) {
+    if (removed_ || !ringActive_ || character == nullptr || !unhealthyCanvasGroup) {
+        if (!removed_) {
+            IdleIfDone();
+        }
         return;
     }
     if (Engine::Time::time() >= nextCheckTime) {
@@ -221,7 +228,8 @@ void PlayerReviveIndicator::Update() {
         }
     }
     if (!unconscious && unhealthyCanvasGroup->alpha() < 0.005f) {
-        SetEnabled(false);
+        ringActive_ = false;
+        IdleIfDone();
     }
 }
 

@@ -63,9 +63,17 @@ protected:
 
 private:
     void DecideIfWanted();
+    /// Off when neither the decision nor the ring has work left.
+    void IdleIfDone();
     bool EnemyNearby() const;
     /// Whether this phone plays the hero or the teammate nearest to it, who revives it.
     bool PopHeardHere() const;
+
+    /// Frames left until the decision (0: none pending); counted here, not on the task scheduler, which
+    /// this indicator would otherwise bring into being beside a host's authority.
+    int decisionIn_ = 0;
+    bool ringActive_ = false;
+    bool removed_ = false;
 };
 
 } // namespace Vorn::Gameplay

@@ -14,10 +14,10 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/TaskMaster.h"
 #include "hero/Hero.h"
 #include "match/PlayerData.h"
 #include "match/Teams.h"
+#include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
 #include "netplay/NetworkPlayerEventTrigger.h"
@@ -194,6 +194,11 @@ bool PlayerStatusUI::IsLocalHuman() {
 }
 
 void PlayerStatusUI::Awake() {
+    if (Netcode::NetworkServer::IsHeadless()) {
+        // A dedicated server shows nothing: the overlay and everything on it go.
+        Engine::Object::Destroy(gameObject());
+        return;
+    }
     BindChildren();
 }
 
@@ -373,14 +378,9 @@ void PlayerStatusUI::OnEnergyChanged(std::uint8_t energy, int delta) {
 }
 
 void PlayerStatusUI::Postpone(std::uint8_t energy, int delta, std::uint64_t serial) {
-    const Engine::Ref<PlayerStatusUI> self(this);
-    SharedUtility::TaskMaster::AddDelayed(
-        [self, energy, delta, serial] {
-            if (self) {
-                self->HandleEnergy(energy, delta, serial);
-            }
-        },
-        EnergyPostponement);
+    // Kept here rather than on the task scheduler: this overlay runs beside the authority on a host, and
+    // a scheduler it brought into being would change the order of the authority's frame.
+    postponed_ = PostponedEnergy{energy, delta, serial, Engine::Time::time() + EnergyPostponement};
 }
 
 bool PlayerStatusUI::HandleEnergy(std::uint8_t energy, int delta, std::uint64_t serial) {
@@ -434,6 +434,11 @@ void PlayerStatusUI::OnTeamChanged(std::uint8_t teamId) {
 }
 
 void PlayerStatusUI::Update() {
+    if (postponed_.has_value() && Engine::Time::time() >= postponed_->due) {
+        const PostponedEnergy due = *postponed_;
+        postponed_.reset();
+        HandleEnergy(due.energy, due.delta, due.serial);
+    }
     Trail(RectOf(healthFillMain.Get()), RectOf(healthFillDelayed.Get()), lastDamageTimestamp);
     Trail(energyFillMain.Get(), energyFillDelayed.Get(), lastEnergyConsumptionTimestamp);
 }

@@ -151,7 +151,14 @@ private:
     void UpdatePulses(std::uint16_t health);
     void StopPulses();
 
+    struct PostponedEnergy {
+        std::uint8_t energy;
+        int delta;
+        std::uint64_t serial;
+        float due;
+    };
     std::uint64_t energySerial_ = 0;
+    std::optional<PostponedEnergy> postponed_;
 };
 
 const Engine::EnumTable& DescribeEnum(PlayerStatusUI::ShowPlayerName);

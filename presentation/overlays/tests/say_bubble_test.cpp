@@ -126,8 +126,10 @@ TEST_F(SayBubbleTest, AnIdWithoutAClipSaysSoAndShowsNothing) {
     Engine::Testing::LogCapture log;
     other->Character()->OnChatSaid.Invoke("e_none");
     StepFor(0.5f);
+    // Each bubble over the hero says so: the hero's own and the one hung here.
+    const auto bubbles = HeroOf(other)->gameObject()->GetComponentsInChildren<PlayerSayBubbleUI>(true).size();
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
-              std::vector<std::string>{"Unable to get video clip reference e_none"});
+              std::vector<std::string>(bubbles, "Unable to get video clip reference e_none"));
     EXPECT_FALSE(bubble->Visible());
     EXPECT_FLOAT_EQ(otherOverlay->healthyCanvasGroup->alpha(), 1.0f);
 }
