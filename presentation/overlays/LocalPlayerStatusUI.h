@@ -58,6 +58,7 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     Engine::Routine StartRoutine() override;
+    bool OverHead() const override { return false; }
     /// The over-head handling, then the shake, the rise animation and the fill (a postponed event runs
     /// all of it again).
     bool HandleEnergy(std::uint8_t energy, int delta, std::uint64_t serial) override;

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -198,6 +199,10 @@ void PlayerStatusUI::Awake() {
         // A dedicated server shows nothing: the overlay and everything on it go.
         Engine::Object::Destroy(gameObject());
         return;
+    }
+    // Over the head the canvas stands in the world with its hero; the HUD copy keeps its screen canvas.
+    if (auto* canvas = GetComponent<Engine::UI::Canvas>(); canvas != nullptr && OverHead()) {
+        canvas->SetRenderMode(Engine::UI::RenderMode::WorldSpace);
     }
     BindChildren();
 }

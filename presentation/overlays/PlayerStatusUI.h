@@ -138,6 +138,8 @@ protected:
     void OnDestroy() override;
 
     virtual Engine::Routine StartRoutine();
+    /// Whether this overlay stands over its hero (its canvas then in the world).
+    virtual bool OverHead() const { return true; }
     /// The start routine's first step: the revive indicator and the empty icons hidden.
     void PrepareElements();
     /// The energy handling of one event; `serial` names the event, so a postponed one that a newer event
