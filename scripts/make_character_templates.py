@@ -17,6 +17,8 @@ PRESET = "Prefabs/Characters/Presets/HeroRagdollPreset"
 # Seconds between two pose messages of one hero to one client (bench/hero_pose_bench chose it).
 POSE_SEND_INTERVAL = 0.125
 SNAPSHOT_MATERIAL = "Prefabs/Characters/SnapshotEffect/SnapshotMaterial"
+# The over-head status overlay every hero carries (its own template, copied in with fresh ids).
+STATUS_OVERLAY = ROOT / "assets/Resources/Prefabs/UI/Overlays/PlayerStatus.json"
 
 # Render bones: name, parent, offset from the parent bone in world axes (metres, the hero facing +Z,
 # left -X). Each bone sits at the joint its part turns about; the feet have no bone.
@@ -111,7 +113,7 @@ def template(hero_id):
     ids = bone_ids(bones, {})
     skin_target = {"id": max(ids.values()) + 1, "type": "Vorn.Character.HeroSkinTarget",
                    "fields": {"id": hero_id, "anchors": [{"ref": ids[name]} for name in SKIN_ANCHORS]}}
-    return {"template": {
+    return add_presentation({"template": {
         "id": 1, "name": hero_id, "layer": "Hero",
         "components": [
             {"id": 2, "type": "Netcode.NetworkIdentity"},
@@ -127,7 +129,57 @@ def template(hero_id):
             {"id": 350, "type": "Vorn.Character.HeroSnapshotPlayer",
              "fields": {"snapshotColor": {"color": "Snapshot"}}},
             {"id": 351, "type": "Vorn.Character.HeroVelocitySnapshotEffect"}],
-        "children": [bones]}}
+        "children": [bones]}})
+
+
+def renumbered(node, next_id):
+    """A copy of a template's object tree with ids from next_id on, references following their objects."""
+    mapping = {}
+
+    def assign(item):
+        if isinstance(item, dict):
+            if "id" in item:
+                mapping[item["id"]] = next_id + len(mapping)
+            for value in item.values():
+                assign(value)
+        elif isinstance(item, list):
+            for value in item:
+                assign(value)
+
+    def copy(item):
+        if isinstance(item, dict):
+            made = {key: copy(value) for key, value in item.items()}
+            if "id" in made:
+                made["id"] = mapping[item["id"]]
+            if set(made) == {"ref"}:
+                made["ref"] = mapping.get(item["ref"], item["ref"])
+            return made
+        if isinstance(item, list):
+            return [copy(value) for value in item]
+        return item
+
+    assign(node)
+    return copy(node)
+
+
+def add_presentation(document):
+    """What clients show and play of the hero, ids 63800 and up: the status overlay over its head under the
+    event trigger it listens to, and its footsteps and charge tone. Prefabs/Characters/README.md says why."""
+    overlay = renumbered(json.loads(STATUS_OVERLAY.read_text())["template"], 63810)
+    overlay["position"] = [0, 2.1, 0]
+    events = {"id": 63800, "name": "StatusEvents",
+              "components": [{"id": 63801, "type": "Vorn.Networking.NetworkPlayerEventTrigger"}],
+              "children": [overlay]}
+    sounds = {"id": 63990, "name": "Sounds", "components": [
+        {"id": 63991, "type": "Vorn.Gameplay.Sound.PlayerSFX", "fields": {
+            "footsteps": {"sounds": [{"groupId": 3, "identityId": 324}]},
+            "footstepsHeavy": {"sounds": [{"groupId": 3, "identityId": 325}]},
+            "powerPunchAnticipation": {"sounds": [{"groupId": 3, "identityId": 326}]}}}],
+        "children": [{"id": 63992, "name": "Footsteps", "components": [
+            {"id": 63993, "type": "Engine.AudioSource", "fields": {"playOnAwake": False, "spatialBlend": 1}},
+            {"id": 63994, "type": "Vorn.UI.SoundSource", "fields": {"supportedGroups": [{"groupId": 3}]}}]}]}
+    document["template"]["children"] += [events, sounds]
+    return document
 
 
 def snapshot_template(hero_id):

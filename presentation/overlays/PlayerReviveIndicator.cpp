@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "foundation/core/TaskMaster.h"
 #include "hero/Hero.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
@@ -38,6 +37,7 @@ PlayerReviveIndicator& PlayerReviveIndicator::operator=(const PlayerReviveIndica
     Behaviour::operator=(other);
     unhealthyCanvasGroup = other.unhealthyCanvasGroup;
     reviveSlider = other.reviveSlider;
+    revivePopSfx = other.revivePopSfx;
     onBeingRevivedScale = other.onBeingRevivedScale;
     return *this;
 }
@@ -46,6 +46,7 @@ const Engine::FieldTable& PlayerReviveIndicator::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("unhealthyCanvasGroup", &PlayerReviveIndicator::unhealthyCanvasGroup)
                                   .Field("reviveSlider", &PlayerReviveIndicator::reviveSlider)
+                                  .Field("revivePopSfx", &PlayerReviveIndicator::revivePopSfx)
                                   .Field("onBeingRevivedScale", &PlayerReviveIndicator::onBeingRevivedScale);
     return table;
 }
@@ -73,10 +74,11 @@ void PlayerReviveIndicator::Start() {
     if (unhealthyCanvasGroup) {
         unhealthyCanvasGroup->SetAlpha(0.0f);
     }
-    SetEnabled(false);
+    IdleIfDone();
 }
 
 void PlayerReviveIndicator::Destroy() {
+    removed_ = true;
     if (unhealthyCanvasGroup) {
         Engine::Object::Destroy(unhealthyCanvasGroup->gameObject());
     }
@@ -84,14 +86,14 @@ void PlayerReviveIndicator::Destroy() {
 }
 
 void PlayerReviveIndicator::OnHeroReady() {
-    const Engine::Ref<PlayerReviveIndicator> self(this);
-    SharedUtility::TaskMaster::AddFrameDelayed(
-        [self] {
-            if (self) {
-                self->DecideIfWanted();
-            }
-        },
-        DecisionFrames);
+    decisionIn_ = DecisionFrames;
+    SetEnabled(true);
+}
+
+void PlayerReviveIndicator::IdleIfDone() {
+    if (decisionIn_ == 0 && !ringActive_) {
+        SetEnabled(false);
+    }
 }
 
 void PlayerReviveIndicator::DecideIfWanted() {
@@ -135,6 +137,7 @@ void PlayerReviveIndicator::OnHealthStateChanged(Character::HealthState state) {
     if (state != Character::HealthState::Unconscious) {
         return;
     }
+    ringActive_ = true;
     SetEnabled(true);
     isThereAnEnemyNearby = true;
     nextCheckTime = Engine::Time::time() + FirstEnemyCheck;
@@ -161,9 +164,44 @@ bool PlayerReviveIndicator::EnemyNearby() const {
     return false;
 }
 
-void PlayerReviveIndicator::Update() {
+bool PlayerReviveIndicator::PopHeardHere() const {
     Networking::NetworkCharacter* character = hero ? hero->Character() : nullptr;
-    if (character == nullptr || !unhealthyCanvasGroup) {
+    if (character != nullptr && character->IsControlledLocally()) {
+        return true;
+    }
+    PlayerData* own = RecordOf(hero.Get());
+    const std::optional<Engine::Vector3> breast = hero ? hero->BreastPosition() : std::nullopt;
+    if (own == nullptr || !breast.has_value()) {
+        return false;
+    }
+    Character::Hero* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (Character::Hero* other : Character::Hero::Spawned) {
+        PlayerData* record = RecordOf(other);
+        if (other == hero.Get() || record == nullptr || record->TeamID() != own->TeamID()) {
+            continue;
+        }
+        const std::optional<Engine::Vector3> at = other->BreastPosition();
+        const float distance = at.has_value() ? (*at - *breast).SqrMagnitude() : 0.0f;
+        // Of equal distances the first found.
+        if (at.has_value() && (nearest == nullptr || distance < nearestDistance)) {
+            nearest = other;
+            nearestDistance = distance;
+        }
+    }
+    Networking::NetworkCharacter* reviver = nearest != nullptr ? nearest->Character() : nullptr;
+    return reviver != nullptr && reviver->IsControlledLocally();
+}
+
+void PlayerReviveIndicator::Update() {
+    if (decisionIn_ > 0 && --decisionIn_ == 0) {
+        DecideIfWanted();
+    }
+    Networking::NetworkCharacter* character = hero ? hero->Character() : nullptr;
+    if (removed_ || !ringActive_ || character == nullptr || !unhealthyCanvasGroup) {
+        if (!removed_) {
+            IdleIfDone();
+        }
         return;
     }
     if (Engine::Time::time() >= nextCheckTime) {
@@ -182,8 +220,16 @@ void PlayerReviveIndicator::Update() {
         const float max = static_cast<float>(character->Hitpoints());
         reviveSlider->SetFillAmount(max > 0.0f ? std::clamp(character->Health() / max, 0.0f, 1.0f) : 0.0f);
     }
+    if (character->IsBeingRevived() && Engine::Time::time() >= nextRevivePopSfxTime) {
+        nextRevivePopSfxTime = Engine::Time::time() + PopInterval;
+        const std::optional<Engine::Vector3> breast = hero->BreastPosition();
+        if (breast.has_value() && PopHeardHere()) {
+            revivePopSfx.Play(*breast);
+        }
+    }
     if (!unconscious && unhealthyCanvasGroup->alpha() < 0.005f) {
-        SetEnabled(false);
+        ringActive_ = false;
+        IdleIfDone();
     }
 }
 

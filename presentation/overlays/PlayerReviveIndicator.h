@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "netplay/HealthState.h"
+#include "ui/sound/SoundGroupReference.h"
 
 namespace Engine {
 class FieldTable;
@@ -33,11 +34,15 @@ public:
     /// Share of the way to its target the ring moves each frame.
     static constexpr float Approach = 0.35f;
     static constexpr int DecisionFrames = 30;
+    /// Least time between two pops while a revive is under way (s).
+    static constexpr float PopInterval = 0.16f;
 
     Engine::Ref<Engine::UI::CanvasGroup> unhealthyCanvasGroup;
     Engine::Ref<Engine::UI::Image> reviveSlider;
+    UI::SoundIdentityReference revivePopSfx;
     Engine::Ref<Character::Hero> hero;
     float nextCheckTime = 0.0f;
+    float nextRevivePopSfxTime = 0.0f;
     bool isThereAnEnemyNearby = false;
     Engine::Vector3 onBeingRevivedScale{1.6f, 1.6f, 1.6f};
 
@@ -58,7 +63,17 @@ protected:
 
 private:
     void DecideIfWanted();
+    /// Off when neither the decision nor the ring has work left.
+    void IdleIfDone();
     bool EnemyNearby() const;
+    /// Whether this phone plays the hero or the teammate nearest to it, who revives it.
+    bool PopHeardHere() const;
+
+    /// Frames left until the decision (0: none pending); counted here, not on the task scheduler, which
+    /// this indicator would otherwise bring into being beside a host's authority.
+    int decisionIn_ = 0;
+    bool ringActive_ = false;
+    bool removed_ = false;
 };
 
 } // namespace Vorn::Gameplay

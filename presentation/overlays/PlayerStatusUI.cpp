@@ -8,19 +8,21 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/TaskMaster.h"
 #include "hero/Hero.h"
 #include "match/PlayerData.h"
 #include "match/Teams.h"
+#include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
 #include "netplay/NetworkPlayerEventTrigger.h"
+#include "presentation/overlays/OverlayElements.h"
 #include "presentation/overlays/PlayerReviveIndicator.h"
 #include "ui/localization/LocalizationOrder.h"
 
@@ -30,36 +32,9 @@
 namespace Vorn::Gameplay {
 namespace {
 
+using OverlayElements::Bind;
+using OverlayElements::Show;
 using StopHandler = Engine::Action<>;
-
-Engine::Transform* FindDeep(Engine::Transform& parent, std::string_view name) {
-    for (int i = 0; i < parent.childCount(); ++i) {
-        Engine::Transform* child = parent.GetChild(i);
-        if (child->gameObject()->name() == name) {
-            return child;
-        }
-        if (Engine::Transform* found = FindDeep(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-template <class T>
-void Bind(Engine::Ref<T>& field, Engine::Transform& root, std::string_view name) {
-    if (field) {
-        return;
-    }
-    if (Engine::Transform* child = FindDeep(root, name)) {
-        field = Engine::Ref<T>(child->GetComponent<T>());
-    }
-}
-
-void Show(Engine::Component* element, bool shown) {
-    if (element != nullptr) {
-        element->gameObject()->SetActive(shown);
-    }
-}
 
 Engine::Tween Flash(Engine::UI::Image& image, float duration) {
     image.SetColor(Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
@@ -220,6 +195,15 @@ bool PlayerStatusUI::IsLocalHuman() {
 }
 
 void PlayerStatusUI::Awake() {
+    if (Netcode::NetworkServer::IsHeadless()) {
+        // A dedicated server shows nothing: the overlay and everything on it go.
+        Engine::Object::Destroy(gameObject());
+        return;
+    }
+    // Over the head the canvas stands in the world with its hero; the HUD copy keeps its screen canvas.
+    if (auto* canvas = GetComponent<Engine::UI::Canvas>(); canvas != nullptr && OverHead()) {
+        canvas->SetRenderMode(Engine::UI::RenderMode::WorldSpace);
+    }
     BindChildren();
 }
 
@@ -227,10 +211,14 @@ void PlayerStatusUI::Start() {
     StartCoroutine(StartRoutine());
 }
 
-Engine::Routine PlayerStatusUI::StartRoutine() {
+void PlayerStatusUI::PrepareElements() {
     reviveIndicator = Engine::Ref<PlayerReviveIndicator>(GetComponent<PlayerReviveIndicator>());
     Show(detailIcon.Get(), detailIcon && detailIcon->sprite() != nullptr);
     Show(topImage.Get(), topImage && topImage->sprite() != nullptr);
+}
+
+Engine::Routine PlayerStatusUI::StartRoutine() {
+    PrepareElements();
     const Engine::Ref<Networking::NetworkPlayerEventTrigger> trigger(Trigger());
     if (!trigger) {
         co_return;
@@ -395,24 +383,19 @@ void PlayerStatusUI::OnEnergyChanged(std::uint8_t energy, int delta) {
 }
 
 void PlayerStatusUI::Postpone(std::uint8_t energy, int delta, std::uint64_t serial) {
-    const Engine::Ref<PlayerStatusUI> self(this);
-    SharedUtility::TaskMaster::AddDelayed(
-        [self, energy, delta, serial] {
-            if (self) {
-                self->HandleEnergy(energy, delta, serial);
-            }
-        },
-        EnergyPostponement);
+    // Kept here rather than on the task scheduler: this overlay runs beside the authority on a host, and
+    // a scheduler it brought into being would change the order of the authority's frame.
+    postponed_ = PostponedEnergy{energy, delta, serial, Engine::Time::time() + EnergyPostponement};
 }
 
-void PlayerStatusUI::HandleEnergy(std::uint8_t energy, int delta, std::uint64_t serial) {
+bool PlayerStatusUI::HandleEnergy(std::uint8_t energy, int delta, std::uint64_t serial) {
     if (!energySlider || serial != energySerial_) {
         // A newer change came while this one waited: showing it now would bring back an old value.
-        return;
+        return false;
     }
     if (Character::SuperCoolEffect::IsPlaying()) {
         Postpone(energy, delta, serial);
-        return;
+        return false;
     }
     if (energyForegroundTween) {
         energyForegroundTween.Restart();
@@ -422,6 +405,7 @@ void PlayerStatusUI::HandleEnergy(std::uint8_t energy, int delta, std::uint64_t 
     }
     energySlider->SetValue(static_cast<float>(energy));
     CatchUp(energyFillMain.Get(), energyFillDelayed.Get());
+    return true;
 }
 
 void PlayerStatusUI::OnHealthStateChanged(Character::HealthState state) {
@@ -455,6 +439,11 @@ void PlayerStatusUI::OnTeamChanged(std::uint8_t teamId) {
 }
 
 void PlayerStatusUI::Update() {
+    if (postponed_.has_value() && Engine::Time::time() >= postponed_->due) {
+        const PostponedEnergy due = *postponed_;
+        postponed_.reset();
+        HandleEnergy(due.energy, due.delta, due.serial);
+    }
     Trail(RectOf(healthFillMain.Get()), RectOf(healthFillDelayed.Get()), lastDamageTimestamp);
     Trail(energyFillMain.Get(), energyFillDelayed.Get(), lastEnergyConsumptionTimestamp);
 }

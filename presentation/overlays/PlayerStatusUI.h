@@ -138,9 +138,13 @@ protected:
     void OnDestroy() override;
 
     virtual Engine::Routine StartRoutine();
-    /// The over-head energy handling of one event; `serial` names the event, so a postponed one that a
-    /// newer event overtook is dropped.
-    virtual void HandleEnergy(std::uint8_t energy, int delta, std::uint64_t serial);
+    /// Whether this overlay stands over its hero (its canvas then in the world).
+    virtual bool OverHead() const { return true; }
+    /// The start routine's first step: the revive indicator and the empty icons hidden.
+    void PrepareElements();
+    /// The energy handling of one event; `serial` names the event, so a postponed one that a newer event
+    /// overtook is dropped. False when the event was dropped or put off.
+    virtual bool HandleEnergy(std::uint8_t energy, int delta, std::uint64_t serial);
     void Postpone(std::uint8_t energy, int delta, std::uint64_t serial);
     void OnHighlightStopped();
 
@@ -149,7 +153,14 @@ private:
     void UpdatePulses(std::uint16_t health);
     void StopPulses();
 
+    struct PostponedEnergy {
+        std::uint8_t energy;
+        int delta;
+        std::uint64_t serial;
+        float due;
+    };
     std::uint64_t energySerial_ = 0;
+    std::optional<PostponedEnergy> postponed_;
 };
 
 const Engine::EnumTable& DescribeEnum(PlayerStatusUI::ShowPlayerName);

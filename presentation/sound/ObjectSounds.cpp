@@ -43,6 +43,23 @@ bool IsLocalHero(const Character::Hero* hero) {
 
 } // namespace
 
+OwnDraws::OwnDraws(Engine::Random::State& own) : own_(own), outer_(Engine::Random::GetState()) {
+    Engine::Random::SetState(own_);
+}
+
+OwnDraws::~OwnDraws() {
+    own_ = Engine::Random::GetState();
+    Engine::Random::SetState(outer_);
+}
+
+Engine::Random::State OwnDraws::StreamFor(std::int32_t instanceId) {
+    const Engine::Random::State outer = Engine::Random::GetState();
+    Engine::Random::InitState(instanceId);
+    const Engine::Random::State own = Engine::Random::GetState();
+    Engine::Random::SetState(outer);
+    return own;
+}
+
 // A loose object landing.
 
 DynamicObjectSFX& DynamicObjectSFX::operator=(const DynamicObjectSFX& other) {
@@ -69,6 +86,7 @@ const Engine::FieldTable& DynamicObjectSFX::DesignerFields() {
 }
 
 void DynamicObjectSFX::Awake() {
+    random_ = OwnDraws::StreamFor(GetInstanceID());
     if (Engine::Application::isBatchMode()) {
         Engine::Object::Destroy(this);
     }
@@ -94,6 +112,7 @@ void DynamicObjectSFX::Update() {
     }
     hasHit = true;
     if (Engine::Time::timeSinceLevelLoad() > QuietAfterLoad) {
+        const OwnDraws draws(random_);
         onCollisionSfx.PlayRandom(position);
     }
 }
@@ -115,6 +134,7 @@ const Engine::FieldTable& PathFollowerSFX::DesignerFields() {
 }
 
 void PathFollowerSFX::Awake() {
+    random_ = OwnDraws::StreamFor(GetInstanceID());
     source = GetComponent<UI::SoundSource>();
     if (!source) {
         source = gameObject()->AddComponent<UI::SoundSource>();
@@ -157,6 +177,7 @@ void PathFollowerSFX::OnFollowingChanged(NetworkPathFollower* changed, bool foll
         own->Stop();
         return;
     }
+    const OwnDraws draws(random_);
     if (UI::SoundClip* clip = RandomObjectClip(sounds)) {
         own->Play(*clip, std::nullopt);
     }
@@ -191,6 +212,7 @@ Character::Hero* PlayerSFX::Hero() const {
 }
 
 void PlayerSFX::Awake() {
+    random_ = OwnDraws::StreamFor(GetInstanceID());
     hero_ = GetComponentInParent<Character::Hero>(true);
     footstepSource_ = GetComponentInChildren<UI::SoundSource>(true);
     if (!subscribed_) {
@@ -246,6 +268,7 @@ void PlayerSFX::Footsteps(Character::Hero& hero) {
     }
     lastFootstepPos = *pelvis;
     UI::SoundSource* source = footstepSource_.Get();
+    const OwnDraws draws(random_);
     UI::SoundClip* clip = RandomObjectClip((scale > HeavyScale ? footstepsHeavy : footsteps).sounds);
     if (source == nullptr || clip == nullptr) {
         return;
@@ -260,6 +283,7 @@ void PlayerSFX::Anticipation(Character::Hero& hero) {
         return;
     }
     ppaNextTimestamp = now + ppaInterval;
+    const OwnDraws draws(random_);
     powerPunchAnticipation.PlayRandom(UI::kOwnVolume, ppaPitch, std::nullopt, hero.BreastPosition());
     ppaPitch = std::min(ppaPitch + (ppaPitchRange.max - ppaPitchRange.min) * ppaInterval, ppaPitchRange.max);
 }

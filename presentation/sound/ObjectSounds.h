@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
 #include "hero/HeroPresentation.h"
@@ -35,6 +36,23 @@ class SoundSource;
 
 namespace Vorn::Gameplay::Sound {
 
+/// A component's own draws: while one lives, the engine's generator runs on the component's stream, so
+/// sounds never shift what the match draws.
+class OwnDraws {
+public:
+    explicit OwnDraws(Engine::Random::State& own);
+    ~OwnDraws();
+    OwnDraws(const OwnDraws&) = delete;
+    OwnDraws& operator=(const OwnDraws&) = delete;
+
+    /// A stream of its own for the object.
+    static Engine::Random::State StreamFor(std::int32_t instanceId);
+
+private:
+    Engine::Random::State& own_;
+    Engine::Random::State outer_;
+};
+
 /// A loose arena object's landing sound, found by a short ray toward the ground while the object moves.
 class DynamicObjectSFX : public Engine::Behaviour {
     ENGINE_TYPE("Vorn.Gameplay.Sound.DynamicObjectSFX")
@@ -64,6 +82,7 @@ private:
                                    -std::numeric_limits<float>::max()};
     float nextRaycastTime = 0.0f;
     bool hasHit = false;
+    Engine::Random::State random_{};
 };
 
 /// A sound travelling with one element of a path follower in its parents, playing while it follows.
@@ -90,6 +109,7 @@ private:
     Engine::Ref<UI::SoundSource> source;
     Engine::Ref<NetworkPathFollower> follower;
     bool subscribed_ = false;
+    Engine::Random::State random_{};
 };
 
 /// A hero's footsteps (quieter for other heroes) and the rising tone of the local player's power-punch
@@ -141,6 +161,7 @@ private:
     float ppaNextTimestamp = NoCharge;
     float ppaPitch = 0.7f;
     bool subscribed_ = false;
+    Engine::Random::State random_{};
 };
 
 } // namespace Vorn::Gameplay::Sound

@@ -19,6 +19,7 @@
 #include "presentation/effects/SuperCoolEffectOptions.h"
 #include "presentation/tests/EffectsMatchWorld.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -164,25 +165,31 @@ TEST_F(HighlightEffectTest, TheHeroesStatusCanvasesHideWhileItPlays) {
     auto* options = effect->GetComponent<Other::SuperCoolEffectOptions>();
     ASSERT_NE(options, nullptr);
     Character::Hero* hero = HeroOf(other);
-    Engine::GameObject* status = Engine::GameObject::Create("status", hero->transform());
-    status->AddComponent<Character::PlayerStatusUI>();
-    auto* canvas =
-        Engine::GameObject::Create("canvas", status->transform())->AddComponent<Engine::UI::Canvas>();
+    // The status overlay the hero's template carries.
+    auto* status = hero->GetComponentInChildren<Character::PlayerStatusUI>(true);
+    ASSERT_NE(status, nullptr);
+    auto* canvas = status->GetComponentInChildren<Engine::UI::Canvas>(true);
+    ASSERT_NE(canvas, nullptr);
     {
         Engine::Testing::LogCapture log;
         options->OnHeroSpawned(hero);
         options->OnHeroSpawned(hero);
+        // Taken when the hero spawned.
         EXPECT_EQ(log.Messages(Engine::LogType::Warning),
-                  std::vector<std::string>{"heroCanvases already contains the canvas"});
+                  std::vector<std::string>(2, "heroCanvases already contains the canvas"));
     }
-    ASSERT_EQ(options->heroCanvases.size(), 1u);
+    const auto taken = [&] {
+        return std::count_if(options->heroCanvases.begin(), options->heroCanvases.end(),
+                             [&](const auto& entry) { return entry.Get() == canvas; });
+    };
+    ASSERT_EQ(taken(), 1);
     KnockOut(local, other, DamageType::RightPunch);
     ASSERT_TRUE(effect->IsPlaying());
     EXPECT_FALSE(canvas->enabled());
     ASSERT_TRUE(StepUntil([&] { return !effect->IsPlaying(); }, 40));
     EXPECT_TRUE(canvas->enabled());
     options->OnHeroDestroyed(hero);
-    EXPECT_TRUE(options->heroCanvases.empty());
+    EXPECT_EQ(taken(), 0);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/core/Application.h"
+#include "engine/core/Testing.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -66,6 +68,17 @@ TEST_F(StatusOverlayTest, AHitFlashesAndDropsTheMainFillAtOnceAndTheTrailingFill
     }
     StepUntil([&] { return TrailingFill(otherOverlay) <= MainFill(otherOverlay); }, 200);
     EXPECT_FLOAT_EQ(TrailingFill(otherOverlay), MainFill(otherOverlay)) << "lands exactly";
+}
+
+TEST_F(StatusOverlayTest, ADedicatedServerHasNoOverlayAndSaysNothing) {
+    StartMatch();
+    Engine::Application::SetCommandLine({"-batchmode"});
+    Engine::Testing::LogCapture log;
+    const Engine::Ref<PlayerStatusUI> overlay(HangOverlay(other));
+    Step();
+    EXPECT_FALSE(overlay);
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+    Engine::Application::SetCommandLine({});
 }
 
 TEST_F(StatusOverlayTest, NoHitPointsLeftStillShowOne) {

@@ -1,5 +1,6 @@
 // Object and hero sounds: a loose object's landing (silent while the arena settles, then once per
-// landing), footsteps by the hero's size and whose hero it is, and the climbing power-punch charge tone.
+// landing), footsteps by the hero's size and whose hero it is, the climbing power-punch charge tone and a
+// sound riding a path follower; none of them shifts the match's random draws.
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -8,8 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "foundation/tools/ToolsInvoke.h"
+#include "match/arena/NetworkPathFollower.h"
 #include "match/modes/tests/ModeTestWorld.h"
 #include "presentation/particles/NetworkedVFX.h"
 #include "presentation/particles/tests/PresentedHeroes.h"
@@ -179,6 +182,93 @@ TEST_F(ObjectSounds, AnotherHerosChargeMakesNoTone) {
                                      Character::Side::Left);
     StepFor(1.0f);
     EXPECT_EQ(Plays("ChargeTone"), 0);
+}
+
+TEST_F(ObjectSounds, FootstepsDrawFromTheirOwnStreamAndLeaveTheMatchsAlone) {
+    const Presented presented = HeroOn(1, 1, Vector3(), /*synched=*/true);
+    Dressed(presented);
+    StepFor(0.5f);
+    Engine::NullAudioLog::Clear();
+    const Engine::Random::State before = Engine::Random::GetState();
+    for (int step = 1; step <= 4; ++step) {
+        presented.Place(Character::HeroRenderBones::Pelvis,
+                        *presented.hero->PelvisPosition() + Vector3(0.7f, 0, 0));
+        StepFor(0.25f);
+    }
+    EXPECT_EQ(Plays("Footstep"), 4) << "a varying pitch is drawn each time";
+    EXPECT_EQ(Engine::Random::GetState(), before);
+}
+
+class PathSounds : public ObjectSounds {
+protected:
+    void SetUp() override {
+        ObjectSounds::SetUp();
+        bus = Engine::GameObject::Create("bus")->AddComponent<NetworkPathFollower>();
+        tram = Engine::GameObject::Create("tram")->AddComponent<NetworkPathFollower>();
+        for (const char* name : {"front", "back"}) {
+            Engine::GameObject* car = Engine::GameObject::Create(name, bus->transform());
+            bus->followers.push_back(
+                PathFollowerElement{Engine::Ref<Engine::Transform>(car->transform()), 0.0f, {}});
+        }
+        Engine::GameObject* object = Engine::GameObject::Create("engine sound", bus->transform());
+        object->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
+        object->AddComponent<UI::SoundSource>();
+        sfx = object->AddComponent<PathFollowerSFX>();
+        UI::SoundIdentityReference hum;
+        hum.groupId = 3;
+        hum.identityId = kFootstep;
+        sfx->sounds = {hum};
+        sfx->followerIndex = 1;
+        Step();
+    }
+    void TearDown() override {
+        NetworkPathFollower::OnFollowingChanged.Clear();
+        ObjectSounds::TearDown();
+    }
+    static void Raise(NetworkPathFollower* follower, bool following) {
+        SharedUtility::Tools::SafeInvoke(NetworkPathFollower::OnFollowingChanged, follower, following,
+                                         nullptr, false);
+    }
+    Engine::AudioSource* Audio() const { return sfx->GetComponent<Engine::AudioSource>(); }
+
+    NetworkPathFollower* bus = nullptr;
+    NetworkPathFollower* tram = nullptr;
+    PathFollowerSFX* sfx = nullptr;
+};
+
+TEST_F(PathSounds, ItsFollowersTripsStartAndStopTheSoundAndOthersDoNot) {
+    Raise(tram, true);
+    Step();
+    EXPECT_EQ(Plays("Footstep"), 0) << "another follower's trip";
+    const Engine::Random::State before = Engine::Random::GetState();
+    Raise(bus, true);
+    EXPECT_EQ(Engine::Random::GetState(), before) << "its own draws";
+    Step();
+    EXPECT_EQ(Plays("Footstep"), 1);
+    EXPECT_TRUE(Audio()->isPlaying());
+    Raise(tram, false);
+    Step();
+    EXPECT_TRUE(Audio()->isPlaying());
+    Raise(bus, false);
+    Step();
+    EXPECT_FALSE(Audio()->isPlaying());
+}
+
+TEST_F(PathSounds, TheSoundRidesItsElementOnlyWhileTheFollowerFollows) {
+    Engine::Transform* back = bus->followers[1].transform.Get();
+    back->SetPosition({5.0f, 1.0f, -3.0f});
+    Step();
+    EXPECT_NE(sfx->transform()->position(), back->position()) << "standing still";
+    bus->SetIsFollowing(true);
+    for (const Vector3 at : {Vector3(6.0f, 1.0f, -3.0f), Vector3(9.0f, 1.0f, 0.0f)}) {
+        back->SetPosition(at);
+        Step();
+        EXPECT_EQ(sfx->transform()->position(), at);
+    }
+    bus->SetIsFollowing(false);
+    back->SetPosition({20.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_EQ(sfx->transform()->position(), Vector3(9.0f, 1.0f, 0.0f));
 }
 
 class CrateLanding : public ObjectSounds, public ::testing::WithParamInterface<float> {};
