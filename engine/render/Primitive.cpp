@@ -183,6 +183,22 @@ std::shared_ptr<Mesh> CreatePlaneMesh(int segments) {
     return MakeMesh("Plane", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
 
+std::shared_ptr<Mesh> CreateBuiltinMesh(std::string_view name) {
+    if (name == "Cube") {
+        return CreateBoxMesh();
+    }
+    if (name == "Sphere") {
+        return CreateSphereMesh();
+    }
+    if (name == "Capsule") {
+        return CreateCapsuleMesh();
+    }
+    if (name == "Plane") {
+        return CreatePlaneMesh();
+    }
+    return nullptr;
+}
+
 GameObject* CreatePrimitive(PrimitiveType type) {
     switch (type) {
     case PrimitiveType::Sphere: {

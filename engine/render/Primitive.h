@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace Engine {
 
@@ -25,5 +26,8 @@ std::shared_ptr<Mesh> CreateBoxMesh();
 std::shared_ptr<Mesh> CreateCapsuleMesh(int longitudeSegments = 24, int capSegments = 8);
 /// A 10 x 10 plane in XZ facing +Y, in `segments` x `segments` cells.
 std::shared_ptr<Mesh> CreatePlaneMesh(int segments = 10);
+/// A new mesh of a built-in shape by its name ("Cube", "Sphere", "Capsule", "Plane"), as scene files
+/// name them; null for any other name.
+std::shared_ptr<Mesh> CreateBuiltinMesh(std::string_view name);
 
 } // namespace Engine

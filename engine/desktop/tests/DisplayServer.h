@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ public:
 
 private:
     static std::unique_ptr<DisplayServer> Start(std::string& reason) {
+        KeepDisplayLibraries();
         std::string program;
         for (const char* candidate : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"}) {
             std::error_code error;
@@ -78,6 +80,18 @@ private:
         }
         reason = "Xvfb did not start";
         return nullptr;
+    }
+
+    // SDL loads the X and GL libraries when its video starts and unloads them when it stops; what they
+    // keep for the process (X's locale and extension tables, the driver's caches) then reads to the leak
+    // checker as leaks in code it can no longer name. Kept loaded, they are named, and suppressed below.
+    static void KeepDisplayLibraries() {
+        for (const char* library : {"libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXi.so.6",
+                                    "libXrandr.so.2", "libXfixes.so.3", "libXss.so.1", "libxkbcommon.so.0",
+                                    "libGL.so.1", "libGLX_mesa.so.0", "libEGL.so.1", "libEGL_mesa.so.0",
+                                    "libdbus-1.so.3", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+            ::dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+        }
     }
 
     DisplayServer() = default;

@@ -26,6 +26,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// The leak checker's suppressions for this program: what the system's display and GL libraries keep
+// for the life of the process (see DisplayServer).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libX11.so\nleak:libGLX_mesa.so\nleak:libGLX.so\nleak:libGL.so\nleak:libdbus-1.so\n"
+           "leak:libgallium\nleak:swrast_dri.so\nleak:libLLVM\nleak:libEGL\nleak:libxcb\nleak:libSDL2\n";
+}
+
 namespace Engine::Desktop {
 namespace {
 
