@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <epoxy/gl.h>
 
 namespace Engine::Desktop {
@@ -51,6 +52,15 @@ int ToMouseButton(Uint8 button) {
 } // namespace
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options, std::string& error) {
+    // Without a display to name there is nothing to try (unless a video driver is asked for by name).
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;

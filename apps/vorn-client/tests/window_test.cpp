@@ -26,6 +26,15 @@ using Server::Testing::Allowance;
 using Server::Testing::ChildProcess;
 using Server::Testing::WaitFor;
 
+// The system's X and GL libraries, loaded and unloaded by SDL, leave allocations the leak checker cannot
+// name once they are gone: a sanitized windowed client is checked for memory errors, not for leaks (the
+// headless runs check those).
+std::string WithoutLeakCheck() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return options != nullptr && *options != '\0' ? std::string(options) + ":detect_leaks=0"
+                                                  : "detect_leaks=0";
+}
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,7 +79,7 @@ TEST_F(WindowTest, ALocalBrawlIsDrawnInAWindowAndEndsWhenTheWindowCloses) {
     ChildProcess client(
         VORN_CLIENT_PROGRAM,
         {"--backend", "127.0.0.1:" + port, "--local-match", "brawl", "--screenshot", "120:" + picture},
-        {{"XDG_DATA_HOME", (folder / "client").string()}});
+        {{"XDG_DATA_HOME", (folder / "client").string()}, {"ASAN_OPTIONS", WithoutLeakCheck()}});
     ASSERT_TRUE(client.Started());
     ASSERT_TRUE(WaitFor(
         [&] { return client.out.find("screenshot of frame 120") != std::string::npos || client.ExitCode(); },
