@@ -240,5 +240,27 @@ TEST_F(DesktopTest, OverlayImagesFillsMasksAndTextsSitInTheirRectangles) {
     EXPECT_EQ(beyond, 0);
 }
 
+TEST_F(DesktopTest, AResizedWindowKeepsTheUIOnItsAnchors) {
+    MakeCamera({0.0f, 0.0f, 0.0f, 1.0f});
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<UI::Canvas>();
+    // A 40 x 40 square 10 pixels in from the top-right corner.
+    auto* corner = UI::RectTransform::Create("Corner", canvas->rectTransform());
+    corner->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    corner->SetPivot({1.0f, 1.0f});
+    corner->SetSizeDelta({40.0f, 40.0f});
+    corner->SetAnchoredPosition({-10.0f, -10.0f});
+    corner->gameObject()->AddComponent<UI::Image>()->SetColor(Color(1.0f, 0.0f, 1.0f, 1.0f));
+    const Color32 magenta{255, 0, 255, 255};
+    EXPECT_TRUE(PixelIs(Frame("anchored"), {kWidth - 30.0f, kHeight - 30.0f}, magenta));
+
+    backend_->window().Resize(800, 600);
+    const Screenshot& shot = Frame("anchored_resized");
+    EXPECT_EQ(Screen::width(), 800);
+    EXPECT_EQ(Screen::height(), 600);
+    ASSERT_EQ(shot.width, 800);
+    EXPECT_TRUE(PixelIs(shot, {800 - 30.0f, 600 - 30.0f}, magenta));
+    EXPECT_TRUE(PixelIs(shot, {kWidth - 30.0f, kHeight - 30.0f}, {0, 0, 0, 255})) << "not left where it was";
+}
+
 } // namespace
 } // namespace Engine::Desktop
