@@ -6,6 +6,7 @@
 #include "engine/input/VirtualInput.h"
 
 #ifdef VORN_HAS_DESKTOP
+#include "engine/desktop/DesktopAudio.h"
 #include "engine/desktop/DesktopBackend.h"
 #endif
 
@@ -19,6 +20,8 @@ namespace Vorn::Client {
 #ifdef VORN_HAS_DESKTOP
 struct ClientWindow::State {
     std::unique_ptr<Engine::Desktop::DesktopBackend> backend;
+    /// Null on a machine without a sound device: the game runs silent.
+    std::unique_ptr<Engine::Desktop::DesktopAudio> audio;
     std::chrono::steady_clock::duration frameLength{};
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
     bool moving = false;
@@ -79,6 +82,11 @@ std::unique_ptr<ClientWindow> ClientWindow::Open(int fpsCap, std::string& error)
     std::unique_ptr<ClientWindow> window(new ClientWindow());
     window->state_ = std::make_unique<State>();
     window->state_->backend = std::move(backend);
+    std::string audioError;
+    window->state_->audio = Engine::Desktop::DesktopAudio::Open(audioError);
+    if (!window->state_->audio) {
+        std::fprintf(stderr, "vorn-client: %s; playing without sound\n", audioError.c_str());
+    }
     // Without a cap, the display's rate: waiting for its refresh alone is not enough where there is none
     // to wait for (a virtual display).
     const int refresh = window->state_->backend->window().refreshRate();
@@ -110,6 +118,9 @@ bool ClientWindow::Frame() {
                                    [next](const auto& entry) { return entry.first == next; });
     state.backend->SetCapture(shot != state.screenshots.end());
     Engine::Application::Step(lastDelta_ > 0.0f ? lastDelta_ : 1.0f / 60.0f);
+    if (state.audio) {
+        state.audio->Sync();
+    }
     if (shot != state.screenshots.end()) {
         if (state.backend->lastFrame().WritePng(shot->second)) {
             std::printf("vorn-client: screenshot of frame %d in %s\n", next, shot->second.c_str());

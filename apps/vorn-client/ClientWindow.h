@@ -1,6 +1,7 @@
 #pragma once
 // The client's window, when it has one: the desktop backend opened at start, the keyboard and mouse
-// mapped onto the on-screen kit each frame, and frames paced to the display (or a frame-rate cap).
+// mapped onto the on-screen kit each frame, the audio sources handed to the sound device after each
+// frame, and frames paced to the display (or a frame-rate cap).
 //
 // Keys: W A S D move (the "horizontal" and "vertical" axes), Space "jump", Left Shift "dive", E "super",
 // Q "aim"; the left mouse button "hit", the right one "lift". The on-screen controls take the mouse as
