@@ -9,6 +9,7 @@
 #include "apps/common/GameTypes.h"
 #include "apps/common/MatchResultText.h"
 #include "apps/vorn-client/BootScene.h"
+#include "apps/vorn-client/ClientWindow.h"
 #include "apps/vorn-client/MatchWatch.h"
 #include "apps/vorn-client/TelemetryEcho.h"
 #include "bots/AI_Controller.h"
@@ -46,6 +47,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -57,11 +59,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vorn-client --no-window [--seconds <s>] [--fps <n>]\n"
+    "usage: vorn-client [--no-window] [--seconds <s>] [--fps <n>]\n"
     "\n"
     "  --no-window     run on the null graphics backend (no window, no sound)\n"
-    "  --seconds <s>   how long to run, in seconds of game time (default 3)\n"
-    "  --fps <n>       frames per second to simulate (default 60)\n"
+    "  --seconds <s>   how long to run, in seconds of game time (default 3 without a window; a window\n"
+    "                  stays open until it is closed)\n"
+    "  --fps <n>       frames per second to simulate (default 60); in a window, the frame-rate cap\n"
+    "                  (without it frames follow the display's refresh)\n"
     "  --backend <host:port>  the backend to sign in to (stored as the connection settings); waits\n"
     "                         for the sign-in and prints the player id and balances\n"
     "  --device-id <id>       the device id to sign in with (default: headless-<host name>)\n"
@@ -72,12 +76,21 @@ constexpr const char* kUsage =
     "  --local-match <mode>   host a match of that mode against bots here (after signing in with\n"
     "                         --backend), play it to its end as fast as the machine allows and\n"
     "                         print its result; exits 4 when it does not finish or is not reported\n"
-    "  --help          print this text\n";
+    "  --screenshot <frame>:<file>  in a window, write the picture of that frame to a PNG file\n"
+    "                               (repeatable)\n"
+    "  --help          print this text\n"
+    "\n"
+    "In a window the keyboard and mouse play: W A S D move, Space jumps, Left Shift dives, E fires the\n"
+    "Super, Q aims, the left mouse button hits and the right one lifts; the on-screen controls take the\n"
+    "mouse too.\n";
 
 struct Options {
     bool noWindow = false;
     double seconds = 3.0;
+    bool secondsGiven = false;
     int fps = 60;
+    bool fpsGiven = false;
+    std::vector<std::pair<int, std::string>> screenshots;
     std::string backend;
     std::string deviceId;
     std::string connect;
@@ -107,6 +120,7 @@ int Parse(const std::vector<std::string>& args, Options& options) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
+        int frame = 0;
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -115,9 +129,11 @@ int Parse(const std::vector<std::string>& args, Options& options) {
             options.noWindow = true;
         } else if (arg == "--seconds" && hasValue && ParseNumber(args[i + 1], options.seconds) &&
                    options.seconds >= 0.0) {
+            options.secondsGiven = true;
             ++i;
         } else if (arg == "--fps" && hasValue && ParseNumber(args[i + 1], options.fps) && options.fps > 0 &&
                    options.fps <= 1000) {
+            options.fpsGiven = true;
             ++i;
         } else if (arg == "--backend" && hasValue && IsEndpoint(args[i + 1])) {
             options.backend = args[++i];
@@ -127,6 +143,11 @@ int Parse(const std::vector<std::string>& args, Options& options) {
             options.localMode = args[++i];
         } else if (arg == "--device-id" && hasValue && !args[i + 1].empty()) {
             options.deviceId = args[++i];
+        } else if (arg == "--screenshot" && hasValue && args[i + 1].find(':') != std::string::npos &&
+                   ParseNumber(std::string_view(args[i + 1]).substr(0, args[i + 1].find(':')), frame) &&
+                   frame > 0 && args[i + 1].find(':') + 1 < args[i + 1].size()) {
+            const std::string& value = args[++i];
+            options.screenshots.emplace_back(frame, value.substr(value.find(':') + 1));
         } else if (arg == "-batchmode") {
             // accepted: the engine reads it from the command line
         } else {
@@ -136,11 +157,6 @@ int Parse(const std::vector<std::string>& args, Options& options) {
     }
     if (!options.localMode.empty() && (options.backend.empty() || !options.connect.empty())) {
         std::fprintf(stderr, "vorn-client: --local-match needs --backend and no --connect\n%s", kUsage);
-        return 2;
-    }
-    if (!options.noWindow) {
-        std::fprintf(stderr, "vorn-client: this build has no window backend yet; run with --no-window\n%s",
-                     kUsage);
         return 2;
     }
     return -1;
@@ -157,7 +173,7 @@ void ReportSignIn(const Vorn::Networking::LumioManager& manager, bool newAccount
 }
 
 // Frames in real time until the manager is signed in with its containers filled, or the time is up.
-bool WaitForSignIn(float delta, std::chrono::seconds limit) {
+bool WaitForSignIn(float delta, std::chrono::seconds limit, Vorn::Client::ClientWindow* window) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
         const auto* manager = Vorn::Networking::LumioManager::Inst();
@@ -166,6 +182,12 @@ bool WaitForSignIn(float delta, std::chrono::seconds limit) {
             manager->Inventory.IsFetched()) {
             return true;
         }
+        if (window != nullptr) {
+            if (!window->Frame()) {
+                return false;
+            }
+            continue;
+        }
         Engine::Application::Step(delta);
         std::this_thread::sleep_for(std::chrono::duration<float>(delta));
     }
@@ -173,7 +195,7 @@ bool WaitForSignIn(float delta, std::chrono::seconds limit) {
 }
 
 // Joins the game server and runs frames in real time until the time is up or the connection ends.
-int PlayMatch(const Options& options, float delta) {
+int PlayMatch(const Options& options, float delta, Vorn::Client::ClientWindow* window) {
     auto* connectorObject = Engine::GameObject::Create("GameServerConnector");
     auto* connector = connectorObject->AddComponent<Vorn::Networking::GameServerConnector>();
     connector->networkManagerTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
@@ -185,14 +207,24 @@ int PlayMatch(const Options& options, float delta) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
     // The transport would keep trying for half a minute; a server that does not answer by then is not there.
     const auto connectLimit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline && !watch.Ended() && !watch.HasResult()) {
-        Engine::Application::Step(delta);
+    while ((window != nullptr ? !options.secondsGiven || std::chrono::steady_clock::now() < deadline
+                              : std::chrono::steady_clock::now() < deadline) &&
+           !watch.Ended() && !watch.HasResult()) {
+        if (window != nullptr) {
+            if (!window->Frame()) {
+                break;
+            }
+        } else {
+            Engine::Application::Step(delta);
+        }
         watch.Sample();
         telemetry.Sample();
         if (!watch.Connected() && !watch.Ended() && std::chrono::steady_clock::now() > connectLimit) {
             watch.GiveUp("no answer from " + options.connect);
         }
-        std::this_thread::sleep_for(std::chrono::duration<float>(delta));
+        if (window == nullptr) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(delta));
+        }
     }
     watch.PrintSummary();
     Engine::Application::Quit();
@@ -239,12 +271,19 @@ void PrintLocalResult(const std::string& mode) {
     }
 }
 
-// Hosts the match as a phone does when no server is assigned and plays it through; frames are not
-// paced, and the network clock follows them.
-int PlayLocalMatch(const Options& options, float delta) {
+// Hosts the match as a phone does when no server is assigned and plays it through; without a window
+// frames are not paced, and the network clock follows them. In a window the frames are paced and the
+// player's own hero stays on the keyboard and mouse; closing the window ends the run.
+int PlayLocalMatch(const Options& options, float delta, Vorn::Client::ClientWindow* window) {
     double clock = 0.0;
     Netcode::NetworkTime::SetLocalClock([&clock] { return clock; });
+    bool closed = false;
     const auto frame = [&] {
+        if (window != nullptr) {
+            closed = closed || !window->Frame();
+            clock += window->lastDelta();
+            return;
+        }
         clock += delta;
         Engine::Application::Step(delta);
     };
@@ -281,9 +320,18 @@ int PlayLocalMatch(const Options& options, float delta) {
     // A match's waiting, preparation and longest play, with room to spare, in frames of game time.
     const int limit = static_cast<int>(1200.0f / delta);
     int frames = 0;
-    for (; frames < limit && StatusNow() != Vorn::Gameplay::MatchStatus::Finished; ++frames) {
+    for (; frames < limit && !closed && StatusNow() != Vorn::Gameplay::MatchStatus::Finished; ++frames) {
         frame();
-        HandHeroToBot();
+        if (window == nullptr) {
+            HandHeroToBot();
+        }
+    }
+    if (closed) {
+        std::printf("vorn-client: the window was closed before the match ended\n");
+        Netcode::NetworkTime::SetLocalClock({});
+        Engine::Application::Quit();
+        Engine::Application::Shutdown();
+        return 0;
     }
     if (StatusNow() != Vorn::Gameplay::MatchStatus::Finished) {
         return fail("did not finish (mode " + options.localMode + ")");
@@ -294,9 +342,11 @@ int PlayLocalMatch(const Options& options, float delta) {
     auto& report = Vorn::Gameplay::MatchBackendManager::LatestSetMatchFinishedResponse;
     const std::uint32_t before = report.UpdateCount;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (report.UpdateCount == before && std::chrono::steady_clock::now() < deadline) {
+    while (report.UpdateCount == before && std::chrono::steady_clock::now() < deadline && !closed) {
         frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (window == nullptr) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     if (report.UpdateCount == before) {
         return fail("result was not accepted by the backend in time");
@@ -317,6 +367,20 @@ int main(int argc, char** argv) {
     Options options;
     if (const int exit = Parse(args, options); exit >= 0) {
         return exit;
+    }
+    // The one place the graphics backend is chosen: a window unless asked for none.
+    std::unique_ptr<Vorn::Client::ClientWindow> window;
+    if (!options.noWindow) {
+        std::string error;
+        window = Vorn::Client::ClientWindow::Open(options.fpsGiven ? options.fps : 0, error);
+        if (!window) {
+            std::fprintf(stderr, "vorn-client: cannot open a window: %s; run with --no-window\n%s",
+                         error.c_str(), kUsage);
+            return 2;
+        }
+        for (auto& [frame, path] : options.screenshots) {
+            window->AddScreenshot(frame, std::move(path));
+        }
     }
     if (options.deviceId.empty()) {
         char host[256] = {};
@@ -365,7 +429,7 @@ int main(int argc, char** argv) {
                     newAccount = response.newlyCreated;
                 });
         }
-        if (!WaitForSignIn(delta, std::chrono::seconds(15))) {
+        if (!WaitForSignIn(delta, std::chrono::seconds(15), window.get())) {
             std::fprintf(stderr, "vorn-client: not signed in to the backend at %s\n",
                          options.backend.c_str());
             Engine::Application::Shutdown();
@@ -374,21 +438,29 @@ int main(int argc, char** argv) {
         ReportSignIn(*Vorn::Networking::LumioManager::Inst(), newAccount);
     }
     if (!options.connect.empty()) {
-        return PlayMatch(options, delta);
+        return PlayMatch(options, delta, window.get());
     }
     if (!options.localMode.empty()) {
-        return PlayLocalMatch(options, delta);
+        return PlayLocalMatch(options, delta, window.get());
     }
     // The main menu follows the boot scene. It is no arena, so it stays off the arenas' build list.
     if (std::filesystem::exists("assets/Scenes/Menu/MainMenu.json")) {
         Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
         Engine::SceneManager::LoadScene("MainMenu");
     }
-    Engine::Application::StepFor(static_cast<float>(options.seconds), delta);
+    if (window != nullptr) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
+        while ((!options.secondsGiven || std::chrono::steady_clock::now() < deadline) && window->Frame()) {
+        }
+    } else {
+        Engine::Application::StepFor(static_cast<float>(options.seconds), delta);
+    }
 
     const auto scene = Engine::SceneManager::GetActiveScene();
-    std::printf("vorn-client: ran %d frames (%.2f s of game time) in scene '%s' without a window\n",
-                Engine::Time::frameCount(), Engine::Time::timeAsDouble(), scene.name().c_str());
+    std::printf("vorn-client: ran %d frames (%.2f s of game time) in scene '%s' %s\n",
+                Engine::Time::frameCount(), Engine::Time::timeAsDouble(), scene.name().c_str(),
+                window ? "in a window" : "without a window");
     Engine::Application::Quit();
     Engine::Application::Shutdown();
     return 0;

@@ -73,6 +73,12 @@
 
 namespace Engine {
 
+// Scene files name a light's kind.
+const EnumTable& DescribeEnum(LightType) {
+    static const EnumTable table{{{"Spot", 0}, {"Directional", 1}, {"Point", 2}, {"Area", 3}}};
+    return table;
+}
+
 namespace {
 
 // The engine's components keep their state behind setters, so their tables live here instead of in
@@ -127,6 +133,7 @@ void RegisterRenderAndAudio() {
             .Property("backgroundColor", &Camera::backgroundColor, &Camera::SetBackgroundColor);
     static const auto light =
         FieldTable()
+            .Property("type", &Light::type, &Light::SetType)
             .Property("color", &Light::color, &Light::SetColor)
             .Property("intensity", &Light::intensity, &Light::SetIntensity)
             .Property("range", &Light::range, &Light::SetRange)
@@ -144,6 +151,8 @@ void RegisterRenderAndAudio() {
             .Property("maxDistance", &AudioSource::maxDistance, &AudioSource::SetMaxDistance);
     static const auto renderer =
         FieldTable().Property("materials", &Renderer::materialAssets, &Renderer::SetMaterialAssets);
+    static const auto filter = FieldTable().Property("mesh", &MeshFilter::meshName, &MeshFilter::SetMeshName);
+    ComponentType::AttachFields(ComponentType::Of<MeshFilter>(), filter);
     ComponentType::AttachFields(ComponentType::Of<MeshRenderer>(), renderer);
     ComponentType::AttachFields(ComponentType::Of<SkinnedMeshRenderer>(), renderer);
     ComponentType::AttachFields(ComponentType::Of<Camera>(), camera);

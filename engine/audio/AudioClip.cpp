@@ -33,6 +33,14 @@ float AudioClip::length() const {
     return static_cast<float>(samples_) / static_cast<float>(frequency_);
 }
 
+bool AudioClip::SetSampleData(std::vector<float> interleaved) {
+    if (interleaved.size() != static_cast<std::size_t>(samples_) * static_cast<std::size_t>(channels_)) {
+        return false;
+    }
+    data_ = std::make_shared<const std::vector<float>>(std::move(interleaved));
+    return true;
+}
+
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     auto& registry = Registry();
     auto found = registry.find(path);

@@ -1,6 +1,8 @@
 #pragma once
-// Sound data: a name, a length, a sample rate and a channel count (the silent backend keeps no samples).
-// A plain shared value (std::shared_ptr<AudioClip>).
+// Sound data: a name, a length, a sample rate and a channel count, and the samples where the clip came
+// from a sound file (a clip without them plays silence of its length). A plain shared value
+// (std::shared_ptr<AudioClip>); its samples, once set, are never changed in place, so a sound device may
+// keep reading them while the clip is replaced.
 //
 // Clips are found by resource path in a process-wide registry (Load); clips made in code are registered
 // under their path by Register, and files under assets/ can feed the same registry later. A loaded clip
@@ -10,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -30,6 +33,11 @@ public:
     std::int32_t channels() const { return channels_; }
     std::int32_t frequency() const { return frequency_; }
 
+    /// Interleaved samples in -1..1 (frames of `channels`), or null when the clip has none.
+    const std::shared_ptr<const std::vector<float>>& sampleData() const { return data_; }
+    /// Refused (false) unless there are `samples` x `channels` of them.
+    bool SetSampleData(std::vector<float> interleaved);
+
     /// The clip registered under `path` (e.g. "Sounds/Hit"), or null when there is none.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
     /// Registers (or replaces) a clip under a resource path.
@@ -41,6 +49,7 @@ private:
     std::int32_t samples_;
     std::int32_t channels_;
     std::int32_t frequency_;
+    std::shared_ptr<const std::vector<float>> data_;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderLoop.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -215,6 +216,9 @@ void Camera::Render() {
     RaiseOnObject(*this, [](Behaviour& b) { BehaviourHooks::PreCull(b); });
     RaiseEvent(onPreRender(), this);
     RaiseOnObject(*this, [](Behaviour& b) { BehaviourHooks::PreRender(b); });
+    if (RenderBackend* backend = RenderBackend::Current()) {
+        backend->DrawCamera(*this);
+    }
     RaiseEvent(onPostRender(), this);
     RaiseOnObject(*this, [](Behaviour& b) { BehaviourHooks::PostRender(b); });
 }

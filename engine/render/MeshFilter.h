@@ -2,12 +2,15 @@
 // Holds the mesh a MeshRenderer on the same object draws.
 //
 // sharedMesh is the mesh as it is, possibly used by other filters; mesh() makes this filter's own copy on
-// first use, as the engine does, so that edits through it stay local.
+// first use, as the engine does, so that edits through it stay local. Scene files name a built-in shape
+// ("Cube", "Sphere", "Capsule", "Plane") as the mesh.
 
 #include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Primitive.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -33,6 +36,11 @@ public:
         mesh_ = std::move(mesh);
         owned_ = true;
     }
+
+    /// The mesh's name; empty without a mesh.
+    std::string meshName() const { return mesh_ ? mesh_->name() : std::string(); }
+    /// A new mesh of the built-in shape of that name (none for another name).
+    void SetMeshName(const std::string& name) { SetSharedMesh(CreateBuiltinMesh(name)); }
 
     MeshFilter& operator=(const MeshFilter& other) {
         Component::operator=(other);

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderLog.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
@@ -46,7 +47,14 @@ void RenderLoop::EnsureInstalled() {
 }
 
 void RenderLoop::RenderCameras() {
+    RenderBackend* backend = RenderBackend::Current();
+    if (backend != nullptr) {
+        backend->BeginFrame();
+    }
     Camera::RenderAll();
+    if (backend != nullptr) {
+        backend->EndFrame();
+    }
 }
 
 } // namespace Engine

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
@@ -183,6 +184,12 @@ TEST_F(DesignerTest, EngineComponentsReadTheirDesignerValues) {
     EXPECT_EQ(body->GetComponent<Light>()->intensity(), 2.5f);
     EXPECT_EQ(body->GetComponent<Light>()->color(), Color(4, 2, 1, 1));
     EXPECT_FALSE(body->GetComponent<Light>()->enabled());
+    EXPECT_EQ(body->GetComponent<Light>()->type(), LightType::Directional);
+    // A built-in shape by name, shared by the copies.
+    const auto& mesh = body->GetComponent<MeshFilter>()->sharedMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->name(), "Capsule");
+    EXPECT_NEAR(mesh->bounds().extents.y, 1.0f, 1e-5f);
     const MainModule& main = body->GetComponent<ParticleSystem>()->main();
     EXPECT_EQ(main.duration, 0.4f);
     EXPECT_FALSE(main.loop);
@@ -192,6 +199,7 @@ TEST_F(DesignerTest, EngineComponentsReadTheirDesignerValues) {
     GameObject* copy = Instantiate(body);
     EXPECT_FALSE(copy->GetComponent<ParticleSystem>()->isPlaying());
     EXPECT_FALSE(copy->GetComponent<ParticleSystem>()->main().loop);
+    EXPECT_EQ(copy->GetComponent<MeshFilter>()->sharedMesh(), mesh);
 }
 
 TEST_F(DesignerTest, BakeSettingsReadTheAgentTheyAreBakedFor) {
