@@ -240,7 +240,9 @@ void GameServerConnector::StartLocalMatch(const std::string& modeId) {
         if (!manager) {
             manager = CreateManager(managerTemplate);
         }
-        if (manager && !manager->StartHost(manager->settings.defaultPort)) {
+        // Nobody joins a local match: it takes any free port, so another program holding the default one
+        // cannot keep the player from it.
+        if (manager && !manager->StartHost(0)) {
             Engine::Debug::LogError("Unable to host the local match");
         } else if (manager && !arenas.StartMatchHost()) {
             // The arena said why; a host without a match would only strand the player.

@@ -2,7 +2,7 @@
 // game without a window hosting a brawl against bots on this machine. The match is played and reported,
 // and neither program logs an error or a warning on the way.
 
-#include "apps/vorn-client/tests/LocalMatchLock.h"
+#include "apps/vorn-client/tests/DefaultPortHeld.h"
 #include "apps/vorn-server/tests/ChildProcess.h"
 
 #include <chrono>
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(LocalMatchTest, TheMainJobPlaysABrawlReportsItAndLogsNoErrorOrWarning) {
-    const Testing::LocalMatchLock hostPort;
+    const Testing::DefaultPortHeld defaultPort; // by another program: the local match takes another
     ChildProcess backend(LUMIO_BACKEND_PROGRAM, {"--db", (folder / "backend.sqlite").string(), "--port", "0",
                                                  "--bind", "127.0.0.1"});
     ASSERT_TRUE(backend.Started());

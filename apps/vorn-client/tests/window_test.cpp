@@ -2,7 +2,7 @@
 // are drawn (the arena's floor fills the lower part of the picture the camera rig frames), a picture of a
 // chosen frame is written to the build folder, and closing the window ends the run cleanly.
 
-#include "apps/vorn-client/tests/LocalMatchLock.h"
+#include "apps/vorn-client/tests/DefaultPortHeld.h"
 #include "apps/vorn-server/tests/ChildProcess.h"
 #include "engine/desktop/tests/DisplayServer.h"
 #include "engine/math/Color32.h"
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(WindowTest, ALocalBrawlIsDrawnInAWindowAndEndsWhenTheWindowCloses) {
-    const Testing::LocalMatchLock hostPort;
+    const Testing::DefaultPortHeld defaultPort; // by another program: the local match takes another
     ChildProcess backend(LUMIO_BACKEND_PROGRAM, {"--db", (folder / "backend.sqlite").string(), "--port", "0",
                                                  "--bind", "127.0.0.1"});
     ASSERT_TRUE(backend.Started());

@@ -148,7 +148,9 @@ void PracticeRoomManager::StartHost() {
         return;
     }
     Networking::MirrorManager* network = Networking::MirrorManager::Inst();
-    if (network == nullptr || !network->StartHost(network->settings.defaultPort)) {
+    // Nobody joins the practice room: it takes any free port, so another program holding the default one
+    // cannot keep the player from it.
+    if (network == nullptr || !network->StartHost(0)) {
         Engine::Debug::LogError("Unable to host the practice match");
     } else if (!SceneData::HasInstanceCheck() || SceneData::Inst()->EnsureHost() == nullptr) {
         // The arena said why; a host without a match would only strand the player.
@@ -205,8 +207,8 @@ void PracticeRoomManager::OnGameplayModeChanged(GameplayMode) {
     manager->overridePaintWeaponSkinId = SelectedPaintWeaponSkinId;
     manager->extraRagdollActions.insert(manager->extraRagdollActions.end(), ExtraRagdollActions.begin(),
                                         ExtraRagdollActions.end());
-    for (Networking::NetworkSpawnPoint* point : std::vector<Networking::NetworkSpawnPoint*>(
-             Networking::NetworkSpawnPoint::Spawned)) {
+    for (Networking::NetworkSpawnPoint* point :
+         std::vector<Networking::NetworkSpawnPoint*>(Networking::NetworkSpawnPoint::Spawned)) {
         const auto& ids = point->applicableIds;
         if (std::find(ids.begin(), ids.end(), DummyTeam) != ids.end()) {
             SpawnAI(DummyTeam);
