@@ -21,6 +21,7 @@
 #include "match/modes/football/FootballModeEvents.h"
 #include "match/modes/race/RaceCheckpoint.h"
 #include "match/modes/race/RaceModeEvents.h"
+#include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
 
 #include <limits>
@@ -135,6 +136,10 @@ const Engine::FieldTable& GameplayParticles::DesignerFields() {
 }
 
 void GameplayParticles::OnAwake() {
+    // A headless server shows no match event.
+    if (Netcode::NetworkServer::IsHeadless()) {
+        return;
+    }
     if (!subscribed_) {
         subscribed_ = true;
         ModeEventsBase::OnPlayerTookDamage.Add(

@@ -168,6 +168,10 @@ void GroundSwimFX::OnActiveChanged(bool active) {
         if (swimSource != nullptr) {
             swimSource->Play();
         }
+        // The smoke waits for this: a headless server never plays it.
+        if (smokeParticles != nullptr && !smokeParticles->isPlaying()) {
+            smokeParticles->Play();
+        }
         state = SwimState::Starting;
         StartCoroutine(Rise());
         return;

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "match/PlayerData.h"
+#include "netcode/NetworkServer.h"
 #include "paint/presentation/feedback/WeaponFeedbackJoin.h"
 #include "paint/weapons/Weapon.h"
 #include "paint/weapons/WeaponTargets.h"
@@ -43,7 +44,8 @@ void WeaponMuzzleParticleFX::Start() {
         particles.resize(static_cast<std::size_t>(std::max(system->main().maxParticles, 0)));
     }
     WeaponFeedbackJoin::JoinElementWeapon(*this);
-    if (system != nullptr && !system->isPlaying()) {
+    // The system waits for this: a headless server never plays it.
+    if (system != nullptr && !system->isPlaying() && !Netcode::NetworkServer::IsHeadless()) {
         system->Play();
     }
 }

@@ -2,11 +2,11 @@
 // the named pools taken back once stopped, nothing handed out for a pool that was never made or holds
 // nothing, the hit sparks' colour by the aggressor's side and their place by the kind of blow.
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Random.h"
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "hero/DamageInfo.h"
@@ -189,6 +189,21 @@ INSTANTIATE_TEST_SUITE_P(Sides, HitColourTest,
                          [](const ::testing::TestParamInfo<SideCase>& row) {
                              return std::string(row.param.name);
                          });
+
+TEST_F(GameplayParticlesTest, OnAHeadlessServerABlowSparksNothing) {
+    const Presented aggressor = HeroOn(2, 1, {0.0f, 0.0f, 0.0f});
+    const Presented victim = HeroOn(3, 2, {0.0f, 0.0f, 1.0f});
+    Engine::Object::DestroyImmediate(particles->gameObject());
+    Engine::Application::SetCommandLine({"-batchmode"});
+    particles = Engine::GameObject::Create("particles")->AddComponent<GameplayParticles>();
+    particles->blueHit.emplace_back(Effect("blue"));
+    particles->redHit.emplace_back(Effect("red"));
+    ModeEventsBase::RaiseOnPlayerTookDamage(aggressor.record, victim.record, 10,
+                                            static_cast<std::uint8_t>(DamageType::RightPunch), 0);
+    Engine::Application::SetCommandLine({});
+    EXPECT_TRUE(particles->blueHit.front().pool.empty());
+    EXPECT_TRUE(particles->redHit.front().pool.empty());
+}
 
 struct SparkCase {
     const char* name;

@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "hero/AimDriver.h"
 #include "hero/BodyPartController.h"
@@ -596,6 +597,8 @@ TEST_F(GroundSwimFXTest, TheModelSwimsInTheHerosPlaceAndTheWaveFollowsItsSpeed) 
     EXPECT_TRUE(fx->groundPivot->gameObject()->activeSelf());
     EXPECT_TRUE(fx->animator->GetCurrentAnimatorStateInfo().IsName("idle"));
     EXPECT_TRUE(fx->swimSource->isPlaying());
+    ASSERT_NE(fx->smokeParticles, nullptr);
+    EXPECT_TRUE(fx->smokeParticles->isPlaying()) << "the template's smoke waits for the swim";
     if (Engine::SkinnedMeshRenderer* body = shark->Refs.skinnedMeshRenderer.Get()) {
         EXPECT_FALSE(body->enabled()) << "the hero's body is hidden";
     }
