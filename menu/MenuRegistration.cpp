@@ -7,8 +7,11 @@
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
 #include "menu/MenuReferences.h"
+#include "menu/SettingsManager.h"
+#include "menu/SoundSliderUI.h"
 #include "menu/SpriteContainer.h"
 #include "menu/SpriteProvider.h"
+#include "menu/UICopyPlayerIdButton.h"
 #include "menu/UISlideshowPopUp.h"
 #include "menu/UIVideoDescriptionPopUp.h"
 #include "menu/VideoClipProvider.h"
@@ -29,6 +32,9 @@ void RegisterMenuTypes() {
         Engine::ComponentType::Of<AddressablesDownloadTasksVisualizer>();
         Engine::ComponentType::Of<AddressableContainersLoader>();
         Engine::AssetType::Of<SpriteContainer>();
+        Engine::ComponentType::Of<UICopyPlayerIdButton>();
+        Engine::ComponentType::Of<SettingsManager>();
+        Engine::ComponentType::Of<SoundSliderUI>();
         return true;
     }();
     (void)done;
