@@ -7,6 +7,7 @@
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
 #include "menu/MenuReferences.h"
+#include "menu/SettingsGraphicsUI.h"
 #include "menu/SettingsManager.h"
 #include "menu/SoundSliderUI.h"
 #include "menu/SpriteContainer.h"
@@ -35,6 +36,11 @@ void RegisterMenuTypes() {
         Engine::ComponentType::Of<UICopyPlayerIdButton>();
         Engine::ComponentType::Of<SettingsManager>();
         Engine::ComponentType::Of<SoundSliderUI>();
+        Engine::ComponentType::Of<SettingsGraphicsUI>();
+        Engine::ComponentType::Of<SettingsGraphicsResolutionOptionUI>();
+        Engine::ComponentType::Of<SettingsGraphicsShadowOptionUI>();
+        Engine::ComponentType::Of<SettingsGraphicsCameraDistanceUI>();
+        Engine::ComponentType::Of<SettingsGraphicsCameraOrbitSpeedUI>();
         return true;
     }();
     (void)done;
