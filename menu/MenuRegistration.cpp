@@ -4,6 +4,7 @@
 #include "engine/core/ComponentType.h"
 #include "menu/AddressableContainersLoader.h"
 #include "menu/AddressablesDownloadTasksVisualizer.h"
+#include "menu/LocalLanguageObtainer.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
 #include "menu/MenuReferences.h"
@@ -41,6 +42,7 @@ void RegisterMenuTypes() {
         Engine::ComponentType::Of<SettingsGraphicsShadowOptionUI>();
         Engine::ComponentType::Of<SettingsGraphicsCameraDistanceUI>();
         Engine::ComponentType::Of<SettingsGraphicsCameraOrbitSpeedUI>();
+        Engine::ComponentType::Of<LocalLanguageObtainer>();
         return true;
     }();
     (void)done;
