@@ -8,6 +8,7 @@
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
 #include "menu/MenuReferences.h"
+#include "menu/SettingsGraphicsTeamColorsOptionUI.h"
 #include "menu/SettingsGraphicsUI.h"
 #include "menu/SettingsManager.h"
 #include "menu/SoundSliderUI.h"
@@ -43,6 +44,7 @@ void RegisterMenuTypes() {
         Engine::ComponentType::Of<SettingsGraphicsCameraDistanceUI>();
         Engine::ComponentType::Of<SettingsGraphicsCameraOrbitSpeedUI>();
         Engine::ComponentType::Of<LocalLanguageObtainer>();
+        Engine::ComponentType::Of<SettingsGraphicsTeamColorsOptionUI>();
         return true;
     }();
     (void)done;

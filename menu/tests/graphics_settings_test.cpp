@@ -8,12 +8,14 @@
 #include "engine/ui/Text.h"
 #include "foundation/storage/GraphicsSettings.h"
 #include "menu/MenuRegistration.h"
+#include "menu/SettingsGraphicsTeamColorsOptionUI.h"
 #include "menu/SettingsGraphicsUI.h"
 #include "online/LumioManager.h"
 #include "online/containers/Title.h"
 #include "online/tests/ScreenFixture.h"
 #include "ui/UIButton.h"
 #include "ui/UIPopupButton.h"
+#include "ui/UIToggle.h"
 #include "ui/localization/LocalizedTextMesh.h"
 
 #include <fstream>
@@ -171,6 +173,29 @@ TEST_F(GraphicsSettingsTest, TheCameraSliderStoresItsValueAndShowsItRoundedToEve
     EXPECT_EQ(distance->valueText->GetTextValue(), "0.12");
     orbitSpeed->slider->SetValue(1.0f);
     EXPECT_EQ(Engine::PlayerPrefs::GetFloat("cam_orbit_spd", -1.0f), 1.0f);
+}
+
+// A team-colour option starts on for the stored choice, the default one also when nothing is stored, and
+// stores its preset's path when selected.
+TEST_F(GraphicsSettingsTest, TeamColourOptionsStartOnForTheStoredChoiceAndStoreTheirPreset) {
+    const auto option = [](const char* path) {
+        auto* object = Engine::GameObject::Create("TeamColours");
+        object->SetActive(false);
+        auto* colours = object->AddComponent<SettingsGraphicsTeamColorsOptionUI>();
+        colours->toggle = object->AddComponent<UI::UIToggle>();
+        colours->preset = Vorn::Gameplay::TeamGraphicsPresetReference(path);
+        object->SetActive(true);
+        return colours;
+    };
+    auto* standard = option("");
+    auto* contrast = option("Settings/TeamGraphics/Contrast");
+    EXPECT_TRUE(standard->toggle->IsOn());
+    EXPECT_FALSE(contrast->toggle->IsOn());
+    contrast->toggle->Press();
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("team_graphics_preset", "none"),
+              "Settings/TeamGraphics/Contrast");
+    EXPECT_TRUE(option("Settings/TeamGraphics/Contrast")->toggle->IsOn());
+    EXPECT_FALSE(option("")->toggle->IsOn());
 }
 
 // The stand-in backend's title data: every option of the screen has an entry, and each list has one that
