@@ -1,6 +1,7 @@
 #include "menu/MenuManager.h"
 
 #include "engine/core/GameObject.h"
+#include "menu/SettingsManager.h"
 #include "online/LumioManager.h"
 #include "online/MenuPresence.h"
 #include "online/OnlineTeardown.h"
@@ -22,10 +23,8 @@ Networking::DataContainerValueType<bool>& MenuManager::IsReady() {
 
 std::vector<MenuModule*> MenuManager::Modules() const {
     std::vector<MenuModule*> modules;
-    for (const Engine::Ref<MenuModule>* field : {&settingsManager}) {
-        if (MenuModule* module = field->Get()) {
-            modules.push_back(module);
-        }
+    if (SettingsManager* module = settingsManager.Get()) {
+        modules.push_back(module);
     }
     return modules;
 }

@@ -21,13 +21,14 @@
 namespace Vorn::Game::Menu {
 
 class MenuManager;
+class SettingsManager;
 using MenuModule = SharedUtility::MonoModuleBase<MenuManager>;
 
 class MenuManager : public SharedUtility::MonoSingleton<MenuManager> {
     ENGINE_TYPE("Vorn.Game.Menu.MenuManager")
 public:
     /// The settings screen (the twelfth module of the table).
-    Engine::Ref<MenuModule> settingsManager;
+    Engine::Ref<SettingsManager> settingsManager;
 
     /// False until the menu's data may be assumed; outlives each menu scene.
     static Networking::DataContainerValueType<bool>& IsReady();

@@ -4,11 +4,17 @@
 #include "engine/core/ComponentType.h"
 #include "menu/AddressableContainersLoader.h"
 #include "menu/AddressablesDownloadTasksVisualizer.h"
+#include "menu/LocalLanguageObtainer.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
 #include "menu/MenuReferences.h"
+#include "menu/SettingsGraphicsTeamColorsOptionUI.h"
+#include "menu/SettingsGraphicsUI.h"
+#include "menu/SettingsManager.h"
+#include "menu/SoundSliderUI.h"
 #include "menu/SpriteContainer.h"
 #include "menu/SpriteProvider.h"
+#include "menu/UICopyPlayerIdButton.h"
 #include "menu/UISlideshowPopUp.h"
 #include "menu/UIVideoDescriptionPopUp.h"
 #include "menu/VideoClipProvider.h"
@@ -29,6 +35,16 @@ void RegisterMenuTypes() {
         Engine::ComponentType::Of<AddressablesDownloadTasksVisualizer>();
         Engine::ComponentType::Of<AddressableContainersLoader>();
         Engine::AssetType::Of<SpriteContainer>();
+        Engine::ComponentType::Of<UICopyPlayerIdButton>();
+        Engine::ComponentType::Of<SettingsManager>();
+        Engine::ComponentType::Of<SoundSliderUI>();
+        Engine::ComponentType::Of<SettingsGraphicsUI>();
+        Engine::ComponentType::Of<SettingsGraphicsResolutionOptionUI>();
+        Engine::ComponentType::Of<SettingsGraphicsShadowOptionUI>();
+        Engine::ComponentType::Of<SettingsGraphicsCameraDistanceUI>();
+        Engine::ComponentType::Of<SettingsGraphicsCameraOrbitSpeedUI>();
+        Engine::ComponentType::Of<LocalLanguageObtainer>();
+        Engine::ComponentType::Of<SettingsGraphicsTeamColorsOptionUI>();
         return true;
     }();
     (void)done;

@@ -1,6 +1,7 @@
 #include "online/LumioManager.h"
 
 #include "engine/core/Object.h"
+#include "foundation/storage/GraphicsSettings.h"
 #include "foundation/storage/LocalData.h"
 #include "lumio/messaging/NetworkKeepAlive.h"
 #include "models/SharedCatalog.h"
@@ -35,6 +36,10 @@ void InstallLocalDataReaders() {
     sources.trophyRoadItems = []() -> const std::vector<Lumio::Shared::Models::TrophyRoadRewardItem>* {
         const auto& trophyRoad = Title::TrophyRoad();
         return trophyRoad.HasNonDefaultValue() ? &trophyRoad.Value.items : nullptr;
+    };
+    Vorn::Game::GraphicsSettings::Source() = []() -> const Lumio::Shared::Models::GraphicsSettings* {
+        const auto& graphics = Title::Settings::Graphics();
+        return graphics.HasNonDefaultValue() ? &graphics.Value : nullptr;
     };
 }
 

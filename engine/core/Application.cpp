@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace Engine {
 
@@ -133,6 +134,22 @@ void Application::OpenURL(const std::string& url) {
 
 const std::vector<std::string>& Application::openedURLs() {
     return Runtime::Get().openedUrls;
+}
+
+const std::string& Application::clipboard() {
+    return Runtime::Get().clipboard;
+}
+
+void Application::SetClipboard(std::string text) {
+    Runtime::Get().clipboard = std::move(text);
+}
+
+const std::string& Application::systemLanguage() {
+    return Runtime::Get().systemLanguage;
+}
+
+void Application::SetSystemLanguage(std::string language) {
+    Runtime::Get().systemLanguage = std::move(language);
 }
 
 void Application::Shutdown() {

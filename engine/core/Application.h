@@ -56,6 +56,14 @@ public:
     static void OpenURL(const std::string& url);
     /// Every address OpenURL was given since start-up or the last Shutdown, in order.
     static const std::vector<std::string>& openedURLs();
+    /// The system clipboard's text. Without a desktop clipboard it lives in memory for the run; a
+    /// windowed client may mirror it to the platform's.
+    static const std::string& clipboard();
+    static void SetClipboard(std::string text);
+    /// The device's language by the engine's English name ("English", "German"...); "Unknown" until the
+    /// platform or a test sets it.
+    static const std::string& systemLanguage();
+    static void SetSystemLanguage(std::string language);
     /// Raises OnApplicationQuit on every active behaviour and the quitting event once, then ends Run.
     static void Quit();
 

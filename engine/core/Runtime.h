@@ -172,6 +172,8 @@ public:
     bool graphicsDevice = true;
     bool quitting = false;
     std::vector<std::string> openedUrls;
+    std::string clipboard;
+    std::string systemLanguage = "Unknown";
     bool paused = false;
     bool focused = true;
     std::string dataPath;

@@ -176,6 +176,8 @@ void Runtime::Shutdown() {
     graphicsDevice = true;
     quitting = false;
     openedUrls.clear();
+    clipboard.clear();
+    systemLanguage = "Unknown";
     paused = false;
     focused = true;
     dataPath.clear();

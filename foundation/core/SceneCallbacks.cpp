@@ -40,6 +40,14 @@ void SceneCallbacks::SceneLoaded(Engine::Scene, Engine::LoadSceneMode) {
     isSceneBeingDestroyed = false;
 }
 
+const Engine::FieldTable& SceneCallbacks::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("sceneAwakes", &SceneCallbacks::sceneAwakes)
+                                  .Field("sceneStarts", &SceneCallbacks::sceneStarts)
+                                  .Field("sceneDestroys", &SceneCallbacks::sceneDestroys);
+    return table;
+}
+
 void SceneCallbacks::Awake() {
     MonoSingleton<SceneCallbacks>::Awake();
     isSceneBeingDestroyed = false;

@@ -3,6 +3,7 @@
 // tells event handlers a scene is being torn down. One per scene that uses it. Main thread only.
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/core/MonoSingleton.h"
@@ -25,6 +26,8 @@ public:
     static bool IsSceneBeingDestroyed() { return isSceneBeingDestroyed; }
     /// The engine's scene-loaded notification.
     static void SceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
+
+    static const Engine::FieldTable& DesignerFields();
 
 protected:
     void Awake() override;

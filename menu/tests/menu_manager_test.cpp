@@ -5,6 +5,7 @@
 #include "engine/core/Testing.h"
 #include "foundation/storage/LocalData.h"
 #include "menu/MenuManager.h"
+#include "menu/SettingsManager.h"
 #include "online/LumioManager.h"
 #include "online/MenuPresence.h"
 
@@ -20,7 +21,8 @@ namespace {
 using Networking::LumioManager;
 using Networking::ShouldRaise;
 
-class RecordingModule : public MenuModule {
+// The settings module with its screen left out: only its set-up and tear-down are seen.
+class RecordingModule : public SettingsManager {
     ENGINE_TYPE("Tests.RecordingModule")
 public:
     std::vector<std::string>* log = nullptr;

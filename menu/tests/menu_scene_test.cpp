@@ -2,19 +2,31 @@
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
+#include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Slider.h"
 #include "foundation/assets/FoundationAssetTypes.h"
+#include "foundation/core/FoundationCoreTypes.h"
+#include "foundation/storage/LocalData.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
 #include "menu/MenuRegistration.h"
+#include "menu/SettingsGraphicsUI.h"
+#include "menu/SettingsManager.h"
+#include "menu/SoundSliderUI.h"
 #include "menu/SpriteProvider.h"
 #include "menu/VideoClipProvider.h"
+#include "ui/UIToggle.h"
 #include "ui/UITypes.h"
+#include "ui/UIVibration.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace Vorn::Game::Menu {
 namespace {
@@ -23,6 +35,7 @@ TEST(MenuSceneTest, TheMainMenuSceneLoadsWithItsShellHubAndProviders) {
     Engine::Testing::EngineScope engine;
     Engine::Testing::LogCapture log;
     Engine::RegisterEngineTypes();
+    SharedUtility::RegisterFoundationCoreTypes();
     SharedUtility::RegisterFoundationAssetTypes();
     UI::RegisterLocalizationTypes();
     UI::RegisterUITypes();
@@ -43,6 +56,61 @@ TEST(MenuSceneTest, TheMainMenuSceneLoadsWithItsShellHubAndProviders) {
     EXPECT_TRUE(SpriteProvider::HasInstanceCheck());
     EXPECT_TRUE(VideoClipProvider::HasInstanceCheck());
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+}
+
+// The settings screen of the scene, driven through its controls; what they stored is there after the
+// client starts again over the same data folder.
+TEST(MenuSceneTest, TheSettingsControlsStoreWhatTheNextStartShows) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vorn-menu-scene-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const auto start = [&folder] {
+        Engine::Application::Shutdown();
+        Engine::Application::SetPersistentDataPath(folder.string());
+        Engine::PlayerPrefs::Reload();
+        LocalData::ResetCache();
+        Engine::RegisterEngineTypes();
+        SharedUtility::RegisterFoundationCoreTypes();
+        SharedUtility::RegisterFoundationAssetTypes();
+        UI::RegisterLocalizationTypes();
+        UI::RegisterUITypes();
+        UI::RegisterSoundTypes();
+        RegisterMenuTypes();
+        Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
+        Engine::SceneManager::LoadScene("MainMenu");
+        Engine::Application::Step(0.02f);
+        Engine::Application::Step(0.02f);
+        return MenuManager::Inst()->settingsManager.Get();
+    };
+    SettingsManager* settings = start();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->musicToggle.Get(), nullptr);
+    EXPECT_TRUE(settings->musicToggle->IsOn());
+    EXPECT_TRUE(settings->vibrationToggle->IsOn());
+    settings->musicToggle->Press();
+    settings->vibrationToggle->Press();
+    const auto sfxSlider = [](const std::string& parameter) -> Engine::UI::Slider* {
+        for (SoundSliderUI* slider : Engine::FindObjectsOfType<SoundSliderUI>()) {
+            if (slider->exposedParam == parameter) {
+                return slider->Slider();
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(sfxSlider(settings->sfxVolumeExposed), nullptr);
+    sfxSlider(settings->sfxVolumeExposed)->SetValue(0.1f);
+    Engine::Application::Step(0.02f);
+    Engine::PlayerPrefs::Save(); // as the device settings do when the app ends
+
+    settings = start();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->musicToggle->IsOn());
+    EXPECT_FALSE(settings->vibrationToggle->IsOn());
+    EXPECT_FALSE(UI::UIVibration::IsEnabled());
+    ASSERT_NE(sfxSlider(settings->sfxVolumeExposed), nullptr);
+    EXPECT_NEAR(sfxSlider(settings->sfxVolumeExposed)->value(), 0.1f, 1e-6f);
+    Engine::Application::Shutdown();
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -278,5 +278,18 @@ TEST_F(FrameTest, OpenedAddressesAreRecordedUntilTheEngineResets) {
     EXPECT_TRUE(Application::openedURLs().empty());
 }
 
+// The clipboard and the system language are in memory when headless; a reset brings back the defaults.
+TEST_F(FrameTest, ClipboardAndSystemLanguageAreSettableUntilTheEngineResets) {
+    EXPECT_EQ(Application::clipboard(), "");
+    EXPECT_EQ(Application::systemLanguage(), "Unknown");
+    Application::SetClipboard("abc123");
+    Application::SetSystemLanguage("German");
+    EXPECT_EQ(Application::clipboard(), "abc123");
+    EXPECT_EQ(Application::systemLanguage(), "German");
+    Application::Shutdown();
+    EXPECT_EQ(Application::clipboard(), "");
+    EXPECT_EQ(Application::systemLanguage(), "Unknown");
+}
+
 } // namespace
 } // namespace Engine::Testing
