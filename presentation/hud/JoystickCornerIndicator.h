@@ -3,6 +3,7 @@
 // far as the stick is deflected while it points into the marker's ranges. Client only. Main thread.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "models/MinMaxFloat.h"

@@ -17,6 +17,10 @@
 
 namespace Vorn::Gameplay::Hud {
 
+PlayerData* PlayerProgressElementUI::TargetPlayer() const {
+    return targetPlayer_.Get();
+}
+
 const Engine::FieldTable& PlayerProgressElementUI::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("playerImage", &PlayerProgressElementUI::playerImage)

@@ -50,7 +50,7 @@ public:
     Engine::Color playerColor = Engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     Engine::Color localPlayerColor = Engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f);
 
-    PlayerData* TargetPlayer() const { return targetPlayer_.Get(); }
+    PlayerData* TargetPlayer() const;
     /// The row's last race place, 0 for the leader.
     int ProgressIndex() const { return progressIndex_; }
 
