@@ -3,7 +3,9 @@
 // The client's player, driven only by the input messages its connection sends, walks, then puts its
 // weapon away and dives into a stretch of its own paint laid under it, swims along it faster than it
 // walked, jumps out, lands back in the paint and surfaces with its weapon ready; the client's copy of the
-// weapon shows each state, and the paint laid is the player's score.
+// weapon shows each state, and the paint laid is the player's score. And, for each of the seven weapons,
+// the client's copies of the hero and its weapon start and the weapon hangs from the hero's hand on the
+// authority.
 
 #include "SuperBotMatch.h"
 #include "backend/core/Content.h"
@@ -12,9 +14,11 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "hero/Hero.h"
+#include "hero/HeroRenderBones.h"
 #include "match/ModeManagerBase.h"
 #include "match/SceneData.h"
 #include "match/modes/tests/ModeTestWorld.h"
@@ -23,9 +27,12 @@
 #include "netcode/NetworkConnectionToClient.h"
 #include "netplay/InputMessage.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
 #include "netplay/ServerInputManager.h"
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
+#include "paint/kinds/WeaponRollerSetUpAligner.h"
+#include "paint/kinds/WeaponSetUpAligner.h"
 #include "paint/mode/PaintModeManager.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/swim/PaintSwim.h"
@@ -33,6 +40,7 @@
 #include "paint/weapons/WeaponMessagesManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -92,6 +100,7 @@ protected:
         ModeMatchWorld::TearDown();
         supers.reset();
         Networking::ServerInputManager::PlayerDataOf = nullptr;
+        Networking::NetworkPlayer::SetLocal(nullptr);
         Lumio::Shared::Models::SharedCatalog::Reset();
     }
     void RegisterModeSpawnables() override { Painting::RegisterPaintModeSpawnables(); }
@@ -167,40 +176,7 @@ protected:
         return record;
     }
 
-    static constexpr const char* Hero = "h_panda";
-    /// A speed is measured over `Measured` seconds after `Settle` seconds of the same input.
-    static constexpr float Settle = 0.4f;
-    static constexpr float Measured = 0.5f;
-    std::optional<Testing::SupersScope> supers;
-    Vector2 move;
-};
-
-TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSurfaces) {
-    const Stretch& stretch = GetParam();
-    Step();
-    ASSERT_TRUE(SceneData::HasInstanceCheck());
-    // Two humans and two bots: the arena's count of players is the designer's, so this run sets its own.
-    for (SceneSettings& scene : SceneData::Inst()->gameplaySettings.Get()->allScenes) {
-        scene.preferredTotalPlayerCount = 4;
-    }
-    const auto* managerTemplate =
-        Engine::Resources::Load<Engine::GameObject>("Prefabs/Gameplay/Paint/ModeManager");
-    ASSERT_NE(managerTemplate, nullptr);
-    auto* manager = Spawn<Painting::PaintModeManager>(managerTemplate);
-    ASSERT_NE(manager, nullptr);
-    manager->MatchMaxDuration = 1e9;
-
-    // The host's own player stands; which of the two joins first decides their sides and spawns.
-    PlayerData* remote = nullptr;
-    if (stretch.remoteFirst) {
-        remote = Human("remote", 1, 1, stretch.weapon);
-        Human("local", 2, 2, "pw_assault");
-    } else {
-        Human("local", 1, 1, "pw_assault");
-        remote = Human("remote", 2, 2, stretch.weapon);
-    }
-
-    const auto records = [] {
+    static std::vector<PlayerData*> Records() {
         std::vector<PlayerData*> all;
         for (PlayerData* record : PlayerData::Created) {
             if (record->isServer()) {
@@ -208,48 +184,97 @@ TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSu
             }
         }
         return all;
-    };
-    const auto everyWeaponReady = [&] {
-        if (manager->GetMatchStatus() != MatchStatus::Active) {
-            return false;
+    }
+    /// The paint match with its two humans and two bots, every weapon ready on the authority and on the
+    /// client, which joins it and plays `remote`.
+    void StartMatch(const Stretch& stretch) {
+        Step();
+        ASSERT_TRUE(SceneData::HasInstanceCheck());
+        // Two humans and two bots: the arena's count of players is the designer's, so this run sets its own.
+        for (SceneSettings& scene : SceneData::Inst()->gameplaySettings.Get()->allScenes) {
+            scene.preferredTotalPlayerCount = 4;
         }
-        const std::vector<PlayerData*> all = records();
-        return all.size() == 4u && std::all_of(all.begin(), all.end(), [](PlayerData* record) {
-                   const PaintWeapon* weapon = WeaponOf(record);
-                   return weapon != nullptr && weapon->IsReady();
-               });
-    };
-    ASSERT_TRUE(FramesUntil(everyWeaponReady, 600));
-    // The client joins the running match; its connection plays the remote record: the authority routes what
-    // it sends to that record's controller.
-    Connect(a);
-    // In a process of its own the client would load the arena and its weapons' message manager would take
-    // the status messages there; here the one manager was made before the client, so it is told of it.
-    for (auto* messages : Engine::FindObjectsOfType<Weapons::WeaponMessagesManager>()) {
-        messages->EnsureClientHandler();
+        const auto* managerTemplate =
+            Engine::Resources::Load<Engine::GameObject>("Prefabs/Gameplay/Paint/ModeManager");
+        ASSERT_NE(managerTemplate, nullptr);
+        auto* manager = Spawn<Painting::PaintModeManager>(managerTemplate);
+        ASSERT_NE(manager, nullptr);
+        manager->MatchMaxDuration = 1e9;
+
+        // The host's own player stands; which of the two joins first decides their sides and spawns.
+        if (stretch.remoteFirst) {
+            remote = Human("remote", 1, 1, stretch.weapon);
+            Human("local", 2, 2, "pw_assault");
+        } else {
+            Human("local", 1, 1, "pw_assault");
+            remote = Human("remote", 2, 2, stretch.weapon);
+        }
+
+        const auto everyWeaponReady = [&] {
+            if (manager->GetMatchStatus() != MatchStatus::Active) {
+                return false;
+            }
+            const std::vector<PlayerData*> all = Records();
+            return all.size() == 4u && std::all_of(all.begin(), all.end(), [](PlayerData* record) {
+                       const PaintWeapon* weapon = WeaponOf(record);
+                       return weapon != nullptr && weapon->IsReady();
+                   });
+        };
+        ASSERT_TRUE(FramesUntil(everyWeaponReady, 600));
+        // The client joins the running match; its connection plays the remote record: the authority routes
+        // what it sends to that record's controller.
+        Connect(a);
+        // In a process of its own the client would load the arena and its weapons' message manager would take
+        // the status messages there; here the one manager was made before the client, so it is told of it.
+        for (auto* messages : Engine::FindObjectsOfType<Weapons::WeaponMessagesManager>()) {
+            messages->EnsureClientHandler();
+        }
+        auto* playerObject =
+            Engine::GameObject::Create("remote player")->AddComponent<Netcode::NetworkIdentity>();
+        server.Connections().back()->SetIdentity(playerObject);
+        Networking::ServerInputManager::PlayerDataOf = [record = remote](Netcode::NetworkIdentity&) {
+            return record;
+        };
+        int bots = 0;
+        for (PlayerData* record : Records()) {
+            SCOPED_TRACE(record->PlayerID());
+            bots += record->IsBot() ? 1 : 0;
+            PaintWeapon* weapon = WeaponOf(record);
+            EXPECT_TRUE(weapon->transform()->IsChildOf(HeroOf(record)->transform()));
+            EXPECT_EQ(weapon->State(), PaintWeapon::Active);
+            // A roller pays for the paint under it from the first frame it is held.
+            const float full = weapon->id == "pw_roller" ? 90.0f : 100.0f;
+            EXPECT_GE(weapon->Ink(), full);
+            PaintWeapon* copy = nullptr;
+            ASSERT_TRUE(FramesUntil(
+                [&] { return (copy = CopyOn<PaintWeapon>(a, weapon->netId())) != nullptr; }, 100));
+            EXPECT_FALSE(copy->isServer());
+            EXPECT_EQ(copy->CharacterNetId(), weapon->CharacterNetId()) << "held by the same hero";
+            EXPECT_EQ(copy->State(), PaintWeapon::Active);
+            EXPECT_GE(copy->Ink(), full);
+        }
+        EXPECT_EQ(bots, 2);
+        EXPECT_EQ(WeaponOf(remote)->id, stretch.weapon);
     }
-    auto* playerObject =
-        Engine::GameObject::Create("remote player")->AddComponent<Netcode::NetworkIdentity>();
-    server.Connections().back()->SetIdentity(playerObject);
-    Networking::ServerInputManager::PlayerDataOf = [remote](Netcode::NetworkIdentity&) { return remote; };
-    int bots = 0;
-    for (PlayerData* record : records()) {
-        SCOPED_TRACE(record->PlayerID());
-        bots += record->IsBot() ? 1 : 0;
-        PaintWeapon* weapon = WeaponOf(record);
-        EXPECT_TRUE(weapon->transform()->IsChildOf(HeroOf(record)->transform()));
-        EXPECT_EQ(weapon->State(), PaintWeapon::Active);
-        EXPECT_FLOAT_EQ(weapon->Ink(), 100.0f);
-        PaintWeapon* copy = nullptr;
-        ASSERT_TRUE(
-            FramesUntil([&] { return (copy = CopyOn<PaintWeapon>(a, weapon->netId())) != nullptr; }, 100));
-        EXPECT_FALSE(copy->isServer());
-        EXPECT_EQ(copy->CharacterNetId(), weapon->CharacterNetId()) << "held by the same hero";
-        EXPECT_EQ(copy->State(), PaintWeapon::Active);
-        EXPECT_FLOAT_EQ(copy->Ink(), 100.0f);
+
+    static constexpr const char* Hero = "h_panda";
+    /// A speed is measured over `Measured` seconds after `Settle` seconds of the same input.
+    static constexpr float Settle = 0.4f;
+    static constexpr float Measured = 0.5f;
+    /// How far a held part may be from its hero's right hand (the roller's: its roll, down at the floor),
+    /// and from where the authority has it.
+    static constexpr float HandReach = 1.5f;
+    std::optional<Testing::SupersScope> supers;
+    Vector2 move;
+    PlayerData* remote = nullptr;
+};
+
+TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSurfaces) {
+    const Stretch& stretch = GetParam();
+    StartMatch(stretch);
+    if (HasFatalFailure()) {
+        return;
     }
-    EXPECT_EQ(bots, 2);
-    EXPECT_EQ(WeaponOf(remote)->id, stretch.weapon);
 
     Character::Hero* hero = HeroOf(remote);
     // Each side spawns on a row at its end of the arena, facing the other.
@@ -286,7 +311,7 @@ TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSu
     EXPECT_GT(painted, 40);
     EXPECT_TRUE(FramesUntil([&] { return remote->Score() == static_cast<float>(painted); }, 30))
         << remote->Score() << " for " << painted << " points";
-    for (PlayerData* other : records()) {
+    for (PlayerData* other : Records()) {
         if (other != remote) {
             EXPECT_FLOAT_EQ(other->Score(), 0.0f) << other->PlayerID();
         }
@@ -352,14 +377,86 @@ TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSu
     EXPECT_FLOAT_EQ(remote->Score(), static_cast<float>(painted)) << "swimming paints nothing";
 }
 
-// Out of its spawn row, straight ahead and to both sides, the way the teammates do not stand.
+TEST_P(PaintSwimMatchTest, TheClientsCopiesOfTheHeroAndItsWeaponStartAndTheWeaponHangsFromTheHand) {
+    const Stretch& stretch = GetParam();
+    StartMatch(stretch);
+    if (HasFatalFailure()) {
+        return;
+    }
+    Character::Hero* hero = HeroOf(remote);
+    PaintWeapon* weapon = WeaponOf(remote);
+    PaintWeapon* copy = CopyOn<PaintWeapon>(a, weapon->netId());
+    auto* heroCopy = CopyOn<Character::Hero>(a, weapon->CharacterNetId());
+    ASSERT_NE(heroCopy, nullptr);
+    // The client's own player, as its copy of the player object would be: a client's heroes and weapons
+    // start once it has one.
+    auto* own = Engine::GameObject::Create("own player")->AddComponent<Networking::NetworkPlayer>();
+    own->SetPlayerID(remote->PlayerID());
+    Networking::NetworkPlayer::SetLocal(own);
+    ASSERT_TRUE(FramesUntil([&] { return copy->IsReady(); }, 100)) << "the client's copy starts";
+    EXPECT_TRUE(heroCopy->IsReady());
+    const bool roller = weapon->id == "pw_roller";
+    const float ahead = Pelvis(*hero).z < 0.0f ? 1.0f : -1.0f;
+    const Vector3 heading = Vector3(stretch.right * ahead, 0.0f, stretch.ahead * ahead).Normalized();
+
+    // Out of the spawn row, then still: the weapon hangs from the hand on the authority, and the client's
+    // copy hangs under the client's copy of the hero.
+    move = Vector2(heading.x, heading.z);
+    FramesFor(0.8f);
+    move = {};
+    FramesFor(0.6f);
+    const auto heldPart = [roller](PaintWeapon& held) -> const Engine::Transform* {
+        if (roller) {
+            auto* hands = held.GetController<Weapons::WeaponRollerSetUpAligner>();
+            return hands != nullptr && hands->rigid ? hands->rigid->transform() : nullptr;
+        }
+        auto* aligner = held.GetController<Weapons::WeaponSetUpAligner>();
+        return aligner != nullptr ? aligner->transform() : nullptr;
+    };
+    if (roller) {
+        auto* hands = weapon->GetController<Weapons::WeaponRollerSetUpAligner>();
+        ASSERT_NE(hands, nullptr);
+        ASSERT_NE(hands->leftJoint, nullptr);
+        EXPECT_EQ(hands->leftJoint->connectedBody(), hero->Body.LeftHand.rigid.Get());
+        EXPECT_EQ(hands->rightJoint->connectedBody(), hero->Body.RightHand.rigid.Get());
+    } else {
+        auto* aligner = weapon->GetController<Weapons::WeaponSetUpAligner>();
+        ASSERT_NE(aligner, nullptr);
+        ASSERT_NE(aligner->joint, nullptr);
+        EXPECT_EQ(aligner->joint->connectedBody(), hero->Body.RightArm.rigid.Get());
+    }
+    const Engine::Transform* held = heldPart(*weapon);
+    const Engine::Transform* heldCopy = heldPart(*copy);
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(heldCopy, nullptr);
+    // Where the held part is from the render skeleton's hand (a client's copy has no physics parts).
+    const auto fromHand = [](const Engine::Transform& part, const Character::Hero& of) {
+        const std::optional<Character::HeroRenderBones> bones = Character::HeroRenderBones::Of(of);
+        return bones ? part.position() - (*bones)[Character::HeroRenderBones::RightHand]->position()
+                     : Vector3(1e3f, 1e3f, 1e3f);
+    };
+    const Vector3 offset = fromHand(*held, *hero);
+    const Vector3 offsetCopy = fromHand(*heldCopy, *heroCopy);
+    EXPECT_LT(offset.Magnitude(), HandReach) << "on the authority";
+    EXPECT_TRUE(copy->transform()->IsChildOf(heroCopy->transform())) << "on the client";
+    // Not yet asserted: the client's copies of the hero and its held part stand up to 1.5 m from where the
+    // authority has them after 0.6 s standing still, differently from run to run.
+    RecordProperty("heldPartApart",
+                   std::to_string(Vector3::Distance(held->position(), heldCopy->position())));
+    RecordProperty("heldPoseApart", std::to_string(Vector3::Distance(offsetCopy, offset)));
+}
+
+// Out of its spawn row, straight ahead and to both sides, the way the teammates do not stand; each of the
+// seven weapons once.
 INSTANTIATE_TEST_SUITE_P(Stretches, PaintSwimMatchTest,
                          ::testing::Values(Stretch{"JoinsFirstAheadRight", 1.0f, 1.0f, true, "pw_assault"},
                                            Stretch{"JoinsFirstAheadLeft", -1.0f, 1.0f, true, "pw_shotgun"},
                                            Stretch{"JoinsFirstAhead", 0.0f, 1.0f, true, "pw_sniper"},
                                            Stretch{"JoinsSecondAheadRight", 1.0f, 1.0f, false, "pw_bazooka"},
-                                           Stretch{"JoinsSecondAheadLeft", -1.0f, 1.0f, false,
-                                                   "pw_dual_uzi"}),
+                                           Stretch{"JoinsSecondAheadLeft", -1.0f, 1.0f, false, "pw_dual_uzi"},
+                                           Stretch{"JoinsFirstAheadRoller", 0.0f, 1.0f, true, "pw_roller"},
+                                           Stretch{"JoinsSecondAheadRightUmbrella", 1.0f, 1.0f, false,
+                                                   "pw_umbrella"}),
                          [](const ::testing::TestParamInfo<Stretch>& row) { return row.param.name; });
 
 } // namespace
