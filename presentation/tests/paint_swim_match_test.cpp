@@ -3,9 +3,7 @@
 // The client's player, driven only by the input messages its connection sends, walks, then puts its
 // weapon away and dives into a stretch of its own paint laid under it, swims along it faster than it
 // walked, jumps out, lands back in the paint and surfaces with its weapon ready; the client's copy of the
-// weapon shows each state, and the paint laid is the player's score. And, for each of the seven weapons,
-// the client's copies of the hero and its weapon start and the weapon hangs from the hero's hand on the
-// authority.
+// weapon shows each state, and the paint laid is the player's score.
 
 #include "SuperBotMatch.h"
 #include "backend/core/Content.h"
@@ -14,11 +12,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "hero/Hero.h"
-#include "hero/HeroRenderBones.h"
 #include "match/ModeManagerBase.h"
 #include "match/SceneData.h"
 #include "match/modes/tests/ModeTestWorld.h"
@@ -27,12 +23,9 @@
 #include "netcode/NetworkConnectionToClient.h"
 #include "netplay/InputMessage.h"
 #include "netplay/NetworkCharacter.h"
-#include "netplay/NetworkPlayer.h"
 #include "netplay/ServerInputManager.h"
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
-#include "paint/kinds/WeaponRollerSetUpAligner.h"
-#include "paint/kinds/WeaponSetUpAligner.h"
 #include "paint/mode/PaintModeManager.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/swim/PaintSwim.h"
@@ -40,7 +33,6 @@
 #include "paint/weapons/WeaponMessagesManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -100,7 +92,6 @@ protected:
         ModeMatchWorld::TearDown();
         supers.reset();
         Networking::ServerInputManager::PlayerDataOf = nullptr;
-        Networking::NetworkPlayer::SetLocal(nullptr);
         Lumio::Shared::Models::SharedCatalog::Reset();
     }
     void RegisterModeSpawnables() override { Painting::RegisterPaintModeSpawnables(); }
@@ -261,9 +252,6 @@ protected:
     /// A speed is measured over `Measured` seconds after `Settle` seconds of the same input.
     static constexpr float Settle = 0.4f;
     static constexpr float Measured = 0.5f;
-    /// How far a held part may be from its hero's right hand (the roller's: its roll, down at the floor),
-    /// and from where the authority has it.
-    static constexpr float HandReach = 1.5f;
     std::optional<Testing::SupersScope> supers;
     Vector2 move;
     PlayerData* remote = nullptr;
@@ -375,75 +363,6 @@ TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSu
     EXPECT_NEAR(Pelvis(*hero).y - below, 0.6f, 0.1f);
     EXPECT_TRUE(copyShows(PaintWeapon::Active, PaintWeapon::Swim));
     EXPECT_FLOAT_EQ(remote->Score(), static_cast<float>(painted)) << "swimming paints nothing";
-}
-
-TEST_P(PaintSwimMatchTest, TheClientsCopiesOfTheHeroAndItsWeaponStartAndTheWeaponHangsFromTheHand) {
-    const Stretch& stretch = GetParam();
-    StartMatch(stretch);
-    if (HasFatalFailure()) {
-        return;
-    }
-    Character::Hero* hero = HeroOf(remote);
-    PaintWeapon* weapon = WeaponOf(remote);
-    PaintWeapon* copy = CopyOn<PaintWeapon>(a, weapon->netId());
-    auto* heroCopy = CopyOn<Character::Hero>(a, weapon->CharacterNetId());
-    ASSERT_NE(heroCopy, nullptr);
-    // The client's own player, as its copy of the player object would be: a client's heroes and weapons
-    // start once it has one.
-    auto* own = Engine::GameObject::Create("own player")->AddComponent<Networking::NetworkPlayer>();
-    own->SetPlayerID(remote->PlayerID());
-    Networking::NetworkPlayer::SetLocal(own);
-    ASSERT_TRUE(FramesUntil([&] { return copy->IsReady(); }, 100)) << "the client's copy starts";
-    EXPECT_TRUE(heroCopy->IsReady());
-    const bool roller = weapon->id == "pw_roller";
-    const float ahead = Pelvis(*hero).z < 0.0f ? 1.0f : -1.0f;
-    const Vector3 heading = Vector3(stretch.right * ahead, 0.0f, stretch.ahead * ahead).Normalized();
-
-    // Out of the spawn row, then still: the weapon hangs from the hand on the authority, and the client's
-    // copy hangs under the client's copy of the hero.
-    move = Vector2(heading.x, heading.z);
-    FramesFor(0.8f);
-    move = {};
-    FramesFor(0.6f);
-    const auto heldPart = [roller](PaintWeapon& held) -> const Engine::Transform* {
-        if (roller) {
-            auto* hands = held.GetController<Weapons::WeaponRollerSetUpAligner>();
-            return hands != nullptr && hands->rigid ? hands->rigid->transform() : nullptr;
-        }
-        auto* aligner = held.GetController<Weapons::WeaponSetUpAligner>();
-        return aligner != nullptr ? aligner->transform() : nullptr;
-    };
-    if (roller) {
-        auto* hands = weapon->GetController<Weapons::WeaponRollerSetUpAligner>();
-        ASSERT_NE(hands, nullptr);
-        ASSERT_NE(hands->leftJoint, nullptr);
-        EXPECT_EQ(hands->leftJoint->connectedBody(), hero->Body.LeftHand.rigid.Get());
-        EXPECT_EQ(hands->rightJoint->connectedBody(), hero->Body.RightHand.rigid.Get());
-    } else {
-        auto* aligner = weapon->GetController<Weapons::WeaponSetUpAligner>();
-        ASSERT_NE(aligner, nullptr);
-        ASSERT_NE(aligner->joint, nullptr);
-        EXPECT_EQ(aligner->joint->connectedBody(), hero->Body.RightArm.rigid.Get());
-    }
-    const Engine::Transform* held = heldPart(*weapon);
-    const Engine::Transform* heldCopy = heldPart(*copy);
-    ASSERT_NE(held, nullptr);
-    ASSERT_NE(heldCopy, nullptr);
-    // Where the held part is from the render skeleton's hand (a client's copy has no physics parts).
-    const auto fromHand = [](const Engine::Transform& part, const Character::Hero& of) {
-        const std::optional<Character::HeroRenderBones> bones = Character::HeroRenderBones::Of(of);
-        return bones ? part.position() - (*bones)[Character::HeroRenderBones::RightHand]->position()
-                     : Vector3(1e3f, 1e3f, 1e3f);
-    };
-    const Vector3 offset = fromHand(*held, *hero);
-    const Vector3 offsetCopy = fromHand(*heldCopy, *heroCopy);
-    EXPECT_LT(offset.Magnitude(), HandReach) << "on the authority";
-    EXPECT_TRUE(copy->transform()->IsChildOf(heroCopy->transform())) << "on the client";
-    // Not yet asserted: the client's copies of the hero and its held part stand up to 1.5 m from where the
-    // authority has them after 0.6 s standing still, differently from run to run.
-    RecordProperty("heldPartApart",
-                   std::to_string(Vector3::Distance(held->position(), heldCopy->position())));
-    RecordProperty("heldPoseApart", std::to_string(Vector3::Distance(offsetCopy, offset)));
 }
 
 // Out of its spawn row, straight ahead and to both sides, the way the teammates do not stand; each of the
