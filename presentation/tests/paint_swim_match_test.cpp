@@ -167,7 +167,40 @@ protected:
         return record;
     }
 
-    static std::vector<PlayerData*> Records() {
+    static constexpr const char* Hero = "h_panda";
+    /// A speed is measured over `Measured` seconds after `Settle` seconds of the same input.
+    static constexpr float Settle = 0.4f;
+    static constexpr float Measured = 0.5f;
+    std::optional<Testing::SupersScope> supers;
+    Vector2 move;
+};
+
+TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSurfaces) {
+    const Stretch& stretch = GetParam();
+    Step();
+    ASSERT_TRUE(SceneData::HasInstanceCheck());
+    // Two humans and two bots: the arena's count of players is the designer's, so this run sets its own.
+    for (SceneSettings& scene : SceneData::Inst()->gameplaySettings.Get()->allScenes) {
+        scene.preferredTotalPlayerCount = 4;
+    }
+    const auto* managerTemplate =
+        Engine::Resources::Load<Engine::GameObject>("Prefabs/Gameplay/Paint/ModeManager");
+    ASSERT_NE(managerTemplate, nullptr);
+    auto* manager = Spawn<Painting::PaintModeManager>(managerTemplate);
+    ASSERT_NE(manager, nullptr);
+    manager->MatchMaxDuration = 1e9;
+
+    // The host's own player stands; which of the two joins first decides their sides and spawns.
+    PlayerData* remote = nullptr;
+    if (stretch.remoteFirst) {
+        remote = Human("remote", 1, 1, stretch.weapon);
+        Human("local", 2, 2, "pw_assault");
+    } else {
+        Human("local", 1, 1, "pw_assault");
+        remote = Human("remote", 2, 2, stretch.weapon);
+    }
+
+    const auto records = [] {
         std::vector<PlayerData*> all;
         for (PlayerData* record : PlayerData::Created) {
             if (record->isServer()) {
@@ -175,94 +208,50 @@ protected:
             }
         }
         return all;
+    };
+    const auto everyWeaponReady = [&] {
+        if (manager->GetMatchStatus() != MatchStatus::Active) {
+            return false;
+        }
+        const std::vector<PlayerData*> all = records();
+        return all.size() == 4u && std::all_of(all.begin(), all.end(), [](PlayerData* record) {
+                   const PaintWeapon* weapon = WeaponOf(record);
+                   return weapon != nullptr && weapon->IsReady();
+               });
+    };
+    ASSERT_TRUE(FramesUntil(everyWeaponReady, 600));
+    // The client joins the running match; its connection plays the remote record: the authority routes what
+    // it sends to that record's controller.
+    Connect(a);
+    // In a process of its own the client would load the arena and its weapons' message manager would take
+    // the status messages there; here the one manager was made before the client, so it is told of it.
+    for (auto* messages : Engine::FindObjectsOfType<Weapons::WeaponMessagesManager>()) {
+        messages->EnsureClientHandler();
     }
-    /// The paint match with its two humans and two bots, every weapon ready on the authority and on the
-    /// client, which joins it and plays `remote`.
-    void StartMatch(const Stretch& stretch) {
-        Step();
-        ASSERT_TRUE(SceneData::HasInstanceCheck());
-        // Two humans and two bots: the arena's count of players is the designer's, so this run sets its own.
-        for (SceneSettings& scene : SceneData::Inst()->gameplaySettings.Get()->allScenes) {
-            scene.preferredTotalPlayerCount = 4;
-        }
-        const auto* managerTemplate =
-            Engine::Resources::Load<Engine::GameObject>("Prefabs/Gameplay/Paint/ModeManager");
-        ASSERT_NE(managerTemplate, nullptr);
-        auto* manager = Spawn<Painting::PaintModeManager>(managerTemplate);
-        ASSERT_NE(manager, nullptr);
-        manager->MatchMaxDuration = 1e9;
-
-        // The host's own player stands; which of the two joins first decides their sides and spawns.
-        if (stretch.remoteFirst) {
-            remote = Human("remote", 1, 1, stretch.weapon);
-            Human("local", 2, 2, "pw_assault");
-        } else {
-            Human("local", 1, 1, "pw_assault");
-            remote = Human("remote", 2, 2, stretch.weapon);
-        }
-
-        const auto everyWeaponReady = [&] {
-            if (manager->GetMatchStatus() != MatchStatus::Active) {
-                return false;
-            }
-            const std::vector<PlayerData*> all = Records();
-            return all.size() == 4u && std::all_of(all.begin(), all.end(), [](PlayerData* record) {
-                       const PaintWeapon* weapon = WeaponOf(record);
-                       return weapon != nullptr && weapon->IsReady();
-                   });
-        };
-        ASSERT_TRUE(FramesUntil(everyWeaponReady, 600));
-        // The client joins the running match; its connection plays the remote record: the authority routes
-        // what it sends to that record's controller.
-        Connect(a);
-        // In a process of its own the client would load the arena and its weapons' message manager would take
-        // the status messages there; here the one manager was made before the client, so it is told of it.
-        for (auto* messages : Engine::FindObjectsOfType<Weapons::WeaponMessagesManager>()) {
-            messages->EnsureClientHandler();
-        }
-        auto* playerObject =
-            Engine::GameObject::Create("remote player")->AddComponent<Netcode::NetworkIdentity>();
-        server.Connections().back()->SetIdentity(playerObject);
-        Networking::ServerInputManager::PlayerDataOf = [record = remote](Netcode::NetworkIdentity&) {
-            return record;
-        };
-        int bots = 0;
-        for (PlayerData* record : Records()) {
-            SCOPED_TRACE(record->PlayerID());
-            bots += record->IsBot() ? 1 : 0;
-            PaintWeapon* weapon = WeaponOf(record);
-            EXPECT_TRUE(weapon->transform()->IsChildOf(HeroOf(record)->transform()));
-            EXPECT_EQ(weapon->State(), PaintWeapon::Active);
-            // A roller pays for the paint under it from the first frame it is held.
-            const float full = weapon->id == "pw_roller" ? 90.0f : 100.0f;
-            EXPECT_GE(weapon->Ink(), full);
-            PaintWeapon* copy = nullptr;
-            ASSERT_TRUE(FramesUntil(
-                [&] { return (copy = CopyOn<PaintWeapon>(a, weapon->netId())) != nullptr; }, 100));
-            EXPECT_FALSE(copy->isServer());
-            EXPECT_EQ(copy->CharacterNetId(), weapon->CharacterNetId()) << "held by the same hero";
-            EXPECT_EQ(copy->State(), PaintWeapon::Active);
-            EXPECT_GE(copy->Ink(), full);
-        }
-        EXPECT_EQ(bots, 2);
-        EXPECT_EQ(WeaponOf(remote)->id, stretch.weapon);
+    auto* playerObject =
+        Engine::GameObject::Create("remote player")->AddComponent<Netcode::NetworkIdentity>();
+    server.Connections().back()->SetIdentity(playerObject);
+    Networking::ServerInputManager::PlayerDataOf = [remote](Netcode::NetworkIdentity&) { return remote; };
+    int bots = 0;
+    for (PlayerData* record : records()) {
+        SCOPED_TRACE(record->PlayerID());
+        bots += record->IsBot() ? 1 : 0;
+        PaintWeapon* weapon = WeaponOf(record);
+        EXPECT_TRUE(weapon->transform()->IsChildOf(HeroOf(record)->transform()));
+        EXPECT_EQ(weapon->State(), PaintWeapon::Active);
+        // A roller pays for the paint under it from the first frame it is held.
+        const float full = weapon->id == "pw_roller" ? 90.0f : 100.0f;
+        EXPECT_GE(weapon->Ink(), full);
+        PaintWeapon* copy = nullptr;
+        ASSERT_TRUE(
+            FramesUntil([&] { return (copy = CopyOn<PaintWeapon>(a, weapon->netId())) != nullptr; }, 100));
+        EXPECT_FALSE(copy->isServer());
+        EXPECT_EQ(copy->CharacterNetId(), weapon->CharacterNetId()) << "held by the same hero";
+        EXPECT_EQ(copy->State(), PaintWeapon::Active);
+        EXPECT_GE(copy->Ink(), full);
     }
-
-    static constexpr const char* Hero = "h_panda";
-    /// A speed is measured over `Measured` seconds after `Settle` seconds of the same input.
-    static constexpr float Settle = 0.4f;
-    static constexpr float Measured = 0.5f;
-    std::optional<Testing::SupersScope> supers;
-    Vector2 move;
-    PlayerData* remote = nullptr;
-};
-
-TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSurfaces) {
-    const Stretch& stretch = GetParam();
-    StartMatch(stretch);
-    if (HasFatalFailure()) {
-        return;
-    }
+    EXPECT_EQ(bots, 2);
+    EXPECT_EQ(WeaponOf(remote)->id, stretch.weapon);
 
     Character::Hero* hero = HeroOf(remote);
     // Each side spawns on a row at its end of the arena, facing the other.
@@ -299,7 +288,7 @@ TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSu
     EXPECT_GT(painted, 40);
     EXPECT_TRUE(FramesUntil([&] { return remote->Score() == static_cast<float>(painted); }, 30))
         << remote->Score() << " for " << painted << " points";
-    for (PlayerData* other : Records()) {
+    for (PlayerData* other : records()) {
         if (other != remote) {
             EXPECT_FLOAT_EQ(other->Score(), 0.0f) << other->PlayerID();
         }
