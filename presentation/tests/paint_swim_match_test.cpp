@@ -239,14 +239,16 @@ TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSu
         PaintWeapon* weapon = WeaponOf(record);
         EXPECT_TRUE(weapon->transform()->IsChildOf(HeroOf(record)->transform()));
         EXPECT_EQ(weapon->State(), PaintWeapon::Active);
-        EXPECT_FLOAT_EQ(weapon->Ink(), 100.0f);
+        // A roller pays for the paint under it from the first frame it is held.
+        const float full = weapon->id == "pw_roller" ? 90.0f : 100.0f;
+        EXPECT_GE(weapon->Ink(), full);
         PaintWeapon* copy = nullptr;
         ASSERT_TRUE(
             FramesUntil([&] { return (copy = CopyOn<PaintWeapon>(a, weapon->netId())) != nullptr; }, 100));
         EXPECT_FALSE(copy->isServer());
         EXPECT_EQ(copy->CharacterNetId(), weapon->CharacterNetId()) << "held by the same hero";
         EXPECT_EQ(copy->State(), PaintWeapon::Active);
-        EXPECT_FLOAT_EQ(copy->Ink(), 100.0f);
+        EXPECT_GE(copy->Ink(), full);
     }
     EXPECT_EQ(bots, 2);
     EXPECT_EQ(WeaponOf(remote)->id, stretch.weapon);
@@ -352,14 +354,17 @@ TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSu
     EXPECT_FLOAT_EQ(remote->Score(), static_cast<float>(painted)) << "swimming paints nothing";
 }
 
-// Out of its spawn row, straight ahead and to both sides, the way the teammates do not stand.
+// Out of its spawn row, straight ahead and to both sides, the way the teammates do not stand; each of the
+// seven weapons once.
 INSTANTIATE_TEST_SUITE_P(Stretches, PaintSwimMatchTest,
                          ::testing::Values(Stretch{"JoinsFirstAheadRight", 1.0f, 1.0f, true, "pw_assault"},
                                            Stretch{"JoinsFirstAheadLeft", -1.0f, 1.0f, true, "pw_shotgun"},
                                            Stretch{"JoinsFirstAhead", 0.0f, 1.0f, true, "pw_sniper"},
                                            Stretch{"JoinsSecondAheadRight", 1.0f, 1.0f, false, "pw_bazooka"},
-                                           Stretch{"JoinsSecondAheadLeft", -1.0f, 1.0f, false,
-                                                   "pw_dual_uzi"}),
+                                           Stretch{"JoinsSecondAheadLeft", -1.0f, 1.0f, false, "pw_dual_uzi"},
+                                           Stretch{"JoinsFirstAheadRoller", 0.0f, 1.0f, true, "pw_roller"},
+                                           Stretch{"JoinsSecondAheadRightUmbrella", 1.0f, 1.0f, false,
+                                                   "pw_umbrella"}),
                          [](const ::testing::TestParamInfo<Stretch>& row) { return row.param.name; });
 
 } // namespace
