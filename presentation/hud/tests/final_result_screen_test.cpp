@@ -71,6 +71,10 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         connector = Engine::GameObject::Create("connector")->AddComponent<Networking::GameServerConnector>();
         connector->Endpoint = "local";
+        // The arena's own HUD gives way to screens laid out for taps by place.
+        if (Engine::GameObject* arenaHud = MatchHudObject()) {
+            Engine::Object::DestroyImmediate(arenaHud);
+        }
         BuildScreens();
         Step();
     }
