@@ -228,6 +228,11 @@ Networking::NetworkCharacter* PlayerData::Character() {
 }
 
 Networking::NetworkPlayer* PlayerData::GetNetPlayer() {
+    // A bot has no networked player, and a record without its id names none: either would otherwise bind
+    // to whichever player carries the same id (an unidentified one among them).
+    if (m_playerID.empty() || IsBot()) {
+        return nullptr;
+    }
     if (HasNetPlayer_ && m_NetPlayer && m_NetPlayer->PlayerID() == m_playerID) {
         return m_NetPlayer.Get();
     }

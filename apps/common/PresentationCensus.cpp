@@ -12,6 +12,14 @@
 #include "netcode/NetworkIdentity.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayerEventTrigger.h"
+#include "presentation/hud/FinalResultUI.h"
+#include "presentation/hud/GameUI.h"
+#include "presentation/hud/GameplayUI.h"
+#include "presentation/hud/MatchRewardResultUI.h"
+#include "presentation/hud/ModeIntroUI.h"
+#include "presentation/hud/PlayerProgressUI.h"
+#include "presentation/hud/TeamIntroUI.h"
+#include "presentation/hud/UIInputController.h"
 #include "presentation/overlays/PlayerDamagePopUI.h"
 #include "presentation/overlays/PlayerReviveIndicator.h"
 #include "presentation/overlays/PlayerStatusDetailsUI.h"
@@ -20,6 +28,7 @@
 #include "presentation/particles/PlayerSkinnedMesh.h"
 #include "presentation/particles/PlayerSkinnedMeshColorAnimator.h"
 #include "presentation/sound/ObjectSounds.h"
+#include "ui/UIElementBase.h"
 #include "ui/sound/SoundSource.h"
 
 #include <algorithm>
@@ -75,6 +84,14 @@ std::vector<std::pair<std::string, int>> CountPresentation() {
         {"PlayerSFX", Live<Gameplay::Sound::PlayerSFX>()},
         {"DynamicObjectSFX", Live<Gameplay::Sound::DynamicObjectSFX>()},
         {"PathFollowerSFX", Live<Gameplay::Sound::PathFollowerSFX>()},
+        {"GameUI", Live<Gameplay::Hud::GameUI>()},
+        {"ModeIntroUI", Live<Gameplay::Hud::ModeIntroUI>()},
+        {"TeamIntroUI", Live<Gameplay::Hud::TeamIntroUI>()},
+        {"GameplayUI", Live<Gameplay::Hud::GameplayUI>()},
+        {"FinalResultUI", Live<Gameplay::Hud::FinalResultUI>()},
+        {"MatchRewardResultUI", Live<Gameplay::Hud::MatchRewardResultUI>()},
+        {"PlayerProgressUI", Live<Gameplay::Hud::PlayerProgressUI>()},
+        {"UIInputController", Live<Gameplay::Hud::UIInputController>()},
         {"networked renderers", UnderNetworked<Engine::Renderer>()},
         {"networked particle systems", UnderNetworked<Engine::ParticleSystem>()},
         {"networked mesh filters", UnderNetworked<Engine::MeshFilter>()},

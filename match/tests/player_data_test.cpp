@@ -9,6 +9,7 @@
 #include "netcode/NetworkWriter.h"
 #include "netplay/NetplayTypes.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
 #include "netplay/ServerInputManager.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,36 @@ TEST_F(PlayerDataTest, ControllerIdsFindTheirRecord) {
     Engine::Object::DestroyImmediate(record->gameObject());
     EXPECT_EQ(PlayerData::FindByController(5), nullptr);
     EXPECT_EQ(PlayerData::FindById("p7"), nullptr);
+}
+
+TEST_F(PlayerDataTest, OnlyAnIdentifiedHumanFindsTheNetworkedPlayerOfItsId) {
+    struct Case {
+        const char* name;
+        bool bot;
+        const char* id;
+        bool bound;
+    } cases[] = {{"human", false, "p1", true},
+                 {"bot of a player's id", true, "p1", false},
+                 {"unidentified bot", true, "", false},
+                 {"unidentified human", false, "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::GameObject* playerObject = Engine::GameObject::Create("player");
+        playerObject->AddComponent<Netcode::NetworkIdentity>();
+        auto* player = playerObject->AddComponent<Networking::NetworkPlayer>();
+        player->SetPlayerID(c.id);
+        Engine::GameObject* recordObject = Engine::GameObject::Create("record");
+        recordObject->AddComponent<Netcode::NetworkIdentity>();
+        recordObject->AddComponent<Testing::FixedBackend>()->bot = c.bot;
+        auto* record = recordObject->AddComponent<PlayerData>();
+        record->SetPlayerID(c.id);
+
+        EXPECT_EQ(record->GetNetPlayer(), c.bound ? player : nullptr);
+        EXPECT_EQ(record->HasNetPlayer(), c.bound);
+        EXPECT_FALSE(record->IsControlledLocally());
+        Engine::Object::DestroyImmediate(recordObject);
+        Engine::Object::DestroyImmediate(playerObject);
+    }
 }
 
 TEST_F(PlayerDataTest, DataValuesAreJsonAndDefaultsRemoveTheirKey) {

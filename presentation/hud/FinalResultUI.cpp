@@ -14,9 +14,7 @@
 #include "match/Teams.h"
 #include "netcode/NetworkClient.h"
 #include "netplay/GameServerConnector.h"
-#include "presentation/hud/MatchRewardResultUI.h"
 #include "presentation/hud/PlayerVisualizerUI.h"
-#include "presentation/hud/ResultScreensOwner.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIElementBase.h"
 #include "ui/localization/LocalizationOrder.h"
@@ -60,8 +58,8 @@ void FinalResultUI::Update() {
 
 void FinalResultUI::OnDestroy() {
     MatchResultChannel::Unregister(this);
-    if (owner_ != nullptr) {
-        OnDispose(*owner_);
+    if (GameUI* manager = Manager()) {
+        OnDispose(*manager);
     }
 }
 
@@ -74,12 +72,16 @@ void FinalResultUI::ListenOnActiveClient() {
     listenedClient_ = client;
 }
 
-void FinalResultUI::SetUp(ResultScreensOwner& owner) {
+Vorn::UI::UIElementBase* FinalResultUI::ScreenElement() const {
+    return uiElement.Get();
+}
+
+void FinalResultUI::OnInitialize() {
+    MatchEndScreen::OnInitialize();
     if (setUp_) {
         return;
     }
     setUp_ = true;
-    owner_ = &owner;
     if (Vorn::UI::UIElementBase* element = uiElement.Get()) {
         element->onHideEvents.Add(Engine::Action<>::Bind<&FinalResultUI::OnHide>(this));
     }
@@ -88,12 +90,12 @@ void FinalResultUI::SetUp(ResultScreensOwner& owner) {
     }
 }
 
-void FinalResultUI::OnDispose(ResultScreensOwner&) {
+void FinalResultUI::OnDispose(GameUI& manager) {
+    MatchEndScreen::OnDispose(manager);
     if (!setUp_) {
         return;
     }
     setUp_ = false;
-    owner_ = nullptr;
     if (Vorn::UI::UIElementBase* element = uiElement.Get()) {
         element->onHideEvents.Remove(Engine::Action<>::Bind<&FinalResultUI::OnHide>(this));
     }
@@ -103,8 +105,9 @@ void FinalResultUI::OnDispose(ResultScreensOwner&) {
 }
 
 void FinalResultUI::ShowReward() {
-    MatchRewardResultUI* reward = owner_ != nullptr ? owner_->RewardResultScreen() : nullptr;
-    if (Vorn::UI::UIElementBase* element = reward != nullptr ? reward->uiElement.Get() : nullptr) {
+    GameUI* manager = Manager();
+    MatchEndScreen* reward = manager != nullptr ? manager->rewardResultUI.Get() : nullptr;
+    if (Vorn::UI::UIElementBase* element = reward != nullptr ? reward->ScreenElement() : nullptr) {
         element->Show();
     }
 }

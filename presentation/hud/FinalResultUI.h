@@ -3,13 +3,13 @@
 // (the local team always on the left), keeps a copy, tells the application (the backend report and the
 // mission trackers follow it) and has the match hand-off disconnect 3 s later. Shown, it picks the banner
 // and sound of the winning side, tilts the halves toward it and offers the reward screen after 0.3 s.
-// The channel is listened to for the scene's whole life, set up or not; the buttons once set up. Main
-// thread.
+// The channel is listened to for the scene's whole life, set up or not; the buttons once set up by the
+// HUD root. Main thread.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "match/MatchResultMessage.h"
 #include "netplay/MessageListeners.h"
+#include "presentation/hud/GameUI.h"
 #include "ui/sound/SoundGroupReference.h"
 
 #include <string>
@@ -36,9 +36,8 @@ class UIElementBase;
 namespace Vorn::Gameplay::Hud {
 
 class PlayerVisualizerUI;
-class ResultScreensOwner;
 
-class FinalResultUI : public Engine::Behaviour, public Networking::IClientListener<MatchResultMessage> {
+class FinalResultUI : public MatchEndScreen, public Networking::IClientListener<MatchResultMessage> {
     ENGINE_TYPE("Vorn.Gameplay.FinalResultUI")
 public:
     /// Seconds between the result's arrival and the disconnect.
@@ -66,13 +65,12 @@ public:
     Vorn::UI::SoundIdentityReference wonSfx;
     Vorn::UI::SoundIdentityReference lostSfx;
 
-    /// Binds the hide event and the continue button to the owner's reward screen; once.
-    void SetUp(ResultScreensOwner& owner);
-    /// Lets go of what SetUp bound; a screen never set up lets go of nothing.
-    void OnDispose(ResultScreensOwner& owner);
+    /// Lets go of what set-up bound; a screen never set up lets go of nothing.
+    void OnDispose(GameUI& manager) override;
+    UI::UIElementBase* ScreenElement() const override;
 
     void OnClientReceive(Netcode::NetworkConnection& connection, MatchResultMessage& message) override;
-    void ShowFinalResult();
+    void ShowFinalResult() override;
     /// The first inactive card of `list`, activated; null when every card is in use.
     static PlayerVisualizerUI* GetEmptyOne(const std::vector<Engine::Ref<PlayerVisualizerUI>>& list);
 
@@ -87,6 +85,8 @@ public:
     static const Engine::FieldTable& DesignerFields();
 
 protected:
+    /// Binds the hide event and the continue button to the root's reward screen; once.
+    void OnInitialize() override;
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -101,7 +101,6 @@ private:
     bool hasResult_ = false;
     float inclinationValue = 0.0f;
     bool setUp_ = false;
-    ResultScreensOwner* owner_ = nullptr;
     // Compared only, never followed: the client whose handler table holds the channel's handler.
     const Netcode::NetworkClient* listenedClient_ = nullptr;
 };

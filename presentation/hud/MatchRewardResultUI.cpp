@@ -14,7 +14,6 @@
 #include "presentation/hud/FinalResultUI.h"
 #include "presentation/hud/MatchResultItemUI.h"
 #include "presentation/hud/MatchRewardVisualizerUI.h"
-#include "presentation/hud/ResultScreensOwner.h"
 #include "presentation/hud/RewardResultMissionsUI.h"
 #include "services/Interstitial.h"
 #include "ui/UIButtonBase.h"
@@ -45,12 +44,16 @@ const Engine::FieldTable& MatchRewardResultUI::DesignerFields() {
     return table;
 }
 
-void MatchRewardResultUI::SetUp(ResultScreensOwner& owner) {
+Vorn::UI::UIElementBase* MatchRewardResultUI::ScreenElement() const {
+    return uiElement.Get();
+}
+
+void MatchRewardResultUI::OnInitialize() {
+    MatchEndScreen::OnInitialize();
     if (setUp_) {
         return;
     }
     setUp_ = true;
-    owner_ = &owner;
     if (Vorn::UI::UIElementBase* element = uiElement.Get()) {
         element->onShowEvents.Add(Engine::Action<>::Bind<&MatchRewardResultUI::OnShowPanel>(this));
     }
@@ -62,12 +65,12 @@ void MatchRewardResultUI::SetUp(ResultScreensOwner& owner) {
     }
 }
 
-void MatchRewardResultUI::OnDispose(ResultScreensOwner&) {
+void MatchRewardResultUI::OnDispose(GameUI& manager) {
+    MatchEndScreen::OnDispose(manager);
     if (!setUp_) {
         return;
     }
     setUp_ = false;
-    owner_ = nullptr;
     if (Vorn::UI::UIElementBase* element = uiElement.Get()) {
         element->onShowEvents.Remove(Engine::Action<>::Bind<&MatchRewardResultUI::OnShowPanel>(this));
     }
@@ -80,8 +83,8 @@ void MatchRewardResultUI::OnDispose(ResultScreensOwner&) {
 }
 
 void MatchRewardResultUI::Exit() {
-    if (owner_ != nullptr) {
-        owner_->ExitRoom();
+    if (GameUI* manager = Manager()) {
+        manager->ExitRoom();
     }
 }
 
@@ -97,8 +100,8 @@ void MatchRewardResultUI::OnDestroy() {
         MatchBackendManager::LatestSetMatchFinishedResponse.RemoveListener(
             Engine::Action<const SetMatchFinishedResponse&>::Bind<&MatchRewardResultUI::OnResponse>(this));
     }
-    if (owner_ != nullptr) {
-        OnDispose(*owner_);
+    if (GameUI* manager = Manager()) {
+        OnDispose(*manager);
     }
 }
 

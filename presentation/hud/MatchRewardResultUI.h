@@ -4,11 +4,11 @@
 // the win-streak restore offer and the missions this match advanced. It fills itself from the stored
 // match-finished answer of this match whenever that arrives; an answer without its match counts as
 // another match's, one without statistics as a match without a streak. Shown, it may play an
-// interstitial after 0.45 s and offers the exit after 0.5 s. Main thread.
+// interstitial after 0.45 s and offers the exit after 0.5 s, which leaves through the HUD root. Main thread.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "lumio/schema/MatchReportMessages.h"
+#include "presentation/hud/GameUI.h"
 
 #include <memory>
 
@@ -30,10 +30,9 @@ class UIElementBase;
 namespace Vorn::Gameplay::Hud {
 
 class MatchRewardVisualizerUI;
-class ResultScreensOwner;
 class RewardResultMissionsUI;
 
-class MatchRewardResultUI : public Engine::Behaviour {
+class MatchRewardResultUI : public MatchEndScreen {
     ENGINE_TYPE("Vorn.Gameplay.Hud.MatchRewardResultUI")
 public:
     static constexpr float InterstitialDelay = 0.45f;
@@ -54,10 +53,9 @@ public:
     Engine::Ref<MatchRewardVisualizerUI> totalRewardsVisualizer;
     Engine::Ref<Vorn::UI::LocalizedText> matchResultText;
 
-    /// Binds the show event, the exit button to the owner's ExitRoom and the missions list; once.
-    void SetUp(ResultScreensOwner& owner);
-    /// Lets go of what SetUp bound.
-    void OnDispose(ResultScreensOwner& owner);
+    /// Lets go of what set-up bound.
+    void OnDispose(GameUI& manager) override;
+    UI::UIElementBase* ScreenElement() const override;
 
     void OnShowPanel();
     void UpdateRewardsUI();
@@ -65,6 +63,8 @@ public:
     static const Engine::FieldTable& DesignerFields();
 
 protected:
+    /// Binds the show event, the exit button to the root's ExitRoom and the missions list; once.
+    void OnInitialize() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -74,7 +74,6 @@ private:
 
     bool setUp_ = false;
     bool listening_ = false;
-    ResultScreensOwner* owner_ = nullptr;
 };
 
 } // namespace Vorn::Gameplay::Hud

@@ -24,7 +24,8 @@ const Engine::FieldTable& PlayerProgressUI::DesignerFields() {
     return table;
 }
 
-void PlayerProgressUI::SetUp() {
+void PlayerProgressUI::OnInitialize() {
+    UIModule::OnInitialize();
     if (disabled || bound_) {
         return;
     }
@@ -35,7 +36,12 @@ void PlayerProgressUI::SetUp() {
         Engine::Action<PlayerData*, std::uint8_t>::Bind<&PlayerProgressUI::OnPlayerTeamChanged>(this));
 }
 
-void PlayerProgressUI::OnDispose() {
+void PlayerProgressUI::OnDispose(GameUI& manager) {
+    UIModule::OnDispose(manager);
+    Unbind();
+}
+
+void PlayerProgressUI::Unbind() {
     if (bound_) {
         bound_ = false;
         ModeEventsBase::OnMatchStatusChange.Remove(
@@ -47,7 +53,7 @@ void PlayerProgressUI::OnDispose() {
 }
 
 void PlayerProgressUI::OnDestroy() {
-    OnDispose();
+    Unbind();
 }
 
 namespace {

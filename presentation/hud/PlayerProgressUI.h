@@ -1,10 +1,11 @@
 #pragma once
 // The race's progress list: a row per racer, bound once every racer has a team during Active in a race,
-// reordered on screen as the standings update, stopped when the status leaves Active. Main thread.
+// reordered on screen as the standings update, stopped when the status leaves Active. A module of the HUD
+// root. Main thread.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "match/MatchTypes.h"
+#include "presentation/hud/UIModule.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,9 +20,10 @@ class PlayerData;
 
 namespace Vorn::Gameplay::Hud {
 
+class GameUI;
 class PlayerProgressElementUI;
 
-class PlayerProgressUI : public Engine::Behaviour {
+class PlayerProgressUI : public UIModule<GameUI> {
     ENGINE_TYPE("Vorn.Gameplay.Hud.PlayerProgressUI")
 public:
     std::vector<Engine::Ref<PlayerProgressElementUI>> elements;
@@ -33,9 +35,8 @@ public:
 
     bool IsActive() const { return active; }
 
-    /// Binds to the match's status and team changes unless disabled; once.
-    void SetUp();
-    void OnDispose();
+    /// Lets go of the match's events and stops.
+    void OnDispose(GameUI& manager) override;
 
     bool TryActivate();
     void Stop();
@@ -46,9 +47,13 @@ public:
     static const Engine::FieldTable& DesignerFields();
 
 protected:
+    /// Binds to the match's status and team changes unless disabled; once.
+    void OnInitialize() override;
     void OnDestroy() override;
 
 private:
+    void Unbind();
+
     bool active = false;
     bool bound_ = false;
 };

@@ -30,7 +30,8 @@ RewardResultMissionsUI& RewardResultMissionsUI::operator=(const RewardResultMiss
     return *this;
 }
 
-void RewardResultMissionsUI::SetUp(MatchRewardResultUI&) {
+void RewardResultMissionsUI::OnInitialize() {
+    UIModule::OnInitialize();
     pool_ = std::make_unique<TemplatePoolExtended<MissionProgressVisualizer>>(missionTemplate.Get());
     if (MissionProgressVisualizer* row = missionTemplate.Get()) {
         row->gameObject()->SetActive(false);
@@ -41,8 +42,6 @@ void RewardResultMissionsUI::SetUp(MatchRewardResultUI&) {
         InitialMissionContainers = manager->Containers();
     }
 }
-
-void RewardResultMissionsUI::OnDispose(MatchRewardResultUI&) {}
 
 namespace {
 

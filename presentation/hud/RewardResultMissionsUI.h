@@ -3,10 +3,10 @@
 // is set up (at scene load), and each showing lists those whose progress grew since, with the growth,
 // furthest along first, then has the manager save the changed containers.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "foundation/gameplay/TemplatePoolExtended.h"
 #include "lumio/schema/MissionRecords.h"
+#include "presentation/hud/UIModule.h"
 
 #include <map>
 #include <memory>
@@ -28,7 +28,7 @@ namespace Vorn::Gameplay::Hud {
 
 class MatchRewardResultUI;
 
-class RewardResultMissionsUI : public Engine::Behaviour {
+class RewardResultMissionsUI : public UIModule<MatchRewardResultUI> {
     ENGINE_TYPE("Vorn.Gameplay.Hud.RewardResultMissionsUI")
 public:
     Engine::Ref<Engine::UI::RectTransform> missionsRect;
@@ -40,11 +40,13 @@ public:
     /// The missions as they were at set-up, by container key.
     std::map<std::string, Lumio::Custom::MissionCollection> InitialMissionContainers;
 
-    void SetUp(MatchRewardResultUI& owner);
-    void OnDispose(MatchRewardResultUI& owner);
     void UpdateUI();
 
     static const Engine::FieldTable& DesignerFields();
+
+protected:
+    /// Captures the missions as they are now.
+    void OnInitialize() override;
 
 private:
     std::unique_ptr<TemplatePoolExtended<MissionProgressVisualizer>> pool_;

@@ -88,6 +88,7 @@ void UIInputController::SetWeapon(Weapons::Weapon* weapon) {
 }
 
 void UIInputController::OnInitialize() {
+    UIModule::OnInitialize();
     if (initialized_) {
         return;
     }
@@ -116,7 +117,12 @@ void UIInputController::OnInitialize() {
     }
 }
 
-void UIInputController::OnDispose() {
+void UIInputController::OnDispose(GameUI& manager) {
+    UIModule::OnDispose(manager);
+    Unbind();
+}
+
+void UIInputController::Unbind() {
     if (!initialized_) {
         return;
     }
@@ -136,7 +142,7 @@ void UIInputController::OnDispose() {
 }
 
 void UIInputController::OnDestroy() {
-    OnDispose();
+    Unbind();
 }
 
 void UIInputController::Update() {

@@ -5,8 +5,8 @@
 // hides the element holding the controls, and lets go of every input through ReleaseAll. Client only.
 // Main thread.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "presentation/hud/UIModule.h"
 
 #include <cstdint>
 
@@ -35,9 +35,10 @@ class UIElementBase;
 namespace Vorn::Gameplay::Hud {
 
 class DigitalSuperpowerButton;
+class GameUI;
 class UIPaintWeaponState;
 
-class UIInputController : public Engine::Behaviour {
+class UIInputController : public UIModule<GameUI> {
     ENGINE_TYPE("Vorn.Gameplay.Hud.UIInputController")
 public:
     UIInputController() = default;
@@ -60,10 +61,8 @@ public:
     Weapons::Weapon* Weapon() const;
     void SetWeapon(Weapons::Weapon* weapon);
 
-    /// Binds the handlers (once).
-    void OnInitialize();
-    /// Unbinds what OnInitialize bound.
-    void OnDispose();
+    /// Unbinds what set-up bound.
+    void OnDispose(GameUI& manager) override;
     void RefreshUI();
     /// Lets go of every button, the Super's lock included, and recentres the aim stick.
     void ReleaseAll();
@@ -75,10 +74,14 @@ public:
     void OnBallOwnerChanged(PlayerData* old, PlayerData* player);
 
 protected:
+    /// Binds the handlers (once).
+    void OnInitialize() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    void Unbind();
+
     Engine::Ref<Character::Superpower> superpower_;
     Engine::Ref<Weapons::Weapon> weapon_;
     bool initialized_ = false;

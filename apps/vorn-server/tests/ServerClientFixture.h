@@ -124,7 +124,7 @@ protected:
             std::vector<std::string>{"--port", "0", "--backend",
                                      "127.0.0.1:" + std::to_string(backend->Port()), "--game-server-proof",
                                      (folder / "proof.json").string()},
-            environment);
+            environment, serverDirectory);
         static constexpr std::string_view kListening = "vorn-server: listening on port ";
         const bool ready = Play(
             [&] {
@@ -144,6 +144,8 @@ protected:
     }
 
     std::filesystem::path folder;
+    /// The server's working folder (its content under "assets"); this program's when empty.
+    std::filesystem::path serverDirectory;
     std::unique_ptr<Lumio::Backend::LumioBackend> backend;
     std::unique_ptr<ChildProcess> server;
 };

@@ -1,12 +1,19 @@
-// Every arena and the practice room place the match HUD: its root is wired to its modules, the in-match
-// HUD to its own, and the places the modules bind are found under their names.
+// Every arena and the practice room place the match HUD: its root is wired to its seven modules, the
+// in-match HUD to its own, the touch controls to their kit, and the places the modules bind are found
+// under their names.
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
+#include "engine/input/ButtonFill.h"
+#include "engine/input/Joystick.h"
+#include "engine/input/TouchButton.h"
 #include "match/modes/tests/ModeTestWorld.h"
+#include "presentation/hud/DigitalSuperpowerButton.h"
 #include "presentation/hud/ExtendedUINotification.h"
+#include "presentation/hud/FinalResultUI.h"
 #include "presentation/hud/GameUI.h"
 #include "presentation/hud/GameplayCountdownTimerUI.h"
 #include "presentation/hud/GameplayTextNotificationsUI.h"
@@ -15,6 +22,9 @@
 #include "presentation/hud/ModeIntroUI.h"
 #include "presentation/hud/ScoreVisualizerUIBase.h"
 #include "presentation/hud/TeamIntroUI.h"
+#include "presentation/hud/UIInputController.h"
+#include "presentation/hud/UIPaintWeaponState.h"
+#include "ui/UIElementBase.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -48,6 +58,19 @@ TEST_P(ArenaHud, TheRootAndItsModulesAreWired) {
     ASSERT_NE(ui->gameplayUI.Get(), nullptr);
     EXPECT_EQ(ui->modeIntroUI->Manager(), ui);
     EXPECT_EQ(ui->gameplayUI->Manager(), ui);
+    const std::vector<std::pair<const char*, UIModule<GameUI>*>> placed{
+        {"final result", ui->finalResultUI.Get()},
+        {"reward result", ui->rewardResultUI.Get()},
+        {"race list", ui->playerProgressUI.Get()},
+        {"controls", ui->inputController.Get()}};
+    for (const auto& [name, module] : placed) {
+        ASSERT_NE(module, nullptr) << name;
+        EXPECT_EQ(module->Manager(), ui) << name;
+    }
+    EXPECT_NE(ui->finalResultUI->ScreenElement(), nullptr);
+    EXPECT_NE(ui->rewardResultUI->ScreenElement(), nullptr);
+    // The scene's one result screen is the HUD's.
+    EXPECT_EQ(Engine::FindObjectsOfType<FinalResultUI>(true).size(), 1u);
     GameplayUI* hud = ui->gameplayUI.Get();
     for (const auto* element : {&hud->uiElement, &hud->uiControllerElement, &hud->uiReviveElement}) {
         EXPECT_NE(element->Get(), nullptr);
@@ -62,6 +85,32 @@ TEST_P(ArenaHud, TheRootAndItsModulesAreWired) {
                              "timer_txt", "score_value", "crown_ico", "slider_fill", "target_score", "ping",
                              "ping_fill", "ping_bg", "basic", "detailed", "controls", "revive"}) {
         EXPECT_NE(FindNamed(ui->transform(), name), nullptr) << name;
+    }
+
+    // The controls sit under the element the in-match HUD shows and hides, each on its named child.
+    auto* controls = dynamic_cast<UIInputController*>(ui->inputController.Get());
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->uiElement.Get(), hud->uiControllerElement.Get());
+    Engine::Transform* holder = controls->transform();
+    const std::vector<std::pair<const char*, Engine::TouchButton*>> buttons{
+        {"lift", controls->lift.Get()},
+        {"jump", controls->jump.Get()},
+        {"hit", controls->hit.Get()},
+        {"dive", controls->dive.Get()},
+        {"super", controls->superButton.Get()}};
+    for (const auto& [name, button] : buttons) {
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->gameObject()->name(), name);
+        EXPECT_EQ(button->buttonName(), name);
+        EXPECT_EQ(button->transform()->parent(), holder) << name;
+    }
+    EXPECT_TRUE(controls->lift->toggle());
+    ASSERT_NE(controls->aimJoystick.Get(), nullptr);
+    EXPECT_EQ(controls->aimJoystick->horizontalAxisName(), "aim_horizontal");
+    EXPECT_NE(controls->hitPower.Get(), nullptr);
+    EXPECT_NE(controls->paintWeaponStateButton.Get(), nullptr);
+    for (const char* name : {"move", "aim", "super_ico", "ready", "energy_fill", "paint_weapon_state"}) {
+        EXPECT_NE(FindNamed(holder, name), nullptr) << name;
     }
 }
 

@@ -20,11 +20,12 @@
 #include "netcode/Transport.h"
 #include "netplay/GameServerConnector.h"
 #include "presentation/hud/FinalResultUI.h"
+#include "presentation/hud/GameUI.h"
 #include "presentation/hud/MatchRewardResultUI.h"
 #include "presentation/hud/PlayerVisualizerUI.h"
-#include "presentation/hud/ResultScreensOwner.h"
 #include "ui/UIAutonomeElement.h"
 #include "ui/UIButton.h"
+#include "ui/UISceneLoader.h"
 #include "ui/localization/LocalizedUIText.h"
 
 #include <gtest/gtest.h>
@@ -38,19 +39,15 @@ namespace {
 using TeamOutcome = Lumio::Shared::Models::MatchStatus;
 using Lumio::Shared::Queries::MatchResult;
 
-class ResultOwner : public ResultScreensOwner {
-public:
-    void ExitRoom() override { ++exits; }
-    MatchRewardResultUI* RewardResultScreen() override { return reward; }
-
-    MatchRewardResultUI* reward = nullptr;
-    int exits = 0;
-};
-
 class FinalResultScreen : public Testing::ModeMatchWorld {
 protected:
     void RegisterModeSpawnables() override { RegisterBrawlSpawnables(); }
+    void SetUp() override {
+        ModeMatchWorld::SetUp();
+        UI::UISceneLoader::OnSceneLoading.Add(menuSpy);
+    }
     void TearDown() override {
+        UI::UISceneLoader::OnSceneLoading.Remove(menuSpy);
         Game::GameEvents::OnMatchResultReceived.Clear();
         ModeMatchWorld::TearDown();
         MatchResultChannel::Reset();
@@ -74,6 +71,10 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         connector = Engine::GameObject::Create("connector")->AddComponent<Networking::GameServerConnector>();
         connector->Endpoint = "local";
+        // The arena's own HUD gives way to screens laid out for taps by place.
+        if (Engine::GameObject* arenaHud = MatchHudObject()) {
+            Engine::Object::DestroyImmediate(arenaHud);
+        }
         BuildScreens();
         Step();
     }
@@ -137,9 +138,11 @@ protected:
         auto* rewardShown = Engine::GameObject::Create("screen", rewardRoot->transform());
         rewardShown->SetActive(false);
         reward->uiElement = rewardShown->AddComponent<Vorn::UI::UIAutonomeElement>();
-        owner.reward = reward;
-        screen->SetUp(owner);
-        reward->SetUp(owner);
+        auto* hud = Engine::GameObject::Create("GameUI")->AddComponent<GameUI>();
+        hud->finalResultUI = screen;
+        hud->rewardResultUI = reward;
+        screen->SetUp(*hud);
+        reward->SetUp(*hud);
     }
 
     /// Team 1 with a's 1 and b's 1.5 (2.5), team 2 with c's 3.5, the most valuable, and d's 0.
@@ -183,7 +186,9 @@ protected:
     Engine::UI::EventSystem* eventSystem = nullptr;
     FinalResultUI* screen = nullptr;
     MatchRewardResultUI* reward = nullptr;
-    ResultOwner owner;
+    // The menu loads requested: the player stays on the screens through the disconnect.
+    int exits = 0;
+    const Engine::Action<std::string> menuSpy{[this](std::string scene) { exits += scene == "MainMenu"; }};
 };
 
 struct Outcome {
@@ -262,7 +267,7 @@ TEST_F(FinalResultScreen, TheMatchIsLeftAfterThreeSecondsAndContinueShowsTheRewa
     EXPECT_FALSE(connector->Endpoint.has_value());
     EXPECT_TRUE(screen->uiElement->IsVisible());
     EXPECT_TRUE(reward->uiElement->IsVisible());
-    EXPECT_EQ(owner.exits, 0);
+    EXPECT_EQ(exits, 0);
     // The tilt toward the winner has settled on the blue side.
     EXPECT_FLOAT_EQ(screen->InclinationValue(), 1.0f);
 }

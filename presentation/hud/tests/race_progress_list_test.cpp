@@ -8,6 +8,7 @@
 #include "match/arena/PlayerProgress.h"
 #include "match/modes/brawl/BrawlRegistration.h"
 #include "match/modes/tests/ModeTestWorld.h"
+#include "presentation/hud/GameUI.h"
 #include "presentation/hud/PlayerProgressElementUI.h"
 #include "presentation/hud/PlayerProgressUI.h"
 #include "ui/localization/LocalizedUIText.h"
@@ -55,7 +56,9 @@ protected:
             row->positionText = RowText("position", rowObject->transform());
             list->elements.emplace_back(row);
         }
-        list->SetUp();
+        auto* hud = Engine::GameObject::Create("GameUI")->AddComponent<GameUI>();
+        hud->playerProgressUI = list;
+        list->SetUp(*hud);
     }
 
     /// The names of the shown rows in screen order, with their progress texts.

@@ -16,18 +16,20 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/storage/LocalData.h"
 #include "match/MatchBackendManager.h"
+#include "netplay/GameServerConnector.h"
 #include "online/containers/Title.h"
 #include "presentation/IMissionsManager.h"
 #include "presentation/IWinStreakRestorePanel.h"
 #include "presentation/MissionProgressVisualizer.h"
+#include "presentation/hud/GameUI.h"
 #include "presentation/hud/MatchResultItemUI.h"
 #include "presentation/hud/MatchRewardResultUI.h"
 #include "presentation/hud/MatchRewardVisualizerUI.h"
-#include "presentation/hud/ResultScreensOwner.h"
 #include "presentation/hud/RewardResultMissionsUI.h"
 #include "services/Interstitial.h"
 #include "ui/UIAutonomeElement.h"
 #include "ui/UIButton.h"
+#include "ui/UISceneLoader.h"
 #include "ui/localization/LocalizedUIText.h"
 
 #include <gtest/gtest.h>
@@ -49,13 +51,6 @@ using Lumio::Shared::Queries::SetMatchFinishedResponse;
 
 constexpr float kFrame = 0.05f;
 
-class RewardOwner : public ResultScreensOwner {
-public:
-    void ExitRoom() override { ++exits; }
-    MatchRewardResultUI* RewardResultScreen() override { return nullptr; }
-    int exits = 0;
-};
-
 class RewardResultScreen : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,8 +62,10 @@ protected:
             {Lumio::Shared::Models::WinStreakSettings{
                  {2, 5}, {}, {{Lumio::Shared::Models::StoreCurrency::GE, 20}}},
              Lumio::Shared::Models::WinStreakSettings{{6, 9}, {}, {}}});
+        UI::UISceneLoader::OnSceneLoading.Add(menuSpy);
     }
     void TearDown() override {
+        UI::UISceneLoader::OnSceneLoading.Remove(menuSpy);
         Engine::Application::Shutdown();
         Game::LocalData::MatchID.reset();
         MatchBackendManager::LatestSetMatchFinishedResponse.Destroy();
@@ -98,8 +95,10 @@ protected:
         return Engine::UI::RectTransform::Create(name, parent->GetComponent<Engine::UI::RectTransform>());
     }
 
-    /// The screen under a rect root, set up as the HUD root would, then started.
+    /// The screen under a rect root, set up by the HUD root, then started.
     void Build() {
+        Engine::GameObject::Create("connector")->AddComponent<Networking::GameServerConnector>();
+        hud = Engine::GameObject::Create("GameUI")->AddComponent<GameUI>();
         auto* root = Engine::UI::RectTransform::Create("MatchRewardResultUI");
         Engine::Transform* at = root->transform();
         screen = root->gameObject()->AddComponent<MatchRewardResultUI>();
@@ -126,7 +125,8 @@ protected:
         auto* rowObject = Engine::GameObject::Create("mission", missionsUI->missionsRect->transform());
         missionsUI->missionTemplate = rowObject->AddComponent<MissionProgressVisualizer>();
         screen->missionsUI = missionsUI;
-        screen->SetUp(owner);
+        hud->rewardResultUI = screen;
+        screen->SetUp(*hud);
         Step();
     }
 
@@ -173,8 +173,11 @@ protected:
     Engine::Testing::TempFolder folder;
     HeadlessWinStreakRestorePanel restorePanel;
     HeadlessMissionsManager missions;
-    RewardOwner owner;
+    GameUI* hud = nullptr;
     MatchRewardResultUI* screen = nullptr;
+    // The menu loads requested: the exit leaves through the root's match connector.
+    int exits = 0;
+    const Engine::Action<std::string> menuSpy{[this](std::string scene) { exits += scene == "MainMenu"; }};
 };
 
 TEST_F(RewardResultScreen, AnAnswerOfAnotherMatchOrOfNoMatchIsIgnored) {
@@ -318,7 +321,7 @@ TEST_F(RewardResultScreen, TheExitComesAfterHalfASecondAndTheInterstitialFromThe
         screen->uiElement->Hide();
         Step();
     }
-    EXPECT_EQ(owner.exits, 3);
+    EXPECT_EQ(exits, 3);
 }
 
 TEST_F(RewardResultScreen, TheMissionsThatGrewAreListedFurthestFirst) {

@@ -25,6 +25,7 @@
 #include "netcode/NetworkServer.h"
 #include "paint/weapons/Weapon.h"
 #include "presentation/hud/DigitalSuperpowerButton.h"
+#include "presentation/hud/GameUI.h"
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/hud/JoystickCornerIndicator.h"
 #include "presentation/hud/UIInputController.h"
@@ -114,7 +115,9 @@ protected:
         controller->aimJoystick = aim;
         controller->superButton = superButton;
         controller->hitPower = hitPower;
-        controller->OnInitialize();
+        auto* hud = Engine::GameObject::Create("GameUI")->AddComponent<GameUI>();
+        hud->inputController = controller;
+        controller->SetUp(*hud);
     }
     void TearDown() override {
         Engine::VirtualInput::Reset();
