@@ -18,6 +18,7 @@
 #include "menu/UISlideshowPopUp.h"
 #include "menu/UIVideoDescriptionPopUp.h"
 #include "menu/VideoClipProvider.h"
+#include "menu/scenes/MenuScenesRegistration.h"
 #include "menu/toolkit/ToolkitRegistration.h"
 
 namespace Vorn::Game::Menu {
@@ -25,6 +26,7 @@ namespace Vorn::Game::Menu {
 void RegisterMenuTypes() {
     static const bool done = [] {
         RegisterMenuToolkitTypes();
+        RegisterMenuScenesTypes();
         Engine::ComponentType::Of<MenuManager>();
         Engine::ComponentType::Of<MenuNavigation>();
         Engine::ComponentType::Of<MenuReferences>();

@@ -14,7 +14,7 @@
 
 namespace Engine {
 class Camera;
-class Collider;
+class Rigidbody;
 class FieldTable;
 class Transform;
 } // namespace Engine
@@ -61,9 +61,11 @@ private:
     bool isTouching = false;
     bool isDragging = false;
     float touchStartTimestamp = 0.0f;
-    /// What the touch-start ray hit (a collider that goes with its hero reads null).
-    Engine::Ref<Engine::Collider> hitCollider;
+    /// What the touch-start ray hit: the point, the hit transform (the body's when it has one) and its
+    /// body; a part that goes with its hero reads null.
     Engine::Vector3 hitPoint;
+    Engine::Ref<Engine::Transform> hitTransform;
+    Engine::Ref<Engine::Rigidbody> hitBody;
     Engine::Ray ray;
     Engine::Ref<ShowcaseRagdollVisualizer> hitRagdoll;
     Engine::Ref<Engine::Transform> dragToRotate;

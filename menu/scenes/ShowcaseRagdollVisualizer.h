@@ -67,9 +67,9 @@ public:
     std::string HeroId() const;
     /// The last hero template built; kept after Destroy.
     const std::string& LastCreatedHeroId() const { return lastCreatedHeroId_; }
-    Character::RagdollMaker* Maker() const { return maker_.Get(); }
-    Engine::SkinnedMeshRenderer* SkinnedMesh() const { return skinnedMesh_.Get(); }
-    Character::SkinTarget* SkinTarget() const { return skinTarget_.Get(); }
+    Character::RagdollMaker* Maker() const;
+    Engine::SkinnedMeshRenderer* SkinnedMesh() const;
+    Character::SkinTarget* SkinTarget() const;
     Engine::Vector3 DefaultLookDirection() const { return defaultLookDirection_; }
 
     /// Builds that hero unless it is shown already; an id without a template builds nothing (logged).
