@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/FixedJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -358,6 +359,53 @@ TEST_F(BodyTest, KinematicMovePositionCarriesARestingBox) {
     EXPECT_NEAR(platform->transform()->position().x, 1.0f, 1e-4f);
     EXPECT_NEAR(box->transform()->position().x - startX, 1.0f, 0.1f);
     EXPECT_NEAR(box->transform()->position().y, 1.0f, 0.05f);
+}
+
+TEST_F(BodyTest, KinematicChildFollowsItsTurningParentAtTheNextStep) {
+    // A turntable without a body turns each step; a kinematic foot on it, off its axis, must be where the
+    // turn put it after the next step, and a dynamic body held by a fixed joint to it must come along.
+    struct Case {
+        const char* name;
+        float degreesPerStep;
+        Vector3 footOffset;
+    };
+    const Case cases[] = {
+        {"-10 degrees a step", -10.0f, Vector3(0.3f, 0.1f, 0.0f)},
+        {"+10 degrees a step", 10.0f, Vector3(0.3f, 0.1f, 0.0f)},
+        {"-45 degrees a step, foot in front", -45.0f, Vector3(0.0f, 0.1f, -0.4f)},
+        {"-2 degrees a step, far foot", -2.0f, Vector3(1.5f, 0.1f, 0.5f)},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 10.0f; // each case apart from the others
+        GameObject* table = Make("Turntable", Vector3(x, 0, 2));
+        GameObject* foot = Make("Foot", table->transform()->position() + c.footOffset, table);
+        foot->AddComponent<SphereCollider>()->SetRadius(0.1f);
+        auto* footBody = foot->AddComponent<Rigidbody>();
+        footBody->SetIsKinematic(true);
+        GameObject* leg = Make("Leg", foot->transform()->position() + Vector3(0, 0.5f, 0));
+        leg->AddComponent<SphereCollider>()->SetRadius(0.1f);
+        auto* legBody = leg->AddComponent<Rigidbody>();
+        legBody->SetUseGravity(false);
+        leg->AddComponent<FixedJoint>()->SetConnectedBody(footBody);
+        Run(1);
+        for (int step = 1; step <= 6; ++step) {
+            table->transform()->Rotate(Vector3::up, c.degreesPerStep, Space::Self);
+            const Vector3 expected =
+                table->transform()->position() +
+                Quaternion::AngleAxis(c.degreesPerStep * step, Vector3::up) * c.footOffset;
+            Run(1);
+            EXPECT_LT(Vector3::Distance(foot->transform()->position(), expected), 1e-4f) << "step " << step;
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(expected - Vector3(0, 1, 0), Vector3::up, hit, 1.0f))
+                << "step " << step;
+            EXPECT_EQ(hit.collider->gameObject(), foot) << "the simulated foot is where the turn put it";
+        }
+        Run(16);
+        const Vector3 legExpected = foot->transform()->position() + Vector3(0, 0.5f, 0);
+        EXPECT_LT(Vector3::Distance(leg->transform()->position(), legExpected), 0.02f);
+    }
 }
 
 TEST_F(BodyTest, FrozenRotationAxesStayFrozen) {
