@@ -11,6 +11,7 @@
 #include "foundation/tools/ToolsSearch.h"
 #include "hero/RagdollMaker.h"
 #include "hero/SkinTarget.h"
+#include "models/SharedCatalog.h"
 #include "netcode/NetworkIdentity.h"
 
 #include <cmath>
@@ -294,6 +295,87 @@ TEST_F(ShowcaseTest, CreatingTheShownHeroKeepsItAndAnotherReplacesIt) {
     EXPECT_EQ(shown.HeroId(), "");
     EXPECT_EQ(shown.LastCreatedHeroId(), "h_wolf");
     EXPECT_FALSE(shown.shadow->gameObject()->activeSelf());
+}
+
+TEST_F(ShowcaseTest, SkinsStayOnARecreatedHeroAndTakeTheCurrentVisibility) {
+    using Lumio::Shared::Models::CatalogItem;
+    using Lumio::Shared::Models::SharedCatalog;
+    std::vector<CatalogItem> skins(2);
+    skins[0].id = "s_top_hat";
+    skins[1].id = "s_sunglasses";
+    for (CatalogItem& skin : skins) {
+        skin.itemClass = "skin";
+        skin.customData = R"({"rarity": "Common"})";
+    }
+    ASSERT_TRUE(SharedCatalog::Update(skins));
+    struct CatalogReset {
+        ~CatalogReset() { SharedCatalog::Reset(); }
+    } reset;
+    ShowcaseRagdollVisualizer& shown = Show("h_panda");
+    shown.SetVisibility(false);
+    shown.ApplySkins({"s_top_hat", "s_sunglasses"});
+    ASSERT_NE(shown.SkinTarget(), nullptr);
+    EXPECT_EQ(shown.SkinTarget()->AppliedIds(), (std::vector<std::string>{"s_top_hat", "s_sunglasses"}));
+    Engine::Transform* costume =
+        SharedUtility::Tools::FindTransformViaName(shown.Maker()->transform(), "h_panda_costume");
+    shown.Create("h_panda");
+    EXPECT_EQ(shown.SkinTarget()->AppliedIds(), (std::vector<std::string>{"s_top_hat", "s_sunglasses"}));
+    EXPECT_EQ(SharedUtility::Tools::FindTransformViaName(shown.Maker()->transform(), "h_panda_costume"),
+              costume);
+    shown.ApplySkins({});
+    ShowcaseWorld::Run(1);
+    EXPECT_TRUE(shown.SkinTarget()->AppliedIds().empty());
+}
+
+TEST_F(ShowcaseTest, ADragPullsTheTouchedPartTowardTheFinger) {
+    for (const char* hero : kHeroes) {
+        for (float pixels : {-12.0f, 12.0f}) {
+            SCOPED_TRACE(std::string(hero) + " pulled " + std::to_string(pixels) + " px a step");
+            world.visualizer->Destroy();
+            ShowcaseWorld::Run(1);
+            ShowcaseRagdollVisualizer& shown = Show(hero);
+            ShowcaseWorld::Run(64);
+            Engine::Transform* headPart = shown.Body.Head.trans.Get();
+            const float startX = headPart->position().x;
+            int taps = 0;
+            shown.onTapAction.Clear();
+            shown.onTapAction.Add(Engine::Action<>([&] { ++taps; }));
+            // Held still until it is a drag, then the finger moves sideways across the screen.
+            Engine::Vector2 at = world.ScreenPoint(headPart->position());
+            Engine::Input::SimulateTouch(0, at, Engine::TouchPhase::Began);
+            ShowcaseWorld::Run(8);
+            for (int i = 0; i < 20; ++i) {
+                at.x += pixels;
+                Engine::Input::SimulateTouch(0, at, Engine::TouchPhase::Moved);
+                ShowcaseWorld::Run(1);
+            }
+            // The camera looks along +z, so screen right is world +x.
+            const float moved = headPart->position().x - startX;
+            EXPECT_GT(moved * pixels, 0.0f) << "toward the finger, moved " << moved;
+            EXPECT_GT(std::abs(moved), 0.1f);
+            Engine::Input::SimulateTouch(0, at, Engine::TouchPhase::Ended);
+            ShowcaseWorld::Run(2);
+            EXPECT_EQ(taps, 0) << "a drag is never a tap";
+        }
+    }
+}
+
+TEST_F(ShowcaseTest, ADragOnEmptySpaceTurnsTheHeadsThatLookAtTheFinger) {
+    ShowcaseRagdollVisualizer& shown = Show("h_wolf");
+    shown.lookAtCursor = true;
+    ShowcaseWorld::Run(32);
+    // Above and to the right of the hero, on nothing.
+    Engine::Vector2 at = world.ScreenPoint(shown.transform()->position() + Engine::Vector3(1.5f, 2.2f, 0.0f));
+    Engine::Input::SimulateTouch(0, at, Engine::TouchPhase::Began);
+    ShowcaseWorld::Run(8);
+    Engine::Input::SimulateTouch(0, at, Engine::TouchPhase::Moved);
+    ShowcaseWorld::Run(1);
+    EXPECT_GT(shown.lookDirection.x, 0.3f);
+    EXPECT_GT(shown.lookDirection.y, 0.0f);
+    EXPECT_NEAR(shown.lookDirection.Magnitude(), 1.0f, 1e-4f);
+    Engine::Input::SimulateTouch(0, at, Engine::TouchPhase::Ended);
+    ShowcaseWorld::Run(2);
+    EXPECT_EQ(shown.lookDirection, shown.DefaultLookDirection());
 }
 
 TEST_F(ShowcaseTest, TheShadowKeepsItsStateAcrossAHeroSwitch) {
