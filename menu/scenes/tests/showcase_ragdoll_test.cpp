@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "foundation/tools/ToolsSearch.h"
 #include "hero/RagdollMaker.h"
 #include "hero/SkinTarget.h"
@@ -405,6 +406,37 @@ TEST_F(ShowcaseTest, VisibilityReachesShadowTurntableAndRaisesEveryTime) {
     EXPECT_TRUE(shown.shadow->enabled());
     EXPECT_TRUE(shown.dragToRotate->enabled());
     EXPECT_TRUE(shown.IsVisible.Value);
+}
+
+TEST_F(ShowcaseTest, TheSlotIsPlacedByTheScreensAspectRatio) {
+    struct Case {
+        int width, height;
+        float minRatio, maxRatio;
+        float x;
+    };
+    const Case cases[] = {
+        {1000, 1000, 0.5f, 2.0f, -1.0f + 2.0f / 3.0f}, // a third of the way
+        {3000, 1000, 0.5f, 2.0f, 1.0f},                // wider than the widest: clamped
+        {400, 1000, 0.5f, 2.0f, -1.0f},                // narrower than the narrowest: clamped
+        {1000, 1000, 1.0f, 1.0f, -1.0f},               // equal ratios: the narrow placement
+    };
+    struct ScreenReset {
+        ~ScreenReset() { Engine::Screen::Reset(); }
+    } reset;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Engine::Screen::SetResolution(c.width, c.height, Engine::FullScreenMode::Windowed);
+        Engine::GameObject* slot = Engine::GameObject::Create("slot");
+        auto* placed = slot->AddComponent<ShowcaseRagdollVisualizer>();
+        placed->minPosition = Engine::Vector3(-1.0f, 0.5f, 0.0f);
+        placed->maxPosition = Engine::Vector3(1.0f, 0.5f, 0.0f);
+        placed->minScreenRatio = c.minRatio;
+        placed->maxScreenRatio = c.maxRatio;
+        ShowcaseWorld::Run(1);
+        EXPECT_NEAR(slot->transform()->position().x, c.x, 1e-4f);
+        EXPECT_NEAR(slot->transform()->position().y, 0.5f, 1e-6f);
+        Engine::Object::DestroyImmediate(slot);
+    }
 }
 
 TEST_F(ShowcaseTest, AnIdWithoutATemplateBuildsNothing) {
