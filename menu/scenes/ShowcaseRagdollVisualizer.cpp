@@ -176,10 +176,14 @@ void ShowcaseRagdollVisualizer::Create(Character::RagdollMaker& heroTemplate) {
     }
     lastCreatedHeroId_ = heroName;
 
-    // Copies of an inactive template start inactive: nothing of the match character wakes up.
-    heroTemplate.gameObject()->SetActive(false);
-    Engine::GameObject* copy = Engine::Instantiate(heroTemplate.gameObject(), transform()->position(),
-                                                   transform()->rotation(), transform());
+    // Copies of an inactive template start inactive: nothing of the match character wakes up. The
+    // template is shared with the match's spawning, so it gets its own state back at once.
+    Engine::GameObject* original = heroTemplate.gameObject();
+    const bool templateActive = original->activeSelf();
+    original->SetActive(false);
+    Engine::GameObject* copy =
+        Engine::Instantiate(original, transform()->position(), transform()->rotation(), transform());
+    original->SetActive(templateActive);
     copy->SetName(heroName);
     Character::RagdollMaker* maker = copy->GetComponent<Character::RagdollMaker>();
     maker_ = maker;

@@ -259,6 +259,9 @@ TEST_F(ShowcaseTest, BuildingStripsTheMatchCharacterDownToItsBodyAndMeshes) {
     }
     ASSERT_NE(shown.SkinTarget(), nullptr);
     EXPECT_EQ(shown.SkinTarget()->id, "h_panda");
+    const auto* heroTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/Characters/h_panda");
+    ASSERT_NE(heroTemplate, nullptr);
+    EXPECT_TRUE(heroTemplate->activeSelf()) << "the match still spawns active heroes from it";
     EXPECT_NE(SharedUtility::Tools::FindTransformViaName(copy->transform(), "h_panda_costume"), nullptr);
     // The feet hold the hero up: kinematic, and turned with the turntable.
     Engine::Transform* turntable = world.root->transform()->Find("ShowcaseRagdoll/drag_to_rotate");
