@@ -14,6 +14,13 @@ void DeliverSprite(Engine::Component* listener, const std::shared_ptr<Engine::Sp
     }
 }
 
+const Engine::FieldTable& SpriteProvider::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("containers", &SpriteProvider::containers)
+                                  .Field("referenceContainers", &SpriteProvider::referenceContainers);
+    return table;
+}
+
 void SpriteProvider::OnAwake() {
     Gameplay::ISpriteProvider::Install(this);
 }

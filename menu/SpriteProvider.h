@@ -5,6 +5,7 @@
 // at each scene load, when every loaded reference is also released. Installed as the match presentation's
 // sprite provider while it lives. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/assets/AddressableReferences.h"
@@ -34,6 +35,8 @@ public:
     std::vector<Request> Listeners;
 
     SpriteProvider() = default;
+
+    static const Engine::FieldTable& DesignerFields();
 
     bool TryGetSprite(const std::string& id, std::shared_ptr<Engine::Sprite>& result) const;
     std::shared_ptr<Engine::Sprite> GetSprite(const std::string& id) override;

@@ -57,6 +57,15 @@ TEST(MenuSceneTest, TheMainMenuSceneLoadsWithItsShellHubAndProviders) {
     EXPECT_FALSE(navigation->raycaster->enabled()); // no backend: the menu never becomes ready
     EXPECT_TRUE(SpriteProvider::HasInstanceCheck());
     EXPECT_TRUE(VideoClipProvider::HasInstanceCheck());
+    // The loading placeholder is a picture of the built-in sprite list; the sliders carry both icons.
+    const auto placeholder = SpriteProvider::Inst()->GetSprite("LOADING_MED");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->rect().width, 64.0f);
+    for (const SoundSliderUI* slider : Engine::FindObjectsOfType<SoundSliderUI>()) {
+        EXPECT_NE(slider->enabledIcon, nullptr) << slider->exposedParam;
+        EXPECT_NE(slider->disabledIcon, nullptr) << slider->exposedParam;
+        EXPECT_NE(slider->enabledIcon, slider->disabledIcon) << slider->exposedParam;
+    }
     const auto indicators = Engine::FindObjectsOfType<NetworkErrorIndicatorUI>();
     ASSERT_EQ(indicators.size(), 1u);
     ASSERT_NE(indicators[0]->uiElement.Get(), nullptr);
