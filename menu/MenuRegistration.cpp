@@ -4,10 +4,13 @@
 #include "engine/core/ComponentType.h"
 #include "menu/AddressableContainersLoader.h"
 #include "menu/AddressablesDownloadTasksVisualizer.h"
+#include "menu/DisableButtonsWhileMatchmaking.h"
 #include "menu/LocalLanguageObtainer.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
 #include "menu/MenuReferences.h"
+#include "menu/NetworkErrorIndicatorUI.h"
+#include "menu/SettingsChangeLanguageUI.h"
 #include "menu/SettingsGraphicsTeamColorsOptionUI.h"
 #include "menu/SettingsGraphicsUI.h"
 #include "menu/SettingsManager.h"
@@ -47,6 +50,9 @@ void RegisterMenuTypes() {
         Engine::ComponentType::Of<SettingsGraphicsCameraOrbitSpeedUI>();
         Engine::ComponentType::Of<LocalLanguageObtainer>();
         Engine::ComponentType::Of<SettingsGraphicsTeamColorsOptionUI>();
+        Engine::ComponentType::Of<NetworkErrorIndicatorUI>();
+        Engine::ComponentType::Of<DisableButtonsWhileMatchmaking>();
+        Engine::ComponentType::Of<SettingsChangeLanguageUI>();
         return true;
     }();
     (void)done;

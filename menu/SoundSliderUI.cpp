@@ -1,5 +1,6 @@
 #include "menu/SoundSliderUI.h"
 
+#include "engine/assets/SpriteValue.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "foundation/storage/SoundSettings.h"
@@ -21,7 +22,9 @@ SoundSliderUI& SoundSliderUI::operator=(const SoundSliderUI& other) {
 const Engine::FieldTable& SoundSliderUI::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("exposedParam", &SoundSliderUI::exposedParam)
-                                  .Field("icon", &SoundSliderUI::icon);
+                                  .Field("icon", &SoundSliderUI::icon)
+                                  .Field("enabledIcon", &SoundSliderUI::enabledIcon)
+                                  .Field("disabledIcon", &SoundSliderUI::disabledIcon);
     return table;
 }
 

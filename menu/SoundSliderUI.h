@@ -28,7 +28,6 @@ public:
 
     std::string exposedParam;
     Engine::Ref<Engine::UI::Image> icon;
-    /// Not yet designer values: designer files have no sprite kind.
     std::shared_ptr<Engine::Sprite> enabledIcon;
     std::shared_ptr<Engine::Sprite> disabledIcon;
 

@@ -1,8 +1,20 @@
 #include "menu/SpriteContainer.h"
 
+#include "engine/assets/SpriteValue.h"
 #include "engine/core/Log.h"
 
 namespace Vorn::Game::Menu {
+
+const Engine::FieldTable& SpriteIdPair::DesignerFields() {
+    static const auto table =
+        Engine::FieldTable().Field("id", &SpriteIdPair::id).Field("sprite", &SpriteIdPair::sprite);
+    return table;
+}
+
+const Engine::FieldTable& SpriteContainer::DesignerFields() {
+    static const auto table = Engine::FieldTable().Field("spriteList", &SpriteContainer::spriteList);
+    return table;
+}
 
 void SpriteContainer::LoadDict() {
     if (Dict.size() == spriteList.size()) {

@@ -17,6 +17,8 @@ namespace Vorn::Game::Menu {
 struct SpriteIdPair {
     std::string id;
     std::shared_ptr<Engine::Sprite> sprite;
+
+    static const Engine::FieldTable& DesignerFields();
 };
 
 class SpriteContainer : public Engine::ScriptableObject {
@@ -27,6 +29,8 @@ public:
     std::unordered_map<std::string, std::shared_ptr<Engine::Sprite>> Dict;
 
     SpriteContainer() = default;
+
+    static const Engine::FieldTable& DesignerFields();
 
     /// False and null for an empty or absent id.
     bool TryGet(const std::string& id, std::shared_ptr<Engine::Sprite>& result);

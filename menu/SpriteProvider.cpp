@@ -3,9 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/assets/AddressablesExtension.h"
-#include "menu/ContentAssetConversion.h"
-
-#include <algorithm>
 
 namespace Vorn::Game::Menu {
 
@@ -15,6 +12,13 @@ void DeliverSprite(Engine::Component* listener, const std::shared_ptr<Engine::Sp
     if (auto* target = dynamic_cast<Gameplay::ISpriteListener*>(listener)) {
         Engine::Debug::Guarded([&] { target->SetSprite(sprite); });
     }
+}
+
+const Engine::FieldTable& SpriteProvider::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("containers", &SpriteProvider::containers)
+                                  .Field("referenceContainers", &SpriteProvider::referenceContainers);
+    return table;
 }
 
 void SpriteProvider::OnAwake() {
@@ -58,23 +62,7 @@ std::shared_ptr<Engine::Sprite> SpriteProvider::GetSprite(const std::string& id)
 }
 
 bool SpriteProvider::TryGetReference(const std::string& id, AssetReferenceSprite& result) const {
-    for (const auto& container : referenceContainers) {
-        if (auto* list = container.Get(); list != nullptr && list->TryGet(id, result)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::shared_ptr<Engine::Sprite> SpriteProvider::Converted(const Engine::ContentAssetPtr& asset) {
-    if (!asset) {
-        return nullptr;
-    }
-    auto& sprite = converted_[asset->key];
-    if (!sprite) {
-        sprite = SpriteFromAsset(asset);
-    }
-    return sprite;
+    return FindReference(referenceContainers, id, result);
 }
 
 bool SpriteProvider::TryLoad(const std::string& id, Callback callback) {
@@ -90,8 +78,7 @@ bool SpriteProvider::TryLoad(const std::string& id, Callback callback) {
             reference,
             Engine::Action<Engine::ContentAssetPtr>([self, callback](Engine::ContentAssetPtr asset) {
                 SpriteProvider* provider = self.Get();
-                const auto loaded = provider != nullptr ? provider->Converted(asset) : SpriteFromAsset(asset);
-                callback(loaded);
+                callback(provider != nullptr ? provider->converted_.Get(asset) : SpriteFromAsset(asset));
             }));
         return true;
     }
@@ -99,66 +86,40 @@ bool SpriteProvider::TryLoad(const std::string& id, Callback callback) {
     return false;
 }
 
-void SpriteProvider::Forget(const Engine::Component& listener) {
-    std::erase_if(Listeners,
-                  [&listener](const Request& request) { return request.listener.Get() == &listener; });
-}
-
 void SpriteProvider::SetSprite(Engine::Component& listener, const std::string& spriteId,
                                const std::string& loadingSpriteId) {
     if (spriteId.empty()) {
-        Forget(listener);
+        Requests::Forget(Listeners, listener);
         DeliverSprite(&listener, nullptr);
         return;
     }
     std::shared_ptr<Engine::Sprite> sprite;
     if (TryGetSprite(spriteId, sprite)) {
-        Forget(listener);
+        Requests::Forget(Listeners, listener);
         DeliverSprite(&listener, sprite);
         return;
     }
     AssetReferenceSprite reference;
     const bool known = TryGetReference(spriteId, reference);
-    if (known && reference.IsValid() && reference.IsDone() && reference.Asset()) {
-        Forget(listener);
-        DeliverSprite(&listener, Converted(reference.Asset()));
+    if (known && LoadStateOf(reference) == ReferenceLoad::Done && reference.Asset()) {
+        Requests::Forget(Listeners, listener);
+        DeliverSprite(&listener, converted_.Get(reference.Asset()));
         return;
     }
     std::shared_ptr<Engine::Sprite> placeholder;
     if (!loadingSpriteId.empty() && TryGetSprite(loadingSpriteId, placeholder)) {
         DeliverSprite(&listener, placeholder);
     }
-    Forget(listener);
-    Listeners.push_back({Engine::Ref<Engine::Component>(&listener), spriteId});
-    if (known && !reference.IsValid()) {
-        StartLoad(reference, spriteId);
+    Requests::Record(Listeners, listener, spriteId);
+    if (known && LoadStateOf(reference) == ReferenceLoad::NotStarted) {
+        LoadFor<&SpriteProvider::OnLoaded>(this, reference, spriteId);
     }
 }
 
-void SpriteProvider::StartLoad(AssetReferenceSprite reference, const std::string& spriteId) {
-    Engine::Ref<SpriteProvider> self(this);
-    SharedUtility::AddressablesExtension::Load(
-        reference, Engine::Action<Engine::ContentAssetPtr>([self, spriteId](Engine::ContentAssetPtr asset) {
-            if (SpriteProvider* provider = self.Get()) {
-                provider->OnSpriteLoaded(spriteId, provider->Converted(asset));
-            }
-        }));
-}
-
-void SpriteProvider::OnSpriteLoaded(const std::string& spriteId,
-                                    const std::shared_ptr<Engine::Sprite>& sprite) {
-    std::vector<Engine::Ref<Engine::Component>> served;
-    std::erase_if(Listeners, [&](const Request& request) {
-        if (request.spriteId != spriteId) {
-            return false;
-        }
-        served.push_back(request.listener);
-        return true;
-    });
-    for (const auto& listener : served) {
-        if (Engine::Component* target = listener.Get()) {
-            DeliverSprite(target, sprite);
-        }
+void SpriteProvider::OnLoaded(const std::string& spriteId, const Engine::ContentAssetPtr& asset) {
+    const auto sprite = converted_.Get(asset);
+    for (Engine::Component* listener : Requests::Take(Listeners, spriteId)) {
+        DeliverSprite(listener, sprite);
     }
 }
 
@@ -180,64 +141,32 @@ bool SpriteProvider::TryFulfil(const Request& request) {
     if (!TryGetReference(request.spriteId, reference)) {
         return false;
     }
-    if (reference.IsValid()) {
-        if (reference.IsDone()) {
-            DeliverSprite(listener, Converted(reference.Asset()));
-            return true;
-        }
-        return false;
-    }
-    StartLoad(reference, request.spriteId);
-    return false;
+    return FulfilFromReference<&SpriteProvider::OnLoaded>(
+        this, reference, request.spriteId, [this, listener](const Engine::ContentAssetPtr& asset) {
+            DeliverSprite(listener, converted_.Get(asset));
+        });
 }
 
 void SpriteProvider::FulfilPending() {
-    const std::vector<Request> pending = Listeners;
-    for (const Request& request : pending) {
-        if (TryFulfil(request)) {
-            std::erase_if(Listeners, [&request](const Request& entry) {
-                return entry.listener == request.listener && entry.spriteId == request.spriteId;
-            });
-        }
-    }
+    Requests::Fulfil(Listeners, [this](const Request& request) { return TryFulfil(request); });
 }
 
 void SpriteProvider::AddContainers(const std::vector<SpriteContainer*>& list) {
-    if (list.empty()) {
-        return;
+    if (AppendUnlisted(containers, list)) {
+        FulfilPending();
     }
-    for (SpriteContainer* container : list) {
-        const bool listed = std::any_of(containers.begin(), containers.end(),
-                                        [container](const auto& entry) { return entry.Get() == container; });
-        if (container != nullptr && !listed) {
-            containers.emplace_back(container);
-        }
-    }
-    FulfilPending();
 }
 
 void SpriteProvider::AddContainers(const std::vector<SharedUtility::SpriteReferenceContainer*>& list) {
-    if (list.empty()) {
-        return;
+    if (AppendUnlisted(referenceContainers, list)) {
+        FulfilPending();
     }
-    for (auto* container : list) {
-        const bool listed = std::any_of(referenceContainers.begin(), referenceContainers.end(),
-                                        [container](const auto& entry) { return entry.Get() == container; });
-        if (container != nullptr && !listed) {
-            referenceContainers.emplace_back(container);
-        }
-    }
-    FulfilPending();
 }
 
 void SpriteProvider::OnSceneLoaded(Engine::Scene, Engine::LoadSceneMode) {
-    std::erase_if(Listeners, [](const Request& request) { return !request.listener; });
-    for (const auto& container : referenceContainers) {
-        if (auto* list = container.Get()) {
-            list->ReleaseAll();
-        }
-    }
-    converted_.clear();
+    Requests::DropDestroyed(Listeners);
+    ReleaseAll(referenceContainers);
+    converted_.Clear();
 }
 
 } // namespace Vorn::Game::Menu

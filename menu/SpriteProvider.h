@@ -5,17 +5,18 @@
 // at each scene load, when every loaded reference is also released. Installed as the match presentation's
 // sprite provider while it lives. Main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/assets/AddressableReferences.h"
 #include "foundation/core/MonoSingleton.h"
+#include "menu/AssetRequests.h"
+#include "menu/ContentAssetConversion.h"
 #include "menu/SpriteContainer.h"
 #include "presentation/ISpriteProvider.h"
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Vorn::Game::Menu {
@@ -35,6 +36,8 @@ public:
 
     SpriteProvider() = default;
 
+    static const Engine::FieldTable& DesignerFields();
+
     bool TryGetSprite(const std::string& id, std::shared_ptr<Engine::Sprite>& result) const;
     std::shared_ptr<Engine::Sprite> GetSprite(const std::string& id) override;
     bool TryGetReference(const std::string& id, SharedUtility::AssetReferenceSprite& result) const;
@@ -52,16 +55,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    using Requests = RequestTable<Request, &Request::spriteId>;
+
     void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
-    void OnSpriteLoaded(const std::string& spriteId, const std::shared_ptr<Engine::Sprite>& sprite);
-    void StartLoad(SharedUtility::AssetReferenceSprite reference, const std::string& spriteId);
-    /// The sprite of a reference's load; one per key until the references are released.
-    std::shared_ptr<Engine::Sprite> Converted(const Engine::ContentAssetPtr& asset);
-    void Forget(const Engine::Component& listener);
+    void OnLoaded(const std::string& spriteId, const Engine::ContentAssetPtr& asset);
     bool TryFulfil(const Request& request);
     void FulfilPending();
 
-    std::unordered_map<std::string, std::shared_ptr<Engine::Sprite>> converted_;
+    /// The sprite of a reference's load; one per key until the references are released.
+    ConvertedAssets<Engine::Sprite> converted_{&SpriteFromAsset};
     bool sceneListening_ = false;
 };
 

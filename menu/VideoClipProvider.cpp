@@ -3,9 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/assets/AddressablesExtension.h"
-#include "menu/ContentAssetConversion.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace Vorn::Game::Menu {
 
@@ -40,12 +39,7 @@ void VideoClipProvider::OnDestroy() {
 }
 
 bool VideoClipProvider::TryGetReference(const std::string& id, AssetReferenceVideoClip& result) const {
-    for (const auto& container : referenceContainers) {
-        if (auto* list = container.Get(); list != nullptr && list->TryGet(id, result)) {
-            return true;
-        }
-    }
-    return false;
+    return FindReference(referenceContainers, id, result);
 }
 
 bool VideoClipProvider::TryGetProperties(const std::string& id,
@@ -68,67 +62,29 @@ std::optional<SharedUtility::VideoClipProperties> VideoClipProvider::TryGetPrope
     return std::as_const(*this).TryGetProperties(id, result) ? std::optional(result) : std::nullopt;
 }
 
-std::shared_ptr<Engine::VideoClip> VideoClipProvider::Converted(const Engine::ContentAssetPtr& asset) {
-    if (!asset) {
-        return nullptr;
-    }
-    auto& clip = converted_[asset->key];
-    if (!clip) {
-        clip = VideoClipFromAsset(asset);
-    }
-    return clip;
-}
-
-void VideoClipProvider::Forget(const Engine::Component& listener) {
-    std::erase_if(Listeners,
-                  [&listener](const Request& request) { return request.listener.Get() == &listener; });
-}
-
 void VideoClipProvider::SetVideoClip(Engine::Component& listener, const std::string& videoClipId) {
     if (videoClipId.empty()) {
-        Forget(listener);
+        Requests::Forget(Listeners, listener);
         DeliverVideoClip(&listener, nullptr);
         return;
     }
     AssetReferenceVideoClip reference;
     const bool known = std::as_const(*this).TryGetReference(videoClipId, reference);
-    if (known && reference.IsValid() && reference.IsDone() && reference.Asset()) {
-        Forget(listener);
-        DeliverVideoClip(&listener, Converted(reference.Asset()));
+    if (known && LoadStateOf(reference) == ReferenceLoad::Done && reference.Asset()) {
+        Requests::Forget(Listeners, listener);
+        DeliverVideoClip(&listener, converted_.Get(reference.Asset()));
         return;
     }
-    Forget(listener);
-    Listeners.push_back({Engine::Ref<Engine::Component>(&listener), videoClipId});
-    if (known && !reference.IsValid()) {
-        StartLoad(reference, videoClipId);
+    Requests::Record(Listeners, listener, videoClipId);
+    if (known && LoadStateOf(reference) == ReferenceLoad::NotStarted) {
+        LoadFor<&VideoClipProvider::OnLoaded>(this, reference, videoClipId);
     }
 }
 
-void VideoClipProvider::StartLoad(AssetReferenceVideoClip reference, const std::string& videoClipId) {
-    Engine::Ref<VideoClipProvider> self(this);
-    SharedUtility::AddressablesExtension::Load(
-        reference,
-        Engine::Action<Engine::ContentAssetPtr>([self, videoClipId](Engine::ContentAssetPtr asset) {
-            if (VideoClipProvider* provider = self.Get()) {
-                provider->OnClipLoaded(videoClipId, provider->Converted(asset));
-            }
-        }));
-}
-
-void VideoClipProvider::OnClipLoaded(const std::string& videoClipId,
-                                     const std::shared_ptr<Engine::VideoClip>& clip) {
-    std::vector<Engine::Ref<Engine::Component>> served;
-    std::erase_if(Listeners, [&](const Request& request) {
-        if (request.videoClipId != videoClipId) {
-            return false;
-        }
-        served.push_back(request.listener);
-        return true;
-    });
-    for (const auto& listener : served) {
-        if (Engine::Component* target = listener.Get()) {
-            DeliverVideoClip(target, clip);
-        }
+void VideoClipProvider::OnLoaded(const std::string& videoClipId, const Engine::ContentAssetPtr& asset) {
+    const auto clip = converted_.Get(asset);
+    for (Engine::Component* listener : Requests::Take(Listeners, videoClipId)) {
+        DeliverVideoClip(listener, clip);
     }
 }
 
@@ -145,46 +101,22 @@ bool VideoClipProvider::TryFulfil(const Request& request) {
     if (!std::as_const(*this).TryGetReference(request.videoClipId, reference)) {
         return false;
     }
-    if (reference.IsValid()) {
-        if (reference.IsDone()) {
-            DeliverVideoClip(listener, Converted(reference.Asset()));
-            return true;
-        }
-        return false;
-    }
-    StartLoad(reference, request.videoClipId);
-    return false;
+    return FulfilFromReference<&VideoClipProvider::OnLoaded>(
+        this, reference, request.videoClipId, [this, listener](const Engine::ContentAssetPtr& asset) {
+            DeliverVideoClip(listener, converted_.Get(asset));
+        });
 }
 
 void VideoClipProvider::AddContainers(const std::vector<SharedUtility::VideoClipReferenceContainer*>& list) {
-    if (list.empty()) {
-        return;
-    }
-    for (auto* container : list) {
-        const bool listed = std::any_of(referenceContainers.begin(), referenceContainers.end(),
-                                        [container](const auto& entry) { return entry.Get() == container; });
-        if (container != nullptr && !listed) {
-            referenceContainers.emplace_back(container);
-        }
-    }
-    const std::vector<Request> pending = Listeners;
-    for (const Request& request : pending) {
-        if (TryFulfil(request)) {
-            std::erase_if(Listeners, [&request](const Request& entry) {
-                return entry.listener == request.listener && entry.videoClipId == request.videoClipId;
-            });
-        }
+    if (AppendUnlisted(referenceContainers, list)) {
+        Requests::Fulfil(Listeners, [this](const Request& request) { return TryFulfil(request); });
     }
 }
 
 void VideoClipProvider::OnSceneLoaded(Engine::Scene, Engine::LoadSceneMode) {
-    std::erase_if(Listeners, [](const Request& request) { return !request.listener; });
-    for (const auto& container : referenceContainers) {
-        if (auto* list = container.Get()) {
-            list->ReleaseAll();
-        }
-    }
-    converted_.clear();
+    Requests::DropDestroyed(Listeners);
+    ReleaseAll(referenceContainers);
+    converted_.Clear();
 }
 
 } // namespace Vorn::Game::Menu

@@ -8,13 +8,14 @@
 #include "engine/core/SceneManager.h"
 #include "foundation/assets/AddressableReferences.h"
 #include "foundation/core/MonoSingleton.h"
+#include "menu/AssetRequests.h"
+#include "menu/ContentAssetConversion.h"
 #include "menu/IVideoClipListener.h"
 #include "presentation/IVideoClipProvider.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Vorn::Game::Menu {
@@ -47,14 +48,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    using Requests = RequestTable<Request, &Request::videoClipId>;
+
     void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
-    void StartLoad(SharedUtility::AssetReferenceVideoClip reference, const std::string& videoClipId);
-    void OnClipLoaded(const std::string& videoClipId, const std::shared_ptr<Engine::VideoClip>& clip);
-    std::shared_ptr<Engine::VideoClip> Converted(const Engine::ContentAssetPtr& asset);
-    void Forget(const Engine::Component& listener);
+    void OnLoaded(const std::string& videoClipId, const Engine::ContentAssetPtr& asset);
     bool TryFulfil(const Request& request);
 
-    std::unordered_map<std::string, std::shared_ptr<Engine::VideoClip>> converted_;
+    ConvertedAssets<Engine::VideoClip> converted_{&VideoClipFromAsset};
     bool sceneListening_ = false;
 };
 

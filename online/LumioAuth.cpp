@@ -180,6 +180,12 @@ void LumioAuth::TryReconnect() {
     }
 }
 
+void LumioAuth::StopReconnect() {
+    if (Reconnect) {
+        Reconnect->Stop();
+    }
+}
+
 void LumioAuth::StartReconnectLoop() {
     // The loop's first attempt runs inside Start; a failing attempt must not start the loop again.
     startingReconnect_ = true;

@@ -72,6 +72,8 @@ public:
     void Connect();
     void ForceReconnect();
     void TryReconnect();
+    /// Stops the reconnect loop, if it runs; it starts again on the next TryReconnect or ForceReconnect.
+    void StopReconnect();
     void SetLogInMethod(Engine::Action<> method);
 
     void LinkFacebook(bool forceLink);

@@ -4,11 +4,14 @@
 #include "engine/assets/ResourceLookup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <span>
 #include <sstream>
 #include <unordered_map>
 
@@ -22,6 +25,7 @@ struct Cache {
     std::string root = "assets/Resources";
     std::unordered_map<std::string, Ref<Object>> files;
     std::unordered_map<std::string, Ref<Object>> texts;
+    std::unordered_map<std::string, std::weak_ptr<Sprite>> sprites;
     std::set<std::string> loading; // files being read, to refuse a file that names itself
 };
 
@@ -172,6 +176,40 @@ Object* Resources::LoadText(std::string_view path) {
     return nullptr;
 }
 
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+    if (!CheckPath(path)) {
+        return nullptr;
+    }
+    auto& cache = TheCache();
+    const std::string key(path);
+    if (auto it = cache.sprites.find(key); it != cache.sprites.end()) {
+        if (auto held = it->second.lock()) {
+            return held;
+        }
+        cache.sprites.erase(it);
+    }
+    for (const char* extension : {".png", ".jpg"}) {
+        const fs::path file = Locate(key + extension);
+        std::string bytes;
+        if (file.empty() || !ReadWhole(file, bytes)) {
+            continue;
+        }
+        auto texture = Texture2D::Create(2, 2);
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        // The decoder logs why it refused the bytes.
+        if (!texture->LoadImage(std::span<const std::uint8_t>(data, bytes.size()))) {
+            return nullptr;
+        }
+        texture->SetName(LastPart(key));
+        auto sprite = Sprite::Create(std::move(texture));
+        sprite->SetName(LastPart(key));
+        cache.sprites[key] = sprite;
+        return sprite;
+    }
+    Debug::LogError("Resource path is not found: " + key);
+    return nullptr;
+}
+
 void Resources::UnloadAsset(Object* asset) {
     if (asset == nullptr || !asset->IsAlive()) {
         return;
@@ -192,6 +230,7 @@ void Resources::ClearCache() {
     auto& cache = TheCache();
     cache.files.clear();
     cache.texts.clear();
+    cache.sprites.clear();
 }
 
 void Resources::SetRoot(std::string folder) {

@@ -11,11 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptableObject.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace Engine {
+
+class Sprite;
 
 namespace Detail {
 Object* LookUpAsset(const std::string& path, bool (*accepts)(const Object*), std::string& error);
@@ -39,6 +42,10 @@ public:
             return dynamic_cast<T*>(LoadFile(path));
         }
     }
+
+    /// A picture (<path>.png or .jpg) as a sprite of the whole image; null when there is none or it does
+    /// not decode (logged). Cached while it is held.
+    static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
 
     /// Forgets and destroys a loaded settings or text asset (templates and components are refused).
     static void UnloadAsset(Object* asset);

@@ -6,9 +6,11 @@
 #include "menu/LocalLanguageObtainer.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuRegistration.h"
+#include "menu/SettingsChangeLanguageUI.h"
 #include "models/UserAccountInfo.h"
 #include "online/LumioManager.h"
 #include "online/tests/ScreenFixture.h"
+#include "ui/localization/Localization.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -87,6 +89,17 @@ TEST_F(LocalLanguageTest, OtherwiseEnglishOnceAndNeverAgain) {
     SignIn(CountryCode::DE);
     EXPECT_FALSE(StartMenu());
     EXPECT_EQ(Language(), "en");
+}
+
+// The settings screen's language buttons: the chosen code is stored and its texts shown at once.
+TEST_F(LocalLanguageTest, ALanguageButtonSwitchesAndStoresTheLanguage) {
+    auto* buttons = Engine::GameObject::Create("Languages")->AddComponent<SettingsChangeLanguageUI>();
+    buttons->SetLanguage("de");
+    EXPECT_EQ(Language(), "de");
+    EXPECT_EQ(UI::Localization::Translate("Network Error"), "Netzwerkfehler");
+    buttons->SetLanguage("en");
+    EXPECT_EQ(Language(), "en");
+    EXPECT_EQ(UI::Localization::Translate("Network Error"), "Network Error");
 }
 
 } // namespace

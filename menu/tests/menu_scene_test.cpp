@@ -10,9 +10,11 @@
 #include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/core/FoundationCoreTypes.h"
 #include "foundation/storage/LocalData.h"
+#include "menu/DisableButtonsWhileMatchmaking.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
 #include "menu/MenuRegistration.h"
+#include "menu/NetworkErrorIndicatorUI.h"
 #include "menu/SettingsGraphicsUI.h"
 #include "menu/SettingsManager.h"
 #include "menu/SoundSliderUI.h"
@@ -55,6 +57,23 @@ TEST(MenuSceneTest, TheMainMenuSceneLoadsWithItsShellHubAndProviders) {
     EXPECT_FALSE(navigation->raycaster->enabled()); // no backend: the menu never becomes ready
     EXPECT_TRUE(SpriteProvider::HasInstanceCheck());
     EXPECT_TRUE(VideoClipProvider::HasInstanceCheck());
+    // The loading placeholder is a picture of the built-in sprite list; the sliders carry both icons.
+    const auto placeholder = SpriteProvider::Inst()->GetSprite("LOADING_MED");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->rect().width, 64.0f);
+    for (const SoundSliderUI* slider : Engine::FindObjectsOfType<SoundSliderUI>()) {
+        EXPECT_NE(slider->enabledIcon, nullptr) << slider->exposedParam;
+        EXPECT_NE(slider->disabledIcon, nullptr) << slider->exposedParam;
+        EXPECT_NE(slider->enabledIcon, slider->disabledIcon) << slider->exposedParam;
+    }
+    const auto indicators = Engine::FindObjectsOfType<NetworkErrorIndicatorUI>();
+    ASSERT_EQ(indicators.size(), 1u);
+    ASSERT_NE(indicators[0]->uiElement.Get(), nullptr);
+    EXPECT_FALSE(indicators[0]->uiElement->IsVisible());
+    const auto locks = Engine::FindObjectsOfType<DisableButtonsWhileMatchmaking>();
+    ASSERT_EQ(locks.size(), 1u);
+    ASSERT_EQ(locks[0]->buttons.size(), 1u);
+    EXPECT_NE(locks[0]->buttons[0].Get(), nullptr);
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 

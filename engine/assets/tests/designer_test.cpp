@@ -18,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
 
 #include <filesystem>
 #include <fstream>
@@ -149,6 +150,32 @@ TEST_F(DesignerTest, LoadsAreCachedAndMissesRetried) {
     ASSERT_NE(Resources::Load<TextAsset>("Notes/Later"), nullptr);
     EXPECT_EQ(Resources::Load<TextAsset>("Notes/Later")->text(), "again");
     EXPECT_TRUE(log.Messages(LogType::Error).empty());
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(DesignerTest, PicturesLoadAsSpritesWhileHeldAndBadOnesAreLogged) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vorn-sprites-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Pictures");
+    std::filesystem::copy_file("assets/Resources/Sprites/Menu/LoadingMed.png", folder / "Pictures/Ring.png");
+    std::ofstream(folder / "Pictures/Broken.png") << "not a picture";
+    Resources::SetRoot(folder.string());
+
+    auto ring = Resources::LoadSprite("Pictures/Ring");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->rect().width, 64.0f);
+    EXPECT_EQ(ring->rect().height, 64.0f);
+    EXPECT_EQ(Resources::LoadSprite("Pictures/Ring"), ring);
+    EXPECT_TRUE(log.Messages(LogType::Error).empty());
+
+    EXPECT_EQ(Resources::LoadSprite("Pictures/Missing"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("Pictures/Broken"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("../Pictures/Ring"), nullptr);
+    const auto errors = log.Messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0], "Resource path is not found: Pictures/Missing");
+    EXPECT_THAT(errors[2], HasSubstr("refused"));
     std::filesystem::remove_all(folder);
 }
 
