@@ -126,7 +126,8 @@ public:
             Step();
         }
         ConnectObservers();
-        // Measuring starts with all eight on the arena, not with one between a fall and its respawn.
+        // Measuring starts with all eight on the arena, not with one between a fall and its respawn: the
+        // match plays on, step by step, until they are.
         for (int i = 0; i < 500 && Active() && HeroesOnArena() != Heroes; ++i) {
             Step();
         }
@@ -296,13 +297,15 @@ private:
             client->RegisterHandler<Netcode::ObjectDestroyMessage>(
                 Engine::Action<NetworkConnection&, Netcode::ObjectDestroyMessage&>(
                     [](NetworkConnection&, auto&) {}));
-            client->RegisterHandler<Pose>(
-                Engine::Action<NetworkConnection&, Pose&>([](NetworkConnection&, Pose&) {}));
+            client->RegisterHandler<Pose>(Engine::Action<NetworkConnection&, Pose&>(
+                [this, at = observers_.size()](NetworkConnection&, Pose&) { ++posesReceived_[at]; }));
             client->Connect("127.0.0.1", server->Port());
             observers_.push_back(std::move(client));
+            posesReceived_.push_back(0);
         }
         // The handshakes take what wall time the machine needs; the match waits for them on its own clock.
-        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(30);
+        // The deadline is only there so that a broken loopback ends the run.
+        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(120);
         while (!AllObserving(*server) && Clock::now() < giveUp) {
             PassPackets(*server);
         }
@@ -319,16 +322,25 @@ private:
                 request.WriteUInt16(static_cast<std::uint16_t>(identity->netId() & 0xFFFFu));
                 request.WriteByte(static_cast<std::uint8_t>(Vorn::Networking::MessageEvent::SendInitial));
                 observer->connection()->SendBytes(request.ToSpan(), 0);
+                if (observer == observers_.front()) {
+                    ++requested_; // every observer asks for the same heroes
+                }
             }
         }
-        // The requests reach the server before the match moves on, however loaded the machine.
-        for (int i = 0; i < 20; ++i) {
+        // The requests are served, and every observer has the first pose of every hero, before the match
+        // moves on, however loaded the machine: how long the loopback takes never decides what is measured.
+        while (!AllPosed() && Clock::now() < giveUp) {
             PassPackets(*server);
         }
-        for (int i = 0; i < 100; ++i) {
-            Step();
+        observed_ = AllObserving(*server) && AllPosed() && Active();
+    }
+    bool AllPosed() const {
+        for (const int poses : posesReceived_) {
+            if (poses < requested_) {
+                return false;
+            }
         }
-        observed_ = AllObserving(*server) && Active();
+        return !posesReceived_.empty();
     }
     /// Lets loopback packets in and out without a step: the match's clock and state stay where they are.
     void PassPackets(Netcode::NetworkServer& server) {
@@ -352,6 +364,10 @@ private:
     std::string dataFolder_;
     double clock_ = 10.0;
     std::vector<std::unique_ptr<Netcode::NetworkClient>> observers_;
+    /// Pose messages each observer has received so far.
+    std::vector<int> posesReceived_;
+    /// Pose streams each observer asked for.
+    int requested_ = 0;
     std::unique_ptr<Marks> marks_;
     bool observed_ = false;
     Clock::time_point behaviourStart_{};
