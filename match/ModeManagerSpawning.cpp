@@ -184,9 +184,12 @@ Networking::NetworkCharacter* ModeManagerBase::SpawnCharacter(PlayerData& player
         return nullptr;
     }
     Engine::GameObject* original = characterTemplate->gameObject();
-    // The copy starts inactive, so it wakes only once it carries its controller id.
+    // The copy starts inactive, so it wakes only once it carries its controller id. The template stays as
+    // it was: a loopback client in this process makes its copies of the hero from it too.
+    const bool templateActive = original->activeSelf();
     original->SetActive(false);
     Engine::GameObject* copy = Engine::Instantiate(original, position, rotation);
+    original->SetActive(templateActive);
     copy->SetName(original->name());
     auto* character = copy->GetComponent<Networking::NetworkCharacter>();
     character->SetControllerID(player.ControllerID());

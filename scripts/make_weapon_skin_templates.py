@@ -18,11 +18,17 @@ SKIN_PREFIX = "PaintWeaponSkins/"  # the title data's settings_addressables.pain
 BUNDLE = "paint-weapon-skins"
 SHOWCASE_PREFIX = "PaintWeaponShowcaseSkins/"  # settings_addressables.paintWeaponShowcaseSkinAddressPrefix
 SHOWCASE_BUNDLE = "paint-weapon-showcase-skins"
-# The render bone a showcase model hangs on until the menu's ragdoll holds it with joints: the right hand,
-# with the grip in the palm and the barrel along the hand's forward axis.
-HAND_BONE = "right_hand"
-# Weapons a showcase ragdoll holds up with both arms; the roller is pushed at the pelvis instead.
+# The ragdoll's body part a showcase model is joined to: the right hand, with the grip in the palm (5 cm along
+# the hand) and the barrel along the hand's forward axis.
+HAND_PART = "right_hand_physics"
+# Weapons a showcase ragdoll holds up with both arms; the roller is held in both hands before the pelvis.
 TWO_HANDED = {"pw_assault", "pw_bazooka", "pw_dual_uzi", "pw_shotgun", "pw_sniper", "pw_umbrella"}
+# The showcase roller's place, as the match's: 0.6 m before the pelvis and 0.2 m below it, each hand on its
+# grip 0.2 m either side of the handle.
+ROLLER = {"organLocalPos": [0, -0.2, 0.6], "leftHandAttachPos": [-0.2, 0.3, -0.2],
+          "rightHandAttachPos": [0.2, 0.3, -0.2]}
+# The ragdoll colliders the model's own must not push: the hands and arms that hold it and the breast.
+HOLDING_PARTS = ["hand", "arm", "breast"]
 POINT = "body"  # the attachment point every weapon has: the weapon's body, where its model hangs
 
 SPAWNER_ID, POINT_OBJECT_ID, POINT_ID = 945, 946, 947
@@ -46,20 +52,30 @@ def skin(name):
 
 
 def showcase(name, weapon_id, skin_id):
-    """The model follows the hand bone; its renderers go with the ragdoll's visibility."""
+    """A light body joined to the ragdoll's hands (the roller's held in both before the pelvis); its renderers
+    go with the ragdoll's visibility."""
+    body = [{"id": 6, "type": "Engine.Rigidbody", "fields": {"mass": 0.5}},
+            {"id": 7, "type": "Engine.BoxCollider", "fields": {"size": [0.15, 0.15, 0.5]}}]
+    hold = {"id": 3, "type": "Vorn.Gameplay.Presentation.ShowcaseWeaponSetUpAligner", "fields": {
+        "weapon": {"ref": 2}, "rigid": {"ref": 6}, "bodyOrgan": HAND_PART, "organLocalPos": [0, 0, 0.05]}}
+    if weapon_id == "pw_roller":
+        body = [{"id": 6, "type": "Engine.Rigidbody", "fields": {"mass": 2}},
+                {"id": 7, "type": "Engine.CapsuleCollider", "fields": {"radius": 0.2, "height": 0.9,
+                                                                       "direction": 0}}]
+        hold = {"id": 3, "type": "Vorn.Gameplay.Presentation.ShowcaseWeaponRollerPhysics", "fields": dict(
+            {"weapon": {"ref": 2}, "rigid": {"ref": 6}}, **ROLLER)}
     parts = [
-        {"id": 3, "type": "Vorn.Gameplay.Presentation.ShowcaseWeaponFollowBoneTransform", "fields": {
-            "weapon": {"ref": 2}, "bone": HAND_BONE, "followPosition": True, "followRotation": True,
-            "presets": [{"targetId": "", "localPosition": [0, 0, 0.05], "localRotation": [0, 0, 0],
-                         "localScale": [1, 1, 1]}]}},
+        hold,
         {"id": 4, "type": "Vorn.Gameplay.Presentation.ShowcaseWeaponRendererVisibility", "fields": {
-            "weapon": {"ref": 2}, "renderers": [{"ref": 11}]}}]
+            "weapon": {"ref": 2}, "renderers": [{"ref": 11}]}},
+        {"id": 8, "type": "Vorn.Gameplay.Presentation.ShowcaseWeaponIgnoreColliders", "fields": {
+            "weapon": {"ref": 2}, "colliders": [{"ref": 7}], "collidersToIgnore": HOLDING_PARTS}}]
     if weapon_id in TWO_HANDED:
         parts.append({"id": 5, "type": "Vorn.Gameplay.Presentation.ShowcaseWeaponDualHandedHeroPhysics",
                       "fields": {"weapon": {"ref": 2}}})
     return {"template": {"id": 1, "name": name, "components": [
         {"id": 2, "type": "Vorn.Gameplay.Presentation.ShowcaseWeapon", "fields": {
-            "id": weapon_id, "skinId": skin_id, "components": [{"ref": p["id"]} for p in parts]}}] + parts,
+            "id": weapon_id, "skinId": skin_id, "components": [{"ref": p["id"]} for p in parts]}}] + body + parts,
         "children": [{"id": 10, "name": "model", "components": [{"id": 11, "type": "Engine.MeshRenderer"}]}]}}
 
 
@@ -76,14 +92,19 @@ def content(catalog, bundle, prefix, documents):
 
 
 def arm(weapon_file):
+    """Adds the spawner and the skin point, or writes them again where they already stand."""
     document = json.loads(weapon_file.read_text())
     template = document["template"]
-    template["components"] = [c for c in template["components"] if c.get("id") != SPAWNER_ID]
-    template["children"] = [c for c in template.get("children", []) if c.get("id") != POINT_OBJECT_ID]
-    template["components"].append({"id": SPAWNER_ID, "type": "Vorn.Gameplay.Weapons.PaintWeaponSkinSpawner",
-                                   "fields": {"targets": [{"ref": POINT_ID}]}})
-    template["children"].append({"id": POINT_OBJECT_ID, "name": "SkinPoint", "components": [
-        {"id": POINT_ID, "type": "Vorn.Gameplay.Weapons.WeaponSkinTarget", "fields": {"id": POINT}}]})
+    spawner = {"id": SPAWNER_ID, "type": "Vorn.Gameplay.Weapons.PaintWeaponSkinSpawner",
+               "fields": {"targets": [{"ref": POINT_ID}]}}
+    point = {"id": POINT_OBJECT_ID, "name": "SkinPoint", "components": [
+        {"id": POINT_ID, "type": "Vorn.Gameplay.Weapons.WeaponSkinTarget", "fields": {"id": POINT}}]}
+    for entries, entry in ((template["components"], spawner), (template.setdefault("children", []), point)):
+        at = next((i for i, c in enumerate(entries) if c.get("id") == entry["id"]), None)
+        if at is None:
+            entries.append(entry)
+        else:
+            entries[at] = entry
     dump(weapon_file, document)
 
 

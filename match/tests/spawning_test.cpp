@@ -402,7 +402,8 @@ TEST_F(HeroSpawningTest, AHeroSpawnsOnceAtItsTeamsPointFromAnInactiveTemplate) {
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
               std::vector<std::string>{"Can't spawn character, Player already has one PlayerID : p"});
     EXPECT_EQ(Networking::NetworkCharacter::Spawned.size(), 1u);
-    EXPECT_FALSE(Prefabs::GetCharacter<Networking::NetworkCharacter>("h_alien")->gameObject()->activeSelf());
+    // The template is left as it was: a loopback client in this process makes its copy from it and wakes it.
+    EXPECT_TRUE(Prefabs::GetCharacter<Networking::NetworkCharacter>("h_alien")->gameObject()->activeSelf());
 }
 
 TEST_F(HeroSpawningTest, WithoutAnUnlockedHeroNothingSpawns) {

@@ -87,6 +87,11 @@ void WeaponUmbrellaSfx::OnDestroy() {
 }
 
 void WeaponUmbrellaSfx::Play(UI::SoundIdentityReferenceArray& sounds) {
+    // A lone sound needs no draw, which would come from the stream a seeded match plays from.
+    if (sounds.sounds.size() == 1) {
+        sounds.sounds.front().Play(transform()->position());
+        return;
+    }
     sounds.PlayRandom(transform()->position());
 }
 

@@ -3,11 +3,14 @@
 #include "engine/core/ComponentType.h"
 #include "foundation/gameplay/PooledGameObject.h"
 #include "paint/presentation/ShowcaseWeapon.h"
+#include "paint/presentation/ShowcaseWeaponAttachBodyPart.h"
 #include "paint/presentation/ShowcaseWeaponFollowBoneTransform.h"
 #include "paint/presentation/ShowcaseWeaponHeroPhysics.h"
 #include "paint/presentation/ShowcaseWeaponIgnoreColliders.h"
 #include "paint/presentation/ShowcaseWeaponRendererVisibility.h"
+#include "paint/presentation/ShowcaseWeaponRollerPhysics.h"
 #include "paint/presentation/ShowcaseWeaponRotateRigidTowardsLocalPosition.h"
+#include "paint/presentation/ShowcaseWeaponSetUpAligner.h"
 #include "paint/presentation/SplatEffects.h"
 #include "paint/presentation/SplatLooks.h"
 #include "paint/presentation/SplatMotion.h"
@@ -37,6 +40,9 @@ void RegisterPaintPresentationTypes() {
     Engine::ComponentType::Of<ShowcaseWeaponRotateRigidTowardsLocalPosition>();
     Engine::ComponentType::Of<ShowcaseWeaponDualHandedHeroPhysics>();
     Engine::ComponentType::Of<ShowcaseWeaponRightHandedHeroPhysics>();
+    Engine::ComponentType::Of<ShowcaseWeaponAttachBodyPart>();
+    Engine::ComponentType::Of<ShowcaseWeaponSetUpAligner>();
+    Engine::ComponentType::Of<ShowcaseWeaponRollerPhysics>();
 }
 
 } // namespace Vorn::Gameplay::Presentation

@@ -4,6 +4,7 @@
 #include "paint/skins/PaintWeaponSkinSpawner.h"
 #include "paint/skins/WeaponAddControllers.h"
 #include "paint/skins/WeaponSkin.h"
+#include "paint/skins/WeaponSkinBodyOrganChild.h"
 #include "paint/skins/WeaponSkinTarget.h"
 #include "paint/skins/WeaponSkinTransformChild.h"
 
@@ -14,6 +15,7 @@ void RegisterPaintSkinTypes() {
     Engine::ComponentType::Of<WeaponSkinTarget>();
     Engine::ComponentType::Of<WeaponSkin>();
     Engine::ComponentType::Of<WeaponSkinTransformChild>();
+    Engine::ComponentType::Of<WeaponSkinBodyOrganChild>();
     Engine::ComponentType::Of<WeaponAddControllers>();
 }
 

@@ -54,11 +54,13 @@ PaintWeapon* WeaponInkController::Target() const {
 }
 
 void WeaponInkController::OnReady() {
-    if (!Netcode::NetworkServer::active()) {
+    PaintWeapon* target = Target();
+    // A client's copy keeps none, also in a process that runs the server beside that client.
+    if (!Netcode::NetworkServer::active() || (target != nullptr && target->isClientOnly())) {
         Destroy();
         return;
     }
-    if (PaintWeapon* target = Target()) {
+    if (target != nullptr) {
         target->SetInk(settings.initialInkValue);
     }
     PaintWeaponSettingsProvider<InkSettings>::OnReady();

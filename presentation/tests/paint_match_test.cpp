@@ -168,9 +168,8 @@ TEST_F(PaintMatchTest, EveryHeroHoldsItsWeaponEverywhereAndPaintLaidForAPlayerBe
         originals[weapon->netId()] = weapon;
     }
 
-    // A second machine joining over loopback gets copies of them, in the same state. It is a bare client,
-    // not the game's: its hero copies stay asleep, so the copies' start-up under their heroes is not
-    // waited for here.
+    // A second machine joining over loopback gets copies of them, in the same state. It is a bare client in
+    // the authority's process: its copies must not take the server beside it for their own.
     Netcode::NetworkServer* server = Netcode::NetworkManager::singleton()->server();
     ASSERT_NE(server, nullptr);
     Netcode::NetworkClient remote;

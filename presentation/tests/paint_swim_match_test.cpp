@@ -3,7 +3,8 @@
 // The client's player, driven only by the input messages its connection sends, walks, then puts its
 // weapon away and dives into a stretch of its own paint laid under it, swims along it faster than it
 // walked, jumps out, lands back in the paint and surfaces with its weapon ready; the client's copy of the
-// weapon shows each state, and the paint laid is the player's score.
+// weapon shows each state, and the paint laid is the player's score. Once the client has its own player, its
+// copies of the hero and the weapon start, while on the authority the weapon hangs from the hand.
 
 #include "SuperBotMatch.h"
 #include "backend/core/Content.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "hero/Hero.h"
@@ -23,9 +25,12 @@
 #include "netcode/NetworkConnectionToClient.h"
 #include "netplay/InputMessage.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
 #include "netplay/ServerInputManager.h"
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
+#include "paint/kinds/WeaponRollerSetUpAligner.h"
+#include "paint/kinds/WeaponSetUpAligner.h"
 #include "paint/mode/PaintModeManager.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/swim/PaintSwim.h"
@@ -92,6 +97,7 @@ protected:
         ModeMatchWorld::TearDown();
         supers.reset();
         Networking::ServerInputManager::PlayerDataOf = nullptr;
+        Networking::NetworkPlayer::SetLocal(nullptr);
         Lumio::Shared::Models::SharedCatalog::Reset();
     }
     void RegisterModeSpawnables() override { Painting::RegisterPaintModeSpawnables(); }
@@ -352,6 +358,27 @@ TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSu
     EXPECT_NEAR(Pelvis(*hero).y - below, 0.6f, 0.1f);
     EXPECT_TRUE(copyShows(PaintWeapon::Active, PaintWeapon::Swim));
     EXPECT_FLOAT_EQ(remote->Score(), static_cast<float>(painted)) << "swimming paints nothing";
+
+    // Once the client has its own player, as its copy of the player object would be, its copies of the hero
+    // and the weapon start, the weapon's under the hero's; on the authority the weapon hangs from the hand.
+    auto* own = Engine::GameObject::Create("own player")->AddComponent<Networking::NetworkPlayer>();
+    own->SetPlayerID(remote->PlayerID());
+    Networking::NetworkPlayer::SetLocal(own);
+    auto* heroCopy = CopyOn<Character::Hero>(a, weapon->CharacterNetId());
+    ASSERT_NE(heroCopy, nullptr);
+    EXPECT_TRUE(FramesUntil([&] { return copy->IsReady() && heroCopy->IsReady(); }, 100))
+        << "the client's copies start";
+    EXPECT_TRUE(copy->transform()->IsChildOf(heroCopy->transform()));
+    if (auto* hands = weapon->GetController<Weapons::WeaponRollerSetUpAligner>()) {
+        ASSERT_NE(hands->leftJoint, nullptr);
+        EXPECT_EQ(hands->leftJoint->connectedBody(), hero->Body.LeftHand.rigid.Get());
+        EXPECT_EQ(hands->rightJoint->connectedBody(), hero->Body.RightHand.rigid.Get());
+    } else {
+        auto* aligner = weapon->GetController<Weapons::WeaponSetUpAligner>();
+        ASSERT_NE(aligner, nullptr);
+        ASSERT_NE(aligner->joint, nullptr);
+        EXPECT_EQ(aligner->joint->connectedBody(), hero->Body.RightArm.rigid.Get());
+    }
 }
 
 // Out of its spawn row, straight ahead and to both sides, the way the teammates do not stand; each of the

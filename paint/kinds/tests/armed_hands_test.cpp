@@ -10,6 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "hero/AimDriver.h"
+#include "hero/BodyPartController.h"
 #include "hero/Hero.h"
 #include "hero/WalkAction.h"
 #include "match/ModeManagerBase.h"
@@ -18,6 +20,7 @@
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
 #include "paint/grid/tests/TestGrids.h"
+#include "paint/kinds/WeaponRollerAttackCollider.h"
 #include "paint/kinds/WeaponRollerSetUpAligner.h"
 #include "paint/kinds/WeaponSetUpAligner.h"
 #include "paint/kinds/WeaponSetUpColliders.h"
@@ -147,6 +150,46 @@ TEST_F(ArmedHandsTest, TheRollerIsHeldInBothHandsAndPaintsWhereItRolls) {
         weapon->SetState(Weapon::Idle);
         EXPECT_EQ(hands->leftJoint->connectedBody(), nullptr);
         EXPECT_EQ(hands->rightJoint->connectedBody(), nullptr);
+    }
+}
+
+TEST_F(ArmedHandsTest, TheGamesRollerLungesIntoAnOpponentThroughItsTriggerAndSparesATeammate) {
+    Engine::GameObject* modeObject = Engine::GameObject::Create("mode");
+    modeObject->AddComponent<Netcode::NetworkIdentity>();
+    auto* mode = modeObject->AddComponent<ArmedModeOnly>();
+    mode->SetEnabled(false);
+    mode->SetMatchStatus(MatchStatus::Active);
+    struct Case {
+        const char* name;
+        Vector3 feet;
+        std::uint8_t victimTeam;
+        std::size_t hits;
+    };
+    const Case cases[] = {{"an opponent", {6.0f, 0.0f, 0.0f}, 2, 1},
+                          {"an opponent elsewhere", {14.0f, 0.0f, 6.0f}, 2, 1},
+                          {"a teammate", {22.0f, 0.0f, -6.0f}, 1, 0}};
+    std::uint8_t controller = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character::Hero* attacker = Fighter(controller++, 1, c.feet);
+        PaintWeapon* weapon = ArmWith(attacker, "pw_roller");
+        ASSERT_NE(weapon, nullptr);
+        // Within the lunge's reach of the roller, 0.6 m before the pelvis.
+        Character::Hero* victim = Fighter(controller++, c.victimTeam, c.feet + Vector3(0.0f, 0.0f, 1.6f));
+        auto* attack = weapon->GetComponentInChildren<WeaponRollerAttackCollider>(true);
+        ASSERT_NE(attack, nullptr);
+        Testing::DamageLog victimHits;
+        victimHits.Watch(victim);
+        attacker->Targeting->SetTarget(victim->Body.Breast.controller.Get());
+        attacker->Input().Hit.Set(true);
+        StepFor(0.45f, Frame);
+        attacker->Input().Hit.Set(false);
+        ASSERT_EQ(victimHits.hits.size(), c.hits) << "once in the half second the lunge lasts";
+        if (c.hits > 0) {
+            EXPECT_EQ(victimHits.hits[0].damageType, Character::DamageType::PaintMelee);
+            EXPECT_FLOAT_EQ(victimHits.hits[0].value, Attack * 3.0f);
+            EXPECT_EQ(victimHits.hits[0].aggressor.Get(), attacker);
+        }
     }
 }
 

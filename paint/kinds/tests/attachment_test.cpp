@@ -327,6 +327,47 @@ TEST_F(AttachmentTest, PosesHoldOffTheHerosOwnMovesUntilHalfASecondAfterTheLastA
     }
 }
 
+TEST_F(AttachmentTest, AKnockedOutHeroGetsNoPoseTorque) {
+    struct Case {
+        const char* name;
+        int pose;
+    };
+    const Case cases[] = {{"dual", 0}, {"right-handed", 1}, {"right shoulder", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WeaponHeroPhysics* pose =
+            c.pose == 0   ? static_cast<WeaponHeroPhysics*>(Add<WeaponDualHeroPhysics>())
+            : c.pose == 1 ? static_cast<WeaponHeroPhysics*>(Add<WeaponRightHandedHeroPhysics>())
+                          : static_cast<WeaponHeroPhysics*>(Add<WeaponRightShoulderHeroPhysics>());
+        auto* aim = weaponTemplate->AddComponent<PinnedAim>();
+        pose->weaponAim = aim;
+        Character::Hero* hero = Dragon(static_cast<std::uint8_t>(c.pose + 1));
+        PaintWeapon* weapon = ReadyWeapon(hero);
+        Of<PinnedAim>(weapon)->point = hero->transform()->position() + Vector3(0.0f, 1.0f, 5.0f);
+        // The breast's torques go to a free body far off, which nothing else moves: its spin after a step is
+        // the torque the pose gave it.
+        auto* probe = Engine::GameObject::Create("torque probe")->AddComponent<Engine::Rigidbody>();
+        probe->transform()->SetPosition({0.0f, 500.0f, 0.0f});
+        probe->SetUseGravity(false);
+        probe->SetAngularDrag(0.0f);
+        const Engine::Ref<Engine::Rigidbody> breast = hero->Body.Breast.rigid;
+        hero->Body.Breast.rigid = probe;
+        Step();
+        EXPECT_GT(probe->angularVelocity().Magnitude(), 0.0f) << "armed, the pose turns the breast";
+        hero->Status()->KnockOut(Character::DamageInfo(nullptr, Character::DamageType::KnockOutCollider,
+                                                       Character::DamageFlags::None, 0.0f));
+        for (int frame = 0; frame < 10; ++frame) {
+            probe->SetAngularVelocity(Vector3::zero);
+            Step();
+            EXPECT_EQ(probe->angularVelocity(), Vector3::zero) << "no torque while knocked out";
+        }
+        hero->Body.Breast.rigid = breast;
+        Engine::Object::DestroyImmediate(probe->gameObject());
+        Engine::Object::DestroyImmediate(pose);
+        Engine::Object::DestroyImmediate(aim);
+    }
+}
+
 class PureClientAttachmentTest : public AttachmentTest {
 protected:
     void TearDown() override {

@@ -23,6 +23,8 @@
 #include "paint/kinds/WeaponUmbrellaSfx.h"
 #include "paint/kinds/tests/KindsWorld.h"
 #include "paint/weapons/Projectile.h"
+#include "ui/sound/SoundClipContainer.h"
+#include "ui/sound/SoundTypesRegistration.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -370,6 +372,17 @@ TEST_F(UmbrellaTest, TheGamesUmbrellaIsARifleWithACanopy) {
     ASSERT_NE(canopy->canopyColliders.front().Get(), nullptr);
     EXPECT_NE(original->GetComponent<AssaultPaintWeaponProjectileShooter>(), nullptr);
     EXPECT_NE(original->GetComponent<WeaponAssaultProjectileDamageDealer>(), nullptr);
+    // Each canopy sound names a clip the match's sounds answer.
+    UI::RegisterSoundTypes();
+    auto* clips = Engine::Resources::Load<UI::SoundClipContainer>("Sounds/MatchClips");
+    ASSERT_NE(clips, nullptr);
+    const auto* sounds = original->GetComponentInChildren<WeaponUmbrellaSfx>(true);
+    ASSERT_NE(sounds, nullptr);
+    for (const auto* list :
+         {&sounds->canopyRestored, &sounds->canopyBrake, &sounds->canopyOpen, &sounds->canopyClose}) {
+        ASSERT_EQ(list->sounds.size(), 1U);
+        EXPECT_NE(clips->GetClip(list->sounds.front().identityId), nullptr);
+    }
 }
 
 TEST_F(UmbrellaTest, TheCanopySoundsOpenCloseBreakAndRestoreNearTheCamera) {

@@ -64,6 +64,11 @@ void WeaponProjectileSFX::Start() {
 }
 
 void WeaponProjectileSFX::Play(UI::SoundIdentityReferenceArray& sounds, const Engine::Vector3& position) {
+    // A lone sound needs no draw, which would come from the stream a seeded match plays from.
+    if (sounds.sounds.size() == 1) {
+        sounds.sounds.front().Play(position);
+        return;
+    }
     sounds.PlayRandom(position);
 }
 

@@ -220,28 +220,6 @@ TEST_F(ShowcaseTest, TheModelsCollidersIgnoreOnlyTheRagdollCollidersItNames) {
     EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(body, ragdollColliders[2]));
 }
 
-TEST_F(ShowcaseTest, AMenuShowsEachWeaponsDefaultModelAtTheHandsAttachmentPoint) {
-    for (const char* id :
-         {"pw_assault", "pw_bazooka", "pw_dual_uzi", "pw_roller", "pw_shotgun", "pw_sniper", "pw_umbrella"}) {
-        SCOPED_TRACE(id);
-        ShowcaseWeapon* model = ShowcaseWeaponCreator::InstantiateDefault(ragdoll->transform(), id);
-        ASSERT_NE(model, nullptr);
-        EXPECT_EQ(model->gameObject()->name(), id);
-        EXPECT_TRUE(model->IsEqual(id, "")) << "a default model has an empty skin";
-        EXPECT_EQ(model->transform()->parent(), ragdoll->transform());
-        model->Init(*ragdoll);
-        Engine::Application::Step(1.0f / 60.0f);
-        EXPECT_LT(Vector3::Distance(model->transform()->position(), hand->position()), 0.3f);
-        ragdoll->IsVisible.UpdateValue(false);
-        for (const auto* renderer :
-             model->gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
-            EXPECT_FALSE(renderer->enabled());
-        }
-        ragdoll->IsVisible.UpdateValue(true);
-        Engine::Object::DestroyImmediate(model->gameObject());
-    }
-}
-
 TEST_F(ShowcaseTest, AMissingOrUnsafeDefaultIsLoggedAndGivesNoModel) {
     for (const char* id : {"pw_nothing", "../Weapons/pw_roller", ""}) {
         SCOPED_TRACE(id);

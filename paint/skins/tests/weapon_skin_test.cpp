@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
+#include "hero/HeroRenderBones.h"
 #include "models/AddressablesSettings.h"
 #include "online/AddressablesManager.h"
 #include "online/containers/Title.h"
@@ -14,6 +15,7 @@
 #include "paint/skins/PaintWeaponSkinSpawner.h"
 #include "paint/skins/SkinsRegistration.h"
 #include "paint/skins/WeaponSkin.h"
+#include "paint/skins/WeaponSkinBodyOrganChild.h"
 #include "paint/skins/WeaponSkinCreator.h"
 #include "paint/skins/WeaponSkinTarget.h"
 #include "paint/skins/WeaponSkinTransformChild.h"
@@ -227,6 +229,61 @@ TEST_F(WeaponSkinTest, APartWhosePointTheWeaponLacksStaysHiddenWithItsLogLine) {
     skin->Destroy();
     Step();
     EXPECT_FALSE(placed) << "a placed part goes with its skin";
+}
+
+TEST_F(WeaponSkinTest, ABodyPartHangsOnTheReadyHerosRenderedOrganWithItsHerosPresetElseTheGenericOne) {
+    using Character::AnchoringPreset;
+    using Character::HeroRenderBones;
+    const AnchoringPreset dragon{"h_dragon", {0.0f, 0.1f, 0.0f}, {0.0f, 90.0f, 0.0f}, {1.0f, 1.0f, 1.0f}};
+    const AnchoringPreset generic{"", {0.0f, 0.0f, 0.3f}, {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}};
+    const AnchoringPreset alien{"h_alien", {0.2f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}};
+    struct Case {
+        const char* name;
+        PhysicsUtility::SingleBodyOrgan organ;
+        HeroRenderBones::Bone bone;
+        std::vector<AnchoringPreset> presets;
+        AnchoringPreset expected;
+        std::vector<std::string> errors;
+    };
+    for (const Case& c : {
+             Case{"own before generic",
+                  PhysicsUtility::SingleBodyOrgan::RightArm,
+                  HeroRenderBones::RightArm,
+                  {generic, alien, dragon},
+                  dragon,
+                  {}},
+             Case{"generic",
+                  PhysicsUtility::SingleBodyOrgan::LeftHand,
+                  HeroRenderBones::LeftHand,
+                  {alien, generic},
+                  generic,
+                  {}},
+             Case{"neither: the first, logged",
+                  PhysicsUtility::SingleBodyOrgan::Head,
+                  HeroRenderBones::Head,
+                  {alien},
+                  alien,
+                  {"The Weapon Anchoring Preset is not found for h_dragon"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        PaintWeapon* weapon = WeaponOf(std::nullopt);
+        ASSERT_NE(weapon, nullptr);
+        auto* skin = Engine::GameObject::Create("skin", weapon->transform())->AddComponent<WeaponSkin>();
+        Engine::GameObject* object = Engine::GameObject::Create("strap", skin->transform());
+        auto* part = object->AddComponent<WeaponSkinBodyOrganChild>();
+        part->bodyOrgan = c.organ;
+        part->presets = c.presets;
+        skin->elements = {part};
+        Engine::Testing::LogCapture log;
+        skin->Check({});
+        Run(0.1f);
+        const std::optional<HeroRenderBones> bones = HeroRenderBones::Of(*weapon->Hero());
+        ASSERT_TRUE(bones.has_value());
+        EXPECT_EQ(object->transform()->parent(), (*bones)[c.bone]);
+        EXPECT_EQ(object->transform()->localPosition(), c.expected.localPosition);
+        EXPECT_EQ(object->transform()->localScale(), c.expected.localScale);
+        EXPECT_EQ(log.Messages(Engine::LogType::Error), c.errors);
+    }
 }
 
 TEST_F(WeaponSkinTest, TheKeyIsThePrefixTheIdAndPrefab) {

@@ -7,10 +7,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "paint/presentation/feedback/HudControls.h"
 #include "paint/presentation/feedback/WeaponMuzzleParticleFX.h"
+#include "paint/presentation/feedback/WeaponProjectileSFX.h"
 #include "paint/presentation/feedback/WeaponReticle.h"
 #include "paint/presentation/feedback/tests/FeedbackWorld.h"
 #include "paint/weapons/WeaponAssaultStatus.h"
 #include "paint/weapons/WeaponBulletTrajectory.h"
+#include "ui/sound/SoundClipContainer.h"
+#include "ui/sound/SoundTypesRegistration.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -86,6 +89,31 @@ TEST_F(GameWeaponsTest, TheOwnPlayersWeaponShowsItsPathReticleAndMuzzleBursts) {
         EXPECT_GE(added, 4 * pellets);
         EXPECT_LE(added, 5 * pellets);
         shots->ReceivedMessage.UnsetAllBits();
+    }
+}
+
+TEST_F(GameWeaponsTest, EveryMuzzleSoundsItsShotsHitsAndRicochetsWithClipsTheMatchHas) {
+    UI::RegisterSoundTypes();
+    auto* clips = Engine::Resources::Load<UI::SoundClipContainer>("Sounds/MatchClips");
+    ASSERT_NE(clips, nullptr);
+    for (const char* id :
+         {"pw_assault", "pw_bazooka", "pw_dual_uzi", "pw_shotgun", "pw_sniper", "pw_umbrella"}) {
+        SCOPED_TRACE(id);
+        const auto* original =
+            Engine::Resources::Load<Engine::GameObject>(std::string("Prefabs/Paint/Weapons/") + id);
+        ASSERT_NE(original, nullptr);
+        const auto muzzles = original->GetComponentsInChildren<WeaponProjectileSFX>(true);
+        EXPECT_EQ(muzzles.size(), std::string(id) == "pw_dual_uzi" ? 2U : 1U);
+        for (const WeaponProjectileSFX* sfx : muzzles) {
+            // A bullet fading out at its range is silent: the end list stays empty.
+            for (const auto* list : {&sfx->startSfx, &sfx->hitSfx, &sfx->ricochetSfx}) {
+                ASSERT_FALSE(list->IsEmpty());
+                for (const UI::SoundIdentityReference& sound : list->sounds) {
+                    EXPECT_NE(clips->GetClip(sound.identityId), nullptr) << sound.identityId;
+                }
+            }
+            EXPECT_TRUE(sfx->endSfx.IsEmpty());
+        }
     }
 }
 

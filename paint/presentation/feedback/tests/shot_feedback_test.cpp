@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "paint/kinds/RollerWheelSfxUsingVelocity.h"
@@ -158,6 +159,25 @@ TEST_F(ShotFeedbackTest, AStartSoundPlaysOnlyWithinItsDistanceOfTheCamera) {
             EXPECT_EQ(sounds->played,
                       row.heard ? (std::vector<std::string>{"start", "end"}) : std::vector<std::string>{});
         }
+    }
+}
+
+TEST_F(ShotFeedbackTest, ALoneSoundPlaysWithoutADrawFromTheMatchsRandomStream) {
+    struct Case {
+        const char* name;
+        std::size_t sounds;
+        bool draws;
+    };
+    for (const Case& c : {Case{"one sound", 1, false}, Case{"two sounds", 2, true}}) {
+        SCOPED_TRACE(c.name);
+        auto* sounds = Engine::GameObject::Create("sounds")->AddComponent<WeaponProjectileSFX>();
+        sounds->startSfx.sounds.resize(c.sounds);
+        Step();
+        const Engine::Random::State before = Engine::Random::GetState();
+        BulletProjectile shot;
+        shot.SetPosition(camera->position() + Vector3{1.0f, 0.0f, 0.0f});
+        sounds->OnProjectileStart(shot);
+        EXPECT_EQ(Engine::Random::GetState() != before, c.draws);
     }
 }
 
