@@ -1,11 +1,22 @@
 #include "presentation/ISpriteProvider.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/core/AssetType.h"
+#include "foundation/core/TaskMaster.h"
+#include "presentation/HeadlessSpriteList.h"
+
 namespace Vorn::Gameplay {
 namespace {
 
 HeadlessSpriteProvider& Headless() {
-    static HeadlessSpriteProvider provider = HeadlessSpriteProvider::WithMatchIcons();
+    static HeadlessSpriteProvider provider = HeadlessSpriteProvider::ForMatch();
     return provider;
+}
+
+std::shared_ptr<Engine::Sprite> NamedSprite(const std::string& id) {
+    auto sprite = Engine::Sprite::Create(nullptr);
+    sprite->SetName(id);
+    return sprite;
 }
 
 } // namespace
@@ -16,7 +27,7 @@ ISpriteProvider& ISpriteProvider::Get() {
 
 void ISpriteProvider::Reset() {
     installed_ = nullptr;
-    Headless() = HeadlessSpriteProvider::WithMatchIcons();
+    Headless() = HeadlessSpriteProvider::ForMatch();
 }
 
 const std::vector<std::string>& HeadlessSpriteProvider::MatchIconIds() {
@@ -28,11 +39,39 @@ const std::vector<std::string>& HeadlessSpriteProvider::MatchIconIds() {
 HeadlessSpriteProvider HeadlessSpriteProvider::WithMatchIcons() {
     HeadlessSpriteProvider provider;
     for (const std::string& id : MatchIconIds()) {
-        auto sprite = Engine::Sprite::Create(nullptr);
-        sprite->SetName(id);
-        provider.Hold(id, std::move(sprite));
+        provider.Hold(id, NamedSprite(id));
     }
     return provider;
+}
+
+HeadlessSpriteProvider HeadlessSpriteProvider::ForMatch() {
+    HeadlessSpriteProvider provider = WithMatchIcons();
+    provider.LoadOnNextFrame(true);
+    Engine::AssetType::Of<HeadlessSpriteList>();
+    if (const auto* list = Engine::Resources::Load<HeadlessSpriteList>(HeadlessSpriteList::Path)) {
+        for (const std::string& id : list->held) {
+            provider.Hold(id, NamedSprite(id));
+        }
+        for (const std::string& id : list->downloadable) {
+            provider.Downloadable(id, NamedSprite(id));
+        }
+    }
+    return provider;
+}
+
+void HeadlessSpriteProvider::Wait(const std::string& id, Callback callback) {
+    waiting_.emplace_back(id, std::move(callback));
+    if (!loadsOnItsOwn_ || loadScheduled_) {
+        return;
+    }
+    loadScheduled_ = true;
+    std::weak_ptr<int> life = life_.token;
+    SharedUtility::TaskMaster::AddFrameDelayed(Engine::Action<>([this, life] {
+        if (!life.expired()) {
+            loadScheduled_ = false;
+            FinishLoads();
+        }
+    }));
 }
 
 void HeadlessSpriteProvider::FinishLoads() {
@@ -64,7 +103,7 @@ void HeadlessSpriteProvider::SetSprite(Engine::Component& listener, const std::s
     if (auto loading = GetSprite(loadingSpriteId)) {
         deliver(loading);
     }
-    waiting_.emplace_back(spriteId, deliver);
+    Wait(spriteId, deliver);
 }
 
 bool HeadlessSpriteProvider::TryLoad(const std::string& id, Callback callback) {
@@ -73,7 +112,7 @@ bool HeadlessSpriteProvider::TryLoad(const std::string& id, Callback callback) {
         return true;
     }
     if (!id.empty() && downloadable_.contains(id)) {
-        waiting_.emplace_back(id, std::move(callback));
+        Wait(id, std::move(callback));
         return true;
     }
     callback(nullptr);

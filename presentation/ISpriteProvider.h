@@ -49,13 +49,17 @@ private:
     static inline ISpriteProvider* installed_ = nullptr;
 };
 
-/// Sprites held at once, and downloadable ones that arrive when FinishLoads is called.
+/// Sprites held at once, and downloadable ones that arrive when FinishLoads is called (by the provider
+/// itself a frame after the request, when it loads on its own).
 class HeadlessSpriteProvider : public ISpriteProvider {
 public:
     /// The match HUD's icons and the loading placeholder, which the installed-less provider holds.
     static const std::vector<std::string>& MatchIconIds();
     /// A provider holding a named, texture-less sprite for each of MatchIconIds.
     static HeadlessSpriteProvider WithMatchIcons();
+    /// The installed-less provider: the match icons, and named sprites for the ids of the resources'
+    /// HeadlessSpriteList (held ones at once, downloadable ones a frame after the placeholder).
+    static HeadlessSpriteProvider ForMatch();
 
     void Hold(const std::string& id, std::shared_ptr<Engine::Sprite> sprite) {
         held_[id] = std::move(sprite);
@@ -65,6 +69,8 @@ public:
     }
     /// Every pending load arrives: the sprite becomes held and its waiters are given it.
     void FinishLoads();
+    /// Calls FinishLoads itself in the frame after a load was asked for.
+    void LoadOnNextFrame(bool onItsOwn) { loadsOnItsOwn_ = onItsOwn; }
 
     void SetSprite(Engine::Component& listener, const std::string& spriteId,
                    const std::string& loadingSpriteId) override;
@@ -74,7 +80,23 @@ public:
 private:
     std::map<std::string, std::shared_ptr<Engine::Sprite>> held_;
     std::map<std::string, std::shared_ptr<Engine::Sprite>> downloadable_;
+    void Wait(const std::string& id, Callback callback);
+
     std::vector<std::pair<std::string, Callback>> waiting_;
+    bool loadsOnItsOwn_ = false;
+    bool loadScheduled_ = false;
+    // A scheduled load runs only while the provider that scheduled it lives and was not assigned over: a
+    // copy or an assignment takes a token of its own.
+    struct Life {
+        std::shared_ptr<int> token = std::make_shared<int>();
+        Life() = default;
+        Life(const Life&) {}
+        Life& operator=(const Life&) {
+            token = std::make_shared<int>();
+            return *this;
+        }
+    };
+    Life life_;
 };
 
 } // namespace Vorn::Gameplay

@@ -1,7 +1,9 @@
 #include "presentation/PresentationRegistration.h"
 
 #include "bots/difficulty/DifficultyRegistration.h"
+#include "engine/core/AssetType.h"
 #include "engine/core/ComponentType.h"
+#include "presentation/HeadlessSpriteList.h"
 #include "presentation/camera/CameraRegistration.h"
 #include "presentation/particles/ParticlesRegistration.h"
 #include "presentation/team/TeamTypes.h"
@@ -15,6 +17,7 @@ void RegisterPresentationTypes() {
         RegisterTeamGraphicsTypes();
         Other::RegisterParticleTypes();
         RegisterCameraTypes();
+        Engine::AssetType::Of<HeadlessSpriteList>();
         return true;
     }();
     (void)done;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Places the end screens, the race list and the touch controls in the match HUD template, then copies the
-template into every scene that carries it, so that the scenes' copies stay equal to it.
+"""Places the end screens, the race list, the touch controls and the team intro's player cards in the match
+HUD template, then copies the template into every scene that carries it, so that the scenes' copies stay
+equal to it.
 
 The end screens come from their own templates under Prefabs/UI/Hud/ (kept as the screens' sources), with
 their ids moved into this script's range. Running it again gives the same files.
@@ -16,17 +17,23 @@ UI = os.path.join(ROOT, "assets", "Resources", "Prefabs", "UI")
 HUD_TEMPLATE = os.path.join(UI, "MatchHUD.json")
 HUD_ID = 64000
 FIRST_ID, LAST_ID = 67000, 67499
+# The team intro's player cards.
+CARD_IDS = (74000, 74999)
+CARDS_A_SIDE = 12
+# The local player's name on a card, as on the result screen's cards.
+LOCAL_NAME_COLOR = [1, 0.92156863, 0.015686275, 1]
 # The children this script owns: replaced on every run.
 PLACED = ("final_result", "reward_result", "race_progress")
 RACE_ROWS = 6
 
 
 class Ids:
-    def __init__(self):
-        self.next = FIRST_ID
+    def __init__(self, first=FIRST_ID, last=LAST_ID):
+        self.next = first
+        self.last = last
 
     def take(self):
-        if self.next > LAST_ID:
+        if self.next > self.last:
             raise SystemExit("the HUD's placed objects ran out of ids")
         taken = self.next
         self.next += 1
@@ -95,6 +102,47 @@ def text(ids, name):
 def image(ids, name, active=True):
     picture = {"id": ids.take(), "type": "Engine.UI.Image"}
     return node(ids, name, [picture], active=active), picture["id"]
+
+
+def tweened_number(ids, name):
+    """A number label that counts to each new value, as the card's level and trophies do."""
+    shown, localized_id = text(ids, name)
+    tweener = {"id": ids.take(), "type": "Vorn.UI.UINumericalTextTweener", "fields": {"text": {"ref": localized_id}}}
+    shown["components"].append(tweener)
+    return shown, tweener["id"]
+
+
+def player_card(ids, name):
+    """A free player card: picture, name, level and trophies; the intro has no score to show yet."""
+    avatar, avatar_id = image(ids, "avatar")
+    label = {"id": ids.take(), "type": "Engine.UI.Label"}
+    name_node = node(ids, "name", [label])
+    level, level_id = tweened_number(ids, "level")
+    trophies, trophies_id = tweened_number(ids, "trophies")
+    card = {
+        "id": ids.take(),
+        "type": "Vorn.Gameplay.Hud.PlayerVisualizerUI",
+        "fields": {
+            "avatarImage": {"ref": avatar_id},
+            "nameText": {"ref": label["id"]},
+            "levelText": {"ref": level_id},
+            "trophiesText": {"ref": trophies_id},
+            "localPlayerNameColor": LOCAL_NAME_COLOR,
+        },
+    }
+    return node(ids, name, [card], [avatar, name_node, level, trophies], active=False), card["id"]
+
+
+def team_intro_cards(hud):
+    """Twelve free cards a side under the team intro's two lists, wired to its module."""
+    ids = Ids(*CARD_IDS)
+    intro = next(child for child in hud["children"] if child["name"] == "team_intro")
+    module = next(c for c in hud["components"] if c["type"] == "Vorn.Gameplay.Hud.TeamIntroUI")
+    for list_name, field in (("local_players", "localPlayers"), ("opponent_players", "opponentPlayers")):
+        holder = next(child for child in intro["children"] if child["name"] == list_name)
+        cards = [player_card(ids, "player_card_%d" % i) for i in range(CARDS_A_SIDE)]
+        holder["children"] = [card for card, _ in cards]
+        module["fields"][field] = [{"ref": card_id} for _, card_id in cards]
 
 
 def race_list(ids):
@@ -212,6 +260,7 @@ def build_template():
     holder["children"] = control_children
 
     hud["children"] += [progress, final_result, reward_result]
+    team_intro_cards(hud)
     root = next(c for c in hud["components"] if c["type"] == "Vorn.Gameplay.Hud.GameUI")
     root["fields"].update({
         "finalResultUI": {"ref": final_id},

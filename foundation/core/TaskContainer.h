@@ -1,12 +1,13 @@
 #pragma once
 // One list of pending tasks in insertion order, with the add, remove and update passes of the scheduler.
-// Ids are per container. Main thread only.
+// Ids are per container, from a random stream of its own. Main thread only.
 
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "foundation/core/Task.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -95,12 +96,16 @@ public:
         return false;
     }
 
-    /// A random id in [1, 2147483646] not in use, from the engine's global generator.
+    /// A random id in [1, 2147483646] not in use, drawn from this container's own stream.
     std::int32_t GenerateUniqueId() const {
+        const Engine::Random::State game = Engine::Random::GetState();
+        Engine::Random::SetState(ids_);
         std::int32_t id;
         do {
             id = Engine::Random::Range(1, std::numeric_limits<std::int32_t>::max());
         } while (Contains(id));
+        ids_ = Engine::Random::GetState();
+        Engine::Random::SetState(game);
         return id;
     }
 
@@ -114,6 +119,20 @@ public:
     }
 
 private:
+    // Seeded by the frame the container is made in: a scheduler made again after a scene load does not
+    // hand out its predecessor's ids to callers that still hold one.
+    static Engine::Random::State IdStream() {
+        const Engine::Random::State game = Engine::Random::GetState();
+        Engine::Random::InitState(Engine::Time::frameCount());
+        const Engine::Random::State ids = Engine::Random::GetState();
+        Engine::Random::SetState(game);
+        return ids;
+    }
+
+    // Ids have a stream of their own, so that a task scheduled by the UI never moves the game's seeded
+    // draws (shots, bots, picks) on a phone that hosts the match.
+    mutable Engine::Random::State ids_ = IdStream();
+
     template <class F>
     void Pass(F&& update) {
         for (auto i = static_cast<std::ptrdiff_t>(Tasks.size()) - 1; i >= 0; --i) {

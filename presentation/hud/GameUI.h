@@ -5,8 +5,8 @@
 // and sends the player to the menu when the connection goes before an end screen is up. On a headless
 // server it destroys itself before any module is set up. Main thread.
 //
-// The hooks below are what the root and the in-match HUD need of the modules built beside them: the end
-// screens derive from MatchEndScreen, the intros' and result screens' player cards from PlayerCardUI.
+// The hook below is what the root and the in-match HUD need of the end screens built beside them: they
+// derive from MatchEndScreen.
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
@@ -20,10 +20,6 @@ class NetworkManager;
 
 namespace Vorn::UI {
 class UIElementBase;
-}
-
-namespace Vorn::Gameplay {
-class PlayerData;
 }
 
 namespace Vorn::Gameplay::Hud {
@@ -41,15 +37,6 @@ public:
     /// The final result screen shows itself (called by the in-match HUD as the match ends); other screens
     /// do nothing.
     virtual void ShowFinalResult() {}
-};
-
-/// A player card of the team intro and the result screens. The player cards' own type derives from it and
-/// fills itself; this base shows an empty card.
-class PlayerCardUI : public Engine::Behaviour {
-    ENGINE_TYPE("Vorn.Gameplay.Hud.PlayerCardUI")
-public:
-    /// Fills the card from the record.
-    virtual void Visualize(PlayerData& /*record*/) {}
 };
 
 class GameUI : public SharedUtility::MonoSingleton<GameUI> {

@@ -68,7 +68,6 @@ void RegisterHudTypes() {
     Engine::ComponentType::Of<PaintScoreVisualizerUI>();
     Engine::ComponentType::Of<UIPingIndicator>();
     Engine::ComponentType::Of<GameplayNotificationsUI>();
-    Engine::ComponentType::Of<PlayerCardUI>();
 }
 
 } // namespace Vorn::Gameplay::Hud

@@ -3,11 +3,11 @@
 // (shown as written, never read as markup), the hero's level and trophies, the match score in the mode's
 // own symbols and an add-friend button for other human players. Every display field may be unset.
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "match/MatchTypes.h"
 #include "presentation/ISpriteProvider.h"
-#include "presentation/hud/GameUI.h"
 
 #include <memory>
 #include <optional>
@@ -33,7 +33,7 @@ class PlayerData;
 
 namespace Vorn::Gameplay::Hud {
 
-class PlayerVisualizerUI : public PlayerCardUI, public ISpriteListener {
+class PlayerVisualizerUI : public Engine::Behaviour, public ISpriteListener {
     ENGINE_TYPE("Vorn.Gameplay.Hud.PlayerVisualizerUI")
 public:
     static constexpr const char* LoadingSprite = "LOADING_MED";
@@ -53,7 +53,7 @@ public:
     /// The shown player's id; none for a bot.
     const std::optional<std::string>& PlayerId() const { return playerId; }
 
-    void Visualize(PlayerData& player) override;
+    void Visualize(PlayerData& player);
     /// The score in symbols: none for 0, one for 1 or less, rows of three up to 6, "7x" and one above.
     void SetScoreString(int score, const std::string& spriteText);
     void OnAddFriendClicked();

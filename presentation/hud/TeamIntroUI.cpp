@@ -7,6 +7,7 @@
 #include "match/PlayerData.h"
 #include "match/Teams.h"
 #include "presentation/hud/GameUI.h"
+#include "presentation/hud/PlayerVisualizerUI.h"
 #include "ui/UIElementBase.h"
 
 #include <string>
@@ -41,8 +42,8 @@ void TeamIntroUI::OnDestroy() {
     }
 }
 
-PlayerCardUI* TeamIntroUI::GetEmptyOne(const std::vector<Engine::Ref<PlayerCardUI>>& list) {
-    for (const Engine::Ref<PlayerCardUI>& card : list) {
+PlayerVisualizerUI* TeamIntroUI::GetEmptyOne(const std::vector<Engine::Ref<PlayerVisualizerUI>>& list) {
+    for (const Engine::Ref<PlayerVisualizerUI>& card : list) {
         if (card.Get() != nullptr && !card->gameObject()->activeSelf()) {
             card->gameObject()->SetActive(true);
             return card.Get();
@@ -53,7 +54,7 @@ PlayerCardUI* TeamIntroUI::GetEmptyOne(const std::vector<Engine::Ref<PlayerCardU
 
 void TeamIntroUI::OnHide() {
     for (const auto* list : {&localPlayers, &opponentPlayers}) {
-        for (const Engine::Ref<PlayerCardUI>& card : *list) {
+        for (const Engine::Ref<PlayerVisualizerUI>& card : *list) {
             if (card.Get() != nullptr) {
                 card->gameObject()->SetActive(false);
             }
@@ -72,7 +73,8 @@ void TeamIntroUI::StartTeamIntro(const GameModeSettings& settings, Engine::Actio
     }
     const std::uint8_t localTeam = Teams::LocalTeam();
     for (PlayerData* record : PlayerData::Created) {
-        PlayerCardUI* card = GetEmptyOne(record->TeamID() == localTeam ? localPlayers : opponentPlayers);
+        PlayerVisualizerUI* card =
+            GetEmptyOne(record->TeamID() == localTeam ? localPlayers : opponentPlayers);
         if (card == nullptr) {
             Engine::Debug::LogError("Empty element is not found " + std::to_string(record->TeamID()));
             continue;

@@ -22,15 +22,15 @@ struct GameModeSettings;
 namespace Vorn::Gameplay::Hud {
 
 class GameUI;
-class PlayerCardUI;
+class PlayerVisualizerUI;
 
 class TeamIntroUI : public UIModule<GameUI> {
     ENGINE_TYPE("Vorn.Gameplay.Hud.TeamIntroUI")
 public:
     Engine::Ref<UI::UIElementBase> uiElement;
     /// Cards are free while their object is inactive.
-    std::vector<Engine::Ref<PlayerCardUI>> localPlayers;
-    std::vector<Engine::Ref<PlayerCardUI>> opponentPlayers;
+    std::vector<Engine::Ref<PlayerVisualizerUI>> localPlayers;
+    std::vector<Engine::Ref<PlayerVisualizerUI>> opponentPlayers;
 
     TeamIntroUI() = default;
     TeamIntroUI& operator=(const TeamIntroUI& other);
@@ -38,7 +38,7 @@ public:
     /// The team intro for the settings' teamIntroDuration; `onComplete` when it ends.
     void StartTeamIntro(const GameModeSettings& settings, Engine::Action<> onComplete);
     /// The first free card of the list, activated; null when none is free.
-    static PlayerCardUI* GetEmptyOne(const std::vector<Engine::Ref<PlayerCardUI>>& list);
+    static PlayerVisualizerUI* GetEmptyOne(const std::vector<Engine::Ref<PlayerVisualizerUI>>& list);
     /// Frees every card.
     void OnHide();
 

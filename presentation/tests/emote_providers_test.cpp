@@ -1,6 +1,8 @@
 // The headless sprite and video clip providers behave as the menu's: held sprites at once, downloadable
-// ones after the placeholder and only while the listener lives, unknown ids with nothing; clips by id.
+// ones after the placeholder and only while the listener lives, unknown ids with nothing; clips by id. The
+// match's stand-in holds the heroes' and costumes' pictures.
 
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
@@ -84,6 +86,60 @@ TEST_F(EmoteProvidersTest, TryLoadTellsWhetherASpriteComes) {
     EXPECT_EQ(got, (std::vector<std::shared_ptr<Engine::Sprite>>{wave, nullptr, nullptr}));
     provider.FinishLoads();
     EXPECT_EQ(got.back(), panda);
+}
+
+// The installed-less provider of a match: heroes' portraits at once, a costume's a frame after the
+// placeholder, as a card asking for either sees it (run from the repository root, which holds the list).
+TEST_F(EmoteProvidersTest, TheMatchStandInAnswersHeroesAtOnceAndCostumesAFrameAfterThePlaceholder) {
+    HeadlessSpriteProvider match = HeadlessSpriteProvider::ForMatch();
+    const auto names = [this] {
+        std::vector<std::string> shown;
+        for (const auto& sprite : sink->given) {
+            shown.push_back(sprite != nullptr ? sprite->name() : "null");
+        }
+        return shown;
+    };
+    const struct {
+        const char* id;
+        std::vector<std::string> atOnce;
+        std::vector<std::string> nextFrame;
+    } rows[] = {
+        {"h_panda", {"h_panda"}, {"h_panda"}},
+        {"h_shark", {"h_shark"}, {"h_shark"}},
+        {"cs_panda_chef", {"LOADING_MED"}, {"LOADING_MED", "cs_panda_chef"}},
+        {"cs_wolf_knight", {"LOADING_MED"}, {"LOADING_MED", "cs_wolf_knight"}},
+        {"h_unknown", {"null"}, {"null"}},
+    };
+    for (const auto& row : rows) {
+        sink->given.clear();
+        match.SetSprite(*sink, row.id, "LOADING_MED");
+        EXPECT_EQ(names(), row.atOnce) << row.id;
+        Engine::Application::Step(0.02f);
+        EXPECT_EQ(names(), row.nextFrame) << row.id;
+        Engine::Application::Step(0.02f);
+        EXPECT_EQ(names(), row.nextFrame) << row.id << " arrives once";
+    }
+    EXPECT_NE(match.GetSprite("cs_panda_chef"), nullptr) << "held once loaded";
+}
+
+// A provider gone before its scheduled load leaves the load undone (the sanitizer run sees any use of it),
+// and a test-made provider loads only when told to.
+TEST_F(EmoteProvidersTest, AScheduledLoadGoesWithTheProviderThatAskedForIt) {
+    {
+        HeadlessSpriteProvider match = HeadlessSpriteProvider::ForMatch();
+        match.SetSprite(*sink, "cs_panda_chef", "LOADING_MED");
+        HeadlessSpriteProvider assigned = HeadlessSpriteProvider::ForMatch();
+        assigned.SetSprite(*sink, "cs_wolf_knight", "LOADING_MED");
+        assigned = HeadlessSpriteProvider::ForMatch();
+    }
+    Engine::Application::Step(0.02f);
+    ASSERT_EQ(sink->given.size(), 2u);
+    EXPECT_EQ(sink->given.back()->name(), "LOADING_MED");
+
+    sink->given.clear();
+    provider.SetSprite(*sink, "e_panda_wave", "LOADING_MED");
+    Engine::Application::Step(0.02f);
+    EXPECT_EQ(sink->given, (std::vector<std::shared_ptr<Engine::Sprite>>{loading}));
 }
 
 TEST(VideoClipProviderTest, ClipsAreFoundByTheirEmoteId) {

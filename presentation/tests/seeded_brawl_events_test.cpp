@@ -131,7 +131,7 @@ void PrintTo(const BrawlCase& c, std::ostream* out) {
 class SeededBrawlEventsTest : public ::testing::TestWithParam<BrawlCase> {};
 
 TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLift) {
-    // Each seed shows most of it (a carry, points taken, a ride on the lift); together they show all of it.
+    // Each seed shows some of it (a carry, points taken, a ride on the lift); together they show all of it.
     const BrawlCase& expected = GetParam();
     const BrawlCounts c = Play(expected.seed);
     EXPECT_EQ(c.knockOuts, expected.counts.knockOuts);
@@ -141,8 +141,8 @@ TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLi
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededBrawlEventsTest,
-                         ::testing::Values(BrawlCase{5, {13, 28, 2, 12}}, BrawlCase{7, {17, 2, 0, 107}},
-                                           BrawlCase{8, {12, 13, 0, 0}}, BrawlCase{9, {11, 0, 1, 0}}),
+                         ::testing::Values(BrawlCase{5, {20, 1, 2, 75}}, BrawlCase{7, {16, 0, 0, 0}},
+                                           BrawlCase{8, {14, 3, 2, 0}}, BrawlCase{9, {15, 0, 2, 5}}),
                          [](const ::testing::TestParamInfo<BrawlCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });
@@ -198,7 +198,7 @@ TEST_P(SeededChickenEventsTest, BotsCarryChickensIntoTheirOwnBases) {
 }
 
 // One full-length match.
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 29}),
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 9}),
                          [](const ::testing::TestParamInfo<ChickenCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "foundation/core/TaskMaster.h"
 
 #include <gmock/gmock.h>
@@ -155,6 +156,26 @@ TEST_F(TaskMasterTest, UniqueIdsAreInRangeAndUnused) {
         ids.insert(task->Id);
     }
     EXPECT_EQ(ids.size(), 100u);
+}
+
+// A UI task drawing an id on a hosting phone must not move the match's seeded draws, and a scheduler
+// made again after a scene load must not hand out the ids its predecessor gave to callers still holding them.
+TEST_F(TaskMasterTest, UniqueIdsLeaveTheGameStreamAloneAndDifferAcrossSchedulers) {
+    Engine::SceneManager::AddToBuild("Level", [](Engine::Scene) {});
+    Engine::Random::InitState(7);
+    const Engine::Random::State game = Engine::Random::GetState();
+    std::set<std::int32_t> first;
+    for (int i = 0; i < 3; ++i) {
+        first.insert(TaskMaster::AddDelayed(Note("t"), 100.0f));
+    }
+    EXPECT_EQ(Engine::Random::GetState(), game);
+
+    Engine::SceneManager::LoadScene("Level");
+    Frames(1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(first.contains(TaskMaster::AddDelayed(Note("t"), 100.0f)));
+    }
+    EXPECT_EQ(Engine::Random::GetState(), game);
 }
 
 class Counter : public ITaskListener {

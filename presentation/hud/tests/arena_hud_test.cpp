@@ -20,11 +20,13 @@
 #include "presentation/hud/GameplayTimerUI.h"
 #include "presentation/hud/GameplayUI.h"
 #include "presentation/hud/ModeIntroUI.h"
+#include "presentation/hud/PlayerVisualizerUI.h"
 #include "presentation/hud/ScoreVisualizerUIBase.h"
 #include "presentation/hud/TeamIntroUI.h"
 #include "presentation/hud/UIInputController.h"
 #include "presentation/hud/UIPaintWeaponState.h"
 #include "ui/UIElementBase.h"
+#include "ui/UINumericalTextTweener.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -69,6 +71,16 @@ TEST_P(ArenaHud, TheRootAndItsModulesAreWired) {
     }
     EXPECT_NE(ui->finalResultUI->ScreenElement(), nullptr);
     EXPECT_NE(ui->rewardResultUI->ScreenElement(), nullptr);
+    // The team intro's twelve free player cards a side, each with its picture, name, level and trophies.
+    for (const auto* list : {&ui->teamIntroUI->localPlayers, &ui->teamIntroUI->opponentPlayers}) {
+        ASSERT_EQ(list->size(), 12u);
+        for (const auto& card : *list) {
+            ASSERT_NE(card.Get(), nullptr);
+            EXPECT_FALSE(card->gameObject()->activeSelf());
+            EXPECT_TRUE(card->avatarImage && card->nameText && card->levelText && card->trophiesText)
+                << card->gameObject()->name();
+        }
+    }
     // The scene's one result screen is the HUD's.
     EXPECT_EQ(Engine::FindObjectsOfType<FinalResultUI>(true).size(), 1u);
     GameplayUI* hud = ui->gameplayUI.Get();

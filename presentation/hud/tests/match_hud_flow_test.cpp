@@ -4,8 +4,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/TouchButton.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
+#include "match/PlayerData.h"
 #include "match/SceneData.h"
 #include "netcode/NetworkManager.h"
 #include "netplay/NetworkCharacter.h"
@@ -14,6 +18,7 @@
 #include "presentation/hud/GameplayTextNotificationsUI.h"
 #include "presentation/hud/GameplayUI.h"
 #include "presentation/hud/ModeIntroUI.h"
+#include "presentation/hud/PlayerVisualizerUI.h"
 #include "presentation/hud/TeamIntroUI.h"
 #include "presentation/tests/LocalMatchFixture.h"
 #include "ui/UIElementBase.h"
@@ -105,6 +110,26 @@ TEST_F(MatchHudFlow, StatusesDriveTheControlsIntrosAndHudAndALostConnectionLeave
     ASSERT_TRUE(Play60([&] { return Shown(ui->teamIntroUI->uiElement); }, 400));
     EXPECT_NEAR(at(), 2.5, 0.05);
     EXPECT_FALSE(Shown(ui->modeIntroUI->uiElement));
+    // The team intro holds a card for every player, with its name and its hero's or costume's picture (a
+    // downloadable one a frame after the placeholder).
+    int frames = 0;
+    ASSERT_TRUE(Play60([&] { return ++frames > 2; }, 3));
+    std::vector<PlayerVisualizerUI*> filled;
+    for (const auto* list : {&ui->teamIntroUI->localPlayers, &ui->teamIntroUI->opponentPlayers}) {
+        for (const auto& card : *list) {
+            if (card.Get() != nullptr && card->gameObject()->activeSelf()) {
+                filled.push_back(card.Get());
+            }
+        }
+    }
+    EXPECT_EQ(filled.size(), PlayerData::Created.size());
+    for (PlayerVisualizerUI* card : filled) {
+        EXPECT_FALSE(card->nameText->text().empty()) << card->ItemId();
+        const auto& picture = card->avatarImage->sprite();
+        ASSERT_NE(picture, nullptr) << card->ItemId();
+        EXPECT_TRUE(picture->name() == card->ItemId() || picture->name().starts_with("cs_"))
+            << card->ItemId() << " shows " << picture->name();
+    }
     EXPECT_FALSE(goShown());
     ASSERT_TRUE(Play60(goShown, 400));
     EXPECT_NEAR(at(), 5.5, 0.05);
