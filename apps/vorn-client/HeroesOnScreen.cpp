@@ -2,8 +2,10 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "hero/Hero.h"
 #include "netplay/NetworkCharacter.h"
@@ -27,7 +29,14 @@ void PrintHeroesOnScreen() {
         if (renderer == nullptr || !renderer->isVisible() || character == nullptr) {
             continue;
         }
-        const Engine::Bounds bounds = renderer->bounds();
+        // The pose's own bounds: the renderer's are those its file gave, which a composed body has none of.
+        Engine::Mesh baked;
+        renderer->BakeMesh(baked);
+        if (baked.vertexCount() == 0) {
+            continue;
+        }
+        const Engine::Bounds bounds = baked.bounds();
+        const Engine::Matrix4x4 toWorld = renderer->transform()->localToWorldMatrix();
         float x0 = std::numeric_limits<float>::max();
         float y0 = x0;
         float x1 = -x0;
@@ -38,7 +47,7 @@ void PrintHeroesOnScreen() {
             const Engine::Vector3 at =
                 bounds.center + Engine::Vector3((corner & 1) ? e.x : -e.x, (corner & 2) ? e.y : -e.y,
                                                 (corner & 4) ? e.z : -e.z);
-            const Engine::Vector3 screen = camera->WorldToScreenPoint(at);
+            const Engine::Vector3 screen = camera->WorldToScreenPoint(toWorld.MultiplyPoint3x4(at));
             behind = behind || screen.z <= 0.0f;
             x0 = std::min(x0, screen.x);
             y0 = std::min(y0, screen.y);

@@ -76,6 +76,9 @@ std::vector<HeroOnScreen> HeroesReported(const std::string& out) {
 
 /// Pixels inside the rectangle that are a shade of `colour` (lit or in shadow): the same hue, not too dark.
 int ShadesInside(const Engine::Texture2D& image, const HeroOnScreen& rect, const Engine::Color& colour) {
+    if (rect.x1 <= rect.x0 || rect.y1 <= rect.y0) {
+        return 0;
+    }
     const std::vector<Engine::Color32> pixels = image.GetPixels32();
     const float length = std::sqrt(colour.r * colour.r + colour.g * colour.g + colour.b * colour.b);
     int count = 0;
@@ -198,6 +201,35 @@ TEST_F(WindowTest, ALocalBrawlIsDrawnInAWindowAndEndsWhenTheWindowCloses) {
     EXPECT_GT(shades, static_cast<int>(area * 0.03f))
         << own->name << " at " << own->x0 << " " << own->y0 << " " << own->x1 << " " << own->y1 << " in "
         << heroesPicture;
+    // That colour is drawn where the own team's heroes stand and hardly anywhere else.
+    HeroOnScreen whole;
+    whole.x1 = static_cast<float>(shot.width());
+    whole.y1 = static_cast<float>(shot.height());
+    int inside = 0;
+    for (const HeroOnScreen& hero : heroes) {
+        if (hero.team == own->team) {
+            inside += ShadesInside(shot, hero, own->clothing);
+        }
+    }
+    EXPECT_LT(ShadesInside(shot, whole, own->clothing) - inside, inside / 10 + 1) << heroesPicture;
+    // The other team wears another colour, and the opponents whose whole body is in the picture show it.
+    int opponentShades = 0;
+    bool opponentInside = false;
+    for (const HeroOnScreen& hero : heroes) {
+        if (hero.team == own->team) {
+            continue;
+        }
+        EXPECT_GT(std::abs(hero.clothing.r - own->clothing.r) + std::abs(hero.clothing.g - own->clothing.g) +
+                      std::abs(hero.clothing.b - own->clothing.b),
+                  0.3f)
+            << hero.name;
+        if (hero.x0 >= 0 && hero.y0 >= 0 && hero.x1 <= whole.x1 && hero.y1 <= whole.y1) {
+            opponentInside = true;
+            opponentShades += ShadesInside(shot, hero, hero.clothing);
+        }
+    }
+    ASSERT_TRUE(opponentInside) << later;
+    EXPECT_GT(opponentShades, 30) << "opponents in their team's colour in " << heroesPicture;
 }
 
 } // namespace
