@@ -25,7 +25,7 @@ using Testing::HeroSandbox;
 class BodyMeshTest : public HeroSandbox {};
 
 Engine::SkinnedMeshRenderer* BodyOf(Hero& hero) {
-    for (auto* renderer : hero.GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true)) {
+    for (auto* renderer : hero.gameObject()->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true)) {
         if (renderer->gameObject()->name() == "Body") {
             return renderer;
         }
