@@ -47,6 +47,11 @@ const std::shared_ptr<Mesh>& MeshAsset::GetMesh() {
     }
     int subMeshes = 0;
     for (const MeshAssetPart& part : parts) {
+        if (part.subMesh < 0 || part.subMesh >= MaxSubMeshes) {
+            Debug::LogError("MeshAsset " + name() + ": a part's sub-mesh " + std::to_string(part.subMesh) +
+                            " is outside 0.." + std::to_string(MaxSubMeshes - 1) + "; left out");
+            continue;
+        }
         subMeshes = std::max(subMeshes, part.subMesh + 1);
     }
     std::vector<Vector3> vertices;

@@ -40,11 +40,14 @@ struct MeshAssetPart {
 class MeshAsset : public ScriptableObject {
     ENGINE_TYPE("Engine.MeshAsset")
 public:
+    /// More material slots than any renderer has; a part beyond them is left out.
+    static constexpr int MaxSubMeshes = 64;
+
     std::vector<MeshAssetBone> bindBones;
     std::vector<MeshAssetPart> parts;
 
-    /// The composed mesh, named after the asset; parts of an unknown shape or bone are left out (logged
-    /// once, when the mesh is made).
+    /// The composed mesh, named after the asset; parts of an unknown shape, bone or sub-mesh are left out
+    /// (logged once, when the mesh is made).
     const std::shared_ptr<Mesh>& GetMesh();
 
     static const FieldTable& DesignerFields();

@@ -144,18 +144,21 @@ TEST_F(RendererTest, SubMeshRunsAreCutToTheTrianglesAndResetWithThem) {
 }
 
 // A composed mesh: each part bound to its bone, grouped by sub-mesh whatever the parts' order, and drawn
-// where the bones are once they move; parts naming a missing shape or bone are left out.
+// where the bones are once they move; parts naming a missing shape, bone or sub-mesh are left out.
 TEST_F(RendererTest, AComposedMeshFollowsItsBonesPartByPart) {
     auto* asset = ScriptableObject::CreateInstance<MeshAsset>();
     asset->bindBones = {{Vector3(0, 1, 0), Vector3::zero}, {Vector3(1, 1, 0), Vector3(0, 0, 90)}};
     asset->parts = {{"Cube", 1, Vector3(0, 0.5f, 0), Vector3::zero, Vector3(0.2f, 1, 0.2f), 1},
                     {"Sphere", 0, Vector3::zero, Vector3::zero, Vector3::one, 0},
                     {"Teapot", 0, Vector3::zero, Vector3::zero, Vector3::one, 0},
-                    {"Cube", 2, Vector3::zero, Vector3::zero, Vector3::one, 0}};
+                    {"Cube", 2, Vector3::zero, Vector3::zero, Vector3::one, 0},
+                    {"Cube", 0, Vector3::zero, Vector3::zero, Vector3::one, -1},
+                    {"Cube", 0, Vector3::zero, Vector3::zero, Vector3::one, 2147483647}};
     Testing::LogCapture log;
     const auto& mesh = asset->GetMesh();
     ASSERT_TRUE(mesh);
-    EXPECT_EQ(log.Messages(LogType::Error).size(), 2u) << "the unknown shape and the missing bone";
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 4u)
+        << "the unknown shape, the missing bone, the sub-meshes";
     EXPECT_EQ(asset->GetMesh(), mesh) << "made once, shared";
     const int sphere = CreateSphereMesh()->vertexCount();
     const int cube = CreateBoxMesh()->vertexCount();
