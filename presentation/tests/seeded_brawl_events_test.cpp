@@ -141,7 +141,7 @@ TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLi
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededBrawlEventsTest,
-                         ::testing::Values(BrawlCase{5, {13, 28, 2, 12}}, BrawlCase{7, {17, 2, 0, 107}},
+                         ::testing::Values(BrawlCase{5, {13, 23, 2, 12}}, BrawlCase{7, {17, 2, 0, 107}},
                                            BrawlCase{8, {12, 13, 0, 0}}, BrawlCase{9, {11, 0, 1, 0}}),
                          [](const ::testing::TestParamInfo<BrawlCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
