@@ -3,7 +3,8 @@
 the ragdoll preset they share to assets/Resources/Prefabs/Characters/Presets/HeroRagdollPreset.json, and
 each hero's afterimage template to assets/Resources/Prefabs/Characters/SnapshotEffect/<id>_snapshot.json.
 
-Every hero shares one body: the render skeleton below and the preset built on it. Run again from the
+Every hero shares one body: the render skeleton below, the preset built on it, and the mesh drawn on it
+(assets/Resources/Meshes/Characters/HeroBody.json with its two materials). Run again from the
 repository root after heroes are added or the body changes; Presets/README.md says why each value is what
 it is."""
 import json
@@ -113,7 +114,7 @@ def template(hero_id):
     ids = bone_ids(bones, {})
     skin_target = {"id": max(ids.values()) + 1, "type": "Vorn.Character.HeroSkinTarget",
                    "fields": {"id": hero_id, "anchors": [{"ref": ids[name]} for name in SKIN_ANCHORS]}}
-    return add_presentation({"template": {
+    return add_body(ids, add_presentation({"template": {
         "id": 1, "name": hero_id, "layer": "Hero",
         "components": [
             {"id": 2, "type": "Netcode.NetworkIdentity"},
@@ -129,7 +130,95 @@ def template(hero_id):
             {"id": 350, "type": "Vorn.Character.HeroSnapshotPlayer",
              "fields": {"snapshotColor": {"color": "Snapshot"}}},
             {"id": 351, "type": "Vorn.Character.HeroVelocitySnapshotEffect"}],
-        "children": [bones]}})
+        "children": [bones]}}))
+
+
+BODY_MESH = "Meshes/Characters/HeroBody"
+BODY_MATERIALS = ["Materials/Characters/HeroBody", "Materials/Characters/HeroClothing"]
+# The bones the body mesh is bound to, in the renderer's order (the anchors carry no part).
+BODY_BONES = [name for name, _, _ in BONES if not name.startswith("anchor")]
+SKIN, CLOTHING = 0, 1
+
+
+def capsule_part(bone, center, radius, height, along="Y", slot=SKIN):
+    """A capsule of the given radius and height (caps included) along a bone axis, as the colliders say."""
+    rotation = {"X": [0, 0, 90], "Y": [0, 0, 0], "Z": [90, 0, 0]}[along]
+    return {"shape": "Capsule", "bone": BODY_BONES.index(bone), "position": list(center), "rotation": rotation,
+            "scale": [2 * radius, height / 2, 2 * radius], "subMesh": slot}
+
+
+def shape_part(shape, bone, center, size, slot=SKIN):
+    return {"shape": shape, "bone": BODY_BONES.index(bone), "position": list(center),
+            "scale": list(size), "subMesh": slot}
+
+
+def body_parts():
+    """One simple shape per body part, a little fuller than its collider so that no collider shows through;
+    the torso, hips, thighs and upper arms are the clothing (sub-mesh 1, the team's colour), the rest skin."""
+    parts = [
+        capsule_part("pelvis_bone", (0, 0, 0), 0.13, 0.4, "X", CLOTHING),
+        capsule_part("middle_bone", (0, 0.1, 0), 0.13, 0.36, "X", CLOTHING),
+        capsule_part("breast_bone", (0, 0.05, 0), 0.15, 0.44, "X", CLOTHING),
+        shape_part("Sphere", "head_bone", (0, 0.12, 0), (0.34, 0.34, 0.34)),
+        # The snout shows which way the hero faces.
+        shape_part("Cube", "head_bone", (0, 0.1, 0.16), (0.12, 0.08, 0.1)),
+    ]
+    for side, out in (("left", -1), ("right", 1)):
+        parts += [
+            capsule_part(f"{side}_femur_bone", (0, -0.175, 0), 0.085, 0.4, slot=CLOTHING),
+            capsule_part(f"{side}_knee_bone", (0, -0.175, 0), 0.075, 0.4),
+            # No foot bone: the shoe hangs from the knee, at the foot part's place, pointing forward.
+            shape_part("Cube", f"{side}_knee_bone", (0, -0.38, 0.04), (0.12, 0.08, 0.22)),
+            # The limb bones' up axis points from the shoulder towards the hand.
+            capsule_part(f"{side}_shoulder_bone", (0, 0.1, 0), 0.075, 0.26, slot=CLOTHING),
+            capsule_part(f"{side}_arm_bone", (0, 0.1, 0), 0.065, 0.26),
+            shape_part("Sphere", f"{side}_hand_bone", (out * 0.05, 0, 0), (0.15, 0.15, 0.15)),
+        ]
+    return parts
+
+
+def bind_bones():
+    """Each body bone's rest pose in the hero's space: the offsets summed down the chain, the arms' turn."""
+    places = {}
+    for name, parent, offset in BONES:
+        base = places[parent] if parent else (0, 0, 0)
+        places[name] = tuple(round(a + b, 6) + 0.0 for a, b in zip(base, offset))
+    return [{"position": list(places[name]), "rotation": [0, 0, world_turn(name)]} for name in BODY_BONES]
+
+
+def body_mesh():
+    return {"asset": "Engine.MeshAsset", "fields": {"bindBones": bind_bones(), "parts": body_parts()}}
+
+
+def body_materials():
+    """The body's skin, whose shader has the emission the damage flash and the menus' previews set, and the
+    clothing, whose shader name holds "clothing" so that the team colour finds it."""
+    return {
+        BODY_MATERIALS[0]: {"asset": "Engine.MaterialAsset", "fields": {
+            "shader": "Vorn/HeroBody", "color": [0.93, 0.78, 0.62, 1], "emission": [0, 0, 0, 1]}},
+        BODY_MATERIALS[1]: {"asset": "Engine.MaterialAsset", "fields": {
+            "shader": "Vorn/HeroClothing", "color": [1, 1, 1, 1]}},
+    }
+
+
+def add_body(ids, document):
+    """The drawn body, ids 72000 and up: a renderer holder (a headless server removes it) with the skinned
+    body on the render bones and its material slots' presentation, under the status events at the hero's
+    root. Prefabs/Characters/README.md says why."""
+    renderer = {"id": 72003, "type": "Engine.SkinnedMeshRenderer", "fields": {
+        "mesh": {"asset": BODY_MESH}, "materials": [{"asset": path} for path in BODY_MATERIALS],
+        "bones": [{"ref": ids[name]} for name in BODY_BONES], "rootBone": {"ref": ids["pelvis_bone"]}}}
+    mesh = {"id": 72004, "type": "Vorn.Gameplay.Other.PlayerSkinnedMesh", "fields": {
+        "color": {"color": "paint"},
+        "characterDefault": "Vorn/HeroBody", "characterSilhouette": "Vorn/HeroBodySilhouette",
+        "clothingDefault": "Vorn/HeroClothing", "clothingSilhouette": "Vorn/HeroClothingSilhouette"}}
+    # Under the event trigger, as the overlays are: the body's presentation hears health and team through it.
+    events = next(c for c in document["template"]["children"] if c["name"] == "StatusEvents")
+    events["children"].append({
+        "id": 72000, "name": "Renderers",
+        "components": [{"id": 72001, "type": "Vorn.Gameplay.PlayerRendererComponents"}],
+        "children": [{"id": 72002, "name": "Body", "components": [renderer, mesh]}]})
+    return document
 
 
 def renumbered(node, next_id):
@@ -295,6 +384,14 @@ def main():
     preset_file = ROOT / "assets/Resources" / f"{PRESET}.json"
     preset_file.parent.mkdir(parents=True, exist_ok=True)
     preset_file.write_text(json.dumps(preset(), indent=1) + "\n")
+    write_body()
+
+
+def write_body():
+    for path, document in [(BODY_MESH, body_mesh()), *body_materials().items()]:
+        target = ROOT / "assets/Resources" / f"{path}.json"
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_text(json.dumps(document, indent=1) + "\n")
 
 
 if __name__ == "__main__":

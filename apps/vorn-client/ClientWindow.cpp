@@ -1,5 +1,6 @@
 #include "apps/vorn-client/ClientWindow.h"
 
+#include "apps/vorn-client/HeroesOnScreen.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -123,6 +124,7 @@ bool ClientWindow::Frame() {
     }
     if (shot != state.screenshots.end()) {
         if (state.backend->lastFrame().WritePng(shot->second)) {
+            PrintHeroesOnScreen();
             std::printf("vorn-client: screenshot of frame %d in %s\n", next, shot->second.c_str());
             std::fflush(stdout);
         }

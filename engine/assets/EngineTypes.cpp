@@ -33,6 +33,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MaterialAsset.h"
+#include "engine/render/MeshAsset.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -152,9 +153,14 @@ void RegisterRenderAndAudio() {
     static const auto renderer =
         FieldTable().Property("materials", &Renderer::materialAssets, &Renderer::SetMaterialAssets);
     static const auto filter = FieldTable().Property("mesh", &MeshFilter::meshName, &MeshFilter::SetMeshName);
+    static const auto skinned =
+        FieldTable(&renderer)
+            .Property("mesh", &SkinnedMeshRenderer::meshAsset, &SkinnedMeshRenderer::SetMeshAsset)
+            .Property("bones", &SkinnedMeshRenderer::boneRefs, &SkinnedMeshRenderer::SetBoneRefs)
+            .Property("rootBone", &SkinnedMeshRenderer::rootBoneRef, &SkinnedMeshRenderer::SetRootBoneRef);
     ComponentType::AttachFields(ComponentType::Of<MeshFilter>(), filter);
     ComponentType::AttachFields(ComponentType::Of<MeshRenderer>(), renderer);
-    ComponentType::AttachFields(ComponentType::Of<SkinnedMeshRenderer>(), renderer);
+    ComponentType::AttachFields(ComponentType::Of<SkinnedMeshRenderer>(), skinned);
     ComponentType::AttachFields(ComponentType::Of<Camera>(), camera);
     ComponentType::AttachFields(ComponentType::Of<Light>(), light);
     ComponentType::AttachFields(ComponentType::Of<AudioSource>(), source);
@@ -210,6 +216,7 @@ void RegisterEngineTypes() {
                            UI::ToggleGroup, UI::VerticalLayoutGroup, UI::KitControlPointer>();
         AssetType::Of<TextAsset>();
         AssetType::Of<MaterialAsset>();
+        AssetType::Of<MeshAsset>();
         return true;
     }();
     (void)done;

@@ -166,16 +166,35 @@ void SceneDrawer::Draw(Camera& camera, int screenWidth, int screenHeight) {
                 vertices[i].normal = i < baked->normals().size() ? baked->normals()[i] : Vector3::up;
                 vertices[i].uv = i < baked->uv().size() ? baked->uv()[i] : Vector2{};
             }
-            std::vector<std::uint32_t> indices(baked->triangles().begin(), baked->triangles().end());
             state.model = renderer->transform()->localToWorldMatrix();
-            auto draw = [this, vertices = std::move(vertices), indices = std::move(indices), state] {
-                device_.DrawTriangles(vertices, indices, state);
-            };
-            if (state.blend) {
-                state.depthWrite = false;
-                blended.push_back({distance, std::move(draw)});
-            } else {
-                draw();
+            // Material slot i draws sub-mesh i; the body and its costume parts take their own colours.
+            const auto& materials = renderer->sharedMaterials();
+            const auto shared = std::make_shared<const std::vector<Vertex>>(std::move(vertices));
+            for (int sub = 0; sub < baked->subMeshCount(); ++sub) {
+                const SubMeshDescriptor run = baked->GetSubMesh(sub);
+                if (run.indexCount <= 0) {
+                    continue;
+                }
+                DrawState slot = state;
+                if (!materials.empty()) {
+                    ApplyMaterial(
+                        materials[std::min<std::size_t>(static_cast<std::size_t>(sub), materials.size() - 1)]
+                            .get(),
+                        slot);
+                }
+                if (slot.blend) {
+                    slot.depthWrite = false;
+                }
+                const auto from = baked->triangles().begin() + run.indexStart;
+                std::vector<std::uint32_t> indices(from, from + run.indexCount);
+                auto draw = [this, shared, indices = std::move(indices), slot] {
+                    device_.DrawTriangles(*shared, indices, slot);
+                };
+                if (slot.blend) {
+                    blended.push_back({distance, std::move(draw)});
+                } else {
+                    draw();
+                }
             }
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(renderer)) {
             const auto& image = sprite->sprite();

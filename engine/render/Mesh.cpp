@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 std::shared_ptr<Mesh> Mesh::Create(std::string name) {
@@ -29,6 +31,25 @@ int Mesh::GetBlendShapeIndex(std::string_view name) const {
     return -1;
 }
 
+void Mesh::SetSubMeshes(std::vector<SubMeshDescriptor> subMeshes) {
+    const int total = static_cast<int>(triangles_.size());
+    for (auto& run : subMeshes) {
+        run.indexStart = std::clamp(run.indexStart, 0, total);
+        run.indexCount = std::clamp(run.indexCount, 0, total - run.indexStart);
+    }
+    subMeshes_ = std::move(subMeshes);
+}
+
+SubMeshDescriptor Mesh::GetSubMesh(int index) const {
+    if (subMeshes_.empty()) {
+        return index == 0 ? SubMeshDescriptor{0, static_cast<int>(triangles_.size())} : SubMeshDescriptor{};
+    }
+    if (index < 0 || index >= static_cast<int>(subMeshes_.size())) {
+        return {};
+    }
+    return subMeshes_[static_cast<std::size_t>(index)];
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices_.empty()) {
         bounds_ = Bounds();
@@ -48,7 +69,9 @@ void Mesh::Clear() {
     normals_.clear();
     uv_.clear();
     triangles_.clear();
+    subMeshes_.clear();
     boneWeights_.clear();
+    bindposes_.clear();
     blendShapes_.clear();
     bounds_ = Bounds();
 }

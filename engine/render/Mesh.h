@@ -2,10 +2,10 @@
 // Mesh data: vertices, triangles, skinning weights with bind poses, and blend shapes. A plain shared value
 // (std::shared_ptr<Mesh>); renderers and mesh filters share one unless a copy is asked for.
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/math/Bounds.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +19,12 @@ namespace Engine {
 struct BoneWeight {
     int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
     float weight0 = 0.0f, weight1 = 0.0f, weight2 = 0.0f, weight3 = 0.0f;
+};
+
+/// A run of the mesh's triangle indices drawn with one material slot.
+struct SubMeshDescriptor {
+    int indexStart = 0;
+    int indexCount = 0;
 };
 
 /// One blend shape with a single frame at full weight (100): per-vertex position offsets.
@@ -43,7 +49,18 @@ public:
     const std::vector<Vector2>& uv() const { return uv_; }
     void SetUV(std::vector<Vector2> uv) { uv_ = std::move(uv); }
     const std::vector<std::int32_t>& triangles() const { return triangles_; }
-    void SetTriangles(std::vector<std::int32_t> triangles) { triangles_ = std::move(triangles); }
+    /// Also makes the mesh one sub-mesh of all the triangles.
+    void SetTriangles(std::vector<std::int32_t> triangles) {
+        triangles_ = std::move(triangles);
+        subMeshes_.clear();
+    }
+
+    /// Sub-meshes: renderer material slot i draws sub-mesh i. Without any set, one of every triangle.
+    int subMeshCount() const { return subMeshes_.empty() ? 1 : static_cast<int>(subMeshes_.size()); }
+    /// Runs past the triangles are cut to them; an empty list gives back the single sub-mesh.
+    void SetSubMeshes(std::vector<SubMeshDescriptor> subMeshes);
+    /// Empty for an index out of range.
+    SubMeshDescriptor GetSubMesh(int index) const;
 
     const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
     void SetBoneWeights(std::vector<BoneWeight> weights) { boneWeights_ = std::move(weights); }
@@ -71,6 +88,7 @@ private:
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
     std::vector<std::int32_t> triangles_;
+    std::vector<SubMeshDescriptor> subMeshes_;
     std::vector<BoneWeight> boneWeights_;
     std::vector<Matrix4x4> bindposes_;
     std::vector<BlendShape> blendShapes_;

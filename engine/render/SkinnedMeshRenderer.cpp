@@ -14,6 +14,13 @@ void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     NullRenderLog::Record("mesh " + (mesh_ ? mesh_->name() : std::string("none")) + " on " + Label());
 }
 
+void SkinnedMeshRenderer::SetMeshAsset(Ref<MeshAsset> asset) {
+    meshAsset_ = std::move(asset);
+    if (MeshAsset* source = meshAsset_.Get()) {
+        SetSharedMesh(source->GetMesh());
+    }
+}
+
 std::vector<Transform*> SkinnedMeshRenderer::bones() const {
     std::vector<Transform*> result;
     result.reserve(bones_.size());

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshAsset.h"
 #include "engine/render/Renderer.h"
 
 #include <memory>
@@ -26,8 +27,17 @@ public:
     /// Swaps the mesh; weights of blend shapes the new mesh lacks are dropped.
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
 
+    /// The mesh asset a file names; setting one makes its mesh the shared mesh.
+    const Ref<MeshAsset>& meshAsset() const { return meshAsset_; }
+    void SetMeshAsset(Ref<MeshAsset> asset);
+
     std::vector<Transform*> bones() const;
     void SetBones(const std::vector<Transform*>& bones);
+    /// The bones as files and copies hold them.
+    const std::vector<Ref<Transform>>& boneRefs() const { return bones_; }
+    void SetBoneRefs(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
+    const Ref<Transform>& rootBoneRef() const { return rootBone_; }
+    void SetRootBoneRef(Ref<Transform> bone) { rootBone_ = std::move(bone); }
     Transform* rootBone() const { return rootBone_.Get(); }
     void SetRootBone(Transform* bone) { rootBone_ = bone; }
 
@@ -51,6 +61,7 @@ public:
 
 private:
     std::shared_ptr<Mesh> mesh_;
+    Ref<MeshAsset> meshAsset_;
     std::vector<Ref<Transform>> bones_;
     Ref<Transform> rootBone_;
     std::vector<float> weights_;

@@ -1,13 +1,17 @@
 // vorn-client in a window on a private Xvfb display: the local brawl against bots runs paced, its frames
-// are drawn (the arena's floor fills the lower part of the picture the camera rig frames), a picture of a
-// chosen frame is written to the build folder, and closing the window ends the run cleanly.
+// are drawn (the arena's floor fills the lower part of the picture the camera rig frames, the player's own
+// hero stands where the camera projects it, its clothing in its team's colour), pictures of chosen frames
+// are written to the build folder, and closing the window ends the run cleanly.
 
 #include "apps/vorn-client/tests/DefaultPortHeld.h"
 #include "apps/vorn-server/tests/ChildProcess.h"
 #include "engine/desktop/tests/DisplayServer.h"
+#include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +38,65 @@ std::string WithoutLeakCheck() {
     const char* options = std::getenv("ASAN_OPTIONS");
     return options != nullptr && *options != '\0' ? std::string(options) + ":detect_leaks=0"
                                                   : "detect_leaks=0";
+}
+
+/// A hero as the client reported it beside a screenshot.
+struct HeroOnScreen {
+    std::string name;
+    int team = -1;
+    bool local = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Engine::Color clothing;
+};
+
+std::vector<HeroOnScreen> HeroesReported(const std::string& out) {
+    static constexpr std::string_view kPrefix = "vorn-client: hero ";
+    std::vector<HeroOnScreen> heroes;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(kPrefix)) {
+            continue;
+        }
+        std::istringstream words(line.substr(kPrefix.size()));
+        HeroOnScreen hero;
+        std::string word;
+        words >> hero.name >> word >> hero.team >> word;
+        hero.local = word == "local";
+        if (hero.local) {
+            words >> word;
+        }
+        words >> hero.x0 >> hero.y0 >> hero.x1 >> hero.y1 >> word >> hero.clothing.r >> hero.clothing.g >>
+            hero.clothing.b;
+        if (words) {
+            heroes.push_back(hero);
+        }
+    }
+    return heroes;
+}
+
+/// Pixels inside the rectangle that are a shade of `colour` (lit or in shadow): the same hue, not too dark.
+int ShadesInside(const Engine::Texture2D& image, const HeroOnScreen& rect, const Engine::Color& colour) {
+    if (rect.x1 <= rect.x0 || rect.y1 <= rect.y0) {
+        return 0;
+    }
+    const std::vector<Engine::Color32> pixels = image.GetPixels32();
+    const float length = std::sqrt(colour.r * colour.r + colour.g * colour.g + colour.b * colour.b);
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(rect.y0));
+         y < std::min(image.height(), static_cast<int>(rect.y1)); ++y) {
+        for (int x = std::max(0, static_cast<int>(rect.x0));
+             x < std::min(image.width(), static_cast<int>(rect.x1)); ++x) {
+            const Engine::Color32 p = pixels[static_cast<std::size_t>(y * image.width() + x)];
+            const float r = p.r, g = p.g, b = p.b;
+            const float size = std::sqrt(r * r + g * g + b * b);
+            if (size < 40.0f) {
+                continue;
+            }
+            const float cosine = (r * colour.r + g * colour.g + b * colour.b) / (size * length);
+            count += cosine > 0.995f ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 class WindowTest : public ::testing::Test {
@@ -75,14 +139,18 @@ TEST_F(WindowTest, ALocalBrawlIsDrawnInAWindowAndEndsWhenTheWindowCloses) {
     std::error_code error;
     std::filesystem::create_directories(VORN_SCREENSHOT_DIR, error);
     const std::string picture = std::string(VORN_SCREENSHOT_DIR) + "/local_brawl.png";
+    // Later in the match, once every hero has spawned and the camera follows the player's own.
+    const std::string heroesPicture = std::string(VORN_SCREENSHOT_DIR) + "/local_brawl_heroes.png";
     std::filesystem::remove(picture, error);
+    std::filesystem::remove(heroesPicture, error);
     ChildProcess client(
         VORN_CLIENT_PROGRAM,
-        {"--backend", "127.0.0.1:" + port, "--local-match", "brawl", "--screenshot", "120:" + picture},
+        {"--backend", "127.0.0.1:" + port, "--local-match", "brawl", "--screenshot", "120:" + picture,
+         "--screenshot", "360:" + heroesPicture},
         {{"XDG_DATA_HOME", (folder / "client").string()}, {"ASAN_OPTIONS", WithoutLeakCheck()}});
     ASSERT_TRUE(client.Started());
     ASSERT_TRUE(WaitFor(
-        [&] { return client.out.find("screenshot of frame 120") != std::string::npos || client.ExitCode(); },
+        [&] { return client.out.find("screenshot of frame 360") != std::string::npos || client.ExitCode(); },
         Allowance(120), {&client, &backend}))
         << client.out << client.err;
     // The window manager's close: SDL reads the signal as the window being closed.
@@ -113,6 +181,55 @@ TEST_F(WindowTest, ALocalBrawlIsDrawnInAWindowAndEndsWhenTheWindowCloses) {
         }
     }
     EXPECT_GT(floor, lower / 2) << "the floor fills the lower third of " << picture;
+
+    // The heroes reported beside the later picture: the player's own stands where the camera projects its
+    // body, and its clothing, in its team's colour (not the material's white), shows there.
+    const std::string later = client.out.substr(client.out.find("screenshot of frame 120"));
+    const std::vector<HeroOnScreen> heroes = HeroesReported(later);
+    const auto own = std::find_if(heroes.begin(), heroes.end(), [](const auto& hero) { return hero.local; });
+    ASSERT_NE(own, heroes.end()) << later;
+    std::ifstream heroesFile(heroesPicture, std::ios::binary);
+    const std::vector<std::uint8_t> heroesBytes((std::istreambuf_iterator<char>(heroesFile)),
+                                                std::istreambuf_iterator<char>());
+    Engine::Texture2D shot(2, 2);
+    ASSERT_TRUE(shot.LoadImage(heroesBytes)) << heroesPicture;
+    EXPECT_FALSE(own->clothing.r > 0.99f && own->clothing.g > 0.99f && own->clothing.b > 0.99f)
+        << "the team colour reached the clothing of " << own->name;
+    EXPECT_GT(own->x1 - own->x0, 10.0f) << own->name << " is seen at some size";
+    const float area = (own->x1 - own->x0) * (own->y1 - own->y0);
+    const int shades = ShadesInside(shot, *own, own->clothing);
+    EXPECT_GT(shades, static_cast<int>(area * 0.03f))
+        << own->name << " at " << own->x0 << " " << own->y0 << " " << own->x1 << " " << own->y1 << " in "
+        << heroesPicture;
+    // That colour is drawn where the own team's heroes stand and hardly anywhere else.
+    HeroOnScreen whole;
+    whole.x1 = static_cast<float>(shot.width());
+    whole.y1 = static_cast<float>(shot.height());
+    int inside = 0;
+    for (const HeroOnScreen& hero : heroes) {
+        if (hero.team == own->team) {
+            inside += ShadesInside(shot, hero, own->clothing);
+        }
+    }
+    EXPECT_LT(ShadesInside(shot, whole, own->clothing) - inside, inside / 10 + 1) << heroesPicture;
+    // The other team wears another colour, and the opponents whose whole body is in the picture show it.
+    int opponentShades = 0;
+    bool opponentInside = false;
+    for (const HeroOnScreen& hero : heroes) {
+        if (hero.team == own->team) {
+            continue;
+        }
+        EXPECT_GT(std::abs(hero.clothing.r - own->clothing.r) + std::abs(hero.clothing.g - own->clothing.g) +
+                      std::abs(hero.clothing.b - own->clothing.b),
+                  0.3f)
+            << hero.name;
+        if (hero.x0 >= 0 && hero.y0 >= 0 && hero.x1 <= whole.x1 && hero.y1 <= whole.y1) {
+            opponentInside = true;
+            opponentShades += ShadesInside(shot, hero, hero.clothing);
+        }
+    }
+    ASSERT_TRUE(opponentInside) << later;
+    EXPECT_GT(opponentShades, 30) << "opponents in their team's colour in " << heroesPicture;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshAsset.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderLog.h"
@@ -122,6 +123,85 @@ TEST_F(RendererTest, BakeMeshFollowsTheBonesInTheRenderersSpace) {
     Object::DestroyImmediate(bone);
     EXPECT_EQ(renderer->rootBone(), nullptr);
     EXPECT_EQ(renderer->bones().front(), nullptr);
+}
+
+TEST_F(RendererTest, SubMeshRunsAreCutToTheTrianglesAndResetWithThem) {
+    auto mesh = Quad();
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    EXPECT_EQ(mesh->subMeshCount(), 1);
+    EXPECT_EQ(mesh->GetSubMesh(0).indexCount, 6);
+    mesh->SetSubMeshes({{0, 3}, {3, 9}, {8, 2}});
+    ASSERT_EQ(mesh->subMeshCount(), 3);
+    EXPECT_EQ(mesh->GetSubMesh(1).indexCount, 3) << "a run past the end stops at it";
+    EXPECT_EQ(mesh->GetSubMesh(2).indexStart, 6);
+    EXPECT_EQ(mesh->GetSubMesh(2).indexCount, 0);
+    EXPECT_EQ(mesh->GetSubMesh(3).indexCount, 0) << "no such sub-mesh";
+    Mesh copy = *mesh;
+    EXPECT_EQ(copy.subMeshCount(), 3) << "a baked copy keeps its material slots";
+    mesh->SetTriangles({0, 1, 2});
+    EXPECT_EQ(mesh->subMeshCount(), 1);
+    EXPECT_EQ(mesh->GetSubMesh(0).indexCount, 3);
+}
+
+// A composed mesh: each part bound to its bone, grouped by sub-mesh whatever the parts' order, and drawn
+// where the bones are once they move; parts naming a missing shape, bone or sub-mesh are left out.
+TEST_F(RendererTest, AComposedMeshFollowsItsBonesPartByPart) {
+    auto* asset = ScriptableObject::CreateInstance<MeshAsset>();
+    asset->bindBones = {{Vector3(0, 1, 0), Vector3::zero}, {Vector3(1, 1, 0), Vector3(0, 0, 90)}};
+    asset->parts = {{"Cube", 1, Vector3(0, 0.5f, 0), Vector3::zero, Vector3(0.2f, 1, 0.2f), 1},
+                    {"Sphere", 0, Vector3::zero, Vector3::zero, Vector3::one, 0},
+                    {"Teapot", 0, Vector3::zero, Vector3::zero, Vector3::one, 0},
+                    {"Cube", 2, Vector3::zero, Vector3::zero, Vector3::one, 0},
+                    {"Cube", 0, Vector3::zero, Vector3::zero, Vector3::one, -1},
+                    {"Cube", 0, Vector3::zero, Vector3::zero, Vector3::one, 2147483647}};
+    Testing::LogCapture log;
+    const auto& mesh = asset->GetMesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 4u)
+        << "the unknown shape, the missing bone, the sub-meshes";
+    EXPECT_EQ(asset->GetMesh(), mesh) << "made once, shared";
+    const int sphere = CreateSphereMesh()->vertexCount();
+    const int cube = CreateBoxMesh()->vertexCount();
+    ASSERT_EQ(mesh->vertexCount(), sphere + cube);
+    ASSERT_EQ(mesh->subMeshCount(), 2);
+    EXPECT_EQ(mesh->GetSubMesh(0).indexCount, static_cast<int>(CreateSphereMesh()->triangles().size()));
+    EXPECT_EQ(mesh->GetSubMesh(1).indexCount, 36);
+    EXPECT_EQ(mesh->boneWeights()[static_cast<std::size_t>(sphere)].boneIndex0, 1);
+    // In the bind pose the cube reaches from the second bone (turned 90 degrees about Z) back along -X.
+    Vector3 bound;
+    for (int i = sphere; i < sphere + cube; ++i) {
+        bound += mesh->vertices()[static_cast<std::size_t>(i)] / static_cast<float>(cube);
+    }
+    ExpectNear(bound, Vector3(0.5f, 1, 0));
+
+    auto* body = GameObject::Create("Body");
+    auto* first = GameObject::Create("First", body->transform());
+    first->transform()->SetLocalPosition(Vector3(0, 1, 0));
+    auto* second = GameObject::Create("Second", body->transform());
+    second->transform()->SetLocalPosition(Vector3(1, 1, 0));
+    second->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    auto* renderer = body->AddComponent<SkinnedMeshRenderer>();
+    renderer->SetMeshAsset(asset);
+    ASSERT_EQ(renderer->sharedMesh(), mesh);
+    renderer->SetBones({first->transform(), second->transform()});
+    Mesh rest;
+    renderer->BakeMesh(rest);
+    for (int i = 0; i < mesh->vertexCount(); ++i) {
+        ExpectNear(rest.vertices()[static_cast<std::size_t>(i)],
+                   mesh->vertices()[static_cast<std::size_t>(i)]);
+    }
+    // The second bone swings down and moves: its cube follows, the sphere on the first stays.
+    second->transform()->SetLocalPosition(Vector3(3, 1, 0));
+    second->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 180));
+    Mesh moved;
+    renderer->BakeMesh(moved);
+    ExpectNear(moved.vertices()[0], mesh->vertices()[0]);
+    Vector3 centre;
+    for (int i = sphere; i < sphere + cube; ++i) {
+        centre += moved.vertices()[static_cast<std::size_t>(i)] / static_cast<float>(cube);
+    }
+    ExpectNear(centre, Vector3(3, 0.5f, 0));
+    EXPECT_EQ(moved.subMeshCount(), 2);
 }
 
 TEST_F(RendererTest, LinePositionsResizeAndIgnoreIndicesOutOfRange) {

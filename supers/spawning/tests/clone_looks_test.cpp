@@ -41,16 +41,9 @@ protected:
 
     void SetUp() override {
         SuperWorld::SetUp();
-        // The hero templates carry no body or over-head display yet; the look needs both, so every
-        // character gets them as it is made, before its hero gathers its presentation.
+        // The hero templates carry their body; the look also needs an over-head display, which every
+        // character gets as it is made, before its hero gathers its presentation.
         dress_ = Engine::Action<Networking::NetworkCharacter*>([](Networking::NetworkCharacter* character) {
-            Engine::GameObject* renderers = Engine::GameObject::Create("TestRenderers");
-            renderers->transform()->SetParent(character->transform(), false);
-            renderers->AddComponent<Character::PlayerRendererComponents>();
-            Engine::GameObject* body = Engine::GameObject::Create("TestBody");
-            body->transform()->SetParent(renderers->transform(), false);
-            body->AddComponent<Engine::SkinnedMeshRenderer>();
-            body->AddComponent<Character::PlayerSkinnedMesh>();
             Engine::GameObject* status = Engine::GameObject::Create("TestStatus");
             status->transform()->SetParent(character->transform(), false);
             status->AddComponent<Character::PlayerStatusUI>();
