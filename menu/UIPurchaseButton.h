@@ -32,7 +32,7 @@ public:
     bool confirmPurchase = true;
     /// Shows the price, as a whole number.
     Engine::Ref<UI::LocalizedTextMesh> priceText;
-    /// Shows coinSprite or gemSprite for the currency.
+    /// Shows coinSprite or gemSprite for the currency (the sprites are set in code).
     Engine::Ref<Engine::UI::Image> currencyIcon;
     std::shared_ptr<Engine::Sprite> coinSprite;
     std::shared_ptr<Engine::Sprite> gemSprite;
@@ -40,8 +40,8 @@ public:
     Engine::Ref<UI::UIMaterialSwapper> materialSwapper;
     /// Popup texts.
     UI::LocalizedKey confirmTitleKey{"Please Confirm"};
-    UI::LocalizedKey notEnoughCoinsKey{"#NotEnoughCoins"};
-    UI::LocalizedKey notEnoughGemsKey{"#NotEnoughGems"};
+    UI::LocalizedKey notEnoughCoinsKey{"#OutOfCoins"};
+    UI::LocalizedKey notEnoughGemsKey{"#OutOfGems"};
 
     UIPurchaseButton() = default;
     UIPurchaseButton& operator=(const UIPurchaseButton& other);

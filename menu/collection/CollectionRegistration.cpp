@@ -1,0 +1,30 @@
+#include "menu/collection/CollectionRegistration.h"
+
+#include "engine/core/ComponentType.h"
+#include "menu/MenuRegistration.h"
+#include "menu/collection/ItemVisualizers.h"
+#include "menu/collection/NewlyUnlockedLabel.h"
+#include "menu/collection/NewlyUnlockedLabelManager.h"
+#include "menu/collection/OnElementHideRaiseNotificationTag.h"
+#include "menu/collection/TimeVisualizer.h"
+#include "menu/collection/WinStreakVisualizer.h"
+
+namespace Vorn::Game::Menu {
+
+void RegisterCollectionTypes() {
+    static const bool done = [] {
+        RegisterMenuTypes();
+        Engine::ComponentType::Of<SkinVisualizer>();
+        Engine::ComponentType::Of<CostumeVisualizer>();
+        Engine::ComponentType::Of<EmoteVisualizer>();
+        Engine::ComponentType::Of<NewlyUnlockedLabelManager>();
+        Engine::ComponentType::Of<NewlyUnlockedLabel>();
+        Engine::ComponentType::Of<OnElementHideRaiseNotificationTag>();
+        Engine::ComponentType::Of<TimeVisualizer>();
+        Engine::ComponentType::Of<WinStreakVisualizer>();
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace Vorn::Game::Menu
