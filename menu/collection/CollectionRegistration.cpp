@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "menu/MenuRegistration.h"
+#include "menu/collection/EmoteManager.h"
 #include "menu/collection/ItemVisualizers.h"
 #include "menu/collection/NewlyUnlockedLabel.h"
 #include "menu/collection/NewlyUnlockedLabelManager.h"
@@ -17,6 +18,7 @@ void RegisterCollectionTypes() {
         Engine::ComponentType::Of<SkinVisualizer>();
         Engine::ComponentType::Of<CostumeVisualizer>();
         Engine::ComponentType::Of<EmoteVisualizer>();
+        Engine::ComponentType::Of<EmoteManager>();
         Engine::ComponentType::Of<NewlyUnlockedLabelManager>();
         Engine::ComponentType::Of<NewlyUnlockedLabel>();
         Engine::ComponentType::Of<OnElementHideRaiseNotificationTag>();
