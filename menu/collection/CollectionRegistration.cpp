@@ -3,6 +3,9 @@
 #include "engine/core/ComponentType.h"
 #include "menu/MenuRegistration.h"
 #include "menu/collection/EmoteManager.h"
+#include "menu/collection/HeroDescriptionUI.h"
+#include "menu/collection/HeroManager.h"
+#include "menu/collection/HeroVisualizers.h"
 #include "menu/collection/ItemVisualizers.h"
 #include "menu/collection/NewlyUnlockedLabel.h"
 #include "menu/collection/NewlyUnlockedLabelManager.h"
@@ -19,6 +22,12 @@ void RegisterCollectionTypes() {
         Engine::ComponentType::Of<CostumeVisualizer>();
         Engine::ComponentType::Of<EmoteVisualizer>();
         Engine::ComponentType::Of<EmoteManager>();
+        Engine::ComponentType::Of<HeroVisualizer>();
+        Engine::ComponentType::Of<HeroVisualizerExtended>();
+        Engine::ComponentType::Of<HeroVisualizerListElement>();
+        Engine::ComponentType::Of<HeroVisualizerUpgradeExtended>();
+        Engine::ComponentType::Of<HeroManager>();
+        Engine::ComponentType::Of<HeroDescriptionUI>();
         Engine::ComponentType::Of<NewlyUnlockedLabelManager>();
         Engine::ComponentType::Of<NewlyUnlockedLabel>();
         Engine::ComponentType::Of<OnElementHideRaiseNotificationTag>();

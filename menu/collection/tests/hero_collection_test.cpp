@@ -1,0 +1,195 @@
+// The hero collection and details screens: the upgrade and unlock offers, the level cap, stepping through
+// the list, the collection's elements and its count.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "menu/UIPurchaseButton.h"
+#include "menu/collection/CollectionRegistration.h"
+#include "menu/collection/HeroDescriptionUI.h"
+#include "menu/collection/HeroManager.h"
+#include "models/SharedCatalog.h"
+#include "online/containers/Title.h"
+#include "online/tests/ScreenFixture.h"
+#include "ui/UICanvas.h"
+#include "ui/UIElement.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Vorn::Game::Menu {
+namespace {
+
+using Lumio::Shared::Models::CatalogItem;
+using Lumio::Shared::Models::SharedCatalog;
+using Lumio::Shared::Models::StoreCurrency;
+using ::testing::ElementsAre;
+
+class HeroCollectionTest : public Networking::Testing::ScreenFixture {
+protected:
+    HeroCollectionTest() : ScreenFixture({}) {
+        RegisterCollectionTypes();
+        MakePopups();
+        lumio = MakeManager();
+        Lumio::Shared::Models::PriceBook prices;
+        prices.gem = {{"h_panda", 100.0f}};
+        Networking::Title::PriceBook().UpdateValue(prices);
+    }
+
+    static CatalogItem Hero(const std::string& id, const std::string& rarity) {
+        return {
+            id, "hero", id, id + "_description",
+            R"({"stats": {"rarity": ")" + rarity +
+                R"(", "damage": [10, 12, 15, 18, 22, 26, 30, 35, 40, 46], "hitpoints": [100, 110, 120, 130, 140, 150, 160, 170, 180, 190]},
+                    "requirements": {"coins": [20, 50, 100, 200, 400, 800, 1600, 3200, 6400], "cards": [10, 20, 50, 100, 160, 250, 400, 650, 1000]}})"};
+    }
+    void Catalog(std::vector<CatalogItem> items) { ASSERT_TRUE(SharedCatalog::Update(std::move(items))); }
+    void SetLevel(const std::string& id, int lvl) {
+        lumio->Inventory.Heroes.Find(id)->lvl = lvl;
+        lumio->Inventory.Heroes.RaiseOnUpdated();
+    }
+
+    template <class T>
+    T* Under(Engine::Transform* parent, const char* name) {
+        auto* object = Engine::GameObject::Create(name, parent);
+        if constexpr (std::is_base_of_v<UI::LocalizedTextMesh, T>) {
+            auto* text = object->AddComponent<Engine::UI::Text>();
+            auto* label = object->AddComponent<T>();
+            label->textMesh = text;
+            return label;
+        } else {
+            return object->AddComponent<T>();
+        }
+    }
+    UI::UIElement* Element(UI::UICanvas* canvas, const char* name, std::int32_t id) {
+        auto* element = Under<UI::UIElement>(canvas->transform(), name);
+        element->mID = id;
+        element->elementName = name;
+        canvas->uiElements.emplace_back(element);
+        return element;
+    }
+
+    /// The menu with its collection and details screens; three catalog heroes, h_alien unlocked.
+    void MakeMenu() {
+        Catalog({Hero("h_alien", "Common"), Hero("h_panda", "Rare"), Hero("h_wolf", "Epic")});
+        SetLevel("h_alien", 0);
+        auto* canvasObject = Engine::GameObject::Create("Canvas");
+        canvasObject->SetActive(false);
+        auto* canvas = canvasObject->AddComponent<UI::UICanvas>();
+        auto* menu = canvasObject->AddComponent<MenuManager>();
+
+        UI::UIElement* list = Element(canvas, "Heroes", 70010);
+        heroes = list->gameObject()->AddComponent<HeroManager>();
+        heroes->uiElement = list;
+        heroes->heroesLabel = Under<UI::LocalizedTextMesh>(list->transform(), "Label");
+        heroes->contentSizeFitter = Engine::GameObject::Create("Content", list->transform());
+        for (auto* slot : {&heroes->templateCommon, &heroes->templateRare, &heroes->templateEpic,
+                           &heroes->templateLegendary}) {
+            *slot = Under<HeroVisualizerListElement>(list->transform(), "Template");
+        }
+
+        UI::UIElement* screen = Element(canvas, "HeroDetails", 70011);
+        details = screen->gameObject()->AddComponent<HeroDescriptionUI>();
+        details->uiElement = screen;
+        auto* card = Under<HeroVisualizerUpgradeExtended>(screen->transform(), "Card");
+        card->cardsRequiredText = Under<UI::LocalizedTextMesh>(screen->transform(), "Cards");
+        card->damageUpgradeValue = Under<UI::LocalizedTextMesh>(screen->transform(), "DamageUp");
+        card->hitpointsUpgradeValue = Under<UI::LocalizedTextMesh>(screen->transform(), "HitpointsUp");
+        details->visualizer = card;
+        details->upgradeButton = Under<UIPurchaseButton>(screen->transform(), "Upgrade");
+        details->upgradeButtonLabel = Under<UI::LocalizedTextMesh>(screen->transform(), "UpgradeLabel");
+        details->selectButton = Under<UI::UIButton>(screen->transform(), "Select");
+        details->selectButtonLabel = Under<UI::LocalizedTextMesh>(screen->transform(), "SelectLabel");
+        menu->heroManager = heroes;
+        menu->heroDescription = details;
+        canvasObject->SetActive(true);
+        Frame(0.02f);
+        heroes->RefreshPredefinedItems();
+    }
+
+    std::string Text(const Engine::Ref<UI::LocalizedTextMesh>& label) const { return label->GetTextValue(); }
+    bool ButtonShown() const { return details->upgradeButton->gameObject()->activeSelf(); }
+
+    Networking::LumioManager* lumio = nullptr;
+    HeroManager* heroes = nullptr;
+    HeroDescriptionUI* details = nullptr;
+};
+
+TEST_F(HeroCollectionTest, TheDetailsOfferTheNextLevelTheUnlockOrNothing) {
+    MakeMenu();
+    struct Case {
+        std::string hero;
+        int lvl;
+        bool shown;
+        std::string label;
+        StoreCurrency currency;
+        float price;
+        std::string cards;
+        std::string damageUp;
+    };
+    const Case cases[] = {
+        {"h_alien", 0, true, "Lv.2 Upgrade", StoreCurrency::CO, 20.0f, "0/10", "+2"},
+        {"h_alien", 9, false, "", StoreCurrency::CO, 0.0f, "MAX!", ""},
+        {"h_panda", -1, true, "Unlock", StoreCurrency::GE, 100.0f, "MAX!", ""},
+        {"h_wolf", -1, false, "", StoreCurrency::CO, 0.0f, "MAX!", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hero + " at " + std::to_string(c.lvl));
+        SetLevel(c.hero, c.lvl);
+        details->upgradeButton->gameObject()->SetActive(true);
+        details->upgradeButtonLabel->SetTextValue("");
+        details->Show(c.hero);
+        EXPECT_EQ(ButtonShown(), c.shown);
+        EXPECT_EQ(details->visualizer->cardsRequiredText->GetTextValue(), c.cards);
+        EXPECT_EQ(Text(details->visualizer->damageUpgradeValue), c.damageUp);
+        if (c.shown) {
+            EXPECT_EQ(Text(details->upgradeButtonLabel), c.label);
+            EXPECT_EQ(details->upgradeButton->Currency(), c.currency);
+            EXPECT_EQ(details->upgradeButton->Price(), c.price);
+        }
+    }
+}
+
+TEST_F(HeroCollectionTest, WithoutTheCardsTheUpgradeShowsWhyAndChargesNothing) {
+    MakeMenu();
+    lumio->Inventory.Coins.UpdateValue(1000);
+    details->upgradeButton->confirmPurchase = false;
+    details->Show("h_alien");
+    details->upgradeButton->Press();
+    ASSERT_TRUE(UI::UIPopup::Notification()->IsOpen());
+    EXPECT_EQ(Title(UI::UIPopup::Notification()), "Not enough cards");
+    EXPECT_EQ(lumio->Inventory.Coins.Value, 1000);
+}
+
+TEST_F(HeroCollectionTest, NextAndPreviousWrapAtBothEnds) {
+    MakeMenu();
+    ASSERT_EQ(heroes->List.size(), 3u);
+    const std::string first = *heroes->List.front()->ItemId();
+    const std::string last = *heroes->List.back()->ItemId();
+    details->Show(last);
+    details->OnNextClicked();
+    EXPECT_EQ(details->HeroId, first);
+    details->OnPrevClicked();
+    EXPECT_EQ(details->HeroId, last);
+    details->HeroId = "h_unknown";
+    details->OnNextClicked();
+    EXPECT_EQ(details->HeroId, first);
+    details->HeroId = "h_unknown";
+    details->OnPrevClicked();
+    EXPECT_EQ(details->HeroId, "h_unknown");
+}
+
+TEST_F(HeroCollectionTest, NewCatalogHeroesAddOnlyTheMissingElementsAndTheLabelCountsTheInventory) {
+    MakeMenu();
+    EXPECT_EQ(Text(heroes->heroesLabel), "Heroes 1/19");
+    HeroVisualizerListElement* alien = heroes->List.front();
+    Catalog({Hero("h_shark", "Legendary")});
+    SetLevel("h_shark", 2);
+    ASSERT_EQ(heroes->List.size(), 4u);
+    EXPECT_EQ(heroes->List.front(), alien);
+    EXPECT_EQ(heroes->List.back()->ItemId(), "h_shark");
+    EXPECT_EQ(Text(heroes->heroesLabel), "Heroes 2/19");
+    EXPECT_EQ(heroes->List.back()->gameObject()->name(), "h_shark");
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu
