@@ -191,50 +191,60 @@ void HeroDescriptionUI::OnUpgradeClicked() {
             return;
         }
         CollectionRequests::Upgrade(heroId, [heroId, cards](const Queries::UpgradeHeroResponse& response) {
-            if (!LumioManager::HasInstance()) {
-                return;
-            }
-            auto& mirror = LumioManager::Inst()->Inventory;
-            if (response.currency) {
-                mirror.SetCurrencyLocally(*response.currency);
-            }
-            const HeroItem upgraded = mirror.Heroes.Find(heroId);
-            mirror.ConsumeCardsLocally(InventoryHero(heroId).CardId(), cards);
-            const std::int32_t level = upgraded ? upgraded->lvl + 1 : 0;
-            RewardDescription::Create({TheoreticalItem{heroId, "hero", 1}})
-                .SetSkipSummary(true)
-                .SetCallback(Engine::Action<>([heroId] { ShowAgain(heroId); }))
-                .Reward();
-            SharedUtility::Tools::SafeInvoke(GameEvents::OnHeroUpgraded, heroId, level);
+            OnUpgraded(heroId, cards, response);
         });
         return;
     }
     CollectionRequests::Unlock(
-        heroId, "hero", StoreCurrency::GE, [heroId](const Queries::UnlockItemResponse& response) {
-            if (!LumioManager::HasInstance()) {
-                return;
-            }
-            auto& mirror = LumioManager::Inst()->Inventory;
-            if (response.inventory) {
-                mirror.SetCurrencyLocally(response.inventory->currency);
-            }
-            // The hand-off raises the unlock itself for a hero item whose hero is still locked.
-            const bool handOffRaises = response.result && response.result->itemClass == "hero" && [&] {
-                const HeroItem h = mirror.Heroes.Find(response.result->id);
-                return h && !h->IsUnlocked();
-            }();
-            RewardDescription::Items items;
-            if (response.result) {
-                items.push_back(*response.result);
-            }
-            RewardDescription::Create(std::move(items))
-                .SetSkipSummary(true)
-                .SetCallback(Engine::Action<>([heroId] { ShowAgain(heroId); }))
-                .Reward();
-            if (!handOffRaises) {
-                SharedUtility::Tools::SafeInvoke(GameEvents::OnHeroUnlocked, heroId);
-            }
-        });
+        heroId, "hero", StoreCurrency::GE,
+        [heroId](const Queries::UnlockItemResponse& response) { OnUnlocked(heroId, response); });
+}
+
+void HeroDescriptionUI::OnUpgraded(const std::string& heroId, std::int32_t cards,
+                                   const Queries::UpgradeHeroResponse& response) {
+    if (!LumioManager::HasInstance()) {
+        return;
+    }
+    auto& mirror = LumioManager::Inst()->Inventory;
+    if (response.currency) {
+        mirror.SetCurrencyLocally(*response.currency);
+    }
+    const HeroItem upgraded = mirror.Heroes.Find(heroId);
+    mirror.ConsumeCardsLocally(InventoryHero(heroId).CardId(), cards);
+    // Read before the presentation adds the level: the new level.
+    const std::int32_t level = upgraded ? upgraded->lvl + 1 : 0;
+    RewardDescription::Create({TheoreticalItem{heroId, "hero", 1}})
+        .SetSkipSummary(true)
+        .SetCallback(Engine::Action<>([heroId] { ShowAgain(heroId); }))
+        .Reward();
+    SharedUtility::Tools::SafeInvoke(GameEvents::OnHeroUpgraded, heroId, level);
+}
+
+void HeroDescriptionUI::OnUnlocked(const std::string& heroId, const Queries::UnlockItemResponse& response) {
+    if (!LumioManager::HasInstance()) {
+        return;
+    }
+    auto& mirror = LumioManager::Inst()->Inventory;
+    if (response.inventory) {
+        mirror.SetCurrencyLocally(response.inventory->currency);
+    }
+    // The hand-off raises the unlock itself for a hero item whose hero is still locked: raised once.
+    bool handOffRaises = false;
+    if (response.result && response.result->itemClass == "hero") {
+        const HeroItem held = mirror.Heroes.Find(response.result->id);
+        handOffRaises = held && !held->IsUnlocked();
+    }
+    RewardDescription::Items items;
+    if (response.result) {
+        items.push_back(*response.result);
+    }
+    RewardDescription::Create(std::move(items))
+        .SetSkipSummary(true)
+        .SetCallback(Engine::Action<>([heroId] { ShowAgain(heroId); }))
+        .Reward();
+    if (!handOffRaises) {
+        SharedUtility::Tools::SafeInvoke(GameEvents::OnHeroUnlocked, heroId);
+    }
 }
 
 void HeroDescriptionUI::OnSelectClicked() {

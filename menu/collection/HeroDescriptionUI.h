@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
+#include "lumio/schema/ItemClaimMessages.h"
 #include "menu/MenuManager.h"
 #include "menu/UIPurchaseButton.h"
 #include "menu/collection/HeroVisualizers.h"
@@ -48,6 +49,11 @@ public:
     /// An empty id is logged and shows nothing.
     void Show(const std::string& heroId);
     void OnUpgradeClicked();
+    /// The answers of the upgrade and unlock requests.
+    static void OnUpgraded(const std::string& heroId, std::int32_t cards,
+                           const Lumio::Shared::Queries::UpgradeHeroResponse& response);
+    static void OnUnlocked(const std::string& heroId,
+                           const Lumio::Shared::Queries::UnlockItemResponse& response);
     void OnSelectClicked();
     void OnTryClicked();
     void OnNextClicked();

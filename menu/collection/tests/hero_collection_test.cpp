@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/GameEvents.h"
 #include "menu/UIPurchaseButton.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/collection/HeroDescriptionUI.h"
@@ -189,6 +190,48 @@ TEST_F(HeroCollectionTest, NewCatalogHeroesAddOnlyTheMissingElementsAndTheLabelC
     EXPECT_EQ(heroes->List.back()->ItemId(), "h_shark");
     EXPECT_EQ(Text(heroes->heroesLabel), "Heroes 2/19");
     EXPECT_EQ(heroes->List.back()->gameObject()->name(), "h_shark");
+}
+
+TEST_F(HeroCollectionTest, TheUpgradesAnswerRaisesTheNewLevelAndTakesTheCards) {
+    MakeMenu();
+    std::vector<std::pair<std::string, int>> upgraded;
+    GameEvents::OnHeroUpgraded.Add(Engine::Action<std::string, std::int32_t>(
+        [&upgraded](std::string id, std::int32_t level) { upgraded.emplace_back(id, level); }));
+    lumio->Inventory.ModifyItemAmountLocally("card_alien", "card", 10, 0);
+    Lumio::Shared::Queries::UpgradeHeroResponse response;
+    response.currency = std::map<std::string, std::int32_t>{{"CO", 980}, {"GE", 100}};
+    HeroDescriptionUI::OnUpgraded("h_alien", 10, response);
+    EXPECT_THAT(upgraded, ElementsAre(std::pair<std::string, int>("h_alien", 1)));
+    EXPECT_EQ(lumio->Inventory.Coins.Value, 980);
+    EXPECT_EQ(lumio->Inventory.GetItemAmount("card_alien", "card"), 0);
+    EXPECT_EQ(lumio->Inventory.Heroes.Find("h_alien")->lvl, 1);
+    EXPECT_EQ(details->HeroId, "h_alien");
+}
+
+TEST_F(HeroCollectionTest, AnUnlockRaisesOnHeroUnlockedOnce) {
+    MakeMenu();
+    struct Case {
+        Lumio::Shared::Models::TheoreticalItem result;
+        std::vector<std::string> raised;
+    };
+    const Case cases[] = {
+        {{"h_panda", "hero", 1}, {"h_panda"}},
+        {{"cs_panda_default", "costume", 1}, {"h_panda"}},
+    };
+    for (const Case& c : cases) {
+        SetLevel("h_panda", -1);
+        std::vector<std::string> raised;
+        const Engine::Action<std::string> listener([&raised](std::string id) { raised.push_back(id); });
+        GameEvents::OnHeroUnlocked.Add(listener);
+        Lumio::Shared::Queries::UnlockItemResponse response;
+        response.inventory.emplace();
+        response.inventory->currency["GE"] = 0;
+        response.result = c.result;
+        HeroDescriptionUI::OnUnlocked("h_panda", response);
+        GameEvents::OnHeroUnlocked.Remove(listener);
+        EXPECT_EQ(raised, c.raised) << c.result.id;
+        EXPECT_EQ(lumio->Inventory.Gems.Value, 0);
+    }
 }
 
 } // namespace
