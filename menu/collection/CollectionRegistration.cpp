@@ -4,6 +4,7 @@
 #include "menu/MenuRegistration.h"
 #include "menu/collection/EmoteManager.h"
 #include "menu/collection/HeroDescriptionUI.h"
+#include "menu/collection/HeroListSorter.h"
 #include "menu/collection/HeroManager.h"
 #include "menu/collection/HeroVisualizers.h"
 #include "menu/collection/ItemVisualizers.h"
@@ -27,6 +28,7 @@ void RegisterCollectionTypes() {
         Engine::ComponentType::Of<HeroVisualizerListElement>();
         Engine::ComponentType::Of<HeroVisualizerUpgradeExtended>();
         Engine::ComponentType::Of<HeroManager>();
+        Engine::ComponentType::Of<HeroListSorter>();
         Engine::ComponentType::Of<HeroDescriptionUI>();
         Engine::ComponentType::Of<NewlyUnlockedLabelManager>();
         Engine::ComponentType::Of<NewlyUnlockedLabel>();

@@ -7,6 +7,7 @@
 #include "menu/UIPurchaseButton.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/collection/HeroDescriptionUI.h"
+#include "menu/collection/HeroListSorter.h"
 #include "menu/collection/HeroManager.h"
 #include "models/SharedCatalog.h"
 #include "online/containers/Title.h"
@@ -232,6 +233,40 @@ TEST_F(HeroCollectionTest, AnUnlockRaisesOnHeroUnlockedOnce) {
         EXPECT_EQ(raised, c.raised) << c.result.id;
         EXPECT_EQ(lumio->Inventory.Gems.Value, 0);
     }
+}
+
+TEST_F(HeroCollectionTest, TheFirstTapOfTheLevelTabSortsAscendingAndLockedHeroesStayLast) {
+    MakeMenu();
+    SetLevel("h_wolf", 4);
+    auto* sorter = Engine::GameObject::Create("Sorter")->AddComponent<HeroListSorter>();
+    sorter->uiElement = heroes->uiElement;
+    auto* levelTab = Under<UI::UIButton>(sorter->transform(), "Level");
+    auto* arrow = Under<Engine::UI::Image>(levelTab->transform(), "Arrow_ico");
+    sorter->sortByLevelButton = levelTab;
+    sorter->OnSceneStart();
+
+    levelTab->Press();
+    EXPECT_EQ(sorter->sortType, SortType::Ascending);
+    const auto order = [this] {
+        std::vector<std::pair<int, std::string>> bySibling;
+        for (HeroVisualizerListElement* element : heroes->List) {
+            bySibling.emplace_back(element->transform()->GetSiblingIndex(), *element->ItemId());
+        }
+        std::sort(bySibling.begin(), bySibling.end());
+        std::vector<std::string> ids;
+        for (const auto& entry : bySibling) {
+            ids.push_back(entry.second);
+        }
+        return ids;
+    };
+    EXPECT_THAT(order(), ElementsAre("h_alien", "h_wolf", "h_panda"));
+    EXPECT_EQ(arrow->transform()->localScale().y, 1.0f);
+
+    levelTab->Press();
+    EXPECT_EQ(sorter->sortType, SortType::Descending);
+    EXPECT_THAT(order(), ElementsAre("h_wolf", "h_alien", "h_panda"));
+    EXPECT_EQ(arrow->transform()->localScale().y, -1.0f);
+    sorter->OnSceneDestroy();
 }
 
 } // namespace
