@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "menu/MenuRegistration.h"
+#include "menu/collection/CurrencyVisualizer.h"
 #include "menu/collection/EmoteManager.h"
 #include "menu/collection/HeroDescriptionUI.h"
 #include "menu/collection/HeroListSorter.h"
@@ -23,6 +24,7 @@ void RegisterCollectionTypes() {
         Engine::ComponentType::Of<CostumeVisualizer>();
         Engine::ComponentType::Of<EmoteVisualizer>();
         Engine::ComponentType::Of<EmoteManager>();
+        Engine::ComponentType::Of<CurrencyVisualizer>();
         Engine::ComponentType::Of<HeroVisualizer>();
         Engine::ComponentType::Of<HeroVisualizerExtended>();
         Engine::ComponentType::Of<HeroVisualizerListElement>();

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/TaskMaster.h"
 #include "menu/collection/CollectionRegistration.h"
+#include "menu/collection/CurrencyVisualizer.h"
 #include "menu/collection/ItemVisualizers.h"
 #include "menu/collection/NewlyUnlockedLabel.h"
 #include "menu/collection/NewlyUnlockedLabelManager.h"
@@ -189,6 +190,19 @@ TEST_F(VisualizersTest, ANewItemsCardShowsItsDecoration) {
     card->Visualize(std::make_shared<InventoryEmote>("e_other", 1));
     EXPECT_FALSE(decoration->activeSelf());
     labels->OnSceneDestroy();
+}
+
+TEST_F(VisualizersTest, ABalanceChangeBeforeTheTweenerIsReadyShowsAtOnce) {
+    auto* manager = MakeManager();
+    auto* object = Engine::GameObject::Create("Gems");
+    object->SetActive(false);
+    auto* label = object->AddComponent<CurrencyVisualizer>();
+    label->currency = Lumio::Shared::Models::Currency::GE;
+    object->SetActive(true);
+    Frame(0.02f);
+    ASSERT_FALSE(label->IsInitialized());
+    manager->Inventory.Gems.UpdateValue(120);
+    EXPECT_EQ(label->Value(), 120.0f);
 }
 
 } // namespace
