@@ -12,6 +12,7 @@
 #include "menu/collection/NewlyUnlockedLabel.h"
 #include "menu/collection/NewlyUnlockedLabelManager.h"
 #include "menu/collection/OnElementHideRaiseNotificationTag.h"
+#include "menu/collection/SkinManager.h"
 #include "menu/collection/TimeVisualizer.h"
 #include "menu/collection/WinStreakVisualizer.h"
 
@@ -24,6 +25,7 @@ void RegisterCollectionTypes() {
         Engine::ComponentType::Of<CostumeVisualizer>();
         Engine::ComponentType::Of<EmoteVisualizer>();
         Engine::ComponentType::Of<EmoteManager>();
+        Engine::ComponentType::Of<SkinManager>();
         Engine::ComponentType::Of<CurrencyVisualizer>();
         Engine::ComponentType::Of<HeroVisualizer>();
         Engine::ComponentType::Of<HeroVisualizerExtended>();

@@ -56,6 +56,7 @@ protected:
         MakePopups();
         manager = MakeManager();
     }
+    ~EmoteScreenTest() override { LocalData::DisabledEmotes.clear(); }
 
     static CatalogItem Emote(const std::string& id, const std::string& rarity,
                              const std::string& heroId = "") {

@@ -1,0 +1,36 @@
+#pragma once
+// What the collection screens need of the menu's showcase hero. The showcase component implements it; the
+// screens hold the component by reference and reach these operations through AsShowcase.
+
+#include "engine/core/Component.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vorn::Character {
+class SkinTarget;
+}
+
+namespace Vorn::Game::Menu {
+
+class IShowcaseHero {
+public:
+    virtual ~IShowcaseHero() = default;
+    /// Builds the hero of that id; the same hero again keeps it.
+    virtual void Create(const std::string& heroId) = 0;
+    virtual void ApplySkins(const std::vector<std::string>& skinIds) = 0;
+    virtual void SetVisibility(bool visible) = 0;
+    /// The hero shown; empty before the first Create.
+    virtual std::string HeroId() const = 0;
+    virtual std::optional<std::string> LastCreatedHeroId() const = 0;
+    virtual void ClearLastCreatedHeroId() = 0;
+    /// Where the shown hero's skins are applied; null before a hero is built.
+    virtual Character::SkinTarget* SkinTarget() = 0;
+};
+
+inline IShowcaseHero* AsShowcase(Engine::Component* component) {
+    return dynamic_cast<IShowcaseHero*>(component);
+}
+
+} // namespace Vorn::Game::Menu
