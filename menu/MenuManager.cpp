@@ -15,6 +15,8 @@ const Engine::FieldTable& MenuManager::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("heroManager", &MenuManager::heroManager)
                                   .Field("heroDescription", &MenuManager::heroDescription)
+                                  .Field("costumeManager", &MenuManager::costumeManager)
+                                  .Field("skinManager", &MenuManager::skinManager)
                                   .Field("emoteManager", &MenuManager::emoteManager)
                                   .Field("settingsManager", &MenuManager::settingsManager);
     return table;
@@ -27,7 +29,7 @@ Networking::DataContainerValueType<bool>& MenuManager::IsReady() {
 
 std::vector<MenuModule*> MenuManager::Modules() const {
     std::vector<MenuModule*> modules;
-    for (const auto& ref : {heroManager, heroDescription, emoteManager}) {
+    for (const auto& ref : {heroManager, heroDescription, costumeManager, skinManager, emoteManager}) {
         if (MenuModule* module = ref.Get()) {
             modules.push_back(module);
         }

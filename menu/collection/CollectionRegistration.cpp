@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "menu/MenuRegistration.h"
+#include "menu/collection/CostumeManager.h"
 #include "menu/collection/CurrencyVisualizer.h"
 #include "menu/collection/EmoteManager.h"
 #include "menu/collection/HeroDescriptionUI.h"
@@ -26,6 +27,7 @@ void RegisterCollectionTypes() {
         Engine::ComponentType::Of<EmoteVisualizer>();
         Engine::ComponentType::Of<EmoteManager>();
         Engine::ComponentType::Of<SkinManager>();
+        Engine::ComponentType::Of<CostumeManager>();
         Engine::ComponentType::Of<CurrencyVisualizer>();
         Engine::ComponentType::Of<HeroVisualizer>();
         Engine::ComponentType::Of<HeroVisualizerExtended>();

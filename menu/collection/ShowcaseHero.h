@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Transform;
+}
+
 namespace Vorn::Character {
 class SkinTarget;
 }
@@ -27,6 +31,8 @@ public:
     virtual void ClearLastCreatedHeroId() = 0;
     /// Where the shown hero's skins are applied; null before a hero is built.
     virtual Character::SkinTarget* SkinTarget() = 0;
+    /// The ragdoll maker's transform, under which costumes are put on; null before a hero is built.
+    virtual Engine::Transform* MakerTransform() = 0;
 };
 
 inline IShowcaseHero* AsShowcase(Engine::Component* component) {

@@ -9,6 +9,7 @@
 #include "hero/Skin.h"
 #include "hero/SkinTarget.h"
 #include "menu/collection/CardOrdering.h"
+#include "menu/collection/CostumeManager.h"
 #include "menu/collection/NewlyUnlockedLabelManager.h"
 #include "models/GDIDs.h"
 #include "models/SharedCatalog.h"
@@ -155,7 +156,13 @@ void SkinManager::OnShow() {
 
 void SkinManager::OnHide() {
     InventoryManagerBase::OnHide();
-    // The costume and paint-weapon screens, which would keep the showcase, are not in this menu yet.
+    // Switching to the costume screen keeps the same showcase hero.
+    const auto* costumes = MenuManager::HasInstanceCheck()
+                               ? dynamic_cast<CostumeManager*>(MenuManager::Inst()->costumeManager.Get())
+                               : nullptr;
+    if (costumes != nullptr && costumes->IsScreenVisible()) {
+        return;
+    }
     if (IShowcaseHero* ragdoll = Ragdoll()) {
         ragdoll->SetVisibility(false);
         ragdoll->ClearLastCreatedHeroId();

@@ -8,6 +8,7 @@
 #include "hero/SkinTarget.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/collection/SkinManager.h"
+#include "menu/collection/tests/StandInShowcase.h"
 #include "models/SharedCatalog.h"
 #include "online/tests/ScreenFixture.h"
 #include "ui/UICanvas.h"
@@ -23,27 +24,7 @@ using Lumio::Shared::Models::SharedCatalog;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-/// A showcase that only wears skins: what the screen sees of the menu's showcase hero.
-class StandInShowcase : public Engine::Behaviour, public IShowcaseHero {
-    ENGINE_TYPE("Vorn.Game.Menu.Tests.StandInShowcase")
-public:
-    Engine::Ref<Character::SkinTarget> target;
-    std::string hero;
-
-    StandInShowcase() = default;
-    StandInShowcase& operator=(const StandInShowcase&) { return *this; }
-
-    void Create(const std::string& heroId) override { hero = heroId; }
-    void ApplySkins(const std::vector<std::string>& skinIds) override {
-        target->DestroyAll();
-        Character::Skin::Spawn(*target, skinIds);
-    }
-    void SetVisibility(bool) override {}
-    std::string HeroId() const override { return hero; }
-    std::optional<std::string> LastCreatedHeroId() const override { return hero; }
-    void ClearLastCreatedHeroId() override {}
-    Character::SkinTarget* SkinTarget() override { return target.Get(); }
-};
+using Testing::StandInShowcase;
 
 class SkinScreenTest : public Networking::Testing::ScreenFixture {
 protected:
@@ -62,12 +43,7 @@ protected:
         manager->Inventory.Heroes.Find("h_alien")->lvl = 0;
         LocalData::SetHero(*manager->Inventory.Heroes.Find("h_alien"));
 
-        auto* showcaseObject = Engine::GameObject::Create("Showcase");
-        showcase = showcaseObject->AddComponent<StandInShowcase>();
-        auto* head = Engine::GameObject::Create("head_bone", showcaseObject->transform());
-        auto* target = showcaseObject->AddComponent<Character::SkinTarget>();
-        target->anchors = {Engine::Ref<Engine::Transform>(head->transform())};
-        showcase->target = target;
+        showcase = StandInShowcase::Make();
 
         auto* root = Engine::GameObject::Create("Skins");
         root->SetActive(false);
