@@ -48,6 +48,7 @@ HeroDescriptionUI& HeroDescriptionUI::operator=(const HeroDescriptionUI& other) 
     selectButton = other.selectButton;
     tryButton = other.tryButton;
     selectButtonLabel = other.selectButtonLabel;
+    ragdollReference = other.ragdollReference;
     return *this;
 }
 
@@ -61,7 +62,8 @@ const Engine::FieldTable& HeroDescriptionUI::DesignerFields() {
                                   .Field("prevButton", &HeroDescriptionUI::prevButton)
                                   .Field("selectButton", &HeroDescriptionUI::selectButton)
                                   .Field("tryButton", &HeroDescriptionUI::tryButton)
-                                  .Field("selectButtonLabel", &HeroDescriptionUI::selectButtonLabel);
+                                  .Field("selectButtonLabel", &HeroDescriptionUI::selectButtonLabel)
+                                  .Field("ragdollReference", &HeroDescriptionUI::ragdollReference);
     return table;
 }
 
@@ -80,6 +82,24 @@ void HeroDescriptionUI::OnInitialize() {
             b->onClickEvent.Add(action);
         }
     }
+    if (UI::UIElement* element = uiElement.Get()) {
+        element->onShowEvents.Add(Engine::Action<>::Bind<&HeroDescriptionUI::OnScreenShown>(this));
+        element->onHideEvents.Add(Engine::Action<>::Bind<&HeroDescriptionUI::OnScreenHidden>(this));
+    }
+}
+
+void HeroDescriptionUI::OnScreenShown() {
+    if (IShowcaseHero* ragdoll = Ragdoll()) {
+        ragdoll->Create(HeroId);
+        ragdoll->SetVisibility(true);
+    }
+}
+
+void HeroDescriptionUI::OnScreenHidden() {
+    // The showcase component owns its hero; hiding it is what this screen can ask of it.
+    if (IShowcaseHero* ragdoll = Ragdoll()) {
+        ragdoll->SetVisibility(false);
+    }
 }
 
 void HeroDescriptionUI::Destroy() {
@@ -93,6 +113,10 @@ void HeroDescriptionUI::Destroy() {
         if (UI::UIButton* b = button->Get()) {
             b->onClickEvent.Remove(action);
         }
+    }
+    if (UI::UIElement* element = uiElement.Get()) {
+        element->onShowEvents.Remove(Engine::Action<>::Bind<&HeroDescriptionUI::OnScreenShown>(this));
+        element->onHideEvents.Remove(Engine::Action<>::Bind<&HeroDescriptionUI::OnScreenHidden>(this));
     }
 }
 
@@ -288,6 +312,9 @@ void HeroDescriptionUI::OnNextClicked() {
     if (const auto id = list[next]->ItemId()) {
         Show(*id);
     }
+    if (IShowcaseHero* ragdoll = Ragdoll()) {
+        ragdoll->Create(HeroId);
+    }
 }
 
 void HeroDescriptionUI::OnPrevClicked() {
@@ -310,6 +337,9 @@ void HeroDescriptionUI::OnPrevClicked() {
         if (const auto id = list[static_cast<std::size_t>(previous)]->ItemId()) {
             Show(*id);
         }
+    }
+    if (IShowcaseHero* ragdoll = Ragdoll()) {
+        ragdoll->Create(HeroId);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "menu/MenuManager.h"
 #include "menu/UIPurchaseButton.h"
 #include "menu/collection/HeroVisualizers.h"
+#include "menu/collection/ShowcaseHero.h"
 #include "ui/UIButton.h"
 #include "ui/UIElement.h"
 #include "ui/localization/LocalizedKey.h"
@@ -37,6 +38,8 @@ public:
     Engine::Ref<UI::UIButton> selectButton;
     Engine::Ref<UI::UIButton> tryButton;
     Engine::Ref<UI::LocalizedTextMesh> selectButtonLabel;
+    /// The details screen's showcase hero (a component implementing IShowcaseHero).
+    Engine::Ref<Engine::Component> ragdollReference;
     Engine::Event<> OnUpdated;
     std::string HeroId;
 
@@ -65,6 +68,9 @@ protected:
     void Update() override;
 
 private:
+    IShowcaseHero* Ragdoll() const { return AsShowcase(ragdollReference.Get()); }
+    void OnScreenShown();
+    void OnScreenHidden();
     HeroItem FindHero(const std::string& heroId) const;
     /// On the menu of the moment (a new one after the practice room).
     static void ShowAgain(const std::string& heroId);

@@ -9,6 +9,7 @@
 #include "menu/collection/HeroDescriptionUI.h"
 #include "menu/collection/HeroListSorter.h"
 #include "menu/collection/HeroManager.h"
+#include "menu/collection/tests/StandInShowcase.h"
 #include "models/SharedCatalog.h"
 #include "online/containers/Title.h"
 #include "online/tests/ScreenFixture.h"
@@ -30,6 +31,7 @@ class HeroCollectionTest : public Networking::Testing::ScreenFixture {
 protected:
     HeroCollectionTest() : ScreenFixture({}) {
         RegisterCollectionTypes();
+        Engine::ComponentType::Of<Testing::StandInShowcase>();
         MakePopups();
         lumio = MakeManager();
         Lumio::Shared::Models::PriceBook prices;
@@ -101,9 +103,14 @@ protected:
         details->upgradeButtonLabel = Under<UI::LocalizedTextMesh>(screen->transform(), "UpgradeLabel");
         details->selectButton = Under<UI::UIButton>(screen->transform(), "Select");
         details->selectButtonLabel = Under<UI::LocalizedTextMesh>(screen->transform(), "SelectLabel");
+        showcase = Testing::StandInShowcase::Make();
+        details->ragdollReference = showcase;
         menu->heroManager = heroes;
         menu->heroDescription = details;
         canvasObject->SetActive(true);
+        Frame(0.02f);
+        // The details screen starts hidden, as in the menu.
+        screen->Hide();
         Frame(0.02f);
         heroes->RefreshPredefinedItems();
     }
@@ -114,6 +121,7 @@ protected:
     Networking::LumioManager* lumio = nullptr;
     HeroManager* heroes = nullptr;
     HeroDescriptionUI* details = nullptr;
+    Testing::StandInShowcase* showcase = nullptr;
 };
 
 TEST_F(HeroCollectionTest, TheDetailsOfferTheNextLevelTheUnlockOrNothing) {
@@ -172,6 +180,8 @@ TEST_F(HeroCollectionTest, NextAndPreviousWrapAtBothEnds) {
     EXPECT_EQ(details->HeroId, first);
     details->OnPrevClicked();
     EXPECT_EQ(details->HeroId, last);
+    EXPECT_EQ(showcase->HeroId(), last);
+    EXPECT_TRUE(showcase->visible);
     details->HeroId = "h_unknown";
     details->OnNextClicked();
     EXPECT_EQ(details->HeroId, first);
