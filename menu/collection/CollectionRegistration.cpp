@@ -9,6 +9,7 @@
 #include "menu/collection/HeroListSorter.h"
 #include "menu/collection/HeroManager.h"
 #include "menu/collection/HeroVisualizers.h"
+#include "menu/collection/HowToUnlockVisualizer.h"
 #include "menu/collection/ItemVisualizers.h"
 #include "menu/collection/NewlyUnlockedLabel.h"
 #include "menu/collection/NewlyUnlockedLabelManager.h"
@@ -35,6 +36,7 @@ void RegisterCollectionTypes() {
         Engine::ComponentType::Of<HeroVisualizerUpgradeExtended>();
         Engine::ComponentType::Of<HeroManager>();
         Engine::ComponentType::Of<HeroListSorter>();
+        Engine::ComponentType::Of<HowToUnlockVisualizer>();
         Engine::ComponentType::Of<HeroDescriptionUI>();
         Engine::ComponentType::Of<NewlyUnlockedLabelManager>();
         Engine::ComponentType::Of<NewlyUnlockedLabel>();

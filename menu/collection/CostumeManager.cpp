@@ -66,6 +66,7 @@ CostumeManager& CostumeManager::operator=(const CostumeManager& other) {
     InventoryManagerBase::operator=(other);
     defaultVisualizer = other.defaultVisualizer;
     templateVisualizer = other.templateVisualizer;
+    howToUnlock = other.howToUnlock;
     nextButton = other.nextButton;
     prevButton = other.prevButton;
     tryButton = other.tryButton;
@@ -80,6 +81,7 @@ const Engine::FieldTable& CostumeManager::DesignerFields() {
     static const auto table = Engine::FieldTable(&InventoryManagerBase::DesignerFields())
                                   .Field("defaultVisualizer", &CostumeManager::defaultVisualizer)
                                   .Field("templateVisualizer", &CostumeManager::templateVisualizer)
+                                  .Field("howToUnlock", &CostumeManager::howToUnlock)
                                   .Field("nextButton", &CostumeManager::nextButton)
                                   .Field("prevButton", &CostumeManager::prevButton)
                                   .Field("tryButton", &CostumeManager::tryButton)
@@ -279,6 +281,7 @@ void CostumeManager::CheckActivity() {
 }
 
 void CostumeManager::SelectCostume(const std::string& costumeId) {
+    const bool changed = CostumeId != costumeId;
     CostumeId = costumeId;
     IShowcaseHero* ragdoll = Ragdoll();
     const std::string hero = ragdoll != nullptr ? ragdoll->HeroId() : std::string();
@@ -295,6 +298,20 @@ void CostumeManager::SelectCostume(const std::string& costumeId) {
         }
     }
     RefreshUnlockButton();
+    if (changed) {
+        PlayRagdollScaleTween(ragdoll, currentRagdollScaleTween);
+    }
+    if (HowToUnlockVisualizer* how = howToUnlock.Get()) {
+        if (costumeId.empty()) {
+            how->UpdateUI(HeroEntry(hero).get());
+        } else {
+            auto entry = LumioManager::HasInstance()
+                             ? LumioManager::Inst()->Inventory.Costumes.Find(costumeId)
+                             : nullptr;
+            const auto shown = entry ? entry : std::make_shared<InventoryCostume>(costumeId, 0);
+            how->UpdateUI(shown.get());
+        }
+    }
 }
 
 void CostumeManager::SelectHero(const InventoryHero& hero) {
@@ -310,6 +327,11 @@ void CostumeManager::SelectHero(const InventoryHero& hero) {
         card->Visualize(HeroEntry(hero.id));
     }
     RefreshUnlockButton();
+    // Restarted even when the costume's change started one.
+    PlayRagdollScaleTween(Ragdoll(), currentRagdollScaleTween);
+    if (HowToUnlockVisualizer* how = howToUnlock.Get()) {
+        how->UpdateUI(&hero);
+    }
 }
 
 void CostumeManager::SwitchHero(int idxDelta) {

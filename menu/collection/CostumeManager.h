@@ -30,6 +30,7 @@ public:
 
     Engine::Ref<HeroVisualizer> defaultVisualizer;
     Engine::Ref<CostumeVisualizer> templateVisualizer;
+    Engine::Ref<HowToUnlockVisualizer> howToUnlock;
     Engine::Ref<UI::UIButton> nextButton;
     Engine::Ref<UI::UIButton> prevButton;
     Engine::Ref<UI::UIButton> tryButton;
@@ -65,6 +66,7 @@ public:
     static const Engine::FieldTable& DesignerFields();
 
 private:
+    Engine::Sequence currentRagdollScaleTween;
     IShowcaseHero* Ragdoll() const { return AsShowcase(ragdollReference.Get()); }
     std::string ShownHeroId() const;
     void OnMenuReadyChanged(const bool& isReady) { OnMenuReady(isReady); }

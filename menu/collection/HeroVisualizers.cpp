@@ -106,6 +106,7 @@ HeroVisualizerExtended& HeroVisualizerExtended::operator=(const HeroVisualizerEx
     cardsRequiredText = other.cardsRequiredText;
     enableOnUpgrade = other.enableOnUpgrade;
     disableOnLocked = other.disableOnLocked;
+    howToUnlock = other.howToUnlock;
     showUpgradeLvlText = other.showUpgradeLvlText;
     return *this;
 }
@@ -115,6 +116,7 @@ const Engine::FieldTable& HeroVisualizerExtended::DesignerFields() {
                                   .Field("cardsRequiredText", &HeroVisualizerExtended::cardsRequiredText)
                                   .Field("enableOnUpgrade", &HeroVisualizerExtended::enableOnUpgrade)
                                   .Field("disableOnLocked", &HeroVisualizerExtended::disableOnLocked)
+                                  .Field("howToUnlock", &HeroVisualizerExtended::howToUnlock)
                                   .Field("showUpgradeLvlText", &HeroVisualizerExtended::showUpgradeLvlText);
     return table;
 }
@@ -129,6 +131,9 @@ void HeroVisualizerExtended::Visualize(HeroItem hero) {
     const std::int32_t required = upgradeable ? hero->GetRequiredCardsForUpgrade() : 0;
     const bool enoughCards =
         manager != nullptr && upgradeable && manager->Inventory.ContainsCards(hero->CardId(), required);
+    if (HowToUnlockVisualizer* how = howToUnlock.Get()) {
+        how->UpdateUI(hero.get());
+    }
     SetActive(enableOnUpgrade, enoughCards);
     SetActive(disableOnLocked, hero->IsUnlocked());
     if (UI::LocalizedText* text = cardsRequiredText.Get()) {

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "menu/collection/HowToUnlockVisualizer.h"
 #include "menu/collection/ItemVisualizerBase.h"
 #include "models/InventoryHero.h"
 #include "ui/UIButton.h"
@@ -50,6 +51,7 @@ public:
     Engine::Ref<UI::LocalizedText> cardsRequiredText;
     std::vector<Engine::Ref<Engine::GameObject>> enableOnUpgrade;
     std::vector<Engine::Ref<Engine::GameObject>> disableOnLocked;
+    Engine::Ref<HowToUnlockVisualizer> howToUnlock;
     bool showUpgradeLvlText = false;
 
     HeroVisualizerExtended() = default;

@@ -3,6 +3,7 @@
 // screens hold the component by reference and reach these operations through AsShowcase.
 
 #include "engine/core/Component.h"
+#include "engine/tween/Sequence.h"
 
 #include <optional>
 #include <string>
@@ -33,7 +34,13 @@ public:
     virtual Character::SkinTarget* SkinTarget() = 0;
     /// The ragdoll maker's transform, under which costumes are put on; null before a hero is built.
     virtual Engine::Transform* MakerTransform() = 0;
+    /// The ragdoll maker's bone root, which the screens pulse; null before a hero is built.
+    virtual Engine::Transform* BoneRoot() = 0;
 };
+
+/// Kills `current` and, when the showcase has a bone root, starts a squash-and-stretch of it there: to
+/// (0.93, 1.07, 0.93) in 0.2 s, (1.07, 0.93, 1.07) in 0.15 s, then (1, 1, 1) in 0.05 s, ease out-quad.
+void PlayRagdollScaleTween(IShowcaseHero* showcase, Engine::Sequence& current);
 
 inline IShowcaseHero* AsShowcase(Engine::Component* component) {
     return dynamic_cast<IShowcaseHero*>(component);

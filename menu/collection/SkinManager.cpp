@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "foundation/storage/LocalData.h"
+#include "hero/CostumeCreator.h"
 #include "hero/Skin.h"
 #include "hero/SkinTarget.h"
 #include "menu/collection/CardOrdering.h"
@@ -150,6 +151,9 @@ void SkinManager::OnShow() {
         ragdoll->Create(hero);
         ragdoll->ApplySkins(LocalData::GetSkins(hero));
         ragdoll->SetVisibility(true);
+        if (Engine::Transform* maker = ragdoll->MakerTransform()) {
+            Character::CostumeCreator::InstantiateAsync(maker, LocalData::GetCostume(hero));
+        }
     }
     RefreshItems();
 }
@@ -320,7 +324,11 @@ void SkinManager::SwitchHero(int idxDelta) {
     if (IShowcaseHero* ragdoll = Ragdoll()) {
         ragdoll->Create(result->id);
         ragdoll->ApplySkins(LocalData::GetSkins(result->id));
+        if (Engine::Transform* maker = ragdoll->MakerTransform()) {
+            Character::CostumeCreator::InstantiateAsync(maker, LocalData::GetCostume(result->id));
+        }
     }
+    PlayRagdollScaleTween(Ragdoll(), currentRagdollScaleTween);
 }
 
 void SkinManager::Update() {

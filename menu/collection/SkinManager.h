@@ -58,6 +58,7 @@ protected:
     void Update() override;
 
 private:
+    Engine::Sequence currentRagdollScaleTween;
     IShowcaseHero* Ragdoll() const { return AsShowcase(ragdollReference.Get()); }
     std::string ShownHeroId() const;
     void OnMenuReadyChanged(const bool& isReady) { OnMenuReady(isReady); }

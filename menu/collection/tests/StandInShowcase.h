@@ -41,6 +41,7 @@ public:
     void ClearLastCreatedHeroId() override {}
     Character::SkinTarget* SkinTarget() override { return target.Get(); }
     Engine::Transform* MakerTransform() override { return transform(); }
+    Engine::Transform* BoneRoot() override { return transform(); }
 };
 
 } // namespace Vorn::Game::Menu::Testing

@@ -1,6 +1,7 @@
 // The costume screen on a stand-in showcase: what is stored per hero, the unlock offer for the shown
 // costume or the locked hero, and readiness clearing stale choices.
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "foundation/storage/LocalData.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "hero/HeroTypes.h"
@@ -103,6 +104,19 @@ TEST_F(CostumeScreenTest, ReadinessClearsALockedHerosCostumeAndOneNoLongerOwned)
     screen->OnMenuReady(true);
     EXPECT_EQ(LocalData::GetCostume("h_panda"), "");
     EXPECT_EQ(LocalData::GetCostume("h_alien"), "");
+}
+
+TEST_F(CostumeScreenTest, AChangedCostumePulsesTheShowcaseAndTheSameOneDoesNot) {
+    Engine::Transform* root = showcase->transform();
+    screen->SelectCostume("cs_alien_astronaut");
+    StepFor(0.1f, 0.02f);
+    EXPECT_GT(root->localScale().y, 1.01f);
+    EXPECT_LT(root->localScale().x, 0.99f);
+    StepFor(0.4f, 0.02f);
+    EXPECT_NEAR(root->localScale().y, 1.0f, 1e-4f);
+    screen->SelectCostume("cs_alien_astronaut");
+    StepFor(0.1f, 0.02f);
+    EXPECT_NEAR(root->localScale().y, 1.0f, 1e-4f);
 }
 
 } // namespace

@@ -7,12 +7,14 @@
 #include "foundation/core/TaskMaster.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/collection/CurrencyVisualizer.h"
+#include "menu/collection/HowToUnlockVisualizer.h"
 #include "menu/collection/ItemVisualizers.h"
 #include "menu/collection/NewlyUnlockedLabel.h"
 #include "menu/collection/NewlyUnlockedLabelManager.h"
 #include "menu/collection/TimeVisualizer.h"
 #include "menu/collection/WinStreakVisualizer.h"
 #include "online/LumioTime.h"
+#include "online/containers/Title.h"
 #include "online/tests/ScreenFixture.h"
 #include "ui/UINumericalText.h"
 #include "ui/localization/LocalizedTextMesh.h"
@@ -203,6 +205,61 @@ TEST_F(VisualizersTest, ABalanceChangeBeforeTheTweenerIsReadyShowsAtOnce) {
     ASSERT_FALSE(label->IsInitialized());
     manager->Inventory.Gems.UpdateValue(120);
     EXPECT_EQ(label->Value(), 120.0f);
+}
+
+TEST_F(VisualizersTest, HowToUnlockNamesThePassBeforeTheRoadBeforeTheBoxes) {
+    auto* manager = MakeManager();
+    auto data = std::make_shared<Lumio::Shared::Models::UserDataModel>();
+    data->playerInfo.battlePass.battlePassId = "bp_1";
+    manager->User.Data.UpdateValue(data);
+    Lumio::Shared::Models::BattlePass pass;
+    pass.id = "bp_1";
+    pass.tires.resize(1);
+    pass.tires[0].premium.id = "h_both";
+    Networking::Title::BattlePasses().UpdateValue({pass});
+    Lumio::Shared::Models::TrophyRoad road;
+    road.items.resize(2);
+    road.items[0].id = "h_both";
+    road.items[1].id = "h_road";
+    road.items[1].requiredTrophies = 300;
+    Networking::Title::TrophyRoad().UpdateValue(road);
+
+    auto* object = Engine::GameObject::Create("HowTo");
+    auto* how = object->AddComponent<HowToUnlockVisualizer>();
+    auto* labelObject = Engine::GameObject::Create("Label");
+    auto* label = labelObject->AddComponent<UI::LocalizedTextMesh>();
+    label->textMesh = labelObject->AddComponent<Engine::UI::Text>();
+    how->howToUnlockLabel = label;
+    how->battlePassIcon = std::make_shared<Engine::Sprite>();
+    how->trophyRoadIcon = std::make_shared<Engine::Sprite>();
+    how->chestsIcon = std::make_shared<Engine::Sprite>();
+    auto* iconObject = Engine::GameObject::Create("Icon");
+    how->howToUnlockIcon = iconObject->AddComponent<Engine::UI::Image>();
+
+    struct Case {
+        std::string id;
+        int lvl;
+        std::string label;
+        std::shared_ptr<Engine::Sprite> icon;
+    };
+    const Case cases[] = {{"h_both", -1, "Battle Pass reward", how->battlePassIcon},
+                          {"h_road", -1, "Unlock at 300", how->trophyRoadIcon},
+                          {"h_other", -1, "Find in Boxes", how->chestsIcon},
+                          {"h_road", 0, "", nullptr}};
+    for (const Case& c : cases) {
+        Lumio::Shared::Models::InventoryHero hero(c.id);
+        hero.lvl = c.lvl;
+        how->UpdateUI(&hero);
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(labelObject->activeSelf(), !c.label.empty());
+        if (!c.label.empty()) {
+            EXPECT_EQ(label->GetTextValue(), c.label);
+        }
+        EXPECT_EQ(how->howToUnlockIcon->sprite(), c.icon);
+        EXPECT_EQ(iconObject->activeSelf(), c.icon != nullptr);
+    }
+    Networking::Title::BattlePasses().Destroy();
+    Networking::Title::TrophyRoad().Destroy();
 }
 
 } // namespace
