@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/storage/LocalData.h"
 #include "hero/CostumeCreator.h"
 #include "hero/Skin.h"
+#include "hero/SkinElement.h"
 #include "hero/SkinTarget.h"
 #include "menu/collection/CardOrdering.h"
 #include "menu/collection/CostumeManager.h"
@@ -275,12 +277,54 @@ void SkinManager::SelectSkin(const std::string& skinId) {
     }
     if (worn != nullptr) {
         target->Remove(*worn);
-        worn->Destroy();
+        worn->Dismantle();
+        // Each element squashes away in turn; the skin goes when the last one has.
+        Engine::Sequence away = Engine::Tweens::Sequence();
+        for (const auto& element : worn->elements) {
+            if (Engine::Transform* t = element ? element->transform() : nullptr) {
+                away.Append(Engine::Tweens::Scale(t, Engine::Vector3(0.8f, 1.2f, 0.8f), 0.2f))
+                    .Append(Engine::Tweens::Scale(t, Engine::Vector3(1.2f, 0.8f, 1.2f), 0.15f))
+                    .Append(Engine::Tweens::Scale(t, Engine::Vector3(0.4f, 0.4f, 0.4f), 0.05f));
+            }
+        }
+        Engine::Ref<Character::Skin> gone(worn);
+        away.SetEase(Engine::Ease::OutQuad).SetAutoKill(true).OnComplete(Engine::Action<>([gone] {
+            if (Character::Skin* skin = gone.Get()) {
+                skin->Destroy();
+            }
+        }));
     } else {
         if (!viewLockedSkins && Held(skinId) == 0) {
             return;
         }
+        for (Engine::Sequence& playing : currentlyPlaying) {
+            playing.Complete();
+            playing.Kill();
+        }
+        currentlyPlaying.clear();
         Character::Skin::Spawn(*target, {skinId});
+        Character::Skin* added = nullptr;
+        for (const auto& applied : target->Applied) {
+            if (applied && applied->id == skinId) {
+                added = applied.Get();
+            }
+        }
+        for (const auto& element :
+             added != nullptr ? added->elements : std::vector<Engine::Ref<Character::SkinElement>>{}) {
+            Engine::Transform* t = element ? element->transform() : nullptr;
+            if (t == nullptr) {
+                continue;
+            }
+            const Engine::Vector3 own = t->localScale();
+            t->SetLocalScale(Engine::Vector3(0.6f, 0.6f, 0.6f));
+            Engine::Sequence pop = Engine::Tweens::Sequence();
+            pop.Append(Engine::Tweens::Scale(t, Engine::Vector3(0.8f, 1.2f, 0.8f), 0.2f))
+                .Append(Engine::Tweens::Scale(t, Engine::Vector3(1.2f, 0.8f, 1.2f), 0.15f))
+                .Append(Engine::Tweens::Scale(t, own, 0.1f))
+                .SetEase(Engine::Ease::OutQuad)
+                .SetAutoKill(true);
+            currentlyPlaying.push_back(pop);
+        }
     }
     std::vector<std::string> owned;
     for (const std::string& id : target->AppliedIds()) {

@@ -35,6 +35,8 @@ public:
     bool viewLockedHeroes = false;
     bool viewLockedSkins = false;
     std::vector<SkinVisualizer*> unsortedList;
+    /// Put-on animations under way.
+    std::vector<Engine::Sequence> currentlyPlaying;
 
     SkinManager() = default;
     SkinManager& operator=(const SkinManager& other);

@@ -1,5 +1,6 @@
 // The skin screen on a stand-in showcase: putting skins on and off, what is stored per hero, the
 // ownership rule and the hero-stepping buttons.
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "foundation/storage/LocalData.h"
 #include "foundation/storage/SecurePrefsSettings.h"
@@ -76,6 +77,9 @@ TEST_F(SkinScreenTest, TappingAWornSkinTakesItOffAndStoresTheListWithoutIt) {
     screen->SelectSkin("s_top_hat");
     EXPECT_THAT(Worn(), ElementsAre("s_sunglasses"));
     EXPECT_THAT(LocalData::GetSkins("h_alien"), ElementsAre("s_sunglasses"));
+    // The hat squashes away, then goes.
+    StepFor(0.6f, 0.05f);
+    EXPECT_EQ(Engine::FindObjectsOfType<Character::Skin>().size(), 1u);
 }
 
 TEST_F(SkinScreenTest, AnUnownedSkinChangesNothingUnlessLockedSkinsMayBeViewed) {
