@@ -6,15 +6,21 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/storage/LocalData.h"
+#include "foundation/tools/ToolsSearch.h"
 #include "foundation/tools/ToolsTextCompare.h"
+#include "menu/UIVideoDescriptionPopUp.h"
 #include "menu/collection/CollectionRequests.h"
 #include "models/SharedCatalog.h"
 #include "online/LumioManager.h"
 #include "online/RewardDescription.h"
 #include "online/containers/Title.h"
+#include "ui/UIButton.h"
+#include "ui/UIPopup.h"
 #include "ui/UIToggle.h"
+#include "ui/localization/Localization.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vorn::Game::Menu {
 
@@ -96,7 +102,59 @@ EmoteVisualizer* EmoteManager::MakeCard(const std::string& id) {
         toggle->onSelectedEvent.Add(Engine::Action<>([this, id] { EnableEmote(id); }));
         toggle->onDeselectEvent.Add(Engine::Action<>([this, id] { DisableEmote(id); }));
     }
+    if (auto* info = SharedUtility::Tools::FindChild<UI::UIButton>(card, {"info"})) {
+        Engine::Ref<EmoteVisualizer> ref(card);
+        info->onClickEvent.Add(Engine::Action<>([this, ref] { OnInfoClick(ref.Get()); }));
+    }
     return card;
+}
+
+void EmoteManager::OnInfoClick(EmoteVisualizer* vis) {
+    const std::string id = vis != nullptr ? vis->ItemId().value_or("") : std::string();
+    UIVideoDescriptionPopUp* popup = UIVideoDescriptionPopUp::Main();
+    if (id.empty() || popup == nullptr) {
+        return;
+    }
+    popup->Clear();
+    popup->SetVideo(id);
+    popup->SetDescription(UI::Localization::Translate("Emote"));
+    popup->AddCloseButtons({});
+    const auto properties = Lumio::Shared::Models::CatalogTables::Find(SharedCatalog::Current()->Emotes, id);
+    const std::string heroId = properties ? properties->customData.heroId : std::string();
+    bool heroReady = heroId.empty();
+    if (!heroReady && LumioManager::HasInstance()) {
+        const auto hero = LumioManager::Inst()->Inventory.Heroes.Find(heroId);
+        heroReady = hero && hero->IsUnlocked();
+    }
+    float price = 0;
+    if (heroReady && Held(id) < 1 &&
+        Networking::Title::PriceBook().Value.TryGetPrice(id, StoreCurrency::GE, price, 0.0f)) {
+        const auto whole = static_cast<long long>(std::trunc(price));
+        // The store's shared purchase popup is not in this menu yet: the main popup asks, and the gems are
+        // checked before sending (nothing is taken off before the answer).
+        popup->AddButtonWithText(
+            "<sprite name=gem>" + std::to_string(whole), Engine::Action<>([this, id, whole] {
+                UI::UIPopup* confirm = UI::UIPopup::Main();
+                if (confirm == nullptr) {
+                    return;
+                }
+                confirm->Clear()
+                    .AddCloseButtons({})
+                    .AddTextValue(UI::Localization::Translate("Please Confirm"))
+                    .AddButton("Purchase", Engine::Action<>([this, id, whole] {
+                                   if (LumioManager::HasInstance() &&
+                                       LumioManager::Inst()->Inventory.Gems.Value >= whole) {
+                                       UnlockWithGems(id);
+                                   } else if (UI::UIPopup* lacking = UI::UIPopup::Notification()) {
+                                       lacking->Clear().SetTitle("#OutOfGems").Open();
+                                   }
+                               }),
+                               UI::ButtonStyle::Yellow, true)
+                    .Open();
+            }),
+            UI::ButtonStyle::Yellow, true);
+    }
+    popup->Open();
 }
 
 void EmoteManager::Order() {

@@ -38,6 +38,8 @@ public:
     void Refreshtems();
     void EnableEmote(const std::string& emoteId);
     void DisableEmote(const std::string& emoteId);
+    /// The video preview, with a gem purchase for an emote the player may buy.
+    void OnInfoClick(EmoteVisualizer* vis);
     /// No gem price: logged, nothing sent.
     void UnlockWithGems(const std::string& emoteId);
 
