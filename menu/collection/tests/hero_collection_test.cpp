@@ -9,6 +9,7 @@
 #include "menu/collection/HeroDescriptionUI.h"
 #include "menu/collection/HeroListSorter.h"
 #include "menu/collection/HeroManager.h"
+#include "menu/collection/tests/HeroScreens.h"
 #include "menu/collection/tests/StandInShowcase.h"
 #include "models/SharedCatalog.h"
 #include "online/containers/Title.h"
@@ -52,61 +53,16 @@ protected:
         lumio->Inventory.Heroes.RaiseOnUpdated();
     }
 
-    template <class T>
-    T* Under(Engine::Transform* parent, const char* name) {
-        auto* object = Engine::GameObject::Create(name, parent);
-        if constexpr (std::is_base_of_v<UI::LocalizedTextMesh, T>) {
-            auto* text = object->AddComponent<Engine::UI::Text>();
-            auto* label = object->AddComponent<T>();
-            label->textMesh = text;
-            return label;
-        } else {
-            return object->AddComponent<T>();
-        }
-    }
-    UI::UIElement* Element(UI::UICanvas* canvas, const char* name, std::int32_t id) {
-        auto* element = Under<UI::UIElement>(canvas->transform(), name);
-        element->mID = id;
-        element->elementName = name;
-        canvas->uiElements.emplace_back(element);
-        return element;
-    }
-
     /// The menu with its collection and details screens; three catalog heroes, h_alien unlocked.
     void MakeMenu() {
         Catalog({Hero("h_alien", "Common"), Hero("h_panda", "Rare"), Hero("h_wolf", "Epic")});
         SetLevel("h_alien", 0);
-        auto* canvasObject = Engine::GameObject::Create("Canvas");
-        canvasObject->SetActive(false);
-        auto* canvas = canvasObject->AddComponent<UI::UICanvas>();
-        auto* menu = canvasObject->AddComponent<MenuManager>();
-
-        UI::UIElement* list = Element(canvas, "Heroes", 70010);
-        heroes = list->gameObject()->AddComponent<HeroManager>();
-        heroes->uiElement = list;
-        heroes->heroesLabel = Under<UI::LocalizedTextMesh>(list->transform(), "Label");
-        heroes->contentSizeFitter = Engine::GameObject::Create("Content", list->transform());
-        for (auto* slot : {&heroes->templateCommon, &heroes->templateRare, &heroes->templateEpic,
-                           &heroes->templateLegendary}) {
-            *slot = Under<HeroVisualizerListElement>(list->transform(), "Template");
-        }
-
-        UI::UIElement* screen = Element(canvas, "HeroDetails", 70011);
-        details = screen->gameObject()->AddComponent<HeroDescriptionUI>();
-        details->uiElement = screen;
-        auto* card = Under<HeroVisualizerUpgradeExtended>(screen->transform(), "Card");
-        card->cardsRequiredText = Under<UI::LocalizedTextMesh>(screen->transform(), "Cards");
-        card->damageUpgradeValue = Under<UI::LocalizedTextMesh>(screen->transform(), "DamageUp");
-        card->hitpointsUpgradeValue = Under<UI::LocalizedTextMesh>(screen->transform(), "HitpointsUp");
-        details->visualizer = card;
-        details->upgradeButton = Under<UIPurchaseButton>(screen->transform(), "Upgrade");
-        details->upgradeButtonLabel = Under<UI::LocalizedTextMesh>(screen->transform(), "UpgradeLabel");
-        details->selectButton = Under<UI::UIButton>(screen->transform(), "Select");
-        details->selectButtonLabel = Under<UI::LocalizedTextMesh>(screen->transform(), "SelectLabel");
+        Engine::GameObject* canvasObject = screens.Build();
+        heroes = screens.heroes;
+        details = screens.details;
+        UI::UIElement* screen = screens.detailsScreen;
         showcase = Testing::StandInShowcase::Make();
         details->ragdollReference = showcase;
-        menu->heroManager = heroes;
-        menu->heroDescription = details;
         canvasObject->SetActive(true);
         Frame(0.02f);
         // The details screen starts hidden, as in the menu.
@@ -118,6 +74,7 @@ protected:
     std::string Text(const Engine::Ref<UI::LocalizedTextMesh>& label) const { return label->GetTextValue(); }
     bool ButtonShown() const { return details->upgradeButton->gameObject()->activeSelf(); }
 
+    Testing::HeroScreens screens;
     Networking::LumioManager* lumio = nullptr;
     HeroManager* heroes = nullptr;
     HeroDescriptionUI* details = nullptr;
@@ -250,8 +207,8 @@ TEST_F(HeroCollectionTest, TheFirstTapOfTheLevelTabSortsAscendingAndLockedHeroes
     SetLevel("h_wolf", 4);
     auto* sorter = Engine::GameObject::Create("Sorter")->AddComponent<HeroListSorter>();
     sorter->uiElement = heroes->uiElement;
-    auto* levelTab = Under<UI::UIButton>(sorter->transform(), "Level");
-    auto* arrow = Under<Engine::UI::Image>(levelTab->transform(), "Arrow_ico");
+    auto* levelTab = Testing::HeroScreens::Under<UI::UIButton>(sorter->transform(), "Level");
+    auto* arrow = Testing::HeroScreens::Under<Engine::UI::Image>(levelTab->transform(), "Arrow_ico");
     sorter->sortByLevelButton = levelTab;
     sorter->OnSceneStart();
 
