@@ -2,11 +2,16 @@
 // confirmed in the screens, its charge seen at once and after the answer, and the selection.
 #include "foundation/core/GameEvents.h"
 #include "foundation/storage/SecurePrefsSettings.h"
+#include "lumio/messaging/TcpClientTransport.h"
+#include "lumio/schema/AdminMessages.h"
 #include "menu/collection/CollectionRegistration.h"
+#include "menu/collection/CollectionRequests.h"
 #include "menu/collection/tests/HeroScreens.h"
 #include "online/tests/EndToEndFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace Vorn::Game::Menu {
 namespace {
@@ -34,6 +39,55 @@ protected:
         screens.detailsScreen->Hide();
         Frame(0.02f);
     }
+    /// Changes the player's stored record through the administration requests.
+    void Administer(const std::string& userId, const std::function<void(Lumio::Admin::UserExport&)>& change) {
+        Lumio::Messaging::TcpClientTransport admin;
+        admin.Connect("127.0.0.1", backend->Port());
+        pump = [&] {
+            backend->Update();
+            admin.Update();
+        };
+        ASSERT_TRUE(StepUntil([&] { return admin.Connected(); }));
+        const auto ask = [&]<class TResponse, class TRequest>(TRequest request) {
+            std::optional<TResponse> answer;
+            bool done = false;
+            admin.Queries().Request<TRequest, TResponse>(
+                std::move(request),
+                [&](const TResponse& response) {
+                    answer = response;
+                    done = true;
+                },
+                [&](const TRequest&, const Lumio::Messaging::InternalMessages::ErrorResponse&) {
+                    done = true;
+                });
+            EXPECT_TRUE(StepUntil([&] { return done; }));
+            return answer;
+        };
+        auto proof =
+            Lumio::Admin::AdminLogInRequest::Create(kAdminSecret, kAdminAlphabet, Settings().signIn.rolling);
+        ASSERT_TRUE(proof);
+        ASSERT_TRUE((ask.template operator()<Lumio::Admin::AdminLogInResponse>(proof.Value())));
+        Lumio::Admin::AdminGetUsersRequest get;
+        get.filter = "id = \"" + userId + "\"";
+        const auto users = ask.template operator()<Lumio::Admin::AdminGetUsersResponse>(get);
+        ASSERT_TRUE(users && users->users && users->users->size() == 1u);
+        Lumio::Admin::UserExport user = users->users->front();
+        ASSERT_TRUE(user.inventory);
+        change(user);
+        Lumio::Admin::AdminSetUsersRequest set;
+        set.users = std::map<std::string, Lumio::Admin::UserExport>{{userId, user}};
+        ASSERT_TRUE((ask.template operator()<Lumio::Admin::AdminSetUsersResponse>(set)));
+        pump = [this] { backend->Update(); };
+    }
+    static void SetCards(Lumio::Admin::UserExport& user, std::int32_t count) {
+        auto& cards = user.inventory->cards;
+        std::erase_if(cards, [](const auto& card) { return card.id == "card_alien"; });
+        Lumio::Shared::Models::InventoryItem card;
+        card.id = "card_alien";
+        card.count = count;
+        cards.push_back(card);
+    }
+
     std::string HeroesLabel() const { return screens.heroes->heroesLabel->GetTextValue(); }
 
     Testing::HeroScreens screens;
@@ -69,6 +123,38 @@ TEST_F(CollectionEndToEndTest, ANewPlayerUnlocksTheAlienWithGemsAndSelectsIt) {
 
     screens.details->OnSelectClicked();
     EXPECT_EQ(screens.details->selectButtonLabel->GetTextValue(), "Selected");
+}
+
+TEST_F(CollectionEndToEndTest, AnUpgradeTheBackendRefusesGetsTheCoinsBack) {
+    Networking::LumioManager* manager = SignIn("collection-e2e-refused");
+    ASSERT_NE(manager, nullptr);
+    const std::string userId = manager->Client.Auth.UserId();
+    Administer(userId, [](Lumio::Admin::UserExport& user) {
+        auto& heroes = user.inventory->heroes;
+        std::erase_if(heroes, [](const auto& hero) { return hero.id == "h_alien"; });
+        Lumio::Shared::Models::InventoryHeroItem alien;
+        alien.id = "h_alien";
+        alien.lvl = 0;
+        heroes.push_back(alien);
+        SetCards(user, 10);
+    });
+    CollectionRequests::RefetchInventory();
+    ASSERT_TRUE(StepUntil([manager] { return manager->Inventory.ContainsCards("card_alien", 10); }));
+    MakeScreens();
+    const int coins = manager->Inventory.Coins.Value;
+
+    screens.details->Show("h_alien");
+    EXPECT_EQ(screens.details->upgradeButtonLabel->GetTextValue(), "Lv.2 Upgrade");
+    ASSERT_EQ(screens.details->upgradeButton->Price(), 20.0f);
+    // Spent elsewhere before the press: the screen still offers the upgrade.
+    Administer(userId, [](Lumio::Admin::UserExport& user) { SetCards(user, 0); });
+
+    screens.details->upgradeButton->Press();
+    ASSERT_TRUE(Testing::HeroScreens::PressLabel(UI::UIPopup::Main(), "Confirm"));
+    EXPECT_EQ(manager->Inventory.Coins.Value, coins - 20);
+    ASSERT_TRUE(StepUntil([manager, coins] { return manager->Inventory.Coins.Value == coins; }));
+    EXPECT_TRUE(UI::UIPopup::Main()->IsOpen() || UI::UIPopup::Notification()->IsOpen());
+    EXPECT_EQ(manager->Inventory.Heroes.Find("h_alien")->lvl, 0);
 }
 
 } // namespace
