@@ -2,11 +2,15 @@
 // confirmed in the screens, its charge seen at once and after the answer, and the selection.
 #include "foundation/core/GameEvents.h"
 #include "foundation/storage/SecurePrefsSettings.h"
+#include "hero/HeroTypes.h"
 #include "lumio/messaging/TcpClientTransport.h"
 #include "lumio/schema/AdminMessages.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/collection/CollectionRequests.h"
+#include "menu/collection/EmoteManager.h"
+#include "menu/collection/SkinManager.h"
 #include "menu/collection/tests/HeroScreens.h"
+#include "menu/collection/tests/StandInShowcase.h"
 #include "online/tests/EndToEndFixture.h"
 
 #include <functional>
@@ -34,6 +38,7 @@ protected:
     }
     void MakeScreens() {
         Engine::GameObject* canvas = screens.Build();
+        made.push_back(canvas);
         canvas->SetActive(true);
         Frame(0.02f);
         screens.detailsScreen->Hide();
@@ -87,6 +92,21 @@ protected:
         card.count = count;
         cards.push_back(card);
     }
+
+    /// The client goes and comes back on the same device: its stores stay, its memory does not.
+    Networking::LumioManager* Restart(Networking::LumioManager* manager, const std::string& deviceId) {
+        Engine::Object::DestroyImmediate(manager->gameObject());
+        for (Engine::GameObject* object : made) {
+            Engine::Object::DestroyImmediate(object);
+        }
+        made.clear();
+        Frame(0.02f);
+        LocalData::ResetCache();
+        LocalData::DisabledEmotes.clear();
+        return SignIn(deviceId);
+    }
+
+    std::vector<Engine::GameObject*> made;
 
     std::string HeroesLabel() const { return screens.heroes->heroesLabel->GetTextValue(); }
 
@@ -155,6 +175,72 @@ TEST_F(CollectionEndToEndTest, AnUpgradeTheBackendRefusesGetsTheCoinsBack) {
     ASSERT_TRUE(StepUntil([manager, coins] { return manager->Inventory.Coins.Value == coins; }));
     EXPECT_TRUE(UI::UIPopup::Main()->IsOpen() || UI::UIPopup::Notification()->IsOpen());
     EXPECT_EQ(manager->Inventory.Heroes.Find("h_alien")->lvl, 0);
+}
+
+TEST_F(CollectionEndToEndTest, GrantedCardsSkinAndEmoteAreUsedAndHoldAcrossRestarts) {
+    Character::RegisterHeroTypes();
+    Engine::ComponentType::Of<Testing::StandInShowcase>();
+    const std::string device = "collection-e2e-restarts";
+    Networking::LumioManager* manager = SignIn(device);
+    ASSERT_NE(manager, nullptr);
+    const std::string userId = manager->Client.Auth.UserId();
+    Administer(userId, [](Lumio::Admin::UserExport& user) {
+        auto& heroes = user.inventory->heroes;
+        std::erase_if(heroes, [](const auto& hero) { return hero.id == "h_alien"; });
+        Lumio::Shared::Models::InventoryHeroItem alien;
+        alien.id = "h_alien";
+        alien.lvl = 0;
+        heroes.push_back(alien);
+        SetCards(user, 10);
+        Lumio::Shared::Models::InventoryItem hat;
+        hat.id = "s_top_hat";
+        hat.count = 1;
+        user.inventory->skins.push_back(hat);
+        Lumio::Shared::Models::InventoryItem dance;
+        dance.id = "e_panda_dance";
+        dance.count = 1;
+        user.inventory->emotes.push_back(dance);
+    });
+    manager = Restart(manager, device);
+    ASSERT_NE(manager, nullptr);
+    MakeScreens();
+    const int coins = manager->Inventory.Coins.Value;
+    screens.details->Show("h_alien");
+    EXPECT_EQ(screens.details->upgradeButtonLabel->GetTextValue(), "Lv.2 Upgrade");
+    EXPECT_EQ(screens.details->upgradeButton->Price(), 20.0f);
+    screens.details->upgradeButton->Press();
+    ASSERT_TRUE(Testing::HeroScreens::PressLabel(UI::UIPopup::Main(), "Confirm"));
+    EXPECT_EQ(manager->Inventory.Coins.Value, coins - 20);
+    ASSERT_TRUE(StepUntil([manager] { return manager->Inventory.Heroes.Find("h_alien")->lvl == 1; }));
+    EXPECT_EQ(manager->Inventory.Coins.Value, coins - 20);
+    LocalData::SetHero(*manager->Inventory.Heroes.Find("h_alien"));
+
+    auto* showcase = Testing::StandInShowcase::Make();
+    made.push_back(showcase->gameObject());
+    showcase->Create("h_alien");
+    auto* cosmetics = Engine::GameObject::Create("Cosmetics");
+    made.push_back(cosmetics);
+    auto* skins = cosmetics->AddComponent<SkinManager>();
+    skins->ragdollReference = showcase;
+    skins->SetUp(nullptr);
+    skins->SelectSkin("s_top_hat");
+    auto* emotes = cosmetics->AddComponent<EmoteManager>();
+    emotes->SetUp(nullptr);
+    emotes->DisableEmote("e_panda_dance");
+    EXPECT_EQ(LocalData::GetSkins("h_alien"), std::vector<std::string>{"s_top_hat"});
+    EXPECT_TRUE(LocalData::DisabledEmotes.contains("e_panda_dance"));
+    skins->OnSceneDestroy();
+    emotes->OnSceneDestroy();
+
+    manager = Restart(manager, device);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->Inventory.Heroes.Find("h_alien")->lvl, 1);
+    EXPECT_EQ(manager->Inventory.Coins.Value, coins - 20);
+    EXPECT_EQ(manager->Inventory.GetItemAmount("card_alien", "card"), 0);
+    EXPECT_EQ(LocalData::GetSkins("h_alien"), std::vector<std::string>{"s_top_hat"});
+    LocalData::LoadDisabledEmotes();
+    EXPECT_TRUE(LocalData::DisabledEmotes.contains("e_panda_dance"));
+    LocalData::DisabledEmotes.clear();
 }
 
 } // namespace
