@@ -31,6 +31,7 @@ void RegisterCollectionTypes() {
         Engine::ComponentType::Of<CostumeManager>();
         Engine::ComponentType::Of<CurrencyVisualizer>();
         Engine::ComponentType::Of<HeroVisualizer>();
+        Engine::ComponentType::Of<HeroVisualizerLvlSlider>();
         Engine::ComponentType::Of<HeroVisualizerExtended>();
         Engine::ComponentType::Of<HeroVisualizerListElement>();
         Engine::ComponentType::Of<HeroVisualizerUpgradeExtended>();

@@ -101,12 +101,42 @@ void HeroVisualizer::Visualize(HeroItem hero) {
     SharedUtility::Tools::SafeInvoke(OnUpdated, *hero);
 }
 
+HeroVisualizerLvlSlider& HeroVisualizerLvlSlider::operator=(const HeroVisualizerLvlSlider& other) {
+    Engine::Behaviour::operator=(other);
+    blueLvlBarSprite = other.blueLvlBarSprite;
+    greenLvlBarSprite = other.greenLvlBarSprite;
+    lvlBarImage = other.lvlBarImage;
+    lvlSlider = other.lvlSlider;
+    return *this;
+}
+
+const Engine::FieldTable& HeroVisualizerLvlSlider::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("lvlBarImage", &HeroVisualizerLvlSlider::lvlBarImage)
+                                  .Field("lvlSlider", &HeroVisualizerLvlSlider::lvlSlider);
+    return table;
+}
+
+void HeroVisualizerLvlSlider::UpdateUI(const InventoryHero& hero) {
+    const std::int32_t required = hero.IsUpgradeable() ? hero.GetRequiredCardsForUpgrade() : 999999;
+    const std::int32_t available =
+        LumioManager::HasInstance() ? LumioManager::Inst()->Inventory.GetAvailableCards(hero) : 0;
+    if (Engine::UI::Image* bar = lvlBarImage.Get()) {
+        bar->SetSprite(available < required ? blueLvlBarSprite : greenLvlBarSprite);
+    }
+    if (Engine::UI::Slider* slider = lvlSlider.Get()) {
+        const float fill = required > 0 ? static_cast<float>(available) / static_cast<float>(required) : 1.0f;
+        slider->SetValue(std::clamp(fill, 0.0f, 1.0f));
+    }
+}
+
 HeroVisualizerExtended& HeroVisualizerExtended::operator=(const HeroVisualizerExtended& other) {
     HeroVisualizer::operator=(other);
     cardsRequiredText = other.cardsRequiredText;
     enableOnUpgrade = other.enableOnUpgrade;
     disableOnLocked = other.disableOnLocked;
     howToUnlock = other.howToUnlock;
+    lvlSlider = other.lvlSlider;
     showUpgradeLvlText = other.showUpgradeLvlText;
     return *this;
 }
@@ -117,6 +147,7 @@ const Engine::FieldTable& HeroVisualizerExtended::DesignerFields() {
                                   .Field("enableOnUpgrade", &HeroVisualizerExtended::enableOnUpgrade)
                                   .Field("disableOnLocked", &HeroVisualizerExtended::disableOnLocked)
                                   .Field("howToUnlock", &HeroVisualizerExtended::howToUnlock)
+                                  .Field("lvlSlider", &HeroVisualizerExtended::lvlSlider)
                                   .Field("showUpgradeLvlText", &HeroVisualizerExtended::showUpgradeLvlText);
     return table;
 }
@@ -131,6 +162,9 @@ void HeroVisualizerExtended::Visualize(HeroItem hero) {
     const std::int32_t required = upgradeable ? hero->GetRequiredCardsForUpgrade() : 0;
     const bool enoughCards =
         manager != nullptr && upgradeable && manager->Inventory.ContainsCards(hero->CardId(), required);
+    if (HeroVisualizerLvlSlider* slider = lvlSlider.Get()) {
+        slider->UpdateUI(*hero);
+    }
     if (HowToUnlockVisualizer* how = howToUnlock.Get()) {
         how->UpdateUI(hero.get());
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "menu/collection/HowToUnlockVisualizer.h"
 #include "menu/collection/ItemVisualizerBase.h"
 #include "models/InventoryHero.h"
@@ -45,6 +46,24 @@ public:
     static const Engine::FieldTable& DesignerFields();
 };
 
+/// The card progress bar: blue while cards are lacking, green once enough are held.
+class HeroVisualizerLvlSlider : public Engine::Behaviour {
+    ENGINE_TYPE("Vorn.Game.Menu.HeroVisualizerLvlSlider")
+public:
+    /// Set in code.
+    std::shared_ptr<Engine::Sprite> blueLvlBarSprite;
+    std::shared_ptr<Engine::Sprite> greenLvlBarSprite;
+    Engine::Ref<Engine::UI::Image> lvlBarImage;
+    Engine::Ref<Engine::UI::Slider> lvlSlider;
+
+    HeroVisualizerLvlSlider() = default;
+    HeroVisualizerLvlSlider& operator=(const HeroVisualizerLvlSlider& other);
+
+    void UpdateUI(const Lumio::Shared::Models::InventoryHero& hero);
+
+    static const Engine::FieldTable& DesignerFields();
+};
+
 class HeroVisualizerExtended : public HeroVisualizer {
     ENGINE_TYPE("Vorn.Game.Menu.HeroVisualizerExtended")
 public:
@@ -52,6 +71,7 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> enableOnUpgrade;
     std::vector<Engine::Ref<Engine::GameObject>> disableOnLocked;
     Engine::Ref<HowToUnlockVisualizer> howToUnlock;
+    Engine::Ref<HeroVisualizerLvlSlider> lvlSlider;
     bool showUpgradeLvlText = false;
 
     HeroVisualizerExtended() = default;

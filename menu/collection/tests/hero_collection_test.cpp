@@ -2,6 +2,8 @@
 // the list, the collection's elements and its count.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameEvents.h"
 #include "menu/UIPurchaseButton.h"
@@ -234,6 +236,32 @@ TEST_F(HeroCollectionTest, TheFirstTapOfTheLevelTabSortsAscendingAndLockedHeroes
     EXPECT_THAT(order(), ElementsAre("h_wolf", "h_alien", "h_panda"));
     EXPECT_EQ(arrow->transform()->localScale().y, -1.0f);
     sorter->OnSceneDestroy();
+}
+
+TEST_F(HeroCollectionTest, TheCardBarFillsTowardsTheNextLevelAndTurnsGreen) {
+    MakeMenu();
+    auto* bar = Engine::GameObject::Create("Bar")->AddComponent<HeroVisualizerLvlSlider>();
+    bar->lvlBarImage = bar->gameObject()->AddComponent<Engine::UI::Image>();
+    bar->lvlSlider = Engine::GameObject::Create("Slider")->AddComponent<Engine::UI::Slider>();
+    bar->blueLvlBarSprite = std::make_shared<Engine::Sprite>();
+    bar->greenLvlBarSprite = std::make_shared<Engine::Sprite>();
+    struct Case {
+        int lvl;
+        int cards;
+        float fill;
+        bool green;
+    };
+    const Case cases[] = {
+        {0, 5, 0.5f, false}, {0, 10, 1.0f, true}, {0, 30, 1.0f, true}, {9, 30, 30.0f / 999999, false}};
+    for (const Case& c : cases) {
+        SetLevel("h_alien", c.lvl);
+        const int held = lumio->Inventory.GetItemAmount("card_alien", "card");
+        lumio->Inventory.ModifyItemAmountLocally("card_alien", "card", c.cards - held, 0);
+        bar->UpdateUI(*lumio->Inventory.Heroes.Find("h_alien"));
+        SCOPED_TRACE(std::to_string(c.lvl) + " with " + std::to_string(c.cards));
+        EXPECT_NEAR(bar->lvlSlider->value(), c.fill, 1e-6f);
+        EXPECT_EQ(bar->lvlBarImage->sprite(), c.green ? bar->greenLvlBarSprite : bar->blueLvlBarSprite);
+    }
 }
 
 } // namespace
