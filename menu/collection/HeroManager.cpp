@@ -1,9 +1,16 @@
 #include "menu/collection/HeroManager.h"
 
 #include "engine/core/Instantiate.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "menu/MenuNavigation.h"
+#include "menu/UISlideshowPopUp.h"
+#include "menu/UIVideoDescriptionPopUp.h"
+#include "menu/collection/ShowcaseHero.h"
 #include "models/SharedCatalog.h"
 #include "online/LumioManager.h"
+#include "ui/UILoadingWindow.h"
+#include "ui/UIPopup.h"
 #include "ui/localization/Localization.h"
 
 namespace Vorn::Game::Menu {
@@ -26,6 +33,7 @@ HeroManager& HeroManager::operator=(const HeroManager& other) {
     templateRare = other.templateRare;
     templateEpic = other.templateEpic;
     templateLegendary = other.templateLegendary;
+    mainRagdoll = other.mainRagdoll;
     return *this;
 }
 
@@ -36,7 +44,8 @@ const Engine::FieldTable& HeroManager::DesignerFields() {
                                   .Field("templateCommon", &HeroManager::templateCommon)
                                   .Field("templateRare", &HeroManager::templateRare)
                                   .Field("templateEpic", &HeroManager::templateEpic)
-                                  .Field("templateLegendary", &HeroManager::templateLegendary);
+                                  .Field("templateLegendary", &HeroManager::templateLegendary)
+                                  .Field("mainRagdoll", &HeroManager::mainRagdoll);
     return table;
 }
 
@@ -49,6 +58,9 @@ void HeroManager::OnInitialize() {
     }
     UI::LocalizationEvents::OnLanguageChanged.Add(
         Engine::Action<UI::LanguagePreset*>::Bind<&HeroManager::OnLanguageChanged>(this));
+    if (IShowcaseHero* showcase = AsShowcase(mainRagdoll.Get())) {
+        showcase->OnTapped().Add(Engine::Action<>::Bind<&HeroManager::OnRagdollClicked>(this));
+    }
     for (const auto* t : {&templateCommon, &templateRare, &templateEpic, &templateLegendary}) {
         if (HeroVisualizerListElement* element = t->Get()) {
             element->gameObject()->SetActive(false);
@@ -58,6 +70,9 @@ void HeroManager::OnInitialize() {
 
 void HeroManager::Destroy() {
     InventoryManagerBase::Destroy();
+    if (IShowcaseHero* showcase = AsShowcase(mainRagdoll.Get())) {
+        showcase->OnTapped().Remove(Engine::Action<>::Bind<&HeroManager::OnRagdollClicked>(this));
+    }
     if (LumioManager::HasInstanceCheck()) {
         auto& inventory = LumioManager::Inst()->Inventory;
         inventory.Cards.RemoveListener(RefreshAction(this));
@@ -65,6 +80,33 @@ void HeroManager::Destroy() {
     }
     UI::LocalizationEvents::OnLanguageChanged.Remove(
         Engine::Action<UI::LanguagePreset*>::Bind<&HeroManager::OnLanguageChanged>(this));
+}
+
+void HeroManager::OnRagdollClicked() {
+    const MenuNavigation* navigation = MenuNavigation::HasInstanceCheck() ? MenuNavigation::Inst() : nullptr;
+    if (navigation == nullptr || !navigation->arenaUI || !navigation->arenaUI->IsVisiableHierarchy()) {
+        return;
+    }
+    if (Engine::Time::realtimeSinceStartup() - UI::UIPopup::LastClosedTime() < 0.1f) {
+        return;
+    }
+    if (UI::UILoadingWindow* loading =
+            UI::UILoadingWindow::HasInstanceCheck() ? UI::UILoadingWindow::Inst() : nullptr;
+        loading != nullptr && loading->IsVisible()) {
+        return;
+    }
+    const auto open = [](const auto* popup) { return popup != nullptr && popup->IsOpen(); };
+    // The store's purchase popup, offers panel, reward screen and tutorial are not in this menu yet.
+    if (open(UI::UIPopup::Main()) || open(UI::UIPopup::Dark()) || open(UIVideoDescriptionPopUp::Main()) ||
+        open(UISlideshowPopUp::Main())) {
+        return;
+    }
+    if (LumioManager::HasInstance() && LumioManager::Inst()->Teams.Current) {
+        return;
+    }
+    if (UI::UIElement* element = uiElement.Get()) {
+        element->Show();
+    }
 }
 
 HeroVisualizerListElement* HeroManager::TemplateFor(Rarity rarity) const {

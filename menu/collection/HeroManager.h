@@ -22,6 +22,8 @@ public:
     Engine::Ref<HeroVisualizerListElement> templateRare;
     Engine::Ref<HeroVisualizerListElement> templateEpic;
     Engine::Ref<HeroVisualizerListElement> templateLegendary;
+    /// The main menu's showcase hero (a component implementing IShowcaseHero); its tap opens the screen.
+    Engine::Ref<Engine::Component> mainRagdoll;
 
     HeroManager() = default;
     HeroManager& operator=(const HeroManager& other);
@@ -30,6 +32,9 @@ public:
     void Destroy() override;
 
     void RefreshPredefinedItems();
+    /// Opens the collection when nothing else holds the player: the arena screen shown, no popup open or
+    /// just closed, no loading window, and not in a team.
+    void OnRagdollClicked();
 
     static const Engine::FieldTable& DesignerFields();
 

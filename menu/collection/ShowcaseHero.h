@@ -3,6 +3,7 @@
 // screens hold the component by reference and reach these operations through AsShowcase.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/tween/Sequence.h"
 
 #include <optional>
@@ -36,6 +37,8 @@ public:
     virtual Engine::Transform* MakerTransform() = 0;
     /// The ragdoll maker's bone root, which the screens pulse; null before a hero is built.
     virtual Engine::Transform* BoneRoot() = 0;
+    /// Raised when the player taps the showcase hero.
+    virtual Engine::Event<>& OnTapped() = 0;
 };
 
 /// Kills `current` and, when the showcase has a bone root, starts a squash-and-stretch of it there: to

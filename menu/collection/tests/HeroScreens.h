@@ -3,8 +3,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "menu/MenuManager.h"
+#include "menu/MenuNavigation.h"
 #include "menu/UIPurchaseButton.h"
 #include "menu/collection/HeroDescriptionUI.h"
 #include "menu/collection/HeroManager.h"
@@ -23,6 +25,7 @@ struct HeroScreens {
     HeroManager* heroes = nullptr;
     HeroDescriptionUI* details = nullptr;
     UI::UIElement* detailsScreen = nullptr;
+    UI::UIElement* arena = nullptr;
 
     template <class T>
     static T* Under(Engine::Transform* parent, const char* name) {
@@ -50,6 +53,10 @@ struct HeroScreens {
         canvasObject->SetActive(false);
         auto* canvas = canvasObject->AddComponent<UI::UICanvas>();
         auto* menu = canvasObject->AddComponent<MenuManager>();
+        arena = Element(canvas, "Arena", 70012);
+        auto* navigation = canvasObject->AddComponent<MenuNavigation>();
+        navigation->raycaster = canvasObject->AddComponent<Engine::UI::GraphicRaycaster>();
+        navigation->arenaUI = arena;
 
         UI::UIElement* list = Element(canvas, "Heroes", 70010);
         heroes = list->gameObject()->AddComponent<HeroManager>();

@@ -42,6 +42,9 @@ public:
     Character::SkinTarget* SkinTarget() override { return target.Get(); }
     Engine::Transform* MakerTransform() override { return transform(); }
     Engine::Transform* BoneRoot() override { return transform(); }
+    Engine::Event<>& OnTapped() override { return tapped; }
+
+    Engine::Event<> tapped;
 };
 
 } // namespace Vorn::Game::Menu::Testing

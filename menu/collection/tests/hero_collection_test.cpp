@@ -2,10 +2,12 @@
 // the list, the collection's elements and its count.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameEvents.h"
+#include "menu/MenuNavigation.h"
 #include "menu/UIPurchaseButton.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/collection/HeroDescriptionUI.h"
@@ -262,6 +264,28 @@ TEST_F(HeroCollectionTest, TheCardBarFillsTowardsTheNextLevelAndTurnsGreen) {
         EXPECT_NEAR(bar->lvlSlider->value(), c.fill, 1e-6f);
         EXPECT_EQ(bar->lvlBarImage->sprite(), c.green ? bar->greenLvlBarSprite : bar->blueLvlBarSprite);
     }
+}
+
+TEST_F(HeroCollectionTest, TheShowcaseTapOpensTheCollectionOnlyFromTheArenaWithNothingOpen) {
+    MakeMenu();
+    heroes->uiElement->Hide();
+    Frame(0.02f);
+    auto* tap = Testing::StandInShowcase::Make();
+    heroes->mainRagdoll = tap;
+    heroes->OnInitialize();
+    StepFor(0.2f, 0.05f);
+
+    ASSERT_FALSE(heroes->uiElement->IsVisible());
+    UI::UIPopup::Main()->Clear().SetTitle("Ok").Open();
+    ASSERT_TRUE(UI::UIPopup::Main()->IsOpen());
+    tap->tapped.Invoke();
+    EXPECT_FALSE(heroes->uiElement->IsVisible());
+    UI::UIPopup::Main()->Close();
+    tap->tapped.Invoke();
+    EXPECT_FALSE(heroes->uiElement->IsVisible()) << "a popup closed just now";
+    StepFor(0.2f, 0.05f);
+    tap->tapped.Invoke();
+    EXPECT_TRUE(heroes->uiElement->IsVisible());
 }
 
 } // namespace
