@@ -12,7 +12,13 @@ using Networking::LumioManager;
 using Networking::OnlineTeardown;
 
 const Engine::FieldTable& MenuManager::DesignerFields() {
-    static const auto table = Engine::FieldTable().Field("settingsManager", &MenuManager::settingsManager);
+    static const auto table = Engine::FieldTable()
+                                  .Field("heroManager", &MenuManager::heroManager)
+                                  .Field("heroDescription", &MenuManager::heroDescription)
+                                  .Field("costumeManager", &MenuManager::costumeManager)
+                                  .Field("skinManager", &MenuManager::skinManager)
+                                  .Field("emoteManager", &MenuManager::emoteManager)
+                                  .Field("settingsManager", &MenuManager::settingsManager);
     return table;
 }
 
@@ -23,6 +29,11 @@ Networking::DataContainerValueType<bool>& MenuManager::IsReady() {
 
 std::vector<MenuModule*> MenuManager::Modules() const {
     std::vector<MenuModule*> modules;
+    for (const auto& ref : {heroManager, heroDescription, costumeManager, skinManager, emoteManager}) {
+        if (MenuModule* module = ref.Get()) {
+            modules.push_back(module);
+        }
+    }
     if (SettingsManager* module = settingsManager.Get()) {
         modules.push_back(module);
     }

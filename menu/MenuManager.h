@@ -27,6 +27,12 @@ using MenuModule = SharedUtility::MonoModuleBase<MenuManager>;
 class MenuManager : public SharedUtility::MonoSingleton<MenuManager> {
     ENGINE_TYPE("Vorn.Game.Menu.MenuManager")
 public:
+    /// The collection screens live in a later library: held by their module base, in table order.
+    Engine::Ref<MenuModule> heroManager;
+    Engine::Ref<MenuModule> heroDescription;
+    Engine::Ref<MenuModule> costumeManager;
+    Engine::Ref<MenuModule> skinManager;
+    Engine::Ref<MenuModule> emoteManager;
     /// The settings screen (the twelfth module of the table).
     Engine::Ref<SettingsManager> settingsManager;
 

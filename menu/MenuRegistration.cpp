@@ -18,6 +18,7 @@
 #include "menu/SpriteContainer.h"
 #include "menu/SpriteProvider.h"
 #include "menu/UICopyPlayerIdButton.h"
+#include "menu/UIPurchaseButton.h"
 #include "menu/UISlideshowPopUp.h"
 #include "menu/UIVideoDescriptionPopUp.h"
 #include "menu/VideoClipProvider.h"
@@ -41,6 +42,7 @@ void RegisterMenuTypes() {
         Engine::ComponentType::Of<AddressableContainersLoader>();
         Engine::AssetType::Of<SpriteContainer>();
         Engine::ComponentType::Of<UICopyPlayerIdButton>();
+        Engine::ComponentType::Of<UIPurchaseButton>();
         Engine::ComponentType::Of<SettingsManager>();
         Engine::ComponentType::Of<SoundSliderUI>();
         Engine::ComponentType::Of<SettingsGraphicsUI>();

@@ -5,6 +5,7 @@
 #include "foundation/tools/TextUnicode.h"
 #include "foundation/tools/ToolsErrors.h"
 #include "foundation/tools/ToolsScratch.h"
+#include "foundation/tools/ToolsTextCompare.h"
 
 #include <array>
 #include <utility>
@@ -249,6 +250,64 @@ std::string ConvertToRomanNumber(std::int32_t number) {
         }
     }
     return numeral;
+}
+
+} // namespace SharedUtility::Tools
+
+namespace SharedUtility::Tools {
+
+namespace {
+
+/// The collation class of a code point: punctuation and symbols, then digits, then everything else.
+int CollationClass(char32_t c) {
+    if (c >= U'0' && c <= U'9') {
+        return 1;
+    }
+    if (c < 0x80 && !((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'))) {
+        return 0;
+    }
+    return 2;
+}
+
+template <class Key>
+int CompareBy(std::string_view a, std::string_view b, Key key) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const auto ka = key(Detail::DecodeUtf8(a, i));
+        const auto kb = key(Detail::DecodeUtf8(b, j));
+        if (ka != kb) {
+            return ka < kb ? -1 : 1;
+        }
+    }
+    if (i < a.size()) {
+        return 1;
+    }
+    return j < b.size() ? -1 : 0;
+}
+
+} // namespace
+
+int Compare(std::string_view a, std::string_view b, StringComparison comparison) {
+    switch (comparison) {
+    case StringComparison::Ordinal:
+        return CompareBy(a, b, [](char32_t c) { return c; });
+    case StringComparison::OrdinalIgnoreCase:
+        return CompareBy(a, b, [](char32_t c) { return Detail::ToUpper(c); });
+    case StringComparison::CurrentCulture:
+    case StringComparison::InvariantCulture:
+    case StringComparison::CurrentCultureIgnoreCase:
+    case StringComparison::InvariantCultureIgnoreCase:
+        break;
+    }
+    const auto primary = [](char32_t c) { return std::pair(CollationClass(c), Detail::ToLower(c)); };
+    const int order = CompareBy(a, b, primary);
+    if (order != 0 || comparison == StringComparison::CurrentCultureIgnoreCase ||
+        comparison == StringComparison::InvariantCultureIgnoreCase) {
+        return order;
+    }
+    // On a tie without case, lower case first.
+    return CompareBy(a, b, [](char32_t c) { return Detail::ToLower(c) == c ? 0 : 1; });
 }
 
 } // namespace SharedUtility::Tools

@@ -2,6 +2,7 @@
 #include "engine/math/Random.h"
 #include "foundation/tools/ToolsErrors.h"
 #include "foundation/tools/ToolsText.h"
+#include "foundation/tools/ToolsTextCompare.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,6 +42,37 @@ TEST(TextTest, ContainsHonoursTheComparisonKind) {
     EXPECT_TRUE(Tools::Contains("Head", "head", StringComparison::InvariantCultureIgnoreCase));
     const std::string* none = nullptr;
     EXPECT_FALSE(Tools::Contains(none, "", StringComparison::Ordinal));
+}
+
+TEST(TextTest, CompareOrdersByTheComparisonKind) {
+    using SharedUtility::StringComparison;
+    struct Case {
+        std::string a;
+        std::string b;
+        StringComparison comparison;
+        int sign;
+    };
+    const Case cases[] = {
+        // Culture: punctuation before digits before letters, case second and lower case first.
+        {"e_a", "e1", StringComparison::InvariantCulture, -1},
+        {"e1", "ea", StringComparison::CurrentCulture, -1},
+        {"apple", "Banana", StringComparison::CurrentCulture, -1},
+        {"a", "A", StringComparison::CurrentCulture, -1},
+        {"A", "a", StringComparison::InvariantCultureIgnoreCase, 0},
+        {"e_panda", "e_panda_dance", StringComparison::CurrentCulture, -1},
+        {"same", "same", StringComparison::CurrentCulture, 0},
+        // Ordinal: code points.
+        {"e_a", "e1", StringComparison::Ordinal, 1},
+        {"apple", "Banana", StringComparison::Ordinal, 1},
+        {"apple", "BANANA", StringComparison::OrdinalIgnoreCase, -1},
+        {"", "a", StringComparison::Ordinal, -1},
+    };
+    for (const Case& c : cases) {
+        const int order = Tools::Compare(c.a, c.b, c.comparison);
+        EXPECT_EQ((order > 0) - (order < 0), c.sign) << c.a << " / " << c.b;
+        const int reverse = Tools::Compare(c.b, c.a, c.comparison);
+        EXPECT_EQ((reverse > 0) - (reverse < 0), -c.sign) << c.b << " / " << c.a;
+    }
 }
 
 TEST(TextTest, EqualsIgnoreCaseTellsNullFromEmpty) {

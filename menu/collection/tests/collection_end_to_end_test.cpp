@@ -1,0 +1,247 @@
+// The hero screens against the stand-in backend: a new player's collection, the gem unlock pressed and
+// confirmed in the screens, its charge seen at once and after the answer, and the selection.
+#include "foundation/core/GameEvents.h"
+#include "foundation/storage/SecurePrefsSettings.h"
+#include "hero/HeroTypes.h"
+#include "lumio/messaging/TcpClientTransport.h"
+#include "lumio/schema/AdminMessages.h"
+#include "menu/collection/CollectionRegistration.h"
+#include "menu/collection/CollectionRequests.h"
+#include "menu/collection/EmoteManager.h"
+#include "menu/collection/SkinManager.h"
+#include "menu/collection/tests/HeroScreens.h"
+#include "menu/collection/tests/StandInShowcase.h"
+#include "online/tests/EndToEndFixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace Vorn::Game::Menu {
+namespace {
+
+class CollectionEndToEndTest : public Networking::Testing::EndToEndFixture {
+protected:
+    CollectionEndToEndTest() {
+        RegisterCollectionTypes();
+        MakePopups();
+        // The selection is kept enciphered, with the project's settings.
+        SharedUtility::SecurePrefsSettings::Load();
+    }
+    ~CollectionEndToEndTest() override { GameEvents::OnHeroUnlocked.Remove(countUnlocked); }
+
+    Networking::LumioManager* SignIn(const std::string& deviceId) {
+        StoreEndpoint();
+        Networking::LumioManager* manager = MakeSigningInManager(deviceId);
+        EXPECT_TRUE(StepUntil([manager] { return manager->IsReady.Value; }));
+        return manager;
+    }
+    void MakeScreens() {
+        Engine::GameObject* canvas = screens.Build();
+        made.push_back(canvas);
+        canvas->SetActive(true);
+        Frame(0.02f);
+        screens.detailsScreen->Hide();
+        Frame(0.02f);
+    }
+    /// Changes the player's stored record through the administration requests.
+    void Administer(const std::string& userId, const std::function<void(Lumio::Admin::UserExport&)>& change) {
+        Lumio::Messaging::TcpClientTransport admin;
+        admin.Connect("127.0.0.1", backend->Port());
+        pump = [&] {
+            backend->Update();
+            admin.Update();
+        };
+        ASSERT_TRUE(StepUntil([&] { return admin.Connected(); }));
+        const auto ask = [&]<class TResponse, class TRequest>(TRequest request) {
+            std::optional<TResponse> answer;
+            bool done = false;
+            admin.Queries().Request<TRequest, TResponse>(
+                std::move(request),
+                [&](const TResponse& response) {
+                    answer = response;
+                    done = true;
+                },
+                [&](const TRequest&, const Lumio::Messaging::InternalMessages::ErrorResponse&) {
+                    done = true;
+                });
+            EXPECT_TRUE(StepUntil([&] { return done; }));
+            return answer;
+        };
+        auto proof =
+            Lumio::Admin::AdminLogInRequest::Create(kAdminSecret, kAdminAlphabet, Settings().signIn.rolling);
+        ASSERT_TRUE(proof);
+        ASSERT_TRUE((ask.template operator()<Lumio::Admin::AdminLogInResponse>(proof.Value())));
+        Lumio::Admin::AdminGetUsersRequest get;
+        get.filter = "id = \"" + userId + "\"";
+        const auto users = ask.template operator()<Lumio::Admin::AdminGetUsersResponse>(get);
+        ASSERT_TRUE(users && users->users && users->users->size() == 1u);
+        Lumio::Admin::UserExport user = users->users->front();
+        ASSERT_TRUE(user.inventory);
+        change(user);
+        Lumio::Admin::AdminSetUsersRequest set;
+        set.users = std::map<std::string, Lumio::Admin::UserExport>{{userId, user}};
+        ASSERT_TRUE((ask.template operator()<Lumio::Admin::AdminSetUsersResponse>(set)));
+        pump = [this] { backend->Update(); };
+    }
+    static void SetCards(Lumio::Admin::UserExport& user, std::int32_t count) {
+        auto& cards = user.inventory->cards;
+        std::erase_if(cards, [](const auto& card) { return card.id == "card_alien"; });
+        Lumio::Shared::Models::InventoryItem card;
+        card.id = "card_alien";
+        card.count = count;
+        cards.push_back(card);
+    }
+
+    /// The client goes and comes back on the same device: its stores stay, its memory does not.
+    Networking::LumioManager* Restart(Networking::LumioManager* manager, const std::string& deviceId) {
+        Engine::Object::DestroyImmediate(manager->gameObject());
+        for (Engine::GameObject* object : made) {
+            Engine::Object::DestroyImmediate(object);
+        }
+        made.clear();
+        Frame(0.02f);
+        LocalData::ResetCache();
+        LocalData::DisabledEmotes.clear();
+        return SignIn(deviceId);
+    }
+
+    std::vector<Engine::GameObject*> made;
+
+    std::string HeroesLabel() const { return screens.heroes->heroesLabel->GetTextValue(); }
+
+    Testing::HeroScreens screens;
+    int unlocked = 0;
+    Engine::Action<std::string> countUnlocked{
+        [this](std::string id) { unlocked += id == "h_alien" ? 1 : 0; }};
+};
+
+TEST_F(CollectionEndToEndTest, ANewPlayerUnlocksTheAlienWithGemsAndSelectsIt) {
+    Networking::LumioManager* manager = SignIn("collection-e2e-unlock");
+    ASSERT_NE(manager, nullptr);
+    MakeScreens();
+    GameEvents::OnHeroUnlocked.Add(countUnlocked);
+    EXPECT_EQ(HeroesLabel(), "Heroes 1/19");
+    const int gems = manager->Inventory.Gems.Value;
+
+    screens.details->Show("h_alien");
+    UIPurchaseButton* button = screens.details->upgradeButton.Get();
+    ASSERT_TRUE(button->gameObject()->activeSelf());
+    EXPECT_EQ(screens.details->upgradeButtonLabel->GetTextValue(), "Unlock");
+    EXPECT_EQ(button->Currency(), Lumio::Shared::Models::StoreCurrency::GE);
+    EXPECT_EQ(button->Price(), 100.0f);
+
+    button->Press();
+    ASSERT_TRUE(UI::UIPopup::Main()->IsOpen());
+    ASSERT_TRUE(Testing::HeroScreens::PressLabel(UI::UIPopup::Main(), "Confirm"));
+    EXPECT_EQ(manager->Inventory.Gems.Value, gems - 100);
+
+    ASSERT_TRUE(StepUntil([manager] { return manager->Inventory.Heroes.Find("h_alien")->IsUnlocked(); }));
+    EXPECT_EQ(manager->Inventory.Gems.Value, gems - 100);
+    EXPECT_EQ(HeroesLabel(), "Heroes 2/19");
+    EXPECT_EQ(unlocked, 1);
+
+    screens.details->OnSelectClicked();
+    EXPECT_EQ(screens.details->selectButtonLabel->GetTextValue(), "Selected");
+}
+
+TEST_F(CollectionEndToEndTest, AnUpgradeTheBackendRefusesGetsTheCoinsBack) {
+    Networking::LumioManager* manager = SignIn("collection-e2e-refused");
+    ASSERT_NE(manager, nullptr);
+    const std::string userId = manager->Client.Auth.UserId();
+    Administer(userId, [](Lumio::Admin::UserExport& user) {
+        auto& heroes = user.inventory->heroes;
+        std::erase_if(heroes, [](const auto& hero) { return hero.id == "h_alien"; });
+        Lumio::Shared::Models::InventoryHeroItem alien;
+        alien.id = "h_alien";
+        alien.lvl = 0;
+        heroes.push_back(alien);
+        SetCards(user, 10);
+    });
+    CollectionRequests::RefetchInventory();
+    ASSERT_TRUE(StepUntil([manager] { return manager->Inventory.ContainsCards("card_alien", 10); }));
+    MakeScreens();
+    const int coins = manager->Inventory.Coins.Value;
+
+    screens.details->Show("h_alien");
+    EXPECT_EQ(screens.details->upgradeButtonLabel->GetTextValue(), "Lv.2 Upgrade");
+    ASSERT_EQ(screens.details->upgradeButton->Price(), 20.0f);
+    // Spent elsewhere before the press: the screen still offers the upgrade.
+    Administer(userId, [](Lumio::Admin::UserExport& user) { SetCards(user, 0); });
+
+    screens.details->upgradeButton->Press();
+    ASSERT_TRUE(Testing::HeroScreens::PressLabel(UI::UIPopup::Main(), "Confirm"));
+    EXPECT_EQ(manager->Inventory.Coins.Value, coins - 20);
+    ASSERT_TRUE(StepUntil([manager, coins] { return manager->Inventory.Coins.Value == coins; }));
+    EXPECT_TRUE(UI::UIPopup::Main()->IsOpen() || UI::UIPopup::Notification()->IsOpen());
+    EXPECT_EQ(manager->Inventory.Heroes.Find("h_alien")->lvl, 0);
+}
+
+TEST_F(CollectionEndToEndTest, GrantedCardsSkinAndEmoteAreUsedAndHoldAcrossRestarts) {
+    Character::RegisterHeroTypes();
+    Engine::ComponentType::Of<Testing::StandInShowcase>();
+    const std::string device = "collection-e2e-restarts";
+    Networking::LumioManager* manager = SignIn(device);
+    ASSERT_NE(manager, nullptr);
+    const std::string userId = manager->Client.Auth.UserId();
+    Administer(userId, [](Lumio::Admin::UserExport& user) {
+        auto& heroes = user.inventory->heroes;
+        std::erase_if(heroes, [](const auto& hero) { return hero.id == "h_alien"; });
+        Lumio::Shared::Models::InventoryHeroItem alien;
+        alien.id = "h_alien";
+        alien.lvl = 0;
+        heroes.push_back(alien);
+        SetCards(user, 10);
+        Lumio::Shared::Models::InventoryItem hat;
+        hat.id = "s_top_hat";
+        hat.count = 1;
+        user.inventory->skins.push_back(hat);
+        Lumio::Shared::Models::InventoryItem dance;
+        dance.id = "e_panda_dance";
+        dance.count = 1;
+        user.inventory->emotes.push_back(dance);
+    });
+    manager = Restart(manager, device);
+    ASSERT_NE(manager, nullptr);
+    MakeScreens();
+    const int coins = manager->Inventory.Coins.Value;
+    screens.details->Show("h_alien");
+    EXPECT_EQ(screens.details->upgradeButtonLabel->GetTextValue(), "Lv.2 Upgrade");
+    EXPECT_EQ(screens.details->upgradeButton->Price(), 20.0f);
+    screens.details->upgradeButton->Press();
+    ASSERT_TRUE(Testing::HeroScreens::PressLabel(UI::UIPopup::Main(), "Confirm"));
+    EXPECT_EQ(manager->Inventory.Coins.Value, coins - 20);
+    ASSERT_TRUE(StepUntil([manager] { return manager->Inventory.Heroes.Find("h_alien")->lvl == 1; }));
+    EXPECT_EQ(manager->Inventory.Coins.Value, coins - 20);
+    LocalData::SetHero(*manager->Inventory.Heroes.Find("h_alien"));
+
+    auto* showcase = Testing::StandInShowcase::Make();
+    made.push_back(showcase->gameObject());
+    showcase->Create("h_alien");
+    auto* cosmetics = Engine::GameObject::Create("Cosmetics");
+    made.push_back(cosmetics);
+    auto* skins = cosmetics->AddComponent<SkinManager>();
+    skins->ragdollReference = showcase;
+    skins->SetUp(nullptr);
+    skins->SelectSkin("s_top_hat");
+    auto* emotes = cosmetics->AddComponent<EmoteManager>();
+    emotes->SetUp(nullptr);
+    emotes->DisableEmote("e_panda_dance");
+    EXPECT_EQ(LocalData::GetSkins("h_alien"), std::vector<std::string>{"s_top_hat"});
+    EXPECT_TRUE(LocalData::DisabledEmotes.contains("e_panda_dance"));
+    skins->OnSceneDestroy();
+    emotes->OnSceneDestroy();
+
+    manager = Restart(manager, device);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->Inventory.Heroes.Find("h_alien")->lvl, 1);
+    EXPECT_EQ(manager->Inventory.Coins.Value, coins - 20);
+    EXPECT_EQ(manager->Inventory.GetItemAmount("card_alien", "card"), 0);
+    EXPECT_EQ(LocalData::GetSkins("h_alien"), std::vector<std::string>{"s_top_hat"});
+    LocalData::LoadDisabledEmotes();
+    EXPECT_TRUE(LocalData::DisabledEmotes.contains("e_panda_dance"));
+    LocalData::DisabledEmotes.clear();
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu
