@@ -192,19 +192,24 @@ void BM_BackendLoad(benchmark::State& state) {
     const int clientCount = static_cast<int>(state.range(0));
     Utility::Logger::PushInfo = false;
 
-    const auto dir = std::filesystem::temp_directory_path() / ("vorn-load-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    Backend::LumioBackendConfig config;
-    config.database = dir / "backend.sqlite";
     auto signIn = Utility::SignInHashSettings::Load(Utility::SignInHashSettings::DefaultPath);
     if (!signIn) {
         state.SkipWithError(signIn.GetError().message.c_str());
         return;
     }
+    const auto dir = std::filesystem::temp_directory_path() / ("vorn-load-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Backend::LumioBackendConfig config;
+    config.database = dir / "backend.sqlite";
     config.settings.signIn = signIn.Value();
     auto created = Backend::LumioBackend::Create(config);
     if (!created || !created.Value()->Start(0, "127.0.0.1")) {
         state.SkipWithError(created ? "cannot listen" : created.GetError().message.c_str());
+        // A failed run leaves no database behind in the shared temporary folder.
+        if (created) {
+            created.Value().reset();
+        }
+        std::filesystem::remove_all(dir);
         return;
     }
     Backend::LumioBackend& backend = *created.Value();
