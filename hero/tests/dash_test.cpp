@@ -141,30 +141,38 @@ TEST_F(DashTest, ALossOfControlStopsItWithItsScaling) {
 }
 
 TEST_F(DashTest, FollowsAMovingEndPointWithItsOffset) {
-    // Wherever the end point is moved to mid-dash (further on, back or aside), the pelvis is carried
-    // there, lifted by the offset.
+    // Wherever the end point is moved to mid-dash (further on, back or aside, a little earlier or later),
+    // the pelvis is carried there, lifted by the offset. In the dash's last step the joints still hold the
+    // pelvis back towards the rest of the body, by more the later and further the end point jumped and the
+    // stiffer the solver holds them; a dash that kept the old end point, or dropped the offset, ends a metre
+    // or more away. So the pelvis must end nearer the goal than half the smallest such miss.
+    constexpr float Reach = 0.5f;
     const Vector3 offset{0.0f, 1.0f, 0.0f};
     const Vector3 moves[] = {{0.0f, 0.0f, 2.0f}, {0.0f, 0.0f, -2.0f}, {1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f}};
+    const float movedAt[] = {0.16f, 0.2f, 0.24f}; // seconds into the 0.55 s dash
     for (const Vector3& move : moves) {
-        SCOPED_TRACE(testing::Message() << "moved by " << move.x << ", " << move.z);
-        Engine::GameObject* marker = Engine::GameObject::Create("marker");
-        marker->transform()->SetPosition(PelvisAt() + Vector3{1.0f, 0.0f, 0.0f});
-        dash->SpeedDash(Pelvis(), *marker->transform(), offset, 2.0f);
-        EXPECT_NEAR(dash->Timeline().max - dash->Timeline().min, 0.55f, 1e-4f);
-        Run(0.2f);
-        marker->transform()->SetPosition(marker->transform()->position() + move);
-        const Vector3 goal = marker->transform()->position() + offset;
-        // The last step of the dash.
-        Run(0.34f);
-        ASSERT_TRUE(dash->IsDashing.Value());
-        EXPECT_EQ(dash->endPos, goal);
-        EXPECT_LT(Vector3::Distance(PelvisAt(), goal), 0.15f);
-        Run(0.1f);
-        EXPECT_FALSE(dash->IsDashing.Value());
-        EXPECT_EQ(dash->endTransOffset, Vector3{});
-        Engine::GameObject::Destroy(marker);
-        // The next dash starts from a hero standing again.
-        Run(1.5f);
+        for (const float at : movedAt) {
+            SCOPED_TRACE(testing::Message()
+                         << "moved by " << move.x << ", " << move.z << " after " << at << " s");
+            Engine::GameObject* marker = Engine::GameObject::Create("marker");
+            marker->transform()->SetPosition(PelvisAt() + Vector3{1.0f, 0.0f, 0.0f});
+            dash->SpeedDash(Pelvis(), *marker->transform(), offset, 2.0f);
+            EXPECT_NEAR(dash->Timeline().max - dash->Timeline().min, 0.55f, 1e-4f);
+            Run(at);
+            marker->transform()->SetPosition(marker->transform()->position() + move);
+            const Vector3 goal = marker->transform()->position() + offset;
+            // The last step of the dash.
+            Run(0.54f - at);
+            ASSERT_TRUE(dash->IsDashing.Value());
+            EXPECT_EQ(dash->endPos, goal);
+            EXPECT_LT(Vector3::Distance(PelvisAt(), goal), Reach);
+            Run(0.1f);
+            EXPECT_FALSE(dash->IsDashing.Value());
+            EXPECT_EQ(dash->endTransOffset, Vector3{});
+            Engine::GameObject::Destroy(marker);
+            // The next dash starts from a hero standing again.
+            Run(1.5f);
+        }
     }
 }
 
