@@ -100,8 +100,22 @@ std::string ShowcaseRagdollVisualizer::HeroId() const {
     return maker != nullptr ? maker->gameObject()->name() : std::string();
 }
 
+std::optional<std::string> ShowcaseRagdollVisualizer::LastCreatedHeroId() const {
+    return lastCreatedHeroId_.empty() ? std::nullopt : std::optional<std::string>(lastCreatedHeroId_);
+}
+
 Character::RagdollMaker* ShowcaseRagdollVisualizer::Maker() const {
     return maker_.Get();
+}
+
+Engine::Transform* ShowcaseRagdollVisualizer::MakerTransform() {
+    Character::RagdollMaker* maker = maker_.Get();
+    return maker != nullptr ? maker->transform() : nullptr;
+}
+
+Engine::Transform* ShowcaseRagdollVisualizer::BoneRoot() {
+    Character::RagdollMaker* maker = maker_.Get();
+    return maker != nullptr ? maker->BonesRoot() : nullptr;
 }
 
 Engine::SkinnedMeshRenderer* ShowcaseRagdollVisualizer::SkinnedMesh() const {

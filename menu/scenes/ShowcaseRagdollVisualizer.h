@@ -11,9 +11,12 @@
 #include "engine/math/Vector3.h"
 #include "hero/HumanoidBodyParts.h"
 #include "hero/PhysicsBone.h"
+#include "menu/scenes/IShowcaseHero.h"
 #include "online/containers/DataContainerValueType.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -30,7 +33,7 @@ class SkinTarget;
 
 namespace Vorn::Game::Menu {
 
-class ShowcaseRagdollVisualizer : public Engine::Behaviour {
+class ShowcaseRagdollVisualizer : public Engine::Behaviour, public IShowcaseHero {
     ENGINE_TYPE("Vorn.Game.Menu.ShowcaseRagdollVisualizer")
 public:
     /// Blob shadow under the hero; shown only while a hero is built.
@@ -64,25 +67,30 @@ public:
     ShowcaseRagdollVisualizer& operator=(const ShowcaseRagdollVisualizer& other);
 
     /// The shown hero's id (its copy's name), or empty when none is built.
-    std::string HeroId() const;
-    /// The last hero template built; kept after Destroy.
-    const std::string& LastCreatedHeroId() const { return lastCreatedHeroId_; }
+    std::string HeroId() const override;
+    /// The last hero template built; kept after Destroy, until cleared.
+    std::optional<std::string> LastCreatedHeroId() const override;
+    void ClearLastCreatedHeroId() override { lastCreatedHeroId_.clear(); }
     Character::RagdollMaker* Maker() const;
     Engine::SkinnedMeshRenderer* SkinnedMesh() const;
     Character::SkinTarget* SkinTarget() const;
+    Character::SkinTarget* SkinTarget() override { return std::as_const(*this).SkinTarget(); }
+    Engine::Transform* MakerTransform() override;
+    Engine::Transform* BoneRoot() override;
+    Engine::Event<>& OnTapped() override { return onTapAction; }
     Engine::Vector3 DefaultLookDirection() const { return defaultLookDirection_; }
 
     /// Builds that hero unless it is shown already; an id without a template builds nothing (logged).
-    void Create(const std::string& heroId);
+    void Create(const std::string& heroId) override;
     /// Builds from the hero template (which is left inactive); nothing when that hero is shown already,
     /// otherwise the shown one is replaced and the shadow keeps its enabled state.
     void Create(Character::RagdollMaker& heroTemplate);
     /// Removes the built hero, its skins and costume; nothing without one.
     void Destroy();
     /// Replaces every applied skin with the given ones, which take the current visibility.
-    void ApplySkins(const std::vector<std::string>& skinIds);
+    void ApplySkins(const std::vector<std::string>& skinIds) override;
     /// Shadow, turntable, mesh, skins (and body colliders when asked) follow; IsVisible always raises.
-    virtual void SetVisibility(bool visible);
+    void SetVisibility(bool visible) override;
 
     static const Engine::FieldTable& DesignerFields();
 
