@@ -179,6 +179,32 @@ TEST_F(LogInDialogTest, WithoutEitherTheButtonsShowAndGuestSignsInByDeviceIdAgai
     }
 }
 
+TEST_F(LogInDialogTest, TheFacebookButtonLogsInWithTheReadPermissionsOrShowsTheButtonsAgain) {
+    for (const bool signsIn : {false, true}) {
+        SCOPED_TRACE(signsIn ? "signed in" : "cancelled");
+        playGames->ScriptNextStatus(Services::SignInStatus::Cancelled);
+        facebook->Init({});
+        Networking::LumioManager* manager = MakeManager();
+        LogInDialog* dialog = MakeDialog();
+        StepFor(0.3f);
+        ASSERT_TRUE(ButtonsShown(dialog));
+        facebook->ScriptNextLogIn(signsIn);
+        dialog->facebookButton->Press();
+        EXPECT_EQ(ButtonsShown(dialog), !signsIn);
+        if (signsIn) {
+            EXPECT_EQ(facebook->GrantedPermissions(), (std::vector<std::string>{"public_profile", "email"}));
+            ASSERT_TRUE(StepUntil([&] { return SignedIn(manager); }));
+            EXPECT_EQ(facebookSent.size(), 1u);
+        } else {
+            StepFor(0.3f);
+            EXPECT_TRUE(facebookSent.empty());
+            Engine::Object::DestroyImmediate(dialog->gameObject());
+            Engine::Object::DestroyImmediate(manager->gameObject());
+        }
+        EXPECT_TRUE(device.empty());
+    }
+}
+
 TEST_F(LogInDialogTest, ABanKeepsTheButtonsHiddenAndAnyOtherErrorShowsThem) {
     MakeManager();
     LogInDialog* dialog = MakeDialog();
