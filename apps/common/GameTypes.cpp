@@ -37,6 +37,7 @@
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
+#include "social/matchmaking/MatchmakingRegistration.h"
 #include "social/signin/SignInRegistration.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
@@ -159,6 +160,7 @@ void RegisterGameTypes() {
     Gameplay::Hud::InstallHudHooks();
     Game::Menu::RegisterMenuTypes();
     Game::Social::RegisterSignInTypes();
+    Game::Social::RegisterMatchmakingTypes();
     InstallStandIns();
     CheckSeams();
 }
