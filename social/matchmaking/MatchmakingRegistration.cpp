@@ -1,6 +1,7 @@
 #include "social/matchmaking/MatchmakingRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "social/matchmaking/ArenaSidePanelUI.h"
 #include "social/matchmaking/EventsUI.h"
 #include "social/matchmaking/SelectGameModeVisualizer.h"
 
@@ -9,6 +10,7 @@ namespace Vorn::Game::Social {
 void RegisterMatchmakingTypes() {
     static const bool done = [] {
         Engine::ComponentType::Of<EventsUI>();
+        Engine::ComponentType::Of<ArenaSidePanelUI>();
         Engine::ComponentType::Of<SelectGameModeVisualizer>();
         return true;
     }();
