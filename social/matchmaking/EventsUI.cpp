@@ -166,7 +166,7 @@ void EventsUI::OnTrophyRoadItemClaimed(const Lumio::Shared::Models::TrophyRoadRe
 
 void EventsUI::OnSelectedGameEventsUpdated() {
     if (Networking::LumioManager* manager = Networking::LumioManager::Inst()) {
-        manager->Teams.MyStatus.selectedModeIds = SelectedGameEvents;
+        manager->Teams.MyStatus.SetSelectedModeIds(SelectedGameEvents);
         manager->Teams.PublishMyStatus(false);
     }
 }
