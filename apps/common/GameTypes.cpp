@@ -37,6 +37,8 @@
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
+#include "social/matchmaking/MatchmakingRegistration.h"
+#include "social/signin/SignInRegistration.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/held/HeldRegistration.h"
@@ -157,6 +159,8 @@ void RegisterGameTypes() {
     Gameplay::Other::RegisterRuntimeServerOptimizer();
     Gameplay::Hud::InstallHudHooks();
     Game::Menu::RegisterMenuTypes();
+    Game::Social::RegisterSignInTypes();
+    Game::Social::RegisterMatchmakingTypes();
     InstallStandIns();
     CheckSeams();
 }

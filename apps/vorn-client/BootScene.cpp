@@ -8,13 +8,15 @@
 #include "engine/core/Time.h"
 #include "foundation/core/DontDestroyOnLoad.h"
 #include "foundation/core/TaskMaster.h"
-#include "lumio/schema/SignInMessages.h"
+#include "foundation/storage/LocalData.h"
 #include "online/AddressablesManager.h"
 #include "online/LumioLinker.h"
 #include "online/LumioManager.h"
 #include "online/RemoteActionsManager.h"
 #include "online/UserBanTracker.h"
 #include "services/Analytics.h"
+#include "social/signin/LoadingTips.h"
+#include "social/signin/LogInDialog.h"
 
 #include <cstdint>
 #include <limits>
@@ -36,33 +38,19 @@ protected:
     }
 };
 
-void LogInWithDeviceId(const std::string& deviceId) {
-    Networking::LumioManager* manager = Networking::LumioManager::Inst();
-    if (manager == nullptr) {
-        return;
-    }
-    Lumio::Shared::Queries::LogInWithDeviceIDRequest request;
-    request.type = Lumio::Shared::Queries::DeviceType::Android;
-    request.deviceId = deviceId;
-    request.createAccount = true;
-    request.dataRequest = Lumio::Shared::Queries::CombinedDataParams(true);
-    request.playerVariables = Lumio::Messaging::OrderedMap<std::string, std::string>{
-        {"platform", "linux"}, {"version", "0.1"}, {"language", "en"}};
-    manager->Client.Auth.LogIn(std::move(request));
-}
-
 } // namespace
 
-void RegisterBootScene(std::string deviceId) {
-    Engine::SceneManager::AddToBuild("Boot", [deviceId](Engine::Scene) {
+void RegisterBootScene() {
+    // The phone build's name of the platform: the backend tells clients apart by it.
+    Game::LocalData::Sources().platform = "android";
+    Engine::SceneManager::AddToBuild("Boot", [](Engine::Scene) {
         auto* persistence = Engine::GameObject::Create("Persistence");
         persistence->AddComponent<SharedUtility::DontDestroyOnLoad>();
         // Under the persistence root, so it survives scene loads and a sign-out's reload takes it along.
         if (!Networking::LumioManager::HasInstanceCheck()) {
             auto* lumio = Engine::GameObject::Create("Lumio", persistence->transform());
-            auto* manager = lumio->AddComponent<Networking::LumioManager>();
+            lumio->AddComponent<Networking::LumioManager>();
             lumio->AddComponent<Networking::UserBanTracker>();
-            manager->Auth.SetLogInMethod(Engine::Action<>([deviceId] { LogInWithDeviceId(deviceId); }));
             lumio->AddComponent<Networking::LumioLinker>();
             auto* actions = lumio->AddComponent<Networking::RemoteActionsManager>();
             actions->recorderTemplate =
@@ -70,6 +58,13 @@ void RegisterBootScene(std::string deviceId) {
             // No analytics service runs on this platform: the events are recorded and logged.
             Networking::RemoteActionsManager::SetAnalytics(std::make_shared<Services::RecordingAnalytics>());
             lumio->AddComponent<Networking::AddressablesManager>();
+            // The sign-in screen, under the persistence root like the manager whose reconnects it signs in.
+            auto* signIn = Engine::GameObject::Create("LogIn", persistence->transform());
+            signIn->AddComponent<Game::Social::LogInDialog>();
+            signIn->AddComponent<Game::Social::LoadingTips>();
+            // This scene is built in code and draws no buttons to tap: the guest route is taken at once
+            // (it still prefers a Facebook or Play Games sign-in).
+            Game::Social::LogInDialog::SetLogInMethod();
         }
         Engine::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>();
     });

@@ -1,10 +1,10 @@
 // vorn-client: the game. For now it runs without a window only: it loads its first scene, runs frames
 // for the requested time on the null graphics backend and reports what it did. The first scene's backend
-// manager signs in by device id; with --backend it uses that endpoint and reports the player id and
-// balances once signed in. With --connect it joins a game server and reports what it saw of the match.
-// With --local-match it hosts a match against bots on this device, as a phone without a server does,
-// hands its own hero to a bot too, plays the match through as fast as the machine allows and reports
-// the result and whether the backend accepted it.
+// manager signs in through the sign-in dialog (as a guest, by the install's device id); with --backend it
+// uses that endpoint and reports the player id and balances once signed in. With --connect it joins a game
+// server and reports what it saw of the match. With --local-match it hosts a match against bots on this
+// device, as a phone without a server does, hands its own hero to a bot too, plays the match through as fast
+// as the machine allows and reports the result and whether the backend accepted it.
 
 #include "apps/common/GameTypes.h"
 #include "apps/common/MatchResultText.h"
@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SystemInfo.h"
 #include "foundation/core/EngineSeams.h"
 #include "foundation/storage/LocalData.h"
 #include "foundation/storage/PlayerPrefsExtension.h"
@@ -68,7 +69,7 @@ constexpr const char* kUsage =
     "                  (without it frames follow the display's refresh)\n"
     "  --backend <host:port>  the backend to sign in to (stored as the connection settings); waits\n"
     "                         for the sign-in and prints the player id and balances\n"
-    "  --device-id <id>       the device id to sign in with (default: headless-<host name>)\n"
+    "  --device-id <id>       the device id to sign in with (default: the one made for this install)\n"
     "  --connect <host:port>  join the game server there (after signing in with --backend); prints a\n"
     "                         summary at exit, stops once the match's result has come, and exits 3\n"
     "                         when the connection is refused or lost before it;\n"
@@ -382,10 +383,8 @@ int main(int argc, char** argv) {
             window->AddScreenshot(frame, std::move(path));
         }
     }
-    if (options.deviceId.empty()) {
-        char host[256] = {};
-        gethostname(host, sizeof(host) - 1);
-        options.deviceId = std::string("headless-") + host;
+    if (!options.deviceId.empty()) {
+        Engine::SystemInfo::SetDeviceUniqueIdentifier(options.deviceId);
     }
 
     Engine::Application::SetCommandLine(args);
@@ -413,7 +412,7 @@ int main(int argc, char** argv) {
         Engine::PlayerPrefs::Save();
     }
     bool newAccount = false;
-    Vorn::Client::RegisterBootScene(options.deviceId);
+    Vorn::Client::RegisterBootScene();
     if (std::filesystem::exists(
             "assets/Scenes/build.json")) { // run from the repository: the scene files follow
         Engine::SceneFiles::AddBuildList();

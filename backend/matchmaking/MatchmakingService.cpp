@@ -57,7 +57,8 @@ MatchmakingService::~MatchmakingService() = default;
 
 Reply<CreateTicketResponse> MatchmakingService::Create(RequestContext& ctx,
                                                        const CreateTicketRequest& request) {
-    if (auto problem = CheckNewTicket(request, ctx.UserId(), rules_)) {
+    const std::optional<SenderTeam> team = teamLookup_ ? teamLookup_(ctx.UserId()) : std::nullopt;
+    if (auto problem = CheckNewTicket(request, ctx.UserId(), rules_, team)) {
         return Failure::BadRequest(*problem);
     }
     for (const auto& user : *request.users) {

@@ -13,13 +13,16 @@
 #include "backend/core/BackendHost.h"
 #include "backend/matchmaking/MatchFinder.h"
 #include "backend/matchmaking/TicketBook.h"
+#include "backend/matchmaking/TicketChecks.h"
 #include "lumio/schema/GameServerMessages.h"
 #include "lumio/schema/SessionMessages.h"
 #include "lumio/schema/TicketMessages.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,10 @@ public:
     explicit MatchmakingService(BackendHost& host, MatchRules rules = {},
                                 std::int64_t reconnectGraceMs = kReconnectGraceMs);
     ~MatchmakingService();
+
+    // The team a user is in; unset, every user is in none, so a ticket holds its sender alone.
+    using TeamLookup = std::function<std::optional<SenderTeam>(const std::string& userId)>;
+    void SetTeamLookup(TeamLookup lookup) { teamLookup_ = std::move(lookup); }
     MatchmakingService(const MatchmakingService&) = delete;
     MatchmakingService& operator=(const MatchmakingService&) = delete;
 
@@ -43,6 +50,8 @@ public:
     const TicketBook& Tickets() const { return book_; }
 
 private:
+    TeamLookup teamLookup_;
+
     Reply<Shared::Queries::CreateTicketResponse> Create(RequestContext& ctx,
                                                         const Shared::Queries::CreateTicketRequest& request);
     Reply<Shared::Queries::FetchTicketResponse> Fetch(RequestContext& ctx);

@@ -50,7 +50,8 @@ std::optional<std::string> CheckSearchFields(const Shared::Queries::SearchFields
 } // namespace
 
 std::optional<std::string> CheckNewTicket(const Shared::Queries::CreateTicketRequest& request,
-                                          const std::string& senderId, const MatchRules& rules) {
+                                          const std::string& senderId, const MatchRules& rules,
+                                          const std::optional<SenderTeam>& senderTeam) {
     if (!request.users || request.users->empty() ||
         request.users->size() > static_cast<std::size_t>(rules.maxTicketUsers)) {
         return "a ticket is for 1 to " + std::to_string(rules.maxTicketUsers) + " players";
@@ -63,6 +64,18 @@ std::optional<std::string> CheckNewTicket(const Shared::Queries::CreateTicketReq
     }
     if (!seen.contains(senderId)) {
         return "the sender must be on its ticket";
+    }
+    // Queueing others is the leader's right, and only for the members of the leader's own team.
+    if (seen.size() > 1) {
+        if (!senderTeam || senderTeam->leader != senderId) {
+            return "only a team's leader queues other players";
+        }
+        const std::set<std::string> members(senderTeam->members.begin(), senderTeam->members.end());
+        for (const std::string& user : seen) {
+            if (user != senderId && !members.contains(user)) {
+                return "a player of the ticket is not in the sender's team";
+            }
+        }
     }
     if (!request.searchFields) {
         return "a ticket needs search fields";

@@ -1,5 +1,6 @@
 #include "backend/server/LumioBackend.h"
 
+#include "backend/groups/GroupStore.h"
 #include "backend/server/LumioBackendServices.h"
 
 #include <chrono>
@@ -33,7 +34,21 @@ Progress::LeaderboardRanks RanksFrom(Leaderboards::LeaderboardService& leaderboa
 
 LumioBackendServices::LumioBackendServices(BackendHost& host)
     : accounts(host, socialVerifier), economy(host), leaderboards(host),
-      progress(host, RanksFrom(leaderboards)), groups(host), social(host), matchmaking(host), admin(host) {}
+      progress(host, RanksFrom(leaderboards)), groups(host), social(host), matchmaking(host), admin(host) {
+    // The matchmaker reads the teams as the groups store them (the same database).
+    auto store = std::make_shared<Groups::GroupStore>(host.Db());
+    matchmaking.SetTeamLookup([store](const std::string& userId) -> std::optional<Matchmaking::SenderTeam> {
+        const std::vector<std::string> teams = store->GroupsOf(userId, Groups::GroupKind::Team);
+        if (teams.empty()) {
+            return std::nullopt;
+        }
+        const std::optional<Groups::GroupRow> team = store->Find(teams.front());
+        if (!team) {
+            return std::nullopt;
+        }
+        return Matchmaking::SenderTeam{team->leader, store->Members(team->id)};
+    });
+}
 
 Utility::Result<std::unique_ptr<LumioBackend>> LumioBackend::Create(const LumioBackendConfig& config,
                                                                     BackendHost::UtcClock utcNow) {

@@ -6,7 +6,7 @@
 namespace Vorn::Game {
 
 std::shared_ptr<IProfanityFilter>& GameSettings::BadWordFilter() {
-    static std::shared_ptr<IProfanityFilter> filter = std::make_shared<HeadlessProfanityFilter>();
+    static std::shared_ptr<IProfanityFilter> filter = std::make_shared<WordListProfanityFilter>();
     return filter;
 }
 

@@ -19,7 +19,7 @@ public:
     SoundSettings& Sound() { return m_sound; }
     OtherSettings& Other() { return m_other; }
 
-    /// The filter of display names and chat; the platform installs its own.
+    /// The filter of display names and chat: our word list, empty until set (tests put in their own filter).
     static std::shared_ptr<IProfanityFilter>& BadWordFilter();
 
     void OnApplicationPause(bool paused) override;

@@ -1,6 +1,8 @@
 #pragma once
-// The bad-word test and censoring of display names and chat, behind a small interface; the word list is
-// the platform's. The headless filter knows no words.
+// The bad-word test and censoring of display names and chat, behind a small interface. The game's filter
+// matches our word list; it starts empty (a headless run knows no words) until the list is set.
+
+#include "services/WordListFilter.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +20,16 @@ class HeadlessProfanityFilter : public IProfanityFilter {
 public:
     bool ContainsProfanity(std::string_view) const override { return false; }
     std::string Censor(std::string_view text) const override { return std::string(text); }
+};
+
+class WordListProfanityFilter : public IProfanityFilter {
+public:
+    Services::WordListFilter& Words() { return words_; }
+    bool ContainsProfanity(std::string_view text) const override { return words_.ContainsProfanity(text); }
+    std::string Censor(std::string_view text) const override { return words_.Censor(text); }
+
+private:
+    Services::WordListFilter words_;
 };
 
 } // namespace Vorn::Game

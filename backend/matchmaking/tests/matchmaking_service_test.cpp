@@ -38,6 +38,16 @@ std::vector<UserProfile> Users(const std::vector<std::string>& ids) {
 
 class MatchmakingTest : public Testing::BackendFixture {
 protected:
+    // A leads the team of A to D; E is in no team.
+    MatchmakingTest() {
+        service.SetTeamLookup([](const std::string& userId) -> std::optional<SenderTeam> {
+            if (userId == "E") {
+                return std::nullopt;
+            }
+            return SenderTeam{"A", {"A", "B", "C", "D"}};
+        });
+    }
+
     // A signed-in player whose matchmaker events are traced under its id.
     TestClient& Player(const std::string& id) {
         TestClient& client = AddClient();
@@ -260,13 +270,23 @@ TEST_F(MatchmakingTest, BadTicketsAreRefused) {
         {"no mode", {"A"}, noModes, 400},
         {"a number that is none", {"A"}, notANumber, 400},
         {"a team mate who is offline", {"A", "C"}, Brawl(), 409},
+        {"a player outside the sender's team", {"A", "E"}, Brawl(), 400},
     };
     for (const Case& c : cases) {
         const auto answer = Create("A", c.users, c.fields);
         ASSERT_TRUE(std::holds_alternative<std::int32_t>(answer)) << c.name;
         EXPECT_EQ(std::get<std::int32_t>(answer), c.code) << c.name;
     }
+    // A member who does not lead queues nobody else; a player in no team queues alone.
+    Player("E");
+    for (const auto& [sender, users] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"B", {"B", "A"}}, {"E", {"E", "A"}}}) {
+        const auto answer = Create(sender, users);
+        ASSERT_TRUE(std::holds_alternative<std::int32_t>(answer)) << sender;
+        EXPECT_EQ(std::get<std::int32_t>(answer), 400) << sender;
+    }
     EXPECT_EQ(service.Tickets().Count(), 0u);
+    EXPECT_TRUE(std::holds_alternative<Ticket>(Create("E", {"E"})));
 }
 
 TEST_F(MatchmakingTest, OnlyTheOwnerReleasesOtherPlayers) {

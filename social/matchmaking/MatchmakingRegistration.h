@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vorn::Game::Social {
+
+/// Registers the component types of the mode selection, so scene and template files can name them.
+/// Safe to call more than once.
+void RegisterMatchmakingTypes();
+
+} // namespace Vorn::Game::Social
