@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SystemInfo.h"
 #include "foundation/core/EngineSeams.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "models/utility/Logger.h"
@@ -99,7 +100,8 @@ protected:
         Engine::PlayerPrefs::SetString(Networking::LumioAuth::ConnectionSettingsKey,
                                        "{\"endpoints\":[\"127.0.0.1:" + std::to_string(backend->Port()) +
                                            "\"],\"parameters\":{}}");
-        Client::RegisterBootScene(bootName);
+        Engine::SystemInfo::SetDeviceUniqueIdentifier(bootName);
+        Client::RegisterBootScene();
         Engine::SceneFiles::AddBuildList();
         Engine::SceneManager::LoadScene(0);
         const auto signedIn = [] {

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,30 @@ TEST_F(ShowcaseTest, CreatingTheShownHeroKeepsItAndAnotherReplacesIt) {
     EXPECT_EQ(shown.HeroId(), "");
     EXPECT_EQ(shown.LastCreatedHeroId(), "h_wolf");
     EXPECT_FALSE(shown.shadow->gameObject()->activeSelf());
+}
+
+// The collection screens find the showcase by its component and reach it through the interface alone.
+TEST_F(ShowcaseTest, TheScreensReachTheShownHeroThroughItsInterface) {
+    ShowcaseRagdollVisualizer& shown = Show("h_panda");
+    IShowcaseHero* showcase = dynamic_cast<IShowcaseHero*>(static_cast<Engine::Component*>(&shown));
+    ASSERT_NE(showcase, nullptr);
+    EXPECT_EQ(showcase->HeroId(), "h_panda");
+    EXPECT_EQ(showcase->LastCreatedHeroId(), std::optional<std::string>("h_panda"));
+    EXPECT_EQ(showcase->SkinTarget(), shown.SkinTarget());
+    EXPECT_EQ(showcase->MakerTransform(), shown.Maker()->transform());
+    ASSERT_NE(showcase->BoneRoot(), nullptr);
+    EXPECT_TRUE(showcase->BoneRoot()->IsChildOf(shown.Maker()->transform()));
+    int taps = 0;
+    showcase->OnTapped().Add([&taps] { ++taps; });
+    shown.onTapAction.Invoke();
+    EXPECT_EQ(taps, 1);
+
+    showcase->ClearLastCreatedHeroId();
+    EXPECT_EQ(showcase->LastCreatedHeroId(), std::nullopt);
+    shown.Destroy();
+    ShowcaseWorld::Run(1);
+    EXPECT_EQ(showcase->MakerTransform(), nullptr);
+    EXPECT_EQ(showcase->BoneRoot(), nullptr);
 }
 
 TEST_F(ShowcaseTest, SkinsStayOnARecreatedHeroAndTakeTheCurrentVisibility) {
