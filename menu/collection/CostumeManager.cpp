@@ -4,6 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "foundation/core/TaskMaster.h"
 #include "foundation/storage/LocalData.h"
 #include "foundation/tools/ToolsTextCompare.h"
@@ -396,10 +397,11 @@ void CostumeManager::RefreshUnlockButton() {
     }
     button->gameObject()->SetActive(shown);
     if (shown) {
+        // The caption shows what the button charges: the same rounding, half to even.
         if (UI::LocalizedTextMesh* text = unlockPriceText.Get()) {
             text->SetTextValue(UI::Localization::Translate("Unlock") + " " +
                                Gameplay::SpriteConst::GetCurrencySpriteTag(StoreCurrency::GE) +
-                               std::to_string(static_cast<long long>(std::trunc(price))));
+                               std::to_string(static_cast<long long>(Engine::Mathf::RoundHalfEven(price))));
         }
     }
 }

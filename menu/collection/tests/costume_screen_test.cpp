@@ -2,6 +2,7 @@
 // costume or the locked hero, and readiness clearing stale choices.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "foundation/storage/LocalData.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "hero/HeroTypes.h"
@@ -12,6 +13,7 @@
 #include "models/SharedCatalog.h"
 #include "online/containers/Title.h"
 #include "online/tests/ScreenFixture.h"
+#include "ui/localization/LocalizedTextMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,37 @@ TEST_F(CostumeScreenTest, AnUnownedCostumeIsOfferedAtItsGemPriceAndLeavesTheStor
 
     screen->SelectCostume("");
     EXPECT_EQ(LocalData::GetCostume("h_alien"), "");
+}
+
+// The caption once truncated while the button charged the price rounded half to even: 3.5 gems read 3 and
+// cost 4.
+TEST_F(CostumeScreenTest, TheUnlockCaptionShowsThePriceTheButtonCharges) {
+    auto* labelObject = Engine::GameObject::Create("UnlockPrice");
+    labelObject->AddComponent<Engine::UI::Text>();
+    auto* caption = labelObject->AddComponent<UI::LocalizedTextMesh>();
+    caption->textMesh = labelObject->GetComponent<Engine::UI::Text>();
+    screen->unlockPriceText = caption;
+    struct Case {
+        float price;
+        std::string shown;
+    };
+    for (const Case& c : {Case{3.5f, "4"}, Case{2.5f, "2"}, Case{60.4f, "60"}, Case{60.6f, "61"}}) {
+        SCOPED_TRACE(c.price);
+        Lumio::Shared::Models::PriceBook prices;
+        prices.gem = {{"cs_alien_astronaut", c.price}};
+        Networking::Title::PriceBook().UpdateValue(prices);
+        screen->SelectCostume("cs_alien_astronaut");
+        ASSERT_TRUE(Offered());
+        const std::string text = caption->GetTextValue();
+        EXPECT_EQ(text.substr(text.size() - c.shown.size()), c.shown) << text;
+        EXPECT_NE(text.substr(0, text.size() - c.shown.size()).back(), '1') << text;
+
+        manager->Inventory.Gems.UpdateValue(100);
+        screen->unlockButton->confirmPurchase = false;
+        screen->unlockButton->Press();
+        EXPECT_EQ(100 - manager->Inventory.Gems.Value, std::stoi(c.shown))
+            << "the button charges what it shows";
+    }
 }
 
 TEST_F(CostumeScreenTest, ForALockedHeroTheCostumeNeedsTheHeroAndTheDefaultOffersTheHero) {
