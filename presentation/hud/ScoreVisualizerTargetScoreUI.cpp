@@ -62,7 +62,10 @@ void ScoreVisualizerTargetScoreUI::OnMaxScoreChanged() {
     Engine::Debug::Guarded([&] {
         ModeManagerBase* mode = ModeManagerBase::Inst();
         if (mode != nullptr && targetScoreText.Get() != nullptr) {
-            targetScoreText->SetTextValue(std::to_string(Engine::Mathf::RoundToInt(mode->MaxTeamScore())));
+            const float target = mode->MaxTeamScore();
+            targetScoreText->SetTextValue(target != ModeManagerBase::NoTargetScore
+                                              ? std::to_string(Engine::Mathf::RoundToInt(target))
+                                              : std::string());
         }
     });
 }

@@ -117,8 +117,10 @@ void ScoreVisualizerUI::OnPlayerScoreChange(PlayerData* player, float score, flo
 void ScoreVisualizerUI::UpdateScoreValue(float totalScore, float deltaScore, bool isLocalPlayer) {
     ModeManagerBase* mode = ModeManagerBase::Inst();
     std::string text = std::to_string(Engine::Mathf::RoundToInt(totalScore));
-    if (style == HUDScoreStyle::CornerSlider || style == HUDScoreStyle::Slider) {
-        const float target = mode != nullptr ? mode->MaxTeamScore() : 0.0f;
+    // A mode without a target (the brawl's "none" is the largest float) shows the total alone.
+    const float target = mode != nullptr ? mode->MaxTeamScore() : ModeManagerBase::NoTargetScore;
+    const bool slider = style == HUDScoreStyle::CornerSlider || style == HUDScoreStyle::Slider;
+    if (slider && std::fabs(target) < 1e15f) {
         text += " / " + std::to_string(static_cast<long long>(std::trunc(target)));
     }
     if (scoreText.Get() != nullptr) {

@@ -143,7 +143,11 @@ TEST_F(HudModules, SliderAndTargetWidgetsShowTheTargetCutOrRoundedHalfToEven) {
         float target;
         const char* slider;
         const char* targetText;
-    } cases[] = {{10.9f, "3 / 10", "11"}, {10.5f, "3 / 10", "10"}, {11.5f, "3 / 11", "12"}};
+    } cases[] = {{10.9f, "3 / 10", "11"},
+                 {10.5f, "3 / 10", "10"},
+                 {11.5f, "3 / 11", "12"},
+                 // A mode without a target (the brawl) shows the total alone, no number for "none".
+                 {ModeManagerBase::NoTargetScore, "3", ""}};
     for (const auto& c : cases) {
         ModeManagerBase::Inst()->SetMaxTeamScore(c.target);
         slider->UpdateScoreValue(3.0f, 0.0f, false);
