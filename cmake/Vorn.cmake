@@ -37,6 +37,25 @@ function(vorn_unity target)
     endif()
 endfunction()
 
+# vorn_coroutine_sections(<target>): in the sanitizer build, the target's sources holding coroutines keep
+# their functions in one section (clang 14 cannot emit a sanitized coroutine in sections of its own), and
+# so compile alone.
+function(vorn_coroutine_sections target)
+    if(NOT VORN_FUZZ)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE path)
+        file(STRINGS ${path} coroutines REGEX "co_await|co_return|co_yield" LIMIT_COUNT 1)
+        if(coroutines)
+            set_property(SOURCE ${path} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
+                         -fno-function-sections)
+        endif()
+    endforeach()
+endfunction()
+
 # vorn_library(<target> [DEPS <targets...>] [SOURCES <files...>])
 # Without SOURCES, every .cpp file directly in the calling folder is the library.
 # The library is static, or an interface library when the folder holds headers only.
@@ -51,6 +70,7 @@ function(vorn_library target)
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
         target_compile_options(${target} PRIVATE ${VORN_WARNINGS})
         vorn_unity(${target})
+        vorn_coroutine_sections(${target})
         file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
         if(folder MATCHES "${VORN_UNITY_SMALL_BATCH_FOLDERS}")
             set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VORN_UNITY_SMALL_BATCH})
@@ -118,6 +138,7 @@ function(vorn_tests target)
     if(NOT ARG_UNBATCHED)
         vorn_unity(${target})
     endif()
+    vorn_coroutine_sections(${target})
     # The label lets the sanitizer stage run the programs whole, in shards, instead of a process per test.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120 LABELS gtest)

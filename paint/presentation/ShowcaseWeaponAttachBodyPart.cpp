@@ -6,6 +6,8 @@
 #include "foundation/gameplay/PhysX.h"
 #include "hero/BodyPart.h"
 #include "paint/presentation/ShowcaseJoints.h"
+#include "paint/presentation/ShowcaseRagdollVisualizer.h"
+#include "paint/presentation/ShowcaseWeapon.h"
 
 namespace Vorn::Gameplay::Presentation {
 

@@ -10,6 +10,8 @@ const Engine::FieldTable& ShowcaseWeaponComponent::DesignerFields() {
     return table;
 }
 
+ShowcaseWeapon* ShowcaseWeaponComponent::Weapon() const { return weapon.Get(); }
+
 bool ShowcaseWeaponComponent::IsActing() const {
     const ShowcaseWeapon* owner = weapon.Get();
     return owner != nullptr && owner->IsReady() && owner->Ragdoll() != nullptr;

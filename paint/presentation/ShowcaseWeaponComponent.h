@@ -18,7 +18,7 @@ class ShowcaseWeaponComponent : public Engine::Behaviour {
 public:
     static const Engine::FieldTable& DesignerFields();
 
-    virtual ShowcaseWeapon* Weapon() const { return weapon.Get(); }
+    virtual ShowcaseWeapon* Weapon() const;
     virtual void Init() {}
     virtual void SetVisibility(bool /*value*/) {}
 

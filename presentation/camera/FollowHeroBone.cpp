@@ -5,6 +5,8 @@
 
 namespace Vorn::Gameplay {
 
+Character::Hero* FollowHeroBone::Hero() const { return hero.Get(); }
+
 FollowHeroBone& FollowHeroBone::operator=(const FollowHeroBone& other) {
     FollowTarget::operator=(other);
     return *this;

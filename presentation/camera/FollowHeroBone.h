@@ -19,7 +19,7 @@ public:
 
     /// The follower's own search, then the hero on this object or above it.
     void FindTarget() override;
-    Character::Hero* Hero() const { return hero.Get(); }
+    Character::Hero* Hero() const;
 
     static const Engine::FieldTable& DesignerFields() { return FollowTarget::DesignerFields(); }
 
