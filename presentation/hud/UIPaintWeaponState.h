@@ -12,6 +12,7 @@
 #include <memory>
 
 namespace Engine {
+class FieldTable;
 class Sprite;
 namespace UI {
 class Image;
