@@ -13,18 +13,6 @@ Engine::Vector3 Direction(const Engine::Vector3& to, const Engine::Vector3& from
     return length > 0.00001f ? difference / length : Engine::Vector3::zero;
 }
 
-PhysicsUtility::ConfigurableJointComponent Locked() {
-    using Motion = PhysicsUtility::ConfigurableJointComponent::Motion;
-    PhysicsUtility::ConfigurableJointComponent recipe;
-    recipe.xMotion = Motion::Locked;
-    recipe.yMotion = Motion::Locked;
-    recipe.zMotion = Motion::Locked;
-    recipe.angularXMotion = Motion::Locked;
-    recipe.angularYMotion = Motion::Locked;
-    recipe.angularZMotion = Motion::Locked;
-    return recipe;
-}
-
 Character::BodyPart* BodyPartOf(Character::Hero* hero, PhysicsUtility::SingleBodyOrgan organ) {
     if (hero == nullptr) {
         return nullptr;
@@ -44,14 +32,6 @@ std::string OrganName(PhysicsUtility::SingleBodyOrgan organ) {
         }
     }
     return std::to_string(static_cast<std::int32_t>(organ));
-}
-
-Engine::ConfigurableJoint& Ensure(Engine::Ref<Engine::ConfigurableJoint>& joint, Engine::GameObject& on,
-                                  const PhysicsUtility::ConfigurableJointComponent& settings) {
-    if (joint == nullptr) {
-        joint = settings.AddTo(&on);
-    }
-    return *joint;
 }
 
 void ReplicateHeldPose(Engine::Component& from, Engine::Transform* part) {

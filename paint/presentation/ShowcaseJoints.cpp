@@ -7,18 +7,6 @@
 
 namespace Vorn::Gameplay::Presentation::ShowcaseJoints {
 
-PhysicsUtility::ConfigurableJointComponent Locked() {
-    using Motion = PhysicsUtility::ConfigurableJointComponent::Motion;
-    PhysicsUtility::ConfigurableJointComponent recipe;
-    recipe.xMotion = Motion::Locked;
-    recipe.yMotion = Motion::Locked;
-    recipe.zMotion = Motion::Locked;
-    recipe.angularXMotion = Motion::Locked;
-    recipe.angularYMotion = Motion::Locked;
-    recipe.angularZMotion = Motion::Locked;
-    return recipe;
-}
-
 Character::BodyPart* BodyPartOf(const ShowcaseWeapon* weapon, std::string_view name) {
     Menu::ShowcaseRagdollVisualizer* ragdoll = weapon != nullptr ? weapon->Ragdoll() : nullptr;
     Character::HumanoidBodyParts* body = ragdoll != nullptr ? ragdoll->Body() : nullptr;
@@ -27,14 +15,6 @@ Character::BodyPart* BodyPartOf(const ShowcaseWeapon* weapon, std::string_view n
     }
     Character::BodyPart* part = body->GetBodyPart(name);
     return part != nullptr && !part->IsEmpty() ? part : nullptr;
-}
-
-Engine::ConfigurableJoint& Ensure(Engine::Ref<Engine::ConfigurableJoint>& joint, Engine::GameObject& on,
-                                  const PhysicsUtility::ConfigurableJointComponent& settings) {
-    if (joint == nullptr) {
-        joint = settings.AddTo(&on);
-    }
-    return *joint;
 }
 
 } // namespace Vorn::Gameplay::Presentation::ShowcaseJoints
