@@ -1,0 +1,223 @@
+// The paint-weapon screen on a stand-in showcase: stepping through locked and unlocked weapons, what is
+// stored, the unlock offers, the skin model that finishes loading after the player moved on, readiness
+// clearing stale choices, and the default card of a weapon the inventory does not list.
+#include "engine/assets/ContentBundles.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "foundation/storage/LocalData.h"
+#include "foundation/storage/SecurePrefsSettings.h"
+#include "hero/HeroTypes.h"
+#include "menu/UIPurchaseButton.h"
+#include "menu/collection/CollectionRegistration.h"
+#include "menu/collection/PaintWeaponManager.h"
+#include "menu/collection/tests/StandInShowcase.h"
+#include "models/JsonReader.h"
+#include "models/SharedCatalog.h"
+#include "online/containers/Title.h"
+#include "online/tests/ScreenFixture.h"
+#include "paint/presentation/PresentationRegistration.h"
+#include "paint/presentation/ShowcaseRagdollVisualizer.h"
+#include "paint/presentation/ShowcaseWeapon.h"
+#include "ui/UIButton.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace Vorn::Game::Menu {
+namespace {
+
+using Lumio::Shared::Models::CatalogItem;
+using Lumio::Shared::Models::SharedCatalog;
+using Lumio::Shared::Models::StoreCurrency;
+using Testing::StandInShowcase;
+
+std::vector<CatalogItem> GameCatalog() {
+    std::ifstream file("assets/backend/catalog.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<CatalogItem> items;
+    EXPECT_TRUE(Lumio::Utility::JsonReader::ParseInto(text.str(), items));
+    return items;
+}
+
+class PaintWeaponScreenTest : public Networking::Testing::ScreenFixture {
+protected:
+    PaintWeaponScreenTest() : ScreenFixture({}) {
+        std::filesystem::remove_all(cache);
+        Engine::ContentBundles::SetContentRoot("assets/Content");
+        Engine::ContentBundles::SetCacheRoot(cache.string());
+        Engine::ContentBundles::SetRuntimeProperty("Platform", "Android");
+        Engine::Resources::SetRoot("assets/Resources");
+        RegisterCollectionTypes();
+        Character::RegisterHeroTypes();
+        Gameplay::Presentation::RegisterPaintPresentationTypes();
+        Engine::ComponentType::Of<StandInShowcase>();
+        SharedUtility::SecurePrefsSettings::Load();
+        MakePopups();
+        manager = MakeManager();
+        EXPECT_TRUE(SharedCatalog::Update(GameCatalog()));
+        Lumio::Shared::Models::PriceBook prices;
+        prices.gem = {{"pw_assault", 120.0f},
+                      {"pw_sniper", 120.0f},
+                      {"spw_roller_candy", 60.0f},
+                      {"spw_roller_gold", 90.0f},
+                      {"spw_assault_camo", 60.0f}};
+        Networking::Title::PriceBook().UpdateValue(prices);
+        Lumio::Shared::Models::AddressablesSettings settings;
+        settings.paintWeaponShowcaseSkinAddressPrefix = "PaintWeaponShowcaseSkins/";
+        Networking::Title::Settings::Addressables().UpdateValue(settings);
+        manager->Inventory.PaintWeapons.Find("pw_roller")->lvl = 0;
+        manager->Inventory.Heroes.Find("h_panda")->lvl = 0;
+        LocalData::SetHero(*manager->Inventory.Heroes.Find("h_panda"));
+
+        showcase = StandInShowcase::Make();
+        auto* root = Engine::GameObject::Create("PaintWeapons");
+        root->SetActive(false);
+        screen = root->AddComponent<PaintWeaponManager>();
+        screen->ragdollReference = showcase;
+        screen->unlockButton =
+            Engine::GameObject::Create("Unlock", root->transform())->AddComponent<UIPurchaseButton>();
+        auto* card = Engine::GameObject::Create("Default", root->transform());
+        card->AddComponent<UI::UIButton>();
+        screen->defaultVisualizer = card->AddComponent<PaintWeaponVisualizer>();
+        root->SetActive(true);
+        screen->SetUp(nullptr);
+        showcase->Create("h_panda");
+    }
+    ~PaintWeaponScreenTest() override {
+        screen->OnSceneDestroy();
+        Engine::ContentBundles::SetCacheRoot("");
+        std::filesystem::remove_all(cache);
+    }
+
+    bool Offered() const { return screen->unlockButton->gameObject()->activeSelf(); }
+    std::vector<Gameplay::Presentation::ShowcaseWeapon*> Models() const {
+        return showcase->gameObject()->GetComponentsInChildren<Gameplay::Presentation::ShowcaseWeapon>(true);
+    }
+    /// Frames until the content loads have had time to finish.
+    void Settle() { StepFor(0.5f, 0.02f); }
+
+    const std::filesystem::path cache =
+        std::filesystem::temp_directory_path() / ("vorn-paint-weapons-" + std::to_string(::getpid()));
+    Networking::LumioManager* manager = nullptr;
+    StandInShowcase* showcase = nullptr;
+    PaintWeaponManager* screen = nullptr;
+};
+
+TEST_F(PaintWeaponScreenTest, WithNothingStoredTheFirstCatalogWeaponOpens) {
+    LocalData::SetPaintWeapon(nullptr);
+    const auto raw = SharedCatalog::RawCatalog();
+    std::string first;
+    for (const auto& item : *raw) {
+        if (item.itemClass == "paint_weapon") {
+            first = item.id;
+            break;
+        }
+    }
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(screen->GetPaintWeaponId(), first);
+    screen->Select("pw_roller", "");
+    EXPECT_EQ(screen->GetPaintWeaponId(), "pw_roller");
+}
+
+// Next stops at every weapon; a locked one is shown with its gem price but not stored as the player's.
+TEST_F(PaintWeaponScreenTest, NextAlsoStopsAtLockedWeaponsWhichAreShownButNotStored) {
+    screen->Select("pw_roller", "");
+    ASSERT_EQ(LocalData::PaintWeaponId(), std::optional<std::string>("pw_roller"));
+    EXPECT_FALSE(Offered()) << "owned";
+    const auto& weapons = manager->Inventory.PaintWeapons.Value;
+    ASSERT_GE(weapons.size(), 2u);
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < weapons.size(); ++i) {
+        screen->OnNextClicked();
+        seen.push_back(screen->PaintWeaponId);
+        if (screen->PaintWeaponId != "pw_roller") {
+            EXPECT_EQ(LocalData::PaintWeaponId(), std::optional<std::string>("pw_roller"))
+                << screen->PaintWeaponId;
+        }
+    }
+    EXPECT_EQ(seen.back(), "pw_roller") << "all the way round";
+    screen->Select("pw_assault", "");
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(screen->unlockButton->Currency(), StoreCurrency::GE);
+    EXPECT_EQ(screen->unlockButton->Price(), 120.0f);
+    EXPECT_TRUE(screen->unlockButton->IsClickable());
+}
+
+TEST_F(PaintWeaponScreenTest, ASkinOfALockedWeaponIsNotClickableAndSaysToUnlockTheWeaponFirst) {
+    screen->Select("pw_assault", "spw_assault_camo");
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(screen->unlockButton->Price(), 60.0f);
+    EXPECT_FALSE(screen->unlockButton->IsClickable());
+    screen->unlockButton->Press();
+    ASSERT_TRUE(UI::UIPopup::Notification()->IsOpen());
+    EXPECT_EQ(Title(UI::UIPopup::Notification()), "Unlock the weapon first");
+    EXPECT_EQ(LocalData::GetPaintWeaponSkin("pw_assault"), "");
+}
+
+TEST_F(PaintWeaponScreenTest, AnOwnedSkinOfAnOwnedWeaponIsStoredAndAnUnownedOneOffered) {
+    screen->Select("pw_roller", "spw_roller_candy");
+    EXPECT_EQ(LocalData::GetPaintWeaponSkin("pw_roller"), "");
+    ASSERT_TRUE(Offered());
+    EXPECT_TRUE(screen->unlockButton->IsClickable());
+    manager->Inventory.ModifyItemAmountLocally("spw_roller_candy", "paint_weapon_skin", 1, 0);
+    screen->Select("pw_roller", "");
+    screen->Select("pw_roller", "spw_roller_candy");
+    EXPECT_EQ(LocalData::GetPaintWeaponSkin("pw_roller"), "spw_roller_candy");
+    EXPECT_FALSE(Offered());
+    screen->Select("", "");
+    EXPECT_EQ(LocalData::GetPaintWeaponSkin("pw_roller"), "");
+}
+
+// The skin's model is still loading when the default card is tapped: it is dropped when it arrives.
+TEST_F(PaintWeaponScreenTest, SkinThenDefaultBeforeTheSkinLoadedLeavesOnlyTheDefaultModel) {
+    screen->Select("pw_roller", "");
+    Settle();
+    ASSERT_EQ(Models().size(), 1u);
+    screen->Select("pw_roller", "spw_roller_candy");
+    screen->Select("pw_roller", "");
+    Settle();
+    const auto models = Models();
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(models.front(), screen->Current.Get());
+    EXPECT_EQ(models.front()->gameObject()->name().find("candy"), std::string::npos);
+
+    // Left alone, the skin's model replaces the default one.
+    screen->Select("pw_roller", "spw_roller_candy");
+    Settle();
+    ASSERT_EQ(Models().size(), 1u);
+    ASSERT_NE(screen->Current.Get(), nullptr);
+    EXPECT_NE(screen->Current->gameObject()->name().find("candy"), std::string::npos);
+}
+
+TEST_F(PaintWeaponScreenTest, ReadinessClearsALockedStoredWeaponWithItsSkinAndUnownedSkins) {
+    manager->Inventory.PaintWeapons.Find("pw_sniper")->lvl = 0;
+    LocalData::SetPaintWeapon(manager->Inventory.PaintWeapons.Find("pw_sniper").get());
+    LocalData::SetPaintWeaponSkin("pw_sniper", "spw_sniper_neon");
+    LocalData::SetPaintWeaponSkin("pw_roller", "spw_roller_gold");
+    manager->Inventory.PaintWeapons.Find("pw_sniper")->lvl = -1;
+    screen->OnMenuReady(true);
+    EXPECT_FALSE(LocalData::PaintWeaponId().has_value());
+    EXPECT_EQ(LocalData::GetPaintWeaponSkin("pw_sniper"), "");
+    EXPECT_EQ(LocalData::GetPaintWeaponSkin("pw_roller"), "");
+
+    manager->Inventory.ModifyItemAmountLocally("spw_roller_gold", "paint_weapon_skin", 1, 0);
+    LocalData::SetPaintWeaponSkin("pw_roller", "spw_roller_gold");
+    screen->OnMenuReady(true);
+    EXPECT_EQ(LocalData::GetPaintWeaponSkin("pw_roller"), "spw_roller_gold");
+}
+
+TEST_F(PaintWeaponScreenTest, AWeaponTheInventoryDoesNotListHidesTheDefaultCard) {
+    screen->Select("pw_roller", "");
+    EXPECT_TRUE(screen->defaultVisualizer->gameObject()->activeSelf());
+    screen->Select("pw_flamethrower", "");
+    EXPECT_FALSE(screen->defaultVisualizer->gameObject()->activeSelf());
+    EXPECT_FALSE(Offered());
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu
