@@ -5,9 +5,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "foundation/storage/LocalData.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "hero/HeroTypes.h"
+#include "match/modes/practice/PracticeRoomManager.h"
 #include "menu/UIPurchaseButton.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/collection/PaintWeaponManager.h"
@@ -20,6 +22,7 @@
 #include "paint/presentation/ShowcaseRagdollVisualizer.h"
 #include "paint/presentation/ShowcaseWeapon.h"
 #include "ui/UIButton.h"
+#include "ui/localization/LocalizedTextMesh.h"
 
 #include <filesystem>
 #include <fstream>
@@ -217,6 +220,66 @@ TEST_F(PaintWeaponScreenTest, AWeaponTheInventoryDoesNotListHidesTheDefaultCard)
     screen->Select("pw_flamethrower", "");
     EXPECT_FALSE(screen->defaultVisualizer->gameObject()->activeSelf());
     EXPECT_FALSE(Offered());
+}
+
+// The practice room keeps the choice in its statics; the menu it returns to reopens the screen on it two
+// frames later.
+TEST_F(PaintWeaponScreenTest, BackFromThePracticeRoomTheScreenOpensOnTheTriedWeaponAndSkin) {
+    auto* menu = Engine::GameObject::Create("Menu")->AddComponent<MenuManager>();
+    menu->paintWeaponManager = screen;
+    screen->Select("pw_roller", "spw_roller_gold");
+    screen->OnTryClicked();
+    using Gameplay::PracticeRoomManager;
+    EXPECT_EQ(PracticeRoomManager::SelectedHeroId, std::optional<std::string>("h_panda"));
+    EXPECT_EQ(PracticeRoomManager::SelectedPaintWeaponId, std::optional<std::string>("pw_roller"));
+    EXPECT_EQ(PracticeRoomManager::SelectedPaintWeaponSkinId, std::optional<std::string>("spw_roller_gold"));
+    ASSERT_TRUE(PracticeRoomManager::onPracticeFinished);
+
+    screen->Select("pw_sniper", "");
+    showcase->Create("h_shark");
+    Engine::Action<> back = std::move(PracticeRoomManager::onPracticeFinished);
+    PracticeRoomManager::onPracticeFinished = {};
+    back();
+    Frame(0.02f);
+    EXPECT_EQ(screen->PaintWeaponId, "pw_sniper") << "not before two frames";
+    Frame(0.02f);
+    Frame(0.02f);
+    EXPECT_EQ(showcase->HeroId(), "h_panda");
+    EXPECT_EQ(screen->PaintWeaponId, "pw_roller");
+    EXPECT_EQ(screen->PaintWeaponSkinId, "spw_roller_gold");
+    PracticeRoomManager::SelectedHeroId.reset();
+    PracticeRoomManager::SelectedCostumeId.reset();
+    PracticeRoomManager::SelectedPaintWeaponId.reset();
+    PracticeRoomManager::SelectedPaintWeaponSkinId.reset();
+}
+
+// The caption once truncated while the button charged the price rounded half to even.
+TEST_F(PaintWeaponScreenTest, TheUnlockCaptionShowsThePriceTheButtonCharges) {
+    auto* labelObject = Engine::GameObject::Create("UnlockPrice");
+    labelObject->AddComponent<Engine::UI::Text>();
+    auto* caption = labelObject->AddComponent<UI::LocalizedTextMesh>();
+    caption->textMesh = labelObject->GetComponent<Engine::UI::Text>();
+    screen->unlockPriceText = caption;
+    struct Case {
+        float price;
+        std::string shown;
+    };
+    for (const Case& c : {Case{3.5f, "4"}, Case{2.5f, "2"}, Case{120.4f, "120"}}) {
+        SCOPED_TRACE(c.price);
+        Lumio::Shared::Models::PriceBook prices;
+        prices.gem = {{"pw_assault", c.price}};
+        Networking::Title::PriceBook().UpdateValue(prices);
+        screen->Select("pw_roller", "");
+        screen->Select("pw_assault", "");
+        ASSERT_TRUE(Offered());
+        const std::string text = caption->GetTextValue();
+        EXPECT_EQ(text.substr(text.size() - c.shown.size()), c.shown) << text;
+        manager->Inventory.Gems.UpdateValue(200);
+        screen->unlockButton->confirmPurchase = false;
+        screen->unlockButton->Press();
+        EXPECT_EQ(200 - manager->Inventory.Gems.Value, std::stoi(c.shown))
+            << "the button charges what it shows";
+    }
 }
 
 } // namespace
