@@ -219,10 +219,12 @@ void PaintWeaponManager::OnHide() {
     if (ShowcaseWeapon* weapon = Current.Get()) {
         Engine::Object::Destroy(weapon->gameObject());
         Current = nullptr;
-        // The next show selects afresh.
-        PaintWeaponId.clear();
-        PaintWeaponSkinId.clear();
     }
+    // Cleared also while a skin is still loading: the next show selects afresh (the same choice would
+    // otherwise be taken as shown and leave the showcase without a weapon), and the model that arrives
+    // later is dropped.
+    PaintWeaponId.clear();
+    PaintWeaponSkinId.clear();
     const auto* costumes = MenuManager::HasInstanceCheck()
                                ? dynamic_cast<CostumeManager*>(MenuManager::Inst()->costumeManager.Get())
                                : nullptr;

@@ -197,6 +197,19 @@ TEST_F(PaintWeaponScreenTest, SkinThenDefaultBeforeTheSkinLoadedLeavesOnlyTheDef
     EXPECT_NE(screen->Current->gameObject()->name().find("candy"), std::string::npos);
 }
 
+// Hidden while the skin still loads: the model is dropped when it arrives, and the next show puts a weapon
+// on the showcase again.
+TEST_F(PaintWeaponScreenTest, HiddenWhileTheSkinLoadsTheModelIsDroppedAndTheNextShowSelectsAfresh) {
+    screen->Select("pw_roller", "spw_roller_candy");
+    screen->OnHide();
+    Settle();
+    EXPECT_TRUE(Models().empty());
+    EXPECT_EQ(screen->Current.Get(), nullptr);
+    screen->Select("pw_roller", "");
+    Settle();
+    EXPECT_EQ(Models().size(), 1u);
+}
+
 TEST_F(PaintWeaponScreenTest, ReadinessClearsALockedStoredWeaponWithItsSkinAndUnownedSkins) {
     manager->Inventory.PaintWeapons.Find("pw_sniper")->lvl = 0;
     LocalData::SetPaintWeapon(manager->Inventory.PaintWeapons.Find("pw_sniper").get());
