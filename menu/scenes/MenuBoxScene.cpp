@@ -26,9 +26,13 @@ const Engine::FieldTable& MenuBoxScene::DesignerFields() {
     return table;
 }
 
-PresentBoxLight* MenuBoxScene::Light() const { return light.Get(); }
+PresentBoxLight* MenuBoxScene::Light() const {
+    return light.Get();
+}
 
-PresentBoxCamera* MenuBoxScene::Camera() const { return camera.Get(); }
+PresentBoxCamera* MenuBoxScene::Camera() const {
+    return camera.Get();
+}
 
 void MenuBoxScene::Animate(const std::string& boxId, Engine::Action<> onFinishedCallback) {
     if (MenuBoxScene* shown = Inst(); shown != nullptr && !shown->IsBeingDestroyed()) {

@@ -68,7 +68,9 @@ const Engine::FieldTable& PickHeroScene::DesignerFields() {
     return table;
 }
 
-Engine::Camera* PickHeroScene::Camera() const { return camera.Get(); }
+Engine::Camera* PickHeroScene::Camera() const {
+    return camera.Get();
+}
 
 void PickHeroScene::Create(const std::vector<std::string>& ids, Engine::Action<std::string> callback) {
     PickHeroScene* scene = Inst();

@@ -22,11 +22,21 @@ const Engine::FieldTable& PresentBoxScene::DesignerFields() {
     return table;
 }
 
-PresentBoxAnimator* PresentBoxScene::Box() const { return box.Get(); }
-PresentBoxHero* PresentBoxScene::Hero() const { return hero.Get(); }
-PresentBoxLight* PresentBoxScene::Light() const { return light.Get(); }
-PresentBoxCamera* PresentBoxScene::Camera() const { return camera.Get(); }
-PresentBoxCanvas* PresentBoxScene::Canvas() const { return canvas.Get(); }
+PresentBoxAnimator* PresentBoxScene::Box() const {
+    return box.Get();
+}
+PresentBoxHero* PresentBoxScene::Hero() const {
+    return hero.Get();
+}
+PresentBoxLight* PresentBoxScene::Light() const {
+    return light.Get();
+}
+PresentBoxCamera* PresentBoxScene::Camera() const {
+    return camera.Get();
+}
+PresentBoxCanvas* PresentBoxScene::Canvas() const {
+    return canvas.Get();
+}
 
 void PresentBoxScene::Reward(const std::string& heroId, Engine::Action<> onFinishedCallback) {
     PresentBoxScene* scene = Inst();
