@@ -18,6 +18,7 @@ const Engine::FieldTable& MenuManager::DesignerFields() {
                                   .Field("costumeManager", &MenuManager::costumeManager)
                                   .Field("skinManager", &MenuManager::skinManager)
                                   .Field("emoteManager", &MenuManager::emoteManager)
+                                  .Field("paintWeaponManager", &MenuManager::paintWeaponManager)
                                   .Field("settingsManager", &MenuManager::settingsManager);
     return table;
 }
@@ -29,7 +30,8 @@ Networking::DataContainerValueType<bool>& MenuManager::IsReady() {
 
 std::vector<MenuModule*> MenuManager::Modules() const {
     std::vector<MenuModule*> modules;
-    for (const auto& ref : {heroManager, heroDescription, costumeManager, skinManager, emoteManager}) {
+    for (const auto& ref :
+         {heroManager, heroDescription, costumeManager, skinManager, emoteManager, paintWeaponManager}) {
         if (MenuModule* module = ref.Get()) {
             modules.push_back(module);
         }

@@ -33,6 +33,7 @@ public:
     Engine::Ref<MenuModule> costumeManager;
     Engine::Ref<MenuModule> skinManager;
     Engine::Ref<MenuModule> emoteManager;
+    Engine::Ref<MenuModule> paintWeaponManager;
     /// The settings screen (the twelfth module of the table).
     Engine::Ref<SettingsManager> settingsManager;
 

@@ -22,7 +22,6 @@
 #include "menu/UISlideshowPopUp.h"
 #include "menu/UIVideoDescriptionPopUp.h"
 #include "menu/VideoClipProvider.h"
-#include "menu/scenes/MenuScenesRegistration.h"
 #include "menu/toolkit/ToolkitRegistration.h"
 
 namespace Vorn::Game::Menu {
@@ -30,7 +29,6 @@ namespace Vorn::Game::Menu {
 void RegisterMenuTypes() {
     static const bool done = [] {
         RegisterMenuToolkitTypes();
-        RegisterMenuScenesTypes();
         Engine::ComponentType::Of<MenuManager>();
         Engine::ComponentType::Of<MenuNavigation>();
         Engine::ComponentType::Of<MenuReferences>();

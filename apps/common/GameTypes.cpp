@@ -19,6 +19,7 @@
 #include "match/modes/ModeTypes.h"
 #include "match/modes/brawl/BrawlRegistration.h"
 #include "menu/MenuRegistration.h"
+#include "menu/scenes/MenuScenesRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
@@ -159,6 +160,7 @@ void RegisterGameTypes() {
     Gameplay::Other::RegisterRuntimeServerOptimizer();
     Gameplay::Hud::InstallHudHooks();
     Game::Menu::RegisterMenuTypes();
+    Game::Menu::RegisterMenuScenesTypes();
     Game::Social::RegisterSignInTypes();
     Game::Social::RegisterMatchmakingTypes();
     InstallStandIns();

@@ -14,18 +14,24 @@
 #include "menu/collection/NewlyUnlockedLabel.h"
 #include "menu/collection/NewlyUnlockedLabelManager.h"
 #include "menu/collection/OnElementHideRaiseNotificationTag.h"
+#include "menu/collection/PaintWeaponManager.h"
 #include "menu/collection/SkinManager.h"
 #include "menu/collection/TimeVisualizer.h"
 #include "menu/collection/WinStreakVisualizer.h"
+#include "menu/scenes/MenuScenesRegistration.h"
 
 namespace Vorn::Game::Menu {
 
 void RegisterCollectionTypes() {
     static const bool done = [] {
         RegisterMenuTypes();
+        RegisterMenuScenesTypes();
         Engine::ComponentType::Of<SkinVisualizer>();
         Engine::ComponentType::Of<CostumeVisualizer>();
         Engine::ComponentType::Of<EmoteVisualizer>();
+        Engine::ComponentType::Of<PaintWeaponVisualizer>();
+        Engine::ComponentType::Of<PaintWeaponSkinVisualizer>();
+        Engine::ComponentType::Of<PaintWeaponManager>();
         Engine::ComponentType::Of<EmoteManager>();
         Engine::ComponentType::Of<SkinManager>();
         Engine::ComponentType::Of<CostumeManager>();

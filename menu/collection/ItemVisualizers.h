@@ -4,6 +4,8 @@
 #include "menu/collection/ItemVisualizerBase.h"
 #include "models/InventoryCostume.h"
 #include "models/InventoryEmote.h"
+#include "models/InventoryPaintWeapon.h"
+#include "models/InventoryPaintWeaponSkin.h"
 #include "models/InventorySkin.h"
 
 #include <memory>
@@ -30,6 +32,22 @@ class EmoteVisualizer : public ItemVisualizerBase<std::shared_ptr<Lumio::Shared:
 public:
     EmoteVisualizer() = default;
     EmoteVisualizer& operator=(const EmoteVisualizer& other) = default;
+};
+
+class PaintWeaponVisualizer
+    : public ItemVisualizerBase<std::shared_ptr<Lumio::Shared::Models::InventoryPaintWeapon>> {
+    ENGINE_TYPE("Vorn.Game.Menu.PaintWeaponVisualizer")
+public:
+    PaintWeaponVisualizer() = default;
+    PaintWeaponVisualizer& operator=(const PaintWeaponVisualizer& other) = default;
+};
+
+class PaintWeaponSkinVisualizer
+    : public ItemVisualizerBase<std::shared_ptr<Lumio::Shared::Models::InventoryPaintWeaponSkin>> {
+    ENGINE_TYPE("Vorn.Game.Menu.PaintWeaponSkinVisualizer")
+public:
+    PaintWeaponSkinVisualizer() = default;
+    PaintWeaponSkinVisualizer& operator=(const PaintWeaponSkinVisualizer& other) = default;
 };
 
 } // namespace Vorn::Game::Menu

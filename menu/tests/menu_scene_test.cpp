@@ -20,6 +20,7 @@
 #include "menu/SoundSliderUI.h"
 #include "menu/SpriteProvider.h"
 #include "menu/VideoClipProvider.h"
+#include "menu/scenes/MenuScenesRegistration.h"
 #include "ui/UIToggle.h"
 #include "ui/UITypes.h"
 #include "ui/UIVibration.h"
@@ -43,6 +44,7 @@ TEST(MenuSceneTest, TheMainMenuSceneLoadsWithItsShellHubAndProviders) {
     UI::RegisterUITypes();
     UI::RegisterSoundTypes();
     RegisterMenuTypes();
+    RegisterMenuScenesTypes();
     Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
     Engine::SceneManager::LoadScene("MainMenu");
     Engine::Application::Step(0.02f);
@@ -95,6 +97,7 @@ TEST(MenuSceneTest, TheSettingsControlsStoreWhatTheNextStartShows) {
         UI::RegisterUITypes();
         UI::RegisterSoundTypes();
         RegisterMenuTypes();
+        RegisterMenuScenesTypes();
         Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
         Engine::SceneManager::LoadScene("MainMenu");
         Engine::Application::Step(0.02f);

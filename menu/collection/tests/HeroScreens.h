@@ -10,6 +10,7 @@
 #include "menu/UIPurchaseButton.h"
 #include "menu/collection/HeroDescriptionUI.h"
 #include "menu/collection/HeroManager.h"
+#include "menu/collection/PaintWeaponManager.h"
 #include "ui/UICanvas.h"
 #include "ui/UIElement.h"
 #include "ui/UIPopup.h"
@@ -26,6 +27,8 @@ struct HeroScreens {
     HeroDescriptionUI* details = nullptr;
     UI::UIElement* detailsScreen = nullptr;
     UI::UIElement* arena = nullptr;
+    PaintWeaponManager* paintWeapons = nullptr;
+    UI::UIElement* paintWeaponsScreen = nullptr;
 
     template <class T>
     static T* Under(Engine::Transform* parent, const char* name) {
@@ -81,8 +84,22 @@ struct HeroScreens {
             Under<UI::LocalizedTextMesh>(detailsScreen->transform(), "UpgradeLabel");
         details->selectButton = Under<UI::UIButton>(detailsScreen->transform(), "Select");
         details->selectButtonLabel = Under<UI::LocalizedTextMesh>(detailsScreen->transform(), "SelectLabel");
+        paintWeaponsScreen = Element(canvas, "PaintWeapons", 70013);
+        paintWeapons = paintWeaponsScreen->gameObject()->AddComponent<PaintWeaponManager>();
+        paintWeapons->uiElement = paintWeaponsScreen;
+        auto* content = Engine::GameObject::Create("Content", paintWeaponsScreen->transform());
+        auto* weaponCard = Under<PaintWeaponVisualizer>(content->transform(), "Default");
+        weaponCard->gameObject()->AddComponent<UI::UIButton>();
+        paintWeapons->defaultVisualizer = weaponCard;
+        auto* skinCard = Under<PaintWeaponSkinVisualizer>(content->transform(), "Template");
+        skinCard->gameObject()->AddComponent<UI::UIButton>();
+        paintWeapons->templateVisualizer = skinCard;
+        paintWeapons->unlockButton = Under<UIPurchaseButton>(paintWeaponsScreen->transform(), "Unlock");
+        paintWeapons->unlockPriceText =
+            Under<UI::LocalizedTextMesh>(paintWeaponsScreen->transform(), "Price");
         menu->heroManager = heroes;
         menu->heroDescription = details;
+        menu->paintWeaponManager = paintWeapons;
         return canvasObject;
     }
 

@@ -1,5 +1,7 @@
 // The hero screens against the stand-in backend: a new player's collection, the gem unlock pressed and
 // confirmed in the screens, its charge seen at once and after the answer, and the selection.
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "foundation/core/GameEvents.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "hero/HeroTypes.h"
@@ -11,7 +13,13 @@
 #include "menu/collection/SkinManager.h"
 #include "menu/collection/tests/HeroScreens.h"
 #include "menu/collection/tests/StandInShowcase.h"
+#include "menu/scenes/PickHeroScene.h"
+#include "menu/scenes/PresentBoxCanvas.h"
+#include "menu/scenes/PresentBoxScene.h"
+#include "online/containers/Title.h"
 #include "online/tests/EndToEndFixture.h"
+#include "ui/UIButton.h"
+#include "ui/localization/LocalizedText.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -42,6 +50,7 @@ protected:
         canvas->SetActive(true);
         Frame(0.02f);
         screens.detailsScreen->Hide();
+        screens.paintWeaponsScreen->Hide();
         Frame(0.02f);
     }
     /// Changes the player's stored record through the administration requests.
@@ -241,6 +250,105 @@ TEST_F(CollectionEndToEndTest, GrantedCardsSkinAndEmoteAreUsedAndHoldAcrossResta
     LocalData::LoadDisabledEmotes();
     EXPECT_TRUE(LocalData::DisabledEmotes.contains("e_panda_dance"));
     LocalData::DisabledEmotes.clear();
+}
+
+// The new player owns pw_roller: its candy skin is offered at 60 gems, bought through the button and its
+// confirmation, and a tap on its card then keeps it as the roller's skin.
+TEST_F(CollectionEndToEndTest, ANewPlayerBuysTheCandyRollerAndKeepsItForTheRoller) {
+    Networking::LumioManager* manager = SignIn("collection-e2e-paint");
+    ASSERT_NE(manager, nullptr);
+    MakeScreens();
+    PaintWeaponManager* screen = screens.paintWeapons;
+    screens.paintWeaponsScreen->Show();
+    screen->Select("pw_roller", "");
+    screen->RefreshItems();
+    EXPECT_EQ(LocalData::PaintWeaponId(), std::optional<std::string>("pw_roller"));
+    PaintWeaponSkinVisualizer* candy = screen->FindCard("spw_roller_candy");
+    ASSERT_NE(candy, nullptr);
+    auto* tap = candy->gameObject()->GetComponent<UI::UIButton>();
+    tap->Press();
+    EXPECT_EQ(screen->PaintWeaponSkinId, "spw_roller_candy");
+    UIPurchaseButton* button = screen->unlockButton.Get();
+    ASSERT_TRUE(button->gameObject()->activeSelf());
+    EXPECT_EQ(button->Price(), 60.0f);
+    EXPECT_TRUE(button->IsClickable());
+    const int gems = manager->Inventory.Gems.Value;
+
+    button->Press();
+    ASSERT_TRUE(UI::UIPopup::Main()->IsOpen());
+    ASSERT_TRUE(Testing::HeroScreens::PressLabel(UI::UIPopup::Main(), "Confirm"));
+    EXPECT_EQ(manager->Inventory.Gems.Value, gems - 60);
+    ASSERT_TRUE(StepUntil([manager] { return manager->Inventory.GetItemAmount("spw_roller_candy") > 0; }));
+    EXPECT_EQ(manager->Inventory.Gems.Value, gems - 60);
+    EXPECT_EQ(LocalData::GetPaintWeaponSkin("pw_roller"), "");
+
+    screen->defaultVisualizer->gameObject()->GetComponent<UI::UIButton>()->Press();
+    tap->Press();
+    EXPECT_EQ(LocalData::GetPaintWeaponSkin("pw_roller"), "spw_roller_candy");
+}
+
+// After the alien's unlock its ceremony opens on six quick taps, reveals it on a further tap, names its
+// rarity and ends through "Ok" with the callback.
+TEST_F(CollectionEndToEndTest, TheAliensPresentBoxOpensRevealsItAndEndsThroughOk) {
+    Engine::Physics::ResetForTests();
+    Character::RegisterHeroTypes();
+    Networking::LumioManager* manager = SignIn("collection-e2e-present");
+    ASSERT_NE(manager, nullptr);
+    Administer(manager->Client.Auth.UserId(), [](Lumio::Admin::UserExport& user) {
+        auto& heroes = user.inventory->heroes;
+        std::erase_if(heroes, [](const auto& hero) { return hero.id == "h_alien"; });
+        Lumio::Shared::Models::InventoryHeroItem alien;
+        alien.id = "h_alien";
+        alien.lvl = 0;
+        heroes.push_back(alien);
+    });
+    CollectionRequests::RefetchInventory();
+    ASSERT_TRUE(StepUntil([manager] { return manager->Inventory.Heroes.Find("h_alien")->IsUnlocked(); }));
+
+    int finished = 0;
+    PresentBoxScene::Reward("h_alien", [&finished] { ++finished; });
+    PresentBoxScene* scene = PresentBoxScene::Inst();
+    ASSERT_NE(scene, nullptr);
+    const auto tapOnce = [this] {
+        Engine::Input::SimulateMouseButton(0, true);
+        Frame(0.02f);
+        Engine::Input::SimulateMouseButton(0, false);
+        Frame(0.02f);
+    };
+    StepFor(0.6f, 0.02f); // five frames' wait and the drop
+    for (int i = 0; i < 6; ++i) {
+        tapOnce();
+    }
+    StepFor(3.0f, 0.02f); // the lid, the pause and the dark
+    tapOnce();
+    StepFor(3.6f, 0.02f); // the light, then "Select" and "Ok"
+    PresentBoxCanvas* canvas = scene->Canvas();
+    EXPECT_EQ(canvas->topLeftLabel->GetTextValue(), "Unlocked: Common");
+    ASSERT_TRUE(canvas->bottomRightButton->gameObject()->activeSelf());
+    EXPECT_EQ(finished, 0);
+    canvas->bottomRightButton->Press();
+    EXPECT_EQ(finished, 1);
+    Frame(0.02f);
+    EXPECT_EQ(PresentBoxScene::Inst(), nullptr);
+}
+
+TEST_F(CollectionEndToEndTest, ThePickHeroSceneHandsThePickedFirstHeroBack) {
+    Engine::Physics::ResetForTests();
+    Character::RegisterHeroTypes();
+    Networking::LumioManager* manager = SignIn("collection-e2e-pick");
+    ASSERT_NE(manager, nullptr);
+    const auto offered = Networking::Title::Settings::Inventory().Value.chooseInitialHero;
+    ASSERT_TRUE(offered.has_value());
+    ASSERT_EQ(offered->size(), 3u);
+    std::vector<std::string> picked;
+    PickHeroScene::Create(*offered, [&picked](std::string id) { picked.push_back(std::move(id)); });
+    PickHeroScene* scene = PickHeroScene::Inst();
+    ASSERT_NE(scene, nullptr);
+    Frame(0.02f);
+    scene->buttons[2]->Press();
+    Frame(0.02f);
+    scene->pickButton->Press();
+    EXPECT_EQ(picked, std::vector<std::string>{(*offered)[2]});
 }
 
 } // namespace

@@ -1,0 +1,561 @@
+#include "menu/collection/PaintWeaponManager.h"
+
+#include "engine/assets/ContentHandle.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "foundation/core/TaskMaster.h"
+#include "foundation/storage/LocalData.h"
+#include "foundation/tools/ToolsTextCompare.h"
+#include "match/GameplayConst.h"
+#include "match/modes/practice/PracticeRoomManager.h"
+#include "menu/collection/CardOrdering.h"
+#include "menu/collection/CollectionRequests.h"
+#include "menu/collection/CostumeManager.h"
+#include "models/SharedCatalog.h"
+#include "online/LumioManager.h"
+#include "online/RewardDescription.h"
+#include "online/containers/Title.h"
+#include "paint/presentation/ShowcaseRagdollVisualizer.h"
+#include "paint/presentation/ShowcaseWeapon.h"
+#include "paint/presentation/ShowcaseWeaponCreator.h"
+#include "ui/UIMaterialSwapper.h"
+#include "ui/localization/Localization.h"
+
+#include <algorithm>
+
+namespace Vorn::Game::Menu {
+
+namespace {
+using Gameplay::Presentation::ShowcaseWeapon;
+using Gameplay::Presentation::ShowcaseWeaponCreator;
+using Lumio::Shared::Models::CatalogTables;
+using Lumio::Shared::Models::InventoryHero;
+using Lumio::Shared::Models::InventoryPaintWeapon;
+using Lumio::Shared::Models::InventoryPaintWeaponSkin;
+using Lumio::Shared::Models::SharedCatalog;
+using Lumio::Shared::Models::StoreCurrency;
+using Networking::LumioManager;
+
+constexpr const char* WeaponClass = "paint_weapon";
+constexpr const char* WeaponSkinClass = "paint_weapon_skin";
+
+Engine::Action<> RefreshAction(PaintWeaponManager* self) {
+    return Engine::Action<>::Bind<&PaintWeaponManager::RefreshItems>(self);
+}
+
+std::shared_ptr<InventoryPaintWeapon> WeaponEntry(const std::string& id) {
+    return LumioManager::HasInstance() && !id.empty() ? LumioManager::Inst()->Inventory.PaintWeapons.Find(id)
+                                                      : nullptr;
+}
+
+std::shared_ptr<InventoryPaintWeaponSkin> SkinEntry(const std::string& id) {
+    return LumioManager::HasInstance() && !id.empty()
+               ? LumioManager::Inst()->Inventory.PaintWeaponSkins.Find(id)
+               : nullptr;
+}
+
+bool Owns(const std::string& id) {
+    return LumioManager::HasInstance() && !id.empty() &&
+           LumioManager::Inst()->Inventory.GetItemAmount(id) > 0;
+}
+
+bool GemPrice(const std::string& id, float& price) {
+    return Networking::Title::PriceBook().Value.TryGetPrice(id, StoreCurrency::GE, price, 0.0f);
+}
+
+std::shared_ptr<InventoryHero> HeroEntry(const std::string& heroId) {
+    auto hero = LumioManager::HasInstance() ? LumioManager::Inst()->Inventory.Heroes.Find(heroId) : nullptr;
+    return hero ? hero : std::make_shared<InventoryHero>(heroId);
+}
+
+PaintWeaponManager* MenuPaintWeapons() {
+    return MenuManager::HasInstanceCheck()
+               ? dynamic_cast<PaintWeaponManager*>(MenuManager::Inst()->paintWeaponManager.Get())
+               : nullptr;
+}
+
+std::string WeaponOfSkin(const CatalogTables& catalog, const std::string& skinId) {
+    const auto skin = CatalogTables::Find(catalog.PaintWeaponSkins, skinId);
+    return skin ? skin->customData.paintWeaponId : std::string();
+}
+} // namespace
+
+PaintWeaponManager& PaintWeaponManager::operator=(const PaintWeaponManager& other) {
+    InventoryManagerBase::operator=(other);
+    defaultVisualizer = other.defaultVisualizer;
+    templateVisualizer = other.templateVisualizer;
+    howToUnlock = other.howToUnlock;
+    nextButton = other.nextButton;
+    prevButton = other.prevButton;
+    tryButton = other.tryButton;
+    unlockButton = other.unlockButton;
+    unlockPriceText = other.unlockPriceText;
+    ragdollReference = other.ragdollReference;
+    return *this;
+}
+
+const Engine::FieldTable& PaintWeaponManager::DesignerFields() {
+    using C = PaintWeaponManager;
+    static const auto table = Engine::FieldTable(&InventoryManagerBase::DesignerFields())
+                                  .Field("defaultVisualizer", &C::defaultVisualizer)
+                                  .Field("templateVisualizer", &C::templateVisualizer)
+                                  .Field("howToUnlock", &C::howToUnlock)
+                                  .Field("nextButton", &C::nextButton)
+                                  .Field("prevButton", &C::prevButton)
+                                  .Field("tryButton", &C::tryButton)
+                                  .Field("unlockButton", &C::unlockButton)
+                                  .Field("unlockPriceText", &C::unlockPriceText)
+                                  .Field("ragdollReference", &C::ragdollReference);
+    return table;
+}
+
+void PaintWeaponManager::OnInitialize() {
+    InventoryManagerBase::OnInitialize();
+    if (LumioManager::HasInstanceCheck()) {
+        LumioManager::Inst()->Inventory.PaintWeapons.AddListener(RefreshAction(this),
+                                                                 Networking::ShouldRaise::IfNonDefaultValue);
+    }
+    if (PaintWeaponSkinVisualizer* card = templateVisualizer.Get()) {
+        card->gameObject()->SetActive(false);
+    }
+    if (UI::UIButton* b = nextButton.Get()) {
+        b->onClickEvent.Add(Engine::Action<>::Bind<&PaintWeaponManager::OnNextClicked>(this));
+    }
+    if (UI::UIButton* b = prevButton.Get()) {
+        b->onClickEvent.Add(Engine::Action<>::Bind<&PaintWeaponManager::OnPrevClicked>(this));
+    }
+    MenuManager::IsReady().AddListener(
+        Engine::Action<const bool&>::Bind<&PaintWeaponManager::OnMenuReadyChanged>(this),
+        Networking::ShouldRaise::IfNonDefaultValue);
+    if (PaintWeaponVisualizer* card = defaultVisualizer.Get()) {
+        if (auto* button = card->gameObject()->GetComponent<UI::UIButton>()) {
+            button->onClickEvent.Add(Engine::Action<>::Bind<&PaintWeaponManager::OnDefaultClicked>(this));
+        }
+        card->gameObject()->SetActive(true);
+    }
+    if (UIPurchaseButton* button = unlockButton.Get()) {
+        button->SetCallback(Engine::Action<>::Bind<&PaintWeaponManager::OnUnlockClicked>(this));
+    }
+    if (UI::UIButton* b = tryButton.Get()) {
+        b->onClickEvent.Add(Engine::Action<>::Bind<&PaintWeaponManager::OnTryClicked>(this));
+    }
+}
+
+void PaintWeaponManager::OnSceneDestroy() {
+    if (LumioManager::HasInstanceCheck()) {
+        LumioManager::Inst()->Inventory.PaintWeapons.RemoveListener(RefreshAction(this));
+    }
+    MenuManager::IsReady().RemoveListener(
+        Engine::Action<const bool&>::Bind<&PaintWeaponManager::OnMenuReadyChanged>(this));
+}
+
+std::string PaintWeaponManager::GetPaintWeaponId() const {
+    if (!PaintWeaponId.empty()) {
+        return PaintWeaponId;
+    }
+    if (const auto stored = LocalData::PaintWeaponId(); stored && !stored->empty()) {
+        return *stored;
+    }
+    const auto catalog = SharedCatalog::Current();
+    // The backend's catalog order: the table itself has none.
+    if (const auto raw = catalog->RawCatalog) {
+        for (const auto& item : *raw) {
+            if (catalog->PaintWeapons.contains(item.id)) {
+                return item.id;
+            }
+        }
+    }
+    return std::string();
+}
+
+void PaintWeaponManager::OnMenuReady(bool isReady) {
+    if (!isReady || !LumioManager::HasInstance()) {
+        return;
+    }
+    const std::string selected = LocalData::PaintWeaponId().value_or(std::string());
+    for (const auto& weapon : LumioManager::Inst()->Inventory.PaintWeapons) {
+        if (weapon->id == selected && !weapon->IsUnlocked()) {
+            LocalData::SetPaintWeapon(nullptr);
+            LocalData::SetPaintWeaponSkin(selected, "");
+            continue;
+        }
+        const std::string skin = LocalData::GetPaintWeaponSkin(weapon->id);
+        if (skin.empty()) {
+            continue;
+        }
+        const auto entry = SkinEntry(skin);
+        if (!entry || !entry->IsUnlocked()) {
+            LocalData::SetPaintWeaponSkin(weapon->id, "");
+        }
+    }
+}
+
+void PaintWeaponManager::OnShow() {
+    InventoryManagerBase::OnShow();
+    if (IShowcaseHero* ragdoll = Ragdoll()) {
+        const auto last = ragdoll->LastCreatedHeroId();
+        const std::string hero = last && !last->empty() ? *last : LocalData::HeroId().value_or(std::string());
+        ragdoll->Create(hero);
+        ragdoll->ApplySkins(LocalData::GetSkins(hero));
+        ragdoll->SetVisibility(true);
+    }
+    for (auto* button : {nextButton.Get(), prevButton.Get()}) {
+        if (button != nullptr) {
+            button->gameObject()->SetActive(true);
+        }
+    }
+    const std::string weapon = GetPaintWeaponId();
+    Select(weapon, LocalData::GetPaintWeaponSkin(weapon));
+    VisualizeDefault(GetPaintWeaponId());
+    RefreshItems();
+}
+
+void PaintWeaponManager::OnHide() {
+    InventoryManagerBase::OnHide();
+    if (ShowcaseWeapon* weapon = Current.Get()) {
+        Engine::Object::Destroy(weapon->gameObject());
+        Current = nullptr;
+    }
+    // Cleared also while a skin is still loading: the next show selects afresh (the same choice would
+    // otherwise be taken as shown and leave the showcase without a weapon), and the model that arrives
+    // later is dropped.
+    PaintWeaponId.clear();
+    PaintWeaponSkinId.clear();
+    const auto* costumes = MenuManager::HasInstanceCheck()
+                               ? dynamic_cast<CostumeManager*>(MenuManager::Inst()->costumeManager.Get())
+                               : nullptr;
+    if (costumes != nullptr && costumes->IsScreenVisible()) {
+        return;
+    }
+    if (IShowcaseHero* ragdoll = Ragdoll()) {
+        ragdoll->SetVisibility(false);
+        ragdoll->ClearLastCreatedHeroId();
+    }
+}
+
+void PaintWeaponManager::VisualizeDefault(const std::string& paintWeaponId) {
+    PaintWeaponVisualizer* card = defaultVisualizer.Get();
+    if (card == nullptr) {
+        return;
+    }
+    // A weapon the inventory does not list (a stored id a later catalog dropped) has no default card.
+    const auto entry = WeaponEntry(paintWeaponId);
+    card->gameObject()->SetActive(entry != nullptr);
+    if (entry) {
+        card->Visualize(entry);
+    }
+}
+
+void PaintWeaponManager::RefreshItems() {
+    const auto catalog = SharedCatalog::Current();
+    if (!IsScreenVisible() || !LumioManager::HasInstance()) {
+        return;
+    }
+    const std::string weapon = GetPaintWeaponId();
+    for (auto i = List.size(); i-- > 0;) {
+        if (WeaponOfSkin(*catalog, List[i]->ItemId().value_or("")) != weapon) {
+            Engine::Object::Destroy(List[i]->gameObject());
+            List.erase(List.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    std::vector<std::string> candidates;
+    for (const auto& [id, properties] : catalog->PaintWeaponSkins) {
+        if (properties->customData.paintWeaponId == weapon) {
+            candidates.push_back(id);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end());
+    auto& skins = LumioManager::Inst()->Inventory.PaintWeaponSkins;
+    PaintWeaponSkinVisualizer* etalon = templateVisualizer.Get();
+    for (const std::string& id : candidates) {
+        if (etalon == nullptr || FindCard(id) != nullptr) {
+            continue;
+        }
+        Engine::GameObject* object = Engine::Instantiate(etalon->gameObject(), etalon->transform()->parent());
+        object->SetActive(true);
+        object->SetName(id);
+        auto* card = object->GetComponent<PaintWeaponSkinVisualizer>();
+        card->Visualize(skins.FindOrAdd(id));
+        if (auto* button = object->GetComponent<UI::UIButton>()) {
+            button->onClickEvent.Add(Engine::Action<>([this, weapon, id] { Select(weapon, id); }));
+        }
+        List.push_back(card);
+    }
+    for (const std::string& id : candidates) {
+        PaintWeaponSkinVisualizer* card = FindCard(id);
+        if (card == nullptr) {
+            Engine::Debug::LogError("Visualizer is Not Found");
+            continue;
+        }
+        card->Visualize(skins.FindOrAdd(id));
+        if (auto* swapper = card->gameObject()->GetComponent<UI::UIMaterialSwapper>()) {
+            swapper->SwapMaterial(
+                LumioManager::Inst()->Inventory.GetItemAmount(id, WeaponSkinClass) == 0 ? 0 : -1);
+        }
+    }
+    OrderCards(
+        List, unsortedList,
+        [](const PaintWeaponSkinVisualizer& card) { return card.Item() ? card.Item()->expire : 0; },
+        [](const PaintWeaponSkinVisualizer& card) { return card.Item() && card.Item()->IsUnlocked(); },
+        [](const PaintWeaponSkinVisualizer& a, const PaintWeaponSkinVisualizer& b) {
+            const auto rarity = [](const PaintWeaponSkinVisualizer& card) {
+                const auto properties = card.Item() ? card.Item()->GetBaseProperties() : nullptr;
+                return properties ? static_cast<int>(properties->Rarity()) : -1;
+            };
+            if (rarity(a) != rarity(b)) {
+                return rarity(a) < rarity(b);
+            }
+            return SharedUtility::Tools::Compare(a.ItemId().value_or(""), b.ItemId().value_or(""),
+                                                 SharedUtility::StringComparison::CurrentCulture) < 0;
+        });
+    for (auto i = List.size(); i-- > 0;) {
+        List[i]->transform()->SetSiblingIndex(static_cast<int>(i));
+    }
+    if (PaintWeaponVisualizer* card = defaultVisualizer.Get()) {
+        card->transform()->SetAsFirstSibling();
+    }
+}
+
+void PaintWeaponManager::Select(const std::string& paintWeaponId, const std::string& paintWeaponSkinId) {
+    const std::string weapon = paintWeaponId.empty() ? GetPaintWeaponId() : paintWeaponId;
+    if (weapon == PaintWeaponId && paintWeaponSkinId == PaintWeaponSkinId) {
+        return;
+    }
+    PaintWeaponId = weapon;
+    PaintWeaponSkinId = paintWeaponSkinId;
+    const auto weaponEntry = WeaponEntry(weapon);
+    const bool weaponUnlocked = weaponEntry && weaponEntry->IsUnlocked();
+    if (weaponUnlocked) {
+        LocalData::SetPaintWeapon(weaponEntry.get());
+    }
+    std::shared_ptr<InventoryPaintWeaponSkin> skinEntry;
+    if (paintWeaponSkinId.empty()) {
+        if (!weapon.empty()) {
+            LocalData::SetPaintWeaponSkin(weapon, "");
+        }
+    } else if (weaponUnlocked) {
+        skinEntry = SkinEntry(paintWeaponSkinId);
+        if (skinEntry && skinEntry->IsUnlocked()) {
+            LocalData::SetPaintWeaponSkin(weapon, paintWeaponSkinId);
+        }
+    }
+    VisualizeDefault(weapon);
+    if (ShowcaseWeapon* previous = Current.Get()) {
+        Engine::Object::Destroy(previous->gameObject());
+        Current = nullptr;
+    }
+    IShowcaseHero* ragdoll = Ragdoll();
+    Engine::Transform* maker = ragdoll != nullptr ? ragdoll->MakerTransform() : nullptr;
+    if (maker != nullptr && !weapon.empty()) {
+        if (paintWeaponSkinId.empty()) {
+            PutOn(ShowcaseWeaponCreator::InstantiateDefault(maker, weapon));
+        } else {
+            const Engine::Ref<PaintWeaponManager> self(this);
+            const std::string skin = paintWeaponSkinId;
+            ShowcaseWeaponCreator::InstantiateAsync(maker, skin)
+                .Completed([self, skin](const Engine::ContentHandle<Engine::Ref<Engine::GameObject>>& done) {
+                    Engine::GameObject* loaded = done.Result().Get();
+                    if (loaded == nullptr) {
+                        return;
+                    }
+                    PaintWeaponManager* screen = self.Get();
+                    // The player moved on while it loaded: only the skin still shown is kept.
+                    if (screen == nullptr || screen->PaintWeaponSkinId != skin) {
+                        Engine::Object::Destroy(loaded);
+                        return;
+                    }
+                    screen->PutOn(loaded->GetComponent<ShowcaseWeapon>());
+                });
+        }
+    }
+    RefreshUnlockButton();
+    PlayRagdollScaleTween(ragdoll, currentRagdollScaleTween);
+    if (HowToUnlockVisualizer* how = howToUnlock.Get()) {
+        const auto shown =
+            skinEntry ? skinEntry : std::make_shared<InventoryPaintWeaponSkin>(paintWeaponSkinId, 0);
+        how->UpdateUI(shown.get());
+    }
+}
+
+void PaintWeaponManager::PutOn(ShowcaseWeapon* weapon) {
+    if (ShowcaseWeapon* previous = Current.Get(); previous != nullptr && previous != weapon) {
+        Engine::Object::Destroy(previous->gameObject());
+    }
+    Current = weapon;
+    if (weapon == nullptr) {
+        return;
+    }
+    // Bound only to a showcase that offers the weapon's view of a ragdoll; otherwise the model stays
+    // under the maker where it was made.
+    if (auto* ragdoll = dynamic_cast<Vorn::Menu::ShowcaseRagdollVisualizer*>(ragdollReference.Get())) {
+        weapon->Init(*ragdoll);
+    }
+}
+
+void PaintWeaponManager::SwitchPaintWeapon(int idxDelta) {
+    if (!LumioManager::HasInstance()) {
+        return;
+    }
+    const auto& weapons = LumioManager::Inst()->Inventory.PaintWeapons.Value;
+    const std::string startId = GetPaintWeaponId();
+    const auto count = static_cast<int>(weapons.size());
+    int start = -1;
+    for (int i = 0; i < count; ++i) {
+        if (weapons[static_cast<std::size_t>(i)]->id == startId) {
+            start = i;
+        }
+    }
+    std::string result;
+    // Every weapon qualifies, locked or not.
+    for (int k = 0; - count < k && k < count && result.empty(); k += idxDelta) {
+        int index = (start + k) % count;
+        if (index < 0) {
+            index = count + index;
+        }
+        const auto& weapon = weapons[static_cast<std::size_t>(index)];
+        if (weapon->id != startId) {
+            result = weapon->id;
+        }
+    }
+    if (result.empty()) {
+        result = startId;
+    }
+    Select(result, LocalData::GetPaintWeaponSkin(result));
+}
+
+void PaintWeaponManager::SelectHero(const InventoryHero& hero) {
+    if (hero.IsUnlocked()) {
+        LocalData::SetHero(hero);
+    }
+    if (IShowcaseHero* ragdoll = Ragdoll()) {
+        ragdoll->Create(hero.id);
+        ragdoll->ApplySkins(LocalData::GetSkins(hero.id));
+    }
+    const std::string weapon = LocalData::PaintWeaponId().value_or(std::string());
+    Select(weapon, LocalData::GetPaintWeaponSkin(weapon));
+    RefreshUnlockButton();
+    PlayRagdollScaleTween(Ragdoll(), currentRagdollScaleTween);
+    if (HowToUnlockVisualizer* how = howToUnlock.Get()) {
+        how->UpdateUI(&hero);
+    }
+}
+
+void PaintWeaponManager::OnNextClicked() {
+    SwitchPaintWeapon(1);
+    RefreshItems();
+}
+
+void PaintWeaponManager::OnPrevClicked() {
+    SwitchPaintWeapon(-1);
+    RefreshItems();
+}
+
+void PaintWeaponManager::Update() {
+    if (!IsScreenVisible()) {
+        return;
+    }
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::LeftArrow)) {
+        OnPrevClicked();
+    } else if (Engine::Input::GetKeyDown(Engine::KeyCode::RightArrow)) {
+        OnNextClicked();
+    }
+}
+
+void PaintWeaponManager::RefreshUnlockButton() {
+    UIPurchaseButton* button = unlockButton.Get();
+    if (button == nullptr) {
+        return;
+    }
+    float price = 0;
+    bool shown = false;
+    if (PaintWeaponSkinId.empty()) {
+        if (!PaintWeaponId.empty() && !Owns(PaintWeaponId) && GemPrice(PaintWeaponId, price)) {
+            button->SetCurrency(StoreCurrency::GE).SetPrice(price).SetClickable(true);
+            shown = true;
+        }
+    } else if (!Owns(PaintWeaponSkinId) && GemPrice(PaintWeaponSkinId, price)) {
+        button->SetCurrency(StoreCurrency::GE).SetPrice(price);
+        if (Owns(PaintWeaponId)) {
+            button->SetClickable(true);
+        } else {
+            button->SetClickable(false, NeedToUnlockWeaponFirst);
+        }
+        shown = true;
+    }
+    button->gameObject()->SetActive(shown);
+    if (shown) {
+        // The caption shows what the button charges: the same rounding, half to even.
+        if (UI::LocalizedTextMesh* text = unlockPriceText.Get()) {
+            text->SetTextValue(UI::Localization::Translate("Unlock") + " " +
+                               Gameplay::SpriteConst::GetCurrencySpriteTag(StoreCurrency::GE) +
+                               std::to_string(static_cast<long long>(Engine::Mathf::RoundHalfEven(price))));
+        }
+    }
+}
+
+void PaintWeaponManager::OnUnlockClicked() {
+    UIPurchaseButton* button = unlockButton.Get();
+    if (button == nullptr) {
+        return;
+    }
+    const bool skin = Owns(PaintWeaponId);
+    Engine::Ref<UI::UIElement> screen = uiElement;
+    CollectionRequests::Unlock(
+        skin ? PaintWeaponSkinId : PaintWeaponId, skin ? WeaponSkinClass : WeaponClass, button->Currency(),
+        [screen](const Lumio::Shared::Queries::UnlockItemResponse& response) {
+            if (LumioManager::HasInstance() && response.inventory) {
+                LumioManager::Inst()->Inventory.SetCurrencyLocally(response.inventory->currency);
+            }
+            RewardDescription::Items items;
+            if (response.result) {
+                items.push_back(*response.result);
+            }
+            RewardDescription::Create(std::move(items))
+                .SetSkipSummary(true)
+                .SetCallback(Engine::Action<>([screen] {
+                    if (UI::UIElement* element = screen.Get()) {
+                        element->Show();
+                    }
+                }))
+                .Reward();
+        });
+}
+
+void PaintWeaponManager::OnTryClicked() {
+    IShowcaseHero* ragdoll = Ragdoll();
+    const std::string hero = ragdoll != nullptr ? ragdoll->HeroId() : std::string();
+    const std::string weapon = PaintWeaponId;
+    const std::string skin = PaintWeaponSkinId;
+    const auto* costumes = MenuManager::HasInstanceCheck()
+                               ? dynamic_cast<CostumeManager*>(MenuManager::Inst()->costumeManager.Get())
+                               : nullptr;
+    Gameplay::PracticeRoomManager::SelectedHeroId = hero;
+    Gameplay::PracticeRoomManager::SelectedCostumeId =
+        costumes != nullptr ? costumes->CostumeId : std::string();
+    Gameplay::PracticeRoomManager::SelectedPaintWeaponId = weapon;
+    Gameplay::PracticeRoomManager::SelectedPaintWeaponSkinId = skin;
+    Gameplay::PracticeRoomManager::LoadScene(Engine::Action<>([hero, weapon, skin] {
+        PaintWeaponManager* screen = MenuPaintWeapons();
+        if (screen == nullptr) {
+            return;
+        }
+        if (UI::UIElement* element = screen->uiElement.Get()) {
+            element->Show();
+        }
+        Engine::Ref<PaintWeaponManager> ref(screen);
+        SharedUtility::TaskMaster::AddFrameDelayed(Engine::Action<>([ref, hero, weapon, skin] {
+                                                       if (PaintWeaponManager* s = ref.Get()) {
+                                                           s->SelectHero(*HeroEntry(hero));
+                                                           s->Select(weapon, skin);
+                                                           s->RefreshItems();
+                                                       }
+                                                   }),
+                                                   2);
+    }));
+}
+
+} // namespace Vorn::Game::Menu
