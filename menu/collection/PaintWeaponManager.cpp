@@ -15,6 +15,8 @@
 #include "menu/collection/CardOrdering.h"
 #include "menu/collection/CollectionRequests.h"
 #include "menu/collection/CostumeManager.h"
+#include "menu/scenes/ShowcaseRagdollVisualizer.h"
+#include "menu/scenes/ShowcaseWeaponMount.h"
 #include "models/SharedCatalog.h"
 #include "online/LumioManager.h"
 #include "online/RewardDescription.h"
@@ -389,9 +391,12 @@ void PaintWeaponManager::PutOn(ShowcaseWeapon* weapon) {
     if (weapon == nullptr) {
         return;
     }
-    // Bound only to a showcase that offers the weapon's view of a ragdoll; otherwise the model stays
-    // under the maker where it was made.
-    if (auto* ragdoll = dynamic_cast<Vorn::Menu::ShowcaseRagdollVisualizer*>(ragdollReference.Get())) {
+    // The menu's showcase hero offers the weapon's view of it through its mount; a showcase that is that view
+    // itself binds directly. Otherwise the model stays under the maker where it was made.
+    Engine::Component* showcase = ragdollReference.Get();
+    if (auto* hero = dynamic_cast<ShowcaseRagdollVisualizer*>(showcase)) {
+        weapon->Init(ShowcaseWeaponMount::Of(*hero));
+    } else if (auto* ragdoll = dynamic_cast<Vorn::Menu::ShowcaseRagdollVisualizer*>(showcase)) {
         weapon->Init(*ragdoll);
     }
 }

@@ -12,6 +12,7 @@
 #include "menu/scenes/PresentBoxScene.h"
 #include "menu/scenes/ShowcaseRagdollCamera.h"
 #include "menu/scenes/ShowcaseRagdollVisualizer.h"
+#include "menu/scenes/ShowcaseWeaponMount.h"
 
 namespace Vorn::Game::Menu {
 
@@ -19,6 +20,7 @@ void RegisterMenuScenesTypes() {
     static const bool done = [] {
         Engine::ComponentType::Of<ShowcaseRagdollVisualizer>();
         Engine::ComponentType::Of<ShowcaseRagdollCamera>();
+        Engine::ComponentType::Of<ShowcaseWeaponMount>();
         Engine::ComponentType::Of<PresentBoxLight>();
         Engine::ComponentType::Of<PresentBoxCamera>();
         Engine::ComponentType::Of<MenuBoxAnimator>();

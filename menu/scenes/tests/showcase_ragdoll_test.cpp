@@ -6,14 +6,21 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "foundation/tools/ToolsSearch.h"
 #include "hero/RagdollMaker.h"
 #include "hero/SkinTarget.h"
+#include "menu/scenes/ShowcaseWeaponMount.h"
 #include "models/SharedCatalog.h"
 #include "netcode/NetworkIdentity.h"
+#include "paint/presentation/PresentationRegistration.h"
+#include "paint/presentation/ShowcaseWeapon.h"
+#include "paint/presentation/ShowcaseWeaponCreator.h"
+#include "paint/presentation/ShowcaseWeaponSetUpAligner.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -324,6 +331,52 @@ TEST_F(ShowcaseTest, TheScreensReachTheShownHeroThroughItsInterface) {
     ShowcaseWorld::Run(1);
     EXPECT_EQ(showcase->MakerTransform(), nullptr);
     EXPECT_EQ(showcase->BoneRoot(), nullptr);
+}
+
+// The weapon screens' models bind to the shown hero through its mount: the rifle settles in the right hand,
+// hides and shows with the hero, and the mount empties once the hero is gone.
+TEST_F(ShowcaseTest, AShowcaseWeaponBindsToTheShownHeroThroughItsMount) {
+    Gameplay::Presentation::RegisterPaintPresentationTypes();
+    ShowcaseRagdollVisualizer& shown = Show("h_panda");
+    ShowcaseWorld::Run(8);
+    ShowcaseWeaponMount& mount = ShowcaseWeaponMount::Of(shown);
+    EXPECT_EQ(&ShowcaseWeaponMount::Of(shown), &mount) << "one mount a hero";
+    EXPECT_EQ(mount.HeroId(), "h_panda");
+    ASSERT_NE(mount.Body(), nullptr);
+    ASSERT_NE(mount.HeadBone(), nullptr);
+    EXPECT_TRUE(mount.IsVisible.Value);
+
+    auto* model = Gameplay::Presentation::ShowcaseWeaponCreator::InstantiateDefault(
+        shown.Maker()->transform(), "pw_assault");
+    ASSERT_NE(model, nullptr);
+    model->Init(mount);
+    ShowcaseWorld::Run(64);
+    auto* aligner = model->GetComponent<Gameplay::Presentation::ShowcaseWeaponSetUpAligner>();
+    ASSERT_NE(aligner, nullptr);
+    ASSERT_NE(aligner->joint, nullptr);
+    EXPECT_EQ(aligner->joint->connectedBody(), shown.Body.RightHand.rigid.Get());
+    EXPECT_LT(Engine::Vector3::Distance(model->transform()->position(),
+                                        shown.Body.RightHand.trans->TransformPoint(aligner->organLocalPos)),
+              0.05f)
+        << "in the right hand";
+
+    const auto renderers = model->gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true);
+    ASSERT_FALSE(renderers.empty());
+    shown.SetVisibility(false);
+    for (const auto* renderer : renderers) {
+        EXPECT_FALSE(renderer->enabled());
+    }
+    shown.SetVisibility(true);
+    for (const auto* renderer : renderers) {
+        EXPECT_TRUE(renderer->enabled());
+    }
+
+    Engine::Object::DestroyImmediate(model->gameObject());
+    shown.Destroy();
+    ShowcaseWorld::Run(1);
+    EXPECT_EQ(mount.Body(), nullptr);
+    EXPECT_EQ(mount.HeadBone(), nullptr);
+    EXPECT_EQ(mount.HeroId(), "");
 }
 
 TEST_F(ShowcaseTest, SkinsStayOnARecreatedHeroAndTakeTheCurrentVisibility) {
