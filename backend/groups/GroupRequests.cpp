@@ -287,8 +287,11 @@ void GroupService::RegisterGroupRequests() {
                 live.groupId = group.id;
                 live.memberId = ctx.UserId();
                 live.message = message;
-                // The sender's other connections see it too; the sending one has it already.
-                outbox.ToUsers(members, live, ctx.Connection());
+                // A stored message reaches every member, the sending connection too: its chat shows the
+                // sender's own line from this delivery, as from the history. A passing notice (typing)
+                // goes to the sender's other connections only.
+                const bool stored = request.options == GroupMessageOptions::None;
+                outbox.ToUsers(members, live, stored ? -1 : ctx.Connection());
             }
             outbox.SendAfterCommit(ctx);
             return OkResponse::Ok();
