@@ -55,7 +55,8 @@ private:
 /// Records every shared text and answers at once with the chosen result and target.
 class StandInShareSheet : public ShareSheet {
 public:
-    explicit StandInShareSheet(ShareResult chosenAnswer = ShareResult::Shared, std::string chosenTarget = "stand-in")
+    explicit StandInShareSheet(ShareResult chosenAnswer = ShareResult::Shared,
+                               std::string chosenTarget = "stand-in")
         : answer(chosenAnswer), target(std::move(chosenTarget)) {}
 
     void Share(const std::string& text, Callback callback) override {

@@ -2,10 +2,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "foundation/core/GameEvents.h"
 #include "foundation/storage/LocalData.h"
 #include "foundation/storage/SecurePlayerPrefs.h"
-#include "engine/core/Time.h"
 #include "online/LumioManager.h"
 #include "online/containers/Title.h"
 #include "services/ShareSheet.h"
@@ -207,15 +207,15 @@ void AddFriendsUI::OnAddFriend(const std::string& text) {
         return;
     }
     if (LumioManager* manager = LumioManager::Inst()) {
-        manager->Client.ShortenString.Unshorten(id, std::nullopt, [result](const std::string& longId) {
-            AddFriend(longId, result);
-        });
+        manager->Client.ShortenString.Unshorten(
+            id, std::nullopt, [result](const std::string& longId) { AddFriend(longId, result); });
     }
 }
 
 std::map<std::string, std::int64_t> AddFriendsUI::ReadStamps() {
     std::map<std::string, std::int64_t> stamps;
-    const auto json = nlohmann::json::parse(SharedUtility::SecurePlayerPrefs::GetString(StampsKey, "{}"), nullptr, false);
+    const auto json =
+        nlohmann::json::parse(SharedUtility::SecurePlayerPrefs::GetString(StampsKey, "{}"), nullptr, false);
     if (!json.is_object()) {
         return stamps;
     }
@@ -253,8 +253,9 @@ void AddFriendsUI::AddFriend(const std::string& userId, Lumio::Custom::InviteTyp
         return;
     }
     if (const auto found = friends.Profiles.find(userId); found != friends.Profiles.end()) {
-        Refuse(SocialText::Format(SocialText::Tr(XisYourFriendAlready),
-                                  {"<color=#B0D4FF>" + SocialText::Peer(found->second.displayName) + "</color>"}),
+        Refuse(SocialText::Format(
+                   SocialText::Tr(XisYourFriendAlready),
+                   {"<color=#B0D4FF>" + SocialText::Peer(found->second.displayName) + "</color>"}),
                toastTime, callback);
         return;
     }
@@ -303,7 +304,9 @@ void AddFriendsUI::AddFriend(const std::string& userId, Lumio::Custom::InviteTyp
             managerRef->Friends.SendFriendRequestMessage(userId, std::move(message));
             GameEvents::OnFriendIdRequestSent.Invoke(userId);
         },
-        [toastTime, callback](const auto&, const auto&) { Refuse(SocialText::Tr(InvalidPlayerId), toastTime, callback); });
+        [toastTime, callback](const auto&, const auto&) {
+            Refuse(SocialText::Tr(InvalidPlayerId), toastTime, callback);
+        });
 }
 
 } // namespace Vorn::Game::Menu

@@ -50,8 +50,8 @@ public:
 
     static void AddFriend(const std::string& userId, Callback callback);
     /// The callback tells whether the request went out: false at once on a refusal, else on the answer.
-    static void AddFriend(const std::string& userId, Lumio::Custom::InviteType inviteType, bool silentNotification,
-                          Callback callback);
+    static void AddFriend(const std::string& userId, Lumio::Custom::InviteType inviteType,
+                          bool silentNotification, Callback callback);
     /// The stored stamps: user id to the phone's UTC milliseconds of the last request.
     static std::map<std::string, std::int64_t> ReadStamps();
 

@@ -12,8 +12,8 @@
 
 namespace Vorn::Game::Menu {
 
-using Networking::LumioManager;
 using Lumio::Custom::FriendRequestMessage;
+using Networking::LumioManager;
 
 void FriendInviteList::Start() {
     ListVisualizerBase::Start();
@@ -21,7 +21,9 @@ void FriendInviteList::Start() {
     if (manager == nullptr) {
         return;
     }
-    onRequest_ = Engine::Action<const Info&, const FriendRequestMessage&>::Bind<&FriendInviteList::OnFriendRequest>(this);
+    onRequest_ =
+        Engine::Action<const Info&, const FriendRequestMessage&>::Bind<&FriendInviteList::OnFriendRequest>(
+            this);
     manager->Friends.OnFriendRequestMessage.Add(onRequest_);
     bound_ = true;
     if (!manager->Friends.Requests.empty()) {
@@ -133,8 +135,8 @@ void FriendInviteList::ClaimReferral(const Info& info, const FriendRequestMessag
                                          : msg.displayName.value_or(std::string());
             const auto description = RewardDescription::Create(items).SetSkipSummary(true);
             popup->Clear()
-                .AddTextValue(SocialText::Format(SocialText::Tr(XJoinedWithYourInvite),
-                                                 {SocialText::NameTag(name)}))
+                .AddTextValue(
+                    SocialText::Format(SocialText::Tr(XJoinedWithYourInvite), {SocialText::NameTag(name)}))
                 .AddButtonWithText(SocialText::Tr(ClaimReward),
                                    Engine::Action<>([description] { description.Reward(); }),
                                    UI::ButtonStyle::Yellow, true)

@@ -138,8 +138,8 @@ void FriendList::Rebuild() {
         break;
     case SortBy::AlphabeticalNames:
         std::sort(Spawned.begin(), Spawned.end(), [&](const auto& a, const auto& b) {
-            return SharedUtility::Tools::Compare(name(a), name(b), SharedUtility::StringComparison::CurrentCulture) <
-                   0;
+            return SharedUtility::Tools::Compare(name(a), name(b),
+                                                 SharedUtility::StringComparison::CurrentCulture) < 0;
         });
         break;
     case SortBy::None:
@@ -211,8 +211,9 @@ void FriendList::OnRemoveFriendClick() {
     const std::string friendId = profile.id;
     Engine::Ref<FriendList> self(this);
     popup->Clear()
-        .AddTextValue(SocialText::Format(SocialText::Tr(removeFriendConfirmation),
-                                         {"<color=#5BA2F5>" + SocialText::Peer(profile.displayName) + "</color>"}))
+        .AddTextValue(
+            SocialText::Format(SocialText::Tr(removeFriendConfirmation),
+                               {"<color=#5BA2F5>" + SocialText::Peer(profile.displayName) + "</color>"}))
         .AddButton(UI::LoKeys::Cancel, {}, UI::ButtonStyle::Default, true)
         .AddButton(UI::LoKeys::Yes, Engine::Action<>([self, friendId] {
                        if (self) {

@@ -1,8 +1,8 @@
 #include "social/friends/FriendProfileVisualizer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "social/friends/SocialText.h"
 #include "ui/localization/LocalizationOrder.h"
 

@@ -53,8 +53,8 @@ public:
             return nullptr;
         }
         Engine::Transform* source = original->transform();
-        Engine::GameObject* copyObject =
-            Engine::Instantiate(original->gameObject(), source->position(), source->rotation(), source->parent());
+        Engine::GameObject* copyObject = Engine::Instantiate(original->gameObject(), source->position(),
+                                                             source->rotation(), source->parent());
         copyObject->SetName(playerId);
         T* row = copyObject->template GetComponent<T>();
         row->Init();

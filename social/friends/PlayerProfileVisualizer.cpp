@@ -27,7 +27,9 @@ const Engine::FieldTable& PlayerProfileVisualizer::DesignerFields() {
     return table;
 }
 
-void PlayerProfileVisualizer::Awake() { Init(); }
+void PlayerProfileVisualizer::Awake() {
+    Init();
+}
 
 void PlayerProfileVisualizer::OnEnable() {
     if (profile_) {

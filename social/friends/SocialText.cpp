@@ -60,8 +60,12 @@ std::string ToLowerAscii(std::string_view text) {
     return out;
 }
 
-std::string Peer(std::string_view text) { return Engine::UI::RichText::Literal(text); }
+std::string Peer(std::string_view text) {
+    return Engine::UI::RichText::Literal(text);
+}
 
-std::string NameTag(std::string_view name) { return "<color=#33BBFF>" + Peer(name) + "</color>"; }
+std::string NameTag(std::string_view name) {
+    return "<color=#33BBFF>" + Peer(name) + "</color>";
+}
 
 } // namespace Vorn::Game::Menu::SocialText

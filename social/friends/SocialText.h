@@ -17,7 +17,9 @@ std::string ToLowerAscii(std::string_view text);
 /// Every character upper-cased (UTF-8, simple case mapping).
 std::string ToUpper(std::string_view text);
 /// The key's text in the active language, or the key itself.
-inline std::string Tr(const UI::LocalizedKey& key) { return key.TryGetValue(key.key); }
+inline std::string Tr(const UI::LocalizedKey& key) {
+    return key.TryGetValue(key.key);
+}
 /// A peer's text shown as written: no tag in it takes effect.
 std::string Peer(std::string_view text);
 /// A peer's name in the popups' name colour.

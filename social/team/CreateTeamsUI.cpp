@@ -124,7 +124,8 @@ void CreateTeamsUI::OnDestroy() {
 
 void CreateTeamsUI::OnJoined(const GroupPtr& group) {
     LumioManager* manager = LumioManager::Inst();
-    if (Components::SceneCallbacks::IsSceneBeingDestroyed() || manager == nullptr || !manager->Teams.Current) {
+    if (Components::SceneCallbacks::IsSceneBeingDestroyed() || manager == nullptr ||
+        !manager->Teams.Current) {
         return;
     }
     if (teamCodeLabel) {

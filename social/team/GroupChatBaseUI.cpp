@@ -53,7 +53,8 @@ const Engine::FieldTable& GroupChatBaseUI::DesignerFields() {
 
 void GroupChatBaseUI::OnSceneStart() {
     onOpenKeyboard_ = Engine::Action<>::Bind<&GroupChatBaseUI::OpenKeyboard>(this);
-    onBadgeClicked_ = Engine::Action<UI::NotificationTag>::Bind<&GroupChatBaseUI::OnNotificationOnClicked>(this);
+    onBadgeClicked_ =
+        Engine::Action<UI::NotificationTag>::Bind<&GroupChatBaseUI::OnNotificationOnClicked>(this);
     onMemberJoined_ = decltype(onMemberJoined_)::Bind<&GroupChatBaseUI::OnMemberJoined>(this);
     onMemberLeft_ = decltype(onMemberLeft_)::Bind<&GroupChatBaseUI::OnMemberLeft>(this);
     onStatus_ = decltype(onStatus_)::Bind<&GroupChatBaseUI::OnStatusChanged>(this);
@@ -168,10 +169,11 @@ void GroupChatBaseUI::OnStatusChanged(const Lumio::Shared::Messages::MemberStatu
 }
 
 void GroupChatBaseUI::OnMemberLeft(const std::string& memberId) {
-    AddTextMessage(SocialText::Format(UI::Localization::Translate("{0} left the chat"),
-                                      {SocialText::Format(memberLeftFormat,
-                                                          {SocialText::Peer(GetPlayerName(memberId).value_or(""))})}),
-                   UI::TextAlignment::MiddleCenter);
+    AddTextMessage(
+        SocialText::Format(
+            UI::Localization::Translate("{0} left the chat"),
+            {SocialText::Format(memberLeftFormat, {SocialText::Peer(GetPlayerName(memberId).value_or(""))})}),
+        UI::TextAlignment::MiddleCenter);
 }
 
 void GroupChatBaseUI::AddMessage(const Networking::ChatMessage& msg) {
@@ -196,7 +198,8 @@ void GroupChatBaseUI::AddMessage(const Networking::ChatMessage& msg) {
         AddTextMessage(SocialText::Peer(text), alignment);
     }
     lastReceivedMessageUserId = msg.senderId;
-    if (incrementNotifications != UI::NotificationTag::None && Engine::Time::time() - groupJoinedTime > 1.0f &&
+    if (incrementNotifications != UI::NotificationTag::None &&
+        Engine::Time::time() - groupJoinedTime > 1.0f &&
         (!incrementWhenNotVisible || !incrementWhenNotVisible->IsVisiableHierarchy())) {
         UI::NotificationTagManager::UpdateValue(
             incrementNotifications, UI::NotificationTagManager::GetValue(incrementNotifications, 0) + 1);

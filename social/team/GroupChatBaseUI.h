@@ -14,10 +14,10 @@
 #include "lumio/schema/GroupMessages.h"
 #include "online/ChatMessage.h"
 #include "ui/NotificationTag.h"
-#include "ui/localization/LocalizedTypes.h"
 #include "ui/UIButton.h"
 #include "ui/UIElement.h"
 #include "ui/localization/LocalizedText.h"
+#include "ui/localization/LocalizedTypes.h"
 
 #include <limits>
 #include <memory>

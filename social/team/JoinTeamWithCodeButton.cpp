@@ -64,8 +64,8 @@ void JoinTeamWithCodeButton::JoinWithCode(const std::string& code) {
     const std::string upper = SocialText::ToUpperAscii(code);
     // The own team's code, in any case; a part of it is another team's code.
     if (manager->Teams.Current &&
-        SocialText::ToUpperAscii(SharedUtility::Tools::RemovePrefix(manager->Teams.Current->GroupId,
-                                                                    Networking::LumioTeams::TEAM_PREFIX)) == upper) {
+        SocialText::ToUpperAscii(SharedUtility::Tools::RemovePrefix(
+            manager->Teams.Current->GroupId, Networking::LumioTeams::TEAM_PREFIX)) == upper) {
         return;
     }
     inputText = code;

@@ -12,11 +12,12 @@ using Networking::LumioManager;
 
 void LocalTeamMemberVisualizer::Start() {
     TeamMemberVisualizer::Start();
-    onSkins_ = Engine::Action<std::string, std::vector<std::string>>([this](std::string heroId, std::vector<std::string>) {
-        if (heroId == LocalData::HeroId().value_or(std::string())) {
-            ShowOwn();
-        }
-    });
+    onSkins_ = Engine::Action<std::string, std::vector<std::string>>(
+        [this](std::string heroId, std::vector<std::string>) {
+            if (heroId == LocalData::HeroId().value_or(std::string())) {
+                ShowOwn();
+            }
+        });
     onCostume_ = Engine::Action<std::string, std::string>([this](std::string heroId, std::string) {
         if (heroId == LocalData::HeroId().value_or(std::string())) {
             ShowOwn();
@@ -43,7 +44,8 @@ void LocalTeamMemberVisualizer::Start() {
             [this](const std::int32_t&, const Lumio::Shared::Messages::GroupMemberKickedOutMessage& msg) {
                 OnMemberKicked(msg);
             });
-        manager->Client.Client.Messages().AddListener<Lumio::Shared::Messages::GroupMemberKickedOutMessage>(onKicked_);
+        manager->Client.Client.Messages().AddListener<Lumio::Shared::Messages::GroupMemberKickedOutMessage>(
+            onKicked_);
         listening_ = true;
     }
     Refresh();
@@ -57,8 +59,9 @@ void LocalTeamMemberVisualizer::OnDestroy() {
     LocalData::OnPaintWeaponChanged.Remove(onWeapon_);
     LocalData::OnPaintWeaponSkinChanged.Remove(onWeaponSkin_);
     if (listening_ && LumioManager::HasInstanceCheck()) {
-        LumioManager::Inst()->Client.Client.Messages().RemoveListener<Lumio::Shared::Messages::GroupMemberKickedOutMessage>(
-            onKicked_);
+        LumioManager::Inst()
+            ->Client.Client.Messages()
+            .RemoveListener<Lumio::Shared::Messages::GroupMemberKickedOutMessage>(onKicked_);
     }
     listening_ = false;
 }
@@ -85,8 +88,8 @@ void LocalTeamMemberVisualizer::OnJoined(const GroupPtr& group) {
 void LocalTeamMemberVisualizer::OnLeaderChanged(const std::string& leaderId, const std::string& oldLeaderId) {
     TeamMemberVisualizer::OnLeaderChanged(leaderId, oldLeaderId);
     LumioManager* manager = LumioManager::Inst();
-    if (leaderId.empty() || leaderId != LocalData::PlayerID() || manager == nullptr || !manager->Teams.Current ||
-        manager->Teams.Current->Members.Count() <= 1) {
+    if (leaderId.empty() || leaderId != LocalData::PlayerID() || manager == nullptr ||
+        !manager->Teams.Current || manager->Teams.Current->Members.Count() <= 1) {
         return;
     }
     if (UI::UIPopup* toast = UI::UIPopup::Toast()) {
@@ -94,7 +97,8 @@ void LocalTeamMemberVisualizer::OnLeaderChanged(const std::string& leaderId, con
     }
 }
 
-void LocalTeamMemberVisualizer::OnMemberKicked(const Lumio::Shared::Messages::GroupMemberKickedOutMessage& msg) {
+void LocalTeamMemberVisualizer::OnMemberKicked(
+    const Lumio::Shared::Messages::GroupMemberKickedOutMessage& msg) {
     if (msg.kickedUserId.value_or(std::string()) != LocalData::PlayerID()) {
         return;
     }

@@ -39,7 +39,8 @@ private:
     Engine::Action<std::string, std::string> onCostume_, onWeaponSkin_;
     Engine::Action<const LocalData::Hero&> onHero_;
     Engine::Action<const LocalData::PaintWeapon&> onWeapon_;
-    Lumio::Messaging::MessageListener<Lumio::Shared::Messages::GroupMemberKickedOutMessage, std::int32_t> onKicked_;
+    Lumio::Messaging::MessageListener<Lumio::Shared::Messages::GroupMemberKickedOutMessage, std::int32_t>
+        onKicked_;
 };
 
 } // namespace Vorn::Game::Menu

@@ -58,7 +58,8 @@ const Engine::FieldTable& PotentialTeammateList::DesignerFields() {
 void PotentialTeammateList::Start() {
     ListVisualizerBase::Start();
     onFriends_ = Engine::Action<const ProfileList&>([this](const ProfileList&) { Rebuild(); });
-    onState_ = Engine::Action<const Networking::FriendState&>::Bind<&PotentialTeammateList::UpdateState>(this);
+    onState_ =
+        Engine::Action<const Networking::FriendState&>::Bind<&PotentialTeammateList::UpdateState>(this);
     onJoined_ = Engine::Action<const GroupPtr&>::Bind<&PotentialTeammateList::OnJoined>(this);
     onLeft_ = Engine::Action<const GroupPtr&>::Bind<&PotentialTeammateList::OnLeft>(this);
     onShow_ = Engine::Action<>::Bind<&PotentialTeammateList::Rebuild>(this);
@@ -150,7 +151,9 @@ PotentialTeammateVisualizer* PotentialTeammateList::Create(const std::string& pl
     return row;
 }
 
-void PotentialTeammateList::OnInviteClicked() { AddFriendsUI::ShareInviteFriendLink(); }
+void PotentialTeammateList::OnInviteClicked() {
+    AddFriendsUI::ShareInviteFriendLink();
+}
 
 void PotentialTeammateList::Rebuild() {
     LumioManager* manager = LumioManager::Inst();
@@ -239,8 +242,8 @@ void PotentialTeammateList::InviteOrJoin(const std::string& playerId) {
         return;
     }
     if (presence.gameState != GameState::InMenu) {
-        Engine::Debug::LogError(
-            SocialText::Format("Player is not in Menu, Game State: {0}", {GameStateName(presence.gameState)}));
+        Engine::Debug::LogError(SocialText::Format("Player is not in Menu, Game State: {0}",
+                                                   {GameStateName(presence.gameState)}));
         return;
     }
     const int capacity = PotentialTeammateVisualizer::Capacity(presence);
@@ -258,8 +261,9 @@ void PotentialTeammateList::InviteOrJoin(const std::string& playerId) {
             }
             if (UI::UIPopup* notice = UI::UIPopup::Notification()) {
                 notice->Clear()
-                    .SetTitleValue(SocialText::Format(UI::Localization::Translate("#rooms_locked_reach_x_trophies"),
-                                                      {std::to_string(required)}))
+                    .SetTitleValue(
+                        SocialText::Format(UI::Localization::Translate("#rooms_locked_reach_x_trophies"),
+                                           {std::to_string(required)}))
                     .SetCloseTimer(3.0f)
                     .Open();
             }

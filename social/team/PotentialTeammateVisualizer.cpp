@@ -8,7 +8,8 @@ namespace Vorn::Game::Menu {
 using Lumio::Custom::GameState;
 using Lumio::Custom::GroupState;
 
-PotentialTeammateVisualizer& PotentialTeammateVisualizer::operator=(const PotentialTeammateVisualizer& other) {
+PotentialTeammateVisualizer&
+PotentialTeammateVisualizer::operator=(const PotentialTeammateVisualizer& other) {
     FriendProfileVisualizer::operator=(other);
     statusText = other.statusText;
     inviteActionText = other.inviteActionText;
@@ -17,10 +18,11 @@ PotentialTeammateVisualizer& PotentialTeammateVisualizer::operator=(const Potent
 }
 
 const Engine::FieldTable& PotentialTeammateVisualizer::DesignerFields() {
-    static const auto table = Engine::FieldTable(&FriendProfileVisualizer::DesignerFields())
-                                  .Field("statusText", &PotentialTeammateVisualizer::statusText)
-                                  .Field("inviteActionText", &PotentialTeammateVisualizer::inviteActionText)
-                                  .Field("inviteActionButton", &PotentialTeammateVisualizer::inviteActionButton);
+    static const auto table =
+        Engine::FieldTable(&FriendProfileVisualizer::DesignerFields())
+            .Field("statusText", &PotentialTeammateVisualizer::statusText)
+            .Field("inviteActionText", &PotentialTeammateVisualizer::inviteActionText)
+            .Field("inviteActionButton", &PotentialTeammateVisualizer::inviteActionButton);
     return table;
 }
 
@@ -41,7 +43,8 @@ void PotentialTeammateVisualizer::SetStatus(const std::optional<Lumio::Custom::P
         return;
     }
     if (inviteActionText) {
-        inviteActionText->SetTextValue(SocialText::Tr((status->groupState == GroupState::Idle ? Invite : Join)));
+        inviteActionText->SetTextValue(
+            SocialText::Tr((status->groupState == GroupState::Idle ? Invite : Join)));
     }
     const int capacity = Capacity(*status);
     if (inviteActionButton) {
@@ -52,9 +55,9 @@ void PotentialTeammateVisualizer::SetStatus(const std::optional<Lumio::Custom::P
         return;
     }
     const auto group = [&](const char* what) {
-        return SocialText::Format("{0} ({1}/{2})", {UI::Localization::Translate(what),
-                                                    std::to_string(status->groupMemberCount),
-                                                    std::to_string(capacity)});
+        return SocialText::Format("{0} ({1}/{2})",
+                                  {UI::Localization::Translate(what),
+                                   std::to_string(status->groupMemberCount), std::to_string(capacity)});
     };
     std::string text;
     if (status->gameState == GameState::Brawling) {

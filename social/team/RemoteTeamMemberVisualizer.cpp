@@ -33,7 +33,8 @@ void RemoteTeamMemberVisualizer::Start() {
     onLeader_ = Engine::Action<>::Bind<&RemoteTeamMemberVisualizer::OnSetLeaderClicked>(this);
     onKick_ = Engine::Action<>::Bind<&RemoteTeamMemberVisualizer::OnKickClicked>(this);
     onRefresh_ = Engine::Action<>([this] { Refresh(); });
-    onStatus_ = Engine::Action<const std::string&, const Status*>([this](const std::string&, const Status*) { Refresh(); });
+    onStatus_ = Engine::Action<const std::string&, const Status*>(
+        [this](const std::string&, const Status*) { Refresh(); });
     onMembers_ = decltype(onMembers_)([this](const std::vector<std::string>&) { Refresh(); });
     if (addFriendButton) {
         addFriendButton->onClickEvent.Add(onAdd_);
@@ -98,7 +99,8 @@ void RemoteTeamMemberVisualizer::OnLeft(const GroupPtr& group) {
     Refresh();
 }
 
-void RemoteTeamMemberVisualizer::OnLeaderChanged(const std::string& leaderId, const std::string& oldLeaderId) {
+void RemoteTeamMemberVisualizer::OnLeaderChanged(const std::string& leaderId,
+                                                 const std::string& oldLeaderId) {
     TeamMemberVisualizer::OnLeaderChanged(leaderId, oldLeaderId);
     const bool leader = !leaderId.empty() && leaderId == LocalData::PlayerID();
     if (kickButton) {

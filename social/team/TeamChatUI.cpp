@@ -143,17 +143,18 @@ void TeamChatUI::SendVideo(const std::string& videoId) {
 void TeamChatUI::SendTypingStarted() {
     LumioManager* manager = LumioManager::Inst();
     if (manager != nullptr && groupId) {
-        manager->Client.Groups.PushToGroup(*groupId, Lumio::Custom::TeamChatTypingMessage(Lumio::Custom::TypingEvent::Started),
-                                           Lumio::Shared::Queries::GroupMessageOptions::DoNotStore);
+        manager->Client.Groups.PushToGroup(
+            *groupId, Lumio::Custom::TeamChatTypingMessage(Lumio::Custom::TypingEvent::Started),
+            Lumio::Shared::Queries::GroupMessageOptions::DoNotStore);
     }
 }
 
 void TeamChatUI::SendTypingCancelled() {
     LumioManager* manager = LumioManager::Inst();
     if (manager != nullptr && groupId) {
-        manager->Client.Groups.PushToGroup(*groupId,
-                                           Lumio::Custom::TeamChatTypingMessage(Lumio::Custom::TypingEvent::Canceled),
-                                           Lumio::Shared::Queries::GroupMessageOptions::DoNotStore);
+        manager->Client.Groups.PushToGroup(
+            *groupId, Lumio::Custom::TeamChatTypingMessage(Lumio::Custom::TypingEvent::Canceled),
+            Lumio::Shared::Queries::GroupMessageOptions::DoNotStore);
     }
 }
 

@@ -4,8 +4,8 @@
 // player's own slot and in the log, and nothing is sent. Main thread.
 
 #include "online/LumioTeams.h"
-#include "social/team/GroupChatMessageUI.h"
 #include "social/team/GroupChatBaseUI.h"
+#include "social/team/GroupChatMessageUI.h"
 
 #include <vector>
 

@@ -62,7 +62,8 @@ void TeamInvitesUI::OnJoinRequest(const Info& sender, const Lumio::Custom::TeamJ
         });
     };
     popup->Clear()
-        .AddTextValue(SocialText::Format(UI::Localization::Translate("{0} wants to join your team"), {SenderName(user)}))
+        .AddTextValue(SocialText::Format(UI::Localization::Translate("{0} wants to join your team"),
+                                         {SenderName(user)}))
         .AddButton(UI::LoKeys::Reject, answer(false), UI::ButtonStyle::Default, true)
         .AddButton(UI::LoKeys::Accept, answer(true), UI::ButtonStyle::Green, true)
         .AddCloseButtons(answer(false))
@@ -84,8 +85,8 @@ void TeamInvitesUI::OnInvite(const Info& sender, const Lumio::Custom::TeamInvite
         });
     };
     popup->Clear()
-        .AddTextValue(
-            SocialText::Format(UI::Localization::Translate("{0} invited you to join a team"), {SenderName(user)}))
+        .AddTextValue(SocialText::Format(UI::Localization::Translate("{0} invited you to join a team"),
+                                         {SenderName(user)}))
         .AddButton(UI::LoKeys::Reject, answer(false), UI::ButtonStyle::Default, true)
         .AddButton(UI::LoKeys::Accept, answer(true), UI::ButtonStyle::Green, true)
         .AddCloseButtons(answer(false))
@@ -95,8 +96,8 @@ void TeamInvitesUI::OnInvite(const Info& sender, const Lumio::Custom::TeamInvite
 void TeamInvitesUI::Rejected(const std::string& senderId) {
     if (UI::UIPopup* toast = UI::UIPopup::Toast()) {
         toast->Clear()
-            .SetTitleValue(
-                SocialText::Format(UI::Localization::Translate("{0} rejected your invite"), {SenderName(senderId)}))
+            .SetTitleValue(SocialText::Format(UI::Localization::Translate("{0} rejected your invite"),
+                                              {SenderName(senderId)}))
             .Open();
     }
 }

@@ -21,7 +21,8 @@ namespace {
 
 // The weapon binds to the ragdoll through the paint layer's view of it, when the menu's ragdoll offers one.
 void BindWeapon(Gameplay::Presentation::ShowcaseWeapon& weapon, ShowcaseRagdollVisualizer& ragdoll) {
-    if (auto* view = dynamic_cast<Vorn::Menu::ShowcaseRagdollVisualizer*>(static_cast<Engine::Behaviour*>(&ragdoll))) {
+    if (auto* view =
+            dynamic_cast<Vorn::Menu::ShowcaseRagdollVisualizer*>(static_cast<Engine::Behaviour*>(&ragdoll))) {
         weapon.Init(*view);
     }
 }
@@ -55,7 +56,9 @@ const Engine::FieldTable& TeamMemberVisualizer::DesignerFields() {
     return table;
 }
 
-bool TeamMemberVisualizer::SceneGone() { return Components::SceneCallbacks::IsSceneBeingDestroyed(); }
+bool TeamMemberVisualizer::SceneGone() {
+    return Components::SceneCallbacks::IsSceneBeingDestroyed();
+}
 
 bool TeamMemberVisualizer::SceneBusy() {
     return SceneGone() || UI::UISceneLoader::IsLoading() || UI::UISceneLoader::IsQuitting();
@@ -64,10 +67,12 @@ bool TeamMemberVisualizer::SceneBusy() {
 void TeamMemberVisualizer::Start() {
     onJoined_ = Engine::Action<const GroupPtr&>([this](const GroupPtr& group) { OnJoined(group); });
     onLeft_ = Engine::Action<const GroupPtr&>([this](const GroupPtr& group) { OnLeft(group); });
-    onChat_ = Engine::Action<const Networking::ChatMessage&>::Bind<&TeamMemberVisualizer::OnChatMessage>(this);
+    onChat_ =
+        Engine::Action<const Networking::ChatMessage&>::Bind<&TeamMemberVisualizer::OnChatMessage>(this);
     onTyping_ = decltype(onTyping_)::Bind<&TeamMemberVisualizer::OnTypingEvent>(this);
-    onLeader_ = decltype(onLeader_)(
-        [this](const std::string& leader, const std::string& previous) { OnLeaderChanged(leader, previous); });
+    onLeader_ = decltype(onLeader_)([this](const std::string& leader, const std::string& previous) {
+        OnLeaderChanged(leader, previous);
+    });
     LumioManager* manager = LumioManager::Inst();
     if (manager == nullptr) {
         return;
@@ -132,7 +137,8 @@ void TeamMemberVisualizer::OnChatMessage(const Networking::ChatMessage& msg) {
     chatMessage->OnChatMessage(msg);
 }
 
-void TeamMemberVisualizer::OnTypingEvent(const std::string& memberId, Lumio::Custom::TypingEvent typingEvent) {
+void TeamMemberVisualizer::OnTypingEvent(const std::string& memberId,
+                                         Lumio::Custom::TypingEvent typingEvent) {
     if (memberId.empty() || SceneGone() || memberId != memberId_ || !chatMessage) {
         return;
     }
@@ -152,18 +158,20 @@ void TeamMemberVisualizer::Visualize(const std::string& memberId, const Status& 
         levelText->SetTextValue(UI::LocalizationOrder::FixOrder(status.heroLevel + 1));
     }
     if (trophiesText) {
-        trophiesText->SetTextValue("<sprite name=trophy>" + UI::LocalizationOrder::FixOrder(status.heroTrophies));
+        trophiesText->SetTextValue("<sprite name=trophy>" +
+                                   UI::LocalizationOrder::FixOrder(status.heroTrophies));
     }
     if (nameText) {
         nameText->SetTextValue(status.playerName.value_or(std::string()));
     }
     LumioManager* manager = LumioManager::Inst();
-    const bool leader = manager != nullptr && manager->Teams.Current && manager->Teams.Current->Leader() == memberId;
+    const bool leader =
+        manager != nullptr && manager->Teams.Current && manager->Teams.Current->Leader() == memberId;
     if (enableOnReady) {
         enableOnReady->SetActive(status.ImReady);
     }
-    if (status.ImReady && !prevStatusWasReady_ && !leader && gameObject()->activeInHierarchy() && chatMessage &&
-        !(chatMessage->speechElement && chatMessage->speechElement->IsVisible())) {
+    if (status.ImReady && !prevStatusWasReady_ && !leader && gameObject()->activeInHierarchy() &&
+        chatMessage && !(chatMessage->speechElement && chatMessage->speechElement->IsVisible())) {
         chatMessage->SayText(UI::Localization::Translate("Ready"));
     }
     prevStatusWasReady_ = status.ImReady;
@@ -233,7 +241,8 @@ void TeamMemberVisualizer::ApplyPaintWeapon(const Status& status) {
     ShowcaseRagdollVisualizer* ragdoll = Ragdoll();
     Engine::Transform* root = ragdoll->MakerTransform();
     if (ids.second.empty()) {
-        if (auto* weapon = Gameplay::Presentation::ShowcaseWeaponCreator::InstantiateDefault(root, ids.first)) {
+        if (auto* weapon =
+                Gameplay::Presentation::ShowcaseWeaponCreator::InstantiateDefault(root, ids.first)) {
             currentWeapon_ = Engine::Ref<Gameplay::Presentation::ShowcaseWeapon>(weapon);
             currentWeaponObject_ = Engine::Ref<Engine::GameObject>(weapon->gameObject());
             BindWeapon(*weapon, *ragdoll);

@@ -8,11 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "foundation/storage/LocalData.h"
 #include "online/tests/EndToEndFixture.h"
 #include "ui/NotificationTagManager.h"
 #include "ui/UIButton.h"
+#include "ui/UICanvas.h"
 #include "ui/UIElement.h"
 #include "ui/UIPopUpInputFieldBase.h"
 #include "ui/UIPopupButton.h"
@@ -28,6 +30,7 @@ class SocialScreenFixture : public Networking::Testing::EndToEndFixture {
 protected:
     SocialScreenFixture() {
         Engine::Time::SetUtcClock([this] { return now; });
+        Engine::GameObject::Create("UICanvas")->AddComponent<UI::UICanvas>();
         MakePopups();
         Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Popups/Dark"));
         StoreEndpoint();
@@ -89,6 +92,7 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return one.Friends.Profiles.contains(Id(two)); }));
     }
 
+public:
     /// A text-mesh label under `parent`.
     static UI::LocalizedTextMesh* MakeText(const std::string& name, Engine::GameObject* parent) {
         auto* object = Engine::GameObject::Create(name);
@@ -99,8 +103,18 @@ protected:
         return mesh;
     }
 
+    /// A screen element of the fixture's canvas, hidden, in a group of its own.
     static UI::UIElement* MakeElement(const std::string& name) {
-        return Engine::GameObject::Create(name)->AddComponent<UI::UIElement>();
+        static std::int32_t nextId = 79000;
+        auto* object = Engine::GameObject::Create(name);
+        auto* element = object->AddComponent<UI::UIElement>();
+        element->mID = ++nextId;
+        element->group = element->mID;
+        element->elementName = name;
+        UI::UICanvas::AddUIElement(element);
+        element->SetState(UI::ElementState::InVisiable);
+        object->SetActive(false);
+        return element;
     }
 
     static UI::UIButton* MakeButton(const std::string& name, Engine::GameObject* parent = nullptr) {
@@ -109,6 +123,16 @@ protected:
             object->transform()->SetParent(parent->transform(), false);
         }
         return object->AddComponent<UI::UIButton>();
+    }
+
+protected:
+    bool Logged(Engine::LogType type, const std::string& message) const {
+        for (const std::string& line : log.Messages(type)) {
+            if (line.find(message) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Clicks the button of the popup with that label; false when there is none.
@@ -128,7 +152,13 @@ protected:
         UI::UIPopup* dark = UI::UIPopup::Dark();
         ASSERT_TRUE(dark && dark->inputField);
         dark->inputField->SetText(text);
-        dark->inputField->OnClick();
+        // The popup's one button confirms the field and closes the popup.
+        for (const auto& spawned : dark->spawnedObjects) {
+            if (auto* button = dynamic_cast<UI::UIPopupButton*>(spawned.Get())) {
+                button->OnClick();
+                break;
+            }
+        }
         Frame(0.02f);
         Frame(0.02f);
     }

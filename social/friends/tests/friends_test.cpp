@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
 #include "foundation/core/GameEvents.h"
+#include "foundation/storage/SecureCipher.h"
 #include "foundation/storage/SecurePlayerPrefs.h"
+#include "foundation/storage/SecurePrefsSettings.h"
 #include "online/containers/Title.h"
 #include "services/ShareSheet.h"
 #include "social/friends/AddFriendsUI.h"
@@ -8,6 +10,7 @@
 #include "social/friends/FriendList.h"
 #include "social/friends/SocialText.h"
 #include "social/friends/tests/SocialScreenFixture.h"
+#include "ui/localization/Localization.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -62,9 +65,12 @@ TEST(ProfileRowTest, LastSeenPicksTheLargestWholeUnit) {
         const UI::LocalizedKey* key;
         std::int64_t count;
     } cases[] = {
-        {59, &FriendProfileVisualizer::OnlineXSecondsAgo, 59}, {60, &FriendProfileVisualizer::OnlineXMinutesAgo, 1},
-        {3599, &FriendProfileVisualizer::OnlineXMinutesAgo, 59}, {3600, &FriendProfileVisualizer::OnlineXHoursAgo, 1},
-        {86400, &FriendProfileVisualizer::OnlineXDaysAgo, 1}, {172799, &FriendProfileVisualizer::OnlineXDaysAgo, 1},
+        {59, &FriendProfileVisualizer::OnlineXSecondsAgo, 59},
+        {60, &FriendProfileVisualizer::OnlineXMinutesAgo, 1},
+        {3599, &FriendProfileVisualizer::OnlineXMinutesAgo, 59},
+        {3600, &FriendProfileVisualizer::OnlineXHoursAgo, 1},
+        {86400, &FriendProfileVisualizer::OnlineXDaysAgo, 1},
+        {172799, &FriendProfileVisualizer::OnlineXDaysAgo, 1},
         {-3, &FriendProfileVisualizer::OnlineXSecondsAgo, -3},
     };
     for (const auto& c : cases) {
@@ -86,16 +92,22 @@ TEST(SocialTextTest, PeerTextsCannotOpenTagsAndFormatFillsPlaceholders) {
 class FriendScreensTest : public Testing::SocialScreenFixture {
 protected:
     FriendScreensTest() {
+        // The game's own store settings, as at start-up.
+        EXPECT_TRUE(SharedUtility::SecurePrefsSettings::Load());
         SharedUtility::SecurePlayerPrefs::DeleteKey(AddFriendsUI::StampsKey);
         AddFriendsUI::SetShortPlayerId({});
         UI::NotificationTagManager::UpdateValue(UI::NotificationTag::FriendRequests, 0);
         backend->Host().Server().Messages().AddListener<AddFriendRequest>(
-            [this](const std::int32_t&, const AddFriendRequest& r) { adds.push_back(r.friendId.value_or("")); });
+            [this](const std::int32_t&, const AddFriendRequest& r) {
+                adds.push_back(r.friendId.value_or(""));
+            });
         backend->Host().Server().Messages().AddListener<UnshortenStringRequest>(
             [this](const std::int32_t&, const UnshortenStringRequest&) { ++unshortens; });
         Networking::Title::Settings::Other().Value.maxFriends = 0;
         Networking::Title::Settings::Other().Value.maxFriendRequestsPerDay = 0;
     }
+
+    ~FriendScreensTest() override { SharedUtility::SecureCipher::Clear(); }
 
     AddFriendsUI* MakeAddPanel() {
         auto* object = Engine::GameObject::Create("AddFriends");
@@ -111,7 +123,8 @@ protected:
     // The player's short id as the backend gives it.
     std::string ShortIdOf(Networking::LumioManager& peer) {
         std::string shortId;
-        peer.Client.ShortenString.Shorten(Id(peer), 6, std::nullopt, [&](const std::string& s) { shortId = s; });
+        peer.Client.ShortenString.Shorten(Id(peer), 6, std::nullopt,
+                                          [&](const std::string& s) { shortId = s; });
         EXPECT_TRUE(StepUntil([&] { return !shortId.empty(); }));
         return shortId;
     }
@@ -143,9 +156,9 @@ protected:
 TEST_F(FriendScreensTest, TypingAShortIdUnshortensItAndTheRequestReachesTheOtherPlayer) {
     auto& b = AddPeer("social-device-b");
     std::vector<std::string> received;
-    b.Friends.OnFriendRequestMessage.Add(Engine::Action<const Lumio::Client::DirectMessageInfo&,
-                                                        const Lumio::Custom::FriendRequestMessage&>(
-        [&](const auto& info, const auto&) { received.push_back(info.userId); }));
+    b.Friends.OnFriendRequestMessage.Add(
+        Engine::Action<const Lumio::Client::DirectMessageInfo&, const Lumio::Custom::FriendRequestMessage&>(
+            [&](const auto& info, const auto&) { received.push_back(info.userId); }));
     auto* panel = MakeAddPanel();
     const std::string shortB = ShortIdOf(b);
     ASSERT_EQ(shortB.size(), 6u);
@@ -222,12 +235,12 @@ TEST_F(FriendScreensTest, RepeatAndPerDayLimitsCountStampsThatSurviveARestart) {
     EXPECT_TRUE(SharedUtility::SecurePlayerPrefs::HasKey(AddFriendsUI::StampsKey));
     EXPECT_EQ(Engine::PlayerPrefs::GetString(AddFriendsUI::StampsKey).find(Id(b)), std::string::npos);
     EXPECT_FALSE(send(Id(b)));
-    EXPECT_EQ(Title(UI::UIPopup::Toast()), "#LimitReached");
+    EXPECT_EQ(Title(UI::UIPopup::Toast()), UI::Localization::Translate("#LimitReached"));
     now += 11'000;
     EXPECT_TRUE(send(Id(b))); // restamped, not counted twice
     EXPECT_TRUE(send(Id(c)));
     EXPECT_FALSE(send(Id(d)));
-    EXPECT_EQ(Title(UI::UIPopup::Toast()), "#max_Requests_Reached");
+    EXPECT_EQ(Title(UI::UIPopup::Toast()), UI::Localization::Translate("#max_Requests_Reached"));
     EXPECT_TRUE(AddFriendsUI::ReadStamps().contains(Id(d)));
     now += 86'401'000;
     EXPECT_TRUE(send(Id(d)));
@@ -250,7 +263,7 @@ TEST_F(FriendScreensTest, TheFriendLimitAndAnExistingFriendRefuseARequest) {
     value = true;
     AddFriendsUI::AddFriend(Id(e), [&](bool sent) { value = sent; });
     EXPECT_FALSE(value);
-    EXPECT_EQ(Title(UI::UIPopup::Toast()), "#max_Friends_Reached");
+    EXPECT_EQ(Title(UI::UIPopup::Toast()), UI::Localization::Translate("#max_Friends_Reached"));
     EXPECT_TRUE(adds.size() == 0 || std::find(adds.begin(), adds.end(), Id(e)) == adds.end());
 }
 
@@ -273,7 +286,8 @@ TEST_F(FriendScreensTest, ShareAndCopyUseTheLowerCaseShortId) {
 TEST_F(FriendScreensTest, ARequestGetsARowTheBadgeAndAPopupAndConfirmingMakesFriendsOnBothSides) {
     auto& b = AddPeer("social-device-b3");
     std::vector<bool> answers;
-    b.Friends.OnFriendLastSessionUtcChanged.Add(Engine::Action<const Networking::FriendState&>([](const auto&) {}));
+    b.Friends.OnFriendLastSessionUtcChanged.Add(
+        Engine::Action<const Networking::FriendState&>([](const auto&) {}));
     auto* list = MakeRequestList();
     std::vector<std::string> accepted;
     const Engine::Action<std::string> onAccepted([&](std::string id) { accepted.push_back(id); });
@@ -290,7 +304,8 @@ TEST_F(FriendScreensTest, ARequestGetsARowTheBadgeAndAPopupAndConfirmingMakesFri
     ASSERT_TRUE(Click(main, "Confirm"));
     // Nothing is told before the backend has made the friendship.
     EXPECT_TRUE(accepted.empty());
-    ASSERT_TRUE(StepUntil([&] { return b.Friends.Profiles.contains(Id(*a)) && a->Friends.Profiles.contains(Id(b)); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return b.Friends.Profiles.contains(Id(*a)) && a->Friends.Profiles.contains(Id(b)); }));
     ASSERT_TRUE(StepUntil([&] { return !accepted.empty(); }));
     EXPECT_EQ(accepted, std::vector<std::string>{Id(b)});
     EXPECT_EQ(Title(UI::UIPopup::Toast()), "You have a new friend!");
@@ -393,9 +408,14 @@ TEST_F(FriendScreensTest, RemovingAFriendTellsThemOnlyAfterTheBackendRemovedIt) 
     list->templateRow = MakeRowTemplate<FriendProfileVisualizer>(object);
     list->friendOptions = MakeElement("Options");
     Frame(0.02f);
+    list->friendOptions->Hide();
+    StepFor(0.5f);
     ASSERT_EQ(list->Spawned.size(), 1u);
     list->OnSelect(list->Spawned[0].Get());
+    ASSERT_EQ(list->selected.Get(), list->Spawned[0].Get());
     list->OnRemoveFriendClick();
+    ASSERT_TRUE(UI::UIPopup::Main()->IsOpen());
+    EXPECT_EQ(Buttons(UI::UIPopup::Main()), (std::vector<std::string>{"Cancel", "Yes"}));
     ASSERT_TRUE(Click(UI::UIPopup::Main(), "Yes"));
     EXPECT_TRUE(removedEvents.empty());
     ASSERT_TRUE(StepUntil([&] { return !removedEvents.empty(); }));

@@ -66,15 +66,19 @@ TEST_F(TeamRowTest, PresenceDecidesTheLabelTheStatusTextAndWhetherTheActionCanSu
         std::string action;
         bool enabled;
     } cases[] = {
-        {"alone in the menus", Presence(GameState::InMenu, GroupState::Idle, 0, 0), "in menus", "Invite", true},
-        {"a full team without a maximum", Presence(GameState::InMenu, GroupState::InTeam, 3, 0), "in a team (3/3)",
-         "Join", false},
-        {"a team of 3 of 4", Presence(GameState::InMenu, GroupState::InTeam, 3, 4), "in a team (3/4)", "Join", true},
-        {"a room of 5", Presence(GameState::InMenu, GroupState::InRoom, 5, 0), "in a room (5/6)", "Join", true},
-        {"matchmaking", Presence(GameState::Matchmaking, GroupState::Idle, 0, 0), "matching", "Invite", false},
-        {"in a match", Presence(GameState::Brawling, GroupState::InTeam, 2, 0), "brawling", "Join", false},
-        {"do not disturb", Presence(GameState::InMenu, GroupState::Idle, 0, 0, true), "do not disturb", "Invite",
+        {"alone in the menus", Presence(GameState::InMenu, GroupState::Idle, 0, 0), "in menus", "Invite",
+         true},
+        {"a full team without a maximum", Presence(GameState::InMenu, GroupState::InTeam, 3, 0),
+         "in a team (3/3)", "Join", false},
+        {"a team of 3 of 4", Presence(GameState::InMenu, GroupState::InTeam, 3, 4), "in a team (3/4)", "Join",
+         true},
+        {"a room of 5", Presence(GameState::InMenu, GroupState::InRoom, 5, 0), "in a room (5/6)", "Join",
+         true},
+        {"matchmaking", Presence(GameState::Matchmaking, GroupState::Idle, 0, 0), "matching", "Invite",
          false},
+        {"in a match", Presence(GameState::Brawling, GroupState::InTeam, 2, 0), "brawling", "Join", false},
+        {"do not disturb", Presence(GameState::InMenu, GroupState::Idle, 0, 0, true), "do not disturb",
+         "Invite", false},
     };
     for (const auto& c : cases) {
         row->SetStatus(c.status);
@@ -102,7 +106,9 @@ class TeamLobbyTest : public Testing::SocialScreenFixture {
 protected:
     TeamLobbyTest() {
         backend->Host().Server().Messages().AddListener<JoinGroupRequest>(
-            [this](const std::int32_t&, const JoinGroupRequest& r) { joins.push_back(r.groupId.value_or("")); });
+            [this](const std::int32_t&, const JoinGroupRequest& r) {
+                joins.push_back(r.groupId.value_or(""));
+            });
         auto* navigationObject = Engine::GameObject::Create("Navigation");
         navigation = navigationObject->AddComponent<MenuNavigation>();
         navigation->arenaUI = MakeElement("Arena");
@@ -148,6 +154,10 @@ TEST_F(TeamLobbyTest, CreatingShowsTheCodeWhichIsSharedAndCopied) {
     const Engine::Action<> onShared([&] { ++shared; });
     GameEvents::OnGroupInviteShared.Add(onShared);
     auto* panel = MakePanel();
+    // The menu opens on the arena screen; the player is elsewhere now.
+    navigation->arenaUI->Hide();
+    StepFor(0.5f);
+    ASSERT_FALSE(navigation->arenaUI->IsVisible());
     EXPECT_TRUE(panel->createButton->gameObject()->activeSelf());
     EXPECT_FALSE(panel->shareButton->gameObject()->activeSelf());
     panel->createButton->onClickEvent.Invoke();
@@ -176,11 +186,12 @@ TEST_F(TeamLobbyTest, TypedCodesJoinUpperCasedAndBadOnesReopenThePopup) {
     auto& b = AddPeer("team-device-b");
     const std::string team = TeamOf(b);
     auto* panel = MakePanel();
+    navigation->arenaUI->Hide();
     panel->parentElement->Show();
+    StepFor(0.5f);
+    ASSERT_FALSE(navigation->arenaUI->IsVisible());
     auto* join = MakeJoinButton();
-    const struct {
-        std::string typed;
-    } refused[] = {{"ab"}, {"ABCDEFGHIJKLM"}};
+    const struct { std::string typed; } refused[] = {{"ab"}, {"ABCDEFGHIJKLM"}};
     for (const auto& c : refused) {
         join->OnClick();
         Type(c.typed);
@@ -211,8 +222,9 @@ TEST_F(TeamLobbyTest, AnOnlineFriendInTheMenusIsInvitedAndLeavesTheListOnJoining
     MakeFriends(*a, b);
     InMenus(b);
     std::vector<std::string> invites;
-    b.Teams.OnInvite.Add(Engine::Action<const Lumio::Client::DirectMessageInfo&, const Lumio::Custom::TeamInviteMessage&>(
-        [&](const auto&, const auto& invite) { invites.push_back(invite.teamCode.value_or("")); }));
+    b.Teams.OnInvite.Add(
+        Engine::Action<const Lumio::Client::DirectMessageInfo&, const Lumio::Custom::TeamInviteMessage&>(
+            [&](const auto&, const auto& invite) { invites.push_back(invite.teamCode.value_or("")); }));
     auto* object = Engine::GameObject::Create("Invites");
     auto* list = object->AddComponent<PotentialTeammateList>();
     list->templateRow = MakeInviteRow(object);
@@ -312,7 +324,8 @@ TEST_F(TeamChatTest, LinesComeBackFromTheGroupCensoredUnderOneNameLineAndTheLogK
     // The replay right after joining raises no badge.
     UI::NotificationTagManager::UpdateValue(UI::NotificationTag::TeamChatMessage, 0);
     chat->SendText("hello darn world");
-    ASSERT_TRUE(StepUntil([&] { return b.Teams.ChatMessages.size() == 1 && chat->spawnedTexts.size() >= 2; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return b.Teams.ChatMessages.size() == 1 && chat->spawnedTexts.size() >= 2; }));
     EXPECT_EQ(b.Teams.ChatMessages[0].textMessage, std::optional<std::string>("hello **** world"));
     EXPECT_EQ(Badge(UI::NotificationTag::TeamChatMessage), 0);
     StepFor(1.1f);
@@ -373,9 +386,10 @@ TEST_F(TeamChatTest, TheTypingMarkCyclesItsDotsAndEndsAtItsLimit) {
         StepFor(0.4f, 0.1f);
     }
     const std::string typing = UI::Localization::Translate("Typing");
-    EXPECT_EQ(seen, (std::vector<std::string>{"<size=40>" + typing + ".</size>", "<size=40>" + typing + "..</size>",
-                                              "<size=40>" + typing + "...</size>", "<size=40>" + typing + ".</size>"}));
-    StepFor(20.0f, 0.5f);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "<size=40>" + typing + ".</size>", "<size=40>" + typing + "..</size>",
+                        "<size=40>" + typing + "...</size>", "<size=40>" + typing + ".</size>"}));
+    StepFor(20.0f, 0.25f);
     EXPECT_FALSE(bubble->IsTyping());
     EXPECT_FALSE(element->IsVisible());
     // A message ends the mark at once and then shows for its own while.
@@ -412,7 +426,9 @@ protected:
         peer.Teams.PublishMyStatus(true);
     }
 
-    static std::string Shown(const RemoteTeamMemberVisualizer* slot) { return slot->nameText->GetTextValue(); }
+    static std::string Shown(const RemoteTeamMemberVisualizer* slot) {
+        return slot->nameText->GetTextValue();
+    }
 };
 
 TEST_F(TeamSlotsTest, RemoteSlotsFollowTheMembersAndOnlyTheLeaderMayKickOrHandOver) {
@@ -485,8 +501,9 @@ TEST_F(TeamSlotsTest, AKickedPlayerIsToldTheTeamCodeAndAloneCreatingSaysNoLeader
     b.Client.Groups.KickMember(team, Id(*a));
     ASSERT_TRUE(StepUntil([&] { return a->Teams.Current == nullptr; }));
     ASSERT_TRUE(StepUntil([&] { return UI::UIPopup::Toast()->IsOpen(); }));
-    EXPECT_EQ(Title(UI::UIPopup::Toast()),
-              SocialText::Format(UI::Localization::Translate("You got kicked out from {0}"), {team.substr(2)}));
+    EXPECT_EQ(
+        Title(UI::UIPopup::Toast()),
+        SocialText::Format(UI::Localization::Translate("You got kicked out from {0}"), {team.substr(2)}));
     UI::UIPopup::Toast()->Clear();
     a->Teams.Create();
     ASSERT_TRUE(StepUntil([&] { return a->Teams.Current != nullptr; }));
