@@ -11,6 +11,8 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "foundation/storage/LocalData.h"
+#include "foundation/storage/SecureCipher.h"
+#include "foundation/storage/SecurePrefsSettings.h"
 #include "online/tests/EndToEndFixture.h"
 #include "ui/NotificationTagManager.h"
 #include "ui/UIButton.h"
@@ -30,6 +32,8 @@ class SocialScreenFixture : public Networking::Testing::EndToEndFixture {
 protected:
     SocialScreenFixture() {
         Engine::Time::SetUtcClock([this] { return now; });
+        // The game's own settings of the enciphered store, as at start-up.
+        EXPECT_TRUE(SharedUtility::SecurePrefsSettings::Load());
         Engine::GameObject::Create("UICanvas")->AddComponent<UI::UICanvas>();
         MakePopups();
         Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Popups/Dark"));
@@ -57,6 +61,7 @@ protected:
             peer->Client.Client.Disconnect();
         }
         peers.clear();
+        SharedUtility::SecureCipher::Clear();
     }
 
     /// Another player, connected and signed in by device id.

@@ -92,8 +92,6 @@ TEST(SocialTextTest, PeerTextsCannotOpenTagsAndFormatFillsPlaceholders) {
 class FriendScreensTest : public Testing::SocialScreenFixture {
 protected:
     FriendScreensTest() {
-        // The game's own store settings, as at start-up.
-        EXPECT_TRUE(SharedUtility::SecurePrefsSettings::Load());
         SharedUtility::SecurePlayerPrefs::DeleteKey(AddFriendsUI::StampsKey);
         AddFriendsUI::SetShortPlayerId({});
         UI::NotificationTagManager::UpdateValue(UI::NotificationTag::FriendRequests, 0);
@@ -106,8 +104,6 @@ protected:
         Networking::Title::Settings::Other().Value.maxFriends = 0;
         Networking::Title::Settings::Other().Value.maxFriendRequestsPerDay = 0;
     }
-
-    ~FriendScreensTest() override { SharedUtility::SecureCipher::Clear(); }
 
     AddFriendsUI* MakeAddPanel() {
         auto* object = Engine::GameObject::Create("AddFriends");

@@ -4,10 +4,14 @@
 #include "foundation/storage/ProfanityFilter.h"
 #include "menu/MenuNavigation.h"
 #include "menu/MenuReferences.h"
+#include "netplay/PingRegionManager.h"
 #include "online/containers/Title.h"
 #include "services/ShareSheet.h"
+#include "social/friends/AddFriendsUI.h"
 #include "social/friends/SocialText.h"
 #include "social/friends/tests/SocialScreenFixture.h"
+#include "social/matchmaking/EventsUI.h"
+#include "social/matchmaking/PlayButton.h"
 #include "social/team/CreateTeamsUI.h"
 #include "social/team/GroupChatMessageUI.h"
 #include "social/team/JoinTeamWithCodeButton.h"
@@ -17,6 +21,7 @@
 #include "social/team/TeamChatUI.h"
 #include "social/team/TeamInvitesUI.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -509,6 +514,72 @@ TEST_F(TeamSlotsTest, AKickedPlayerIsToldTheTeamCodeAndAloneCreatingSaysNoLeader
     ASSERT_TRUE(StepUntil([&] { return a->Teams.Current != nullptr; }));
     StepFor(0.2f);
     EXPECT_NE(Title(UI::UIPopup::Toast()), "You became the leader");
+}
+
+TEST_F(TeamLobbyTest, AFriendAddedInvitedAndReadyIsQueuedWithTheLeaderOnOneTicket) {
+    auto& b = AddPeer("e2e-device-b");
+    std::vector<Lumio::Shared::Queries::CreateTicketRequest> tickets;
+    backend->Host().Server().Messages().AddListener<Lumio::Shared::Queries::CreateTicketRequest>(
+        [&](const std::int32_t&, const auto& r) { tickets.push_back(r); });
+    // A adds B; B accepts.
+    std::vector<Lumio::Client::DirectMessageInfo> requests;
+    b.Friends.OnFriendRequestMessage.Add(
+        Engine::Action<const Lumio::Client::DirectMessageInfo&, const Lumio::Custom::FriendRequestMessage&>(
+            [&](const auto& info, const auto&) { requests.push_back(info); }));
+    AddFriendsUI::AddFriend(Id(b), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !requests.empty(); }));
+    b.Friends.AddFriend(Id(*a), [&](const auto&) {
+        Lumio::Custom::FriendResponseMessage yes;
+        yes.accepted = true;
+        b.Friends.SendFriendResponseMessage(Id(*a), yes);
+    });
+    ASSERT_TRUE(StepUntil([&] { return a->Friends.Profiles.contains(Id(b)); }));
+    InMenus(b);
+    // A invites B from the list; B joins.
+    auto* object = Engine::GameObject::Create("Invites");
+    auto* list = object->AddComponent<PotentialTeammateList>();
+    list->templateRow = MakeInviteRow(object);
+    std::vector<std::string> invites;
+    b.Teams.OnInvite.Add(
+        Engine::Action<const Lumio::Client::DirectMessageInfo&, const Lumio::Custom::TeamInviteMessage&>(
+            [&](const auto&, const auto& invite) { invites.push_back(invite.teamCode.value_or("")); }));
+    Frame(0.02f);
+    ASSERT_TRUE(StepUntil([&] {
+        auto* row = list->Get(Id(b));
+        return row != nullptr && row->inviteActionButton->Interactable();
+    }));
+    list->InviteOrJoin(Id(b));
+    ASSERT_TRUE(StepUntil([&] { return !invites.empty(); }));
+    b.Teams.RespondToInvite(Id(*a), invites[0], true);
+    ASSERT_TRUE(StepUntil([&] { return a->Teams.Current && a->Teams.Current->Members.Count() == 2; }));
+    // B is ready (its Play button publishes that); A presses Play: one ticket for both.
+    b.Teams.MyStatus.SetReady(true);
+    b.Teams.PublishMyStatus(true);
+    ASSERT_TRUE(StepUntil([&] {
+        const auto* status = a->Teams.GetMemberStatus(Id(b));
+        return status != nullptr && status->ImReady;
+    }));
+    Social::EventsUI::ResetStatics();
+    Social::EventsUI::SelectedGameEvents = {"brawl"};
+    Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
+    auto* playObject = Engine::GameObject::Create("Play");
+    playObject->AddComponent<UI::UIButton>();
+    auto* play = playObject->AddComponent<Social::PlayButton>();
+    Frame(0.02f);
+    play->OnClicked();
+    ASSERT_TRUE(StepUntil([&] { return !tickets.empty(); }));
+    StepFor(0.3f);
+    ASSERT_EQ(tickets.size(), 1u);
+    ASSERT_TRUE(tickets[0].users);
+    std::vector<std::string> users;
+    for (const auto& user : *tickets[0].users) {
+        users.push_back(user.userId.value_or(""));
+    }
+    std::sort(users.begin(), users.end());
+    std::vector<std::string> expected{Id(*a), Id(b)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(users, expected);
+    Social::EventsUI::ResetStatics();
 }
 
 } // namespace
