@@ -1,4 +1,6 @@
 #include "engine/core/Time.h"
+#include "engine/web/testing/LoopbackServers.h"
+#include "foundation/assets/DownloadManager.h"
 #include "foundation/core/GameEvents.h"
 #include "foundation/storage/SecureCipher.h"
 #include "foundation/storage/SecurePlayerPrefs.h"
@@ -337,6 +339,21 @@ TEST_F(FriendScreensTest, RequestsDuringAnotherPopupSilentOrUnderDoNotDisturbOnl
     (void)e;
 }
 
+TEST_F(FriendScreensTest, AnInvitationLinkRequestWhoseReferralIsRefusedIsShownAsAnOrdinaryOne) {
+    auto& b = AddPeer("social-device-link");
+    auto* list = MakeRequestList();
+    b.Friends.AddFriend(Id(*a));
+    Lumio::Custom::FriendRequestMessage message;
+    message.displayName = "linked";
+    message.inviteType = Lumio::Custom::InviteType::DeepLink;
+    b.Friends.SendFriendRequestMessage(Id(*a), message);
+    // B never named A as referrer: the claim is refused, and the request must not vanish.
+    ASSERT_TRUE(StepUntil([&] { return list->Spawned.size() == 1; }));
+    EXPECT_EQ(Badge(UI::NotificationTag::FriendRequests), 1);
+    EXPECT_TRUE(UI::UIPopup::Main()->IsOpen());
+    EXPECT_FALSE(b.Friends.Profiles.contains(Id(*a)));
+}
+
 TEST_F(FriendScreensTest, FriendsSortByNameAndShowPresence) {
     auto& b = AddPeer("social-device-b5");
     auto& c = AddPeer("social-device-c5");
@@ -391,6 +408,27 @@ TEST_F(FriendScreensTest, FriendsSortByNameAndShowPresence) {
     state.lastSessionUtc = 0;
     list->UpdateState(state);
     EXPECT_FALSE(carl->onlineText->gameObject()->activeSelf());
+}
+
+TEST_F(FriendScreensTest, AnAvatarAddressThatIsNotHttpsIsNeverFetched) {
+    Engine::Testing::LoopbackHttpServer server{{{"/a.png", {200, "OK", {}, "not a picture"}}}};
+    Engine::GameObject::Create("Downloads")->AddComponent<SharedUtility::DownloadManager>();
+    auto* object = Engine::GameObject::Create("Friends");
+    auto* row = MakeRowTemplate<FriendProfileVisualizer>(object);
+    row->defaultAvatar = Engine::Texture2D::Create(4, 4);
+    Frame(0.02f);
+    Lumio::Shared::Models::PlayerProfileModel profile;
+    profile.id = "someone";
+    profile.avatarUrl = server.Url("/a.png");
+    ASSERT_TRUE(profile.avatarUrl.starts_with("http://"));
+    row->Visualize(profile);
+    StepFor(0.5f);
+    EXPECT_TRUE(server.RequestHeads().empty());
+    EXPECT_TRUE(row->CurrentAvatarUrl().empty());
+    // An empty address shows the default picture.
+    profile.avatarUrl.clear();
+    row->Visualize(profile);
+    EXPECT_EQ(row->avatar->texture(), row->defaultAvatar);
 }
 
 TEST_F(FriendScreensTest, RemovingAFriendTellsThemOnlyAfterTheBackendRemovedIt) {
