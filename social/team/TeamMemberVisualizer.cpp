@@ -5,6 +5,7 @@
 #include "foundation/core/SceneCallbacks.h"
 #include "foundation/storage/LocalData.h"
 #include "hero/CostumeCreator.h"
+#include "menu/MenuNavigation.h"
 #include "online/LumioManager.h"
 #include "paint/presentation/ShowcaseRagdollVisualizer.h"
 #include "paint/presentation/ShowcaseWeapon.h"
@@ -64,7 +65,23 @@ bool TeamMemberVisualizer::SceneBusy() {
     return SceneGone() || UI::UISceneLoader::IsLoading() || UI::UISceneLoader::IsQuitting();
 }
 
+void TeamMemberVisualizer::Awake() {
+    onArena_ = Engine::Action<>::Bind<&TeamMemberVisualizer::CheckVisibility>(this);
+    if (MenuNavigation* navigation = MenuNavigation::Inst(); navigation != nullptr && navigation->arenaUI) {
+        arena_ = navigation->arenaUI;
+        arena_->onShowEvents.Add(onArena_);
+        arena_->onHideEvents.Add(onArena_);
+    }
+}
+
+void TeamMemberVisualizer::CheckVisibility() {
+    if (ShowcaseRagdollVisualizer* ragdoll = Ragdoll()) {
+        ragdoll->SetVisibility(arena_ && arena_->IsVisible());
+    }
+}
+
 void TeamMemberVisualizer::Start() {
+    CheckVisibility();
     onJoined_ = Engine::Action<const GroupPtr&>([this](const GroupPtr& group) { OnJoined(group); });
     onLeft_ = Engine::Action<const GroupPtr&>([this](const GroupPtr& group) { OnLeft(group); });
     onChat_ =
@@ -87,6 +104,10 @@ void TeamMemberVisualizer::Start() {
 }
 
 void TeamMemberVisualizer::OnDestroy() {
+    if (arena_) {
+        arena_->onShowEvents.Remove(onArena_);
+        arena_->onHideEvents.Remove(onArena_);
+    }
     if (bound_ && LumioManager::HasInstanceCheck()) {
         auto& teams = LumioManager::Inst()->Teams;
         teams.OnJoined.Remove(onJoined_);

@@ -46,6 +46,8 @@ public:
     ShowcaseRagdollVisualizer* Ragdoll() const { return ragdollReference.Get(); }
     Gameplay::Presentation::ShowcaseWeapon* CurrentPaintWeapon() const { return currentWeapon_.Get(); }
 
+    /// Shows the ragdoll while the arena screen is visible, hides it otherwise.
+    void CheckVisibility();
     virtual void Refresh() {}
     void Visualize(const std::string& memberId, const Status& status);
     void Clear();
@@ -61,6 +63,7 @@ public:
 protected:
     TeamMemberVisualizer() = default;
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     static bool SceneGone();
@@ -80,6 +83,8 @@ private:
     Engine::Ref<Gameplay::Presentation::ShowcaseWeapon> currentWeapon_;
     Engine::Ref<Engine::GameObject> currentWeaponObject_;
     GroupPtr leaderGroup_;
+    Engine::Ref<UI::UIElement> arena_;
+    Engine::Action<> onArena_;
     Engine::Action<const GroupPtr&> onJoined_, onLeft_;
     Engine::Action<const Networking::ChatMessage&> onChat_;
     Engine::Action<const std::string&, Lumio::Custom::TypingEvent> onTyping_;

@@ -495,6 +495,25 @@ TEST_F(TeamSlotsTest, RemoteSlotsFollowTheMembersAndOnlyTheLeaderMayKickOrHandOv
     (void)local;
 }
 
+TEST_F(TeamSlotsTest, TheShowcaseHeroShowsOnlyWithTheArenaScreen) {
+    auto* ragdoll = Engine::GameObject::Create("Showcase")->AddComponent<ShowcaseRagdollVisualizer>();
+    auto* slotObject = Engine::GameObject::Create("Local");
+    slotObject->SetActive(false);
+    auto* slot = slotObject->AddComponent<LocalTeamMemberVisualizer>();
+    slot->ragdollReference = ragdoll;
+    slotObject->SetActive(true);
+    Frame(0.02f);
+    navigation->arenaUI->Hide();
+    StepFor(0.5f);
+    EXPECT_FALSE(ragdoll->IsVisible.Value);
+    navigation->arenaUI->Show();
+    StepFor(0.5f);
+    EXPECT_TRUE(ragdoll->IsVisible.Value);
+    navigation->arenaUI->Hide();
+    StepFor(0.5f);
+    EXPECT_FALSE(ragdoll->IsVisible.Value);
+}
+
 TEST_F(TeamSlotsTest, AKickedPlayerIsToldTheTeamCodeAndAloneCreatingSaysNoLeaderToast) {
     auto& b = AddPeer("slot-device-kick");
     Engine::GameObject::Create("Local")->AddComponent<LocalTeamMemberVisualizer>();
