@@ -164,11 +164,15 @@ void PotentialTeammateList::Rebuild() {
     if (friends.Profiles.empty()) {
         DestroyAll();
     } else {
+        std::vector<std::string> gone;
         for (auto i = Spawned.size(); i-- > 0;) {
             const auto& row = Spawned[i];
             if (row && row->Profile() && !friends.Profiles.contains(row->Profile()->id)) {
-                Destroy(row->Profile()->id);
+                gone.push_back(row->Profile()->id);
             }
+        }
+        for (const auto& id : gone) {
+            Destroy(id);
         }
     }
     for (const auto& [id, profile] : friends.Profiles) {
