@@ -4,6 +4,7 @@
 #include "foundation/storage/ProfanityFilter.h"
 #include "menu/MenuNavigation.h"
 #include "menu/MenuReferences.h"
+#include "models/SharedCatalog.h"
 #include "netplay/PingRegionManager.h"
 #include "online/containers/Title.h"
 #include "services/ShareSheet.h"
@@ -13,6 +14,7 @@
 #include "social/matchmaking/EventsUI.h"
 #include "social/matchmaking/PlayButton.h"
 #include "social/team/CreateTeamsUI.h"
+#include "social/team/GroupChatEmojiUI.h"
 #include "social/team/GroupChatMessageUI.h"
 #include "social/team/JoinTeamWithCodeButton.h"
 #include "social/team/LocalTeamMemberVisualizer.h"
@@ -533,6 +535,47 @@ TEST_F(TeamSlotsTest, AKickedPlayerIsToldTheTeamCodeAndAloneCreatingSaysNoLeader
     ASSERT_TRUE(StepUntil([&] { return a->Teams.Current != nullptr; }));
     StepFor(0.2f);
     EXPECT_NE(Title(UI::UIPopup::Toast()), "You became the leader");
+}
+
+TEST_F(TeamLobbyTest, EmotesAreOrderedBySoonestExpiryThenHeroEmotesFirst) {
+    // Hero emotes from the signed-in catalog.
+    std::vector<std::pair<std::string, std::string>> heroEmotes;
+    std::vector<std::string> plain;
+    const auto catalog = Lumio::Shared::Models::SharedCatalog::Current();
+    ASSERT_NE(catalog, nullptr);
+    for (const auto& [id, properties] : catalog->Emotes) {
+        if (properties->customData.heroId.empty()) {
+            plain.push_back(id);
+        } else {
+            heroEmotes.emplace_back(properties->customData.heroId, id);
+        }
+    }
+    std::sort(heroEmotes.begin(), heroEmotes.end());
+    // The catalog's emotes all belong to heroes; ids it does not list have no hero.
+    plain = {"plain_emote_a", "plain_emote_b"};
+    ASSERT_GE(heroEmotes.size(), 2u);
+    using Emote = GroupChatEmojiUI::Emote;
+    const auto emote = [](const std::string& id, std::int64_t expire) {
+        Emote e(id, 1);
+        e.expire = expire;
+        return e;
+    };
+    const struct {
+        const char* name;
+        Emote first, second;
+    } cases[] = {
+        {"sooner expiry first", emote(plain[0], 5), emote(heroEmotes[0].second, 9)},
+        {"a hero emote before one without", emote(heroEmotes[0].second, 0), emote(plain[0], 0)},
+        {"two without a hero by id", emote(plain[0], 0), emote(plain[1], 0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(GroupChatEmojiUI::Before(c.first, c.second)) << c.name;
+        EXPECT_FALSE(GroupChatEmojiUI::Before(c.second, c.first)) << c.name;
+    }
+    if (heroEmotes[0].first != heroEmotes.back().first) {
+        EXPECT_TRUE(
+            GroupChatEmojiUI::Before(emote(heroEmotes[0].second, 0), emote(heroEmotes.back().second, 0)));
+    }
 }
 
 TEST_F(TeamLobbyTest, AFriendAddedInvitedAndReadyIsQueuedWithTheLeaderOnOneTicket) {
