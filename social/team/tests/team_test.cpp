@@ -253,6 +253,46 @@ TEST_F(TeamLobbyTest, AnOnlineFriendInTheMenusIsInvitedAndLeavesTheListOnJoining
     EXPECT_TRUE(a->Teams.Current->Members.Contains(Id(b)));
 }
 
+TEST_F(TeamLobbyTest, AskingToJoinAFriendsRoomNeedsEveryModeUnlocked) {
+    auto& b = AddPeer("team-device-room");
+    MakeFriends(*a, b);
+    b.Friends.MyStatus.SetGameState(GameState::InMenu);
+    b.Friends.MyStatus.SetGroupState(GroupState::InRoom);
+    b.Friends.MyStatus.SetGroupMemberCount(5);
+    b.Friends.PublishMyStatus();
+    int roomRequests = 0;
+    b.Rooms.OnJoinRequest.Add(
+        Engine::Action<const Lumio::Client::DirectMessageInfo&, const Lumio::Custom::RoomJoinRequest&>(
+            [&](const auto&, const auto&) { ++roomRequests; }));
+    auto* object = Engine::GameObject::Create("Invites");
+    auto* list = object->AddComponent<PotentialTeammateList>();
+    list->templateRow = MakeInviteRow(object);
+    Frame(0.02f);
+    ASSERT_TRUE(StepUntil([&] {
+        auto* row = list->Get(Id(b));
+        return row != nullptr && row->statusText->GetTextValue() == "in a room (5/6)";
+    }));
+    std::int32_t required = -1;
+    for (const auto& item : Networking::Title::TrophyRoad().Value.items) {
+        if (item.id.starts_with("game_event_")) {
+            required = item.requiredTrophies;
+        }
+    }
+    Social::EventsUI::ResetStatics();
+    Social::EventsUI::LockedGameEvents = {"paint"};
+    list->InviteOrJoin(Id(b));
+    EXPECT_EQ(Title(UI::UIPopup::Notification()),
+              SocialText::Format(UI::Localization::Translate("#rooms_locked_reach_x_trophies"),
+                                 {std::to_string(required)}));
+    EXPECT_FALSE(UI::UIPopup::Toast()->IsOpen());
+    StepFor(0.3f);
+    EXPECT_EQ(roomRequests, 0);
+    Social::EventsUI::ResetStatics();
+    list->InviteOrJoin(Id(b));
+    EXPECT_EQ(Title(UI::UIPopup::Toast()), "Request Sent");
+    ASSERT_TRUE(StepUntil([&] { return roomRequests == 1; }));
+}
+
 TEST_F(TeamLobbyTest, UnderDoNotDisturbNothingShowsAndARejectedJoinRequestToasts) {
     auto& b = AddPeer("team-device-b3");
     MakeFriends(*a, b);
