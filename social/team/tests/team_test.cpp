@@ -577,6 +577,39 @@ TEST_F(TeamSlotsTest, AKickedPlayerIsToldTheTeamCodeAndAloneCreatingSaysNoLeader
     EXPECT_NE(Title(UI::UIPopup::Toast()), "You became the leader");
 }
 
+TEST_F(TeamLobbyTest, AMemberSaysReadyAndMayNotCancelTheLeadersSearch) {
+    auto& b = AddPeer("e2e-device-leader");
+    const std::string team = TeamOf(b);
+    a->Teams.Join(team);
+    ASSERT_TRUE(StepUntil([&] { return a->Teams.Current && b.Teams.Current->Members.Count() == 2; }));
+    Social::EventsUI::ResetStatics();
+    Social::EventsUI::SelectedGameEvents = {"brawl"};
+    Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
+    auto* playObject = Engine::GameObject::Create("Play");
+    playObject->AddComponent<UI::UIButton>();
+    auto* play = playObject->AddComponent<Social::PlayButton>();
+    Frame(0.02f);
+    // A member's Play button starts ready ("I'm Ready") and publishes it.
+    EXPECT_TRUE(a->Teams.MyStatus.ImReady);
+    ASSERT_TRUE(StepUntil([&] {
+        const auto* status = b.Teams.GetMemberStatus(Id(*a));
+        return status != nullptr && status->ImReady;
+    }));
+    // The leader queues both; the member's Play while searching is refused.
+    Lumio::Shared::Queries::UserProfile one, two;
+    one.userId = Id(b);
+    two.userId = Id(*a);
+    Lumio::Shared::Queries::SearchFields fields;
+    fields.tags = {"brawl"};
+    b.Client.Matchmaker.CreateTicket({one, two}, fields);
+    ASSERT_TRUE(StepUntil([&] { return Social::PlayButton::IsMatchmaking(); }));
+    play->OnClicked();
+    EXPECT_EQ(Title(UI::UIPopup::Notification()), UI::Localization::Translate("Only the leader can cancel"));
+    StepFor(0.2f);
+    EXPECT_TRUE(Social::PlayButton::IsMatchmaking());
+    Social::EventsUI::ResetStatics();
+}
+
 TEST_F(TeamLobbyTest, EmotesAreOrderedBySoonestExpiryThenHeroEmotesFirst) {
     // Hero emotes from the signed-in catalog.
     std::vector<std::pair<std::string, std::string>> heroEmotes;
