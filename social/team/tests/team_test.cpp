@@ -22,6 +22,7 @@
 #include "social/team/RemoteTeamMemberVisualizer.h"
 #include "social/team/TeamChatUI.h"
 #include "social/team/TeamInvitesUI.h"
+#include "social/team/TeammateInviteUI.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -243,6 +244,19 @@ TEST_F(TeamLobbyTest, AnOnlineFriendInTheMenusIsInvitedAndLeavesTheListOnJoining
     auto* row = list->Get(Id(b));
     EXPECT_TRUE(row->inviteActionButton->Interactable());
     EXPECT_EQ(row->inviteActionText->GetTextValue(), "Invite");
+    // The suggestion badge names the invitable friend while the player is alone.
+    auto* badgeObject = Engine::GameObject::Create("Suggest");
+    auto* badge = badgeObject->AddComponent<TeammateInviteUI>();
+    badge->list = list;
+    badge->suggestElement = MakeElement("SuggestBadge");
+    badge->playerNameText = MakeText("SuggestName", badgeObject);
+    badge->addButton = MakeButton("SuggestAdd", badgeObject);
+    badge->minTeammateCount = 1;
+    badge->maxTeammateCount = 1;
+    Frame(0.02f);
+    EXPECT_TRUE(badge->suggestElement->IsVisible());
+    EXPECT_EQ(badge->playerNameText->GetTextValue(), row->Profile()->displayName);
+    EXPECT_TRUE(badge->addButton->gameObject()->activeSelf());
     row->inviteActionButton->onClickEvent.Invoke();
     EXPECT_EQ(Title(UI::UIPopup::Toast()), "Invite Sent");
     ASSERT_TRUE(StepUntil([&] { return !invites.empty(); }));
@@ -251,6 +265,10 @@ TEST_F(TeamLobbyTest, AnOnlineFriendInTheMenusIsInvitedAndLeavesTheListOnJoining
     b.Teams.RespondToInvite(Id(*a), invites[0], true);
     ASSERT_TRUE(StepUntil([&] { return list->Get(Id(b)) == nullptr; }));
     EXPECT_TRUE(a->Teams.Current->Members.Contains(Id(b)));
+    // A team of two is beyond this badge's range.
+    StepFor(0.3f);
+    EXPECT_FALSE(badge->suggestElement->IsVisible());
+    EXPECT_FALSE(badge->addButton->gameObject()->activeSelf());
 }
 
 TEST_F(TeamLobbyTest, AskingToJoinAFriendsRoomNeedsEveryModeUnlocked) {
