@@ -14,8 +14,9 @@ namespace {
 using namespace Shared::Queries;
 using namespace Shared::Messages;
 
-// Tries a few generated ids; a clash of 16 random hex digits is next to impossible.
-constexpr int kGroupIdAttempts = 4;
+// Tries a few generated ids; a clash of 8 random hex digits among live teams is rare, and retried.
+constexpr int kGroupIdAttempts = 8;
+constexpr std::size_t kTeamCodeLength = 8;
 
 bool IsValidNamePrefix(const std::optional<std::string>& name) {
     return name && name->starts_with(kTeamPrefix) && name->size() <= kMaxNamePrefixLength &&
@@ -47,7 +48,9 @@ void GroupService::RegisterGroupRequests() {
                 }
                 const std::string prefix = prefixed ? *request.name : std::string(kTeamPrefix);
                 for (int attempt = 0; attempt < kGroupIdAttempts && !id; ++attempt) {
-                    std::string candidate = prefix + host_.NewId();
+                    // Eight upper-case hex digits: a code players type (3 to 12 characters, sent in upper
+                    // case), still one of four thousand million.
+                    std::string candidate = prefix + host_.NewId().substr(0, kTeamCodeLength);
                     if (!groups_.Exists(candidate)) {
                         id = std::move(candidate);
                     }
@@ -287,8 +290,11 @@ void GroupService::RegisterGroupRequests() {
                 live.groupId = group.id;
                 live.memberId = ctx.UserId();
                 live.message = message;
-                // The sender's other connections see it too; the sending one has it already.
-                outbox.ToUsers(members, live, ctx.Connection());
+                // A stored message reaches every member, the sending connection too: its chat shows the
+                // sender's own line from this delivery, as from the history. A passing notice (typing)
+                // goes to the sender's other connections only.
+                const bool stored = request.options == GroupMessageOptions::None;
+                outbox.ToUsers(members, live, stored ? -1 : ctx.Connection());
             }
             outbox.SendAfterCommit(ctx);
             return OkResponse::Ok();

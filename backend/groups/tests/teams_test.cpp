@@ -66,6 +66,15 @@ TEST_F(TeamsTest, ChatReachesTheOtherMemberAndOnlyTheNewestLinesAreKept) {
     int typing = 0;
     groupB->Messages.AddListener<Custom::TeamChatTypingMessage>(
         [&](const std::string&, const Custom::TeamChatTypingMessage&) { ++typing; });
+    // The sender's own connection gets its stored lines back, not its typing notice.
+    std::vector<std::string> heardByA;
+    int typingA = 0;
+    groupA->Messages.AddListener<Custom::TeamChatTextMessage>(
+        [&](const std::string& sender, const Custom::TeamChatTextMessage& line) {
+            heardByA.push_back(sender + ": " + line.text.value_or(""));
+        });
+    groupA->Messages.AddListener<Custom::TeamChatTypingMessage>(
+        [&](const std::string&, const Custom::TeamChatTypingMessage&) { ++typingA; });
     for (const char* text : {"one", "two", "three", "four"}) {
         Custom::TeamChatTextMessage line;
         line.text = text;
@@ -75,6 +84,9 @@ TEST_F(TeamsTest, ChatReachesTheOtherMemberAndOnlyTheNewestLinesAreKept) {
                                 GroupMessageOptions::DoNotStore);
     ASSERT_TRUE(PumpUntil([&] { return heardByB.size() == 4 && typing == 1; }));
     EXPECT_EQ(heardByB, (std::vector<std::string>{"a: one", "a: two", "a: three", "a: four"}));
+    ASSERT_TRUE(PumpUntil([&] { return heardByA.size() == 4; }));
+    EXPECT_EQ(heardByA, heardByB);
+    EXPECT_EQ(typingA, 0);
 
     // The history holds the newest three stored lines, oldest first; the typing notice is not among them.
     std::vector<std::string> history;
