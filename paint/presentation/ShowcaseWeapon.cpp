@@ -28,6 +28,8 @@ void ShowcaseWeapon::Init(Menu::ShowcaseRagdollVisualizer& ragdoll) {
     SetVisibility(ragdoll.IsVisible.Value);
 }
 
+Menu::ShowcaseRagdollVisualizer* ShowcaseWeapon::Ragdoll() const { return ragdoll_.Get(); }
+
 void ShowcaseWeapon::SetVisibility(bool value) {
     for (const auto& component : components) {
         if (ShowcaseWeaponComponent* live = component.Get()) {

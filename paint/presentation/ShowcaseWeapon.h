@@ -36,7 +36,7 @@ public:
     bool IsEqual(const std::optional<std::string>& pwId, const std::optional<std::string>& spwId) const;
 
     const std::optional<std::string>& Id() const { return id; }
-    Menu::ShowcaseRagdollVisualizer* Ragdoll() const { return ragdoll_.Get(); }
+    Menu::ShowcaseRagdollVisualizer* Ragdoll() const;
     bool IsReady() const { return isReady_; }
 
     /// The paint weapon's item id.

@@ -6,8 +6,8 @@
 #include "foundation/storage/LocalData.h"
 #include "hero/CostumeCreator.h"
 #include "menu/MenuNavigation.h"
+#include "menu/scenes/ShowcaseWeaponMount.h"
 #include "online/LumioManager.h"
-#include "paint/presentation/ShowcaseRagdollVisualizer.h"
 #include "paint/presentation/ShowcaseWeapon.h"
 #include "paint/presentation/ShowcaseWeaponCreator.h"
 #include "ui/UISceneLoader.h"
@@ -20,12 +20,9 @@ using Networking::LumioManager;
 
 namespace {
 
-// The weapon binds to the ragdoll through the paint layer's view of it, when the menu's ragdoll offers one.
+// The weapon binds to the menu's hero through the mount that gives weapons their view of it.
 void BindWeapon(Gameplay::Presentation::ShowcaseWeapon& weapon, ShowcaseRagdollVisualizer& ragdoll) {
-    if (auto* view =
-            dynamic_cast<Vorn::Menu::ShowcaseRagdollVisualizer*>(static_cast<Engine::Behaviour*>(&ragdoll))) {
-        weapon.Init(*view);
-    }
+    weapon.Init(ShowcaseWeaponMount::Of(ragdoll));
 }
 
 } // namespace

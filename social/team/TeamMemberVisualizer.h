@@ -11,7 +11,6 @@
 #include "menu/scenes/ShowcaseRagdollVisualizer.h"
 #include "online/ChatMessage.h"
 #include "online/LumioTeams.h"
-#include "paint/presentation/ShowcaseRagdollVisualizer.h"
 #include "paint/presentation/ShowcaseWeapon.h"
 #include "social/team/GroupChatMessageUI.h"
 #include "ui/UIElement.h"
