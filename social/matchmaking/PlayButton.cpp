@@ -7,6 +7,7 @@
 #include "netplay/PingRegionManager.h"
 #include "online/LumioManager.h"
 #include "social/matchmaking/EventsUI.h"
+#include "social/matchmaking/SelectGameModesButton.h"
 #include "social/matchmaking/TicketLimitGate.h"
 #include "ui/UIPopup.h"
 
@@ -38,6 +39,10 @@ double TruncatedMean(double sum, std::size_t count) {
 PlayButton& PlayButton::operator=(const PlayButton& other) {
     Engine::Behaviour::operator=(other);
     label = other.label;
+    timer = other.timer;
+    showSecondsElapsed = other.showSecondsElapsed;
+    matchmakingStartedSFX = other.matchmakingStartedSFX;
+    selectModeButton = other.selectModeButton;
     buttonImage = other.buttonImage;
     enableOnMatchmaking = other.enableOnMatchmaking;
     buttonYellow = other.buttonYellow;
@@ -48,6 +53,10 @@ PlayButton& PlayButton::operator=(const PlayButton& other) {
 const Engine::FieldTable& PlayButton::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("label", &PlayButton::label)
+                                  .Field("timer", &PlayButton::timer)
+                                  .Field("showSecondsElapsed", &PlayButton::showSecondsElapsed)
+                                  .Field("matchmakingStartedSFX", &PlayButton::matchmakingStartedSFX)
+                                  .Field("selectModeButton", &PlayButton::selectModeButton)
                                   .Field("buttonImage", &PlayButton::buttonImage)
                                   .Field("enableOnMatchmaking", &PlayButton::enableOnMatchmaking);
     return table;
@@ -81,6 +90,9 @@ void PlayButton::Start() {
         manager->Teams.MyStatus.SetReady(InTeam() && !IsLeader());
         CopySelectedHero();
         manager->Teams.PublishMyStatus(false);
+    }
+    if (UI::UITimerText* stopwatch = timer.Get()) {
+        stopwatch->gameObject()->SetActive(false);
     }
     if (auto* button = gameObject()->GetComponent<UI::UIButton>()) {
         button->onClickEvent.Add(Engine::Action<>::Bind<&PlayButton::OnClicked>(this));
@@ -315,6 +327,7 @@ void PlayButton::CreateTicket(const std::optional<std::vector<std::string>>& che
                                                     self->OnTicketFailed();
                                                 }
                                             });
+    matchmakingStartedSFX.Play();
 }
 
 void PlayButton::OnTicketFailed() {
@@ -364,8 +377,20 @@ void PlayButton::Refresh() {
     if (label) {
         label->SetKey(std::string(key));
     }
+    if (UI::UITimerText* stopwatch = timer.Get(); stopwatch != nullptr && showSecondsElapsed) {
+        if (matchmaking && stopwatch->State() != UI::TimerState::Active) {
+            stopwatch->gameObject()->SetActive(true);
+            stopwatch->Begin(UI::Timekeeper::Stopwatch, StopwatchSeconds, {});
+        } else if (!matchmaking && stopwatch->State() != UI::TimerState::Idle) {
+            stopwatch->gameObject()->SetActive(false);
+            stopwatch->Stop();
+        }
+    }
     if (manager != nullptr) {
         manager->Friends.UpdateStatusGameState();
+    }
+    if (SelectGameModesButton* modes = selectModeButton.Get()) {
+        modes->Refresh();
     }
 }
 

@@ -13,8 +13,11 @@
 #include "lumio/messaging/Listener.h"
 #include "lumio/schema/MemberStatusMessages.h"
 #include "lumio/schema/TicketMessages.h"
+#include "social/matchmaking/SelectGameModesButton.h"
 #include "ui/UIButton.h"
+#include "ui/UITimerText.h"
 #include "ui/localization/LocalizedText.h"
+#include "ui/sound/SoundClipAction.h"
 
 #include <memory>
 #include <optional>
@@ -36,8 +39,17 @@ public:
     static constexpr const char* NotEveryoneReady = "Not everyone is ready";
     static constexpr const char* OnlyLeaderCanCancel = "Only the leader can cancel";
     static constexpr const char* TrophiesArg = "trophies";
+    /// The stopwatch's run: longer than any search.
+    static constexpr float StopwatchSeconds = 999.0f;
 
     Engine::Ref<UI::LocalizedText> label;
+    /// Stopwatch of the seconds spent matchmaking, used with showSecondsElapsed.
+    Engine::Ref<UI::UITimerText> timer;
+    bool showSecondsElapsed = false;
+    /// Played after a ticket request was sent.
+    UI::SoundClipAction matchmakingStartedSFX;
+    /// The menu's mode button, refreshed with this one.
+    Engine::Ref<SelectGameModesButton> selectModeButton;
     Engine::Ref<Engine::UI::Image> buttonImage;
     std::vector<Engine::Ref<Engine::UI::RectTransform>> enableOnMatchmaking;
     /// The two faces; set by the screen (sprites are no designer value).
