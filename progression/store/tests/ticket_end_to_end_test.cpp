@@ -136,6 +136,16 @@ TEST_F(TicketEndToEndTest, WithoutTicketsOneAdvertBuysTheTicketAndTheQueueingGoe
     StepFor(0.2f, 0.1f);
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(gate->HasContinuation());
+
+    // Bought again, and the menu goes before the half second is out: the queueing still goes on.
+    manager->Inventory.Tickets.UpdateValue(0);
+    Social::ITicketLimitGate::Run(Engine::Action<>([&] { ++continued; }));
+    ASSERT_TRUE(gate->HasContinuation());
+    gate->adButton->Press();
+    ASSERT_TRUE(StepUntil([manager] { return manager->Inventory.Tickets.Value == 2; }, 0.02f));
+    EXPECT_EQ(continued, 1);
+    Engine::Object::DestroyImmediate(gate->gameObject());
+    EXPECT_EQ(continued, 2);
 }
 
 } // namespace
