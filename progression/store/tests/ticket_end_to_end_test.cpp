@@ -1,17 +1,22 @@
 // The ticket gate against the stand-in backend: a player without tickets watches the one advert the price
 // book asks, the backend exchanges it for a ticket, and the queueing goes on half a second after the answer.
+#include "backend/server/LumioBackendServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "lumio/messaging/TcpClientTransport.h"
 #include "lumio/schema/AdminMessages.h"
 #include "menu/MenuRegistration.h"
+#include "netplay/PingRegionManager.h"
 #include "online/tests/EndToEndFixture.h"
 #include "progression/store/StoreRegistration.h"
 #include "progression/store/TicketLimitReachedUI.h"
 #include "services/RewardedAdvert.h"
+#include "social/matchmaking/EventsUI.h"
+#include "social/matchmaking/PlayButton.h"
 #include "social/matchmaking/TicketLimitGate.h"
 #include "ui/UIAutonomeElement.h"
+#include "ui/UIButton.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -146,6 +151,47 @@ TEST_F(TicketEndToEndTest, WithoutTicketsOneAdvertBuysTheTicketAndTheQueueingGoe
     EXPECT_EQ(continued, 1);
     Engine::Object::DestroyImmediate(gate->gameObject());
     EXPECT_EQ(continued, 2);
+}
+
+TEST_F(TicketEndToEndTest, PlayWithoutTicketsGoesThroughTheGateOneAdvertAndOneTicketToTheQueue) {
+    Social::EventsUI::ResetStatics();
+    const std::string device = "store-e2e-play";
+    Networking::LumioManager* manager = SignIn(device);
+    ASSERT_NE(manager, nullptr);
+    Administer(manager->Client.Auth.UserId(), [](Lumio::Admin::UserExport& user) {
+        user.inventory->currency["TI"] = 0;
+        user.inventory->currency["GE"] = 0;
+        user.inventory->currency["CO"] = 0;
+    });
+    Engine::Object::DestroyImmediate(manager->gameObject());
+    Frame(0.02f);
+    manager = SignIn(device);
+    ASSERT_NE(manager, nullptr);
+    std::vector<Lumio::Shared::Queries::CreateTicketRequest> sent;
+    backend->Host().Server().Messages().AddListener<Lumio::Shared::Queries::CreateTicketRequest>(
+        [&](const std::int32_t&, const Lumio::Shared::Queries::CreateTicketRequest& r) {
+            sent.push_back(r);
+        });
+    Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
+    TicketLimitReachedUI* gate = MakeGate();
+    auto* playObject = Engine::GameObject::Create("Play");
+    playObject->AddComponent<UI::UIButton>();
+    auto* play = playObject->AddComponent<Social::PlayButton>();
+    Social::EventsUI::SelectedGameEvents = {"brawl"};
+    Frame(0.02f);
+
+    play->OnClicked();
+    StepFor(0.2f, 0.02f);
+    EXPECT_TRUE(sent.empty()) << "no ticket before the missing one is bought";
+    ASSERT_TRUE(gate->HasContinuation());
+    gate->adButton->Press();
+    ASSERT_TRUE(StepUntil([&] { return manager->Client.Matchmaker.GetTicket().has_value(); }, 0.05f));
+    EXPECT_EQ(advert.shownPlacements.size(), 1u);
+    EXPECT_EQ(manager->Inventory.Tickets.Value, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].searchFields->tags, (std::vector<std::string>{"brawl"}));
+    EXPECT_TRUE(Social::PlayButton::IsMatchmaking());
+    Social::EventsUI::ResetStatics();
 }
 
 } // namespace
