@@ -1,5 +1,6 @@
 #include "social/matchmaking/PlayButton.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/storage/LocalData.h"
@@ -112,6 +113,10 @@ void PlayButton::Start() {
         subscribed_ = true;
     }
     Refresh();
+    if (queueOnArrival_ && manager != nullptr && !InTeam()) {
+        SetQueueOnArrival(false);
+        ContinueSolo();
+    }
 }
 
 void PlayButton::OnDestroy() {
@@ -172,28 +177,43 @@ void PlayButton::OnClicked() {
         const Engine::Ref<PlayButton> self(this);
         ITicketLimitGate::Run(Engine::Action<>([self] {
             if (!self) {
+                // The ticket was paid as the menu went: the next Play button queues when it starts.
+                SetQueueOnArrival(true);
                 return;
             }
-            LumioManager* current = LumioManager::Inst();
-            if (current == nullptr) {
-                return;
-            }
-            if (self->createLocalMatch_) {
-                if (auto* connector = Networking::GameServerConnector::Inst()) {
-                    connector->StartLocalMatch();
-                }
-                self->SetReady(true);
-                current->Teams.PublishMyStatus(false);
-                return;
-            }
-            self->CreateTicket(std::nullopt, {});
-            self->SetReady(true);
-            current->Teams.PublishMyStatus(false);
-            self->Refresh();
+            self->ContinueSolo();
         }));
         return;
     }
     TryCancelTicket();
+    Refresh();
+}
+
+void PlayButton::SetQueueOnArrival(bool value) {
+    static const bool registered = [] {
+        Engine::Application::shuttingDown() += Engine::Action<>([] { queueOnArrival_ = false; });
+        return true;
+    }();
+    (void)registered;
+    queueOnArrival_ = value;
+}
+
+void PlayButton::ContinueSolo() {
+    LumioManager* current = LumioManager::Inst();
+    if (current == nullptr) {
+        return;
+    }
+    if (createLocalMatch_) {
+        if (auto* connector = Networking::GameServerConnector::Inst()) {
+            connector->StartLocalMatch();
+        }
+        SetReady(true);
+        current->Teams.PublishMyStatus(false);
+        return;
+    }
+    CreateTicket(std::nullopt, {});
+    SetReady(true);
+    current->Teams.PublishMyStatus(false);
     Refresh();
 }
 

@@ -78,6 +78,8 @@ public:
                                                                   bool solo);
 
     static const Engine::FieldTable& DesignerFields();
+    /// A ticket was paid after its Play button went; the next solo Play button to start queues.
+    static bool QueueOnArrival() { return queueOnArrival_; }
 
 protected:
     void Start() override;
@@ -85,6 +87,10 @@ protected:
 
 private:
     void OnClickedInTeam();
+    /// The solo start once the player may queue: a local match or a ticket.
+    void ContinueSolo();
+    /// Also forgotten when the engine shuts down (tests).
+    static void SetQueueOnArrival(bool value);
     void CreateTicket(const std::optional<std::vector<std::string>>& checkedMembers,
                       const std::vector<const Status*>& statuses);
     void CopySelectedHero();
@@ -95,6 +101,8 @@ private:
     void OnLeaderChanged(const std::string& leader, const std::string& previous);
     void OnTeamLeft(const std::shared_ptr<Lumio::Client::Modules::Group>&);
 
+    /// A paid ticket whose button went before it could queue; the next solo button queues at start.
+    static inline bool queueOnArrival_ = false;
     bool createLocalMatch_ = false;
     bool subscribed_ = false;
     Lumio::Messaging::Listener<void(const Lumio::Shared::Queries::Ticket&)> onAssigned_;

@@ -34,8 +34,12 @@ protected:
         RegisterStoreTypes();
         MakePopups();
         Services::RewardedAdvert::Install(&advert);
+        Social::EventsUI::ResetStatics();
     }
-    ~TicketEndToEndTest() override { Services::RewardedAdvert::Install(nullptr); }
+    ~TicketEndToEndTest() override {
+        Services::RewardedAdvert::Install(nullptr);
+        Social::EventsUI::ResetStatics();
+    }
 
     Networking::LumioManager* SignIn(const std::string& deviceId) {
         StoreEndpoint();
@@ -102,7 +106,42 @@ protected:
         return gate;
     }
 
+    /// A signed-in player whose tickets, gems and coins the administration requests set to 0, the region
+    /// pings in and the tickets the backend receives recorded.
+    Networking::LumioManager* SignInWithoutTickets(const std::string& device) {
+        Networking::LumioManager* manager = SignIn(device);
+        if (manager == nullptr) {
+            return nullptr;
+        }
+        Administer(manager->Client.Auth.UserId(), [](Lumio::Admin::UserExport& user) {
+            user.inventory->currency["TI"] = 0;
+            user.inventory->currency["GE"] = 0;
+            user.inventory->currency["CO"] = 0;
+        });
+        Engine::Object::DestroyImmediate(manager->gameObject());
+        Frame(0.02f);
+        manager = SignIn(device);
+        EXPECT_EQ(manager->Inventory.Tickets.Value, 0);
+        backend->Host().Server().Messages().AddListener<Lumio::Shared::Queries::CreateTicketRequest>(
+            [this](const std::int32_t&, const Lumio::Shared::Queries::CreateTicketRequest& r) {
+                sent.push_back(r);
+            });
+        Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] =
+            {};
+        Social::EventsUI::SelectedGameEvents = {"brawl"};
+        return manager;
+    }
+
+    Social::PlayButton* MakePlay() {
+        auto* object = Engine::GameObject::Create("Play");
+        object->AddComponent<UI::UIButton>();
+        auto* play = object->AddComponent<Social::PlayButton>();
+        Frame(0.02f);
+        return play;
+    }
+
     Services::ScriptedRewardedAdvert advert;
+    std::vector<Lumio::Shared::Queries::CreateTicketRequest> sent;
 };
 
 TEST_F(TicketEndToEndTest, WithoutTicketsOneAdvertBuysTheTicketAndTheQueueingGoesOn) {
@@ -154,31 +193,10 @@ TEST_F(TicketEndToEndTest, WithoutTicketsOneAdvertBuysTheTicketAndTheQueueingGoe
 }
 
 TEST_F(TicketEndToEndTest, PlayWithoutTicketsGoesThroughTheGateOneAdvertAndOneTicketToTheQueue) {
-    Social::EventsUI::ResetStatics();
-    const std::string device = "store-e2e-play";
-    Networking::LumioManager* manager = SignIn(device);
+    Networking::LumioManager* manager = SignInWithoutTickets("store-e2e-play");
     ASSERT_NE(manager, nullptr);
-    Administer(manager->Client.Auth.UserId(), [](Lumio::Admin::UserExport& user) {
-        user.inventory->currency["TI"] = 0;
-        user.inventory->currency["GE"] = 0;
-        user.inventory->currency["CO"] = 0;
-    });
-    Engine::Object::DestroyImmediate(manager->gameObject());
-    Frame(0.02f);
-    manager = SignIn(device);
-    ASSERT_NE(manager, nullptr);
-    std::vector<Lumio::Shared::Queries::CreateTicketRequest> sent;
-    backend->Host().Server().Messages().AddListener<Lumio::Shared::Queries::CreateTicketRequest>(
-        [&](const std::int32_t&, const Lumio::Shared::Queries::CreateTicketRequest& r) {
-            sent.push_back(r);
-        });
-    Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
     TicketLimitReachedUI* gate = MakeGate();
-    auto* playObject = Engine::GameObject::Create("Play");
-    playObject->AddComponent<UI::UIButton>();
-    auto* play = playObject->AddComponent<Social::PlayButton>();
-    Social::EventsUI::SelectedGameEvents = {"brawl"};
-    Frame(0.02f);
+    Social::PlayButton* play = MakePlay();
 
     play->OnClicked();
     StepFor(0.2f, 0.02f);
@@ -191,7 +209,28 @@ TEST_F(TicketEndToEndTest, PlayWithoutTicketsGoesThroughTheGateOneAdvertAndOneTi
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].searchFields->tags, (std::vector<std::string>{"brawl"}));
     EXPECT_TRUE(Social::PlayButton::IsMatchmaking());
-    Social::EventsUI::ResetStatics();
+}
+
+TEST_F(TicketEndToEndTest, APaidTicketWhoseMenuWentQueuesFromTheNextPlayButton) {
+    Networking::LumioManager* manager = SignInWithoutTickets("store-e2e-arrival");
+    ASSERT_NE(manager, nullptr);
+    TicketLimitReachedUI* gate = MakeGate();
+    Social::PlayButton* play = MakePlay();
+    play->OnClicked();
+    gate->adButton->Press();
+    ASSERT_TRUE(StepUntil([&] { return manager->Inventory.Tickets.Value == 1; }, 0.02f));
+
+    // The scene goes inside the half second, the button before the gate.
+    Engine::Object::DestroyImmediate(play->gameObject());
+    Engine::Object::DestroyImmediate(gate->gameObject());
+    StepFor(0.6f, 0.1f);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Social::PlayButton::QueueOnArrival());
+
+    MakePlay();
+    ASSERT_TRUE(StepUntil([&] { return manager->Client.Matchmaker.GetTicket().has_value(); }, 0.05f));
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(Social::PlayButton::QueueOnArrival());
 }
 
 } // namespace
