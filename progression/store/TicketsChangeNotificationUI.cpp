@@ -12,6 +12,7 @@ TicketsChangeNotificationUI&
 TicketsChangeNotificationUI::operator=(const TicketsChangeNotificationUI& other) {
     UINotification::operator=(other);
     moveTween = other.moveTween;
+    matchmakingUI = other.matchmakingUI;
     ticketsIncreasedSfx = other.ticketsIncreasedSfx;
     ticketsDecreasedSfx = other.ticketsDecreasedSfx;
     return *this;
@@ -32,6 +33,15 @@ std::int32_t TicketsChangeNotificationUI::GetTicketConsumption() {
 
 void TicketsChangeNotificationUI::Start() {
     UINotification::Start();
+    if (Social::MatchmakingUI* matchmaking = matchmakingUI.Get()) {
+        if (UI::UIElementBase* element = matchmaking->uiElement.Get()) {
+            panel_ = element;
+            element->onShowEvents.Add(
+                Engine::Action<>::Bind<&TicketsChangeNotificationUI::OnMatchmakingShow>(this));
+            element->onHideEvents.Add(
+                Engine::Action<>::Bind<&TicketsChangeNotificationUI::OnMatchmakingHide>(this));
+        }
+    }
     if (Networking::LumioManager::HasInstance()) {
         Networking::LumioManager::Inst()->Inventory.Tickets.AddListener(
             Engine::Action<const std::int32_t&>::Bind<&TicketsChangeNotificationUI::OnTicketsChanged>(this),
@@ -41,6 +51,12 @@ void TicketsChangeNotificationUI::Start() {
 }
 
 void TicketsChangeNotificationUI::OnDestroy() {
+    if (UI::UIElementBase* element = panel_.Get()) {
+        element->onShowEvents.Remove(
+            Engine::Action<>::Bind<&TicketsChangeNotificationUI::OnMatchmakingShow>(this));
+        element->onHideEvents.Remove(
+            Engine::Action<>::Bind<&TicketsChangeNotificationUI::OnMatchmakingHide>(this));
+    }
     if (listening_ && Networking::LumioManager::HasInstance()) {
         Networking::LumioManager::Inst()->Inventory.Tickets.RemoveListener(
             Engine::Action<const std::int32_t&>::Bind<&TicketsChangeNotificationUI::OnTicketsChanged>(this));

@@ -6,6 +6,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenAnimation.h"
+#include "social/matchmaking/MatchmakingUI.h"
 #include "ui/UINotification.h"
 #include "ui/sound/SoundClipAction.h"
 
@@ -17,6 +18,8 @@ class TicketsChangeNotificationUI : public UI::UINotification {
     ENGINE_TYPE("Vorn.Game.Menu.TicketsChangeNotificationUI")
 public:
     Engine::Ref<Engine::TweenAnimation> moveTween;
+    /// The matchmaking panel whose showing and hiding take and give back the cost.
+    Engine::Ref<Social::MatchmakingUI> matchmakingUI;
     UI::SoundClipAction ticketsIncreasedSfx;
     UI::SoundClipAction ticketsDecreasedSfx;
     /// The last balance seen.
@@ -42,6 +45,7 @@ protected:
 private:
     bool CostIsCovered() const;
     bool listening_ = false;
+    Engine::Ref<UI::UIElementBase> panel_;
 };
 
 } // namespace Vorn::Game::Menu

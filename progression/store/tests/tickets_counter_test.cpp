@@ -6,7 +6,7 @@
 #include "online/containers/Title.h"
 #include "progression/store/TicketsChangeNotificationUI.h"
 #include "progression/store/TicketsVisualizer.h"
-#include "ui/UIElement.h"
+#include "ui/UIAutonomeElement.h"
 #include "ui/localization/LocalizedUIText.h"
 
 #include <gmock/gmock.h>
@@ -95,10 +95,16 @@ TEST_F(TicketsCounterTest, AtTheLimitTheRechargeIsHidden) {
 TEST_F(TicketsCounterTest, TheToastShowsSignedChanges) {
     MenuManager::IsReady().UpdateValue(false);
     manager->Inventory.Tickets.UpdateValue(3);
+    auto* panelObject = Engine::GameObject::Create("Matchmaking");
+    auto* panel = panelObject->AddComponent<Social::MatchmakingUI>();
+    auto* searching = Engine::GameObject::Create("Searching", panelObject->transform());
+    searching->SetActive(false);
+    panel->uiElement = searching->AddComponent<UI::UIAutonomeElement>();
     auto* object = Engine::GameObject::Create("Toast");
     object->SetActive(false);
     auto* toast = object->AddComponent<TicketsChangeNotificationUI>();
     toast->labels = {MakeLabel("Change")};
+    toast->matchmakingUI = panel;
     object->SetActive(true);
     Frame(0.02f);
     EXPECT_EQ(toast->prevTickets, 3) << "the first balance while the menu loads";
@@ -107,9 +113,13 @@ TEST_F(TicketsCounterTest, TheToastShowsSignedChanges) {
     MenuManager::IsReady().UpdateValue(true);
     manager->Inventory.Tickets.UpdateValue(2);
     EXPECT_EQ(toast->labels[0]->GetTextValue(), "-1");
-    toast->OnMatchmakingShow();
+    const int shown = toast->ShownCount;
+    panel->uiElement->Show();
+    Frame(0.02f);
+    EXPECT_EQ(toast->ShownCount, shown + 1) << "opening the search takes the cost";
     EXPECT_EQ(toast->labels[0]->GetTextValue(), "-1");
-    toast->OnMatchmakingHide();
+    panel->uiElement->Hide();
+    Frame(0.02f);
     EXPECT_EQ(toast->labels[0]->GetTextValue(), "+1");
 }
 
