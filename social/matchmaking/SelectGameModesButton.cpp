@@ -1,6 +1,7 @@
 #include "social/matchmaking/SelectGameModesButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/storage/LocalData.h"
 #include "match/GameplayConst.h"
 #include "menu/MenuManager.h"
@@ -85,9 +86,24 @@ void SelectGameModesButton::Init() {
         subscribed_ = true;
     }
     Refresh();
+    if (UI::LocalizedText* text = selectedModesText.Get()) {
+        modesChangedTween_ = Engine::Tweens::Scale(text->transform(), 1.3f, 0.12f)
+                                 .SetEase(Engine::Ease::InOutSine)
+                                 .SetLoops(2, Engine::LoopType::Yoyo)
+                                 .SetAutoKill(false)
+                                 .SetAutoPlay(false);
+    }
+    yoyoAnimation_ = Engine::Tweens::Scale(transform(), 0.08f, 0.5f)
+                         .SetRelative(true)
+                         .SetEase(Engine::Ease::InOutSine)
+                         .SetLoops(-1, Engine::LoopType::Yoyo)
+                         .SetAutoKill(false)
+                         .SetAutoPlay(false);
 }
 
 void SelectGameModesButton::OnDestroy() {
+    modesChangedTween_.Kill();
+    yoyoAnimation_.Kill();
     Menu::MenuManager::IsReady().RemoveListener(
         Engine::Action<const bool&>::Bind<&SelectGameModesButton::OnMenuReady>(this));
     if (EventsUI* events = eventsUI.Get()) {
@@ -139,6 +155,14 @@ void SelectGameModesButton::Refresh() {
     if (UI::LocalizedText* text = playText.Get()) {
         text->SetKey(std::string(key));
     }
+    if (yoyoAnimation_.IsActive()) {
+        if (WaitingMember(*manager) && !red) {
+            yoyoAnimation_.Restart();
+        } else {
+            yoyoAnimation_.Rewind();
+            yoyoAnimation_.Pause();
+        }
+    }
     const std::set<std::string> modes = GetSelectedGameModes();
     std::string icons;
     for (const std::string& mode : modes) {
@@ -153,6 +177,9 @@ void SelectGameModesButton::Refresh() {
     }
     if (UI::LocalizedText* text = selectedModesText.Get()) {
         text->SetTextValue(icons);
+    }
+    if (modesChangedTween_.IsActive()) {
+        modesChangedTween_.Restart();
     }
 }
 

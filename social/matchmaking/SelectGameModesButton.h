@@ -7,6 +7,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "lumio/schema/MemberStatusMessages.h"
 #include "social/matchmaking/EventsUI.h"
@@ -65,6 +66,9 @@ private:
     void OnCurrentLeaderChanged(const std::string&, const std::string&);
     void OnMenuReady(const bool& ready);
 
+    /// The icons' pulse when the shown modes change, and the waiting member's endless pulse.
+    Engine::Tween modesChangedTween_;
+    Engine::Tween yoyoAnimation_;
     std::vector<ISelectedGameModesUpdatedListener*> listeners_;
     std::string shownText_;
     bool inited_ = false;
