@@ -3,12 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/core/TaskMaster.h"
 #include "menu/MenuManager.h"
 #include "online/LumioManager.h"
 #include "online/LumioTime.h"
 #include "online/containers/Title.h"
 #include "ui/localization/Localization.h"
+#include "ui/localization/LocalizationEvents.h"
 #include "ui/localization/LocalizationOrder.h"
 
 #include <algorithm>
@@ -44,6 +46,17 @@ const Engine::FieldTable& TicketsVisualizer::DesignerFields() {
 
 void TicketsVisualizer::Start() {
     timeFormat_.format = UI::FormatType::TimeDD_HH_MM;
+    if (UI::LocalizedText* text = ticketsText.Get()) {
+        onUpdatedTween_ =
+            Engine::Tweens::PunchScale(text->transform(), Engine::Vector3(1, 1, 1), 0.25f, 10, 1.0f)
+                .SetEase(Engine::Ease::InOutSine)
+                .SetAutoKill(false)
+                .SetAutoPlay(false);
+    }
+    UI::LocalizationEvents::OnLanguageChanged +=
+        Engine::Action<UI::LanguagePreset*>::Bind<&TicketsVisualizer::OnLanguageChanged>(this);
+    UI::LocalizationEvents::OnFontChanged +=
+        Engine::Action<UI::FontPreset*>::Bind<&TicketsVisualizer::OnFontChanged>(this);
     if (Networking::LumioManager::HasInstance()) {
         auto* manager = Networking::LumioManager::Inst();
         manager->Inventory.Tickets.AddListener(
@@ -66,6 +79,11 @@ void TicketsVisualizer::Start() {
 
 void TicketsVisualizer::OnDestroy() {
     MonoSpawnable::OnDestroy();
+    onUpdatedTween_.Kill();
+    UI::LocalizationEvents::OnLanguageChanged -=
+        Engine::Action<UI::LanguagePreset*>::Bind<&TicketsVisualizer::OnLanguageChanged>(this);
+    UI::LocalizationEvents::OnFontChanged -=
+        Engine::Action<UI::FontPreset*>::Bind<&TicketsVisualizer::OnFontChanged>(this);
     MenuManager::IsReady().RemoveListener(
         Engine::Action<const bool&>::Bind<&TicketsVisualizer::OnMenuReady>(this));
     Networking::Title::Settings::CurrencyRecharge().RemoveListener(
@@ -90,6 +108,16 @@ void TicketsVisualizer::OnMenuReady(const bool&) {
     EnsureTicketsAreUpToDate();
 }
 
+void TicketsVisualizer::OnLanguageChanged(UI::LanguagePreset*) {
+    if (Networking::LumioManager::HasInstance()) {
+        EnsureTicketsAreUpToDate();
+    }
+}
+
+void TicketsVisualizer::OnFontChanged(UI::FontPreset*) {
+    OnLanguageChanged(nullptr);
+}
+
 void TicketsVisualizer::OnTicketsUpdated() {
     if (!Networking::LumioManager::HasInstance()) {
         return;
@@ -100,6 +128,9 @@ void TicketsVisualizer::OnTicketsUpdated() {
         text->SetTextValue(recharge != nullptr && recharge->isLimited
                                ? std::to_string(tickets) + "/" + std::to_string(recharge->limit)
                                : std::to_string(tickets));
+    }
+    if (onUpdatedTween_.IsActive()) {
+        onUpdatedTween_.Restart();
     }
     EnsureTicketsAreUpToDate();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "foundation/core/ITaskListener.h"
 #include "foundation/core/MonoSpawnable.h"
 #include "ui/FormattedNumber.h"
@@ -16,6 +17,11 @@
 namespace Lumio::Shared::Models {
 struct UserDataModel;
 }
+
+namespace Vorn::UI {
+class LanguagePreset;
+class FontPreset;
+} // namespace Vorn::UI
 
 namespace Vorn::Game::Menu {
 
@@ -48,8 +54,12 @@ protected:
 private:
     void OnUserDataUpdated(const std::shared_ptr<Lumio::Shared::Models::UserDataModel>&);
     void OnMenuReady(const bool& ready);
+    void OnLanguageChanged(UI::LanguagePreset*);
+    void OnFontChanged(UI::FontPreset*);
 
     UI::FormattedNumber timeFormat_;
+    /// The counter's punch on every balance, kept for restarts.
+    Engine::Tween onUpdatedTween_;
     bool listening_ = false;
 };
 
