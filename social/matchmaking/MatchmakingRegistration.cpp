@@ -1,6 +1,8 @@
 #include "social/matchmaking/MatchmakingRegistration.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/ComponentType.h"
+#include "match/GameplaySettings.h"
 #include "netplay/MatchHandoffHooks.h"
 #include "social/matchmaking/ArenaSidePanelUI.h"
 #include "social/matchmaking/EventsUI.h"
@@ -10,6 +12,11 @@
 #include "social/matchmaking/SelectGameModesButton.h"
 
 namespace Vorn::Game::Social {
+
+bool ModeDisablesLocalGame(const Gameplay::GameplaySettings* settings, const std::string& modeId) {
+    const Gameplay::GameModeSettings* mode = settings != nullptr ? settings->GetMode(modeId) : nullptr;
+    return mode != nullptr && mode->disableLocalGame;
+}
 
 void RegisterMatchmakingTypes() {
     static const bool done = [] {
@@ -23,6 +30,13 @@ void RegisterMatchmakingTypes() {
         Networking::MatchHandoffHooks::selectedModes = [] {
             return std::vector<std::string>(EventsUI::SelectedGameEvents.begin(),
                                             EventsUI::SelectedGameEvents.end());
+        };
+        // A mode the gameplay settings keep out of local matches is never picked for one.
+        Networking::MatchHandoffHooks::modeDisablesLocalGame = [](const std::string& modeId) {
+            const auto* settings = Engine::Resources::Load<Gameplay::GameplaySettings>(GameplaySettingsPath);
+            const Gameplay::GameModeSettings* mode =
+                settings != nullptr ? settings->GetMode(modeId) : nullptr;
+            return mode != nullptr && mode->disableLocalGame;
         };
         return true;
     }();

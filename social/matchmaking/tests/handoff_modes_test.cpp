@@ -1,5 +1,7 @@
 // The local-match start picks among the lobby's selection once the lobby is registered.
+#include "engine/core/ScriptableObject.h"
 #include "engine/core/Testing.h"
+#include "match/GameplaySettings.h"
 #include "netplay/MatchHandoffHooks.h"
 #include "social/matchmaking/EventsUI.h"
 #include "social/matchmaking/MatchmakingRegistration.h"
@@ -20,6 +22,23 @@ TEST(HandoffModesTest, TheLocalMatchStartReadsTheSelectedModesInSetOrder) {
     EventsUI::SelectedGameEvents.clear();
     EXPECT_TRUE(Networking::MatchHandoffHooks::selectedModes().empty());
     EventsUI::SelectedGameEvents = kept;
+}
+
+TEST(HandoffModesTest, AModeTheGameplaySettingsKeepOutOfLocalMatchesIsReported) {
+    Engine::Testing::EngineScope engine;
+    RegisterMatchmakingTypes();
+    ASSERT_TRUE(Networking::MatchHandoffHooks::modeDisablesLocalGame);
+    auto* settings = Engine::ScriptableObject::CreateInstance<Gameplay::GameplaySettings>();
+    Gameplay::GameMode brawl;
+    brawl.m_Settings.mode = Gameplay::GameplayMode::Brawl;
+    Gameplay::GameMode race;
+    race.m_Settings.mode = Gameplay::GameplayMode::Race;
+    race.m_Settings.disableLocalGame = true;
+    settings->allModes = {brawl, race};
+    EXPECT_FALSE(ModeDisablesLocalGame(settings, "brawl"));
+    EXPECT_TRUE(ModeDisablesLocalGame(settings, "race"));
+    EXPECT_FALSE(ModeDisablesLocalGame(settings, "no-such-mode"));
+    EXPECT_FALSE(ModeDisablesLocalGame(nullptr, "race")) << "no settings keep nothing out";
 }
 
 } // namespace
