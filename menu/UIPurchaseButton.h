@@ -1,11 +1,11 @@
 #pragma once
-// A priced button of the menu screens. A tap goes through its own checks before the callback: with a
-// reason set, a popup titled with the reason; otherwise, when it confirms and the price is above 0, a
-// confirmation popup first; then, when the local coin or gem balance covers the price, the price
-// (rounded half to even) is taken off that balance at once and the callback runs, else a not-enough
-// popup. The charge is optimistic: the backend's next inventory or the request's answer corrects it.
-//
-// The store screens own the full button; until they install theirs this one serves. Main thread.
+// The one button through which the menu screens spend coins or gems. The owner sets the currency, then
+// the price (stored as a whole number, halves to even) and a callback. A click: with a reason set, a popup
+// titled with it; when it confirms and the price is above 0, the store's purchase popup (or, without one,
+// the Main popup) asks first; otherwise, when the coin or gem balance covers the price, the price comes off
+// that balance at once and the callback runs, else "#OutOfCurrency". The charge is optimistic: the
+// backend's next balances correct it. A price below 0 (never set, or a caller's "no price") is never
+// purchasable. Main thread.
 
 #include "engine/core/Delegate.h"
 #include "engine/core/FieldTable.h"
@@ -13,13 +13,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "models/StoreCurrency.h"
+#include "ui/PopupTypes.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIMaterialSwapper.h"
 #include "ui/localization/LocalizedKey.h"
 #include "ui/localization/LocalizedTextMesh.h"
 
+#include <limits>
 #include <memory>
-#include <optional>
 
 namespace Vorn::Game::Menu {
 
@@ -28,54 +29,59 @@ class UIPurchaseButton : public UI::UIButtonBase {
 public:
     using StoreCurrency = Lumio::Shared::Models::StoreCurrency;
 
-    /// Ask before charging a price above 0 (a tutorial switches it off while it runs).
-    bool confirmPurchase = true;
-    /// Shows the price, as a whole number.
-    Engine::Ref<UI::LocalizedTextMesh> priceText;
-    /// Shows coinSprite or gemSprite for the currency (the sprites are set in code).
+    /// Clickable and unclickable looks (material 0 while not clickable).
+    Engine::Ref<UI::UIMaterialSwapper> materialSwapper;
+    /// The currency icon beside the price; shown for coins and gems only.
     Engine::Ref<Engine::UI::Image> currencyIcon;
+    /// The price label.
+    Engine::Ref<UI::LocalizedTextMesh> priceText;
+    /// Ask before charging a price above 0 (designer field "useConfirmPopUp").
+    bool confirmPurchase = true;
+    /// With the confirmation, keeps the clickable look even when the player cannot pay.
+    bool popUpEvenIfLackOfCurrency = true;
+    UI::LocalizedKey confirmQuestion;
+    UI::LocalizedKey confirmButton;
+    UI::ButtonStyle confirmButtonStyle = UI::ButtonStyle::Yellow;
+    /// The icon's sprites when no sprite provider serves "COIN_ICO" / "GEM_ICO".
     std::shared_ptr<Engine::Sprite> coinSprite;
     std::shared_ptr<Engine::Sprite> gemSprite;
-    /// Alternative material 0 while not clickable; its own material while clickable.
-    Engine::Ref<UI::UIMaterialSwapper> materialSwapper;
-    /// Popup texts.
-    UI::LocalizedKey confirmTitleKey{"Please Confirm"};
-    UI::LocalizedKey notEnoughCoinsKey{"#OutOfCoins"};
-    UI::LocalizedKey notEnoughGemsKey{"#OutOfGems"};
+    /// Not empty: the button is unclickable and a click shows this key.
+    UI::LocalizedKey unclickableReasonKey;
 
     UIPurchaseButton() = default;
     UIPurchaseButton& operator=(const UIPurchaseButton& other);
 
     UIPurchaseButton& SetCallback(Engine::Action<> action);
+    /// AD and None are logged as unsupported and applied anyway.
     UIPurchaseButton& SetCurrency(StoreCurrency value);
+    /// Rounds (halves to even), stores, sets the look (clearing any reason) and the label.
     UIPurchaseButton& SetPrice(float value);
-    /// Clickable clears the reason.
+    /// The look, with no reason: clicks still purchase.
     UIPurchaseButton& SetClickable(bool clickable);
-    /// Not clickable with a reason: a tap shows the reason instead of charging.
+    /// The look and the reason; clickable clears the reason.
     UIPurchaseButton& SetClickable(bool clickable, UI::LocalizedKey reason);
 
     StoreCurrency Currency() const { return currency_; }
     float Price() const { return price_; }
-    bool IsClickable() const { return clickable_; }
-    const std::optional<UI::LocalizedKey>& Reason() const { return reason_; }
+    bool IsClickable() const { return unclickableReasonKey.key.empty(); }
 
-    void Press() override;
+    /// True when the held coins (CO) or gems (GE) cover a price of 0 or more; never for other currencies.
+    static bool HasEnoughCurrency(StoreCurrency currency, float amount);
 
     static const Engine::FieldTable& DesignerFields();
 
 protected:
-    void OnClickAnimationsCompleted() override;
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    void Tap();
-    void Charge();
-    void ShowMaterial();
+    void OnPurchaseClicked();
+    void ConfirmedPurchase();
+    void AskOnMainPopup();
 
     Engine::Action<> callback_;
-    StoreCurrency currency_ = StoreCurrency::CO;
-    float price_ = 0.0f;
-    bool clickable_ = true;
-    std::optional<UI::LocalizedKey> reason_;
+    StoreCurrency currency_ = StoreCurrency::None;
+    float price_ = std::numeric_limits<float>::lowest();
 };
 
 } // namespace Vorn::Game::Menu

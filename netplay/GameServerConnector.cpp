@@ -10,6 +10,7 @@
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkManager.h"
 #include "netcode/NetworkServer.h"
+#include "netplay/MatchHandoffHooks.h"
 #include "netplay/ServerInputManager.h"
 #include "online/GameServerConnectorState.h"
 #include "online/LumioManager.h"
@@ -192,8 +193,10 @@ void GameServerConnector::StartLocalMatch() {
     }
     IMatchMenu& menu = IMatchMenu::Get();
     std::vector<std::string> modes;
-    for (auto& mode : menu.SelectedModes()) {
-        if (!menu.ModeDisablesLocalGame(mode)) {
+    const auto& selected = MatchHandoffHooks::selectedModes;
+    const auto& disables = MatchHandoffHooks::modeDisablesLocalGame;
+    for (auto& mode : selected ? selected() : menu.SelectedModes()) {
+        if (!(disables ? disables(mode) : menu.ModeDisablesLocalGame(mode))) {
             modes.push_back(std::move(mode));
         }
     }

@@ -38,6 +38,7 @@
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
+#include "progression/store/StoreRegistration.h"
 #include "social/matchmaking/MatchmakingRegistration.h"
 #include "social/signin/SignInRegistration.h"
 #include "supers/ISuperPresentation.h"
@@ -163,6 +164,7 @@ void RegisterGameTypes() {
     Game::Menu::RegisterMenuScenesTypes();
     Game::Social::RegisterSignInTypes();
     Game::Social::RegisterMatchmakingTypes();
+    Game::Menu::RegisterStoreTypes();
     InstallStandIns();
     CheckSeams();
 }

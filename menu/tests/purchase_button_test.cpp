@@ -1,6 +1,7 @@
 // The priced button's tap: the reason popup, the confirmation, the local charge rounded half to even,
 // and the not-enough popup.
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "menu/MenuRegistration.h"
 #include "menu/UIPurchaseButton.h"
 #include "online/tests/ScreenFixture.h"
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace Vorn::Game::Menu {
 namespace {
@@ -73,12 +75,12 @@ TEST_F(PurchaseButtonTest, WithoutConfirmationThePriceIsRoundedHalfToEvenAndChar
     }
 }
 
-TEST_F(PurchaseButtonTest, NotEnoughShowsTheCurrencysPopupAndChargesNothing) {
+TEST_F(PurchaseButtonTest, NotEnoughShowsTheOutOfCurrencyPopupAndChargesNothing) {
     button->confirmPurchase = false;
     button->SetCurrency(StoreCurrency::CO).SetPrice(11.0f);
     button->Press();
     ASSERT_TRUE(UIPopup::Notification()->IsOpen());
-    EXPECT_EQ(Title(UIPopup::Notification()), "Not enough coins");
+    EXPECT_EQ(Title(UIPopup::Notification()), "Not enough currency");
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(manager->Inventory.Coins.Value, 10);
 }
@@ -119,15 +121,105 @@ TEST_F(PurchaseButtonTest, AReasonIsShownInsteadOfCharging) {
     button->confirmPurchase = false;
     button->Press();
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(button->Reason().has_value());
+    EXPECT_TRUE(button->unclickableReasonKey.key.empty());
 }
 
-TEST_F(PurchaseButtonTest, NotClickableWithoutAReasonDoesNothing) {
-    button->SetPrice(1.0f).SetClickable(false);
+TEST_F(PurchaseButtonTest, NotClickableWithoutAReasonOnlyGreysTheButton) {
+    button->confirmPurchase = false;
+    button->SetCurrency(StoreCurrency::CO).SetPrice(1.0f).SetClickable(false);
+    EXPECT_TRUE(button->IsClickable());
+    button->Press();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(manager->Inventory.Coins.Value, 9);
+}
+
+TEST_F(PurchaseButtonTest, ThePriceIsStoredWholeAndLabelled) {
+    auto* object = Engine::GameObject::Create("Price");
+    auto* text = object->AddComponent<Engine::UI::Text>();
+    auto* label = object->AddComponent<UI::LocalizedTextMesh>();
+    label->textMesh = text;
+    button->priceText = label;
+    struct Case {
+        StoreCurrency currency;
+        float price;
+        float stored;
+        const char* text;
+    };
+    const Case cases[] = {
+        {StoreCurrency::GE, 2.5f, 2, "<sprite name=gem>2"},
+        {StoreCurrency::GE, 3.5f, 4, "<sprite name=gem>4"},
+        {StoreCurrency::GE, 7.0000004f, 7, "<sprite name=gem>7"},
+        {StoreCurrency::CO, 12500, 12500, "<sprite name=coin>12,500"},
+        {StoreCurrency::CO, 0, 0, "FREE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        button->SetCurrency(c.currency).SetPrice(c.price);
+        EXPECT_EQ(button->Price(), c.stored);
+        EXPECT_EQ(label->GetTextValue(), c.text);
+    }
+}
+
+TEST_F(PurchaseButtonTest, AFreePriceAsksNothingAndChargesNothing) {
+    int gemsSeen = -1;
+    button->SetCallback(Engine::Action<>([&] {
+        ++calls;
+        gemsSeen = manager->Inventory.Gems.Value;
+    }));
+    button->SetCurrency(StoreCurrency::GE).SetPrice(0);
     button->Press();
     EXPECT_FALSE(UIPopup::Main()->IsOpen());
-    EXPECT_FALSE(UIPopup::Notification()->IsOpen());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(gemsSeen, 10);
+
+    // Without confirmation the charge comes before the callback.
+    button->confirmPurchase = false;
+    button->SetPrice(10);
+    button->Press();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(gemsSeen, 0);
+}
+
+TEST_F(PurchaseButtonTest, NoPriceOrAnUnpaidCurrencyNeverHandsTheItemOut) {
+    struct Case {
+        const char* name;
+        StoreCurrency currency;
+        std::optional<float> price; // none: never set
+        bool confirm;
+    };
+    const Case cases[] = {
+        {"never priced", StoreCurrency::GE, std::nullopt, false},
+        {"negative price", StoreCurrency::CO, -1.0f, false},
+        {"negative price, confirming", StoreCurrency::CO, -5.0f, true},
+        {"adverts, confirming", StoreCurrency::AD, 2.0f, true},
+        {"no currency, confirming", StoreCurrency::None, 2.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* fresh = Engine::GameObject::Create("Fresh")->AddComponent<UIPurchaseButton>();
+        fresh->SetCallback(Engine::Action<>([this] { ++calls; }));
+        fresh->confirmPurchase = c.confirm;
+        fresh->SetCurrency(c.currency);
+        if (c.price) {
+            fresh->SetPrice(*c.price);
+        }
+        fresh->Press();
+        EXPECT_EQ(calls, 0);
+        EXPECT_FALSE(UIPopup::Main()->IsOpen());
+        EXPECT_EQ(manager->Inventory.Coins.Value, 10);
+        EXPECT_EQ(manager->Inventory.Gems.Value, 10);
+        UIPopup::Notification()->Close();
+    }
+}
+
+TEST_F(PurchaseButtonTest, TheConfirmationChecksTheBalanceAgainAtAccept) {
+    button->SetCurrency(StoreCurrency::GE).SetPrice(4.0f);
+    button->Press();
+    manager->Inventory.Gems.UpdateValue(3);
+    PressLabel(UIPopup::Main(), "Confirm");
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(manager->Inventory.Gems.Value, 3);
+    EXPECT_TRUE(UIPopup::Notification()->IsOpen());
 }
 
 } // namespace

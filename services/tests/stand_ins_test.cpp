@@ -1,5 +1,7 @@
+#include "engine/core/Application.h"
 #include "engine/core/Testing.h"
 #include "services/Interstitial.h"
+#include "services/RewardedAdvert.h"
 #include "services/ScriptedFacebookSignIn.h"
 #include "services/ScriptedPlayGamesSignIn.h"
 #include "services/StandInAccounts.h"
@@ -31,7 +33,8 @@ TEST(StandInAccountsTest, TheSettingsFileNamesEveryAccountAndBrokenOnesAreRefuse
     const Case cases[] = {
         {"[1]", "Stand-in accounts: not a JSON object"},
         {"{\"facebook\": {", "Stand-in accounts: not a JSON object"},
-        {R"({"playGames": {"playerId": "p", "displayName": "n"}})", "Stand-in accounts: missing or empty facebook"},
+        {R"({"playGames": {"playerId": "p", "displayName": "n"}})",
+         "Stand-in accounts: missing or empty facebook"},
         {R"({"facebook": {"userId": "u", "accessToken": ""}, "playGames": {"playerId": "p", "displayName": "n"}})",
          "Stand-in accounts: missing or empty facebook.accessToken"},
         {R"({"facebook": {"userId": "u", "accessToken": "t"}, "playGames": {"playerId": 7, "displayName": "n"}})",
@@ -54,11 +57,13 @@ TEST(ScriptedFacebookSignInTest, SignsInAsTheStandInAccountUntilLoggedOut) {
     {
         Engine::Testing::LogCapture log;
         std::vector<bool> completions;
-        facebook.LogInWithReadPermissions(permissions, [&](bool signedIn) { completions.push_back(signedIn); });
+        facebook.LogInWithReadPermissions(permissions,
+                                          [&](bool signedIn) { completions.push_back(signedIn); });
         facebook.ActivateApp();
         EXPECT_EQ(completions, std::vector<bool>{false});
-        EXPECT_EQ(log.Messages(Engine::LogType::Error),
-                  (std::vector<std::string>{"Facebook: sign-in before Init", "Facebook: ActivateApp before Init"}));
+        EXPECT_EQ(
+            log.Messages(Engine::LogType::Error),
+            (std::vector<std::string>{"Facebook: sign-in before Init", "Facebook: ActivateApp before Init"}));
         EXPECT_FALSE(facebook.IsActivated());
     }
 
@@ -136,6 +141,35 @@ TEST(StandInInterstitialTest, ItIsAvailableFromItsNextAllowedTimeAndRecordsEachS
     now = 42.0;
     interstitial.Show("shop");
     EXPECT_EQ(interstitial.shownPlacements, (std::vector<std::string>{"match_end", "shop"}));
+}
+
+TEST(ScriptedRewardedAdvertTest, EachShowPlaysItsScriptedOutcome) {
+    Engine::Testing::EngineScope engine;
+    ScriptedRewardedAdvert advert;
+    std::vector<bool> availability;
+    advert.OnAvailabilityChanged.Add(
+        Engine::Action<bool>([&](bool value) { availability.push_back(value); }));
+    int rewards = 0;
+    const Engine::Action<> reward([&] { ++rewards; });
+
+    advert.script = {ScriptedRewardedAdvert::Outcome::Completes, ScriptedRewardedAdvert::Outcome::ClosedEarly,
+                     ScriptedRewardedAdvert::Outcome::NotLoaded};
+    EXPECT_TRUE(advert.Show(reward, "wheelspin"));
+    EXPECT_EQ(rewards, 0) << "the reward comes a frame later";
+    Engine::Application::Step(0.02f);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(advert.Show(reward, "chest_bonus"));
+    Engine::Application::Step(0.02f);
+    Engine::Application::Step(0.02f);
+    EXPECT_EQ(rewards, 1) << "closed early";
+    EXPECT_FALSE(advert.Show(reward, "match_bonus"));
+    EXPECT_EQ(advert.shownPlacements, (std::vector<std::string>{"wheelspin", "chest_bonus"}));
+
+    advert.SetAvailable(false);
+    advert.SetAvailable(false);
+    EXPECT_FALSE(advert.Show(reward, "shop_purchase"));
+    advert.SetAvailable(true);
+    EXPECT_EQ(availability, (std::vector<bool>{false, true}));
 }
 
 } // namespace

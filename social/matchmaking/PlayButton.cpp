@@ -1,5 +1,6 @@
 #include "social/matchmaking/PlayButton.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/storage/LocalData.h"
@@ -7,6 +8,7 @@
 #include "netplay/PingRegionManager.h"
 #include "online/LumioManager.h"
 #include "social/matchmaking/EventsUI.h"
+#include "social/matchmaking/SelectGameModesButton.h"
 #include "social/matchmaking/TicketLimitGate.h"
 #include "ui/UIPopup.h"
 
@@ -38,6 +40,10 @@ double TruncatedMean(double sum, std::size_t count) {
 PlayButton& PlayButton::operator=(const PlayButton& other) {
     Engine::Behaviour::operator=(other);
     label = other.label;
+    timer = other.timer;
+    showSecondsElapsed = other.showSecondsElapsed;
+    matchmakingStartedSFX = other.matchmakingStartedSFX;
+    selectModeButton = other.selectModeButton;
     buttonImage = other.buttonImage;
     enableOnMatchmaking = other.enableOnMatchmaking;
     buttonYellow = other.buttonYellow;
@@ -48,6 +54,10 @@ PlayButton& PlayButton::operator=(const PlayButton& other) {
 const Engine::FieldTable& PlayButton::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("label", &PlayButton::label)
+                                  .Field("timer", &PlayButton::timer)
+                                  .Field("showSecondsElapsed", &PlayButton::showSecondsElapsed)
+                                  .Field("matchmakingStartedSFX", &PlayButton::matchmakingStartedSFX)
+                                  .Field("selectModeButton", &PlayButton::selectModeButton)
                                   .Field("buttonImage", &PlayButton::buttonImage)
                                   .Field("enableOnMatchmaking", &PlayButton::enableOnMatchmaking);
     return table;
@@ -82,6 +92,9 @@ void PlayButton::Start() {
         CopySelectedHero();
         manager->Teams.PublishMyStatus(false);
     }
+    if (UI::UITimerText* stopwatch = timer.Get()) {
+        stopwatch->gameObject()->SetActive(false);
+    }
     if (auto* button = gameObject()->GetComponent<UI::UIButton>()) {
         button->onClickEvent.Add(Engine::Action<>::Bind<&PlayButton::OnClicked>(this));
     }
@@ -100,6 +113,10 @@ void PlayButton::Start() {
         subscribed_ = true;
     }
     Refresh();
+    if (queueOnArrival_ && manager != nullptr && !InTeam()) {
+        SetQueueOnArrival(false);
+        ContinueSolo();
+    }
 }
 
 void PlayButton::OnDestroy() {
@@ -160,28 +177,43 @@ void PlayButton::OnClicked() {
         const Engine::Ref<PlayButton> self(this);
         ITicketLimitGate::Run(Engine::Action<>([self] {
             if (!self) {
+                // The ticket was paid as the menu went: the next Play button queues when it starts.
+                SetQueueOnArrival(true);
                 return;
             }
-            LumioManager* current = LumioManager::Inst();
-            if (current == nullptr) {
-                return;
-            }
-            if (self->createLocalMatch_) {
-                if (auto* connector = Networking::GameServerConnector::Inst()) {
-                    connector->StartLocalMatch();
-                }
-                self->SetReady(true);
-                current->Teams.PublishMyStatus(false);
-                return;
-            }
-            self->CreateTicket(std::nullopt, {});
-            self->SetReady(true);
-            current->Teams.PublishMyStatus(false);
-            self->Refresh();
+            self->ContinueSolo();
         }));
         return;
     }
     TryCancelTicket();
+    Refresh();
+}
+
+void PlayButton::SetQueueOnArrival(bool value) {
+    static const bool registered = [] {
+        Engine::Application::shuttingDown() += Engine::Action<>([] { queueOnArrival_ = false; });
+        return true;
+    }();
+    (void)registered;
+    queueOnArrival_ = value;
+}
+
+void PlayButton::ContinueSolo() {
+    LumioManager* current = LumioManager::Inst();
+    if (current == nullptr) {
+        return;
+    }
+    if (createLocalMatch_) {
+        if (auto* connector = Networking::GameServerConnector::Inst()) {
+            connector->StartLocalMatch();
+        }
+        SetReady(true);
+        current->Teams.PublishMyStatus(false);
+        return;
+    }
+    CreateTicket(std::nullopt, {});
+    SetReady(true);
+    current->Teams.PublishMyStatus(false);
     Refresh();
 }
 
@@ -315,6 +347,7 @@ void PlayButton::CreateTicket(const std::optional<std::vector<std::string>>& che
                                                     self->OnTicketFailed();
                                                 }
                                             });
+    matchmakingStartedSFX.Play();
 }
 
 void PlayButton::OnTicketFailed() {
@@ -364,8 +397,20 @@ void PlayButton::Refresh() {
     if (label) {
         label->SetKey(std::string(key));
     }
+    if (UI::UITimerText* stopwatch = timer.Get(); stopwatch != nullptr && showSecondsElapsed) {
+        if (matchmaking && stopwatch->State() != UI::TimerState::Active) {
+            stopwatch->gameObject()->SetActive(true);
+            stopwatch->Begin(UI::Timekeeper::Stopwatch, StopwatchSeconds, {});
+        } else if (!matchmaking && stopwatch->State() != UI::TimerState::Idle) {
+            stopwatch->gameObject()->SetActive(false);
+            stopwatch->Stop();
+        }
+    }
     if (manager != nullptr) {
         manager->Friends.UpdateStatusGameState();
+    }
+    if (SelectGameModesButton* modes = selectModeButton.Get()) {
+        modes->Refresh();
     }
 }
 

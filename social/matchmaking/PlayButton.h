@@ -13,8 +13,11 @@
 #include "lumio/messaging/Listener.h"
 #include "lumio/schema/MemberStatusMessages.h"
 #include "lumio/schema/TicketMessages.h"
+#include "social/matchmaking/SelectGameModesButton.h"
 #include "ui/UIButton.h"
+#include "ui/UITimerText.h"
 #include "ui/localization/LocalizedText.h"
+#include "ui/sound/SoundClipAction.h"
 
 #include <memory>
 #include <optional>
@@ -36,8 +39,17 @@ public:
     static constexpr const char* NotEveryoneReady = "Not everyone is ready";
     static constexpr const char* OnlyLeaderCanCancel = "Only the leader can cancel";
     static constexpr const char* TrophiesArg = "trophies";
+    /// The stopwatch's run: longer than any search.
+    static constexpr float StopwatchSeconds = 999.0f;
 
     Engine::Ref<UI::LocalizedText> label;
+    /// Stopwatch of the seconds spent matchmaking, used with showSecondsElapsed.
+    Engine::Ref<UI::UITimerText> timer;
+    bool showSecondsElapsed = false;
+    /// Played after a ticket request was sent.
+    UI::SoundClipAction matchmakingStartedSFX;
+    /// The menu's mode button, refreshed with this one.
+    Engine::Ref<SelectGameModesButton> selectModeButton;
     Engine::Ref<Engine::UI::Image> buttonImage;
     std::vector<Engine::Ref<Engine::UI::RectTransform>> enableOnMatchmaking;
     /// The two faces; set by the screen (sprites are no designer value).
@@ -66,6 +78,8 @@ public:
                                                                   bool solo);
 
     static const Engine::FieldTable& DesignerFields();
+    /// A ticket was paid after its Play button went; the next solo Play button to start queues.
+    static bool QueueOnArrival() { return queueOnArrival_; }
 
 protected:
     void Start() override;
@@ -73,6 +87,10 @@ protected:
 
 private:
     void OnClickedInTeam();
+    /// The solo start once the player may queue: a local match or a ticket.
+    void ContinueSolo();
+    /// Also forgotten when the engine shuts down (tests).
+    static void SetQueueOnArrival(bool value);
     void CreateTicket(const std::optional<std::vector<std::string>>& checkedMembers,
                       const std::vector<const Status*>& statuses);
     void CopySelectedHero();
@@ -83,6 +101,8 @@ private:
     void OnLeaderChanged(const std::string& leader, const std::string& previous);
     void OnTeamLeft(const std::shared_ptr<Lumio::Client::Modules::Group>&);
 
+    /// A paid ticket whose button went before it could queue; the next solo button queues at start.
+    static inline bool queueOnArrival_ = false;
     bool createLocalMatch_ = false;
     bool subscribed_ = false;
     Lumio::Messaging::Listener<void(const Lumio::Shared::Queries::Ticket&)> onAssigned_;

@@ -1,11 +1,16 @@
 #include "backend/server/LumioBackendServices.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "foundation/storage/LocalData.h"
+#include "match/GameplayConst.h"
 #include "netplay/PingRegionManager.h"
 #include "online/tests/EndToEndFixture.h"
 #include "social/matchmaking/EventsUI.h"
+#include "social/matchmaking/MatchmakingUI.h"
 #include "social/matchmaking/PlayButton.h"
+#include "ui/UIAutonomeElement.h"
 #include "ui/UIButton.h"
+#include "ui/UITimerText.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -137,6 +142,50 @@ TEST_F(PlayButtonTest, WhileTheFirstTimeStepsAskForItASoloStartSendsNoTicket) {
     StepFor(0.3f);
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(manager->Teams.MyStatus.ImReady);
+}
+
+TEST_F(PlayButtonTest, TheStopwatchAndTheSearchPanelFollowTheTicket) {
+    PingsReady();
+    EventsUI::SelectedGameEvents = {"race", "brawl"};
+    auto* stopwatch = Engine::GameObject::Create("Stopwatch")->AddComponent<UI::UITimerText>();
+    button->timer = stopwatch;
+    button->showSecondsElapsed = true;
+
+    auto* panelObject = Engine::GameObject::Create("Matchmaking");
+    panelObject->SetActive(false);
+    auto* panel = panelObject->AddComponent<MatchmakingUI>();
+    auto* shown = Engine::GameObject::Create("Searching", panelObject->transform());
+    shown->SetActive(false);
+    panel->uiElement = shown->AddComponent<UI::UIAutonomeElement>();
+    auto* textObject = Engine::GameObject::Create("Text");
+    auto* label = textObject->AddComponent<Engine::UI::Text>();
+    panel->searchingText = textObject->AddComponent<UI::LocalizedTextMesh>();
+    panel->searchingText->textMesh = label;
+    auto* modes = Engine::GameObject::Create("Modes");
+    modes->SetActive(false);
+    panel->modeSelectionScreen = modes->AddComponent<UI::UIAutonomeElement>();
+    panel->playButton = button;
+    panelObject->SetActive(true);
+    Frame(0.02f);
+
+    button->OnClicked();
+    ASSERT_TRUE(StepUntil([&] { return manager->Client.Matchmaker.GetTicket().has_value(); }));
+    Frame(0.02f);
+    EXPECT_EQ(stopwatch->State(), UI::TimerState::Active);
+    EXPECT_TRUE(stopwatch->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->uiElement->IsVisible());
+    using Gameplay::GameplayConst::Modes::GetModeSpriteTag;
+    EXPECT_EQ(panel->searchingText->GetTextValue(),
+              "Searching for players...<br>" + GetModeSpriteTag("brawl") + GetModeSpriteTag("race"));
+
+    panel->OnCancelClicked();
+    ASSERT_TRUE(StepUntil([&] { return !manager->Client.Matchmaker.GetTicket().has_value(); }));
+    Frame(0.02f);
+    EXPECT_EQ(stopwatch->State(), UI::TimerState::Idle);
+    EXPECT_FALSE(stopwatch->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->uiElement->IsVisible());
+    EXPECT_TRUE(panel->modeSelectionScreen->IsVisible());
+    EXPECT_FALSE(manager->Teams.MyStatus.ImReady);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#include "progression/store/StoreRegistration.h"
+
+#include "engine/core/ComponentType.h"
+#include "progression/store/TicketLimitReachedUI.h"
+#include "progression/store/TicketsChangeNotificationUI.h"
+#include "progression/store/TicketsVisualizer.h"
+#include "progression/store/UIPurchasePopup.h"
+#include "progression/store/UIPurchasePopupButton.h"
+#include "progression/store/UIWatchAdButton.h"
+
+namespace Vorn::Game::Menu {
+
+void RegisterStoreTypes() {
+    static const bool done = [] {
+        Engine::ComponentType::Of<UIPurchasePopup>();
+        Engine::ComponentType::Of<UIPurchasePopupButton>();
+        Engine::ComponentType::Of<UIWatchAdButton>();
+        Engine::ComponentType::Of<TicketLimitReachedUI>();
+        Engine::ComponentType::Of<TicketsChangeNotificationUI>();
+        Engine::ComponentType::Of<TicketsVisualizer>();
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace Vorn::Game::Menu
