@@ -1,6 +1,8 @@
 #include "engine/assets/EngineTypes.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraBrain.h"
@@ -198,6 +200,7 @@ void RegisterComponents() {
 
 void RegisterEngineTypes() {
     static const bool done = [] {
+        AudioClip::SetFileLoader(&Resources::LoadAudioClip);
         RegisterPhysics();
         RegisterRenderAndAudio();
         RegisterComponents<AudioListener, AudioSource>();
