@@ -82,6 +82,11 @@ const EnumTable& DescribeEnum(LightType) {
     return table;
 }
 
+const EnumTable& DescribeEnum(LightShadows) {
+    static const EnumTable table{{{"None", 0}, {"Hard", 1}, {"Soft", 2}}};
+    return table;
+}
+
 namespace {
 
 // The engine's components keep their state behind setters, so their tables live here instead of in
@@ -141,6 +146,7 @@ void RegisterRenderAndAudio() {
             .Property("intensity", &Light::intensity, &Light::SetIntensity)
             .Property("range", &Light::range, &Light::SetRange)
             .Property("spotAngle", &Light::spotAngle, &Light::SetSpotAngle)
+            .Property("shadows", &Light::shadows, &Light::SetShadows)
             .Property("shadowStrength", &Light::shadowStrength, &Light::SetShadowStrength);
     static const auto source =
         FieldTable()
