@@ -1,6 +1,7 @@
 #include "engine/assets/EngineTypes.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/SpriteValue.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -161,6 +162,9 @@ void RegisterRenderAndAudio() {
     static const auto renderer =
         FieldTable().Property("materials", &Renderer::materialAssets, &Renderer::SetMaterialAssets);
     static const auto filter = FieldTable().Property("mesh", &MeshFilter::meshName, &MeshFilter::SetMeshName);
+    static const auto sprite = FieldTable()
+                                   .Property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::SetSprite)
+                                   .Property("color", &SpriteRenderer::color, &SpriteRenderer::SetColor);
     static const auto skinned =
         FieldTable(&renderer)
             .Property("mesh", &SkinnedMeshRenderer::meshAsset, &SkinnedMeshRenderer::SetMeshAsset)
@@ -168,6 +172,7 @@ void RegisterRenderAndAudio() {
             .Property("rootBone", &SkinnedMeshRenderer::rootBoneRef, &SkinnedMeshRenderer::SetRootBoneRef);
     ComponentType::AttachFields(ComponentType::Of<MeshFilter>(), filter);
     ComponentType::AttachFields(ComponentType::Of<MeshRenderer>(), renderer);
+    ComponentType::AttachFields(ComponentType::Of<SpriteRenderer>(), sprite);
     ComponentType::AttachFields(ComponentType::Of<SkinnedMeshRenderer>(), skinned);
     ComponentType::AttachFields(ComponentType::Of<Camera>(), camera);
     ComponentType::AttachFields(ComponentType::Of<Light>(), light);
