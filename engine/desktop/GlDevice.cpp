@@ -450,10 +450,14 @@ GlDevice::GpuTarget* GlDevice::TargetOf(const std::shared_ptr<RenderTexture>& te
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
-        // Transparent black until a camera draws into it.
+        // Transparent black until a camera draws into it; the caller's clipping stays as it was.
+        const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
         glClear(GL_COLOR_BUFFER_BIT);
+        if (scissor) {
+            glEnable(GL_SCISSOR_TEST);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (!complete) {
