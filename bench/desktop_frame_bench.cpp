@@ -1,7 +1,8 @@
 // The desktop backend's cost of a frame: an arena of boxes under its sun with eight heroes of capsule
 // limbs, particles and a UI overlay, drawn at 1280 x 720 in Mesa's software renderer on a private Xvfb
 // display. Reports the milliseconds a frame takes (the benchmark's time) and its draw calls; the frame's
-// game work is all but nothing here: this is the drawing.
+// game work is all but nothing here: this is the drawing. The argument turns the sun's shadows off (0) or
+// on (1): the shadow map's pass draws every opaque shape a second time.
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -37,7 +38,7 @@ GameObject* Shape(PrimitiveType type, const Vector3& at, const Vector3& scale, c
     return object;
 }
 
-void BuildArena() {
+void BuildArena(bool shadows) {
     auto* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform()->SetPosition({0.0f, 20.0f, -18.0f});
@@ -45,6 +46,7 @@ void BuildArena() {
     camera->AddComponent<Camera>()->SetClearFlags(CameraClearFlags::SolidColor);
     auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
     sun->SetType(LightType::Directional);
+    sun->SetShadows(shadows ? LightShadows::Soft : LightShadows::None);
     sun->transform()->SetRotation(Quaternion::Euler(50.0f, -30.0f, 0.0f));
     Shape(PrimitiveType::Cube, {0.0f, -0.5f, 0.0f}, {28.0f, 1.0f, 32.0f}, Color(0.55f, 0.6f, 0.55f));
     for (int i = 0; i < 8; ++i) {
@@ -91,13 +93,18 @@ void BM_DesktopArenaFrame(benchmark::State& state) {
         state.SkipWithError(("no OpenGL window: " + reason).c_str());
         return;
     }
-    BuildArena();
+    BuildArena(state.range(0) != 0);
     Application::Step(1.0f / 60.0f);
     for (auto _ : state) {
         Application::Step(1.0f / 60.0f);
     }
     state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(backend->lastDrawCalls()));
 }
-BENCHMARK(BM_DesktopArenaFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DesktopArenaFrame)
+    ->ArgName("shadows")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -83,14 +83,15 @@ void RegisterHeroTypes() {
           "Vorn.Gameplay.Weapons.WeaponSwimBodyLeanAnimator", "Vorn.Components.LookAtTarget"}) {
         Engine::LeftOutTypes::Add(name);
     }
-    // ...and the overlays over the head, the hero's sounds and its body's presentation, which only the match
-    // presentation links.
+    // ...and the overlays over the head, the hero's sounds, its body's presentation and its ground shadow,
+    // which only the match presentation links.
     for (const char* name :
          {"Vorn.Gameplay.PlayerStatusUI", "Vorn.Gameplay.PlayerStatusDetailsUI",
           "Vorn.Gameplay.PlayerDamagePopUI", "Vorn.Gameplay.PlayerReviveIndicator",
           "Vorn.Gameplay.PlayerStatusUIStamina", "Vorn.Gameplay.PlayerSayBubbleUI",
           "Vorn.Gameplay.PlayerCanvasVisibilityCheck", "Vorn.Gameplay.Sound.PlayerSFX", "Vorn.UI.SoundSource",
-          "Vorn.Gameplay.PlayerRendererComponents", "Vorn.Gameplay.Other.PlayerSkinnedMesh"}) {
+          "Vorn.Gameplay.PlayerRendererComponents", "Vorn.Gameplay.Other.PlayerSkinnedMesh",
+          "Vorn.Gameplay.FollowHeroBone", "DynamicSpriteShadowProjector"}) {
         Engine::LeftOutTypes::Add(name);
     }
 }

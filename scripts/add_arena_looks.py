@@ -127,7 +127,8 @@ def main():
                 "name": "Sun",
                 "rotation": [50, -30, 0],
                 "components": [{"id": new_id(), "type": "Engine.Light",
-                                "fields": {"type": "Directional", "color": [1, 0.96, 0.88, 1], "intensity": 1}}],
+                                "fields": {"type": "Directional", "shadows": "Soft", "color": [1, 0.96, 0.88, 1],
+                                           "intensity": 1}}],
             })
             changed = True
         if changed:

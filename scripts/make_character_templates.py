@@ -114,7 +114,7 @@ def template(hero_id):
     ids = bone_ids(bones, {})
     skin_target = {"id": max(ids.values()) + 1, "type": "Vorn.Character.HeroSkinTarget",
                    "fields": {"id": hero_id, "anchors": [{"ref": ids[name]} for name in SKIN_ANCHORS]}}
-    return add_body(ids, add_presentation({"template": {
+    return add_shadow(add_body(ids, add_presentation({"template": {
         "id": 1, "name": hero_id, "layer": "Hero",
         "components": [
             {"id": 2, "type": "Netcode.NetworkIdentity"},
@@ -130,7 +130,7 @@ def template(hero_id):
             {"id": 350, "type": "Vorn.Character.HeroSnapshotPlayer",
              "fields": {"snapshotColor": {"color": "Snapshot"}}},
             {"id": 351, "type": "Vorn.Character.HeroVelocitySnapshotEffect"}],
-        "children": [bones]}}))
+        "children": [bones]}})))
 
 
 BODY_MESH = "Meshes/Characters/HeroBody"
@@ -219,6 +219,55 @@ def add_body(ids, document):
         "components": [{"id": 72001, "type": "Vorn.Gameplay.PlayerRendererComponents"}],
         "children": [{"id": 72002, "name": "Body", "components": [renderer, mesh]}]})
     return document
+
+
+BLOB_SHADOW = "Sprites/Characters/BlobShadow"
+
+
+def add_shadow(document):
+    """The hero's ground shadow, ids 81000 and up, beside the body under the renderer holder: an object kept
+    on the pelvis whose projector lays a soft dark sprite where its ray meets the ground, growing and
+    fading with the height (the hero's particles read the same ray). Prefabs/Characters/README.md says why."""
+    renderers = next(c for c in next(c for c in document["template"]["children"] if c["name"] == "StatusEvents")
+                     ["children"] if c["name"] == "Renderers")
+    renderers["children"].append({
+        "id": 81000, "name": "Shadow",
+        "components": [
+            {"id": 81001, "type": "Vorn.Gameplay.FollowHeroBone", "fields": {
+                "autodFindMethod": "InChildsOfRoot", "targetName": "pelvis_bone", "interpolate": False,
+                "offset": [0, 0, 0]}},
+            {"id": 81002, "type": "DynamicSpriteShadowProjector", "fields": {
+                "shadowRenderer": {"ref": 81004}, "rayMaxDistance": 2.5,
+                "rayLayerMask": ["Default", "Dynamic", "Dynamic Only", "Environment"]}}],
+        "children": [{"id": 81003, "name": "ShadowSprite", "scale": [0.9, 0.9, 0.9], "components": [
+            {"id": 81004, "type": "Engine.SpriteRenderer",
+             "fields": {"sprite": BLOB_SHADOW, "color": [0, 0, 0, 0.6]}}]}]})
+    return document
+
+
+def write_blob_shadow():
+    """A 64 x 64 white disc, opaque to half its radius and fading smoothly to the rim (the sprite's colour
+    gives it its darkness), as a PNG."""
+    import struct
+    import zlib
+    size = 64
+    rows = []
+    for y in range(size):
+        row = bytearray([0])
+        for x in range(size):
+            r = math.hypot((x + 0.5 - size / 2) / (size / 2), (y + 0.5 - size / 2) / (size / 2))
+            a = 1.0 if r < 0.5 else max(0.0, 1.0 - (r - 0.5) / 0.5)
+            row += bytes([255, 255, 255, int(round(a * a * (3 - 2 * a) * 255))])
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) +
+           chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+    target = ROOT / "assets/Resources" / f"{BLOB_SHADOW}.png"
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_bytes(png)
 
 
 def renumbered(node, next_id):
@@ -385,6 +434,7 @@ def main():
     preset_file.parent.mkdir(parents=True, exist_ok=True)
     preset_file.write_text(json.dumps(preset(), indent=1) + "\n")
     write_body()
+    write_blob_shadow()
 
 
 def write_body():

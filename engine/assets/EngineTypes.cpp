@@ -1,6 +1,9 @@
 #include "engine/assets/EngineTypes.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/SpriteValue.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraBrain.h"
@@ -80,6 +83,11 @@ const EnumTable& DescribeEnum(LightType) {
     return table;
 }
 
+const EnumTable& DescribeEnum(LightShadows) {
+    static const EnumTable table{{{"None", 0}, {"Hard", 1}, {"Soft", 2}}};
+    return table;
+}
+
 namespace {
 
 // The engine's components keep their state behind setters, so their tables live here instead of in
@@ -139,6 +147,7 @@ void RegisterRenderAndAudio() {
             .Property("intensity", &Light::intensity, &Light::SetIntensity)
             .Property("range", &Light::range, &Light::SetRange)
             .Property("spotAngle", &Light::spotAngle, &Light::SetSpotAngle)
+            .Property("shadows", &Light::shadows, &Light::SetShadows)
             .Property("shadowStrength", &Light::shadowStrength, &Light::SetShadowStrength);
     static const auto source =
         FieldTable()
@@ -153,6 +162,9 @@ void RegisterRenderAndAudio() {
     static const auto renderer =
         FieldTable().Property("materials", &Renderer::materialAssets, &Renderer::SetMaterialAssets);
     static const auto filter = FieldTable().Property("mesh", &MeshFilter::meshName, &MeshFilter::SetMeshName);
+    static const auto sprite = FieldTable()
+                                   .Property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::SetSprite)
+                                   .Property("color", &SpriteRenderer::color, &SpriteRenderer::SetColor);
     static const auto skinned =
         FieldTable(&renderer)
             .Property("mesh", &SkinnedMeshRenderer::meshAsset, &SkinnedMeshRenderer::SetMeshAsset)
@@ -160,6 +172,7 @@ void RegisterRenderAndAudio() {
             .Property("rootBone", &SkinnedMeshRenderer::rootBoneRef, &SkinnedMeshRenderer::SetRootBoneRef);
     ComponentType::AttachFields(ComponentType::Of<MeshFilter>(), filter);
     ComponentType::AttachFields(ComponentType::Of<MeshRenderer>(), renderer);
+    ComponentType::AttachFields(ComponentType::Of<SpriteRenderer>(), sprite);
     ComponentType::AttachFields(ComponentType::Of<SkinnedMeshRenderer>(), skinned);
     ComponentType::AttachFields(ComponentType::Of<Camera>(), camera);
     ComponentType::AttachFields(ComponentType::Of<Light>(), light);
@@ -198,6 +211,7 @@ void RegisterComponents() {
 
 void RegisterEngineTypes() {
     static const bool done = [] {
+        AudioClip::SetFileLoader(&Resources::LoadAudioClip);
         RegisterPhysics();
         RegisterRenderAndAudio();
         RegisterComponents<AudioListener, AudioSource>();

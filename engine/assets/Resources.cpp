@@ -2,6 +2,7 @@
 
 #include "engine/assets/DesignerFiles.h"
 #include "engine/assets/ResourceLookup.h"
+#include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
@@ -208,6 +209,25 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     }
     Debug::LogError("Resource path is not found: " + key);
     return nullptr;
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
+    if (!CheckPath(path)) {
+        return nullptr;
+    }
+    const std::string key(path);
+    const fs::path file = Locate(key + ".wav");
+    std::string bytes;
+    if (file.empty() || !ReadWhole(file, bytes)) {
+        return nullptr;
+    }
+    std::string error;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    auto clip = DecodeWav(LastPart(key), std::span<const std::uint8_t>(data, bytes.size()), error);
+    if (!clip) {
+        Debug::LogError("Resources: the sound '" + key + ".wav' does not decode: " + error);
+    }
+    return clip;
 }
 
 void Resources::UnloadAsset(Object* asset) {

@@ -18,6 +18,7 @@
 
 namespace Engine {
 
+class AudioClip;
 class Sprite;
 
 namespace Detail {
@@ -47,6 +48,9 @@ public:
     /// not decode (logged). Cached while it is held.
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
 
+    /// A sound (<path>.wav) as a clip with its samples; null when there is no such file (quietly: a clip
+    /// may come from elsewhere) or it does not decode (logged). The audio layer's file loader.
+    static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
     /// Forgets and destroys a loaded settings or text asset (templates and components are refused).
     static void UnloadAsset(Object* asset);
     /// Forgets every cached asset (they stay alive).

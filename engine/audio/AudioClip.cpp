@@ -11,6 +11,11 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Registry() {
     static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
     return clips;
 }
+
+AudioClip::FileLoader& TheFileLoader() {
+    static AudioClip::FileLoader loader = nullptr;
+    return loader;
+}
 } // namespace
 
 AudioClip::AudioClip(std::string name, std::int32_t lengthSamples, std::int32_t channels,
@@ -43,8 +48,19 @@ bool AudioClip::SetSampleData(std::vector<float> interleaved) {
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     auto& registry = Registry();
-    auto found = registry.find(path);
-    return found == registry.end() ? nullptr : found->second;
+    if (auto found = registry.find(path); found != registry.end()) {
+        return found->second;
+    }
+    const FileLoader loader = TheFileLoader();
+    auto clip = loader != nullptr ? loader(path) : nullptr;
+    if (clip) {
+        registry.emplace(std::string(path), clip);
+    }
+    return clip;
+}
+
+void AudioClip::SetFileLoader(FileLoader loader) {
+    TheFileLoader() = loader;
 }
 
 void AudioClip::Register(std::string path, std::shared_ptr<AudioClip> clip) {

@@ -5,8 +5,9 @@
 // keep reading them while the clip is replaced.
 //
 // Clips are found by resource path in a process-wide registry (Load); clips made in code are registered
-// under their path by Register, and files under assets/ can feed the same registry later. A loaded clip
-// stays loaded until the registry is cleared.
+// under their path by Register. A path the registry does not hold goes to the file loader the resources
+// layer installs (a sound file beside the other resources), and what it loads joins the registry. A
+// loaded clip stays loaded until the registry is cleared.
 
 #include <cstdint>
 #include <memory>
@@ -38,8 +39,12 @@ public:
     /// Refused (false) unless there are `samples` x `channels` of them.
     bool SetSampleData(std::vector<float> interleaved);
 
-    /// The clip registered under `path` (e.g. "Sounds/Hit"), or null when there is none.
+    /// The clip registered under `path` (e.g. "Sounds/Hit"), else the one the file loader reads from the
+    /// path, or null when there is none.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
+    using FileLoader = std::shared_ptr<AudioClip> (*)(std::string_view path);
+    /// Installed once by the resources layer; null for none.
+    static void SetFileLoader(FileLoader loader);
     /// Registers (or replaces) a clip under a resource path.
     static void Register(std::string path, std::shared_ptr<AudioClip> clip);
     static void ClearRegistry();

@@ -2,6 +2,8 @@
 
 #include "engine/audio/NullAudioLog.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Engine {
@@ -20,9 +22,10 @@ AudioMixer::AudioMixer(std::string name, std::vector<Parameter> exposed) : name_
     }
 }
 
-std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, std::vector<Parameter> exposed) {
+std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, std::vector<Parameter> exposed,
+                                               std::string masterVolumeParameter) {
     auto mixer = std::make_shared<AudioMixer>(std::move(name), std::move(exposed));
-    mixer->AddGroup("Master");
+    mixer->AddGroup("Master", std::move(masterVolumeParameter));
     return mixer;
 }
 
@@ -56,12 +59,38 @@ bool AudioMixer::ClearFloat(std::string_view name) {
     return true;
 }
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name) {
+std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, std::string volumeParameter) {
     auto group = std::make_shared<AudioMixerGroup>();
     group->name = std::move(name);
+    group->volumeParameter = std::move(volumeParameter);
     group->audioMixer = weak_from_this();
     groups_.push_back(group);
     return group;
+}
+
+float AudioMixer::Attenuation(const AudioMixerGroup& group) const {
+    if (group.audioMixer.lock().get() != this) {
+        return 1.0f;
+    }
+    float decibels = 0.0f;
+    for (const auto& other : groups_) {
+        // The group itself and every group whose path is a whole-segment prefix of it.
+        const bool onPath =
+            other->name == group.name ||
+            (group.name.size() > other->name.size() && group.name[other->name.size()] == '/' &&
+             group.name.compare(0, other->name.size(), other->name) == 0);
+        float value = 0.0f;
+        if (onPath && !other->volumeParameter.empty() && GetFloat(other->volumeParameter, value)) {
+            if (value <= SilenceDecibels) {
+                return 0.0f; // a group at the floor silences what runs through it
+            }
+            decibels += value;
+        }
+    }
+    if (decibels <= SilenceDecibels) {
+        return 0.0f;
+    }
+    return std::pow(10.0f, std::min(decibels, 20.0f) / 20.0f);
 }
 
 std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_view subPath) const {

@@ -74,7 +74,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-    if (playing_ || !oneShotsLeft_.empty()) {
+    if (playing_ || !oneShots_.empty()) {
         Stop();
     }
 }
@@ -137,17 +137,17 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::Stop() {
-    const bool audible = playing_ || !oneShotsLeft_.empty();
+    const bool audible = playing_ || !oneShots_.empty();
     playing_ = false;
     paused_ = false;
     time_ = 0.0f;
-    oneShotsLeft_.clear();
+    oneShots_.clear();
     if (audible) {
         Record("stop", clip_);
     }
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float /*volumeScale*/) {
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (!clip) {
         Debug::LogWarning("PlayOneShot was called with a null audio clip");
         return;
@@ -156,12 +156,12 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float /*volumeSca
         Debug::LogWarning("Can not play a disabled audio source");
         return;
     }
-    oneShotsLeft_.push_back(clip->length());
     Record("one-shot", clip);
+    oneShots_.push_back({std::move(clip), std::max(volumeScale, 0.0f), 0.0f, ++oneShotSerial_});
 }
 
 bool AudioSource::isPlaying() const {
-    return !paused_ && (playing_ || !oneShotsLeft_.empty());
+    return !paused_ && (playing_ || !oneShots_.empty());
 }
 
 void AudioSource::SetTime(float seconds) {
@@ -200,10 +200,10 @@ void AudioSource::Advance(float realSeconds) {
         return;
     }
     const float step = realSeconds * std::abs(pitch_);
-    for (auto& left : oneShotsLeft_) {
-        left -= step;
+    for (OneShot& shot : oneShots_) {
+        shot.time += step;
     }
-    std::erase_if(oneShotsLeft_, [](float left) { return left <= 0.0f; });
+    std::erase_if(oneShots_, [](const OneShot& shot) { return shot.time >= shot.clip->length(); });
     if (!playing_ || !clip_) {
         return;
     }

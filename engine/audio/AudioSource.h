@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,16 @@ struct AudioMixerGroup;
 class AudioSource : public Behaviour {
     ENGINE_TYPE("Engine.AudioSource")
 public:
+    /// A clip played once over the source's own clip.
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        float volumeScale = 1.0f;
+        /// Seconds of the clip played so far.
+        float time = 0.0f;
+        /// Counts the source's one-shots from 1, so that a sound device can tell them apart.
+        std::uint32_t serial = 0;
+    };
+
     AudioSource() = default;
     AudioSource& operator=(const AudioSource& other);
 
@@ -61,6 +72,10 @@ public:
 
     /// The clip or a one-shot is audible (paused sources are not).
     bool isPlaying() const;
+    /// The source's own clip is audible (not a one-shot alone).
+    bool isPlayingClip() const { return playing_ && !paused_; }
+    /// The one-shots still sounding, oldest first.
+    const std::vector<OneShot>& oneShots() const { return oneShots_; }
     bool isPaused() const { return paused_; }
     /// Seconds into the clip.
     float time() const { return time_; }
@@ -101,7 +116,8 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0.0f;
-    std::vector<float> oneShotsLeft_; // seconds left of each one-shot
+    std::vector<OneShot> oneShots_;
+    std::uint32_t oneShotSerial_ = 0;
 };
 
 } // namespace Engine

@@ -40,4 +40,16 @@ void MixVoices(std::vector<Voice>& voices, std::span<float> stereo, int deviceRa
     std::erase_if(voices, [](const Voice& voice) { return voice.ended; });
 }
 
+void CarryPositions(const std::vector<Voice>& playing, std::vector<Voice>& next) {
+    for (Voice& voice : next) {
+        const auto same = std::find_if(playing.begin(), playing.end(), [&](const Voice& old) {
+            return old.source == voice.source && old.shot == voice.shot && old.samples == voice.samples &&
+                   old.length == voice.length;
+        });
+        if (same != playing.end() && std::abs(same->position - voice.position) < 0.1 * voice.frequency) {
+            voice.position = same->position;
+        }
+    }
+}
+
 } // namespace Engine::Desktop

@@ -1,9 +1,6 @@
 #include "engine/desktop/DesktopAudio.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Find.h"
+#include "engine/desktop/AudioVoices.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -57,39 +54,9 @@ void DesktopAudio::Fill(void* self, std::uint8_t* stream, int bytes) {
 }
 
 void DesktopAudio::Sync() {
-    std::vector<Voice> next;
-    const bool listenerPaused = AudioListener::pause();
-    const float listenerVolume = AudioListener::volume();
-    for (AudioSource* source : FindObjectsOfType<AudioSource>()) {
-        const auto& clip = source->clip();
-        if (!clip || !source->isPlaying() || source->mute() ||
-            (listenerPaused && !source->ignoreListenerPause())) {
-            continue;
-        }
-        Voice voice;
-        voice.source = source->GetInstanceID();
-        voice.samples = clip->sampleData();
-        voice.channels = clip->channels();
-        voice.frequency = clip->frequency();
-        voice.length = clip->samples();
-        voice.position = static_cast<double>(source->time()) * clip->frequency();
-        voice.volume = source->volume() * listenerVolume;
-        voice.pitch = source->pitch();
-        voice.loop = source->loop();
-        next.push_back(std::move(voice));
-    }
+    std::vector<Voice> next = CollectVoices();
     const std::lock_guard lock(mutex_);
-    for (Voice& voice : next) {
-        // The device's place in a voice it is already playing stands, unless the source jumped (a seek,
-        // a restart): the frame's clock and the device's run apart by a frame's worth at most.
-        const auto playing = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& old) {
-            return old.source == voice.source && old.samples == voice.samples && old.length == voice.length;
-        });
-        if (playing != voices_.end() &&
-            std::abs(playing->position - voice.position) < 0.1 * voice.frequency) {
-            voice.position = playing->position;
-        }
-    }
+    CarryPositions(voices_, next);
     voices_ = std::move(next);
 }
 

@@ -3,7 +3,8 @@
 // sources play. Once a frame the main thread hands the playing sources over (Sync); the device's thread
 // mixes them until the next hand-over, each voice keeping its place across frames.
 //
-// The listener's volume and pause apply; one-shots, 3D attenuation and the mixer's groups do not yet.
+// The listener's volume and pause, one-shots and the mixer groups' volumes apply (AudioVoices); 3D
+// attenuation does not.
 
 #include "engine/desktop/AudioMixing.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 #include <cstddef>
@@ -22,8 +23,11 @@ uniform vec4 uTextureST;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vWorld;
 void main() {
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
     vNormal = mat3(transpose(inverse(uModel))) * aNormal;
     vUv = aUv * uTextureST.xy + uTextureST.zw;
     vColor = aColor;
@@ -34,6 +38,7 @@ constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vWorld;
 uniform vec4 uColor;
 uniform vec4 uEmission;
 uniform sampler2D uTexture;
@@ -42,7 +47,23 @@ uniform int uCoverage;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uShadowed;
+uniform float uShadowStrength;
+uniform mat4 uShadowMatrix;
+uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
+// 1 where the light reaches the point, 0 in full shadow; 1 outside the map.
+float LightReaching(float facing) {
+    vec4 p = uShadowMatrix * vec4(vWorld, 1.0);
+    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) {
+        return 1.0;
+    }
+    // A steeper slope to the light needs a larger bias against the map's own texels.
+    float bias = mix(0.004, 0.001, facing);
+    float lit = texture(uShadowMap, vec3(c.xy, c.z - bias));
+    return mix(1.0, lit, uShadowStrength);
+}
 void main() {
     vec4 texel = texture(uTexture, vUv);
     vec4 color = uColor * vColor;
@@ -53,10 +74,28 @@ void main() {
     }
     if (uLit == 1) {
         float facing = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+        if (uShadowed == 1 && facing > 0.0) {
+            facing *= LightReaching(facing);
+        }
         color.rgb *= uAmbient + uLightColor * facing;
     }
     color.rgb += uEmission.rgb;
     fragColor = color;
+}
+)";
+
+// Depth from the light alone.
+constexpr const char* kDepthVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kDepthFragmentShader = R"(#version 330 core
+void main() {
 }
 )";
 
@@ -79,24 +118,58 @@ unsigned int Compile(GLenum kind, const char* source) {
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
-} // namespace
 
-bool GlDevice::Initialise() {
-    const unsigned int vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const unsigned int fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+unsigned int Link(const char* vertexSource, const char* fragmentSource) {
+    const unsigned int vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    const unsigned int fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (vertex == 0 || fragment == 0) {
-        return false;
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        return 0;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glLinkProgram(program_);
+    const unsigned int program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok == 0) {
         Debug::LogError("desktop: shader program does not link");
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+} // namespace
+
+bool GlDevice::Initialise() {
+    program_ = Link(kVertexShader, kFragmentShader);
+    depthProgram_ = Link(kDepthVertexShader, kDepthFragmentShader);
+    if (program_ == 0 || depthProgram_ == 0) {
+        return false;
+    }
+    // The shadow map: depth compared in the lookup, filtered over neighbouring texels for soft edges.
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Debug::LogError("desktop: the shadow map's framebuffer is not complete");
         return false;
     }
     const std::uint32_t whitePixel = 0xFFFFFFFFu;
@@ -117,6 +190,16 @@ GlDevice::~GlDevice() {
     }
     for (auto& [key, texture] : textures_) {
         glDeleteTextures(1, &texture.id);
+    }
+    for (auto& [key, target] : targets_) {
+        DeleteTarget(target);
+    }
+    if (depthProgram_ != 0) {
+        glDeleteProgram(depthProgram_);
+    }
+    if (shadowFramebuffer_ != 0) {
+        glDeleteFramebuffers(1, &shadowFramebuffer_);
+        glDeleteTextures(1, &shadowTexture_);
     }
     if (program_ != 0) {
         glDeleteProgram(program_);
@@ -197,9 +280,17 @@ void GlDevice::Apply(const DrawState& state) {
                 light_.color.b);
     glUniform3f(glGetUniformLocation(program_, "uAmbient"), light_.ambient.r, light_.ambient.g,
                 light_.ambient.b);
+    const bool shadowed = state.lit && state.receiveShadows && shadowsReady_;
+    glUniform1i(glGetUniformLocation(program_, "uShadowed"), shadowed ? 1 : 0);
+    glUniform1f(glGetUniformLocation(program_, "uShadowStrength"), light_.shadowStrength);
+    glUniformMatrix4fv(glGetUniformLocation(program_, "uShadowMatrix"), 1, GL_FALSE, &shadowMatrix_.m00);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glUniform1i(glGetUniformLocation(program_, "uShadowMap"), 1);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D,
-                  state.coverageTexture != 0 ? state.coverageTexture : TextureOf(state.texture));
+    glBindTexture(GL_TEXTURE_2D, state.coverageTexture != 0 ? state.coverageTexture
+                                 : state.renderTexture != 0 ? state.renderTexture
+                                                            : TextureOf(state.texture));
     glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
     if (state.blend) {
         glEnable(GL_BLEND);
@@ -218,6 +309,40 @@ void GlDevice::Apply(const DrawState& state) {
     } else {
         glDisable(GL_CULL_FACE);
     }
+}
+
+void GlDevice::ApplyDepth(const DrawState& state) {
+    glUseProgram(depthProgram_);
+    glUniformMatrix4fv(glGetUniformLocation(depthProgram_, "uModel"), 1, GL_FALSE, &state.model.m00);
+    glUniformMatrix4fv(glGetUniformLocation(depthProgram_, "uViewProjection"), 1, GL_FALSE,
+                       &shadowMatrix_.m00);
+}
+
+void GlDevice::BeginShadowPass(const Matrix4x4& lightViewProjection) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &savedFramebuffer_);
+    glGetIntegerv(GL_VIEWPORT, savedViewport_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glViewport(0, 0, ShadowMapSize, ShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Both faces cast, so that open shapes (planes, thin walls) do too; the offset keeps lit faces from
+    // shadowing themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    shadowMatrix_ = lightViewProjection;
+    inShadowPass_ = true;
+}
+
+void GlDevice::EndShadowPass() {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(savedFramebuffer_));
+    glViewport(savedViewport_[0], savedViewport_[1], savedViewport_[2], savedViewport_[3]);
+    inShadowPass_ = false;
+    shadowsReady_ = true;
 }
 
 void GlDevice::DrawMesh(const std::shared_ptr<Mesh>& mesh, const DrawState& state) {
@@ -254,7 +379,11 @@ void GlDevice::DrawMesh(const std::shared_ptr<Mesh>& mesh, const DrawState& stat
         entry.triangleCount = indices.size();
         entry.indexCount = static_cast<int>(indices.size());
     }
-    Apply(state);
+    if (inShadowPass_) {
+        ApplyDepth(state);
+    } else {
+        Apply(state);
+    }
     glBindVertexArray(entry.vao);
     glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
@@ -266,9 +395,100 @@ void GlDevice::DrawTriangles(const std::vector<Vertex>& vertices, const std::vec
         return;
     }
     Upload(streamVao_, streamBuffers_, vertices, indices, true);
-    Apply(state);
+    if (inShadowPass_) {
+        ApplyDepth(state);
+    } else {
+        Apply(state);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
+}
+
+void GlDevice::DeleteTarget(const GpuTarget& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.color);
+    glDeleteRenderbuffers(1, &target.depth);
+}
+
+GlDevice::GpuTarget* GlDevice::TargetOf(const std::shared_ptr<RenderTexture>& texture) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) {
+        return nullptr;
+    }
+    GpuTarget& entry = targets_[texture.get()];
+    if (entry.owner.lock() != texture) {
+        // A new texture where a dead one was.
+        DeleteTarget(entry);
+        entry = GpuTarget{};
+        entry.owner = texture;
+    }
+    if (entry.failed) {
+        return nullptr;
+    }
+    if (entry.framebuffer != 0 && entry.width == texture->width() && entry.height == texture->height()) {
+        return &entry;
+    }
+    DeleteTarget(entry);
+    entry.framebuffer = entry.color = entry.depth = 0;
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    entry.width = texture->width();
+    entry.height = texture->height();
+    glGenTextures(1, &entry.color);
+    glBindTexture(GL_TEXTURE_2D, entry.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &entry.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, entry.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, entry.width, entry.height);
+    glGenFramebuffers(1, &entry.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // Transparent black until a camera draws into it; the caller's clipping stays as it was.
+        const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (scissor) {
+            glEnable(GL_SCISSOR_TEST);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!complete) {
+        Debug::LogError("desktop: the render texture '" + texture->name() + "' of " +
+                        std::to_string(entry.width) + " x " + std::to_string(entry.height) +
+                        " cannot be made");
+        DeleteTarget(entry);
+        entry.framebuffer = entry.color = entry.depth = 0;
+        entry.failed = true;
+        return nullptr;
+    }
+    texture->Create();
+    return &entry;
+}
+
+bool GlDevice::BindTarget(const std::shared_ptr<RenderTexture>& texture) {
+    GpuTarget* target = TargetOf(texture);
+    if (target == nullptr) {
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    return true;
+}
+
+void GlDevice::BindScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+unsigned int GlDevice::TextureOfTarget(const std::shared_ptr<RenderTexture>& texture) {
+    GpuTarget* target = TargetOf(texture);
+    return target != nullptr ? target->color : white_;
 }
 
 void GlDevice::Collect() {
@@ -278,6 +498,13 @@ void GlDevice::Collect() {
         }
         glDeleteVertexArrays(1, &entry.second.vao);
         glDeleteBuffers(2, entry.second.buffers);
+        return true;
+    });
+    std::erase_if(targets_, [](auto& entry) {
+        if (!entry.second.owner.expired()) {
+            return false;
+        }
+        DeleteTarget(entry.second);
         return true;
     });
     std::erase_if(textures_, [](auto& entry) {

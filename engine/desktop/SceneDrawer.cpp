@@ -3,6 +3,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/desktop/ShadowView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -11,6 +12,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
@@ -66,6 +68,23 @@ struct Blended {
     std::function<void()> draw;
 };
 
+// An opaque draw, made in the camera's pass and, for a shadow caster, in the light's too.
+struct Opaque {
+    std::function<void()> draw;
+    bool visible;
+    bool casts;
+};
+
+void AddBounds(CasterBox& box, const Bounds& local, const Matrix4x4& toWorld) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 lo = local.min();
+        const Vector3 hi = local.max();
+        box.Add(
+            toWorld.MultiplyPoint3x4(Vector3((corner & 1) != 0 ? hi.x : lo.x, (corner & 2) != 0 ? hi.y : lo.y,
+                                             (corner & 4) != 0 ? hi.z : lo.z)));
+    }
+}
+
 void AddQuad(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, const Vector3& centre,
              const Vector3& right, const Vector3& up, const Color& color, const Vector4& uv) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
@@ -83,7 +102,11 @@ void SceneDrawer::UpdateLight() {
     for (Light* light : FindObjectsOfType<Light>()) {
         if (light->isActiveAndEnabled() && light->type() == LightType::Directional) {
             state.direction = light->transform()->forward();
+            state.rotation = light->transform()->rotation();
             state.color = light->color() * light->intensity();
+            state.shadows = light->shadows() != LightShadows::None;
+            state.shadowStrength = Mathf::Clamp01(light->shadowStrength());
+            state.cullingMask = light->cullingMask();
             break;
         }
     }
@@ -91,54 +114,55 @@ void SceneDrawer::UpdateLight() {
 }
 
 void SceneDrawer::Draw(Camera& camera, int screenWidth, int screenHeight) {
-    if (camera.targetTexture()) {
-        return; // render textures are not drawn by this backend yet
+    const auto& target = camera.targetTexture();
+    if (!target) {
+        DrawView(camera, screenWidth, screenHeight, false);
+        return;
     }
+    // A camera with a target texture draws into it alone (a menu's preview, shown by a raw image).
+    if (device_.BindTarget(target)) {
+        DrawView(camera, target->width(), target->height(), true);
+        device_.BindScreen();
+    }
+}
+
+void SceneDrawer::DrawView(Camera& camera, int surfaceWidth, int surfaceHeight, bool intoTexture) {
     const ViewportRect& rect = camera.rect();
-    const int x = static_cast<int>(std::lround(rect.x * static_cast<float>(screenWidth)));
-    const int y = static_cast<int>(std::lround(rect.y * static_cast<float>(screenHeight)));
+    const int x = static_cast<int>(std::lround(rect.x * static_cast<float>(surfaceWidth)));
+    const int y = static_cast<int>(std::lround(rect.y * static_cast<float>(surfaceHeight)));
     const int w = camera.pixelWidth();
     const int h = camera.pixelHeight();
     if (w <= 0 || h <= 0) {
         return;
     }
-    glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
-    const Color background = camera.backgroundColor();
-    switch (camera.clearFlags()) {
-    case CameraClearFlags::Skybox:
-    case CameraClearFlags::SolidColor:
-        glClearColor(background.r, background.g, background.b, 1.0f);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        break;
-    case CameraClearFlags::Depth:
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        break;
-    case CameraClearFlags::Nothing:
-        break;
-    }
-    glDisable(GL_SCISSOR_TEST);
-
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     const Vector3 eye = camera.transform()->position();
     const Vector3 camRight = camera.transform()->right();
     const Vector3 camUp = camera.transform()->up();
     const std::int32_t mask = camera.cullingMask();
-    const auto seen = [mask](const Component& component) {
-        return (mask & (1 << (component.gameObject()->layer() & 31))) != 0;
+    const auto inMask = [](std::int32_t layers, const Component& component) {
+        return (layers & (1 << (component.gameObject()->layer() & 31))) != 0;
     };
+    const auto seen = [&](const Component& component) { return inMask(mask, component); };
+    const LightState& light = device_.light();
     std::vector<Blended> blended;
+    std::vector<Opaque> opaque;
+    CasterBox casters;
 
     for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
-        if (!renderer->isVisible() || !seen(*renderer) ||
-            renderer->shadowCastingMode() == ShadowCastingMode::ShadowsOnly) {
+        if (!renderer->isVisible()) {
+            continue;
+        }
+        const bool visible =
+            seen(*renderer) && renderer->shadowCastingMode() != ShadowCastingMode::ShadowsOnly;
+        const bool casts = light.shadows && renderer->shadowCastingMode() != ShadowCastingMode::Off &&
+                           inMask(light.cullingMask, *renderer);
+        if (!visible && !casts) {
             continue;
         }
         DrawState state;
         state.viewProjection = viewProjection;
+        state.receiveShadows = renderer->receiveShadows();
         ApplyMaterial(renderer->sharedMaterial().get(), state);
         const float distance = (renderer->bounds().center - eye).Magnitude();
         if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer)) {
@@ -149,10 +173,15 @@ void SceneDrawer::Draw(Camera& camera, int screenWidth, int screenHeight) {
             state.model = renderer->transform()->localToWorldMatrix();
             auto mesh = filter->sharedMesh();
             if (state.blend) {
-                state.depthWrite = false;
-                blended.push_back({distance, [this, mesh, state] { device_.DrawMesh(mesh, state); }});
+                if (visible) {
+                    state.depthWrite = false;
+                    blended.push_back({distance, [this, mesh, state] { device_.DrawMesh(mesh, state); }});
+                }
             } else {
-                device_.DrawMesh(mesh, state);
+                if (casts) {
+                    AddBounds(casters, mesh->bounds(), state.model);
+                }
+                opaque.push_back({[this, mesh, state] { device_.DrawMesh(mesh, state); }, visible, casts});
             }
         } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
             auto baked = std::make_shared<Mesh>();
@@ -167,6 +196,11 @@ void SceneDrawer::Draw(Camera& camera, int screenWidth, int screenHeight) {
                 vertices[i].uv = i < baked->uv().size() ? baked->uv()[i] : Vector2{};
             }
             state.model = renderer->transform()->localToWorldMatrix();
+            if (casts) {
+                for (const Vertex& vertex : vertices) {
+                    casters.Add(state.model.MultiplyPoint3x4(vertex.position));
+                }
+            }
             // Material slot i draws sub-mesh i; the body and its costume parts take their own colours.
             const auto& materials = renderer->sharedMaterials();
             const auto shared = std::make_shared<const std::vector<Vertex>>(std::move(vertices));
@@ -190,12 +224,14 @@ void SceneDrawer::Draw(Camera& camera, int screenWidth, int screenHeight) {
                 auto draw = [this, shared, indices = std::move(indices), slot] {
                     device_.DrawTriangles(*shared, indices, slot);
                 };
-                if (slot.blend) {
+                if (!slot.blend) {
+                    opaque.push_back({std::move(draw), visible, casts});
+                } else if (visible) {
                     blended.push_back({distance, std::move(draw)});
-                } else {
-                    draw();
                 }
             }
+        } else if (!visible) {
+            continue; // what follows blends and casts no shadow
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(renderer)) {
             const auto& image = sprite->sprite();
             if (!image) {
@@ -270,6 +306,45 @@ void SceneDrawer::Draw(Camera& camera, int screenWidth, int screenHeight) {
             state.cullBack = false;
             blended.push_back({distance, [this, vertices = std::move(vertices), indices = std::move(indices),
                                           state] { device_.DrawTriangles(vertices, indices, state); }});
+        }
+    }
+
+    // The light's view of the casters first, then the camera's of everything.
+    if (light.shadows && !casters.empty) {
+        device_.BeginShadowPass(LightViewProjection(light.rotation, casters));
+        for (const Opaque& item : opaque) {
+            if (item.casts) {
+                item.draw();
+            }
+        }
+        device_.EndShadowPass();
+    } else {
+        device_.ClearShadows();
+    }
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    const Color background = camera.backgroundColor();
+    switch (camera.clearFlags()) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor:
+        // A texture keeps the background's alpha, so that a preview can show only what it looks at.
+        glClearColor(background.r, background.g, background.b, intoTexture ? background.a : 1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Depth:
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    for (const Opaque& item : opaque) {
+        if (item.visible) {
+            item.draw();
         }
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Draws what one camera sees: its viewport cleared as its flags say, the opaque renderers (meshes,
 // skinned meshes) in any order, then everything that blends (transparent materials, sprites, lines,
-// particles as quads facing the camera) from the farthest to the nearest.
+// particles as quads facing the camera) from the farthest to the nearest. With shadows on the light, the
+// opaque casters are drawn first into its shadow map.
 
 #include "engine/desktop/GlDevice.h"
 
@@ -17,10 +18,13 @@ public:
 
     /// The first enabled directional light, or the sky's light.
     void UpdateLight();
-    /// Into the framebuffer of `screenWidth` x `screenHeight` pixels.
+    /// Into the framebuffer of `screenWidth` x `screenHeight` pixels, or into the camera's target texture
+    /// when it has one.
     void Draw(Camera& camera, int screenWidth, int screenHeight);
 
 private:
+    void DrawView(Camera& camera, int surfaceWidth, int surfaceHeight, bool intoTexture);
+
     GlDevice& device_;
 };
 

@@ -244,7 +244,11 @@ void UiDrawer::DrawGraphic(UI::Graphic& graphic, const Matrix4x4& viewProjection
     } else if (auto* raw = dynamic_cast<UI::RawImage*>(&graphic)) {
         const UI::Rect r = rectTransform->rect();
         const UI::Rect uv = raw->uvRect();
-        state.texture = raw->texture();
+        if (raw->renderTexture()) {
+            state.renderTexture = device_.TextureOfTarget(raw->renderTexture());
+        } else {
+            state.texture = raw->texture();
+        }
         AddQuad(vertices, indices, toWorld, r.x, r.y, r.x + r.width, r.y + r.height, uv.x, uv.y,
                 uv.x + uv.width, uv.y + uv.height, color);
     } else {

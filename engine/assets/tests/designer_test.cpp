@@ -4,6 +4,7 @@
 #include "engine/assets/LeftOutTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/tests/DesignerTypes.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Find.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Testing.h"
@@ -176,6 +177,44 @@ TEST_F(DesignerTest, PicturesLoadAsSpritesWhileHeldAndBadOnesAreLogged) {
     ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
     EXPECT_EQ(errors[0], "Resource path is not found: Pictures/Missing");
     EXPECT_THAT(errors[2], HasSubstr("refused"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(DesignerTest, SoundFilesLoadAsClipsWithTheirSamplesAndStayLoaded) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vorn-sounds-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Sounds");
+    // 16-bit mono at 8 kHz: full scale down, silence, half scale up.
+    const unsigned char wave[] = {'R', 'I', 'F',  'F',  42, 0,    0,    0,    'W',  'A',  'V', 'E',  'f',
+                                  'm', 't', ' ',  16,   0,  0,    0,    1,    0,    1,    0,   0x40, 0x1F,
+                                  0,   0,   0x80, 0x3E, 0,  0,    2,    0,    16,   0,    'd', 'a',  't',
+                                  'a', 6,   0,    0,    0,  0x00, 0x80, 0x00, 0x00, 0x00, 0x40};
+    std::ofstream(folder / "Sounds/Hit.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wave), sizeof wave);
+    std::ofstream(folder / "Sounds/Broken.wav") << "not a sound";
+    Resources::SetRoot(folder.string());
+    AudioClip::ClearRegistry();
+
+    auto hit = AudioClip::Load("Sounds/Hit");
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name(), "Hit");
+    EXPECT_EQ(hit->frequency(), 8000);
+    ASSERT_NE(hit->sampleData(), nullptr);
+    EXPECT_EQ(*hit->sampleData(), (std::vector<float>{-1.0f, 0.0f, 0.5f}));
+    std::filesystem::remove(folder / "Sounds/Hit.wav");
+    EXPECT_EQ(AudioClip::Load("Sounds/Hit"), hit) << "kept loaded";
+    EXPECT_TRUE(log.Messages(LogType::Error).empty());
+
+    EXPECT_EQ(AudioClip::Load("Sounds/Missing"), nullptr);
+    EXPECT_TRUE(log.Messages(LogType::Error).empty()) << "a clip may be registered from elsewhere";
+    EXPECT_EQ(AudioClip::Load("Sounds/Broken"), nullptr);
+    EXPECT_EQ(AudioClip::Load("../Sounds/Hit"), nullptr);
+    const auto errors = log.Messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+    EXPECT_THAT(errors[0], HasSubstr("'Sounds/Broken.wav' does not decode"));
+    EXPECT_THAT(errors[1], HasSubstr("refused"));
+    AudioClip::ClearRegistry();
     std::filesystem::remove_all(folder);
 }
 

@@ -189,6 +189,67 @@ TEST_F(AudioTest, MixerGroupsRouteSources) {
     EXPECT_EQ(source->outputAudioMixerGroup()->audioMixer.lock(), mixer);
 }
 
+TEST_F(AudioTest, AGroupIsAttenuatedByTheVolumesOnItsPathInDecibels) {
+    auto mixer = AudioMixer::Create("Master", {{"MasterVol", 0.0f}, {"MusicVol", 0.0f}, {"SfxVol", -6.0206f}},
+                                    "MasterVol");
+    auto music = mixer->AddGroup("Master/Music", "MusicVol");
+    auto sfx = mixer->AddGroup("Master/SFX", "SfxVol");
+    // A sibling whose name starts like the music's is not on its path.
+    auto musicBox = mixer->AddGroup("Master/MusicBox", "SfxVol");
+    auto loose = mixer->AddGroup("Master/Loose", "NotExposed");
+    const struct {
+        const char* name;
+        float master;
+        float musicVolume;
+        float expectedMusic;
+        float expectedSfx;
+    } cases[] = {
+        {"own values", 0.0f, 0.0f, 1.0f, 0.5f},
+        {"music down 6 dB", 0.0f, -6.0206f, 0.5f, 0.5f},
+        {"master down 20 dB", -20.0f, 0.0f, 0.1f, 0.05f},
+        {"both add up", -6.0206f, -6.0206f, 0.25f, 0.25f},
+        {"the floor is silence", 0.0f, -80.0f, 0.0f, 0.5f},
+        {"the master at the floor silences all", -80.0f, 10.0f, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mixer->SetFloat("MasterVol", c.master);
+        mixer->SetFloat("MusicVol", c.musicVolume);
+        EXPECT_NEAR(mixer->Attenuation(*music), c.expectedMusic, 1e-4f);
+        EXPECT_NEAR(mixer->Attenuation(*sfx), c.expectedSfx, 1e-4f);
+        EXPECT_NEAR(mixer->Attenuation(*musicBox), c.expectedSfx, 1e-4f);
+        EXPECT_NEAR(mixer->Attenuation(*loose), mixer->Attenuation(*mixer->FindMatchingGroups("Master")[0]),
+                    1e-6f)
+            << "a volume that is not exposed counts as 0 dB";
+    }
+    mixer->ClearFloat("MasterVol");
+    mixer->ClearFloat("MusicVol");
+    EXPECT_FLOAT_EQ(mixer->Attenuation(*music), 1.0f) << "cleared: the mixer's own values";
+    auto other = AudioMixer::Create("Other", {{"MasterVol", -80.0f}}, "MasterVol");
+    EXPECT_FLOAT_EQ(other->Attenuation(*music), 1.0f) << "another mixer's group";
+}
+
+TEST_F(AudioTest, OneShotsKeepTheirClipsVolumesAndTimes) {
+    auto* source = MakeSource("Hero", 5.0f);
+    auto hit = AudioClip::Create("Hit", 1.0f);
+    auto swoosh = AudioClip::Create("Swoosh", 0.3f);
+    source->PlayOneShot(hit, 0.5f);
+    Frames(1);
+    source->PlayOneShot(swoosh, -1.0f);
+    EXPECT_FALSE(source->isPlayingClip()) << "one-shots alone do not play the source's clip";
+    ASSERT_EQ(source->oneShots().size(), 2u);
+    EXPECT_EQ(source->oneShots()[0].clip, hit);
+    EXPECT_FLOAT_EQ(source->oneShots()[0].volumeScale, 0.5f);
+    EXPECT_FLOAT_EQ(source->oneShots()[0].time, 0.25f);
+    EXPECT_FLOAT_EQ(source->oneShots()[1].volumeScale, 0.0f) << "a negative scale is silence";
+    EXPECT_NE(source->oneShots()[0].serial, source->oneShots()[1].serial);
+    Frames(2);
+    ASSERT_EQ(source->oneShots().size(), 1u) << "the swoosh ended";
+    EXPECT_FLOAT_EQ(source->oneShots()[0].time, 0.75f);
+    source->Play();
+    EXPECT_TRUE(source->isPlayingClip());
+}
+
 TEST_F(AudioTest, SourcesAreFoundInEngineOrderUnderTheirObjectsNames) {
     // The game matches name fragments itself; the engine gives every source, in creation order, inactive
     // ones only when asked, each named as its object is now.

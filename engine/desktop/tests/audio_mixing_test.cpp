@@ -1,6 +1,15 @@
-// The sound device's mix: volumes, channels, rates, loops and the silence of clips without samples.
+// The sound device's mix: volumes, channels, rates, loops and the silence of clips without samples; the
+// voices the frame's sources, one-shots, listener and mixer groups make.
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
 #include "engine/desktop/AudioMixing.h"
+#include "engine/desktop/AudioVoices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -73,6 +82,112 @@ TEST(AudioMixingTest, AClipWithoutSamplesIsSilenceOfItsLength) {
     ASSERT_EQ(voices.size(), 1u) << "still playing after two of its three frames";
     MixVoices(voices, out, 100);
     EXPECT_TRUE(voices.empty());
+}
+
+TEST(AudioMixingTest, AVoiceHandedOverAgainKeepsTheDevicesPlaceUnlessItsSourceJumped) {
+    Voice playing = MakeVoice(std::vector<float>(1000, 0.0f), 1, 1000);
+    playing.source = 4;
+    playing.position = 500.0;
+    const struct {
+        const char* name;
+        std::uint32_t shot;
+        double position;
+        double expected;
+    } cases[] = {
+        {"a frame behind", 0, 480.0, 500.0},
+        {"restarted", 0, 0.0, 0.0},
+        {"another one-shot of the source", 2, 480.0, 480.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Voice next = playing;
+        next.shot = c.shot;
+        next.position = c.position;
+        std::vector<Voice> frame{next};
+        CarryPositions({playing}, frame);
+        EXPECT_DOUBLE_EQ(frame[0].position, c.expected);
+    }
+}
+
+class AudioVoicesTest : public ::testing::Test {
+protected:
+    AudioVoicesTest() { AudioListener::Reset(); }
+    ~AudioVoicesTest() override { AudioListener::Reset(); }
+
+    static std::shared_ptr<AudioClip> Clip(const char* name, float value, int frames) {
+        auto clip = AudioClip::Create(name, frames, 1, 100);
+        clip->SetSampleData(std::vector<float>(static_cast<std::size_t>(frames), value));
+        return clip;
+    }
+    static AudioSource* Source(const char* name, std::shared_ptr<AudioClip> clip) {
+        auto* source = GameObject::Create(name)->AddComponent<AudioSource>();
+        source->SetPlayOnAwake(false);
+        source->SetClip(std::move(clip));
+        return source;
+    }
+    // The first stereo frame the device would play now.
+    static std::vector<float> Heard() {
+        std::vector<Voice> voices = CollectVoices();
+        std::vector<float> out(2, 0.0f);
+        MixVoices(voices, out, 100);
+        return out;
+    }
+
+    Testing::EngineScope engine_;
+};
+
+TEST_F(AudioVoicesTest, SourcesOneShotsListenerAndMixerGroupsMakeTheMix) {
+    auto mixer = AudioMixer::Create("Main", {{"MasterVol", 0.0f}, {"SfxVol", -6.0206f}}, "MasterVol");
+    auto sfx = mixer->AddGroup("Master/SFX", "SfxVol");
+    AudioSource* music = Source("Music", Clip("Tune", 0.5f, 50));
+    AudioSource* hero = Source("Hero", Clip("Idle", 0.25f, 50));
+    hero->SetOutputAudioMixerGroup(sfx);
+    const auto near = [](float value) { return ::testing::Each(::testing::FloatNear(value, 1e-4f)); };
+
+    EXPECT_THAT(Heard(), near(0.0f)) << "nothing plays";
+    music->Play();
+    EXPECT_THAT(Heard(), near(0.5f));
+    // A one-shot alone does not start the source's own clip; it plays at its scale and the group's -6 dB.
+    hero->PlayOneShot(Clip("Hit", 0.8f, 50), 0.5f);
+    EXPECT_THAT(Heard(), near(0.5f + 0.8f * 0.5f * 0.5f));
+    hero->Play();
+    EXPECT_THAT(Heard(), near(0.5f + 0.2f + 0.25f * 0.5f));
+    mixer->SetFloat("MasterVol", -80.0f);
+    EXPECT_THAT(Heard(), near(0.5f)) << "the music is not in the mixer";
+    mixer->ClearFloat("MasterVol");
+    AudioListener::SetVolume(0.5f);
+    EXPECT_THAT(Heard(), near((0.5f + 0.2f + 0.125f) * 0.5f));
+    hero->SetMute(true);
+    EXPECT_THAT(Heard(), near(0.25f));
+    AudioListener::SetPause(true);
+    EXPECT_THAT(Heard(), near(0.0f));
+    music->SetIgnoreListenerPause(true);
+    EXPECT_THAT(Heard(), near(0.25f));
+}
+
+TEST_F(AudioVoicesTest, OneShotsAreHeardFromWhereTheyAreAndEndWithTheirClips) {
+    auto ramp = AudioClip::Create("Ramp", 100, 1, 100);
+    std::vector<float> values(100);
+    for (int i = 0; i < 100; ++i) {
+        values[static_cast<std::size_t>(i)] = static_cast<float>(i) / 100.0f;
+    }
+    ramp->SetSampleData(values);
+    AudioSource* source = Source("Hero", nullptr);
+    source->PlayOneShot(ramp);
+    Application::Step(0.25f);
+    source->PlayOneShot(ramp);
+    const std::vector<Voice> voices = CollectVoices();
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_DOUBLE_EQ(voices[0].position, 25.0) << "a quarter of a second in";
+    EXPECT_DOUBLE_EQ(voices[1].position, 0.0);
+    EXPECT_NE(voices[0].shot, voices[1].shot);
+    for (int frame = 0; frame < 3; ++frame) {
+        Application::Step(0.25f);
+    }
+    ASSERT_EQ(CollectVoices().size(), 1u) << "the first one has ended";
+    // A clip without samples is silence of its length.
+    source->PlayOneShot(AudioClip::Create("Silent", 1.0f));
+    EXPECT_EQ(CollectVoices().size(), 2u);
 }
 
 } // namespace

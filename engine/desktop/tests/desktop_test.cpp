@@ -13,11 +13,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitive.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -166,6 +168,47 @@ TEST_F(DesktopTest, TheDirectionalLightShadesTheFacesItDoesNotFace) {
     EXPECT_GT(front.r, 0) << "the front face has the ambient light";
 }
 
+TEST_F(DesktopTest, TheSunsShadowFallsOnTheFloorUnderWhatCastsIt) {
+    Camera* camera = MakeCamera({0.0f, 0.0f, 0.0f, 1.0f});
+    camera->transform()->SetPosition({0.0f, 9.0f, -7.0f});
+    camera->transform()->LookAt(Vector3::zero);
+    auto* light = GameObject::Create("Sun")->AddComponent<Light>();
+    light->SetType(LightType::Directional);
+    light->SetShadows(LightShadows::Soft);
+    light->transform()->SetRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f)); // straight down
+    GameObject* floor = MakeShape(PrimitiveType::Cube, {0.0f, -0.25f, 0.0f}, Color::white, "Standard");
+    floor->transform()->SetLocalScale({12.0f, 0.5f, 12.0f});
+    const auto brightness = [&](const Screenshot& shot, const Vector3& world) {
+        const Vector2 at = PixelOf(*camera, world);
+        return shot.At(static_cast<int>(at.x), static_cast<int>(at.y)).r;
+    };
+    // A box held over the floor at places around the view: the floor right under it is in its shadow, a
+    // spot beside it is not, and the box's own top stays lit.
+    const Vector3 places[] = {
+        {0.0f, 1.5f, 0.0f}, {-3.0f, 1.0f, 2.0f}, {3.0f, 2.5f, -2.0f}, {2.0f, 0.8f, 3.0f}};
+    for (const Vector3& place : places) {
+        SCOPED_TRACE(testing::Message() << "box at " << place.x << " " << place.y << " " << place.z);
+        GameObject* box = MakeShape(PrimitiveType::Cube, place, Color::white, "Standard");
+        const Vector3 under(place.x, 0.0f, place.z);
+        const Vector3 beside(place.x + 1.2f, 0.0f, place.z);
+        const Screenshot& shot = Frame("shadow");
+        const int shaded = brightness(shot, under + Vector3(0.0f, 0.0f, -0.35f));
+        const int lit = brightness(shot, beside);
+        EXPECT_GT(lit, shaded + 60) << "the floor under the box is in its shadow";
+        EXPECT_GT(shaded, 0) << "a shadow keeps the ambient light";
+        EXPECT_NEAR(brightness(shot, place + Vector3(0.0f, 0.5f, 0.0f)), lit, 8) << "the box's top is lit";
+        box->GetComponent<MeshRenderer>()->SetShadowCastingMode(ShadowCastingMode::Off);
+        EXPECT_NEAR(brightness(Frame("shadow_off"), under + Vector3(0.0f, 0.0f, -0.35f)), lit, 8)
+            << "a renderer that casts no shadow leaves the floor lit";
+        GameObject::DestroyImmediate(box);
+    }
+    // Without shadows on the light, nothing is shaded by what stands between it and the floor.
+    light->SetShadows(LightShadows::None);
+    MakeShape(PrimitiveType::Cube, {0.0f, 1.5f, 0.0f}, Color::white, "Standard");
+    const Screenshot& shot = Frame("shadow_none");
+    EXPECT_NEAR(brightness(shot, {0.0f, 0.0f, -0.35f}), brightness(shot, {1.2f, 0.0f, 0.0f}), 8);
+}
+
 TEST_F(DesktopTest, TransparentShapesBlendOverWhatIsBehindThemNearestLast) {
     Camera* camera = MakeCamera({0.0f, 0.0f, 0.0f, 1.0f});
     MakeShape(PrimitiveType::Cube, {0.0f, 0.0f, 4.0f}, Color(1.0f, 0.0f, 0.0f, 1.0f), "Unlit/Color");
@@ -175,6 +218,46 @@ TEST_F(DesktopTest, TransparentShapesBlendOverWhatIsBehindThemNearestLast) {
     const Screenshot& shot = Frame("transparent");
     // red, then blue at half over it, then green at half over that.
     EXPECT_TRUE(PixelIs(shot, PixelOf(*camera, Vector3::zero), {64, 128, 64, 255}, 8));
+}
+
+TEST_F(DesktopTest, ACameraDrawsIntoItsRenderTextureAndARawImageShowsIt) {
+    constexpr int kPreviewLayer = 8;
+    Camera* main = MakeCamera({0.0f, 0.0f, 0.25f, 1.0f});
+    main->SetCullingMask(~(1 << kPreviewLayer));
+    GameObject* shape =
+        MakeShape(PrimitiveType::Cube, Vector3::zero, Color(1.0f, 0.0f, 0.0f, 1.0f), "Unlit/Color");
+    shape->SetLayer(kPreviewLayer);
+    auto* previewObject = GameObject::Create("Preview Camera");
+    previewObject->transform()->SetPosition({0.0f, 0.0f, -2.0f});
+    auto* preview = previewObject->AddComponent<Camera>();
+    preview->SetClearFlags(CameraClearFlags::SolidColor);
+    preview->SetBackgroundColor({0.0f, 1.0f, 0.0f, 1.0f});
+    preview->SetCullingMask(1 << kPreviewLayer);
+    auto texture = std::make_shared<RenderTexture>(128, 64);
+    preview->SetTargetTexture(texture);
+
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<UI::Canvas>();
+    auto* rect = UI::RectTransform::Create("Preview", canvas->rectTransform());
+    rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rect->SetPivot({0.0f, 0.0f});
+    rect->SetSizeDelta({256.0f, 128.0f});
+    rect->SetAnchoredPosition({20.0f, 20.0f});
+    auto* raw = rect->gameObject()->AddComponent<UI::RawImage>();
+    raw->SetTexture(texture);
+
+    const Screenshot& shot = Frame("render_texture");
+    EXPECT_TRUE(PixelIs(shot, {20 + 128.0f, 20 + 64.0f}, {255, 0, 0, 255})) << "the preview's cube";
+    EXPECT_TRUE(PixelIs(shot, {25.0f, 25.0f}, {0, 255, 0, 255})) << "the preview's background";
+    EXPECT_TRUE(PixelIs(shot, {20 + 250.0f, 20 + 120.0f}, {0, 255, 0, 255}));
+    EXPECT_TRUE(PixelIs(shot, PixelOf(*main, Vector3::zero), {0, 0, 64, 255}))
+        << "the main camera does not see the preview's layer, and the preview does not draw on the screen";
+    EXPECT_TRUE(texture->IsCreated());
+
+    // The left half of the texture over the whole image: the cube's centre moves to the right edge.
+    raw->SetUVRect({0.0f, 0.0f, 0.5f, 1.0f});
+    const Screenshot& half = Frame("render_texture_half");
+    EXPECT_TRUE(PixelIs(half, {20 + 250.0f, 20 + 64.0f}, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelIs(half, {20 + 128.0f, 20 + 64.0f}, {0, 255, 0, 255}));
 }
 
 TEST_F(DesktopTest, OverlayImagesFillsMasksAndTextsSitInTheirRectangles) {
