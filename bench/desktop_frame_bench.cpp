@@ -2,8 +2,11 @@
 // limbs, particles and a UI overlay, drawn at 1280 x 720 in Mesa's software renderer on a private Xvfb
 // display. Reports the milliseconds a frame takes (the benchmark's time) and its draw calls; the frame's
 // game work is all but nothing here: this is the drawing. The argument turns the sun's shadows off (0) or
-// on (1): the shadow map's pass draws every opaque shape a second time.
+// on (1): the shadow map's pass draws every opaque shape a second time. The brawl's frame is the game's own:
+// the brawl arena and its eight heroes mid-match under the sun's shadows, the match's work included. Run from
+// the repository root.
 
+#include "LocalBrawl.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
@@ -100,6 +103,39 @@ void BM_DesktopArenaFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(backend->lastDrawCalls()));
 }
+void BM_DesktopBrawlFrame(benchmark::State& state) {
+    std::string reason;
+    if (Desktop::Testing::DisplayServer::Get(reason) == nullptr) {
+        state.SkipWithError(("no display: " + reason).c_str());
+        return;
+    }
+    Engine::Testing::EngineScope engine;
+    Desktop::WindowOptions options;
+    options.vsync = false;
+    auto backend = Desktop::DesktopBackend::Start(options, reason);
+    if (!backend) {
+        state.SkipWithError(("no OpenGL window: " + reason).c_str());
+        return;
+    }
+    Bench::LocalBrawl brawl(250);
+    for (int i = 0;
+         i < 500 && brawl.Active() && Bench::LocalBrawl::HeroesOnArena() != Bench::LocalBrawl::Heroes; ++i) {
+        brawl.Step();
+    }
+    if (!brawl.Active() || Bench::LocalBrawl::HeroesOnArena() != Bench::LocalBrawl::Heroes) {
+        state.SkipWithError("the brawl did not reach Active with eight heroes");
+        return;
+    }
+    double heroes = 0.0;
+    for (auto _ : state) {
+        brawl.Step();
+        heroes += Bench::LocalBrawl::HeroesOnArena();
+    }
+    state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(backend->lastDrawCalls()));
+    state.counters["heroes"] = benchmark::Counter(heroes / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_DesktopBrawlFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK(BM_DesktopArenaFrame)
     ->ArgName("shadows")
     ->Arg(0)
