@@ -165,7 +165,11 @@ void BodyPartController::TakeDamageCheck(const Engine::Collision& collision) {
     if (hand && powerPunch != nullptr && powerPunch->IsPowerPunch.Value()) {
         flags = DamageFlags::PowerPunch;
     }
-    target->ReceiveDamage(DamageInfo::Create(hero.Get(), type, flags, this));
+    DamageInfo hit = DamageInfo::Create(hero.Get(), type, flags, this);
+    // The speed the two met at: by the time a contact is reported the solver has already stopped the blow,
+    // so the bodies' velocities now would read a fast strike as a slow touch.
+    hit.impactSpeedSqr = collision.relativeVelocity.SqrMagnitude();
+    target->ReceiveDamage(hit);
     lastDamageTimestamp = now;
 }
 

@@ -56,8 +56,8 @@ struct DamageInfo {
     Engine::Ref<PhysicsUtility::InteractableObject> aggressorInteractable;
     float value = 0.0f;
     /// The squared speed at which striker and victim met, when the contact knew it (a contact is reported
-    /// after the step that resolved it, when a thrown object and what it hit move together); below 0 when
-    /// not known.
+    /// after the step that resolved it, when the solver has already slowed the two or made them move
+    /// together); below 0 when not known.
     float impactSpeedSqr = -1.0f;
 
     DamageInfo() = default;

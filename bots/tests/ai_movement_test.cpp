@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 namespace Vorn::Gameplay {
@@ -159,7 +160,9 @@ TEST_F(MovementTest, AnAgentFarFromTheHeroIsPutBackAndReplans) {
 TEST_F(MovementTest, ADestinationWithoutAPathIsReplannedAtMostEveryFifthOfASecond) {
     AI_Controller* bot = Bot(hero, false);
     RunModule(bot);
-    // Far off every mesh: no path, so every run puts the agent back on the hero and asks to replan.
+    // Far off every mesh: no path, so every run puts the agent back on the hero and asks to replan. The
+    // hero makes no progress: it would jump as stuck, and an agent above the mesh does not replan.
+    bot->Movement.nextJumpCheck = std::numeric_limits<float>::infinity();
     bot->Movement.SetDestination(Anchor(hero) + Vector3(40.0f, 0.0f, 40.0f));
     ASSERT_FALSE(bot->Movement.Agent.HasPath());
     std::vector<float> replans;

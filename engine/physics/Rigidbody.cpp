@@ -107,6 +107,18 @@ void Rigidbody::SetDetectCollisions(bool detect) {
     Rebuild(shapeDirty_, registered_);
 }
 
+void Rigidbody::SetSolverIterations(int count) {
+    count = count < 1 ? 1 : count;
+    if (count == solverIterations_) {
+        return;
+    }
+    solverIterations_ = count;
+    // The world's counts follow its most demanding body: they are worked out again when it refreshes.
+    if (registered_) {
+        World().MarkDirty();
+    }
+}
+
 void Rigidbody::SetSleepThreshold(float energy) {
     sleepThreshold_ = energy < 0.0f ? 0.0f : energy;
     ApplySettings();

@@ -62,7 +62,8 @@ public:
     float maxDepenetrationVelocity() const { return maxDepenetrationVelocity_; }
     void SetMaxDepenetrationVelocity(float value) { maxDepenetrationVelocity_ = value; }
     int solverIterations() const { return solverIterations_; }
-    void SetSolverIterations(int count) { solverIterations_ = count < 1 ? 1 : count; }
+    /// Applies from the next step, also to a body already simulated.
+    void SetSolverIterations(int count);
     int solverVelocityIterations() const { return velocityIterations_; }
     void SetSolverVelocityIterations(int count) { velocityIterations_ = count < 1 ? 1 : count; }
     /// Mass-normalised kinetic energy below which the body may fall asleep.

@@ -11,6 +11,7 @@
 #include "hero/RedirectDamageToHeroBodyPart.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,15 +34,18 @@ protected:
         fist->AddProperty(InteractableObject::Property::Harmfull);
     }
 
-    /// The fist meets the part at `speed` m/s, the part at rest.
-    void Touch(BodyPart& part, float speed = 5.0f) {
-        fist->rigid->SetVelocity({speed, 0.0f, 0.0f});
+    /// The fist meets the part at `speed` m/s, the part at rest. When the contact is reported the fist moves
+    /// at `speedNow` (the solver may have stopped it already); by default it moves on unhindered.
+    void Touch(BodyPart& part, float speed = 5.0f, std::optional<float> speedNow = std::nullopt) {
+        fist->rigid->SetVelocity({speedNow.value_or(speed), 0.0f, 0.0f});
         part.rigid->SetVelocity(Vector3::zero);
         Engine::Collision contact;
         contact.collider = part.coll.Get();
         contact.rigidbody = part.rigid.Get();
         contact.transform = part.trans.Get();
         contact.gameObject = part.trans->gameObject();
+        // The part's velocity minus the fist's, before the step that made the contact.
+        contact.relativeVelocity = {-speed, 0.0f, 0.0f};
         fist->TakeDamageCheck(contact);
     }
 
@@ -106,6 +110,31 @@ TEST_F(BodyPartTest, ASlowTouchPushesWithoutHurting) {
     EXPECT_EQ(AppliedForce(), 0.1f) << "pushed";
     Frame();
     EXPECT_GT(victim->Body.Breast.trans->position().x, before.x) << "away from the fist";
+}
+
+TEST_F(BodyPartTest, ASlowTouchIsTheSpeedThePartsMetAt) {
+    // Contacts are reported after the step that resolved them: a blow the solver has stopped still hurts,
+    // and a slow touch the fist has since sped away from still does not.
+    struct Case {
+        const char* name;
+        float speed;    // at which the fist met the part
+        float speedNow; // the fist's when the contact is reported
+        bool hurts;
+    };
+    const Case cases[] = {
+        {"a blow stopped by the solver", 9.0f, 0.2f, true},
+        {"a blow just above the slow touch", 0.3f, 0.0f, true},
+        {"a slow touch, the fist fast now", 0.2f, 5.0f, false},
+        {"a slow touch, the fist at rest now", 0.2f, 0.0f, false},
+    };
+    Pair(1, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = hits;
+        Touch(victim->Body.Breast, c.speed, c.speedNow);
+        EXPECT_EQ(hits - before, c.hurts ? 1 : 0);
+        Run(0.3f); // past the fist's quarter second
+    }
 }
 
 TEST_F(BodyPartTest, TeamsDecideWhetherHitsApply) {

@@ -22,7 +22,62 @@ using Lumio::Shared::Models::PredictiveRandomEvent;
 
 using Testing::Stance;
 
-class FightSandboxTest : public Testing::FightWorld {};
+class FightSandboxTest : public Testing::FightWorld {
+protected:
+    /// Where the enemy stands and how the bout starts.
+    struct Placement {
+        float gap;         // pelvis to pelvis, straight ahead
+        float across;      // and to the side
+        std::int32_t seed; // the aim driver's first search is drawn from it
+    };
+    struct Bout {
+        std::vector<DamageInfo> hits;
+        std::vector<std::size_t> hitsAfterPunch; // the hits counted after each punch
+        float lost = 0.0f;                       // the victim's health
+    };
+
+    /// Punches from the same stance at an enemy standing where the placement says; the pair gets a spot on
+    /// the floor of its own.
+    Bout Punches(const Placement& at, const PredictiveRandomEvent& crit, std::size_t punches) {
+        Bout bout;
+        Engine::Random::InitState(at.seed);
+        const float x = 4.0f * static_cast<float>(nextId % 8) - 16.0f;
+        Hero* attacker = HeroAt(nextId++, 1, {x, 0.0f, 0.0f});
+        Hero* victim = HeroAt(nextId++, 2, {x + at.across, 0.0f, at.gap});
+        attacker->Config().critChance = crit;
+        attacker->Config().staminaConsumption = 1.0f;
+        // Past the driver's first search.
+        Run(2.2f);
+        EXPECT_NE(attacker->Targeting->Target(), nullptr);
+        const Stance attackerStance(attacker);
+        const Stance victimStance(victim);
+        victim->Status()->OnDamageReceived.Add(
+            [&bout](Hero*, const DamageInfo& info) { bout.hits.push_back(info); });
+        const float before = victim->Status()->Health();
+        for (std::size_t i = 0; i < punches; ++i) {
+            // Each punch from the same stance; the last blow has pushed both heroes about, and a hard one
+            // has knocked the victim off its feet until it has stood up again.
+            if (!FrameUntil([&] { return StateOf(victim) == HeroState::Stand; }, 150)) {
+                ADD_FAILURE() << "the victim did not stand up again before punch " << i;
+                break;
+            }
+            attackerStance.Restore();
+            victimStance.Restore();
+            Run(0.1f);
+            PressHit(attacker);
+            Run(0.5f);
+            bout.hitsAfterPunch.push_back(bout.hits.size());
+        }
+        bout.lost = before - victim->Status()->Health();
+        // The next pair gets the floor to itself.
+        Engine::GameObject::Destroy(attacker->gameObject());
+        Engine::GameObject::Destroy(victim->gameObject());
+        Frame();
+        return bout;
+    }
+
+    std::uint8_t nextId = 1;
+};
 
 TEST_F(FightSandboxTest, EachPunchAtAnEnemyInFrontTakesTheAttackOnce) {
     struct Case {
@@ -35,56 +90,51 @@ TEST_F(FightSandboxTest, EachPunchAtAnEnemyInFrontTakesTheAttackOnce) {
         {"no critical hits", PredictiveRandomEvent(0.0f, 0.0f), {10.0f, 10.0f, 10.0f}},
         {"every second hit critical", PredictiveRandomEvent(1.0f, 1.0f), {10.0f, 30.0f, 10.0f}},
     };
-    // The enemy stands straight ahead within arm's reach, nearer or further; each placement starts the
-    // aim driver's first search at another draw.
-    struct Placement {
-        float gap; // pelvis to pelvis
-        std::int32_t seed;
-    };
-    const Placement placements[] = {{0.5f, 1}, {0.5f, 2}, {0.55f, 3}, {0.55f, 4}};
-    std::uint8_t id = 1;
+    // The enemy stands within arm's reach, near or at arm's length, straight ahead or a little aside; each
+    // bout starts the aim driver's first search at another draw.
+    std::vector<Placement> placements;
+    for (const float gap : {0.5f, 0.6f, 0.7f}) {
+        for (const float across : {-0.05f, 0.0f, 0.05f}) {
+            placements.push_back({gap, across, static_cast<std::int32_t>(placements.size() + 1)});
+        }
+    }
     for (const Placement& at : placements) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << " at " << at.gap << " m, seed " << at.seed);
-            Engine::Random::InitState(at.seed);
-            const float x = 4.0f * static_cast<float>(id % 8) - 16.0f;
-            Hero* attacker = HeroAt(id++, 1, {x, 0.0f, 0.0f});
-            Hero* victim = HeroAt(id++, 2, {x, 0.0f, at.gap});
-            attacker->Config().critChance = c.crit;
-            attacker->Config().staminaConsumption = 1.0f;
-            // Past the driver's first search.
-            Run(2.2f);
-            ASSERT_NE(attacker->Targeting->Target(), nullptr);
-            const Stance attackerStance(attacker);
-            const Stance victimStance(victim);
-            std::vector<DamageInfo> hits;
-            victim->Status()->OnDamageReceived.Add(
-                [&hits](Hero*, const DamageInfo& info) { hits.push_back(info); });
-            const float before = victim->Status()->Health();
-
+            SCOPED_TRACE(testing::Message() << c.name << " at " << at.gap << " m, " << at.across
+                                            << " m across, seed " << at.seed);
+            const Bout bout = Punches(at, c.crit, c.hits.size());
+            ASSERT_EQ(bout.hitsAfterPunch.size(), c.hits.size());
             for (std::size_t i = 0; i < c.hits.size(); ++i) {
-                // Each punch from the same stance; the last blow has pushed both heroes about, and a hard
-                // one has knocked the victim off its feet until it has stood up again.
-                ASSERT_TRUE(FrameUntil([&] { return StateOf(victim) == HeroState::Stand; }, 150));
-                attackerStance.Restore();
-                victimStance.Restore();
-                Run(0.1f);
-                PressHit(attacker);
-                Run(0.5f);
-                ASSERT_EQ(hits.size(), i + 1) << "punch " << i;
+                EXPECT_EQ(bout.hitsAfterPunch[i], i + 1) << "punch " << i;
+            }
+            if (bout.hits.size() != c.hits.size()) {
+                continue;
             }
             float lost = 0.0f;
-            for (std::size_t i = 0; i < hits.size(); ++i) {
-                EXPECT_EQ(hits[i].damageType, i % 2 == 0 ? DamageType::RightPunch : DamageType::LeftPunch);
-                EXPECT_FLOAT_EQ(hits[i].value, c.hits[i]) << "hit " << i;
+            for (std::size_t i = 0; i < bout.hits.size(); ++i) {
+                EXPECT_EQ(bout.hits[i].damageType,
+                          i % 2 == 0 ? DamageType::RightPunch : DamageType::LeftPunch);
+                EXPECT_FLOAT_EQ(bout.hits[i].value, c.hits[i]) << "hit " << i;
                 lost += c.hits[i];
             }
-            EXPECT_FLOAT_EQ(before - victim->Status()->Health(), lost);
-            // The next pair gets the floor to itself.
-            Engine::GameObject::Destroy(attacker->gameObject());
-            Engine::GameObject::Destroy(victim->gameObject());
-            Frame();
+            EXPECT_FLOAT_EQ(bout.lost, lost);
         }
+    }
+}
+
+TEST_F(FightSandboxTest, AnEnemyBeyondArmsLengthIsNotHit) {
+    // Arm's length ends at about 0.75 m pelvis to pelvis.
+    std::vector<Placement> placements;
+    for (const float gap : {0.85f, 0.9f, 1.0f}) {
+        for (const float across : {-0.05f, 0.0f, 0.05f}) {
+            placements.push_back({gap, across, static_cast<std::int32_t>(placements.size() + 1)});
+        }
+    }
+    for (const Placement& at : placements) {
+        SCOPED_TRACE(testing::Message() << at.gap << " m, " << at.across << " m across, seed " << at.seed);
+        const Bout bout = Punches(at, PredictiveRandomEvent(0.0f, 0.0f), 3);
+        EXPECT_TRUE(bout.hits.empty());
+        EXPECT_EQ(bout.lost, 0.0f);
     }
 }
 

@@ -29,6 +29,56 @@ protected:
     static bool Upright(const Hero* h, float restHeight, float floorY = 0.0f) {
         return PelvisY(h) - floorY >= 0.8f * restHeight && h->Body.Breast.rigid->position().y > PelvisY(h);
     }
+
+    struct Placement {
+        float gap;  // pelvis to pelvis, ahead
+        float side; // and across
+    };
+    struct Kick {
+        std::vector<float> hits;
+        float lost = 0.0f; // the victim's health
+    };
+
+    /// A jump kick of a hero with the critical chance at a victim standing where the placement says; the
+    /// pair gets a spot on the floor of its own.
+    Kick JumpKick(const Placement& at, float critChance) {
+        Kick kick;
+        const float x = 4.0f * static_cast<float>(nextId % 8) - 16.0f;
+        Hero* kicker = HeroAt(nextId++, 1, {x, 0.0f, 0.0f});
+        Hero* victim = HeroAt(nextId++, 2, {x + at.side, 0.0f, at.gap});
+        kicker->Config().critChance = Lumio::Shared::Models::PredictiveRandomEvent(critChance, critChance);
+        // An event of chance 1 fires on every second try: spend the first one here.
+        kicker->Config().critChance.Trigger();
+        RagdollExtraActions::Create(*kicker, {"jump_kick"});
+        // No hit target, whenever the aim driver's first search was drawn for: the kick flies along the
+        // hero's heading.
+        kicker->Targeting->nextTargetingTime = std::numeric_limits<float>::infinity();
+        Run(1.0f);
+        EXPECT_EQ(kicker->Targeting->Target(), nullptr);
+        victim->Status()->OnDamageReceived.Add(
+            [&kick](Hero*, const DamageInfo& info) { kick.hits.push_back(info.value); });
+        const float before = victim->Status()->Health();
+
+        kicker->Input().move = {0.0f, 1.0f};
+        kicker->Input().Jump.Set(true);
+        // Kicked just after take-off, while the knee is about level with the victim's hips.
+        EXPECT_TRUE(FrameUntil([&] { return !kicker->Movement.IsOnGround(); }, 10));
+        kicker->Input().Jump.Set(false);
+        kicker->Input().Hit.Set(true);
+        Frame();
+        kicker->Input().Hit.Set(false);
+        EXPECT_TRUE(kicker->Movement.GetAction<JumpKickAction>()->IsKicking.Value());
+        Run(1.0f);
+        kicker->Input().move = {0.0f, 0.0f};
+        kick.lost = before - victim->Status()->Health();
+        // The next pair gets the floor to itself.
+        Engine::GameObject::Destroy(kicker->gameObject());
+        Engine::GameObject::Destroy(victim->gameObject());
+        Frame();
+        return kick;
+    }
+
+    std::uint8_t nextId = 1;
 };
 
 TEST_F(JumpSandboxTest, AJumpLiftsThePelvisAndLandsStanding) {
@@ -101,64 +151,26 @@ TEST_F(JumpSandboxTest, AJumpKickIntoAStandingHeroDealsTheKickDamage) {
         float critChance;
         float damage; // of an attack of 10
     };
-    // The victim stands ahead within the knee's reach, nearer or further and a little to either side
-    // (further on, the knee's push has faded when it arrives, and a slow touch harms nobody).
-    struct Placement {
-        float gap;  // pelvis to pelvis, ahead
-        float side; // and across
-    };
+    // The victim stands ahead within the flying knee's reach, nearer or further and a little to either side.
     std::vector<Placement> placements;
-    for (const float gap : {0.55f, 0.6f, 0.65f}) {
+    for (const float gap : {0.5f, 0.6f, 0.7f, 0.8f}) {
         for (const float side : {-0.1f, 0.0f, 0.1f}) {
             placements.push_back({gap, side});
         }
     }
-    std::uint8_t id = 1;
     for (const Placement& at : placements) {
         for (const Case& row : {Case{0.0f, 13.0f}, Case{1.0f, 39.0f}}) {
             SCOPED_TRACE(testing::Message() << "crit chance " << row.critChance << " at " << at.gap
                                             << " m ahead, " << at.side << " m across");
-            const float x = 4.0f * static_cast<float>(id % 8) - 16.0f;
-            Hero* kicker = HeroAt(id++, 1, {x, 0.0f, 0.0f});
-            Hero* victim = HeroAt(id++, 2, {x + at.side, 0.0f, at.gap});
-            kicker->Config().critChance =
-                Lumio::Shared::Models::PredictiveRandomEvent(row.critChance, row.critChance);
-            // An event of chance 1 fires on every second try: spend the first one here.
-            kicker->Config().critChance.Trigger();
-            RagdollExtraActions::Create(*kicker, {"jump_kick"});
-            // No hit target, whenever the aim driver's first search was drawn for: the kick flies along
-            // the hero's heading.
-            kicker->Targeting->nextTargetingTime = std::numeric_limits<float>::infinity();
-            Run(1.0f);
-            ASSERT_EQ(kicker->Targeting->Target(), nullptr);
-            std::vector<float> hits;
-            victim->Status()->OnDamageReceived.Add(
-                [&hits](Hero*, const DamageInfo& info) { hits.push_back(info.value); });
-            const float before = victim->Status()->Health();
-
-            kicker->Input().move = {0.0f, 1.0f};
-            kicker->Input().Jump.Set(true);
-            // Kicked just after take-off, while the knee is about level with the victim's hips.
-            ASSERT_TRUE(FrameUntil([&] { return !kicker->Movement.IsOnGround(); }, 10));
-            kicker->Input().Jump.Set(false);
-            kicker->Input().Hit.Set(true);
-            Frame();
-            kicker->Input().Hit.Set(false);
-            ASSERT_TRUE(kicker->Movement.GetAction<JumpKickAction>()->IsKicking.Value());
-            Run(1.0f);
-            kicker->Input().move = {0.0f, 0.0f};
+            const Kick kick = JumpKick(at, row.critChance);
             // The knee stays harmful a little after the kick, so a second touch may land as well.
-            ASSERT_GE(hits.size(), 1u);
-            EXPECT_FLOAT_EQ(hits[0], row.damage);
+            ASSERT_GE(kick.hits.size(), 1u);
+            EXPECT_FLOAT_EQ(kick.hits[0], row.damage);
             float total = 0.0f;
-            for (const float hit : hits) {
+            for (const float hit : kick.hits) {
                 total += hit;
             }
-            EXPECT_FLOAT_EQ(before - victim->Status()->Health(), total);
-            // The next pair gets the floor to itself.
-            Engine::GameObject::Destroy(kicker->gameObject());
-            Engine::GameObject::Destroy(victim->gameObject());
-            Frame();
+            EXPECT_FLOAT_EQ(kick.lost, total);
         }
     }
 }

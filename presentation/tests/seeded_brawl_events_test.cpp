@@ -141,8 +141,8 @@ TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLi
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededBrawlEventsTest,
-                         ::testing::Values(BrawlCase{5, {20, 1, 2, 75}}, BrawlCase{7, {16, 0, 0, 0}},
-                                           BrawlCase{8, {14, 3, 2, 0}}, BrawlCase{9, {15, 0, 2, 5}}),
+                         ::testing::Values(BrawlCase{5, {15, 3, 1, 21}}, BrawlCase{7, {11, 5, 1, 0}},
+                                           BrawlCase{8, {16, 0, 0, 117}}, BrawlCase{9, {12, 0, 2, 12}}),
                          [](const ::testing::TestParamInfo<BrawlCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });
@@ -198,7 +198,7 @@ TEST_P(SeededChickenEventsTest, BotsCarryChickensIntoTheirOwnBases) {
 }
 
 // One full-length match.
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 9}),
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 38}),
                          [](const ::testing::TestParamInfo<ChickenCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });

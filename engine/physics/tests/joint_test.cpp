@@ -339,6 +339,67 @@ TEST_F(JointTest, ProjectionKeepsAHeavyLoadWithinItsDistanceOfTheHand) {
     }
 }
 
+TEST_F(JointTest, SolverIterationsSetOnABuiltBodyApplyFromTheNextStep) {
+    // A chain of light links with a heavy bob, hung from a kinematic top that swings to and fro: the
+    // joints open under the swing by as much as the iterations leave unsolved. A count set after the
+    // first step holds the chain as closed as the same count set before it, and closer than the default.
+    enum class When { Never, BeforeTheFirstStep, AfterIt };
+    const auto widest = [this](When when, float z) {
+        Rigidbody* top = Kinematic("Top", Vector3(0, 5, z));
+        std::vector<Rigidbody*> links;
+        std::vector<ConfigurableJoint*> joints;
+        Rigidbody* above = top;
+        for (int i = 1; i <= 4; ++i) {
+            Rigidbody* link =
+                Body("Link", Vector3(0, 5.0f - 0.5f * static_cast<float>(i), z), i == 4 ? 20.0f : 0.2f);
+            auto* joint = link->gameObject()->AddComponent<ConfigurableJoint>();
+            joint->SetAnchor(Vector3(0, 0.5f, 0));
+            joint->SetAllMotions(ConfigurableJointMotion::Locked);
+            joint->SetConnectedBody(above);
+            links.push_back(link);
+            joints.push_back(joint);
+            above = link;
+        }
+        const auto tune = [&] {
+            for (Rigidbody* link : links) {
+                link->SetSolverIterations(20);
+            }
+        };
+        if (when == When::BeforeTheFirstStep) {
+            tune();
+        }
+        float worst = 0.0f;
+        for (int step = 1; step <= 96; ++step) {
+            top->MovePosition(
+                Vector3(1.5f * std::sin(2.0f * Mathf::PI * static_cast<float>(step) * kDt), 5, z));
+            Run(1);
+            if (step == 1 && when == When::AfterIt) {
+                tune();
+            }
+            if (step <= 8) {
+                continue; // the same first steps for every case
+            }
+            for (std::size_t i = 0; i < joints.size(); ++i) {
+                const Rigidbody* link = links[i];
+                const Transform* upper = i == 0 ? top->transform() : links[i - 1]->transform();
+                const Vector3 own = link->transform()->TransformPoint(joints[i]->anchor());
+                const Vector3 held = upper->TransformPoint(joints[i]->connectedAnchor());
+                worst = std::max(worst, Vector3::Distance(own, held));
+            }
+        }
+        for (Rigidbody* link : links) {
+            Object::DestroyImmediate(link->gameObject());
+        }
+        Object::DestroyImmediate(top->gameObject());
+        return worst;
+    };
+    const float loose = widest(When::Never, 0.0f);
+    const float before = widest(When::BeforeTheFirstStep, 3.0f);
+    const float after = widest(When::AfterIt, 6.0f);
+    EXPECT_LT(before, 0.7f * loose) << "20 iterations hold the chain closer than the default";
+    EXPECT_NEAR(after, before, 0.1f * before) << "the count set on the built links";
+}
+
 TEST_F(JointTest, ProjectionPutsABodyHeldByTheWorldBackWithinItsDistanceAndAngle) {
     // Held by the world, the body itself is put back; its turn is limited as well as its offset.
     Rigidbody* body = Body("Pinned", Vector3(0, 5, 0));
