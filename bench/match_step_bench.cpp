@@ -10,6 +10,7 @@
 //
 // Run from the repository root (the arena and templates are read from assets/).
 
+#include "LocalBrawl.h"
 #include "bots/AI_Controller.h"
 #include "bots/modes/BotBehaviourRegistration.h"
 #include "engine/core/Application.h"
@@ -53,9 +54,9 @@ using Vorn::Gameplay::MatchStatus;
 using Vorn::Gameplay::ModeManagerBase;
 using Vorn::Gameplay::PlayerData;
 
-constexpr float Delta = 0.02f;
+constexpr float Delta = Bench::LocalBrawl::Delta;
 constexpr double GoalMicroseconds = 400.0;
-constexpr int Heroes = 8;
+constexpr int Heroes = Bench::LocalBrawl::Heroes;
 constexpr int Observers = Heroes - 1;
 /// Into the match before measuring: the bots have met and fight.
 constexpr int WarmUpSteps = 1500;
@@ -96,34 +97,8 @@ using Pose = Vorn::Networking::SerializerMessage<Vorn::Networking::NetworkTransf
 class EightBotBrawl {
 public:
     EightBotBrawl() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/match_step_bench.XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (mkdtemp(name.data()) != nullptr) {
-            dataFolder_ = name.data();
-            Engine::Application::SetPersistentDataPath(dataFolder_);
-        }
-        Engine::Random::InitState(7);
-        Vorn::Gameplay::Testing::PrepareLocalMatch();
-        Vorn::Gameplay::InstallBotBehaviours();
-        Engine::SceneFiles::AddScene("BrawlArena", "assets/Scenes/BrawlArena.json");
-        Vorn::Networking::GameServerConnector::LocalGamePreferredSceneIds = {"BrawlArena"};
-        Netcode::NetworkTime::SetLocalClock([this] { return clock_; });
-        Vorn::Game::LocalData::SetPlayerID("bench");
-        AllowEight();
-
-        Vorn::Gameplay::Testing::StartLocalMatch();
-        for (int i = 0; i < 3000 && !Active(); ++i) {
-            FillHuman();
-            Step();
-        }
         if (!Active()) {
             return;
-        }
-        TakeOverHuman();
-        for (int i = 0; i < WarmUpSteps && Active(); ++i) {
-            Step();
         }
         ConnectObservers();
         // Measuring starts with all eight on the arena, not with one between a fall and its respawn: the
@@ -140,27 +115,15 @@ public:
             Engine::Debug::Guarded([&] { observer->Disconnect(); });
         }
         observers_.clear();
-        Engine::Application::Shutdown();
-        Netcode::NetworkTime::SetLocalClock({});
-        Vorn::Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
-        if (!dataFolder_.empty()) {
-            std::filesystem::remove_all(dataFolder_);
-        }
     }
 
     bool Ready() const {
         return Active() && static_cast<int>(PlayerData::Created.size()) == Heroes &&
                HeroesOnArena() == Heroes && observed_;
     }
-    static int HeroesOnArena() { return static_cast<int>(Vorn::Character::Hero::Spawned.size()); }
-    bool Active() const {
-        return ModeManagerBase::Inst() != nullptr &&
-               ModeManagerBase::Inst()->GetMatchStatus() == MatchStatus::Active;
-    }
-    void Step() {
-        clock_ += Delta;
-        Engine::Application::Step(Delta);
-    }
+    static int HeroesOnArena() { return Bench::LocalBrawl::HeroesOnArena(); }
+    static bool Active() { return Bench::LocalBrawl::Active(); }
+    void Step() { brawl_.Step(); }
 
     /// Puts the marks and the behaviour probe in place; from here on every step is measured.
     void Measure() {
@@ -223,59 +186,6 @@ public:
     Clock::duration bots{};
 
 private:
-    /// Eight players: four a team, seven bots, eight wanted on the arena.
-    static void AllowEight() {
-        auto* settings =
-            Engine::Resources::Load<Vorn::Gameplay::GameplaySettings>("Settings/GameplaySettings");
-        if (settings == nullptr) {
-            return;
-        }
-        for (auto& mode : settings->allModes) {
-            if (mode.m_Settings.mode == Vorn::Gameplay::GameplayMode::Brawl) {
-                mode.m_Settings.maxPossiblePlayersPerTeam = Heroes / 2;
-                mode.m_Settings.MaxPossibleAIPlayers = Heroes - 1;
-                // Measured steps are Active ones: the match never ends here.
-                mode.m_Settings.MaxDuration = 1e12;
-                mode.m_Settings.MaxTeamScore = 1e9f;
-                mode.m_Settings.MaxPlayerScore = 1e9f;
-                // A hero knocked off the arena comes back at the next housekeeping tick, so the fight
-                // keeps its eight rather than thinning out for the designer's delay.
-                mode.m_Settings.respawnDelay = 0.0f;
-            }
-        }
-        for (auto& scene : settings->allScenes) {
-            if (scene.id == "BrawlArena") {
-                scene.preferredTotalPlayerCount = Heroes;
-            }
-        }
-    }
-
-    // Without a backend the host's own player is given its stand-in data here.
-    static void FillHuman() {
-        for (PlayerData* record : PlayerData::Created) {
-            Vorn::Gameplay::PlayerBackendData* backend = record->Backend();
-            if (backend != nullptr && !backend->IsAI() && !backend->IsFetched) {
-                Lumio::Shared::Models::InventoryHero hero("h_panda");
-                hero.lvl = 0;
-                backend->SetDataManually(
-                    "bench", 0, 0, std::vector<Lumio::Shared::Models::InventoryHero>{hero}, std::nullopt);
-            }
-        }
-    }
-
-    /// A bot takes over the host's own hero, so all eight are bots'.
-    static void TakeOverHuman() {
-        for (PlayerData* record : PlayerData::Created) {
-            Vorn::Networking::NetworkCharacter* character = record->Character();
-            if (record->IsBot() || character == nullptr) {
-                continue;
-            }
-            auto* takeover = record->gameObject()->AddComponent<Vorn::Gameplay::AI_Controller>();
-            character->IgnoreNetworkInput = true;
-            takeover->hero = dynamic_cast<Vorn::Character::Hero*>(character->Hero());
-        }
-    }
-
     void ConnectObservers() {
         Netcode::NetworkServer* server = Netcode::NetworkServer::Active();
         if (server == nullptr) {
@@ -361,8 +271,7 @@ private:
     }
 
     Engine::Testing::EngineScope engine_;
-    std::string dataFolder_;
-    double clock_ = 10.0;
+    Bench::LocalBrawl brawl_{WarmUpSteps};
     std::vector<std::unique_ptr<Netcode::NetworkClient>> observers_;
     /// Pose messages each observer has received so far.
     std::vector<int> posesReceived_;
