@@ -1,4 +1,5 @@
 // The authored menu scene: it reads with the game's types, and its hub is wired to its screens.
+#include "apps/common/GameTypes.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
@@ -21,6 +22,14 @@
 #include "menu/SpriteProvider.h"
 #include "menu/VideoClipProvider.h"
 #include "menu/scenes/MenuScenesRegistration.h"
+#include "presentation/effects/EffectTypes.h"
+#include "progression/store/TicketLimitReachedUI.h"
+#include "progression/store/TicketsVisualizer.h"
+#include "progression/store/UIPurchasePopup.h"
+#include "social/matchmaking/EventsUI.h"
+#include "social/matchmaking/MatchmakingUI.h"
+#include "social/matchmaking/PlayButton.h"
+#include "ui/UIButton.h"
 #include "ui/UIToggle.h"
 #include "ui/UITypes.h"
 #include "ui/UIVibration.h"
@@ -34,17 +43,23 @@
 namespace Vorn::Game::Menu {
 namespace {
 
+// The scene names the types of every screen the menu carries, as the client registers them.
+void RegisterTheGamesTypes() {
+    Gameplay::RegisterEffectTypes();
+    Apps::RegisterGameTypes();
+}
+
+template <typename T>
+T* OnlyOne() {
+    const auto found = Engine::FindObjectsOfType<T>();
+    EXPECT_EQ(found.size(), 1u);
+    return found.size() == 1 ? found[0] : nullptr;
+}
+
 TEST(MenuSceneTest, TheMainMenuSceneLoadsWithItsShellHubAndProviders) {
     Engine::Testing::EngineScope engine;
     Engine::Testing::LogCapture log;
-    Engine::RegisterEngineTypes();
-    SharedUtility::RegisterFoundationCoreTypes();
-    SharedUtility::RegisterFoundationAssetTypes();
-    UI::RegisterLocalizationTypes();
-    UI::RegisterUITypes();
-    UI::RegisterSoundTypes();
-    RegisterMenuTypes();
-    RegisterMenuScenesTypes();
+    RegisterTheGamesTypes();
     Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
     Engine::SceneManager::LoadScene("MainMenu");
     Engine::Application::Step(0.02f);
@@ -76,6 +91,50 @@ TEST(MenuSceneTest, TheMainMenuSceneLoadsWithItsShellHubAndProviders) {
     ASSERT_EQ(locks.size(), 1u);
     ASSERT_EQ(locks[0]->buttons.size(), 1u);
     EXPECT_NE(locks[0]->buttons[0].Get(), nullptr);
+
+    // The lobby: the Play button with the mode button, the mode toggles, the searching panel, the ticket
+    // counter and gate, and the purchase popup, each wired to the others.
+    auto* play = OnlyOne<Social::PlayButton>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_NE(play->gameObject()->GetComponent<UI::UIButton>(), nullptr);
+    EXPECT_NE(play->label.Get(), nullptr);
+    ASSERT_NE(play->selectModeButton.Get(), nullptr);
+    auto* events = OnlyOne<Social::EventsUI>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(play->selectModeButton->eventsUI.Get(), events);
+    EXPECT_EQ(play->selectModeButton->arenaScreen.Get(), navigation->arenaUI.Get());
+    ASSERT_NE(events->toggleGroup.Get(), nullptr);
+    std::vector<std::string> modes;
+    for (const auto& visualizer : events->visualizers) {
+        ASSERT_NE(visualizer.Get(), nullptr);
+        ASSERT_NE(visualizer->toggle.Get(), nullptr);
+        EXPECT_EQ(visualizer->toggle->toggleGroup.Get(), events->toggleGroup.Get());
+        modes.push_back(visualizer->gameModeId);
+    }
+    EXPECT_EQ(modes, (std::vector<std::string>{"brawl", "race", "paint"}));
+    auto* searching = OnlyOne<Social::MatchmakingUI>();
+    ASSERT_NE(searching, nullptr);
+    EXPECT_EQ(searching->playButton.Get(), play);
+    ASSERT_NE(searching->uiElement.Get(), nullptr);
+    EXPECT_NE(searching->cancelButton.Get(), nullptr);
+    EXPECT_NE(searching->searchingText.Get(), nullptr);
+    EXPECT_NE(searching->modeSelectionScreen.Get(), nullptr);
+    auto* tickets = OnlyOne<TicketsVisualizer>();
+    ASSERT_NE(tickets, nullptr);
+    EXPECT_NE(tickets->ticketsText.Get(), nullptr);
+    auto* gate = OnlyOne<TicketLimitReachedUI>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_NE(gate->uiElement.Get(), nullptr);
+    EXPECT_NE(gate->adButton.Get(), nullptr);
+    EXPECT_NE(gate->purchaseButton.Get(), nullptr);
+    EXPECT_NE(gate->closeButton.Get(), nullptr);
+    EXPECT_NE(gate->continueButton.Get(), nullptr);
+    auto* popup = OnlyOne<UIPurchasePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(UIPurchasePopup::Main(), popup);
+    EXPECT_EQ(IPurchaseConfirmation::Installed(), popup);
+    ASSERT_EQ(popup->popupPurchaseButtons.size(), 1u);
+    EXPECT_NE(popup->popupPurchaseButtons[0].Get(), nullptr);
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 
@@ -90,14 +149,7 @@ TEST(MenuSceneTest, TheSettingsControlsStoreWhatTheNextStartShows) {
         Engine::Application::SetPersistentDataPath(folder.string());
         Engine::PlayerPrefs::Reload();
         LocalData::ResetCache();
-        Engine::RegisterEngineTypes();
-        SharedUtility::RegisterFoundationCoreTypes();
-        SharedUtility::RegisterFoundationAssetTypes();
-        UI::RegisterLocalizationTypes();
-        UI::RegisterUITypes();
-        UI::RegisterSoundTypes();
-        RegisterMenuTypes();
-        RegisterMenuScenesTypes();
+        RegisterTheGamesTypes();
         Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
         Engine::SceneManager::LoadScene("MainMenu");
         Engine::Application::Step(0.02f);
