@@ -9,6 +9,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
 #include "foundation/assets/FoundationAssetTypes.h"
+#include "foundation/core/DontDestroyOnLoad.h"
 #include "foundation/core/FoundationCoreTypes.h"
 #include "foundation/storage/LocalData.h"
 #include "menu/DisableButtonsWhileMatchmaking.h"
@@ -22,6 +23,8 @@
 #include "menu/SpriteProvider.h"
 #include "menu/VideoClipProvider.h"
 #include "menu/scenes/MenuScenesRegistration.h"
+#include "netplay/PingRegionManager.h"
+#include "online/tests/EndToEndFixture.h"
 #include "presentation/effects/EffectTypes.h"
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsVisualizer.h"
@@ -36,6 +39,7 @@
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -185,6 +189,71 @@ TEST(MenuSceneTest, TheSettingsControlsStoreWhatTheNextStartShows) {
     EXPECT_NEAR(sfxSlider(settings->sfxVolumeExposed)->value(), 0.1f, 1e-6f);
     Engine::Application::Shutdown();
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu
+
+namespace Vorn::Game::Menu {
+namespace {
+
+// A new player signed in on the stand-in backend meets the authored menu: a mode chosen on its toggles,
+// the scene's Play button queues with the starting tickets (the gate lets it through) and the searching
+// panel shows.
+class MenuSceneEndToEndTest : public Networking::Testing::EndToEndFixture {
+protected:
+    MenuSceneEndToEndTest() {
+        Social::EventsUI::ResetStatics();
+        RegisterTheGamesTypes();
+        MakePopups();
+        StoreEndpoint();
+        manager = MakeSigningInManager("menu-scene-device");
+        // As the boot scene keeps it: the menu's load leaves the backend manager in place.
+        manager->gameObject()->AddComponent<SharedUtility::DontDestroyOnLoad>();
+        EXPECT_TRUE(StepUntil([&] { return SignedIn(manager) && manager->IsReady.Value; }));
+        backend->Host().Server().Messages().AddListener<Lumio::Shared::Queries::CreateTicketRequest>(
+            [this](const std::int32_t&, const Lumio::Shared::Queries::CreateTicketRequest& r) {
+                sent.push_back(r);
+            });
+    }
+    ~MenuSceneEndToEndTest() override { Social::EventsUI::ResetStatics(); }
+
+    Networking::LumioManager* manager = nullptr;
+    std::vector<Lumio::Shared::Queries::CreateTicketRequest> sent;
+};
+
+TEST_F(MenuSceneEndToEndTest, PlayWithTheNewPlayersTicketsQueuesTheChosenModeAndShowsTheSearch) {
+    Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
+    Engine::SceneManager::LoadScene("MainMenu");
+    ASSERT_TRUE(StepUntil([] { return MenuManager::IsReady().Value; }));
+    ASSERT_EQ(Engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    EXPECT_GE(manager->Inventory.Tickets.Value, 1);
+    Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
+
+    auto* events = OnlyOne<Social::EventsUI>();
+    ASSERT_NE(events, nullptr);
+    for (const auto& visualizer : events->visualizers) {
+        if (visualizer->gameModeId == "brawl" && !visualizer->toggle->IsOn()) {
+            visualizer->toggle->Press();
+        }
+    }
+    Frame(0.02f);
+    ASSERT_TRUE(Social::EventsUI::SelectedGameEvents.contains("brawl"));
+
+    auto* searching = OnlyOne<Social::MatchmakingUI>();
+    ASSERT_NE(searching, nullptr);
+    EXPECT_FALSE(searching->uiElement->IsVisible());
+    auto* play = OnlyOne<Social::PlayButton>();
+    ASSERT_NE(play, nullptr);
+    play->gameObject()->GetComponent<UI::UIButton>()->Press();
+    ASSERT_TRUE(StepUntil([&] { return manager->Client.Matchmaker.GetTicket().has_value(); }));
+    Frame(0.02f);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0].searchFields && sent[0].searchFields->tags);
+    const auto& tags = *sent[0].searchFields->tags;
+    EXPECT_NE(std::find(tags.begin(), tags.end(), "brawl"), tags.end());
+    EXPECT_FALSE(OnlyOne<TicketLimitReachedUI>()->uiElement->IsVisible());
+    EXPECT_TRUE(searching->uiElement->IsVisible());
 }
 
 } // namespace
