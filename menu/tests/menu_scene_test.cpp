@@ -1,17 +1,22 @@
 // The authored menu scene: it reads with the game's types, and its hub is wired to its screens.
 #include "apps/common/GameTypes.h"
+#include "apps/vorn-client/BootScene.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
+#include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SystemInfo.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "foundation/assets/FoundationAssetTypes.h"
-#include "foundation/core/DontDestroyOnLoad.h"
+#include "foundation/core/EngineSeams.h"
 #include "foundation/core/FoundationCoreTypes.h"
 #include "foundation/storage/LocalData.h"
+#include "foundation/storage/SecurePrefsSettings.h"
 #include "menu/DisableButtonsWhileMatchmaking.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
@@ -22,6 +27,7 @@
 #include "menu/SoundSliderUI.h"
 #include "menu/SpriteProvider.h"
 #include "menu/VideoClipProvider.h"
+#include "menu/collection/HeroManager.h"
 #include "menu/scenes/MenuScenesRegistration.h"
 #include "netplay/PingRegionManager.h"
 #include "online/tests/EndToEndFixture.h"
@@ -33,6 +39,7 @@
 #include "social/matchmaking/MatchmakingUI.h"
 #include "social/matchmaking/PlayButton.h"
 #include "ui/UIButton.h"
+#include "ui/UIElement.h"
 #include "ui/UIToggle.h"
 #include "ui/UITypes.h"
 #include "ui/UIVibration.h"
@@ -197,36 +204,45 @@ TEST(MenuSceneTest, TheSettingsControlsStoreWhatTheNextStartShows) {
 namespace Vorn::Game::Menu {
 namespace {
 
-// A new player signed in on the stand-in backend meets the authored menu: a mode chosen on its toggles,
-// the scene's Play button queues with the starting tickets (the gate lets it through) and the searching
-// panel shows.
+// The game's road into the menu: the boot scene signs a new player in on the stand-in backend by device
+// id (the backend runs in this process), then the authored menu loads as the client loads it.
 class MenuSceneEndToEndTest : public Networking::Testing::EndToEndFixture {
 protected:
     MenuSceneEndToEndTest() {
         Social::EventsUI::ResetStatics();
+        SharedUtility::InstallEngineSeams();
+        SharedUtility::SecurePrefsSettings::Load();
         RegisterTheGamesTypes();
         MakePopups();
         StoreEndpoint();
-        manager = MakeSigningInManager("menu-scene-device");
-        // As the boot scene keeps it: the menu's load leaves the backend manager in place.
-        manager->gameObject()->AddComponent<SharedUtility::DontDestroyOnLoad>();
-        EXPECT_TRUE(StepUntil([&] { return SignedIn(manager) && manager->IsReady.Value; }));
+        Engine::SystemInfo::SetDeviceUniqueIdentifier("menu-scene-device");
+        Client::RegisterBootScene();
+        Engine::SceneManager::LoadScene("Boot");
+        EXPECT_TRUE(StepUntil([&] {
+            manager = Networking::LumioManager::Inst();
+            return manager != nullptr && SignedIn(manager) && manager->IsReady.Value;
+        }));
         backend->Host().Server().Messages().AddListener<Lumio::Shared::Queries::CreateTicketRequest>(
             [this](const std::int32_t&, const Lumio::Shared::Queries::CreateTicketRequest& r) {
                 sent.push_back(r);
             });
+        Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
+        Engine::SceneManager::LoadScene("MainMenu");
+        EXPECT_TRUE(StepUntil([] { return MenuManager::IsReady().Value; }));
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "MainMenu");
     }
-    ~MenuSceneEndToEndTest() override { Social::EventsUI::ResetStatics(); }
+    // The boot scene names the phone's platform for the whole process.
+    ~MenuSceneEndToEndTest() override {
+        Social::EventsUI::ResetStatics();
+        LocalData::Sources().platform = platform;
+    }
 
+    const std::string platform = LocalData::Sources().platform;
     Networking::LumioManager* manager = nullptr;
     std::vector<Lumio::Shared::Queries::CreateTicketRequest> sent;
 };
 
 TEST_F(MenuSceneEndToEndTest, PlayWithTheNewPlayersTicketsQueuesTheChosenModeAndShowsTheSearch) {
-    Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
-    Engine::SceneManager::LoadScene("MainMenu");
-    ASSERT_TRUE(StepUntil([] { return MenuManager::IsReady().Value; }));
-    ASSERT_EQ(Engine::SceneManager::GetActiveScene().name(), "MainMenu");
     EXPECT_GE(manager->Inventory.Tickets.Value, 1);
     Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
 
@@ -254,6 +270,69 @@ TEST_F(MenuSceneEndToEndTest, PlayWithTheNewPlayersTicketsQueuesTheChosenModeAnd
     EXPECT_NE(std::find(tags.begin(), tags.end(), "brawl"), tags.end());
     EXPECT_FALSE(OnlyOne<TicketLimitReachedUI>()->uiElement->IsVisible());
     EXPECT_TRUE(searching->uiElement->IsVisible());
+}
+
+// The menu's own buttons open each collection screen over the arena; its back button returns. The hero
+// list shows the new player's one hero of all.
+TEST_F(MenuSceneEndToEndTest, TheCollectionScreensOpenFromTheMenusButtonsAndGoBack) {
+    const MenuManager* menu = MenuManager::Inst();
+    EXPECT_EQ(menu->Modules().size(), 7u);
+    UI::UIElement* arena = MenuNavigation::Inst()->arenaUI.Get();
+    ASSERT_NE(arena, nullptr);
+    const auto named = [](const std::string& name) -> Engine::GameObject* {
+        for (Engine::UI::RectTransform* rect : Engine::FindObjectsOfType<Engine::UI::RectTransform>(true)) {
+            if (rect->gameObject()->name() == name) {
+                return rect->gameObject();
+            }
+        }
+        return nullptr;
+    };
+    const struct {
+        const char* button;
+        const char* screen;
+    } rows[] = {
+        {"HeroesButton", "HeroesUI"},
+        {"SkinsButton", "SkinsUI"},
+        {"CostumesButton", "CostumesUI"},
+        {"EmotesButton", "EmotesUI"},
+        {"PaintWeaponsButton", "PaintWeaponsUI"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        Engine::GameObject* button = named(row.button);
+        Engine::GameObject* screen = named(row.screen);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(screen, nullptr);
+        auto* element = screen->GetComponent<UI::UIElement>();
+        ASSERT_NE(element, nullptr);
+        EXPECT_FALSE(element->IsVisible());
+        button->GetComponent<UI::UIButton>()->Press();
+        StepFor(0.5f, 0.02f);
+        EXPECT_TRUE(element->IsVisible());
+        EXPECT_FALSE(arena->IsVisible());
+        Engine::GameObject* back = nullptr;
+        for (int i = 0; i < screen->transform()->childCount(); ++i) {
+            if (Engine::GameObject* child = screen->transform()->GetChild(i)->gameObject();
+                child->name() == "BackButton") {
+                back = child;
+            }
+        }
+        ASSERT_NE(back, nullptr);
+        back->GetComponent<UI::UIButton>()->Press();
+        StepFor(0.5f, 0.02f);
+        EXPECT_FALSE(element->IsVisible());
+        EXPECT_TRUE(arena->IsVisible());
+    }
+    auto* heroes = dynamic_cast<HeroManager*>(menu->heroManager.Get());
+    ASSERT_NE(heroes, nullptr);
+    ASSERT_NE(heroes->heroesLabel.Get(), nullptr);
+    EXPECT_EQ(heroes->heroesLabel->GetTextValue(), "Heroes 1/19");
+    for (const auto& message : log.Messages(Engine::LogType::Error)) {
+        ADD_FAILURE() << message;
+    }
+    for (const auto& message : log.Messages(Engine::LogType::Exception)) {
+        ADD_FAILURE() << message;
+    }
 }
 
 } // namespace
