@@ -20,6 +20,7 @@
 #include "menu/DisableButtonsWhileMatchmaking.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
+#include "menu/MenuReferences.h"
 #include "menu/MenuRegistration.h"
 #include "menu/NetworkErrorIndicatorUI.h"
 #include "menu/SettingsGraphicsUI.h"
@@ -35,9 +36,18 @@
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsVisualizer.h"
 #include "progression/store/UIPurchasePopup.h"
+#include "social/friends/AddFriendsUI.h"
+#include "social/friends/FriendInviteList.h"
+#include "social/friends/FriendList.h"
 #include "social/matchmaking/EventsUI.h"
 #include "social/matchmaking/MatchmakingUI.h"
 #include "social/matchmaking/PlayButton.h"
+#include "social/team/CreateTeamsUI.h"
+#include "social/team/LocalTeamMemberVisualizer.h"
+#include "social/team/PotentialTeammateList.h"
+#include "social/team/RemoteTeamMemberVisualizer.h"
+#include "social/team/SelectedGameModeTeamController.h"
+#include "social/team/TeamChatUI.h"
 #include "ui/UIButton.h"
 #include "ui/UIElement.h"
 #include "ui/UIToggle.h"
@@ -146,6 +156,41 @@ TEST(MenuSceneTest, TheMainMenuSceneLoadsWithItsShellHubAndProviders) {
     EXPECT_EQ(IPurchaseConfirmation::Installed(), popup);
     ASSERT_EQ(popup->popupPurchaseButtons.size(), 1u);
     EXPECT_NE(popup->popupPurchaseButtons[0].Get(), nullptr);
+
+    // The friends lists and the team panel with its three slots, under the mode button's paint control.
+    for (const FriendList* list : Engine::FindObjectsOfType<FriendList>()) {
+        EXPECT_NE(list->templateRow.Get(), nullptr);
+        EXPECT_NE(list->parentElement.Get(), nullptr);
+    }
+    EXPECT_EQ(Engine::FindObjectsOfType<FriendList>().size(), 1u);
+    ASSERT_NE(OnlyOne<FriendInviteList>(), nullptr);
+    EXPECT_NE(OnlyOne<FriendInviteList>()->templateRow.Get(), nullptr);
+    ASSERT_NE(OnlyOne<AddFriendsUI>(), nullptr);
+    auto* team = OnlyOne<CreateTeamsUI>();
+    ASSERT_NE(team, nullptr);
+    EXPECT_NE(team->teamCodeLabel.Get(), nullptr);
+    EXPECT_NE(team->createButton.Get(), nullptr);
+    ASSERT_NE(OnlyOne<PotentialTeammateList>(), nullptr);
+    EXPECT_NE(OnlyOne<PotentialTeammateList>()->templateRow.Get(), nullptr);
+    ASSERT_NE(OnlyOne<TeamChatUI>(), nullptr);
+    EXPECT_NE(OnlyOne<TeamChatUI>()->localBubble.Get(), nullptr);
+    auto* paintSlots = OnlyOne<SelectedGameModeTeamController>();
+    ASSERT_NE(paintSlots, nullptr);
+    EXPECT_EQ(paintSlots->gameObject(), play->selectModeButton->gameObject());
+    ASSERT_EQ(paintSlots->visualizers.size(), 3u);
+    EXPECT_NE(dynamic_cast<LocalTeamMemberVisualizer*>(paintSlots->visualizers[0].Get()), nullptr);
+    std::vector<int> remoteIndices;
+    for (std::size_t i = 1; i < paintSlots->visualizers.size(); ++i) {
+        auto* remote = dynamic_cast<RemoteTeamMemberVisualizer*>(paintSlots->visualizers[i].Get());
+        ASSERT_NE(remote, nullptr);
+        remoteIndices.push_back(remote->memberIndex);
+    }
+    EXPECT_EQ(remoteIndices, (std::vector<int>{0, 1}));
+    const MenuReferences* references = MenuReferences::Inst();
+    ASSERT_EQ(references->teamLeaveButtons.size(), 1u);
+    EXPECT_NE(references->teamLeaveButtons[0].Get(), nullptr);
+    ASSERT_EQ(references->teamCodeText.size(), 1u);
+    EXPECT_EQ(references->teamCodeText[0].Get(), team->teamCodeLabel.Get());
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 
@@ -272,9 +317,10 @@ TEST_F(MenuSceneEndToEndTest, PlayWithTheNewPlayersTicketsQueuesTheChosenModeAnd
     EXPECT_TRUE(searching->uiElement->IsVisible());
 }
 
-// The menu's own buttons open each collection screen over the arena; its back button returns. The hero
+// The menu's own buttons open each collection screen, the friends and the team screen over the arena; its
+// back button returns. The hero
 // list shows the new player's one hero of all.
-TEST_F(MenuSceneEndToEndTest, TheCollectionScreensOpenFromTheMenusButtonsAndGoBack) {
+TEST_F(MenuSceneEndToEndTest, TheCollectionFriendsAndTeamScreensOpenFromTheMenusButtonsAndGoBack) {
     const MenuManager* menu = MenuManager::Inst();
     EXPECT_EQ(menu->Modules().size(), 7u);
     UI::UIElement* arena = MenuNavigation::Inst()->arenaUI.Get();
@@ -296,6 +342,8 @@ TEST_F(MenuSceneEndToEndTest, TheCollectionScreensOpenFromTheMenusButtonsAndGoBa
         {"CostumesButton", "CostumesUI"},
         {"EmotesButton", "EmotesUI"},
         {"PaintWeaponsButton", "PaintWeaponsUI"},
+        {"FriendsButton", "FriendsUI"},
+        {"TeamButton", "TeamUI"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.button);
