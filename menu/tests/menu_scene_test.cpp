@@ -30,6 +30,9 @@
 #include "menu/VideoClipProvider.h"
 #include "menu/collection/HeroManager.h"
 #include "menu/scenes/MenuScenesRegistration.h"
+#include "netcode/NetworkManager.h"
+#include "netcode/NetworkServer.h"
+#include "netplay/GameServerConnector.h"
 #include "netplay/PingRegionManager.h"
 #include "online/tests/EndToEndFixture.h"
 #include "presentation/effects/EffectTypes.h"
@@ -57,6 +60,7 @@
 #include "ui/sound/SoundTypesRegistration.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -282,6 +286,23 @@ protected:
         LocalData::Sources().platform = platform;
     }
 
+    /// Selects the mode on the scene's toggles and presses the scene's Play button.
+    void PlayBrawl() {
+        auto* events = OnlyOne<Social::EventsUI>();
+        ASSERT_NE(events, nullptr);
+        for (const auto& visualizer : events->visualizers) {
+            if (visualizer->gameModeId == "brawl" && !visualizer->toggle->IsOn()) {
+                visualizer->toggle->Press();
+            }
+        }
+        Frame(0.02f);
+        ASSERT_TRUE(Social::EventsUI::SelectedGameEvents.contains("brawl"));
+        auto* play = OnlyOne<Social::PlayButton>();
+        ASSERT_NE(play, nullptr);
+        play->gameObject()->GetComponent<UI::UIButton>()->Press();
+        ASSERT_TRUE(StepUntil([&] { return manager->Client.Matchmaker.GetTicket().has_value(); }));
+    }
+
     const std::string platform = LocalData::Sources().platform;
     Networking::LumioManager* manager = nullptr;
     std::vector<Lumio::Shared::Queries::CreateTicketRequest> sent;
@@ -291,23 +312,10 @@ TEST_F(MenuSceneEndToEndTest, PlayWithTheNewPlayersTicketsQueuesTheChosenModeAnd
     EXPECT_GE(manager->Inventory.Tickets.Value, 1);
     Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
 
-    auto* events = OnlyOne<Social::EventsUI>();
-    ASSERT_NE(events, nullptr);
-    for (const auto& visualizer : events->visualizers) {
-        if (visualizer->gameModeId == "brawl" && !visualizer->toggle->IsOn()) {
-            visualizer->toggle->Press();
-        }
-    }
-    Frame(0.02f);
-    ASSERT_TRUE(Social::EventsUI::SelectedGameEvents.contains("brawl"));
-
     auto* searching = OnlyOne<Social::MatchmakingUI>();
     ASSERT_NE(searching, nullptr);
     EXPECT_FALSE(searching->uiElement->IsVisible());
-    auto* play = OnlyOne<Social::PlayButton>();
-    ASSERT_NE(play, nullptr);
-    play->gameObject()->GetComponent<UI::UIButton>()->Press();
-    ASSERT_TRUE(StepUntil([&] { return manager->Client.Matchmaker.GetTicket().has_value(); }));
+    PlayBrawl();
     Frame(0.02f);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_TRUE(sent[0].searchFields && sent[0].searchFields->tags);
@@ -380,6 +388,31 @@ TEST_F(MenuSceneEndToEndTest, TheCollectionFriendsAndTeamScreensOpenFromTheMenus
     }
     for (const auto& message : log.Messages(Engine::LogType::Exception)) {
         ADD_FAILURE() << message;
+    }
+}
+
+// Alone in the queue, the new player's ticket is grouped after the stand-in's wait and assigned without a
+// match: the menu's connector cancels it and hosts a brawl on the phone.
+TEST_F(MenuSceneEndToEndTest, ALoneTicketIsAssignedWithoutAMatchAndTheMenusConnectorHostsIt) {
+    Engine::SceneFiles::AddBuildList();
+    Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
+    auto* connector = OnlyOne<Networking::GameServerConnector>();
+    ASSERT_NE(connector, nullptr);
+    PlayBrawl();
+    // The stand-in's next grouping pass assigns it (within its gathering time).
+    ASSERT_TRUE(StepUntil([&] { return connector->startLocalMatchTimestamp >= 1.0f; }, 0.02f,
+                          std::chrono::seconds(10)));
+    ASSERT_TRUE(manager->Client.Matchmaker.GetTicket().has_value());
+    EXPECT_FALSE(manager->Client.Matchmaker.GetTicket()->assignedMatch.has_value());
+    EXPECT_TRUE(StepUntil([] { return Netcode::NetworkServer::active(); }, 0.05f, std::chrono::seconds(15)));
+    EXPECT_FALSE(manager->Client.Matchmaker.GetTicket().has_value()) << "cancelled before hosting";
+    // An arena of the brawl, picked at random.
+    EXPECT_NE(Engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    ASSERT_TRUE(LocalData::MatchID.has_value());
+    EXPECT_TRUE(LocalData::MatchID->starts_with("L.")) << *LocalData::MatchID;
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
+    if (auto* network = Netcode::NetworkManager::singleton()) {
+        network->StopHost();
     }
 }
 
