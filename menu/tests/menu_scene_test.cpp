@@ -309,13 +309,15 @@ protected:
 };
 
 TEST_F(MenuSceneEndToEndTest, PlayWithTheNewPlayersTicketsQueuesTheChosenModeAndShowsTheSearch) {
-    EXPECT_GE(manager->Inventory.Tickets.Value, 1);
+    // A search costs tickets, and the new player holds enough: the gate lets the press through.
+    ASSERT_GT(TicketLimitReachedUI::GetTicketConsumption(), 0);
+    EXPECT_GE(manager->Inventory.Tickets.Value, TicketLimitReachedUI::GetTicketConsumption());
     Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
 
     auto* searching = OnlyOne<Social::MatchmakingUI>();
     ASSERT_NE(searching, nullptr);
     EXPECT_FALSE(searching->uiElement->IsVisible());
-    PlayBrawl();
+    ASSERT_NO_FATAL_FAILURE(PlayBrawl());
     Frame(0.02f);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_TRUE(sent[0].searchFields && sent[0].searchFields->tags);
@@ -326,8 +328,7 @@ TEST_F(MenuSceneEndToEndTest, PlayWithTheNewPlayersTicketsQueuesTheChosenModeAnd
 }
 
 // The menu's own buttons open each collection screen, the friends and the team screen over the arena; its
-// back button returns. The hero
-// list shows the new player's one hero of all.
+// back button returns. The hero list shows the new player's one hero of all.
 TEST_F(MenuSceneEndToEndTest, TheCollectionFriendsAndTeamScreensOpenFromTheMenusButtonsAndGoBack) {
     const MenuManager* menu = MenuManager::Inst();
     EXPECT_EQ(menu->Modules().size(), 7u);
@@ -398,7 +399,7 @@ TEST_F(MenuSceneEndToEndTest, ALoneTicketIsAssignedWithoutAMatchAndTheMenusConne
     Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
     auto* connector = OnlyOne<Networking::GameServerConnector>();
     ASSERT_NE(connector, nullptr);
-    PlayBrawl();
+    ASSERT_NO_FATAL_FAILURE(PlayBrawl());
     // The stand-in's next grouping pass assigns it (within its gathering time).
     ASSERT_TRUE(StepUntil([&] { return connector->startLocalMatchTimestamp >= 1.0f; }, 0.02f,
                           std::chrono::seconds(10)));
