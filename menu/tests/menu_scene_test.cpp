@@ -28,7 +28,9 @@
 #include "menu/SoundSliderUI.h"
 #include "menu/SpriteProvider.h"
 #include "menu/VideoClipProvider.h"
+#include "menu/collection/HeroListSorter.h"
 #include "menu/collection/HeroManager.h"
+#include "menu/collection/NewlyUnlockedLabelManager.h"
 #include "menu/scenes/MenuScenesRegistration.h"
 #include "netcode/NetworkManager.h"
 #include "netcode/NetworkServer.h"
@@ -384,6 +386,16 @@ TEST_F(MenuSceneEndToEndTest, TheCollectionFriendsAndTeamScreensOpenFromTheMenus
     ASSERT_NE(heroes, nullptr);
     ASSERT_NE(heroes->heroesLabel.Get(), nullptr);
     EXPECT_EQ(heroes->heroesLabel->GetTextValue(), "Heroes 1/19");
+    // The hero list's tabs sort it: the trophy tab takes over from the level tab.
+    named("HeroesButton")->GetComponent<UI::UIButton>()->Press();
+    StepFor(0.5f, 0.02f);
+    auto* sorter = OnlyOne<HeroListSorter>();
+    ASSERT_NE(sorter, nullptr);
+    EXPECT_EQ(sorter->sortBy, SortBy::ByLevel);
+    sorter->sortByTrophyButton->Press();
+    StepFor(0.2f, 0.02f);
+    EXPECT_EQ(sorter->sortBy, SortBy::ByTrophy);
+    EXPECT_TRUE(NewlyUnlockedLabelManager::HasInstanceCheck());
     for (const auto& message : log.Messages(Engine::LogType::Error)) {
         ADD_FAILURE() << message;
     }
