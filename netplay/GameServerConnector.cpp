@@ -65,6 +65,12 @@ bool StartClient(Netcode::NetworkManager& manager, const std::string& endpoint) 
 
 } // namespace
 
+const Engine::FieldTable& GameServerConnector::DesignerFields() {
+    static const auto table =
+        Engine::FieldTable().Field("networkManagerTemplate", &GameServerConnector::networkManagerTemplate);
+    return table;
+}
+
 void GameServerConnector::OnAwake() {
     if (!pickIndex) {
         pickIndex = [](int count) { return Engine::Random::Range(0, count); };

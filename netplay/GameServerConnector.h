@@ -3,6 +3,7 @@
 // server, or hosts a local match against bots when an assigned ticket has no match; the main menu ends
 // either. A scene singleton of the menu and match scenes; client only, main thread.
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -46,6 +47,8 @@ public:
 
     /// The random source of scene picks and match ids (tests fix it).
     LocalMatchRules::PickIndex pickIndex;
+
+    static const Engine::FieldTable& DesignerFields();
 
 protected:
     void OnAwake() override;

@@ -19,6 +19,7 @@
 #include "match/modes/ModeTypes.h"
 #include "match/modes/brawl/BrawlRegistration.h"
 #include "menu/MenuRegistration.h"
+#include "menu/collection/CollectionRegistration.h"
 #include "menu/scenes/MenuScenesRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
@@ -39,8 +40,10 @@
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
 #include "progression/store/StoreRegistration.h"
+#include "social/friends/FriendsRegistration.h"
 #include "social/matchmaking/MatchmakingRegistration.h"
 #include "social/signin/SignInRegistration.h"
+#include "social/team/TeamRegistration.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/held/HeldRegistration.h"
@@ -162,8 +165,11 @@ void RegisterGameTypes() {
     Gameplay::Hud::InstallHudHooks();
     Game::Menu::RegisterMenuTypes();
     Game::Menu::RegisterMenuScenesTypes();
+    Game::Menu::RegisterCollectionTypes();
     Game::Social::RegisterSignInTypes();
     Game::Social::RegisterMatchmakingTypes();
+    Game::Menu::RegisterFriendsTypes();
+    Game::Menu::RegisterTeamTypes();
     Game::Menu::RegisterStoreTypes();
     InstallStandIns();
     CheckSeams();

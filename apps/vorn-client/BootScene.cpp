@@ -17,6 +17,8 @@
 #include "services/Analytics.h"
 #include "social/signin/LoadingTips.h"
 #include "social/signin/LogInDialog.h"
+#include "ui/UILoadingWindow.h"
+#include "ui/UISceneLoader.h"
 
 #include <cstdint>
 #include <limits>
@@ -65,6 +67,18 @@ void RegisterBootScene() {
             // This scene is built in code and draws no buttons to tap: the guest route is taken at once
             // (it still prefers a Facebook or Play Games sign-in).
             Game::Social::LogInDialog::SetLogInMethod();
+        }
+        // The scene loader and its loading window outlive every scene: the menu's connector loads the arena
+        // of a local match through them, and a load without a window never starts.
+        if (Engine::GameObject::Find("Loader") == nullptr) {
+            auto* loader = Engine::GameObject::Create("Loader");
+            loader->AddComponent<UI::UISceneLoader>();
+            Engine::Object::DontDestroyOnLoad(loader);
+        }
+        if (Engine::GameObject::Find("Window") == nullptr) {
+            auto* window = Engine::GameObject::Create("Window");
+            window->AddComponent<UI::UILoadingWindow>();
+            Engine::Object::DontDestroyOnLoad(window);
         }
         Engine::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>();
     });

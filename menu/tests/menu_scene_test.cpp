@@ -1,18 +1,26 @@
 // The authored menu scene: it reads with the game's types, and its hub is wired to its screens.
+#include "apps/common/GameTypes.h"
+#include "apps/vorn-client/BootScene.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
+#include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SystemInfo.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "foundation/assets/FoundationAssetTypes.h"
+#include "foundation/core/EngineSeams.h"
 #include "foundation/core/FoundationCoreTypes.h"
 #include "foundation/storage/LocalData.h"
+#include "foundation/storage/SecurePrefsSettings.h"
 #include "menu/DisableButtonsWhileMatchmaking.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
+#include "menu/MenuReferences.h"
 #include "menu/MenuRegistration.h"
 #include "menu/NetworkErrorIndicatorUI.h"
 #include "menu/SettingsGraphicsUI.h"
@@ -20,13 +28,41 @@
 #include "menu/SoundSliderUI.h"
 #include "menu/SpriteProvider.h"
 #include "menu/VideoClipProvider.h"
+#include "menu/collection/HeroListSorter.h"
+#include "menu/collection/HeroManager.h"
+#include "menu/collection/NewlyUnlockedLabelManager.h"
 #include "menu/scenes/MenuScenesRegistration.h"
+#include "netcode/NetworkManager.h"
+#include "netcode/NetworkServer.h"
+#include "netplay/GameServerConnector.h"
+#include "netplay/PingRegionManager.h"
+#include "online/tests/EndToEndFixture.h"
+#include "presentation/effects/EffectTypes.h"
+#include "progression/store/TicketLimitReachedUI.h"
+#include "progression/store/TicketsVisualizer.h"
+#include "progression/store/UIPurchasePopup.h"
+#include "social/friends/AddFriendsUI.h"
+#include "social/friends/FriendInviteList.h"
+#include "social/friends/FriendList.h"
+#include "social/matchmaking/EventsUI.h"
+#include "social/matchmaking/MatchmakingUI.h"
+#include "social/matchmaking/PlayButton.h"
+#include "social/team/CreateTeamsUI.h"
+#include "social/team/LocalTeamMemberVisualizer.h"
+#include "social/team/PotentialTeammateList.h"
+#include "social/team/RemoteTeamMemberVisualizer.h"
+#include "social/team/SelectedGameModeTeamController.h"
+#include "social/team/TeamChatUI.h"
+#include "ui/UIButton.h"
+#include "ui/UIElement.h"
 #include "ui/UIToggle.h"
 #include "ui/UITypes.h"
 #include "ui/UIVibration.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -34,17 +70,23 @@
 namespace Vorn::Game::Menu {
 namespace {
 
+// The scene names the types of every screen the menu carries, as the client registers them.
+void RegisterTheGamesTypes() {
+    Gameplay::RegisterEffectTypes();
+    Apps::RegisterGameTypes();
+}
+
+template <typename T>
+T* OnlyOne() {
+    const auto found = Engine::FindObjectsOfType<T>();
+    EXPECT_EQ(found.size(), 1u);
+    return found.size() == 1 ? found[0] : nullptr;
+}
+
 TEST(MenuSceneTest, TheMainMenuSceneLoadsWithItsShellHubAndProviders) {
     Engine::Testing::EngineScope engine;
     Engine::Testing::LogCapture log;
-    Engine::RegisterEngineTypes();
-    SharedUtility::RegisterFoundationCoreTypes();
-    SharedUtility::RegisterFoundationAssetTypes();
-    UI::RegisterLocalizationTypes();
-    UI::RegisterUITypes();
-    UI::RegisterSoundTypes();
-    RegisterMenuTypes();
-    RegisterMenuScenesTypes();
+    RegisterTheGamesTypes();
     Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
     Engine::SceneManager::LoadScene("MainMenu");
     Engine::Application::Step(0.02f);
@@ -76,6 +118,85 @@ TEST(MenuSceneTest, TheMainMenuSceneLoadsWithItsShellHubAndProviders) {
     ASSERT_EQ(locks.size(), 1u);
     ASSERT_EQ(locks[0]->buttons.size(), 1u);
     EXPECT_NE(locks[0]->buttons[0].Get(), nullptr);
+
+    // The lobby: the Play button with the mode button, the mode toggles, the searching panel, the ticket
+    // counter and gate, and the purchase popup, each wired to the others.
+    auto* play = OnlyOne<Social::PlayButton>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_NE(play->gameObject()->GetComponent<UI::UIButton>(), nullptr);
+    EXPECT_NE(play->label.Get(), nullptr);
+    ASSERT_NE(play->selectModeButton.Get(), nullptr);
+    auto* events = OnlyOne<Social::EventsUI>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(play->selectModeButton->eventsUI.Get(), events);
+    EXPECT_EQ(play->selectModeButton->arenaScreen.Get(), navigation->arenaUI.Get());
+    ASSERT_NE(events->toggleGroup.Get(), nullptr);
+    std::vector<std::string> modes;
+    for (const auto& visualizer : events->visualizers) {
+        ASSERT_NE(visualizer.Get(), nullptr);
+        ASSERT_NE(visualizer->toggle.Get(), nullptr);
+        EXPECT_EQ(visualizer->toggle->toggleGroup.Get(), events->toggleGroup.Get());
+        modes.push_back(visualizer->gameModeId);
+    }
+    EXPECT_EQ(modes, (std::vector<std::string>{"brawl", "race", "paint"}));
+    auto* searching = OnlyOne<Social::MatchmakingUI>();
+    ASSERT_NE(searching, nullptr);
+    EXPECT_EQ(searching->playButton.Get(), play);
+    ASSERT_NE(searching->uiElement.Get(), nullptr);
+    EXPECT_NE(searching->cancelButton.Get(), nullptr);
+    EXPECT_NE(searching->searchingText.Get(), nullptr);
+    EXPECT_NE(searching->modeSelectionScreen.Get(), nullptr);
+    auto* tickets = OnlyOne<TicketsVisualizer>();
+    ASSERT_NE(tickets, nullptr);
+    EXPECT_NE(tickets->ticketsText.Get(), nullptr);
+    auto* gate = OnlyOne<TicketLimitReachedUI>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_NE(gate->uiElement.Get(), nullptr);
+    EXPECT_NE(gate->adButton.Get(), nullptr);
+    EXPECT_NE(gate->purchaseButton.Get(), nullptr);
+    EXPECT_NE(gate->closeButton.Get(), nullptr);
+    EXPECT_NE(gate->continueButton.Get(), nullptr);
+    auto* popup = OnlyOne<UIPurchasePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(UIPurchasePopup::Main(), popup);
+    EXPECT_EQ(IPurchaseConfirmation::Installed(), popup);
+    ASSERT_EQ(popup->popupPurchaseButtons.size(), 1u);
+    EXPECT_NE(popup->popupPurchaseButtons[0].Get(), nullptr);
+
+    // The friends lists and the team panel with its three slots, under the mode button's paint control.
+    for (const FriendList* list : Engine::FindObjectsOfType<FriendList>()) {
+        EXPECT_NE(list->templateRow.Get(), nullptr);
+        EXPECT_NE(list->parentElement.Get(), nullptr);
+    }
+    EXPECT_EQ(Engine::FindObjectsOfType<FriendList>().size(), 1u);
+    ASSERT_NE(OnlyOne<FriendInviteList>(), nullptr);
+    EXPECT_NE(OnlyOne<FriendInviteList>()->templateRow.Get(), nullptr);
+    ASSERT_NE(OnlyOne<AddFriendsUI>(), nullptr);
+    auto* team = OnlyOne<CreateTeamsUI>();
+    ASSERT_NE(team, nullptr);
+    EXPECT_NE(team->teamCodeLabel.Get(), nullptr);
+    EXPECT_NE(team->createButton.Get(), nullptr);
+    ASSERT_NE(OnlyOne<PotentialTeammateList>(), nullptr);
+    EXPECT_NE(OnlyOne<PotentialTeammateList>()->templateRow.Get(), nullptr);
+    ASSERT_NE(OnlyOne<TeamChatUI>(), nullptr);
+    EXPECT_NE(OnlyOne<TeamChatUI>()->localBubble.Get(), nullptr);
+    auto* paintSlots = OnlyOne<SelectedGameModeTeamController>();
+    ASSERT_NE(paintSlots, nullptr);
+    EXPECT_EQ(paintSlots->gameObject(), play->selectModeButton->gameObject());
+    ASSERT_EQ(paintSlots->visualizers.size(), 3u);
+    EXPECT_NE(dynamic_cast<LocalTeamMemberVisualizer*>(paintSlots->visualizers[0].Get()), nullptr);
+    std::vector<int> remoteIndices;
+    for (std::size_t i = 1; i < paintSlots->visualizers.size(); ++i) {
+        auto* remote = dynamic_cast<RemoteTeamMemberVisualizer*>(paintSlots->visualizers[i].Get());
+        ASSERT_NE(remote, nullptr);
+        remoteIndices.push_back(remote->memberIndex);
+    }
+    EXPECT_EQ(remoteIndices, (std::vector<int>{0, 1}));
+    const MenuReferences* references = MenuReferences::Inst();
+    ASSERT_EQ(references->teamLeaveButtons.size(), 1u);
+    EXPECT_NE(references->teamLeaveButtons[0].Get(), nullptr);
+    ASSERT_EQ(references->teamCodeText.size(), 1u);
+    EXPECT_EQ(references->teamCodeText[0].Get(), team->teamCodeLabel.Get());
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 
@@ -90,14 +211,7 @@ TEST(MenuSceneTest, TheSettingsControlsStoreWhatTheNextStartShows) {
         Engine::Application::SetPersistentDataPath(folder.string());
         Engine::PlayerPrefs::Reload();
         LocalData::ResetCache();
-        Engine::RegisterEngineTypes();
-        SharedUtility::RegisterFoundationCoreTypes();
-        SharedUtility::RegisterFoundationAssetTypes();
-        UI::RegisterLocalizationTypes();
-        UI::RegisterUITypes();
-        UI::RegisterSoundTypes();
-        RegisterMenuTypes();
-        RegisterMenuScenesTypes();
+        RegisterTheGamesTypes();
         Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
         Engine::SceneManager::LoadScene("MainMenu");
         Engine::Application::Step(0.02f);
@@ -133,6 +247,186 @@ TEST(MenuSceneTest, TheSettingsControlsStoreWhatTheNextStartShows) {
     EXPECT_NEAR(sfxSlider(settings->sfxVolumeExposed)->value(), 0.1f, 1e-6f);
     Engine::Application::Shutdown();
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu
+
+namespace Vorn::Game::Menu {
+namespace {
+
+// The game's road into the menu: the boot scene signs a new player in on the stand-in backend by device
+// id (the backend runs in this process), then the authored menu loads as the client loads it.
+class MenuSceneEndToEndTest : public Networking::Testing::EndToEndFixture {
+protected:
+    MenuSceneEndToEndTest() {
+        Social::EventsUI::ResetStatics();
+        SharedUtility::InstallEngineSeams();
+        SharedUtility::SecurePrefsSettings::Load();
+        RegisterTheGamesTypes();
+        MakePopups();
+        StoreEndpoint();
+        Engine::SystemInfo::SetDeviceUniqueIdentifier("menu-scene-device");
+        Client::RegisterBootScene();
+        Engine::SceneManager::LoadScene("Boot");
+        EXPECT_TRUE(StepUntil([&] {
+            manager = Networking::LumioManager::Inst();
+            return manager != nullptr && SignedIn(manager) && manager->IsReady.Value;
+        }));
+        backend->Host().Server().Messages().AddListener<Lumio::Shared::Queries::CreateTicketRequest>(
+            [this](const std::int32_t&, const Lumio::Shared::Queries::CreateTicketRequest& r) {
+                sent.push_back(r);
+            });
+        Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
+        Engine::SceneManager::LoadScene("MainMenu");
+        EXPECT_TRUE(StepUntil([] { return MenuManager::IsReady().Value; }));
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    }
+    // The boot scene names the phone's platform for the whole process.
+    ~MenuSceneEndToEndTest() override {
+        Social::EventsUI::ResetStatics();
+        LocalData::Sources().platform = platform;
+    }
+
+    /// Selects the mode on the scene's toggles and presses the scene's Play button.
+    void PlayBrawl() {
+        auto* events = OnlyOne<Social::EventsUI>();
+        ASSERT_NE(events, nullptr);
+        for (const auto& visualizer : events->visualizers) {
+            if (visualizer->gameModeId == "brawl" && !visualizer->toggle->IsOn()) {
+                visualizer->toggle->Press();
+            }
+        }
+        Frame(0.02f);
+        ASSERT_TRUE(Social::EventsUI::SelectedGameEvents.contains("brawl"));
+        auto* play = OnlyOne<Social::PlayButton>();
+        ASSERT_NE(play, nullptr);
+        play->gameObject()->GetComponent<UI::UIButton>()->Press();
+        ASSERT_TRUE(StepUntil([&] { return manager->Client.Matchmaker.GetTicket().has_value(); }));
+    }
+
+    const std::string platform = LocalData::Sources().platform;
+    Networking::LumioManager* manager = nullptr;
+    std::vector<Lumio::Shared::Queries::CreateTicketRequest> sent;
+};
+
+TEST_F(MenuSceneEndToEndTest, PlayWithTheNewPlayersTicketsQueuesTheChosenModeAndShowsTheSearch) {
+    // A search costs tickets, and the new player holds enough: the gate lets the press through.
+    ASSERT_GT(TicketLimitReachedUI::GetTicketConsumption(), 0);
+    EXPECT_GE(manager->Inventory.Tickets.Value, TicketLimitReachedUI::GetTicketConsumption());
+    Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
+
+    auto* searching = OnlyOne<Social::MatchmakingUI>();
+    ASSERT_NE(searching, nullptr);
+    EXPECT_FALSE(searching->uiElement->IsVisible());
+    ASSERT_NO_FATAL_FAILURE(PlayBrawl());
+    Frame(0.02f);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0].searchFields && sent[0].searchFields->tags);
+    const auto& tags = *sent[0].searchFields->tags;
+    EXPECT_NE(std::find(tags.begin(), tags.end(), "brawl"), tags.end());
+    EXPECT_FALSE(OnlyOne<TicketLimitReachedUI>()->uiElement->IsVisible());
+    EXPECT_TRUE(searching->uiElement->IsVisible());
+}
+
+// The menu's own buttons open each collection screen, the friends and the team screen over the arena; its
+// back button returns. The hero list shows the new player's one hero of all.
+TEST_F(MenuSceneEndToEndTest, TheCollectionFriendsAndTeamScreensOpenFromTheMenusButtonsAndGoBack) {
+    const MenuManager* menu = MenuManager::Inst();
+    EXPECT_EQ(menu->Modules().size(), 7u);
+    UI::UIElement* arena = MenuNavigation::Inst()->arenaUI.Get();
+    ASSERT_NE(arena, nullptr);
+    const auto named = [](const std::string& name) -> Engine::GameObject* {
+        for (Engine::UI::RectTransform* rect : Engine::FindObjectsOfType<Engine::UI::RectTransform>(true)) {
+            if (rect->gameObject()->name() == name) {
+                return rect->gameObject();
+            }
+        }
+        return nullptr;
+    };
+    const struct {
+        const char* button;
+        const char* screen;
+    } rows[] = {
+        {"HeroesButton", "HeroesUI"},
+        {"SkinsButton", "SkinsUI"},
+        {"CostumesButton", "CostumesUI"},
+        {"EmotesButton", "EmotesUI"},
+        {"PaintWeaponsButton", "PaintWeaponsUI"},
+        {"FriendsButton", "FriendsUI"},
+        {"TeamButton", "TeamUI"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        Engine::GameObject* button = named(row.button);
+        Engine::GameObject* screen = named(row.screen);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(screen, nullptr);
+        auto* element = screen->GetComponent<UI::UIElement>();
+        ASSERT_NE(element, nullptr);
+        EXPECT_FALSE(element->IsVisible());
+        button->GetComponent<UI::UIButton>()->Press();
+        StepFor(0.5f, 0.02f);
+        EXPECT_TRUE(element->IsVisible());
+        EXPECT_FALSE(arena->IsVisible());
+        Engine::GameObject* back = nullptr;
+        for (int i = 0; i < screen->transform()->childCount(); ++i) {
+            if (Engine::GameObject* child = screen->transform()->GetChild(i)->gameObject();
+                child->name() == "BackButton") {
+                back = child;
+            }
+        }
+        ASSERT_NE(back, nullptr);
+        back->GetComponent<UI::UIButton>()->Press();
+        StepFor(0.5f, 0.02f);
+        EXPECT_FALSE(element->IsVisible());
+        EXPECT_TRUE(arena->IsVisible());
+    }
+    auto* heroes = dynamic_cast<HeroManager*>(menu->heroManager.Get());
+    ASSERT_NE(heroes, nullptr);
+    ASSERT_NE(heroes->heroesLabel.Get(), nullptr);
+    EXPECT_EQ(heroes->heroesLabel->GetTextValue(), "Heroes 1/19");
+    // The hero list's tabs sort it: the trophy tab takes over from the level tab.
+    named("HeroesButton")->GetComponent<UI::UIButton>()->Press();
+    StepFor(0.5f, 0.02f);
+    auto* sorter = OnlyOne<HeroListSorter>();
+    ASSERT_NE(sorter, nullptr);
+    EXPECT_EQ(sorter->sortBy, SortBy::ByLevel);
+    sorter->sortByTrophyButton->Press();
+    StepFor(0.2f, 0.02f);
+    EXPECT_EQ(sorter->sortBy, SortBy::ByTrophy);
+    EXPECT_TRUE(NewlyUnlockedLabelManager::HasInstanceCheck());
+    for (const auto& message : log.Messages(Engine::LogType::Error)) {
+        ADD_FAILURE() << message;
+    }
+    for (const auto& message : log.Messages(Engine::LogType::Exception)) {
+        ADD_FAILURE() << message;
+    }
+}
+
+// Alone in the queue, the new player's ticket is grouped after the stand-in's wait and assigned without a
+// match: the menu's connector cancels it and hosts a brawl on the phone.
+TEST_F(MenuSceneEndToEndTest, ALoneTicketIsAssignedWithoutAMatchAndTheMenusConnectorHostsIt) {
+    Engine::SceneFiles::AddBuildList();
+    Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
+    auto* connector = OnlyOne<Networking::GameServerConnector>();
+    ASSERT_NE(connector, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PlayBrawl());
+    // The stand-in's next grouping pass assigns it (within its gathering time).
+    ASSERT_TRUE(StepUntil([&] { return connector->startLocalMatchTimestamp >= 1.0f; }, 0.02f,
+                          std::chrono::seconds(10)));
+    ASSERT_TRUE(manager->Client.Matchmaker.GetTicket().has_value());
+    EXPECT_FALSE(manager->Client.Matchmaker.GetTicket()->assignedMatch.has_value());
+    EXPECT_TRUE(StepUntil([] { return Netcode::NetworkServer::active(); }, 0.05f, std::chrono::seconds(15)));
+    EXPECT_FALSE(manager->Client.Matchmaker.GetTicket().has_value()) << "cancelled before hosting";
+    // An arena of the brawl, picked at random.
+    EXPECT_NE(Engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    ASSERT_TRUE(LocalData::MatchID.has_value());
+    EXPECT_TRUE(LocalData::MatchID->starts_with("L.")) << *LocalData::MatchID;
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
+    if (auto* network = Netcode::NetworkManager::singleton()) {
+        network->StopHost();
+    }
 }
 
 } // namespace
