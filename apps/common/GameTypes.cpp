@@ -38,6 +38,7 @@
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
+#include "progression/rewards/RewardsRegistration.h"
 #include "progression/store/StoreRegistration.h"
 #include "social/matchmaking/MatchmakingRegistration.h"
 #include "social/signin/SignInRegistration.h"
@@ -165,6 +166,7 @@ void RegisterGameTypes() {
     Game::Social::RegisterSignInTypes();
     Game::Social::RegisterMatchmakingTypes();
     Game::Menu::RegisterStoreTypes();
+    Game::Menu::RegisterRewardsTypes();
     InstallStandIns();
     CheckSeams();
 }
