@@ -19,7 +19,7 @@ using Networking::LumioManager;
 namespace {
 
 void ShowMainMenu() {
-    if (MenuNavigation::HasInstance()) {
+    if (MenuNavigation::HasInstanceCheck()) {
         MenuNavigation::Inst()->ShowMainMenu();
     }
 }
@@ -94,7 +94,7 @@ void RewardManager::Reward(const RewardDescription& description) {
     if (!description.chestId.empty()) {
         SharedUtility::Tools::SafeInvoke(GameEvents::OnChestOpened, description.chestId, description.items);
     }
-    if (LumioManager::HasInstance()) {
+    if (LumioManager::HasInstanceCheck()) {
         const auto& heroes = LumioManager::Inst()->Inventory.Heroes;
         for (const auto& granted : description.items) {
             if (granted.itemClass != GD::ItemClass::HERO) {
@@ -197,7 +197,7 @@ void RewardManager::OnFinished() {
     // Kept aside, so that a reward handed over by the callback queues behind this one.
     const RewardDescription& finished = *current_;
     if (!finished.doNotModifyInventory) {
-        if (LumioManager::HasInstance()) {
+        if (LumioManager::HasInstanceCheck()) {
             LumioManager::Inst()->Inventory.ModifyItemAmountsLocally(finished.items);
         } else {
             Engine::Debug::LogError("Reward: no backend manager to add the items to");

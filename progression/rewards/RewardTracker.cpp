@@ -26,7 +26,7 @@ Engine::Action<> UpgradeAction(RewardTracker* tracker) {
 
 void RewardTracker::OnInitialize() {
     ModuleBase::OnInitialize();
-    if (!LumioManager::HasInstance()) {
+    if (!LumioManager::HasInstanceCheck()) {
         return;
     }
     auto& inventory = LumioManager::Inst()->Inventory;
@@ -40,7 +40,7 @@ void RewardTracker::OnInitialize() {
 
 void RewardTracker::Destroy() {
     ModuleBase::Destroy();
-    if (!listening_ || !LumioManager::HasInstance()) {
+    if (!listening_ || !LumioManager::HasInstanceCheck()) {
         return;
     }
     listening_ = false;
@@ -64,7 +64,7 @@ void RewardTracker::CheckUnopenedChests(const Chests& chests) {
             break;
         }
     }
-    if (chestId.empty() || !MenuManager::HasInstance() || !LumioManager::HasInstance()) {
+    if (chestId.empty() || !MenuManager::HasInstanceCheck() || !LumioManager::HasInstanceCheck()) {
         return;
     }
     Lumio::Shared::Queries::OpenChestRequest request;
@@ -84,7 +84,7 @@ void RewardTracker::CheckUnopenedChests(const Chests& chests) {
                 .SetBonus(response.bonusItems.value_or(RewardDescription::Items{}))
                 .SetChestId(chestId)
                 .Reward();
-            if (LumioManager::HasInstance()) {
+            if (LumioManager::HasInstanceCheck()) {
                 LumioManager::Inst()->Inventory.ModifyItemAmountLocally(
                     chestId, std::string(GD::ItemClass::CHEST), -1, 0);
             }
@@ -97,7 +97,7 @@ void RewardTracker::CheckUnopenedChests(const Chests& chests) {
 }
 
 void RewardTracker::CheckHeroesUpgradeAvailableTag() {
-    if (SharedCatalog::Current()->Heroes.empty() || !LumioManager::HasInstance()) {
+    if (SharedCatalog::Current()->Heroes.empty() || !LumioManager::HasInstanceCheck()) {
         return;
     }
     auto& inventory = LumioManager::Inst()->Inventory;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "models/SharedCatalog.h"
 #include "online/RewardDescription.h"
+#include "ui/NotificationTagManager.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -202,6 +203,29 @@ TEST_F(RewardsFixture, TheMenuIsTheHandOffOnlyWhileItLives) {
     Engine::Object::DestroyImmediate(shell->gameObject());
     RewardDescription::Create({{"CO", "currency", 5}}).Reward();
     EXPECT_EQ(lumio->Inventory.Coins.Value, coins + 5) << "the default applies at once";
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu::Testing
+
+namespace Vorn::Game::Menu::Testing {
+namespace {
+
+TEST_F(RewardsFixture, TheUpgradeBadgeCountsAffordableUpgradeableHeroes) {
+    MakeMenu();
+    using UI::NotificationTag;
+    using UI::NotificationTagManager;
+    auto& inventory = lumio->Inventory;
+    inventory.Coins.UpdateValue(1'000'000);
+    inventory.ModifyItemAmountLocally("card_panda", "card", 10'000, 0);
+    EXPECT_EQ(NotificationTagManager::GetValue(NotificationTag::HeroesUpgrade), 0) << "a locked hero";
+    inventory.ModifyItemAmountLocally("h_panda", "hero", 1, 0);
+    EXPECT_EQ(NotificationTagManager::GetValue(NotificationTag::HeroesUpgrade), 1);
+    inventory.Coins.UpdateValue(0);
+    EXPECT_EQ(NotificationTagManager::GetValue(NotificationTag::HeroesUpgrade), 0) << "not affordable";
+    inventory.Coins.UpdateValue(1'000'000);
+    inventory.ModifyItemAmountLocally("h_panda", "hero", 9, 0);
+    EXPECT_EQ(NotificationTagManager::GetValue(NotificationTag::HeroesUpgrade), 0) << "at the top level";
 }
 
 } // namespace
