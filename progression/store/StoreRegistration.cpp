@@ -4,6 +4,8 @@
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsChangeNotificationUI.h"
 #include "progression/store/TicketsVisualizer.h"
+#include "progression/store/TransformChildrenChangeListener.h"
+#include "progression/store/UIInfiniteScroll.h"
 #include "progression/store/UIPurchasePopup.h"
 #include "progression/store/UIPurchasePopupButton.h"
 #include "progression/store/UIWatchAdButton.h"
@@ -18,6 +20,8 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<TicketLimitReachedUI>();
         Engine::ComponentType::Of<TicketsChangeNotificationUI>();
         Engine::ComponentType::Of<TicketsVisualizer>();
+        Engine::ComponentType::Of<UIInfiniteScroll>();
+        Engine::ComponentType::Of<TransformChildrenChangeListener>();
         return true;
     }();
     (void)done;
