@@ -1,6 +1,8 @@
 #include "progression/store/StoreRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "progression/store/OfferManager.h"
+#include "progression/store/RateUsOffer.h"
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsChangeNotificationUI.h"
 #include "progression/store/TicketsVisualizer.h"
@@ -21,6 +23,8 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<TicketsChangeNotificationUI>();
         Engine::ComponentType::Of<TicketsVisualizer>();
         Engine::ComponentType::Of<UIInfiniteScroll>();
+        Engine::ComponentType::Of<OfferManager>();
+        Engine::ComponentType::Of<RateUsOffer>();
         Engine::ComponentType::Of<TransformChildrenChangeListener>();
         return true;
     }();
