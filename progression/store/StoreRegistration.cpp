@@ -11,6 +11,7 @@
 #include "progression/store/UIPurchasePopup.h"
 #include "progression/store/UIPurchasePopupButton.h"
 #include "progression/store/UIWatchAdButton.h"
+#include "progression/store/WinStreakRestoreUI.h"
 
 namespace Vorn::Game::Menu {
 
@@ -25,6 +26,7 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<UIInfiniteScroll>();
         Engine::ComponentType::Of<OfferManager>();
         Engine::ComponentType::Of<RateUsOffer>();
+        Engine::ComponentType::Of<WinStreakRestoreUI>();
         Engine::ComponentType::Of<TransformChildrenChangeListener>();
         return true;
     }();
