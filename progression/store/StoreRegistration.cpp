@@ -7,6 +7,7 @@
 #include "progression/store/TicketsChangeNotificationUI.h"
 #include "progression/store/TicketsVisualizer.h"
 #include "progression/store/TransformChildrenChangeListener.h"
+#include "progression/store/UIClaimBonusTimer.h"
 #include "progression/store/UIInfiniteScroll.h"
 #include "progression/store/UIPurchasePopup.h"
 #include "progression/store/UIPurchasePopupButton.h"
@@ -27,6 +28,7 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<OfferManager>();
         Engine::ComponentType::Of<RateUsOffer>();
         Engine::ComponentType::Of<WinStreakRestoreUI>();
+        Engine::ComponentType::Of<UIClaimBonusTimer>();
         Engine::ComponentType::Of<TransformChildrenChangeListener>();
         return true;
     }();
