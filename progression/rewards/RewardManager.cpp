@@ -36,6 +36,7 @@ RewardManager& RewardManager::operator=(const RewardManager& other) {
     item = other.item;
     bonus = other.bonus;
     summary = other.summary;
+    background = other.background;
     return *this;
 }
 
@@ -46,13 +47,20 @@ const Engine::FieldTable& RewardManager::DesignerFields() {
                                   .Field("chest", &RewardManager::chest)
                                   .Field("item", &RewardManager::item)
                                   .Field("bonus", &RewardManager::bonus)
-                                  .Field("summary", &RewardManager::summary);
+                                  .Field("summary", &RewardManager::summary)
+                                  .Field("background", &RewardManager::background);
     return table;
 }
 
 void RewardManager::OnInitialize() {
     MenuModule::OnInitialize();
-    for (StageId id : {StageId::Chest, StageId::Item, StageId::Bonus, StageId::Summary}) {
+    if (RewardStage* stage = chest.Get()) {
+        stage->SetUp(this);
+    }
+    if (RewardBackgroundAnimation* backgrounds = background.Get()) {
+        backgrounds->SetUp(this);
+    }
+    for (StageId id : {StageId::Item, StageId::Bonus, StageId::Summary}) {
         if (RewardStage* stage = StageModule(id)) {
             stage->SetUp(this);
         }
@@ -79,6 +87,9 @@ void RewardManager::Destroy() {
         if (RewardStage* stage = StageModule(id)) {
             stage->Destroy();
         }
+    }
+    if (RewardBackgroundAnimation* backgrounds = background.Get()) {
+        backgrounds->Destroy();
     }
     tracker_->Destroy();
 }
@@ -185,12 +196,15 @@ RewardStage* RewardManager::StageModule(StageId id) const {
 void RewardManager::OnFinished() {
     nextStepTimelock = 0;
     stage_ = StageId::None;
+    if (RewardBackgroundAnimation* backgrounds = background.Get()) {
+        backgrounds->Hide();
+    }
     for (StageId id : {StageId::Chest, StageId::Item, StageId::Bonus, StageId::Summary}) {
         if (RewardStage* stage = StageModule(id)) {
             stage->HideStage();
         }
     }
-    if (UI::UIElement* screen = uiElement.Get()) {
+    if (UI::UIElementBase* screen = uiElement.Get()) {
         screen->Hide();
     }
     ShowMainMenu();

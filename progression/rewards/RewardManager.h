@@ -9,10 +9,11 @@
 #include "engine/core/Ref.h"
 #include "menu/MenuManager.h"
 #include "online/RewardDescription.h"
+#include "progression/rewards/RewardBackgroundAnimation.h"
 #include "progression/rewards/RewardStage.h"
 #include "progression/rewards/RewardTracker.h"
 #include "ui/UIButton.h"
-#include "ui/UIElement.h"
+#include "ui/UIElementBase.h"
 
 #include <deque>
 #include <memory>
@@ -25,12 +26,13 @@ class RewardManager : public MenuModule {
 public:
     enum class StageId { None, Chest, Item, Bonus, Summary };
 
-    Engine::Ref<UI::UIElement> uiElement;
+    Engine::Ref<UI::UIElementBase> uiElement;
     Engine::Ref<UI::UIButton> nextButton;
     Engine::Ref<RewardStage> chest;
     Engine::Ref<RewardStage> item;
     Engine::Ref<RewardStage> bonus;
     Engine::Ref<RewardStage> summary;
+    Engine::Ref<RewardBackgroundAnimation> background;
 
     RewardManager();
     RewardManager& operator=(const RewardManager& other);
