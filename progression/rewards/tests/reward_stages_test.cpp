@@ -1,6 +1,9 @@
 // The chest stage, the rarity backgrounds and the row of delayed tweens.
 #include "RewardsFixture.h"
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenAnimation.h"
 #include "progression/rewards/RewardBackgroundAnimation.h"
@@ -8,6 +11,7 @@
 #include "progression/rewards/SequentialDelayTweenManager.h"
 #include "ui/UIAutonomeElement.h"
 #include "ui/UIElement.h"
+#include "ui/UITypes.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +108,29 @@ TEST_F(RewardStagesTest, TweensStartAStepApartSkippingInactiveOnes) {
     EXPECT_FLOAT_EQ(tweens[0]->delay, 0.3f);
     EXPECT_FLOAT_EQ(tweens[1]->delay, 0.7f) << "inactive: untouched and no step";
     EXPECT_FLOAT_EQ(tweens[2]->delay, 0.4f);
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu::Testing
+
+namespace Vorn::Game::Menu::Testing {
+namespace {
+
+TEST_F(RewardsFixture, TheAuthoredRewardScreenIsWired) {
+    Engine::RegisterEngineTypes();
+    UI::RegisterUITypes();
+    RegisterRewardsTypes();
+    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Rewards/RewardScreen");
+    ASSERT_NE(prefab, nullptr);
+    auto* copy = Engine::Instantiate(prefab);
+    auto* manager = copy->GetComponent<RewardManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NE(manager->uiElement.Get(), nullptr);
+    EXPECT_NE(manager->nextButton.Get(), nullptr);
+    EXPECT_NE(manager->chest.Get(), nullptr);
+    ASSERT_NE(manager->background.Get(), nullptr);
+    EXPECT_NE(manager->background->finalBackground.Get(), nullptr);
+    EXPECT_FALSE(manager->uiElement->IsVisible());
 }
 
 } // namespace

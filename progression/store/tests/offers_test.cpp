@@ -2,7 +2,9 @@
 // gap after a burst) and the rate-us request with the store's review flow.
 #include "bots/difficulty/FTUEProgress.h"
 #include "bots/difficulty/MatchEventsHistory.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "menu/MenuManager.h"
 #include "online/tests/ScreenFixture.h"
@@ -245,6 +247,25 @@ TEST_F(RateUsTest, AReviewErrorShowsTheButtonsAndEachButtonRestsIt) {
         EXPECT_EQ(review.storePageOpenings - openings, c.button == 2 ? 1 : 0) << c.name;
         rateUs->OnProcessed.Remove(seen);
     }
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu
+
+namespace Vorn::Game::Menu {
+namespace {
+
+TEST_F(OffersTest, TheAuthoredOffersAreWired) {
+    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Offers/Offers");
+    ASSERT_NE(prefab, nullptr);
+    auto* copy = Engine::Instantiate(prefab);
+    auto* manager = copy->GetComponent<OfferManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->offers.size(), 1u);
+    auto* rateUs = dynamic_cast<RateUsOffer*>(manager->offers.front().Get());
+    ASSERT_NE(rateUs, nullptr);
+    EXPECT_NE(rateUs->yesButton.Get(), nullptr);
+    EXPECT_FALSE(rateUs->IsVisible());
 }
 
 } // namespace
