@@ -19,6 +19,7 @@ const Engine::FieldTable& MenuManager::DesignerFields() {
                                   .Field("skinManager", &MenuManager::skinManager)
                                   .Field("emoteManager", &MenuManager::emoteManager)
                                   .Field("paintWeaponManager", &MenuManager::paintWeaponManager)
+                                  .Field("rewardManager", &MenuManager::rewardManager)
                                   .Field("settingsManager", &MenuManager::settingsManager);
     return table;
 }
@@ -30,8 +31,8 @@ Networking::DataContainerValueType<bool>& MenuManager::IsReady() {
 
 std::vector<MenuModule*> MenuManager::Modules() const {
     std::vector<MenuModule*> modules;
-    for (const auto& ref :
-         {heroManager, heroDescription, costumeManager, skinManager, emoteManager, paintWeaponManager}) {
+    for (const auto& ref : {heroManager, heroDescription, costumeManager, skinManager, emoteManager,
+                            paintWeaponManager, rewardManager}) {
         if (MenuModule* module = ref.Get()) {
             modules.push_back(module);
         }

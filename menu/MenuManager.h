@@ -34,6 +34,8 @@ public:
     Engine::Ref<MenuModule> skinManager;
     Engine::Ref<MenuModule> emoteManager;
     Engine::Ref<MenuModule> paintWeaponManager;
+    /// The reward presentation queue (a later library), the tenth module of the table.
+    Engine::Ref<MenuModule> rewardManager;
     /// The settings screen (the twelfth module of the table).
     Engine::Ref<SettingsManager> settingsManager;
 

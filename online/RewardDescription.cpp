@@ -4,7 +4,13 @@
 #include "foundation/core/GameEvents.h"
 #include "foundation/tools/ToolsInvoke.h"
 #include "models/GD.h"
+#include "models/SharedCatalog.h"
 #include "online/LumioManager.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace Vorn::Game {
 
@@ -12,6 +18,59 @@ RewardDescription RewardDescription::Create(Items rewardItems) {
     RewardDescription description;
     description.items = std::move(rewardItems);
     return description;
+}
+
+RewardDescription& RewardDescription::SetBonus(Items bonus) {
+    bonusItems = std::move(bonus);
+    return *this;
+}
+
+namespace {
+
+int ClassGroup(std::string_view itemClass) {
+    using Class = Lumio::Shared::Models::GD::ItemClass;
+    if (itemClass == Class::CURRENCY) {
+        return 0;
+    }
+    if (itemClass == Class::CARD) {
+        return 2;
+    }
+    if (itemClass == Class::HERO) {
+        return 3;
+    }
+    if (itemClass == Class::EMOTE || itemClass == Class::SKIN || itemClass == Class::COSTUME ||
+        itemClass == Class::PAINT_WEAPON || itemClass == Class::PAINT_WEAPON_SKIN) {
+        return 4;
+    }
+    // Chests, boosters and any other class sit between the currencies and the cards.
+    return 1;
+}
+
+void SortItems(RewardDescription::Items& items) {
+    using Lumio::Shared::Models::SharedCatalog;
+    // One catalog lookup per item: a missing id is logged once, not at every comparison.
+    std::vector<std::pair<std::pair<int, int>, std::size_t>> keys;
+    keys.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        keys.push_back(
+            {{ClassGroup(items[i].itemClass), static_cast<int>(SharedCatalog::GetRarity(items[i]))}, i});
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    RewardDescription::Items sorted;
+    sorted.reserve(items.size());
+    for (const auto& key : keys) {
+        sorted.push_back(std::move(items[key.second]));
+    }
+    items = std::move(sorted);
+}
+
+} // namespace
+
+RewardDescription& RewardDescription::Sort() {
+    SortItems(items);
+    SortItems(bonusItems);
+    return *this;
 }
 
 RewardDescription& RewardDescription::SetChestId(std::string chest) {
@@ -56,7 +115,7 @@ void RewardDescription::ApplyAtOnce(const RewardDescription& description) {
                 SharedUtility::Tools::SafeInvoke(GameEvents::OnHeroUnlocked, item.id);
             }
         }
-        if (description.addItemsLocally) {
+        if (!description.doNotModifyInventory) {
             manager->Inventory.ModifyItemAmountsLocally(description.items);
         }
     }

@@ -22,15 +22,22 @@ public:
     Items bonusItems;
     std::string chestId;
     bool skipSummary = false;
-    // Added to the inventory mirror when the presentation ends.
-    bool addItemsLocally = true;
+    // Set by the bonus stage once the backend confirmed the claim.
+    bool bonusClaimed = false;
+    // Leaves the inventory mirror unchanged when the presentation ends.
+    bool doNotModifyInventory = false;
     // Run in order when the presentation of this description ends.
     std::vector<Engine::Action<>> callback;
 
     static RewardDescription Create(Items rewardItems);
+    RewardDescription& SetBonus(Items bonus);
     RewardDescription& SetChestId(std::string chest);
     RewardDescription& SetSkipSummary(bool skip);
     RewardDescription& SetCallback(Engine::Action<> action);
+
+    // Orders items and bonus items for reveal: currencies, other classes, cards, heroes, then cosmetics;
+    // ascending rarity within a group, handed-over order between equals.
+    RewardDescription& Sort();
 
     // Hands this description to the installed presentation (or the default).
     void Reward() const;

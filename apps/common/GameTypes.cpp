@@ -39,6 +39,7 @@
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
+#include "progression/rewards/RewardsRegistration.h"
 #include "progression/store/StoreRegistration.h"
 #include "social/friends/FriendsRegistration.h"
 #include "social/matchmaking/MatchmakingRegistration.h"
@@ -171,6 +172,7 @@ void RegisterGameTypes() {
     Game::Menu::RegisterFriendsTypes();
     Game::Menu::RegisterTeamTypes();
     Game::Menu::RegisterStoreTypes();
+    Game::Menu::RegisterRewardsTypes();
     InstallStandIns();
     CheckSeams();
 }

@@ -1,12 +1,18 @@
 #include "progression/store/StoreRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "progression/store/OfferManager.h"
+#include "progression/store/RateUsOffer.h"
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsChangeNotificationUI.h"
 #include "progression/store/TicketsVisualizer.h"
+#include "progression/store/TransformChildrenChangeListener.h"
+#include "progression/store/UIClaimBonusTimer.h"
+#include "progression/store/UIInfiniteScroll.h"
 #include "progression/store/UIPurchasePopup.h"
 #include "progression/store/UIPurchasePopupButton.h"
 #include "progression/store/UIWatchAdButton.h"
+#include "progression/store/WinStreakRestoreUI.h"
 
 namespace Vorn::Game::Menu {
 
@@ -18,6 +24,12 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<TicketLimitReachedUI>();
         Engine::ComponentType::Of<TicketsChangeNotificationUI>();
         Engine::ComponentType::Of<TicketsVisualizer>();
+        Engine::ComponentType::Of<UIInfiniteScroll>();
+        Engine::ComponentType::Of<OfferManager>();
+        Engine::ComponentType::Of<RateUsOffer>();
+        Engine::ComponentType::Of<WinStreakRestoreUI>();
+        Engine::ComponentType::Of<UIClaimBonusTimer>();
+        Engine::ComponentType::Of<TransformChildrenChangeListener>();
         return true;
     }();
     (void)done;
