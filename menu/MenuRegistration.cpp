@@ -22,6 +22,7 @@
 #include "menu/UISlideshowPopUp.h"
 #include "menu/UIVideoDescriptionPopUp.h"
 #include "menu/VideoClipProvider.h"
+#include "menu/VideoDescriptionTrigger.h"
 #include "menu/toolkit/ToolkitRegistration.h"
 
 namespace Vorn::Game::Menu {
@@ -35,6 +36,7 @@ void RegisterMenuTypes() {
         Engine::ComponentType::Of<SpriteProvider>();
         Engine::ComponentType::Of<VideoClipProvider>();
         Engine::ComponentType::Of<UIVideoDescriptionPopUp>();
+        Engine::ComponentType::Of<VideoDescriptionTrigger>();
         Engine::ComponentType::Of<UISlideshowPopUp>();
         Engine::ComponentType::Of<AddressablesDownloadTasksVisualizer>();
         Engine::ComponentType::Of<AddressableContainersLoader>();

@@ -1,6 +1,7 @@
 #include "menu/collection/HeroVisualizers.h"
 
 #include "menu/MenuManager.h"
+#include "menu/VideoDescriptionTrigger.h"
 #include "menu/collection/HeroDescriptionUI.h"
 #include "models/EnumNames.h"
 #include "models/Speed.h"
@@ -10,10 +11,14 @@
 #include "ui/localization/LocalizationOrder.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Vorn::Game::Menu {
 
 namespace {
+
+/// Where the Supers' clips are, by config id.
+constexpr const char* kSuperVideoFolder = "Videos/Superpowers/";
 using Lumio::Shared::Models::InventoryHero;
 using Networking::LumioManager;
 
@@ -253,6 +258,7 @@ HeroVisualizerUpgradeExtended::operator=(const HeroVisualizerUpgradeExtended& ot
     HeroVisualizerExtended::operator=(other);
     damageUpgradeValue = other.damageUpgradeValue;
     hitpointsUpgradeValue = other.hitpointsUpgradeValue;
+    videoDescriptionTrigger = other.videoDescriptionTrigger;
     return *this;
 }
 
@@ -260,7 +266,8 @@ const Engine::FieldTable& HeroVisualizerUpgradeExtended::DesignerFields() {
     static const auto table =
         Engine::FieldTable(&HeroVisualizerExtended::DesignerFields())
             .Field("damageUpgradeValue", &HeroVisualizerUpgradeExtended::damageUpgradeValue)
-            .Field("hitpointsUpgradeValue", &HeroVisualizerUpgradeExtended::hitpointsUpgradeValue);
+            .Field("hitpointsUpgradeValue", &HeroVisualizerUpgradeExtended::hitpointsUpgradeValue)
+            .Field("videoDescriptionTrigger", &HeroVisualizerUpgradeExtended::videoDescriptionTrigger);
     return table;
 }
 
@@ -279,6 +286,23 @@ void HeroVisualizerUpgradeExtended::Visualize(HeroItem hero) {
     SetText(damageUpgradeValue.Get(), properties ? gain(properties->customData.stats.damage) : std::string());
     SetText(hitpointsUpgradeValue.Get(),
             properties ? gain(properties->customData.stats.hitpoints) : std::string());
+    if (VideoDescriptionTrigger* trigger = videoDescriptionTrigger.Get()) {
+        // The Super's clip and description, without a title; no Super (the stand-in content lists none) or a
+        // config id that could reach outside the videos' folder shows neither.
+        const Lumio::Shared::Models::ProgressiveSuperpower* super =
+            properties != nullptr && !properties->customData.superpower.empty()
+                ? &properties->customData.superpower.front()
+                : nullptr;
+        const std::string id =
+            super != nullptr && super->config != nullptr ? super->config->id : std::string();
+        const bool plainId = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
+        });
+        trigger->SetVideoPath(plainId ? kSuperVideoFolder + id : std::string());
+        trigger->title = UI::LocalizedKey(std::string());
+        trigger->description =
+            UI::LocalizedKey(super != nullptr ? super->localizedDescription : std::string());
+    }
 }
 
 } // namespace Vorn::Game::Menu

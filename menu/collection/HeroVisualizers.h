@@ -22,6 +22,8 @@
 
 namespace Vorn::Game::Menu {
 
+class VideoDescriptionTrigger;
+
 using HeroItem = std::shared_ptr<Lumio::Shared::Models::InventoryHero>;
 
 /// "{0}" of a format replaced by a value.
@@ -113,6 +115,8 @@ class HeroVisualizerUpgradeExtended : public HeroVisualizerExtended {
 public:
     Engine::Ref<UI::LocalizedTextMesh> damageUpgradeValue;
     Engine::Ref<UI::LocalizedTextMesh> hitpointsUpgradeValue;
+    /// Explains the hero's Super; set up by Visualize.
+    Engine::Ref<VideoDescriptionTrigger> videoDescriptionTrigger;
 
     HeroVisualizerUpgradeExtended() = default;
     HeroVisualizerUpgradeExtended& operator=(const HeroVisualizerUpgradeExtended& other);

@@ -7,6 +7,7 @@
 #include "engine/render/VideoPlayer.h"
 #include "menu/UIVideoDescriptionPopUp.h"
 #include "menu/VideoClipProvider.h"
+#include "menu/VideoDescriptionTrigger.h"
 #include "ui/UIAutonomeElement.h"
 
 #include <filesystem>
@@ -93,6 +94,21 @@ TEST_F(VideoPopupTest, AClipDeliveredLaterShowsAndPlaysWhileOpen) {
     popup->SetVideo(std::string("super")); // loaded: delivered at once, not played while closed
     EXPECT_TRUE(PlayerShown());
     EXPECT_FALSE(video->isPlaying());
+}
+
+// A hero card's trigger opens the main popup on its own: cleared, untitled, its description, no player while
+// its path names no clip.
+TEST_F(VideoPopupTest, TheTriggerOpensTheMainPopupWithItsDescription) {
+    auto* trigger = Engine::GameObject::Create("Info")->AddComponent<VideoDescriptionTrigger>();
+    trigger->SetVideoPath("Videos/Superpowers/none");
+    trigger->Invoke();
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_FALSE(PlayerShown()) << "no clip at that path";
+    popup->Close();
+    trigger->SetVideoPath("");
+    trigger->Invoke();
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_FALSE(PlayerShown());
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "foundation/core/GameEvents.h"
 #include "menu/MenuNavigation.h"
 #include "menu/UIPurchaseButton.h"
+#include "menu/VideoDescriptionTrigger.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/collection/HeroDescriptionUI.h"
 #include "menu/collection/HeroListSorter.h"
 #include "menu/collection/HeroManager.h"
+#include "menu/collection/HeroVisualizers.h"
 #include "menu/collection/tests/HeroScreens.h"
 #include "menu/collection/tests/StandInShowcase.h"
 #include "models/SharedCatalog.h"
@@ -84,6 +86,37 @@ protected:
     HeroDescriptionUI* details = nullptr;
     Testing::StandInShowcase* showcase = nullptr;
 };
+
+// The details card points its Super's trigger at the Super's clip and description, untitled; a Super whose
+// config id could reach outside the videos' folder, or no Super, points it at no clip.
+TEST_F(HeroCollectionTest, TheDetailsCardExplainsItsHerosSuperThroughItsVideoTrigger) {
+    const auto withSuper = [](const std::string& id, const std::string& superId) {
+        CatalogItem item = Hero(id, "Common");
+        item.customData.insert(item.customData.size() - 1,
+                               R"(, "superpower": [{"localizedName": "super_name", "localizedDescription": )"
+                               R"("super_description", "config": {"id": ")" +
+                                   superId + R"("}}])");
+        return item;
+    };
+    Catalog({withSuper("h_alien", "super_rage"), withSuper("h_panda", "../Secrets/super"),
+             Hero("h_wolf", "Epic")});
+    auto* card = Engine::GameObject::Create("Card")->AddComponent<HeroVisualizerUpgradeExtended>();
+    auto* trigger = card->gameObject()->AddComponent<VideoDescriptionTrigger>();
+    card->videoDescriptionTrigger = trigger;
+    struct Row {
+        const char* hero;
+        const char* clip;
+        const char* description;
+    };
+    for (const Row& row : {Row{"h_alien", "Videos/Superpowers/super_rage", "super_description"},
+                           Row{"h_panda", "", "super_description"}, Row{"h_wolf", "", ""}}) {
+        SCOPED_TRACE(row.hero);
+        card->Visualize(std::make_shared<Lumio::Shared::Models::InventoryHero>(row.hero));
+        EXPECT_EQ(trigger->videoResource.resourcePath, row.clip);
+        EXPECT_EQ(trigger->title.key, "");
+        EXPECT_EQ(trigger->description.key, row.description);
+    }
+}
 
 TEST_F(HeroCollectionTest, TheDetailsOfferTheNextLevelTheUnlockOrNothing) {
     MakeMenu();
