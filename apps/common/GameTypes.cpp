@@ -41,6 +41,7 @@
 #include "progression/store/StoreRegistration.h"
 #include "social/matchmaking/MatchmakingRegistration.h"
 #include "social/signin/SignInRegistration.h"
+#include "social/widgets/WidgetsRegistration.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/held/HeldRegistration.h"
@@ -164,6 +165,7 @@ void RegisterGameTypes() {
     Game::Menu::RegisterMenuScenesTypes();
     Game::Social::RegisterSignInTypes();
     Game::Social::RegisterMatchmakingTypes();
+    Game::Social::RegisterWidgetsTypes();
     Game::Menu::RegisterStoreTypes();
     InstallStandIns();
     CheckSeams();
