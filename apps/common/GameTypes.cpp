@@ -40,6 +40,7 @@
 #include "presentation/sound/SoundRegistration.h"
 #include "progression/store/StoreRegistration.h"
 #include "social/matchmaking/MatchmakingRegistration.h"
+#include "social/rooms/RoomsRegistration.h"
 #include "social/signin/SignInRegistration.h"
 #include "social/widgets/WidgetsRegistration.h"
 #include "supers/ISuperPresentation.h"
@@ -166,6 +167,7 @@ void RegisterGameTypes() {
     Game::Social::RegisterSignInTypes();
     Game::Social::RegisterMatchmakingTypes();
     Game::Social::RegisterWidgetsTypes();
+    Game::Social::RegisterRoomsTypes();
     Game::Menu::RegisterStoreTypes();
     InstallStandIns();
     CheckSeams();

@@ -6,13 +6,14 @@
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "models/VoiceChatOption.h"
 #include "social/widgets/DropdownIntegerUI.h"
 
 #include <memory>
 
 namespace Vorn::Game::Social {
 
-enum class VoiceChatOption : int { Off = 0, On = 1 };
+using Lumio::Shared::Models::VoiceChatOption;
 
 class DropdownVoiceChatUI : public DropdownIntegerUI {
     ENGINE_TYPE("Vorn.Game.Social.DropdownVoiceChatUI")
