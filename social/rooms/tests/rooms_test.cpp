@@ -31,8 +31,7 @@ protected:
         RegisterRoomsTypes();
         auto& offers = Networking::Title::Settings::Room().Value;
         offers.modes = {"brawl", "football"};
-        offers.scenes = {"Arena_Both", "Arena_Brawl", "Arena_Football", "Arena_NoRooms",
-                         "Arena_Unlisted_Brawl"};
+        offers.scenes = {"Rooftop", "ConcretePark", "FootballArena", "BrawlArena", "TurbinePlant"};
         offers.heroLevel = {-1, 0, 5};
         offers.voiceChat = {Models::VoiceChatOption::Off, Models::VoiceChatOption::On};
         offers.privacy = {Models::RoomPrivacy::Public, Models::RoomPrivacy::Private};
@@ -48,12 +47,12 @@ protected:
             Gameplay::DisableScene disabled;
             std::vector<std::string> modes;
         } scenes[] = {
-            {"Arena_Both", Gameplay::DisableScene::None, {"brawl", "football"}},
-            {"Arena_Brawl", Gameplay::DisableScene::Online, {"brawl"}},
-            {"Arena_Football", Gameplay::DisableScene::None, {"football"}},
-            {"Arena_NoRooms", Gameplay::DisableScene::Rooms, {"brawl"}},
-            {"Arena_Unlisted_Brawl", Gameplay::DisableScene::None, {"brawl"}},
-            {"Arena_Uncatalogued", Gameplay::DisableScene::None, {"brawl"}},
+            {"Rooftop", Gameplay::DisableScene::None, {"brawl", "football"}},
+            {"ConcretePark", Gameplay::DisableScene::Online, {"brawl"}},
+            {"FootballArena", Gameplay::DisableScene::None, {"football"}},
+            {"BrawlArena", Gameplay::DisableScene::Rooms, {"brawl"}},
+            {"TurbinePlant", Gameplay::DisableScene::None, {"brawl"}},
+            {"SpaceStation", Gameplay::DisableScene::None, {"brawl"}},
         };
         for (const auto& s : scenes) {
             Gameplay::SceneSettings scene;
@@ -62,8 +61,9 @@ protected:
             scene.supportedModes = s.modes;
             catalogue->allScenes.push_back(scene);
         }
-        // Listed in the catalogue, but not offered by title data.
-        offers.scenes.erase(std::find(offers.scenes.begin(), offers.scenes.end(), "Arena_Unlisted_Brawl"));
+        // Arena ids of the authored title data, which the backend checks; the modes each hosts are this
+        // test's own. TurbinePlant is in the catalogue but not offered by title data.
+        offers.scenes.erase(std::find(offers.scenes.begin(), offers.scenes.end(), "TurbinePlant"));
 
         backend->Host().Server().Messages().AddListener<Queries::CreateRoomRequest>(
             [this](const std::int32_t&, const Queries::CreateRoomRequest& r) { creates.push_back(r); });
@@ -154,11 +154,11 @@ TEST_F(RoomPanelTest, AnOpenModeOrAnInvalidArenaIsDrawnAmongValidOnes) {
         std::optional<std::string> expectArena;
     } cases[] = {
         {"any mode", "#any_mode", "#any_arena", std::nullopt, std::nullopt},
-        {"a kept arena", "brawl", "Arena_Brawl", "brawl", "Arena_Brawl"},
+        {"a kept arena", "brawl", "ConcretePark", "brawl", "ConcretePark"},
         {"any arena", "football", "#any_arena", "football", std::nullopt},
-        {"an arena that does not host the mode", "football", "Arena_Brawl", "football", std::nullopt},
-        {"an arena closed to rooms", "brawl", "Arena_NoRooms", "brawl", std::nullopt},
-        {"an arena title data does not list", "brawl", "Arena_Unlisted_Brawl", "brawl", std::nullopt},
+        {"an arena that does not host the mode", "football", "ConcretePark", "football", std::nullopt},
+        {"an arena closed to rooms", "brawl", "BrawlArena", "brawl", std::nullopt},
+        {"an arena title data does not list", "brawl", "TurbinePlant", "brawl", std::nullopt},
     };
     for (const auto& c : cases) {
         for (int draw = 0; draw < 20; ++draw) {
@@ -242,13 +242,13 @@ TEST_F(RoomPanelTest, SavingSendsOnlyAChangeAndOnlyForTheLeader) {
     auto* create = MakePanel<RoomCreateUI>("Create");
     create->uiElement->Show();
     create->eventDropdown->Select("brawl");
-    create->sceneDropdown->Select("Arena_Both");
+    create->sceneDropdown->Select("Rooftop");
     CreateRoomWith(create);
 
     auto* panel = MakePanel<RoomSettingsUI>("Settings");
     panel->uiElement->Show();
     EXPECT_EQ(panel->eventDropdown->Selected(), "brawl");
-    EXPECT_EQ(panel->sceneDropdown->Selected(), "Arena_Both");
+    EXPECT_EQ(panel->sceneDropdown->Selected(), "Rooftop");
     EXPECT_TRUE(panel->eventDropdown->DisabledReason().empty()) << "the leader may change it";
 
     panel->OnSaveClicked();
@@ -263,7 +263,7 @@ TEST_F(RoomPanelTest, SavingSendsOnlyAChangeAndOnlyForTheLeader) {
     ASSERT_TRUE(StepUntil([&] { return !updates.empty(); }));
     const auto& sent = *updates[0].settings;
     EXPECT_EQ(sent.mode, std::optional<std::string>("brawl"));
-    EXPECT_EQ(sent.scene, std::optional<std::string>("Arena_Both"));
+    EXPECT_EQ(sent.scene, std::optional<std::string>("Rooftop"));
     EXPECT_EQ(sent.voiceChat, std::optional<Models::VoiceChatOption>(Models::VoiceChatOption::On));
     EXPECT_TRUE(sent.privacy && sent.heroMaxLvl) << "the whole record";
 }
@@ -272,7 +272,7 @@ TEST_F(RoomPanelTest, ARefusedSavePutsTheBackendsRoomBack) {
     auto* create = MakePanel<RoomCreateUI>("Create");
     create->uiElement->Show();
     create->eventDropdown->Select("brawl");
-    create->sceneDropdown->Select("Arena_Both");
+    create->sceneDropdown->Select("Rooftop");
     CreateRoomWith(create);
     const auto before = a->Rooms.Room.Value;
 
@@ -291,9 +291,8 @@ TEST_F(RoomPanelTest, ARefusedSavePutsTheBackendsRoomBack) {
     panel->OnSaveClicked();
     EXPECT_EQ(a->Rooms.Room.Value->scene, std::optional<std::string>(tooLong)) << "shown before the answer";
     ASSERT_TRUE(
-        StepUntil([&] { return a->Rooms.Room.Value->scene == std::optional<std::string>("Arena_Both"); }));
-    EXPECT_EQ(before->scene, std::optional<std::string>("Arena_Both"))
-        << "the backend's room was never edited";
+        StepUntil([&] { return a->Rooms.Room.Value->scene == std::optional<std::string>("Rooftop"); }));
+    EXPECT_EQ(before->scene, std::optional<std::string>("Rooftop")) << "the backend's room was never edited";
     EXPECT_NE(Title(UI::UIPopup::Toast()).find("scene"), std::string::npos) << "the refusal is shown";
 }
 
@@ -301,7 +300,7 @@ TEST_F(RoomPanelTest, AMemberWhoDoesNotLeadSeesTheLeaderOnlyToastAndCannotSave) 
     auto& leader = AddPeer("room-leader");
     Queries::UpdateRoomSettings settings;
     settings.mode = "brawl";
-    settings.scene = "Arena_Both";
+    settings.scene = "Rooftop";
     leader.Rooms.Create(RoomCreateUI::BuildRequest(settings, Id(leader)));
     ASSERT_TRUE(StepUntil([&] { return leader.Rooms.Current != nullptr; }));
     a->Rooms.Join(leader.Rooms.Current->GroupId);
