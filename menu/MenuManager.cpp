@@ -19,7 +19,8 @@ const Engine::FieldTable& MenuManager::DesignerFields() {
                                   .Field("skinManager", &MenuManager::skinManager)
                                   .Field("emoteManager", &MenuManager::emoteManager)
                                   .Field("paintWeaponManager", &MenuManager::paintWeaponManager)
-                                  .Field("settingsManager", &MenuManager::settingsManager);
+                                  .Field("settingsManager", &MenuManager::settingsManager)
+                                  .Field("roomListUI", &MenuManager::roomListUI);
     return table;
 }
 
@@ -37,6 +38,9 @@ std::vector<MenuModule*> MenuManager::Modules() const {
         }
     }
     if (SettingsManager* module = settingsManager.Get()) {
+        modules.push_back(module);
+    }
+    if (MenuModule* module = roomListUI.Get()) {
         modules.push_back(module);
     }
     return modules;

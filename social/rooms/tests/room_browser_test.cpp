@@ -107,7 +107,12 @@ protected:
         list->enableOnNothingFound = Engine::GameObject::Create("NothingFound");
         searchObject->SetActive(true);
         Frame(0.02f);
-        list->SetUp(nullptr);
+        // The menu shell sets its modules up as it wakes.
+        auto* menuObject = Engine::GameObject::Create("Menu");
+        menuObject->SetActive(false);
+        menuObject->AddComponent<Menu::MenuManager>()->roomListUI = list;
+        menuObject->SetActive(true);
+        EXPECT_TRUE(list->IsInitialized());
         search->uiElement->Show();
         search->uiElement->Hide();
     }
