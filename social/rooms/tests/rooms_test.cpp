@@ -1,6 +1,9 @@
+#include "engine/assets/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/ScriptableObject.h"
 #include "lumio/schema/RoomMessages.h"
 #include "match/GameplaySettings.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "models/utility/RandomGenerator.h"
 #include "online/containers/Title.h"
 #include "social/friends/tests/SocialScreenFixture.h"
@@ -290,10 +293,10 @@ TEST_F(RoomPanelTest, ARefusedSavePutsTheBackendsRoomBack) {
     panel->sceneDropdown->Select(tooLong);
     panel->OnSaveClicked();
     EXPECT_EQ(a->Rooms.Room.Value->scene, std::optional<std::string>(tooLong)) << "shown before the answer";
-    ASSERT_TRUE(
-        StepUntil([&] { return a->Rooms.Room.Value->scene == std::optional<std::string>("Rooftop"); }));
+    // The refusal is shown, and the room shown is the backend's again.
+    ASSERT_TRUE(StepUntil([&] { return Title(UI::UIPopup::Toast()).find("scene") != std::string::npos; }));
+    EXPECT_EQ(a->Rooms.Room.Value->scene, std::optional<std::string>("Rooftop"));
     EXPECT_EQ(before->scene, std::optional<std::string>("Rooftop")) << "the backend's room was never edited";
-    EXPECT_NE(Title(UI::UIPopup::Toast()).find("scene"), std::string::npos) << "the refusal is shown";
 }
 
 TEST_F(RoomPanelTest, AMemberWhoDoesNotLeadSeesTheLeaderOnlyToastAndCannotSave) {
@@ -324,6 +327,35 @@ TEST_F(RoomPanelTest, TheInRoomPanelShownOutsideARoomHidesAgain) {
     panel->uiElement->Show();
     EXPECT_FALSE(panel->uiElement->IsVisible());
     EXPECT_EQ(panel->heroLevelDropdown->Selected(), -1) << "the first offered level";
+}
+
+TEST_F(RoomPanelTest, TheAuthoredCreationPanelOffersTitleDataAndCreatesARoom) {
+    // The panel names the authored mode and arena catalogue, which names every mode's templates.
+    Gameplay::Testing::RegisterModeTestTypes();
+    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/Rooms/RoomCreatePanel");
+    ASSERT_NE(prefab, nullptr);
+    auto* panel = Engine::Instantiate(prefab)->GetComponent<RoomCreateUI>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->eventDropdown && panel->sceneDropdown && panel->heroLevelDropdown &&
+                panel->voiceChatDropdown && panel->privacyDropdown && panel->createButton);
+    Frame(0.02f);
+    UI::UICanvas::AddUIElement(panel->uiElement.Get());
+    panel->uiElement->Show();
+    EXPECT_EQ(panel->eventDropdown->Options.size(), 3u) << "any mode, then the two offered";
+    EXPECT_EQ(panel->eventDropdown->Options[0]->text->GetTextValue(), "Any mode");
+    EXPECT_EQ(panel->heroLevelDropdown->Options[0]->text->GetTextValue(), "Balanced");
+    EXPECT_EQ(panel->heroLevelDropdown->Options[2]->text->GetTextValue(), "Level 5");
+    panel->eventDropdown->Select("brawl");
+    panel->createButton->Press();
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current && a->Rooms.Room.Value; }));
+    ASSERT_EQ(creates.size(), 1u);
+    EXPECT_EQ(creates[0].settings->mode, std::optional<std::string>("brawl"));
+    // The authored catalogue's brawl arenas that title data offers.
+    EXPECT_TRUE(creates[0].settings->scene == std::optional<std::string>("Rooftop") ||
+                creates[0].settings->scene == std::optional<std::string>("ConcretePark") ||
+                creates[0].settings->scene == std::optional<std::string>("BrawlArena") ||
+                creates[0].settings->scene == std::optional<std::string>("SpaceStation"))
+        << creates[0].settings->scene.value_or("none");
 }
 
 TEST(CreateRoomRequestTest, TwoGroupsOfThreeSpotsWithThePlayerFirst) {
