@@ -1,6 +1,9 @@
+#include "engine/assets/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/ScriptableObject.h"
 #include "lumio/schema/RoomMessages.h"
 #include "match/GameplaySettings.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "online/containers/Title.h"
 #include "social/friends/tests/SocialScreenFixture.h"
 #include "social/rooms/JoinRoomWithCodeButton.h"
@@ -259,6 +262,41 @@ TEST_F(RoomBrowserTest, ACodeOfThreeToTwelveCharactersJoinsInUpperCase) {
     button->JoinWithCode("abc");
     ASSERT_TRUE(StepUntil([&] { return !joins.empty(); }));
     EXPECT_EQ(joins[0], "R:ABC");
+}
+
+} // namespace
+} // namespace Vorn::Game::Social
+
+namespace Vorn::Game::Social {
+namespace {
+
+TEST_F(RoomBrowserTest, TheAuthoredBrowserFindsAPublicRoom) {
+    // The screen names the authored mode and arena catalogue, which names every mode's templates.
+    Gameplay::Testing::RegisterModeTestTypes();
+    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/Rooms/RoomListScreen");
+    ASSERT_NE(prefab, nullptr);
+    auto* screen = Engine::Instantiate(prefab)->GetComponent<RoomListUI>();
+    ASSERT_TRUE(screen && screen->searchUI && screen->template_ && screen->paginationNextButton);
+    UI::UICanvas::AddUIElement(screen->uiElement.Get());
+    // The fixture's menu shell is up already: set this screen up as it would.
+    screen->SetUp(Menu::MenuManager::Inst());
+    Frame(0.02f);
+    EXPECT_FALSE(screen->template_->gameObject()->activeSelf());
+
+    auto& leader = AddPeer("authored-browser-leader");
+    Queries::UpdateRoomSettings settings;
+    settings.mode = "brawl";
+    settings.scene = "Rooftop";
+    leader.Rooms.Create(RoomCreateUI::BuildRequest(settings, Id(leader)));
+    ASSERT_TRUE(StepUntil([&] { return leader.Rooms.Room.Value != nullptr; }));
+
+    screen->uiElement->Show();
+    ASSERT_TRUE(StepUntil([&] { return screen->Spawned.size() == 1; }))
+        << Fetches() << " searches, " << screen->List().size() << " rooms";
+    const std::string code = leader.Rooms.Current->GroupId.substr(2);
+    EXPECT_EQ(screen->Spawned[0]->codeText->GetTextValue(), code);
+    EXPECT_EQ(screen->Spawned[0]->playerCountText->GetTextValue(), "1/6");
+    EXPECT_FALSE(screen->enableOnNothingFound->activeSelf());
 }
 
 } // namespace

@@ -341,6 +341,7 @@ TEST_F(RoomPanelTest, TheAuthoredCreationPanelOffersTitleDataAndCreatesARoom) {
     Frame(0.02f);
     UI::UICanvas::AddUIElement(panel->uiElement.Get());
     panel->uiElement->Show();
+    Frame(0.02f); // the panel starts in the frame after it is first shown
     EXPECT_EQ(panel->eventDropdown->Options.size(), 3u) << "any mode, then the two offered";
     EXPECT_EQ(panel->eventDropdown->Options[0]->text->GetTextValue(), "Any mode");
     EXPECT_EQ(panel->heroLevelDropdown->Options[0]->text->GetTextValue(), "Balanced");
