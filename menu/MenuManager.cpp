@@ -20,7 +20,8 @@ const Engine::FieldTable& MenuManager::DesignerFields() {
                                   .Field("emoteManager", &MenuManager::emoteManager)
                                   .Field("paintWeaponManager", &MenuManager::paintWeaponManager)
                                   .Field("rewardManager", &MenuManager::rewardManager)
-                                  .Field("settingsManager", &MenuManager::settingsManager);
+                                  .Field("settingsManager", &MenuManager::settingsManager)
+                                  .Field("roomListUI", &MenuManager::roomListUI);
     return table;
 }
 
@@ -38,6 +39,9 @@ std::vector<MenuModule*> MenuManager::Modules() const {
         }
     }
     if (SettingsManager* module = settingsManager.Get()) {
+        modules.push_back(module);
+    }
+    if (MenuModule* module = roomListUI.Get()) {
         modules.push_back(module);
     }
     return modules;

@@ -38,6 +38,8 @@ public:
     Engine::Ref<MenuModule> rewardManager;
     /// The settings screen (the twelfth module of the table).
     Engine::Ref<SettingsManager> settingsManager;
+    /// The custom-room browser, from a later library.
+    Engine::Ref<MenuModule> roomListUI;
 
     /// False until the menu's data may be assumed; outlives each menu scene.
     static Networking::DataContainerValueType<bool>& IsReady();

@@ -87,6 +87,17 @@ protected:
     Lumio::Client::RequestErrorCallback<TRequest> ErrorsToOnError() {
         return [this](const TRequest&, const ErrorResponse& error) { OnError(error); };
     }
+    // OnError, then the caller's handler when there is one.
+    template <class TRequest>
+    Lumio::Client::RequestErrorCallback<TRequest>
+    ErrorsTo(std::function<void(const ErrorResponse&)> handler) {
+        return [this, handler = std::move(handler)](const TRequest&, const ErrorResponse& error) {
+            OnError(error);
+            if (handler) {
+                handler(error);
+            }
+        };
+    }
     // A direct message that is not kept for offline users; failures go to OnError.
     template <class M>
     void SendDirect(const std::string& userId, M message);

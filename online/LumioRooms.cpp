@@ -107,7 +107,8 @@ void LumioRooms::Create(Queries::CreateRoomRequest request,
 }
 
 void LumioRooms::Update(Queries::UpdateRoomSettings settings,
-                        std::function<void(const Queries::UpdateRoomResponse&)> callback) {
+                        std::function<void(const Queries::UpdateRoomResponse&)> callback,
+                        ErrorCallback onError) {
     if (!Current) {
         Engine::Debug::LogError("Not in a room, can't update");
         return;
@@ -122,7 +123,8 @@ void LumioRooms::Update(Queries::UpdateRoomSettings settings,
             if (callback) {
                 callback(response);
             }
-        });
+        },
+        ErrorsTo<Queries::UpdateRoomRequest>(std::move(onError)));
 }
 
 void LumioRooms::Join(const std::string& roomId, GroupCallback callback, JoinError onError) {
@@ -177,7 +179,7 @@ void LumioRooms::Destroy(std::function<void(const Queries::DestroyRoomResponse&)
                                     ErrorsToOnError<Queries::DestroyRoomRequest>());
 }
 
-void LumioRooms::AssignMatch() {
+void LumioRooms::AssignMatch(ErrorCallback onError) {
     if (!Current) {
         Engine::Debug::LogError("Can't assign match, not in a room");
         return;
@@ -197,7 +199,8 @@ void LumioRooms::AssignMatch() {
     request.id = Current->GroupId;
     request.pingValues = Queries::AssignRoomMatchRequest::BuildPingValues(
         MyStatus.pingValues.value_or(Queries::PingMap{}), others);
-    Manager()->Client.Rooms.AssignMatch.Execute(std::move(request), {});
+    Manager()->Client.Rooms.AssignMatch.Execute(
+        std::move(request), {}, ErrorsTo<Queries::AssignRoomMatchRequest>(std::move(onError)));
 }
 
 void LumioRooms::SendInvite(const std::string& userId, bool force) {

@@ -53,16 +53,20 @@ public:
     // In a room: logged, and the callback never runs.
     void Create(Lumio::Shared::Queries::CreateRoomRequest request,
                 std::function<void(const Lumio::Shared::Queries::CreateRoomResponse&)> callback = {});
+    using ErrorCallback = std::function<void(const ErrorResponse&)>;
+    // A failure is shown (OnError) and handed to onError, so a caller can undo what it showed early.
     void Update(Lumio::Shared::Queries::UpdateRoomSettings settings,
-                std::function<void(const Lumio::Shared::Queries::UpdateRoomResponse&)> callback = {});
+                std::function<void(const Lumio::Shared::Queries::UpdateRoomResponse&)> callback = {},
+                ErrorCallback onError = {});
     void Join(const std::string& roomId, GroupCallback callback = {}, JoinError onError = {});
     // Leaves the current room first; a failure reaches both the caller and OnError.
     void Join(Lumio::Shared::Queries::JoinRoomRequest request, GroupCallback callback = {},
               JoinError onError = {});
     void Leave(std::function<void()> callback = {});
     void Destroy(std::function<void(const Lumio::Shared::Queries::DestroyRoomResponse&)> callback);
-    // The leader's start of the match, with the regions every member reports, nearest first.
-    void AssignMatch();
+    // The leader's start of the match, with the regions every member reports, nearest first. A failure is
+    // shown (OnError) and handed to onError.
+    void AssignMatch(ErrorCallback onError = {});
     // With the index of the player's group while that group has a free or "m." spot.
     void SendInvite(const std::string& userId, bool force);
     void SendInvite(const std::string& userId, std::optional<std::uint8_t> groupIdx, bool force);

@@ -43,8 +43,10 @@
 #include "progression/store/StoreRegistration.h"
 #include "social/friends/FriendsRegistration.h"
 #include "social/matchmaking/MatchmakingRegistration.h"
+#include "social/rooms/RoomsRegistration.h"
 #include "social/signin/SignInRegistration.h"
 #include "social/team/TeamRegistration.h"
+#include "social/widgets/WidgetsRegistration.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
 #include "supers/held/HeldRegistration.h"
@@ -171,6 +173,8 @@ void RegisterGameTypes() {
     Game::Social::RegisterMatchmakingTypes();
     Game::Menu::RegisterFriendsTypes();
     Game::Menu::RegisterTeamTypes();
+    Game::Social::RegisterWidgetsTypes();
+    Game::Social::RegisterRoomsTypes();
     Game::Menu::RegisterStoreTypes();
     Game::Menu::RegisterRewardsTypes();
     InstallStandIns();

@@ -74,6 +74,21 @@ TEST_F(RoomsTest, TeamLeaderCreatingARoomInvitesTheTeamByForceAndLeavesTheTeam) 
     EXPECT_FALSE(called);
 }
 
+TEST_F(RoomsTest, ARefusedUpdateReachesTheCallersErrorHandlerAndLeavesTheRoomAsItWas) {
+    Player& a = AddPlayer("device-a");
+    CreateRoom(a);
+    Queries::UpdateRoomSettings settings;
+    settings.state = Models::RoomState::InMatch;
+    std::optional<std::int32_t> code;
+    bool answered = false;
+    a->Rooms.Update(
+        settings, [&](const Queries::UpdateRoomResponse&) { answered = true; },
+        [&](const LumioRooms::ErrorResponse& error) { code = error.code; });
+    ASSERT_TRUE(PumpUntil([&] { return code.has_value(); }));
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(a->Rooms.Room.Value->state, Models::RoomState::Idle);
+}
+
 TEST_F(RoomsTest, AssignMatchSendsTheRegionsEveryMemberReportsAveraged) {
     Player& a = AddPlayer("device-a");
     Player& b = AddPlayer("device-b");
