@@ -453,8 +453,7 @@ TEST_P(PaintSwimMatchTest, EveryWeaponIsHeldAndAimedAndTheClientsCopyShowsItsPat
     const bool roller = weapon->id == "pw_roller";
     Engine::NullAudioLog::Clear();
     const int paintedBefore = PaintedPoints();
-    auto* status = weapon->GetController<Weapons::WeaponAssaultStatus>();
-    auto* burst = copy->GetController<Weapons::WeaponMuzzleParticleFX>();
+    Weapons::WeaponMuzzleParticleFX* burst = nullptr;
     int fired = 0;
     int particles = 0;
     float nearestAim = 1e9f;
@@ -472,16 +471,27 @@ TEST_P(PaintSwimMatchTest, EveryWeaponIsHeldAndAimedAndTheClientsCopyShowsItsPat
     // The roller is pushed for a second and a half; a shooter is held until its copy has shown and sounded
     // a shot, which the slow-firing weapons and the bots around can keep back for a while.
     const auto copyShowedAShot = [&] { return particles > 0 && nearestAim < 1.0f && heard("PaintShot"); };
-    for (int frame = 0; frame < (roller ? 90 : 600) && (roller || !copyShowedAShot()); ++frame) {
-        aim = HeroOf(rival)->Body.Pelvis.trans->position();
+    int frames = 0;
+    for (; frames < (roller ? 90 : 600) && (roller || !copyShowedAShot()); ++frames) {
+        if (Character::Hero* target = HeroOf(rival)) {
+            aim = target->Body.Pelvis.trans->position();
+        }
         Play(PackedInput::Hit);
-        if (status != nullptr) {
+        // A hero knocked out by a bot comes back with a new weapon, and the client with a new copy of it:
+        // both are looked up again each frame.
+        weapon = WeaponOf(remote);
+        copy = weapon != nullptr ? CopyOn<PaintWeapon>(a, weapon->netId()) : nullptr;
+        if (weapon == nullptr || copy == nullptr) {
+            continue;
+        }
+        if (auto* status = weapon->GetController<Weapons::WeaponAssaultStatus>()) {
             fired += status->lastMessageSentToAll.AnyWeaponBit() ? 1 : 0;
         }
+        burst = copy->GetController<Weapons::WeaponMuzzleParticleFX>();
         if (burst != nullptr && burst->particleFX.Get() != nullptr) {
             particles = std::max(particles, burst->particleFX.Get()->particleCount());
         }
-        if (auto* seen = copy->GetController<Weapons::WeaponAssaultStatus>()) {
+        if (auto* seen = copy->GetController<Weapons::WeaponAssaultStatus>(); seen != nullptr && aim) {
             nearestAim = std::min(nearestAim, (seen->ReceivedMessage.position - *aim).Magnitude());
         }
     }
@@ -492,6 +502,7 @@ TEST_P(PaintSwimMatchTest, EveryWeaponIsHeldAndAimedAndTheClientsCopyShowsItsPat
         return;
     }
     EXPECT_GT(fired, 0) << "the authority fires on the client's Hit";
+    ASSERT_NE(copy, nullptr);
     // The client sees where the hero aims, the path its shots will take and its reticle, and it hears and
     // sees the shots.
     EXPECT_LT(nearestAim, 1.0f);
@@ -504,7 +515,7 @@ TEST_P(PaintSwimMatchTest, EveryWeaponIsHeldAndAimedAndTheClientsCopyShowsItsPat
     ASSERT_NE(reticle->spawnedReticle.Get(), nullptr);
     EXPECT_EQ(reticle->spawnedReticle.Get()->transform()->parent(), controls);
     ASSERT_NE(burst, nullptr);
-    EXPECT_GT(particles, 0) << "muzzle bursts";
+    EXPECT_GT(particles, 0) << "muzzle bursts; " << fired << " frames of shots in " << frames;
     EXPECT_TRUE(heard("PaintShot")) << ::testing::PrintToString(Engine::NullAudioLog::Events());
 }
 
