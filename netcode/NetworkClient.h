@@ -46,6 +46,9 @@ public:
     /// The first active client of this process (the game's one client), or null.
     static NetworkClient* Active();
     static bool active() { return Active() != nullptr; }
+    /// True while a client instantiates its copy of a spawned object: the copy's components wake inside
+    /// that call, before the copy's identity can be marked.
+    static bool MakingCopy();
 
     NetworkSettings& Settings() { return settings_; }
     /// Starts connecting; the connected event follows from a later receive.

@@ -17,7 +17,24 @@
 
 namespace Netcode {
 
+namespace {
+int copiesBeingMade = 0;
+
+/// Marks the span of a copy's instantiation, also when a component's wake throws.
+struct MakingCopyScope {
+    MakingCopyScope() { ++copiesBeingMade; }
+    ~MakingCopyScope() { --copiesBeingMade; }
+    MakingCopyScope(const MakingCopyScope&) = delete;
+    MakingCopyScope& operator=(const MakingCopyScope&) = delete;
+};
+} // namespace
+
+bool NetworkClient::MakingCopy() {
+    return copiesBeingMade > 0;
+}
+
 NetworkIdentity* NetworkClient::InstantiateFor(const SpawnMessage& message) {
+    const MakingCopyScope making;
     Engine::GameObject* object = nullptr;
     if (message.sceneId != 0) {
         NetworkIdentity* original = nullptr;
@@ -52,7 +69,9 @@ NetworkIdentity* NetworkClient::InstantiateFor(const SpawnMessage& message) {
     if (identity == nullptr) {
         Engine::Debug::LogError("Spawned object " + object->name() + " has no NetworkIdentity");
         Engine::Object::Destroy(object);
+        return nullptr;
     }
+    identity->MarkClientCopy();
     return identity;
 }
 

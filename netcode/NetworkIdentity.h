@@ -43,6 +43,10 @@ public:
     bool isLocalPlayer() const { return isLocalPlayer_; }
     /// This client owns the object (commands from it are accepted).
     bool isOwned() const { return isOwned_; }
+    /// Made by a client from a server's spawn message: a client's copy, also in a process that runs a
+    /// server beside the client (where the process-wide server flag is set for the copy too).
+    bool isClientCopy() const { return isClientCopy_; }
+    void MarkClientCopy() { isClientCopy_ = true; }
 
     /// On the server: the owner's connection, or null.
     NetworkConnectionToClient* connectionToClient() const;
@@ -78,6 +82,7 @@ private:
     int ownerConnectionId_ = -1;
     bool isOwned_ = false;
     bool isLocalPlayer_ = false;
+    bool isClientCopy_ = false;
     std::vector<int> observers_;
     std::vector<NetworkBehaviour*> behaviours_;
     bool behavioursCollected_ = false;

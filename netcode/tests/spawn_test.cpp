@@ -1,6 +1,7 @@
 #include "NetWorld.h"
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkMessages.h"
 
 namespace Netcode {
@@ -13,6 +14,49 @@ using Testing::StepUntil;
 using Testing::SyncedDerived;
 
 class SpawnTest : public NetWorld {};
+
+/// Notes at its wake which side of its object it is on, as controllers that strip themselves do.
+class SideAtWake : public Engine::Behaviour {
+    ENGINE_TYPE("Tests.SideAtWake")
+public:
+    void Awake() override { authorityAtWake = AuthoritySide(*this); }
+    bool authorityAtWake = false;
+};
+
+TEST_F(SpawnTest, CopiesMadeFromSpawnMessagesAreTheClientsSideBesideTheirServer) {
+    // Part of the object below its identity too: the weapons' controllers sit on children.
+    Engine::GameObject::CreateTemplate("Thing part", thingTemplate->transform())->AddComponent<SideAtWake>();
+    thingTemplate->AddComponent<SideAtWake>();
+    NetworkClient host;
+    ASSERT_TRUE(host.ConnectHost(server));
+    auto* object = Engine::Instantiate(thingTemplate);
+    ASSERT_TRUE(server.Spawn(object));
+    const std::uint32_t netId = object->GetComponent<NetworkIdentity>()->netId();
+    ASSERT_TRUE(StepUntil([&] { return CopyOn<SideAtWake>(a, netId) && CopyOn<SideAtWake>(b, netId); }));
+    struct Seen {
+        const char* name;
+        NetworkIdentity* identity;
+        bool authority;
+    };
+    const Seen seen[] = {
+        {"the server's, shared with the host", object->GetComponent<NetworkIdentity>(), true},
+        {"client a's copy", a.FindSpawned(netId), false},
+        {"client b's copy", b.FindSpawned(netId), false},
+    };
+    EXPECT_EQ(host.FindSpawned(netId), seen[0].identity);
+    for (const Seen& s : seen) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.identity->isClientCopy(), !s.authority);
+        const auto sides = s.identity->gameObject()->GetComponentsInChildren<SideAtWake>(true);
+        ASSERT_EQ(sides.size(), 2u);
+        for (const SideAtWake* side : sides) {
+            EXPECT_EQ(side->authorityAtWake, s.authority) << "at its wake";
+            EXPECT_EQ(AuthoritySide(*side), s.authority) << "once spawned";
+        }
+    }
+    EXPECT_FALSE(NetworkClient::MakingCopy());
+    host.Disconnect();
+}
 
 TEST_F(SpawnTest, FieldsSetBeforeTheSpawnArriveWholeOnBothClients) {
     auto* object = Engine::Instantiate(thingTemplate);

@@ -8,6 +8,7 @@
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
 #include "match/PlayerData.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/weapons/PaintWeapon.h"
 #include "paint/weapons/WeaponTargets.h"
@@ -40,7 +41,7 @@ bool IsOrgan(PhysicsUtility::BodyOrgan organ) {
 } // namespace
 
 void WeaponAssaultProjectileDamageDealer::Awake() {
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Destroy();
         return;
     }

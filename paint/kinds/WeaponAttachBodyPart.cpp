@@ -2,6 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "foundation/gameplay/PhysX.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/WeaponJoints.h"
 #include "paint/weapons/Weapon.h"
@@ -28,7 +29,7 @@ const Engine::FieldTable& WeaponAttachBodyPart::DesignerFields() {
 }
 
 void WeaponAttachBodyPart::Awake() {
-    if (Netcode::NetworkServer::active() && bodyOrgan != PhysicsUtility::SingleBodyOrgan::None &&
+    if (Netcode::AuthoritySide(*this) && bodyOrgan != PhysicsUtility::SingleBodyOrgan::None &&
         bodyOrgan != PhysicsUtility::SingleBodyOrgan::Empty) {
         trans = transform();
         return;

@@ -10,6 +10,7 @@
 #include "hero/InteractableObject.h"
 #include "hero/StatusHandler.h"
 #include "match/PlayerData.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/weapons/WeaponTargets.h"
 
@@ -20,7 +21,7 @@ namespace Vorn::Gameplay::Weapons {
 using Engine::Vector3;
 
 void WeaponBazookaProjectileDamageDealer::Awake() {
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Destroy();
         return;
     }

@@ -8,6 +8,7 @@
 #include "hero/JumpKickAction.h"
 #include "hero/PunchAction.h"
 #include "hero/WalkAction.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/WeaponJoints.h"
 #include "paint/weapons/Weapon.h"
@@ -40,7 +41,7 @@ const Engine::FieldTable& WeaponHeroPhysics::DesignerFields() {
 }
 
 void WeaponHeroPhysics::Awake() {
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Destroy();
     }
 }

@@ -6,6 +6,7 @@
 #include "hero/DamageableObject.h"
 #include "hero/Hero.h"
 #include "hero/RagdollState.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/RollerInteractableObject.h"
 #include "paint/kinds/WeaponJoints.h"
@@ -32,7 +33,7 @@ const Engine::FieldTable& WeaponRollerAttackCollider::DesignerFields() {
 }
 
 void WeaponRollerAttackCollider::Awake() {
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         for (const auto& entry : attackColliders) {
             if (Engine::Collider* collider = entry.Get()) {
                 Engine::Object::Destroy(collider);
@@ -81,7 +82,7 @@ void WeaponRollerAttackCollider::OnAttackTriggerEnter(const Engine::Transform& f
     Character::Hero* attacker = weapon ? weapon->Hero() : nullptr;
     PhysicsUtility::DamageableObject* damageable =
         PhysicsUtility::DamageableObject::Spawned.Find(other.transform());
-    if (!Netcode::NetworkServer::active() || attacker == nullptr || damageable == nullptr) {
+    if (!Netcode::AuthoritySide(*this) || attacker == nullptr || damageable == nullptr) {
         return;
     }
     const std::int32_t group = damageable->groupId;

@@ -10,6 +10,7 @@
 #include "hero/Hero.h"
 #include "hero/PunchAction.h"
 #include "hero/WalkAction.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/WeaponJoints.h"
 #include "paint/kinds/WeaponRollerAttackCollider.h"
@@ -42,7 +43,7 @@ const Engine::FieldTable& WeaponRollerPhysics::DesignerFields() {
 }
 
 void WeaponRollerPhysics::Awake() {
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Destroy();
     }
 }

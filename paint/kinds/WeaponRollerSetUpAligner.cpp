@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/WeaponJoints.h"
 #include "paint/kinds/WeaponSetUpColliders.h"
@@ -29,7 +30,7 @@ const Engine::FieldTable& WeaponRollerSetUpAligner::DesignerFields() {
 
 void WeaponRollerSetUpAligner::Awake() {
     WeaponJoints::ReplicateHeldPose(*this, rigid != nullptr ? rigid->transform() : transform());
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Destroy();
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "foundation/gameplay/PhysX.h"
 #include "hero/Hero.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/WeaponJoints.h"
 #include "paint/weapons/Weapon.h"
@@ -22,7 +23,7 @@ const Engine::FieldTable& WeaponRotateRigidTowardsAim::DesignerFields() {
 
 void WeaponRotateRigidTowardsAim::OnReady() {
     WeaponController::OnReady();
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Destroy();
     }
 }
@@ -31,7 +32,7 @@ void WeaponRotateRigidTowardsAim::OnFixedUpdate() {
     Weapon* owner = weapon.Get();
     Character::Hero* hero = owner != nullptr ? owner->Hero() : nullptr;
     Engine::Rigidbody* body = rigid.Get();
-    if (!Netcode::NetworkServer::active() || owner == nullptr || !owner->IsReady() ||
+    if (!Netcode::AuthoritySide(*this) || owner == nullptr || !owner->IsReady() ||
         owner->State() != Weapon::Active || hero == nullptr || !hero->gameObject()->activeInHierarchy() ||
         !WeaponTargets::IsHealthy(*hero) || weaponAim == nullptr || body == nullptr) {
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/WeaponJoints.h"
 #include "paint/weapons/Weapon.h"
@@ -22,7 +23,7 @@ const Engine::FieldTable& WeaponSetUpAligner::DesignerFields() {
 
 void WeaponSetUpAligner::Awake() {
     WeaponJoints::ReplicateHeldPose(*this, transform());
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Destroy();
     }
 }

@@ -1,5 +1,6 @@
 #include "paint/kinds/WeaponSetUpColliders.h"
 
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/weapons/Weapon.h"
 
@@ -19,7 +20,7 @@ const Engine::FieldTable& WeaponSetUpColliders::DesignerFields() {
 }
 
 void WeaponSetUpColliders::OnCreated() {
-    if (Netcode::NetworkServer::active()) {
+    if (Netcode::AuthoritySide(*this)) {
         return;
     }
     for (const auto& entry : colliders) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "hero/Hero.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/WeaponJoints.h"
 #include "paint/weapons/Weapon.h"
@@ -17,7 +18,7 @@ const Engine::FieldTable& WeaponSetUpIgnoreColliders::DesignerFields() {
 }
 
 void WeaponSetUpIgnoreColliders::Awake() {
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Destroy();
         return;
     }

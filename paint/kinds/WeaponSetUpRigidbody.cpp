@@ -1,5 +1,6 @@
 #include "paint/kinds/WeaponSetUpRigidbody.h"
 
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/weapons/Weapon.h"
 
@@ -19,7 +20,7 @@ const Engine::FieldTable& WeaponSetUpRigidbody::DesignerFields() {
 }
 
 void WeaponSetUpRigidbody::Awake() {
-    if (Netcode::NetworkServer::active()) {
+    if (Netcode::AuthoritySide(*this)) {
         return;
     }
     if (Engine::Rigidbody* body = rigid.Get()) {

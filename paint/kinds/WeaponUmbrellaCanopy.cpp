@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/UmbrellaPaintWeapon.h"
 #include "paint/kinds/WeaponUmbrellaCanopyDamageableObject.h"
@@ -49,7 +50,7 @@ void WeaponUmbrellaCanopy::OnReady() {
         registered_ = true;
     }
     UmbrellaPaintWeapon* umbrella = umbrellaWeapon.Get();
-    if (!Netcode::NetworkServer::active() || umbrella == nullptr) {
+    if (!Netcode::AuthoritySide(*this) || umbrella == nullptr) {
         return;
     }
     // The colliders stand exactly while the canopy is open, from the start.
@@ -115,7 +116,7 @@ void WeaponUmbrellaCanopy::OnUpdate() {
     if (umbrella == nullptr) {
         return;
     }
-    if (Netcode::NetworkServer::active()) {
+    if (Netcode::AuthoritySide(*this)) {
         BreakAndMend(*umbrella);
     }
     const Character::Hero* hero = umbrella->Hero();
@@ -131,7 +132,7 @@ void WeaponUmbrellaCanopy::SetCanopyState(bool open) {
         return;
     }
     IsOpen.UpdateValue(open);
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         return;
     }
     for (const auto& entry : canopyColliders) {

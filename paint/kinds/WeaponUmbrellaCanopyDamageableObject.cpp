@@ -3,6 +3,7 @@
 #include "hero/DamageInfo.h"
 #include "hero/Hero.h"
 #include "match/PlayerData.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/UmbrellaPaintWeapon.h"
 #include "paint/weapons/WeaponTargets.h"
@@ -27,7 +28,7 @@ std::uint16_t WeaponUmbrellaCanopyDamageableObject::HealthAfter(std::uint16_t he
 }
 
 void WeaponUmbrellaCanopyDamageableObject::Awake() {
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Engine::Object::Destroy(this);
         return;
     }

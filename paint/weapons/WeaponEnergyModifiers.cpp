@@ -4,6 +4,7 @@
 #include "hero/StatusHandler.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerData.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/weapons/WeaponTargets.h"
 
@@ -38,7 +39,7 @@ void EnergyModifierRule::Give(PlayerData* player, float value) {
 
 void WeaponDamageEnergyModifier::Awake() {
     PaintWeaponSettingsProvider<DamageEnergyModifierSettings>::Awake();
-    if (!Netcode::NetworkServer::active() || !Changes(Settings())) {
+    if (!Netcode::AuthoritySide(*this) || !Changes(Settings())) {
         Destroy();
         return;
     }
@@ -77,7 +78,7 @@ void WeaponDamageEnergyModifier::OnPlayerTookDamage(PlayerData* aggressor, Playe
 
 void WeaponKnockOutEnergyModifier::Awake() {
     PaintWeaponSettingsProvider<KnockOutEnergyModifierSettings>::Awake();
-    if (!Netcode::NetworkServer::active() || !Changes(Settings())) {
+    if (!Netcode::AuthoritySide(*this) || !Changes(Settings())) {
         Destroy();
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/weapons/ISwimmerTerritory.h"
 #include "paint/weapons/PaintWeapon.h"
@@ -56,7 +57,7 @@ PaintWeapon* WeaponInkController::Target() const {
 void WeaponInkController::OnReady() {
     PaintWeapon* target = Target();
     // A client's copy keeps none, also in a process that runs the server beside that client.
-    if (!Netcode::NetworkServer::active() || (target != nullptr && target->isClientOnly())) {
+    if (!Netcode::AuthoritySide(*this) || (target != nullptr && target->isClientOnly())) {
         Destroy();
         return;
     }

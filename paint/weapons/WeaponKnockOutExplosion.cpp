@@ -4,6 +4,7 @@
 #include "hero/Hero.h"
 #include "match/ModeEventsBase.h"
 #include "match/PlayerData.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/weapons/PaintExplosionHook.h"
 #include "paint/weapons/WeaponTargets.h"
@@ -12,7 +13,7 @@ namespace Vorn::Gameplay::Weapons {
 
 void WeaponKnockOutExplosion::OnReady() {
     PaintWeaponSettingsProvider<KnockOutExplosionSettings>::OnReady();
-    if (!Netcode::NetworkServer::active() || subscribed_) {
+    if (!Netcode::AuthoritySide(*this) || subscribed_) {
         return;
     }
     ModeEventsBase::OnPlayerKnockedOut.Add(

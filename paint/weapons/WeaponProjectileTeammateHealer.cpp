@@ -5,6 +5,7 @@
 #include "hero/BodyPartController.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/weapons/PaintWeapon.h"
 #include "paint/weapons/WeaponTargets.h"
@@ -23,7 +24,7 @@ bool HealCounts(float value) {
 } // namespace
 
 void WeaponProjectileTeammateHealer::Awake() {
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Destroy();
         return;
     }

@@ -5,6 +5,7 @@
 #include "hero/BodyPart.h"
 #include "hero/Hero.h"
 #include "match/PlayerData.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/InputController.h"
 #include "netplay/NetworkCharacter.h"
@@ -48,7 +49,7 @@ WeaponServerAimAssist& WeaponServerAimAssist::operator=(const WeaponServerAimAss
 }
 
 void WeaponServerAimAssist::Awake() {
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Destroy();
         return;
     }

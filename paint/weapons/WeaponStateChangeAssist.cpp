@@ -1,6 +1,7 @@
 #include "paint/weapons/WeaponStateChangeAssist.h"
 
 #include "hero/Hero.h"
+#include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/InputState.h"
 #include "netplay/NetworkCharacter.h"
@@ -26,7 +27,7 @@ bool WeaponStateChangeAssist::Request(std::uint16_t state, const Networking::Inp
 }
 
 void WeaponStateChangeAssist::Awake() {
-    if (!Netcode::NetworkServer::active()) {
+    if (!Netcode::AuthoritySide(*this)) {
         Destroy();
     }
 }

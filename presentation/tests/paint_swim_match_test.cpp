@@ -8,6 +8,7 @@
 
 #include "SuperBotMatch.h"
 #include "backend/core/Content.h"
+#include "engine/audio/NullAudioLog.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -15,6 +16,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "hero/Hero.h"
 #include "match/ModeManagerBase.h"
@@ -33,9 +36,18 @@
 #include "paint/kinds/WeaponSetUpAligner.h"
 #include "paint/mode/PaintModeManager.h"
 #include "paint/mode/PaintModeRegistration.h"
+#include "paint/presentation/feedback/HudControls.h"
+#include "paint/presentation/feedback/WeaponMuzzleParticleFX.h"
+#include "paint/presentation/feedback/WeaponReticle.h"
+#include "paint/skins/PaintWeaponSkinSpawner.h"
+#include "paint/skins/WeaponSkin.h"
 #include "paint/swim/PaintSwim.h"
 #include "paint/weapons/PaintWeapon.h"
+#include "paint/weapons/WeaponAssaultStatus.h"
+#include "paint/weapons/WeaponBulletTrajectory.h"
 #include "paint/weapons/WeaponMessagesManager.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundTypesRegistration.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -108,6 +120,10 @@ protected:
         Networking::InputMessage message;
         message.PackedDigital = buttons;
         message.move = move;
+        if (aim) {
+            message.PackedDigital = message.PackedDigital | PackedInput::AimShortXYZ;
+            message.aim = *aim;
+        }
         if (a.isConnected()) {
             a.Send(message);
         }
@@ -177,36 +193,56 @@ protected:
     /// A speed is measured over `Measured` seconds after `Settle` seconds of the same input.
     static constexpr float Settle = 0.4f;
     static constexpr float Measured = 0.5f;
-    std::optional<Testing::SupersScope> supers;
-    Vector2 move;
-};
+    /// The paint match running with four weapons ready, and the client joined playing the remote record,
+    /// which owns `weapon`; the host's own player joins first or second.
+    void StartMatch(const char* weapon, bool remoteFirst) {
+        Step();
+        ASSERT_TRUE(SceneData::HasInstanceCheck());
+        // Two humans and two bots: the arena's count of players is the designer's, so this run sets its own.
+        for (SceneSettings& scene : SceneData::Inst()->gameplaySettings.Get()->allScenes) {
+            scene.preferredTotalPlayerCount = 4;
+        }
+        const auto* managerTemplate =
+            Engine::Resources::Load<Engine::GameObject>("Prefabs/Gameplay/Paint/ModeManager");
+        ASSERT_NE(managerTemplate, nullptr);
+        manager = Spawn<Painting::PaintModeManager>(managerTemplate);
+        ASSERT_NE(manager, nullptr);
+        manager->MatchMaxDuration = 1e9;
 
-TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSurfaces) {
-    const Stretch& stretch = GetParam();
-    Step();
-    ASSERT_TRUE(SceneData::HasInstanceCheck());
-    // Two humans and two bots: the arena's count of players is the designer's, so this run sets its own.
-    for (SceneSettings& scene : SceneData::Inst()->gameplaySettings.Get()->allScenes) {
-        scene.preferredTotalPlayerCount = 4;
+        // The host's own player stands; which of the two joins first decides their sides and spawns.
+        if (remoteFirst) {
+            remote = Human("remote", 1, 1, weapon);
+            Human("local", 2, 2, "pw_assault");
+        } else {
+            Human("local", 1, 1, "pw_assault");
+            remote = Human("remote", 2, 2, weapon);
+        }
+        const auto everyWeaponReady = [&] {
+            if (manager->GetMatchStatus() != MatchStatus::Active) {
+                return false;
+            }
+            const std::vector<PlayerData*> all = Records();
+            return all.size() == 4u && std::all_of(all.begin(), all.end(), [](PlayerData* record) {
+                       const PaintWeapon* held = WeaponOf(record);
+                       return held != nullptr && held->IsReady();
+                   });
+        };
+        ASSERT_TRUE(FramesUntil(everyWeaponReady, 600));
+        // The client joins the running match; its connection plays the remote record: the authority routes
+        // what it sends to that record's controller.
+        Connect(a);
+        // In a process of its own the client would load the arena and its weapons' message manager would
+        // take the status messages there; here the one manager was made before the client, so it is told.
+        for (auto* messages : Engine::FindObjectsOfType<Weapons::WeaponMessagesManager>()) {
+            messages->EnsureClientHandler();
+        }
+        auto* playerObject =
+            Engine::GameObject::Create("remote player")->AddComponent<Netcode::NetworkIdentity>();
+        server.Connections().back()->SetIdentity(playerObject);
+        Networking::ServerInputManager::PlayerDataOf = [this](Netcode::NetworkIdentity&) { return remote; };
     }
-    const auto* managerTemplate =
-        Engine::Resources::Load<Engine::GameObject>("Prefabs/Gameplay/Paint/ModeManager");
-    ASSERT_NE(managerTemplate, nullptr);
-    auto* manager = Spawn<Painting::PaintModeManager>(managerTemplate);
-    ASSERT_NE(manager, nullptr);
-    manager->MatchMaxDuration = 1e9;
-
-    // The host's own player stands; which of the two joins first decides their sides and spawns.
-    PlayerData* remote = nullptr;
-    if (stretch.remoteFirst) {
-        remote = Human("remote", 1, 1, stretch.weapon);
-        Human("local", 2, 2, "pw_assault");
-    } else {
-        Human("local", 1, 1, "pw_assault");
-        remote = Human("remote", 2, 2, stretch.weapon);
-    }
-
-    const auto records = [] {
+    /// The authority's records.
+    static std::vector<PlayerData*> Records() {
         std::vector<PlayerData*> all;
         for (PlayerData* record : PlayerData::Created) {
             if (record->isServer()) {
@@ -214,30 +250,37 @@ TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSu
             }
         }
         return all;
-    };
-    const auto everyWeaponReady = [&] {
-        if (manager->GetMatchStatus() != MatchStatus::Active) {
-            return false;
-        }
-        const std::vector<PlayerData*> all = records();
-        return all.size() == 4u && std::all_of(all.begin(), all.end(), [](PlayerData* record) {
-                   const PaintWeapon* weapon = WeaponOf(record);
-                   return weapon != nullptr && weapon->IsReady();
-               });
-    };
-    ASSERT_TRUE(FramesUntil(everyWeaponReady, 600));
-    // The client joins the running match; its connection plays the remote record: the authority routes what
-    // it sends to that record's controller.
-    Connect(a);
-    // In a process of its own the client would load the arena and its weapons' message manager would take
-    // the status messages there; here the one manager was made before the client, so it is told of it.
-    for (auto* messages : Engine::FindObjectsOfType<Weapons::WeaponMessagesManager>()) {
-        messages->EnsureClientHandler();
     }
-    auto* playerObject =
-        Engine::GameObject::Create("remote player")->AddComponent<Netcode::NetworkIdentity>();
-    server.Connections().back()->SetIdentity(playerObject);
-    Networking::ServerInputManager::PlayerDataOf = [remote](Netcode::NetworkIdentity&) { return remote; };
+    /// As the client's copy of its player object would: the client's copies of its hero and weapon start.
+    void GiveTheClientItsPlayer() {
+        auto* own = Engine::GameObject::Create("own player")->AddComponent<Networking::NetworkPlayer>();
+        own->SetPlayerID(remote->PlayerID());
+        Networking::NetworkPlayer::SetLocal(own);
+    }
+    /// Whether the authority's weapon is held by its hero's hands: jointed to the right arm, the roller to
+    /// both hands.
+    static bool InTheHands(PaintWeapon& weapon, Character::Hero& hero) {
+        if (auto* hands = weapon.GetController<Weapons::WeaponRollerSetUpAligner>()) {
+            return hands->leftJoint != nullptr && hands->rightJoint != nullptr &&
+                   hands->leftJoint->connectedBody() == hero.Body.LeftHand.rigid.Get() &&
+                   hands->rightJoint->connectedBody() == hero.Body.RightHand.rigid.Get();
+        }
+        auto* aligner = weapon.GetController<Weapons::WeaponSetUpAligner>();
+        return aligner != nullptr && aligner->joint != nullptr &&
+               aligner->joint->connectedBody() == hero.Body.RightArm.rigid.Get();
+    }
+
+    std::optional<Testing::SupersScope> supers;
+    Vector2 move;
+    std::optional<Vector3> aim;
+    Painting::PaintModeManager* manager = nullptr;
+    PlayerData* remote = nullptr;
+};
+
+TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSurfaces) {
+    const Stretch& stretch = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartMatch(stretch.weapon, stretch.remoteFirst));
+    const auto records = [] { return Records(); };
     int bots = 0;
     for (PlayerData* record : records()) {
         SCOPED_TRACE(record->PlayerID());
@@ -361,24 +404,119 @@ TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSu
 
     // Once the client has its own player, as its copy of the player object would be, its copies of the hero
     // and the weapon start, the weapon's under the hero's; on the authority the weapon hangs from the hand.
-    auto* own = Engine::GameObject::Create("own player")->AddComponent<Networking::NetworkPlayer>();
-    own->SetPlayerID(remote->PlayerID());
-    Networking::NetworkPlayer::SetLocal(own);
+    GiveTheClientItsPlayer();
     auto* heroCopy = CopyOn<Character::Hero>(a, weapon->CharacterNetId());
     ASSERT_NE(heroCopy, nullptr);
     EXPECT_TRUE(FramesUntil([&] { return copy->IsReady() && heroCopy->IsReady(); }, 100))
         << "the client's copies start";
     EXPECT_TRUE(copy->transform()->IsChildOf(heroCopy->transform()));
-    if (auto* hands = weapon->GetController<Weapons::WeaponRollerSetUpAligner>()) {
-        ASSERT_NE(hands->leftJoint, nullptr);
-        EXPECT_EQ(hands->leftJoint->connectedBody(), hero->Body.LeftHand.rigid.Get());
-        EXPECT_EQ(hands->rightJoint->connectedBody(), hero->Body.RightHand.rigid.Get());
-    } else {
-        auto* aligner = weapon->GetController<Weapons::WeaponSetUpAligner>();
-        ASSERT_NE(aligner, nullptr);
-        ASSERT_NE(aligner->joint, nullptr);
-        EXPECT_EQ(aligner->joint->connectedBody(), hero->Body.RightArm.rigid.Get());
+    EXPECT_TRUE(InTheHands(*weapon, *hero));
+}
+
+TEST_P(PaintSwimMatchTest, EveryWeaponIsHeldAndAimedAndTheClientsCopyShowsItsPathReticleBurstsSoundAndSkin) {
+    const Stretch& stretch = GetParam();
+    // The HUD's controls, where the client's reticle is made, and the phone's camera, near which the shots
+    // are heard.
+    Engine::Transform* controls = Engine::GameObject::Create("controls")->transform();
+    Presentation::HudControls::SetRect(controls);
+    Engine::GameObject* eye = Engine::GameObject::Create("camera");
+    eye->AddComponent<Engine::Camera>();
+    UI::RegisterSoundTypes();
+    ASSERT_NE(Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/Sounds/SoundManager"))
+                  ->GetComponent<UI::SoundManager>(),
+              nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartMatch(stretch.weapon, stretch.remoteFirst));
+    for (PlayerData* record : Records()) {
+        SCOPED_TRACE(record->PlayerID());
+        EXPECT_TRUE(FramesUntil([&] { return InTheHands(*WeaponOf(record), *HeroOf(record)); }, 60));
     }
+    PaintWeapon* weapon = WeaponOf(remote);
+    ASSERT_EQ(weapon->id, stretch.weapon);
+    GiveTheClientItsPlayer();
+    PaintWeapon* copy = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] { return (copy = CopyOn<PaintWeapon>(a, weapon->netId())) != nullptr && copy->IsReady(); }, 100));
+    // The player picked no skin: the copy wears its weapon's default.
+    auto* skins = copy->GetController<Weapons::PaintWeaponSkinSpawner>();
+    ASSERT_NE(skins, nullptr);
+    EXPECT_NE(skins->current.Get(), nullptr);
+
+    // The client holds Hit aimed at the rival's pelvis.
+    PlayerData* rival = nullptr;
+    for (PlayerData* record : Records()) {
+        if (record->TeamID() != remote->TeamID()) {
+            rival = record;
+        }
+    }
+    ASSERT_NE(rival, nullptr);
+    eye->transform()->SetPosition(Pelvis(*HeroOf(remote)) + Vector3(0.0f, 3.0f, 0.0f));
+    const bool roller = weapon->id == "pw_roller";
+    Engine::NullAudioLog::Clear();
+    const int paintedBefore = PaintedPoints();
+    Weapons::WeaponMuzzleParticleFX* burst = nullptr;
+    int fired = 0;
+    int particles = 0;
+    float nearestAim = 1e9f;
+    if (roller) {
+        // The roller paints the strip it is pushed along.
+        Character::Hero* hero = HeroOf(remote);
+        const Vector3 toRival = Flat(Pelvis(*HeroOf(rival)) - Pelvis(*hero)).Normalized();
+        move = Vector2(toRival.x, toRival.z);
+    }
+    const auto heard = [](const std::string& sound) {
+        const auto& events = Engine::NullAudioLog::Events();
+        return std::any_of(events.begin(), events.end(),
+                           [&](const std::string& line) { return line.find(sound) != std::string::npos; });
+    };
+    // The roller is pushed for a second and a half; a shooter is held until its copy has shown and sounded
+    // a shot, which the slow-firing weapons and the bots around can keep back for a while.
+    const auto copyShowedAShot = [&] { return particles > 0 && nearestAim < 1.0f && heard("PaintShot"); };
+    int frames = 0;
+    for (; frames < (roller ? 90 : 600) && (roller || !copyShowedAShot()); ++frames) {
+        if (Character::Hero* target = HeroOf(rival)) {
+            aim = target->Body.Pelvis.trans->position();
+        }
+        Play(PackedInput::Hit);
+        // A hero knocked out by a bot comes back with a new weapon, and the client with a new copy of it:
+        // both are looked up again each frame.
+        weapon = WeaponOf(remote);
+        copy = weapon != nullptr ? CopyOn<PaintWeapon>(a, weapon->netId()) : nullptr;
+        if (weapon == nullptr || copy == nullptr) {
+            continue;
+        }
+        if (auto* status = weapon->GetController<Weapons::WeaponAssaultStatus>()) {
+            fired += status->lastMessageSentToAll.AnyWeaponBit() ? 1 : 0;
+        }
+        burst = copy->GetController<Weapons::WeaponMuzzleParticleFX>();
+        if (burst != nullptr && burst->particleFX.Get() != nullptr) {
+            particles = std::max(particles, burst->particleFX.Get()->particleCount());
+        }
+        if (auto* seen = copy->GetController<Weapons::WeaponAssaultStatus>(); seen != nullptr && aim) {
+            nearestAim = std::min(nearestAim, (seen->ReceivedMessage.position - *aim).Magnitude());
+        }
+    }
+    aim.reset();
+    move = {};
+    if (roller) {
+        EXPECT_GT(PaintedPoints(), paintedBefore + 20) << "a strip of paint";
+        return;
+    }
+    EXPECT_GT(fired, 0) << "the authority fires on the client's Hit";
+    ASSERT_NE(copy, nullptr);
+    // The client sees where the hero aims, the path its shots will take and its reticle, and it hears and
+    // sees the shots.
+    EXPECT_LT(nearestAim, 1.0f);
+    auto* path = copy->GetController<Weapons::WeaponBulletTrajectory>();
+    ASSERT_NE(path, nullptr);
+    ASSERT_EQ(path->Positions.size(), 8U);
+    EXPECT_GT((path->Positions.back() - path->Positions.front()).Magnitude(), 1.0f) << "a path ahead";
+    auto* reticle = copy->GetController<Weapons::WeaponReticle>();
+    ASSERT_NE(reticle, nullptr);
+    ASSERT_NE(reticle->spawnedReticle.Get(), nullptr);
+    EXPECT_EQ(reticle->spawnedReticle.Get()->transform()->parent(), controls);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_GT(particles, 0) << "muzzle bursts; " << fired << " frames of shots in " << frames;
+    EXPECT_TRUE(heard("PaintShot")) << ::testing::PrintToString(Engine::NullAudioLog::Events());
 }
 
 // Out of its spawn row, straight ahead and to both sides, the way the teammates do not stand; each of the

@@ -430,6 +430,33 @@ TEST_F(PureClientAttachmentTest, APureClientStripsTheWeaponsPhysicsAndItsControl
     EXPECT_TRUE(pose->targets.empty()) << "the template itself is left as it was";
 }
 
+// A process running the server beside a loopback client (a test's, or a tool's) holds the client's copies
+// too: the process-wide server flag is set for them, yet they are the client's.
+TEST_F(AttachmentTest, AClientsCopyBesideItsServerStripsItsPhysicsAndControllersAsAPureClientDoes) {
+    Add<WeaponSetUpAligner>();
+    Add<WeaponAttachBodyPart>();
+    Add<WeaponSetUpIgnoreColliders>()->colliders = {collider};
+    Add<WeaponDualHeroPhysics>();
+    Add<WeaponRightHandedHeroPhysics>();
+    Add<WeaponRightShoulderHeroPhysics>();
+    auto* colliders = Add<WeaponSetUpColliders>();
+    colliders->colliders = {collider};
+    colliders->clientCollidersAction = ComponentAction::Destroy;
+    Add<WeaponSetUpDelayColliders>();
+    Add<WeaponSetUpRigidbody>()->rigidbodyClientAction = RigidbodyAction::Destroy;
+    Connect(a);
+    PaintWeapon* weapon = ReadyWeapon(Dragon());
+    PaintWeapon* copy = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (copy = CopyOn<PaintWeapon>(a, weapon->netId())) != nullptr; }, 30));
+    Step();
+    EXPECT_EQ(weapon->gameObject()->GetComponents<WeaponController>().size(), 9u) << "the authority's";
+    EXPECT_EQ(Joints(weapon), 1);
+    EXPECT_TRUE(copy->gameObject()->GetComponents<WeaponController>().empty());
+    EXPECT_EQ(Of<Engine::BoxCollider>(copy), nullptr);
+    EXPECT_EQ(Of<Engine::Rigidbody>(copy), nullptr);
+    EXPECT_EQ(Joints(copy), 0);
+}
+
 TEST_F(AttachmentTest, TheAuthorityKeepsEveryController) {
     Add<WeaponSetUpAligner>();
     Add<WeaponAttachBodyPart>();
