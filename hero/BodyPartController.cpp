@@ -110,7 +110,8 @@ void BodyPartController::GrabCheck(const Engine::Collision& collision) {
     CatchTouched(collision, grab->grabTarget.Get(), aim != nullptr ? aim->Target() : nullptr);
 }
 
-bool BodyPartController::CatchTouched(const Engine::Collision& collision, const InteractableObject* grabTarget,
+bool BodyPartController::CatchTouched(const Engine::Collision& collision,
+                                      const InteractableObject* grabTarget,
                                       const InteractableObject* aimTarget) {
     Hero* owner = hero.Get();
     if (owner == nullptr || collision.transform == nullptr) {
@@ -127,16 +128,15 @@ bool BodyPartController::CatchTouched(const Engine::Collision& collision, const 
     }
     InteractableObject* interactable = InteractableObject::Spawned.Find(touched);
     if (interactable != nullptr) {
-        if (!interactable->isActiveAndEnabled() || interactable->HasProperty(InteractableObject::Property::CantGrab) ||
-            interactable != grabTarget) {
+        if (!interactable->isActiveAndEnabled() ||
+            interactable->HasProperty(InteractableObject::Property::CantGrab) || interactable != grabTarget) {
             return false;
         }
     }
     if (aimTarget != nullptr && (interactable == nullptr || interactable->groupId != aimTarget->groupId)) {
         return false;
     }
-    body.AttachJoint(side, gameObject(), collision.rigidbody,
-                     interactable);
+    body.AttachJoint(side, gameObject(), collision.rigidbody, interactable);
     return true;
 }
 
@@ -155,11 +155,20 @@ void BodyPartController::TakeDamageCheck(const Engine::Collision& collision) {
     DamageType type = DamageType::Headbutt;
     DamageFlags flags = DamageFlags::None;
     switch (Organ()) {
-    case BodyOrgan::LeftKnee: type = DamageType::LeftKick; break;
-    case BodyOrgan::RightKnee: type = DamageType::RightKick; break;
-    case BodyOrgan::LeftHand: type = DamageType::LeftPunch; break;
-    case BodyOrgan::RightHand: type = DamageType::RightPunch; break;
-    default: break;
+    case BodyOrgan::LeftKnee:
+        type = DamageType::LeftKick;
+        break;
+    case BodyOrgan::RightKnee:
+        type = DamageType::RightKick;
+        break;
+    case BodyOrgan::LeftHand:
+        type = DamageType::LeftPunch;
+        break;
+    case BodyOrgan::RightHand:
+        type = DamageType::RightPunch;
+        break;
+    default:
+        break;
     }
     const bool hand = type == DamageType::LeftPunch || type == DamageType::RightPunch;
     if (hand && powerPunch != nullptr && powerPunch->IsPowerPunch.Value()) {
@@ -215,8 +224,9 @@ void BodyPartController::ReceiveDamage(const DamageInfo& info) {
 
     const Engine::Vector3 strikerVelocity =
         striker != nullptr && striker->rigid != nullptr ? striker->rigid->velocity() : Engine::Vector3::zero;
-    const float relativeSpeedSqr = info.impactSpeedSqr >= 0.0f ? info.impactSpeedSqr
-                                                                : (rigid->velocity() - strikerVelocity).SqrMagnitude();
+    const float relativeSpeedSqr = info.impactSpeedSqr >= 0.0f
+                                       ? info.impactSpeedSqr
+                                       : (rigid->velocity() - strikerVelocity).SqrMagnitude();
     if (relativeSpeedSqr < DamageMinimumVelocitySquared) {
         return;
     }

@@ -3,7 +3,6 @@
 // hero that strayed from its path, and the jumps at walls and when stuck.
 
 #include "BotWorld.h"
-
 #include "bots/AI_Movement.h"
 #include "engine/core/Time.h"
 

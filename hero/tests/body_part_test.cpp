@@ -2,7 +2,6 @@
 // friendly-fire rule and the knock-out impulse; redirects that pass hits to an organ.
 
 #include "BodyWorld.h"
-
 #include "engine/physics/SphereCollider.h"
 #include "hero/CollisionEnterListener.h"
 #include "hero/DamageInfo.h"
@@ -162,15 +161,18 @@ TEST_F(BodyPartTest, TeamsDecideWhetherHitsApply) {
         Touch(victim->Body.Breast);
         EXPECT_EQ(AppliedForce(), c.applies ? 0.1f : 1.0f);
         EXPECT_EQ(Health() < 100.0f, c.applies);
-        EXPECT_EQ(victim->Status()->LastDamage().damageType, c.applies ? DamageType::RightKick : DamageType::DeadlyCollider);
+        EXPECT_EQ(victim->Status()->LastDamage().damageType,
+                  c.applies ? DamageType::RightKick : DamageType::DeadlyCollider);
     }
 }
 
 TEST_F(BodyPartTest, StrikingOrgansGiveTheirKindOfHit) {
     Pair(1, 2);
     const std::pair<BodyPart*, DamageType> strikes[] = {
-        {&attacker->Body.LeftHand, DamageType::LeftPunch},  {&attacker->Body.RightHand, DamageType::RightPunch},
-        {&attacker->Body.LeftKnee, DamageType::LeftKick},   {&attacker->Body.RightKnee, DamageType::RightKick},
+        {&attacker->Body.LeftHand, DamageType::LeftPunch},
+        {&attacker->Body.RightHand, DamageType::RightPunch},
+        {&attacker->Body.LeftKnee, DamageType::LeftKick},
+        {&attacker->Body.RightKnee, DamageType::RightKick},
         {&attacker->Body.Head, DamageType::Headbutt},
     };
     for (const auto& [part, type] : strikes) {
@@ -186,7 +188,8 @@ TEST_F(BodyPartTest, StrikingOrgansGiveTheirKindOfHit) {
 TEST_F(BodyPartTest, OtherKindsOfDamageGoStraightToTheStatus) {
     Pair(1, 2);
     AppliedForce() = 1.0f;
-    victim->Body.Breast.controller->ReceiveDamage(DamageInfo(attacker, DamageType::Magic, DamageFlags::None, 20.0f));
+    victim->Body.Breast.controller->ReceiveDamage(
+        DamageInfo(attacker, DamageType::Magic, DamageFlags::None, 20.0f));
     EXPECT_EQ(Health(), 80.0f);
     EXPECT_EQ(AppliedForce(), 1.0f) << "no push";
 }
@@ -247,12 +250,14 @@ TEST(InteractableRegistryTest, RegistriesFollowTheComponentsLife) {
     EXPECT_EQ(interactable->groupId, prop->transform()->GetInstanceID());
     interactable->category = InteractableObject::Category::Body;
     interactable->Initialize();
-    EXPECT_EQ(InteractableObject::SpawnedObjectsOnly.Find(prop->transform()), nullptr) << "bodies are not props";
+    EXPECT_EQ(InteractableObject::SpawnedObjectsOnly.Find(prop->transform()), nullptr)
+        << "bodies are not props";
 
     Engine::GameObject* near = Engine::GameObject::Create("near");
     near->transform()->SetPosition({1.0f, 0.0f, 0.0f});
     auto* second = near->AddComponent<InteractableObject>();
-    EXPECT_EQ(InteractableObject::FindNearest(InteractableObject::Spawned.ItemsList, {0.9f, 0.0f, 0.0f}), second);
+    EXPECT_EQ(InteractableObject::FindNearest(InteractableObject::Spawned.ItemsList, {0.9f, 0.0f, 0.0f}),
+              second);
     EXPECT_EQ(InteractableObject::FindNearest(std::vector<InteractableObject*>{}, Vector3::zero), nullptr);
 
     std::vector<InteractableObject*> destroyed;

@@ -28,7 +28,9 @@ void ShowcaseWeapon::Init(Menu::ShowcaseRagdollVisualizer& ragdoll) {
     SetVisibility(ragdoll.IsVisible.Value);
 }
 
-Menu::ShowcaseRagdollVisualizer* ShowcaseWeapon::Ragdoll() const { return ragdoll_.Get(); }
+Menu::ShowcaseRagdollVisualizer* ShowcaseWeapon::Ragdoll() const {
+    return ragdoll_.Get();
+}
 
 void ShowcaseWeapon::SetVisibility(bool value) {
     for (const auto& component : components) {

@@ -10,7 +10,9 @@ const Engine::FieldTable& ShowcaseWeaponComponent::DesignerFields() {
     return table;
 }
 
-ShowcaseWeapon* ShowcaseWeaponComponent::Weapon() const { return weapon.Get(); }
+ShowcaseWeapon* ShowcaseWeaponComponent::Weapon() const {
+    return weapon.Get();
+}
 
 bool ShowcaseWeaponComponent::IsActing() const {
     const ShowcaseWeapon* owner = weapon.Get();

@@ -5,7 +5,9 @@
 
 namespace Vorn::Gameplay {
 
-Character::Hero* FollowHeroBone::Hero() const { return hero.Get(); }
+Character::Hero* FollowHeroBone::Hero() const {
+    return hero.Get();
+}
 
 FollowHeroBone& FollowHeroBone::operator=(const FollowHeroBone& other) {
     FollowTarget::operator=(other);
