@@ -53,46 +53,6 @@ protected:
         screens.paintWeaponsScreen->Hide();
         Frame(0.02f);
     }
-    /// Changes the player's stored record through the administration requests.
-    void Administer(const std::string& userId, const std::function<void(Lumio::Admin::UserExport&)>& change) {
-        Lumio::Messaging::TcpClientTransport admin;
-        admin.Connect("127.0.0.1", backend->Port());
-        pump = [&] {
-            backend->Update();
-            admin.Update();
-        };
-        ASSERT_TRUE(StepUntil([&] { return admin.Connected(); }));
-        const auto ask = [&]<class TResponse, class TRequest>(TRequest request) {
-            std::optional<TResponse> answer;
-            bool done = false;
-            admin.Queries().Request<TRequest, TResponse>(
-                std::move(request),
-                [&](const TResponse& response) {
-                    answer = response;
-                    done = true;
-                },
-                [&](const TRequest&, const Lumio::Messaging::InternalMessages::ErrorResponse&) {
-                    done = true;
-                });
-            EXPECT_TRUE(StepUntil([&] { return done; }));
-            return answer;
-        };
-        auto proof =
-            Lumio::Admin::AdminLogInRequest::Create(kAdminSecret, kAdminAlphabet, Settings().signIn.rolling);
-        ASSERT_TRUE(proof);
-        ASSERT_TRUE((ask.template operator()<Lumio::Admin::AdminLogInResponse>(proof.Value())));
-        Lumio::Admin::AdminGetUsersRequest get;
-        get.filter = "id = \"" + userId + "\"";
-        const auto users = ask.template operator()<Lumio::Admin::AdminGetUsersResponse>(get);
-        ASSERT_TRUE(users && users->users && users->users->size() == 1u);
-        Lumio::Admin::UserExport user = users->users->front();
-        ASSERT_TRUE(user.inventory);
-        change(user);
-        Lumio::Admin::AdminSetUsersRequest set;
-        set.users = std::map<std::string, Lumio::Admin::UserExport>{{userId, user}};
-        ASSERT_TRUE((ask.template operator()<Lumio::Admin::AdminSetUsersResponse>(set)));
-        pump = [this] { backend->Update(); };
-    }
     static void SetCards(Lumio::Admin::UserExport& user, std::int32_t count) {
         auto& cards = user.inventory->cards;
         std::erase_if(cards, [](const auto& card) { return card.id == "card_alien"; });
