@@ -48,6 +48,9 @@ public:
 
     void OnInitialize() override;
     void OnSceneDestroy() override;
+    /// A screen destroyed without its scene leaves nothing listening either: the menu's readiness outlives
+    /// it.
+    void OnDestroy() override { OnSceneDestroy(); }
     void OnShow() override;
     void OnHide() override;
 
