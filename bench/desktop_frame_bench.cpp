@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -82,18 +83,27 @@ void BuildArena(bool shadows) {
     }
 }
 
-void BM_DesktopArenaFrame(benchmark::State& state) {
+/// An unpaced window on the private display, or none with the reason given to the benchmark. Inside the
+/// engine's scope.
+std::unique_ptr<Desktop::DesktopBackend> Window(benchmark::State& state) {
     std::string reason;
     if (Desktop::Testing::DisplayServer::Get(reason) == nullptr) {
         state.SkipWithError(("no display: " + reason).c_str());
-        return;
+        return nullptr;
     }
-    Engine::Testing::EngineScope engine;
     Desktop::WindowOptions options;
     options.vsync = false;
     auto backend = Desktop::DesktopBackend::Start(options, reason);
     if (!backend) {
         state.SkipWithError(("no OpenGL window: " + reason).c_str());
+    }
+    return backend;
+}
+
+void BM_DesktopArenaFrame(benchmark::State& state) {
+    Engine::Testing::EngineScope engine;
+    const auto backend = Window(state);
+    if (!backend) {
         return;
     }
     BuildArena(state.range(0) != 0);
@@ -103,18 +113,11 @@ void BM_DesktopArenaFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(backend->lastDrawCalls()));
 }
+
 void BM_DesktopBrawlFrame(benchmark::State& state) {
-    std::string reason;
-    if (Desktop::Testing::DisplayServer::Get(reason) == nullptr) {
-        state.SkipWithError(("no display: " + reason).c_str());
-        return;
-    }
     Engine::Testing::EngineScope engine;
-    Desktop::WindowOptions options;
-    options.vsync = false;
-    auto backend = Desktop::DesktopBackend::Start(options, reason);
+    const auto backend = Window(state);
     if (!backend) {
-        state.SkipWithError(("no OpenGL window: " + reason).c_str());
         return;
     }
     Bench::LocalBrawl brawl(250);
