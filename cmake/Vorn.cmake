@@ -58,14 +58,15 @@ endfunction()
 
 # vorn_library(<target> [DEPS <targets...>] [SOURCES <files...>])
 # Without SOURCES, every .cpp file directly in the calling folder is the library.
-# The library is static, or an interface library when the folder holds headers only.
+# The library is static (shared in the sanitizer build), or an interface library when the folder holds
+# headers only.
 function(vorn_library target)
     cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
     if(NOT ARG_SOURCES)
         file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
     if(ARG_SOURCES)
-        add_library(${target} STATIC ${ARG_SOURCES})
+        add_library(${target} ${VORN_LIBRARY_TYPE} ${ARG_SOURCES})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
         target_compile_options(${target} PRIVATE ${VORN_WARNINGS})
@@ -173,11 +174,11 @@ function(vorn_fuzz name source)
     add_dependencies(fuzzers ${name})
 endfunction()
 
-# A static library gets the coverage once, on each source but those holding coroutines; an interface
+# A compiled library gets the coverage once, on each source but those holding coroutines; an interface
 # library passes it to the libraries it gathers.
 function(vorn_fuzz_coverage target)
     get_target_property(type ${target} TYPE)
-    if(type STREQUAL "STATIC_LIBRARY")
+    if(type MATCHES "^(STATIC|SHARED)_LIBRARY$")
         get_target_property(covered ${target} VORN_FUZZ_COVERED)
         if(covered)
             return()
