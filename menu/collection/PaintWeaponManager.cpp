@@ -15,6 +15,7 @@
 #include "menu/collection/CardOrdering.h"
 #include "menu/collection/CollectionRequests.h"
 #include "menu/collection/CostumeManager.h"
+#include "menu/collection/StepRound.h"
 #include "menu/scenes/ShowcaseRagdollVisualizer.h"
 #include "menu/scenes/ShowcaseWeaponMount.h"
 #include "models/SharedCatalog.h"
@@ -407,28 +408,9 @@ void PaintWeaponManager::SwitchPaintWeapon(int idxDelta) {
     }
     const auto& weapons = LumioManager::Inst()->Inventory.PaintWeapons.Value;
     const std::string startId = GetPaintWeaponId();
-    const auto count = static_cast<int>(weapons.size());
-    int start = -1;
-    for (int i = 0; i < count; ++i) {
-        if (weapons[static_cast<std::size_t>(i)]->id == startId) {
-            start = i;
-        }
-    }
-    std::string result;
     // Every weapon qualifies, locked or not.
-    for (int k = 0; - count < k && k < count && result.empty(); k += idxDelta) {
-        int index = (start + k) % count;
-        if (index < 0) {
-            index = count + index;
-        }
-        const auto& weapon = weapons[static_cast<std::size_t>(index)];
-        if (weapon->id != startId) {
-            result = weapon->id;
-        }
-    }
-    if (result.empty()) {
-        result = startId;
-    }
+    const auto next = StepRound(weapons, startId, idxDelta, [](const auto&) { return true; });
+    const std::string result = next ? weapons[*next]->id : startId;
     Select(result, LocalData::GetPaintWeaponSkin(result));
 }
 

@@ -14,6 +14,7 @@
 #include "menu/collection/CardOrdering.h"
 #include "menu/collection/CostumeManager.h"
 #include "menu/collection/NewlyUnlockedLabelManager.h"
+#include "menu/collection/StepRound.h"
 #include "models/GDIDs.h"
 #include "models/SharedCatalog.h"
 #include "online/LumioManager.h"
@@ -341,24 +342,10 @@ void SkinManager::SwitchHero(int idxDelta) {
     }
     const auto& heroes = LumioManager::Inst()->Inventory.Heroes.Value;
     const std::string startId = ShownHeroId();
-    const auto count = static_cast<int>(heroes.size());
-    int start = -1;
-    for (int i = 0; i < count; ++i) {
-        if (heroes[static_cast<std::size_t>(i)]->id == startId) {
-            start = i;
-        }
-    }
-    std::shared_ptr<InventoryHero> result;
-    for (int k = 0; - count < k && k < count && !result; k += idxDelta) {
-        int index = (start + k) % count;
-        if (index < 0) {
-            index = count + index;
-        }
-        const auto& hero = heroes[static_cast<std::size_t>(index)];
-        if ((viewLockedHeroes || hero->IsUnlocked()) && hero->id != startId) {
-            result = hero;
-        }
-    }
+    const auto next = StepRound(heroes, startId, idxDelta, [this](const InventoryHero& hero) {
+        return viewLockedHeroes || hero.IsUnlocked();
+    });
+    const std::shared_ptr<InventoryHero> result = next ? heroes[*next] : nullptr;
     if (!result) {
         return;
     }

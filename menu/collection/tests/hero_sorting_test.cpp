@@ -1,10 +1,13 @@
 // The hero collection's order: locked heroes last, the hero upgradeable now first among equal levels, and
 // the direction of each key.
 #include "menu/collection/HeroSorting.h"
+#include "menu/collection/StepRound.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Vorn::Game::Menu {
 namespace {
@@ -81,6 +84,44 @@ TEST(HeroSortingTest, TheHeroUpgradeableNowComesFirstOnEqualLevelsInBothDirectio
                 ElementsAre("h_top", "h_ready", "h_waiting"));
     EXPECT_THAT(Sorted(fakes, SortBy::ByLevel, SortType::Ascending),
                 ElementsAre("h_ready", "h_waiting", "h_top"));
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu
+
+namespace Vorn::Game::Menu {
+namespace {
+
+struct Entry {
+    std::string id;
+    bool qualifies = true;
+};
+
+// The next and previous buttons walk round the list from the entry shown, skipping what does not qualify.
+TEST(StepRoundTest, PagesRoundTheListSkippingWhatDoesNotQualify) {
+    const Entry a{"a"}, b{"b", false}, c{"c"}, d{"d"};
+    const std::vector<const Entry*> entries{&a, &b, &c, &d};
+    const auto qualifies = [](const Entry& entry) { return entry.qualifies; };
+    const struct {
+        const char* shown;
+        int step;
+        std::optional<std::size_t> expected;
+    } rows[] = {
+        {"a", 1, 2},            // b does not qualify
+        {"d", 1, 0},            // round past the end
+        {"a", -1, 3},           // round past the start
+        {"c", -1, 0},           // b skipped going back too
+        {"unknown", 1, 3},      // not in the list: the walk starts on the last entry
+        {"unknown", -1, 3},     //
+        {"a", 0, std::nullopt}, // no direction: nothing to walk to
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.shown) + " " + std::to_string(row.step));
+        EXPECT_EQ(StepRound(entries, row.shown, row.step, qualifies), row.expected);
+    }
+    const std::vector<const Entry*> alone{&a, &b};
+    EXPECT_EQ(StepRound(alone, "a", 1, qualifies), std::nullopt) << "no other entry qualifies";
+    EXPECT_EQ(StepRound(std::vector<const Entry*>{}, "a", 1, qualifies), std::nullopt);
 }
 
 } // namespace
