@@ -56,7 +56,11 @@ protected:
 
     virtual void OnAwake() {}
 
-    void OnDestroy() override {
+    void OnDestroy() override { Unbind(); }
+
+    /// Marks this instance as going and unbinds it now rather than at its destruction at the end of the
+    /// frame, so that a new instance may be made and bound at once.
+    void Unbind() {
         isBeingDestroyed = true;
         if (m_Inst.Get() == static_cast<Engine::Component*>(this)) {
             m_Inst.Reset();

@@ -109,11 +109,7 @@ void MenuBoxScene::Finish() {
     }
     SetVisibility(false);
     // Unbound now, so that the callback may show the next box at once.
-    isBeingDestroyed = true;
-    if (m_Inst.Get() == this) {
-        m_Inst.Reset();
-        hasInstance = false;
-    }
+    Unbind();
     Engine::Object::Destroy(gameObject());
     Engine::Action<> callback = std::move(onFinishedCallback);
     onFinishedCallback = {};

@@ -190,11 +190,7 @@ void PickHeroScene::Pick() {
         return;
     }
     SetVisibility(false);
-    isBeingDestroyed = true;
-    if (m_Inst.Get() == this) {
-        m_Inst.Reset();
-        hasInstance = false;
-    }
+    Unbind();
     Engine::Object::Destroy(gameObject());
     const std::string picked = activeIndex >= 0 && static_cast<std::size_t>(activeIndex) < heroIds.size()
                                    ? heroIds[static_cast<std::size_t>(activeIndex)]

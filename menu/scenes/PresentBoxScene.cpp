@@ -113,11 +113,7 @@ void PresentBoxScene::Finish() {
         return;
     }
     SetVisibility(false);
-    isBeingDestroyed = true;
-    if (m_Inst.Get() == this) {
-        m_Inst.Reset();
-        hasInstance = false;
-    }
+    Unbind();
     Engine::Object::Destroy(gameObject());
     std::vector<Engine::Action<>> callbacks = std::move(onFinishedCallbacks);
     onFinishedCallbacks.clear();
