@@ -65,73 +65,31 @@ CostumeManager* MenuCostumes() {
 } // namespace
 
 CostumeManager& CostumeManager::operator=(const CostumeManager& other) {
-    InventoryManagerBase::operator=(other);
-    defaultVisualizer = other.defaultVisualizer;
-    templateVisualizer = other.templateVisualizer;
-    howToUnlock = other.howToUnlock;
-    nextButton = other.nextButton;
-    prevButton = other.prevButton;
-    tryButton = other.tryButton;
-    unlockButton = other.unlockButton;
-    unlockPriceText = other.unlockPriceText;
-    ragdollReference = other.ragdollReference;
+    UnlockableShowcaseScreen::operator=(other);
     viewLockedHeroes = other.viewLockedHeroes;
     return *this;
 }
 
 const Engine::FieldTable& CostumeManager::DesignerFields() {
-    static const auto table = Engine::FieldTable(&InventoryManagerBase::DesignerFields())
-                                  .Field("defaultVisualizer", &CostumeManager::defaultVisualizer)
-                                  .Field("templateVisualizer", &CostumeManager::templateVisualizer)
-                                  .Field("howToUnlock", &CostumeManager::howToUnlock)
-                                  .Field("nextButton", &CostumeManager::nextButton)
-                                  .Field("prevButton", &CostumeManager::prevButton)
-                                  .Field("tryButton", &CostumeManager::tryButton)
-                                  .Field("unlockButton", &CostumeManager::unlockButton)
-                                  .Field("unlockPriceText", &CostumeManager::unlockPriceText)
-                                  .Field("ragdollReference", &CostumeManager::ragdollReference)
+    static const auto table = Engine::FieldTable(&UnlockableShowcaseScreen::DesignerFields())
                                   .Field("viewLockedHeroes", &CostumeManager::viewLockedHeroes);
     return table;
 }
 
 void CostumeManager::OnInitialize() {
-    InventoryManagerBase::OnInitialize();
+    UnlockableShowcaseScreen::OnInitialize();
     if (LumioManager::HasInstanceCheck()) {
         LumioManager::Inst()->Inventory.Costumes.AddListener(RefreshAction(this),
                                                              Networking::ShouldRaise::IfNonDefaultValue);
     }
-    if (CostumeVisualizer* card = templateVisualizer.Get()) {
-        card->gameObject()->SetActive(false);
-    }
-    if (UI::UIButton* b = nextButton.Get()) {
-        b->onClickEvent.Add(Engine::Action<>::Bind<&CostumeManager::OnNextClicked>(this));
-    }
-    if (UI::UIButton* b = prevButton.Get()) {
-        b->onClickEvent.Add(Engine::Action<>::Bind<&CostumeManager::OnPrevClicked>(this));
-    }
-    MenuManager::IsReady().AddListener(
-        Engine::Action<const bool&>::Bind<&CostumeManager::OnMenuReadyChanged>(this),
-        Networking::ShouldRaise::IfNonDefaultValue);
-    if (HeroVisualizer* card = defaultVisualizer.Get()) {
-        if (auto* button = card->gameObject()->GetComponent<UI::UIButton>()) {
-            button->onClickEvent.Add(Engine::Action<>::Bind<&CostumeManager::OnDefaultClicked>(this));
-        }
-        card->gameObject()->SetActive(true);
-    }
-    if (UIPurchaseButton* button = unlockButton.Get()) {
-        button->SetCallback(Engine::Action<>::Bind<&CostumeManager::OnUnlockClicked>(this));
-    }
-    if (UI::UIButton* b = tryButton.Get()) {
-        b->onClickEvent.Add(Engine::Action<>::Bind<&CostumeManager::OnTryClicked>(this));
-    }
+    WireControls();
 }
 
 void CostumeManager::OnSceneDestroy() {
     if (LumioManager::HasInstanceCheck()) {
         LumioManager::Inst()->Inventory.Costumes.RemoveListener(RefreshAction(this));
     }
-    MenuManager::IsReady().RemoveListener(
-        Engine::Action<const bool&>::Bind<&CostumeManager::OnMenuReadyChanged>(this));
+    UnlockableShowcaseScreen::OnSceneDestroy();
 }
 
 std::string CostumeManager::ShownHeroId() const {

@@ -9,9 +9,9 @@
 #include "foundation/core/SceneListeners.h"
 #include "menu/UIPurchaseButton.h"
 #include "menu/collection/HeroVisualizers.h"
-#include "menu/collection/InventoryManagerBase.h"
 #include "menu/collection/ItemVisualizers.h"
 #include "menu/collection/ShowcaseHero.h"
+#include "menu/collection/UnlockableShowcaseScreen.h"
 #include "ui/UIButton.h"
 #include "ui/localization/LocalizedKey.h"
 #include "ui/localization/LocalizedTextMesh.h"
@@ -21,25 +21,14 @@
 
 namespace Vorn::Game::Menu {
 
-class CostumeManager : public InventoryManagerBase<CostumeVisualizer,
-                                                   std::shared_ptr<Lumio::Shared::Models::InventoryCostume>>,
-                       public Components::ISceneDestroyListener {
+class CostumeManager
+    : public UnlockableShowcaseScreen<
+          CostumeVisualizer, std::shared_ptr<Lumio::Shared::Models::InventoryCostume>, HeroVisualizer> {
     ENGINE_TYPE("Vorn.Game.Menu.CostumeManager")
 public:
     static inline const UI::LocalizedKey NeedToUnlockHeroFirst{"need_to_unlock_hero_first"};
 
-    Engine::Ref<HeroVisualizer> defaultVisualizer;
-    Engine::Ref<CostumeVisualizer> templateVisualizer;
-    Engine::Ref<HowToUnlockVisualizer> howToUnlock;
-    Engine::Ref<UI::UIButton> nextButton;
-    Engine::Ref<UI::UIButton> prevButton;
-    Engine::Ref<UI::UIButton> tryButton;
-    Engine::Ref<UIPurchaseButton> unlockButton;
-    Engine::Ref<UI::LocalizedTextMesh> unlockPriceText;
-    /// The showcase hero (a component implementing IShowcaseHero).
-    Engine::Ref<Engine::Component> ragdollReference;
     bool viewLockedHeroes = true;
-    std::vector<CostumeVisualizer*> unsortedList;
     /// The costume shown; empty for the default look.
     std::string CostumeId;
 
@@ -48,32 +37,26 @@ public:
 
     void OnInitialize() override;
     void OnSceneDestroy() override;
-    /// A screen destroyed without its scene leaves nothing listening either: the menu's readiness outlives
-    /// it.
-    void OnDestroy() override { OnSceneDestroy(); }
     void OnShow() override;
     void OnHide() override;
 
-    void OnMenuReady(bool isReady);
+    void OnMenuReady(bool isReady) override;
     void RefreshItems();
     void CheckActivity();
     void SelectCostume(const std::string& costumeId);
     void SelectHero(const Lumio::Shared::Models::InventoryHero& hero);
     void SwitchHero(int idxDelta);
     void RefreshUnlockButton();
-    void OnUnlockClicked();
-    void OnTryClicked();
-    void OnNextClicked();
-    void OnPrevClicked();
+    void OnUnlockClicked() override;
+    void OnTryClicked() override;
+    void OnNextClicked() override;
+    void OnPrevClicked() override;
 
     static const Engine::FieldTable& DesignerFields();
 
 private:
-    Engine::Sequence currentRagdollScaleTween;
-    IShowcaseHero* Ragdoll() const { return AsShowcase(ragdollReference.Get()); }
     std::string ShownHeroId() const;
-    void OnMenuReadyChanged(const bool& isReady) { OnMenuReady(isReady); }
-    void OnDefaultClicked() { SelectCostume(std::string()); }
+    void OnDefaultClicked() override { SelectCostume(std::string()); }
 };
 
 } // namespace Vorn::Game::Menu

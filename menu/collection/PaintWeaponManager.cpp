@@ -87,73 +87,20 @@ std::string WeaponOfSkin(const CatalogTables& catalog, const std::string& skinId
 }
 } // namespace
 
-PaintWeaponManager& PaintWeaponManager::operator=(const PaintWeaponManager& other) {
-    InventoryManagerBase::operator=(other);
-    defaultVisualizer = other.defaultVisualizer;
-    templateVisualizer = other.templateVisualizer;
-    howToUnlock = other.howToUnlock;
-    nextButton = other.nextButton;
-    prevButton = other.prevButton;
-    tryButton = other.tryButton;
-    unlockButton = other.unlockButton;
-    unlockPriceText = other.unlockPriceText;
-    ragdollReference = other.ragdollReference;
-    return *this;
-}
-
-const Engine::FieldTable& PaintWeaponManager::DesignerFields() {
-    using C = PaintWeaponManager;
-    static const auto table = Engine::FieldTable(&InventoryManagerBase::DesignerFields())
-                                  .Field("defaultVisualizer", &C::defaultVisualizer)
-                                  .Field("templateVisualizer", &C::templateVisualizer)
-                                  .Field("howToUnlock", &C::howToUnlock)
-                                  .Field("nextButton", &C::nextButton)
-                                  .Field("prevButton", &C::prevButton)
-                                  .Field("tryButton", &C::tryButton)
-                                  .Field("unlockButton", &C::unlockButton)
-                                  .Field("unlockPriceText", &C::unlockPriceText)
-                                  .Field("ragdollReference", &C::ragdollReference);
-    return table;
-}
-
 void PaintWeaponManager::OnInitialize() {
-    InventoryManagerBase::OnInitialize();
+    UnlockableShowcaseScreen::OnInitialize();
     if (LumioManager::HasInstanceCheck()) {
         LumioManager::Inst()->Inventory.PaintWeapons.AddListener(RefreshAction(this),
                                                                  Networking::ShouldRaise::IfNonDefaultValue);
     }
-    if (PaintWeaponSkinVisualizer* card = templateVisualizer.Get()) {
-        card->gameObject()->SetActive(false);
-    }
-    if (UI::UIButton* b = nextButton.Get()) {
-        b->onClickEvent.Add(Engine::Action<>::Bind<&PaintWeaponManager::OnNextClicked>(this));
-    }
-    if (UI::UIButton* b = prevButton.Get()) {
-        b->onClickEvent.Add(Engine::Action<>::Bind<&PaintWeaponManager::OnPrevClicked>(this));
-    }
-    MenuManager::IsReady().AddListener(
-        Engine::Action<const bool&>::Bind<&PaintWeaponManager::OnMenuReadyChanged>(this),
-        Networking::ShouldRaise::IfNonDefaultValue);
-    if (PaintWeaponVisualizer* card = defaultVisualizer.Get()) {
-        if (auto* button = card->gameObject()->GetComponent<UI::UIButton>()) {
-            button->onClickEvent.Add(Engine::Action<>::Bind<&PaintWeaponManager::OnDefaultClicked>(this));
-        }
-        card->gameObject()->SetActive(true);
-    }
-    if (UIPurchaseButton* button = unlockButton.Get()) {
-        button->SetCallback(Engine::Action<>::Bind<&PaintWeaponManager::OnUnlockClicked>(this));
-    }
-    if (UI::UIButton* b = tryButton.Get()) {
-        b->onClickEvent.Add(Engine::Action<>::Bind<&PaintWeaponManager::OnTryClicked>(this));
-    }
+    WireControls();
 }
 
 void PaintWeaponManager::OnSceneDestroy() {
     if (LumioManager::HasInstanceCheck()) {
         LumioManager::Inst()->Inventory.PaintWeapons.RemoveListener(RefreshAction(this));
     }
-    MenuManager::IsReady().RemoveListener(
-        Engine::Action<const bool&>::Bind<&PaintWeaponManager::OnMenuReadyChanged>(this));
+    UnlockableShowcaseScreen::OnSceneDestroy();
 }
 
 std::string PaintWeaponManager::GetPaintWeaponId() const {
