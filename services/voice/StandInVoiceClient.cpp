@@ -103,6 +103,14 @@ void StandInChannelSession::Drop() {
     SetState(ConnectionState::Disconnected);
 }
 
+void StandInChannelSession::Silence() {
+    if (state_ != ConnectionState::Disconnected) {
+        server_.Exit(*this);
+    }
+    participants_.clear();
+    state_ = ConnectionState::Disconnected;
+}
+
 void StandInChannelSession::Added(const AccountId& account) {
     participants_.push_back(std::make_unique<StandInParticipant>(account, account == Self(), *this));
     OnParticipantAdded.Invoke(*participants_.back());
@@ -195,12 +203,10 @@ void StandInLoginSession::DeleteChannelSession(const ChannelId& channel) {
 }
 
 void StandInLoginSession::Drop() {
+    // The channel sessions stay valid for whoever still holds this login; they are only cut off.
     for (const auto& [name, channel] : channels_) {
-        if (channel->State() != ConnectionState::Disconnected) {
-            server_.Exit(*channel);
-        }
+        channel->Silence();
     }
-    channels_.clear();
     state_ = LoginState::LoggedOut;
 }
 

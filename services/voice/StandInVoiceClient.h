@@ -52,6 +52,8 @@ public:
     void Spoke(const std::string& account, double energy);
     /// Leaves at once (the login ended).
     void Drop();
+    /// Leaves at once without reports (the client shut down).
+    void Silence();
 
 private:
     void SetState(ConnectionState state);

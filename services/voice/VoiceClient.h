@@ -55,7 +55,8 @@ public:
     virtual void BeginLogin(const std::string& serverUri, const std::string& loginToken,
                             Completion completion) = 0;
     virtual void Logout() = 0;
-    /// The session of a channel for this login, made on first ask; valid until deleted or the client ends.
+    /// The session of a channel for this login, made on first ask; valid while the login is held and until
+    /// deleted.
     virtual ChannelSession& GetChannelSession(const ChannelId& channel) = 0;
     virtual void DeleteChannelSession(const ChannelId& channel) = 0;
 
