@@ -89,7 +89,8 @@ Engine::Routine VoiceChatManager::StartUp() {
 
     Services::Voice::VoiceClient* client = Services::Voice::VoiceClient::Installed();
     if (client == nullptr) {
-        Engine::Debug::LogError("VoiceChatManager: no voice client is installed");
+        // A platform without voice: nothing to report beyond this line.
+        Engine::Debug::Log("VoiceChatManager: no voice client, voice chat is off");
         co_return;
     }
     // Shared with the completion, which may outlive this routine.

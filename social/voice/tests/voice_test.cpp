@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "social/team/LocalTeamMemberVisualizer.h"
+#include "social/voice/GroupMirrorMembership.h"
 #include "social/voice/RoomVoiceChannels.h"
 #include "social/voice/RoomVoiceChat.h"
 #include "social/voice/TeamVoiceChat.h"
@@ -426,6 +427,27 @@ TEST_F(VoiceTest, ATeamSlotsIconFollowsItsMemberAndShowsTheMuteButtonOnlyInATeam
     a->Teams.Leave();
     ASSERT_TRUE(StepUntil([&] { return a->Teams.Current == nullptr; }));
     EXPECT_FALSE(button->gameObject()->activeSelf());
+}
+
+} // namespace
+} // namespace Vorn::Game::Social::Testing
+
+namespace Vorn::Game::Social::Testing {
+namespace {
+
+TEST_F(VoiceTest, TheClientsMirrorNamesTheMembersOfItsTeamOnly) {
+    auto& b = AddPeer("voice-mirror-b");
+    a->Teams.Create();
+    ASSERT_TRUE(StepUntil([&] { return a->Teams.Current != nullptr; }));
+    const std::string team = a->Teams.Current->GroupId;
+    b.Teams.Join(team);
+    ASSERT_TRUE(StepUntil([&] { return a->Teams.Current->Members.Count() == 2; }));
+    GroupMirrorMembership mirror;
+    EXPECT_TRUE(mirror.IsMember(team, Id(*a)));
+    EXPECT_TRUE(mirror.IsMember(team, Id(b)));
+    EXPECT_FALSE(mirror.IsMember(team, "stranger"));
+    EXPECT_FALSE(mirror.IsMember("T:ELSEWHERE", Id(*a)));
+    EXPECT_FALSE(mirror.IsMember(team, ""));
 }
 
 } // namespace
