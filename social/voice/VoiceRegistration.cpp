@@ -4,6 +4,7 @@
 #include "social/voice/RoomVoiceChat.h"
 #include "social/voice/TeamVoiceChat.h"
 #include "social/voice/VoiceChannel.h"
+#include "social/voice/VoiceChatLinker.h"
 #include "social/voice/VoiceChatManager.h"
 #include "social/voice/VoiceMute.h"
 #include "social/voice/VoiceMuteUserButton.h"
@@ -16,6 +17,7 @@ void RegisterSocialVoiceTypes() {
     static const bool done = [] {
         Engine::ComponentType::Of<VoiceChatManager>();
         Engine::ComponentType::Of<VoiceChannel>();
+        Engine::ComponentType::Of<VoiceChatLinker>();
         Engine::ComponentType::Of<VoiceMute>();
         Engine::ComponentType::Of<TeamVoiceChat>();
         Engine::ComponentType::Of<RoomVoiceChat>();

@@ -1,11 +1,14 @@
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "foundation/storage/GameSettings.h"
 #include "social/team/LocalTeamMemberVisualizer.h"
 #include "social/voice/GroupMirrorMembership.h"
 #include "social/voice/RoomVoiceChannels.h"
 #include "social/voice/RoomVoiceChat.h"
 #include "social/voice/TeamVoiceChat.h"
 #include "social/voice/VoiceChatEvents.h"
+#include "social/voice/VoiceChatLinker.h"
 #include "social/voice/VoiceMemberUI.h"
 #include "social/voice/VoiceMuteUserPanel.h"
 #include "social/voice/VoiceTeamMemberUI.h"
@@ -448,6 +451,37 @@ TEST_F(VoiceTest, TheClientsMirrorNamesTheMembersOfItsTeamOnly) {
     EXPECT_FALSE(mirror.IsMember(team, "stranger"));
     EXPECT_FALSE(mirror.IsMember("T:ELSEWHERE", Id(*a)));
     EXPECT_FALSE(mirror.IsMember(team, ""));
+}
+
+} // namespace
+} // namespace Vorn::Game::Social::Testing
+
+namespace Vorn::Game::Social::Testing {
+namespace {
+
+// A limit of 0.1 is -10 dB: a louder stored level is held at -10 while logged in and comes back after.
+TEST_F(VoiceTest, TheLinkerHoldsMixerLevelsUnderTheirLimitsWhileLoggedIn) {
+    auto mixer = Engine::AudioMixer::Create("Main", {{"Master", 0.0f}, {"Music", 0.0f}, {"Sfx", 0.0f}});
+    auto* device = Engine::GameObject::Create("GameSettings")->AddComponent<GameSettings>();
+    device->Sound().mixerSettings = {{mixer, "Master", {"Music", "Sfx"}}};
+    device->Sound().SetFloat("Music", -3.0f);
+    device->Sound().SetFloat("Sfx", -20.0f);
+    auto* linker = Engine::GameObject::Create("Linker")->AddComponent<VoiceChatLinker>();
+    linker->SetVolumeLimit = {{"Music", 0.1f}, {"Sfx", 0.1f}};
+    Frame(0.02f);
+    const auto level = [&](const char* name) {
+        float value = 99;
+        mixer->GetFloat(name, value);
+        return value;
+    };
+    VoiceChatEvents::OnLogInStateChange.Invoke(LoginState::LoggedIn);
+    EXPECT_NEAR(level("Music"), -10.0f, 1e-4f);
+    EXPECT_NEAR(level("Sfx"), -20.0f, 1e-4f) << "already below the limit";
+    EXPECT_NEAR(Engine::PlayerPrefs::GetFloat("Music", 0), -3.0f, 1e-4f) << "the stored level is kept";
+    VoiceChatEvents::OnLogInStateChange.Invoke(LoginState::LoggingOut);
+    EXPECT_NEAR(level("Music"), -10.0f, 1e-4f) << "other states change nothing";
+    VoiceChatEvents::OnLogInStateChange.Invoke(LoginState::LoggedOut);
+    EXPECT_NEAR(level("Music"), -3.0f, 1e-4f);
 }
 
 } // namespace
