@@ -486,3 +486,108 @@ TEST_F(VoiceTest, TheLinkerHoldsMixerLevelsUnderTheirLimitsWhileLoggedIn) {
 
 } // namespace
 } // namespace Vorn::Game::Social::Testing
+
+namespace Vorn::Game::Social::Testing {
+namespace {
+
+TEST_F(VoiceTest, AChannelWantingVoiceAgainWithinTheDelayKeepsTheLogin) {
+    StartVoice();
+    MakeGroup("T:AGAIN", {Id(*a)});
+    VoiceChannel* first = AddChannel("T_AGAIN");
+    manager->CheckState();
+    ASSERT_TRUE(StepUntil([&] { return InChannel("T_AGAIN", Id(*a)); }));
+    first->Destroy();
+    manager->CheckState();
+    Run(10.0f);
+    AddChannel("T_AGAIN");
+    Run(40.0f);
+    EXPECT_EQ(manager->State(), LoginState::LoggedIn);
+    EXPECT_TRUE(InChannel("T_AGAIN", Id(*a)));
+    EXPECT_EQ(server->LoginsAccepted(), 1) << "no new login";
+}
+
+TEST_F(VoiceTest, SwitchedOffInTitleDataNoLoginBeginsAndALoginEndsAfterTheDelay) {
+    StartVoice();
+    MakeGroup("T:OFF", {Id(*a)});
+    auto settings = manager->Settings();
+    settings.enabled = false;
+    Networking::Title::Settings::VoiceChat().UpdateValue(settings);
+    AddChannel("T_OFF");
+    Run(10.0f);
+    EXPECT_EQ(server->LoginsAccepted(), 0);
+    EXPECT_EQ(manager->State(), LoginState::LoggedOut);
+
+    settings.enabled = true;
+    Networking::Title::Settings::VoiceChat().UpdateValue(settings);
+    ASSERT_TRUE(StepUntil([&] { return manager->State() == LoginState::LoggedIn; }));
+    settings.enabled = false;
+    Networking::Title::Settings::VoiceChat().UpdateValue(settings);
+    Run(29.0f);
+    EXPECT_EQ(manager->State(), LoginState::LoggedIn);
+    Run(12.0f);
+    EXPECT_EQ(manager->State(), LoginState::LoggedOut);
+}
+
+TEST_F(VoiceTest, AChannelJoinsOnlyOnceActiveAndThenAtOnceWhileLoggedIn) {
+    StartVoice();
+    MakeGroup("T:KEEP", {Id(*a)});
+    MakeGroup("T:LATER", {Id(*a)});
+    AddChannel("T_KEEP");
+    manager->CheckState();
+    ASSERT_TRUE(StepUntil([&] { return InChannel("T_KEEP", Id(*a)); }));
+    VoiceChannel* later = AddChannel("T_LATER", false);
+    Run(10.0f);
+    EXPECT_FALSE(later->ShouldConnect());
+    EXPECT_FALSE(InChannel("T_LATER", Id(*a)));
+    later->SetIsActive(true);
+    Frame(0.02f);
+    Frame(0.02f);
+    EXPECT_TRUE(InChannel("T_LATER", Id(*a))) << "the token's frame, then the join's";
+}
+
+TEST_F(VoiceTest, NoTokenReachesTheLog) {
+    StartVoice();
+    MakeGroup("T:SECRET", {Id(*a)});
+    std::vector<std::string> tokens;
+    class Recording final : public Voice::VoiceTokenIssuer {
+    public:
+        Recording(Voice::VoiceTokenIssuer& inner, std::vector<std::string>& seen)
+            : inner_(inner), seen_(seen) {}
+        void RequestLoginToken(const Voice::AccountId& account, TokenCallback callback) override {
+            inner_.RequestLoginToken(account, Keep(std::move(callback)));
+        }
+        void RequestJoinToken(const Voice::AccountId& account, const Voice::ChannelId& channel,
+                              TokenCallback callback) override {
+            inner_.RequestJoinToken(account, channel, Keep(std::move(callback)));
+        }
+
+    private:
+        TokenCallback Keep(TokenCallback callback) {
+            return [this, callback](const std::optional<std::string>& token, const std::string& error) {
+                if (token) {
+                    seen_.push_back(*token);
+                }
+                callback(token, error);
+            };
+        }
+        Voice::VoiceTokenIssuer& inner_;
+        std::vector<std::string>& seen_;
+    } recording(*issuer, tokens);
+    Voice::VoiceTokenIssuer::Install(&recording);
+    VoiceChatManager::Verbose = true;
+    AddChannel("T_SECRET");
+    manager->CheckState();
+    const bool joined = StepUntil([&] { return InChannel("T_SECRET", Id(*a)); });
+    VoiceChatManager::Verbose = false;
+    Voice::VoiceTokenIssuer::Install(issuer.get());
+    ASSERT_TRUE(joined);
+    ASSERT_EQ(tokens.size(), 2u);
+    for (const std::string& line : log.Lines()) {
+        for (const std::string& token : tokens) {
+            EXPECT_EQ(line.find(token), std::string::npos) << line;
+        }
+    }
+}
+
+} // namespace
+} // namespace Vorn::Game::Social::Testing
