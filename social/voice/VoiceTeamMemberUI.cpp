@@ -9,10 +9,18 @@ using Networking::LumioManager;
 
 void VoiceTeamMemberUI::Awake() {
     VoiceMemberUI::Awake();
-    visualizer = gameObject()->GetComponent<Menu::TeamMemberVisualizer>();
     onJoined_ = Engine::Action<const GroupPtr&>::Bind<&VoiceTeamMemberUI::OnJoined>(this);
     onLeft_ = Engine::Action<const GroupPtr&>::Bind<&VoiceTeamMemberUI::OnLeft>(this);
     onMemberChanged_ = Engine::Action<>::Bind<&VoiceTeamMemberUI::UpdateUI>(this);
+    FindVisualizer();
+}
+
+// At creation; again at start for a slot whose visualizer was added after this component.
+void VoiceTeamMemberUI::FindVisualizer() {
+    if (visualizer) {
+        return;
+    }
+    visualizer = gameObject()->GetComponent<Menu::TeamMemberVisualizer>();
     if (visualizer) {
         visualizer->OnMemberChanged.Add(onMemberChanged_);
     }
@@ -20,6 +28,7 @@ void VoiceTeamMemberUI::Awake() {
 
 void VoiceTeamMemberUI::Start() {
     VoiceMemberUI::Start();
+    FindVisualizer();
     if (muteButton) {
         muteButton->gameObject()->SetActive(false);
     }

@@ -35,6 +35,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FindVisualizer();
+
     bool bound_ = false;
     Engine::Action<const GroupPtr&> onJoined_, onLeft_;
     Engine::Action<> onMemberChanged_;
