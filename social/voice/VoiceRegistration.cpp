@@ -9,6 +9,7 @@
 #include "social/voice/VoiceMute.h"
 #include "social/voice/VoiceMuteUserButton.h"
 #include "social/voice/VoiceMuteUserPanel.h"
+#include "social/voice/VoiceRoomMemberUI.h"
 #include "social/voice/VoiceTeamMemberUI.h"
 
 namespace Vorn::Game::Social {
@@ -22,6 +23,7 @@ void RegisterSocialVoiceTypes() {
         Engine::ComponentType::Of<TeamVoiceChat>();
         Engine::ComponentType::Of<RoomVoiceChat>();
         Engine::ComponentType::Of<VoiceTeamMemberUI>();
+        Engine::ComponentType::Of<VoiceRoomMemberUI>();
         Engine::ComponentType::Of<VoiceMuteUserButton>();
         Engine::ComponentType::Of<VoiceMuteUserPanel>();
         return true;

@@ -11,6 +11,7 @@
 #include "social/voice/VoiceChatLinker.h"
 #include "social/voice/VoiceMemberUI.h"
 #include "social/voice/VoiceMuteUserPanel.h"
+#include "social/voice/VoiceRoomMemberUI.h"
 #include "social/voice/VoiceTeamMemberUI.h"
 #include "social/voice/tests/VoiceFixture.h"
 
@@ -513,7 +514,7 @@ TEST_F(VoiceTest, SwitchedOffInTitleDataNoLoginBeginsAndALoginEndsAfterTheDelay)
     settings.enabled = false;
     Networking::Title::Settings::VoiceChat().UpdateValue(settings);
     AddChannel("T_OFF");
-    Run(10.0f);
+    StepFor(10.0f, 0.05f);
     EXPECT_EQ(server->LoginsAccepted(), 0);
     EXPECT_EQ(manager->State(), LoginState::LoggedOut);
 
@@ -522,9 +523,9 @@ TEST_F(VoiceTest, SwitchedOffInTitleDataNoLoginBeginsAndALoginEndsAfterTheDelay)
     ASSERT_TRUE(StepUntil([&] { return manager->State() == LoginState::LoggedIn; }));
     settings.enabled = false;
     Networking::Title::Settings::VoiceChat().UpdateValue(settings);
-    Run(29.0f);
+    StepFor(29.0f, 0.05f);
     EXPECT_EQ(manager->State(), LoginState::LoggedIn);
-    Run(12.0f);
+    StepFor(12.0f, 0.05f);
     EXPECT_EQ(manager->State(), LoginState::LoggedOut);
 }
 
@@ -587,6 +588,49 @@ TEST_F(VoiceTest, NoTokenReachesTheLog) {
             EXPECT_EQ(line.find(token), std::string::npos) << line;
         }
     }
+}
+
+} // namespace
+} // namespace Vorn::Game::Social::Testing
+
+namespace Vorn::Game::Social::Testing {
+namespace {
+
+/// A room slot as the room screen gives one.
+class RoomSlotStub : public Engine::Behaviour, public IVoiceMemberSlot {
+    ENGINE_TYPE("Vorn.Game.Social.Testing.RoomSlotStub")
+public:
+    std::string member;
+    std::string MemberId() const override { return member; }
+};
+
+TEST_F(VoiceTest, ARoomSlotsIconUsesThePlayersOwnIconsOnTheirSlot) {
+    StartVoice();
+    auto localActive = std::make_shared<Engine::Sprite>();
+    auto localMuted = std::make_shared<Engine::Sprite>();
+    auto* object = Engine::GameObject::Create("RoomSlot");
+    auto* slot = object->AddComponent<RoomSlotStub>();
+    auto* icon = object->AddComponent<VoiceRoomMemberUI>();
+    icon->voiceActiveIco = active;
+    icon->voiceMuteIco = muted;
+    icon->localVoiceActiveIco = localActive;
+    icon->localLoiceMuteIco = localMuted;
+    icon->voiceIco.emplace_back(object->AddComponent<Engine::UI::Image>());
+    Frame(0.02f);
+    const auto shown = [&] { return icon->voiceIco.front()->sprite(); };
+    const std::vector<std::tuple<std::string, bool, std::shared_ptr<Engine::Sprite>>> cases = {
+        {Id(*a), true, localMuted},
+        {Id(*a), false, localActive},
+        {"other", true, muted},
+        {"other", false, active}};
+    for (const auto& [member, isMuted, sprite] : cases) {
+        slot->member = member;
+        icon->SetMicIco(isMuted);
+        EXPECT_EQ(shown(), sprite) << member << " " << isMuted;
+    }
+    slot->member = "other";
+    mute->SetMuted("other", true);
+    EXPECT_EQ(shown(), muted) << "follows the mute change";
 }
 
 } // namespace
