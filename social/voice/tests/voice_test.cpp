@@ -276,18 +276,28 @@ TEST_F(VoiceTest, ThePlayerStartsMutedAndUnmutesOnlyWhenThePermissionIsGrantedHa
 }
 
 TEST_F(VoiceTest, TheMuteStartsOnWhenNothingIsStoredAndStaysOnWithoutPermission) {
-    for (const bool granted : {false, true}) {
-        SCOPED_TRACE(granted);
-        Engine::PlayerPrefs::DeleteAll();
-        VoiceMute::MuteSelf.SetValue(false);
-        permission.granted = granted;
+    struct Case {
+        const char* name;
+        std::optional<bool> stored;
+        bool granted;
+        bool muted;
+    };
+    for (const Case& c :
+         {Case{"first run", std::nullopt, true, true}, Case{"unmuted before", false, true, false},
+          Case{"unmuted before, no permission", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        Engine::PlayerPrefs::DeleteKey(VoiceMute::MuteSelf.Key);
+        if (c.stored) {
+            VoiceMute::MuteSelf.SetValue(*c.stored);
+        }
+        permission.granted = c.granted;
         if (voiceObject) {
             Engine::Object::DestroyImmediate(voiceObject.Get());
         }
         StartVoice();
         StepFor(0.2f, 0.05f);
-        EXPECT_EQ(mute->GetMutedSelf(), !granted) << "stored false: muted only without permission";
-        EXPECT_EQ(client->InputMuted(), !granted);
+        EXPECT_EQ(mute->GetMutedSelf(), c.muted);
+        EXPECT_EQ(client->InputMuted(), c.muted);
     }
 }
 
