@@ -78,6 +78,11 @@ void VoiceMuteUserPanel::OnDestroy() {
     if (uiElement) {
         uiElement->onShowEvents.Remove(onShow_);
     }
+    for (const auto& row : Spawned) {
+        if (row) {
+            row->OnClicked.Remove(onHide_);
+        }
+    }
 }
 
 void VoiceMuteUserPanel::OpenPanel() {

@@ -17,15 +17,20 @@ void VoiceRoomMemberUI::Start() {
 }
 
 void VoiceRoomMemberUI::FindVisualizer() {
-    if (visualizer != nullptr) {
+    if (visualizer) {
         return;
     }
     for (Engine::Component* component : gameObject()->GetComponents<Engine::Component>()) {
-        if (const auto* slot = dynamic_cast<const IVoiceMemberSlot*>(component)) {
-            visualizer = slot;
+        if (dynamic_cast<const IVoiceMemberSlot*>(component) != nullptr) {
+            visualizer = component;
             return;
         }
     }
+}
+
+std::string VoiceRoomMemberUI::MemberId() const {
+    const auto* slot = dynamic_cast<const IVoiceMemberSlot*>(visualizer.Get());
+    return slot != nullptr ? slot->MemberId() : std::string();
 }
 
 void VoiceRoomMemberUI::SetMicIco(bool mute) {

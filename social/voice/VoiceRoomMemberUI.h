@@ -2,6 +2,7 @@
 // The microphone icon of a room slot: the member is the slot's (the component on the same object that
 // implements IVoiceMemberSlot), with icons of its own when the slot shows the player.
 
+#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "social/voice/IVoiceMemberSlot.h"
 #include "social/voice/VoiceMemberUI.h"
@@ -17,8 +18,9 @@ public:
     /// Set by the screen that builds the slot (sprites are no designer value).
     std::shared_ptr<Engine::Sprite> localVoiceActiveIco;
     std::shared_ptr<Engine::Sprite> localLoiceMuteIco;
-    /// Found on the same object at creation (or at start); not owned.
-    const IVoiceMemberSlot* visualizer = nullptr;
+    /// The slot: the component on the same object that implements IVoiceMemberSlot, found at creation (or
+    /// at start).
+    Engine::Ref<Engine::Component> visualizer;
 
     VoiceRoomMemberUI() = default;
     VoiceRoomMemberUI& operator=(const VoiceRoomMemberUI& other) {
@@ -28,7 +30,7 @@ public:
         return *this;
     }
 
-    std::string MemberId() const override { return visualizer ? visualizer->MemberId() : std::string(); }
+    std::string MemberId() const override;
     void SetMicIco(bool mute) override;
 
     static const Engine::FieldTable& DesignerFields() { return VoiceMemberUI::DesignerFields(); }
