@@ -46,6 +46,7 @@
 #include "social/rooms/RoomsRegistration.h"
 #include "social/signin/SignInRegistration.h"
 #include "social/team/TeamRegistration.h"
+#include "social/voice/VoiceRegistration.h"
 #include "social/widgets/WidgetsRegistration.h"
 #include "supers/ISuperPresentation.h"
 #include "supers/SuperpowerSpawner.h"
@@ -173,6 +174,7 @@ void RegisterGameTypes() {
     Game::Social::RegisterMatchmakingTypes();
     Game::Menu::RegisterFriendsTypes();
     Game::Menu::RegisterTeamTypes();
+    Game::Social::RegisterSocialVoiceTypes();
     Game::Social::RegisterWidgetsTypes();
     Game::Social::RegisterRoomsTypes();
     Game::Menu::RegisterStoreTypes();

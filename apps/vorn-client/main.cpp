@@ -41,6 +41,7 @@
 #include "presentation/particles/GameplayParticles.h"
 #include "presentation/sound/GameplaySfxManager.h"
 #include "presentation/supers/MatchSuperPresentation.h"
+#include "social/voice/LocalVoiceService.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
@@ -405,6 +406,8 @@ int main(int argc, char** argv) {
     // The match objects' sounds come from the arena's sound manager; the rest goes on to the particles.
     static Vorn::Gameplay::Sound::SfxMatchPresentation sounds(Vorn::Gameplay::IMatchPresentation::Get());
     Vorn::Gameplay::IMatchPresentation::Install(&sounds);
+    // Voice chat of the menu's teams and rooms, on the stand-in voice service.
+    const Vorn::Game::Social::LocalVoiceService voice;
     if (!options.backend.empty()) {
         const nlohmann::ordered_json settings = {{"endpoints", {options.backend}},
                                                  {"parameters", nlohmann::ordered_json::object()}};

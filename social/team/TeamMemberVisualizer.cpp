@@ -172,6 +172,7 @@ void TeamMemberVisualizer::Visualize(const std::string& memberId, const Status& 
         return;
     }
     memberId_ = memberId;
+    OnMemberChanged.Invoke();
     if (levelText) {
         levelText->SetTextValue(UI::LocalizationOrder::FixOrder(status.heroLevel + 1));
     }
@@ -304,6 +305,7 @@ void TeamMemberVisualizer::Clear() {
         leaderMark->SetActive(false);
     }
     memberId_.clear();
+    OnMemberChanged.Invoke();
 }
 
 } // namespace Vorn::Game::Menu

@@ -5,6 +5,7 @@
 // look are dropped. Main thread.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "lumio/schema/MemberStatusMessages.h"
@@ -38,6 +39,8 @@ public:
     Engine::Ref<Engine::GameObject> enableOnReady;
     Engine::Ref<GroupChatMessageUI> chatMessage;
     bool VisualizePaintWeapon = false;
+    /// Raised whenever the slot shows a member or is cleared (the voice icon follows it).
+    Engine::Event<> OnMemberChanged;
 
     TeamMemberVisualizer& operator=(const TeamMemberVisualizer& other);
 

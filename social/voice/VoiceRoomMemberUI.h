@@ -1,0 +1,46 @@
+#pragma once
+// The microphone icon of a room slot: the member is the slot's (the component on the same object that
+// implements IVoiceMemberSlot), with icons of its own when the slot shows the player.
+
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "social/voice/IVoiceMemberSlot.h"
+#include "social/voice/VoiceMemberUI.h"
+
+#include <memory>
+#include <string>
+
+namespace Vorn::Game::Social {
+
+class VoiceRoomMemberUI : public VoiceMemberUI {
+    ENGINE_TYPE("Vorn.Game.Social.VoiceRoomMemberUI")
+public:
+    /// Set by the screen that builds the slot (sprites are no designer value).
+    std::shared_ptr<Engine::Sprite> localVoiceActiveIco;
+    std::shared_ptr<Engine::Sprite> localLoiceMuteIco;
+    /// The slot: the component on the same object that implements IVoiceMemberSlot, found at creation (or
+    /// at start).
+    Engine::Ref<Engine::Component> visualizer;
+
+    VoiceRoomMemberUI() = default;
+    VoiceRoomMemberUI& operator=(const VoiceRoomMemberUI& other) {
+        VoiceMemberUI::operator=(other);
+        localVoiceActiveIco = other.localVoiceActiveIco;
+        localLoiceMuteIco = other.localLoiceMuteIco;
+        return *this;
+    }
+
+    std::string MemberId() const override;
+    void SetMicIco(bool mute) override;
+
+    static const Engine::FieldTable& DesignerFields() { return VoiceMemberUI::DesignerFields(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void FindVisualizer();
+};
+
+} // namespace Vorn::Game::Social
