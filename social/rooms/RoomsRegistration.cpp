@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "social/rooms/JoinRoomWithCodeButton.h"
+#include "social/rooms/LockRoomUIButton.h"
 #include "social/rooms/RoomActionsUI.h"
 #include "social/rooms/RoomAutobalance.h"
 #include "social/rooms/RoomCreateUI.h"
@@ -34,6 +35,7 @@ void RegisterRoomsTypes() {
         Engine::ComponentType::Of<RoomActionsUI>();
         Engine::ComponentType::Of<RoomAutobalance>();
         Engine::ComponentType::Of<RoomUI>();
+        Engine::ComponentType::Of<LockRoomUIButton>();
         return true;
     }();
     (void)done;

@@ -13,7 +13,9 @@
 #include "online/containers/Title.h"
 #include "social/friends/SocialText.h"
 #include "social/friends/tests/SocialScreenFixture.h"
+#include "social/matchmaking/EventsUI.h"
 #include "social/rooms/IRoomMemberVoice.h"
+#include "social/rooms/LockRoomUIButton.h"
 #include "social/rooms/RoomActionsUI.h"
 #include "social/rooms/RoomAutobalance.h"
 #include "social/rooms/RoomCreateUI.h"
@@ -160,6 +162,8 @@ protected:
         backend->Host().Server().Messages().AddListener<Queries::AssignRoomMatchRequest>(
             [this](const std::int32_t&, const Queries::AssignRoomMatchRequest&) { ++assigns; });
     }
+
+    ~RoomScreenTest() override { EventsUI::ResetStatics(); }
 
     /// A room of two teams of three that `leader` creates.
     static void CreateRoom(Networking::LumioManager& leader) {
@@ -652,6 +656,51 @@ TEST_F(RoomScreenTest, TheLeadersAutobalanceFillsTheOtherTeamAndAMemberNeverSend
         EXPECT_EQ(request.setMemberId.value_or("").size(), 18u);
     }
     EXPECT_TRUE(autobalance->IsAutobalanceEnabled);
+}
+
+TEST_F(RoomScreenTest, TheRoomsButtonStaysLockedUntilEveryModeIsUnlocked) {
+    auto& road = Networking::Title::TrophyRoad().Value;
+    road.items.clear();
+    for (const auto& [id, trophies] : std::vector<std::pair<std::string, int>>{
+             {"game_event_football", 200}, {"game_event_paint", 450}, {"chest_1", 600}}) {
+        Models::TrophyRoadRewardItem item;
+        item.id = id;
+        item.requiredTrophies = trophies;
+        road.items.push_back(item);
+    }
+    auto* events = Engine::GameObject::Create("Events")->AddComponent<EventsUI>();
+    Frame(0.02f);
+    // The mode screen's lock evaluation has run; one mode is still locked.
+    EventsUI::LockedGameEvents = {"paint"};
+    auto* object = Engine::GameObject::Create("RoomsButton");
+    object->SetActive(false);
+    auto* lock = object->AddComponent<LockRoomUIButton>();
+    lock->button = object->AddComponent<UI::UIButton>();
+    lock->button->onClickNavigation = {UI::NavigatioEvent(1, 2, UI::ElementAction::Show)};
+    lock->lockedLayer = Engine::GameObject::Create("Locked");
+    lock->unlockAtText = MakeText("UnlockAt", lock->lockedLayer.Get());
+    lock->onClickNavigation = {UI::NavigatioEvent(7, 8, UI::ElementAction::Show)};
+    object->SetActive(true);
+    Frame(0.02f);
+    Engine::Ref<LockRoomUIButton> lockRef(lock);
+    EXPECT_TRUE(lock->button->onClickNavigation.empty());
+    EXPECT_EQ(lock->unlockAtText->GetTextValue(),
+              UI::Localization::Translate("Unlock at") + " <sprite name=trophy>450");
+    lock->button->onClickEvent.Invoke();
+    EXPECT_EQ(
+        Title(UI::UIPopup::Notification()),
+        Menu::SocialText::Format(UI::Localization::Translate("#rooms_locked_reach_x_trophies"), {"450"}));
+    StepFor(3.2f, 0.1f);
+    EXPECT_FALSE(UI::UIPopup::Notification()->IsOpen());
+
+    EventsUI::LockedGameEvents.clear();
+    events->OnUpdated.Invoke();
+    Frame(0.02f);
+    EXPECT_FALSE(lockRef);
+    EXPECT_EQ(Engine::GameObject::Find("Locked"), nullptr);
+    auto* button = object->GetComponent<UI::UIButton>();
+    ASSERT_EQ(button->onClickNavigation.size(), 1u);
+    EXPECT_EQ(button->onClickNavigation[0].uiElement, 8);
 }
 
 } // namespace
