@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/storage/LocalData.h"
 #include "lumio/schema/RoomExtensions.h"
 #include "lumio/schema/RoomMessages.h"
 #include "menu/MenuManager.h"
@@ -17,9 +18,12 @@
 #include "social/rooms/IRoomMemberVoice.h"
 #include "social/rooms/LockRoomUIButton.h"
 #include "social/rooms/RoomActionsUI.h"
+#include "social/rooms/RoomAddMemberUI.h"
 #include "social/rooms/RoomAutobalance.h"
 #include "social/rooms/RoomCreateUI.h"
 #include "social/rooms/RoomGroupsUI.h"
+#include "social/rooms/RoomMemberOptionsUI.h"
+#include "social/rooms/RoomSelectHeroUI.h"
 #include "social/rooms/RoomUI.h"
 #include "social/rooms/RoomsRegistration.h"
 #include "ui/localization/Localization.h"
@@ -147,6 +151,24 @@ protected:
         band->teamColors = {Engine::Color(0.0f, 0.0f, 1.0f, 1.0f), Engine::Color(1.0f, 0.0f, 0.0f, 1.0f)};
         grid->teamTemplate = band;
 
+        addMember = screenObject->AddComponent<RoomAddMemberUI>();
+        addMember->uiElement = MakeElement("AddMemberElement");
+        addMember->headerText = MakeText("AddHeader", screenObject);
+        auto* takeRow = Engine::GameObject::Create("TakeRow");
+        addMember->takeSpotButton = MakeButton("TakeSpot", takeRow);
+        auto* botRow = Engine::GameObject::Create("BotRow");
+        addMember->addBotButton = MakeButton("AddBot", botRow);
+        addMember->removeBotButton = MakeButton("RemoveBot", botRow);
+        grid->addMemberUI = addMember;
+        options = screenObject->AddComponent<RoomMemberOptionsUI>();
+        options->uiElement = MakeElement("OptionsElement");
+        options->headerText = MakeText("OptionsHeader", screenObject);
+        for (auto* field : {&options->muteButton, &options->changeHero, &options->swapPlaces,
+                            &options->addFriendButton, &options->setLeaderButton, &options->kickButton}) {
+            *field = MakeButton("Option", screenObject);
+        }
+        grid->memberOptionsUI = options;
+
         auto* menuObject = Engine::GameObject::Create("Menu");
         menuObject->SetActive(false);
         menuObject->AddComponent<Menu::MenuManager>()->roomUI = screen;
@@ -189,6 +211,16 @@ protected:
         a->Rooms.Room.UpdateValue(room);
     }
 
+    /// The slot at (team, spot).
+    RoomMemberUI* Slot(int groupIdx, int memberIdx) const {
+        for (const auto& widget : grid->Spawned) {
+            if (widget->GroupIdx() == groupIdx && widget->MemberIdx() == memberIdx) {
+                return widget.Get();
+            }
+        }
+        return nullptr;
+    }
+
     std::vector<std::string> Ids() const {
         std::vector<std::string> ids;
         for (const auto& widget : grid->Spawned) {
@@ -205,6 +237,8 @@ protected:
     RoomGroupsUI* grid = nullptr;
     RoomActionsUI* actions = nullptr;
     RoomAutobalance* autobalance = nullptr;
+    RoomAddMemberUI* addMember = nullptr;
+    RoomMemberOptionsUI* options = nullptr;
     std::vector<Queries::ModifyRoomMemberRequest> modifies;
     std::vector<Queries::TakeRoomSpotRequest> takes;
     int assigns = 0;
@@ -701,6 +735,265 @@ TEST_F(RoomScreenTest, TheRoomsButtonStaysLockedUntilEveryModeIsUnlocked) {
     auto* button = object->GetComponent<UI::UIButton>();
     ASSERT_EQ(button->onClickNavigation.size(), 1u);
     EXPECT_EQ(button->onClickNavigation[0].uiElement, 8);
+}
+
+TEST_F(RoomScreenTest, TheAddMemberPanelOffersWhatTheSpotAllows) {
+    CreateRoomAsA();
+    const std::string own = Id(*a);
+    const struct {
+        const char* name;
+        int groupIdx;
+        int memberIdx;
+        bool takeRow;
+        bool botRow;
+        bool addBot;
+    } cases[] = {
+        {"a free spot of the own team", 0, 1, false, true, true},
+        {"a free spot of the other team", 1, 0, true, true, true},
+        {"a bot of the other team", 1, 1, true, true, false},
+        {"an immutable placeholder", 1, 2, true, false, false},
+    };
+    ShowRoom({{own, "", ""}, {"", "m.bot", "i.fixed"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomMemberUI* widget = Slot(c.groupIdx, c.memberIdx);
+        ASSERT_NE(widget, nullptr);
+        addMember->Open(widget);
+        ASSERT_TRUE(addMember->IsPanelVisible());
+        EXPECT_EQ(addMember->headerText->GetTextValue(),
+                  Menu::SocialText::Format(UI::Localization::Translate("Team {0}"),
+                                           {std::to_string(c.groupIdx + 1)}));
+        EXPECT_EQ(addMember->takeSpotButton->transform()->parent()->gameObject()->activeSelf(), c.takeRow);
+        EXPECT_EQ(addMember->addBotButton->transform()->parent()->gameObject()->activeSelf(), c.botRow);
+        EXPECT_EQ(addMember->addBotButton->gameObject()->activeSelf(), c.addBot);
+        EXPECT_EQ(addMember->removeBotButton->gameObject()->activeSelf(), !c.addBot);
+        addMember->Hide();
+        EXPECT_FALSE(addMember->memberUI);
+    }
+}
+
+TEST_F(RoomScreenTest, TakingASpotSendsSwapOnlyForABotAndAsksAPlaceholdersHolder) {
+    CreateRoomAsA();
+    ShowRoom({{Id(*a), "", ""}, {"", "m.bot", "i.fixed"}});
+    const struct {
+        const char* name;
+        int memberIdx;
+        bool sends;
+        bool swap;
+    } cases[] = {
+        {"free", 0, true, false},
+        {"bot", 1, true, true},
+        {"immutable placeholder", 2, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        takes.clear();
+        addMember->Open(Slot(1, c.memberIdx));
+        addMember->OnTakeSpot();
+        EXPECT_FALSE(addMember->IsPanelVisible());
+        StepFor(0.1f, 0.02f);
+        ASSERT_EQ(takes.size(), c.sends ? 1u : 0u);
+        if (c.sends) {
+            EXPECT_EQ(takes[0].groupIdx, 1);
+            EXPECT_FALSE(takes[0].memberIdx);
+            EXPECT_EQ(takes[0].swap, c.swap);
+        }
+        ShowRoom({{Id(*a), "", ""}, {"", "m.bot", "i.fixed"}});
+    }
+}
+
+TEST_F(RoomScreenTest, AManualBotStopsAutobalanceUntilTheNextJoin) {
+    CreateRoomAsA();
+    ShowRoom({{Id(*a), "", ""}, {"", "m.bot", ""}});
+    addMember->Open(Slot(1, 0));
+    addMember->OnAddBot();
+    StepFor(0.1f, 0.02f);
+    ASSERT_EQ(modifies.size(), 1u);
+    EXPECT_EQ(modifies[0].groupIdx, 1);
+    EXPECT_EQ(modifies[0].memberIdx, 0);
+    ASSERT_TRUE(modifies[0].setMemberId);
+    EXPECT_TRUE(modifies[0].setMemberId->starts_with("m."));
+    EXPECT_FALSE(modifies[0].setMemberId->starts_with("m.AUTO_"));
+    EXPECT_EQ(modifies[0].setMemberId->size(), 18u);
+    EXPECT_FALSE(autobalance->IsAutobalanceEnabled);
+    EXPECT_FALSE(addMember->IsPanelVisible());
+
+    modifies.clear();
+    ShowRoom({{Id(*a), "", ""}, {"", "m.bot", ""}});
+    addMember->Open(Slot(1, 1));
+    addMember->OnRemoveBot();
+    StepFor(0.1f, 0.02f);
+    ASSERT_EQ(modifies.size(), 1u);
+    EXPECT_EQ(modifies[0].memberIdx, 1);
+    EXPECT_FALSE(modifies[0].setMemberId);
+
+    // Joining a room again switches it back on.
+    a->Rooms.Leave();
+    ASSERT_TRUE(StepUntil([&] { return !a->Rooms.Current; }));
+    CreateRoomAsA();
+    EXPECT_TRUE(autobalance->IsAutobalanceEnabled);
+}
+
+TEST_F(RoomScreenTest, AMemberWhoDoesNotLeadCannotChangeBots) {
+    auto& leader = AddPeer("room-leader");
+    CreateRoom(leader);
+    ASSERT_TRUE(StepUntil([&] { return leader.Rooms.Current != nullptr; }));
+    a->Rooms.Join(leader.Rooms.Current->GroupId);
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current && a->Rooms.Room.Value; }));
+    Frame(0.02f);
+    RoomMemberUI* free = Slot(1, 0);
+    ASSERT_NE(free, nullptr);
+    addMember->Open(free);
+    addMember->OnAddBot();
+    EXPECT_EQ(Title(UI::UIPopup::Toast()),
+              UI::Localization::Translate("#only_the_room_leader_can_do_this_action"));
+    StepFor(0.1f, 0.02f);
+    EXPECT_TRUE(modifies.empty());
+    EXPECT_TRUE(autobalance->IsAutobalanceEnabled);
+}
+
+TEST_F(RoomScreenTest, FriendsInTheInviteListAreInvitableOnlyWhenFree) {
+    using Lumio::Custom::GameState;
+    using Lumio::Custom::GroupState;
+    const struct {
+        const char* name;
+        GameState game;
+        GroupState group;
+        int count;
+        int max;
+        bool doNotDisturb;
+        bool invitable;
+    } cases[] = {
+        {"alone in the menu", GameState::InMenu, GroupState::Idle, 0, 0, false, true},
+        {"in a team of three, no stated maximum", GameState::InMenu, GroupState::InTeam, 3, 0, false, false},
+        {"do not disturb", GameState::InMenu, GroupState::Idle, 0, 0, true, false},
+        {"in a match", GameState::Brawling, GroupState::Idle, 0, 0, false, false},
+        {"idle but counted full", GameState::InMenu, GroupState::Idle, 3, 3, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* row = Engine::GameObject::Create("Friend")->AddComponent<Menu::PotentialTeammateVisualizer>();
+        row->inviteActionButton = MakeButton("Invite", row->gameObject());
+        Lumio::Custom::PlayerStatusMessage status;
+        status.gameState = c.game;
+        status.groupState = c.group;
+        status.groupMemberCount = static_cast<std::uint8_t>(c.count);
+        status.maxGroupMemberCount = static_cast<std::uint8_t>(c.max);
+        status.doNotDisturb = c.doNotDisturb;
+        row->SetStatus(status);
+        addMember->OnTeammateListUpdated({Engine::Ref<Menu::PotentialTeammateVisualizer>(row)});
+        EXPECT_EQ(row->inviteActionButton->Interactable(), c.invitable);
+    }
+}
+
+TEST_F(RoomScreenTest, TheOptionsPanelOffersWhatTheMemberAllows) {
+    CreateRoomAsA();
+    const std::string own = Id(*a);
+    ShowRoom({{own, "u.mate", ""}, {"u.rival", "", ""}});
+    for (const auto& id : {own, std::string("u.mate"), std::string("u.rival")}) {
+        LumioRooms::Status status;
+        status.playerName = id;
+        a->Rooms.Statuses[id] = status;
+    }
+    const struct {
+        const char* name;
+        int groupIdx;
+        int memberIdx;
+        bool swap;
+        bool changeHero;
+        bool leaderButtons;
+        bool addFriend;
+    } cases[] = {
+        {"own slot", 0, 0, false, true, false, false},
+        {"a member of the own team", 0, 1, false, false, true, true},
+        {"a member of the other team", 1, 0, true, false, true, true},
+    };
+    for (const bool voice : {false, true}) {
+        auto room = std::make_shared<Models::RoomModel>(*a->Rooms.Room.Value);
+        room->voiceChat = voice ? Models::VoiceChatOption::On : Models::VoiceChatOption::Off;
+        a->Rooms.Room.UpdateValue(room);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (voice ? ", voice on" : ", voice off"));
+            options->Open(Slot(c.groupIdx, c.memberIdx));
+            ASSERT_TRUE(options->IsPanelVisible());
+            EXPECT_EQ(options->headerText->GetTextValue(),
+                      a->Rooms.GetMemberStatus(*Slot(c.groupIdx, c.memberIdx)->MemberId())
+                          ->playerName.value_or(""));
+            EXPECT_EQ(options->muteButton->Interactable(), voice);
+            EXPECT_EQ(options->swapPlaces->gameObject()->activeSelf(), c.swap);
+            EXPECT_EQ(options->changeHero->gameObject()->activeSelf(), c.changeHero);
+            EXPECT_EQ(options->setLeaderButton->gameObject()->activeSelf(), c.leaderButtons);
+            EXPECT_EQ(options->kickButton->gameObject()->activeSelf(), c.leaderButtons);
+            EXPECT_EQ(options->addFriendButton->gameObject()->activeSelf(), c.addFriend);
+            options->Hide();
+        }
+    }
+    // A member whose status has not arrived leaves the panel as it was.
+    a->Rooms.Statuses.erase("u.rival");
+    options->Open(Slot(1, 0));
+    EXPECT_TRUE(Logged(Engine::LogType::Error, "Room status is not found for player: u.rival"));
+    a->Rooms.Statuses.clear();
+}
+
+TEST_F(RoomScreenTest, TheLeaderKicksAndHandsOverFromTheOptions) {
+    CreateRoomAsA();
+    auto& b = AddPeer("room-b");
+    b.Rooms.Join(a->Rooms.Current->GroupId);
+    b.Rooms.MyStatus.SetPlayerName(std::string("Bob"));
+    ASSERT_TRUE(StepUntil([&] { return b.Rooms.Current && b.Rooms.Room.Value; }));
+    b.Rooms.PublishMyStatus(true);
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.GetMemberStatus(Id(b)) != nullptr; }));
+    int index = -1;
+    ASSERT_TRUE(RoomGroupsUI::TryFindSpawned(grid->Spawned, Id(b), index));
+    options->Open(grid->Spawned[static_cast<std::size_t>(index)].Get());
+    options->OnSetLeaderClicked();
+    EXPECT_FALSE(options->IsPanelVisible());
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current->Leader() == Id(b); }));
+    EXPECT_TRUE(StepUntil([&] { return b.Rooms.Current && b.Rooms.Current->Leader() == Id(b); }));
+
+    // Back to A, who then kicks B.
+    b.Client.Groups.ChangeLeader(b.Rooms.Current->GroupId, Id(*a));
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current->Leader() == Id(*a); }));
+    ASSERT_TRUE(RoomGroupsUI::TryFindSpawned(grid->Spawned, Id(b), index));
+    options->Open(grid->Spawned[static_cast<std::size_t>(index)].Get());
+    options->OnKickClicked();
+    EXPECT_TRUE(StepUntil([&] { return !b.Rooms.Current; }));
+}
+
+TEST_F(RoomScreenTest, TheHeroPickerFollowsTheUnlockedHeroesAndSelectsOne) {
+    auto* object = Engine::GameObject::Create("Picker");
+    auto* picker = object->AddComponent<RoomSelectHeroUI>();
+    picker->uiElement = MakeElement("PickerElement");
+    auto* cards = Engine::GameObject::Create("Cards");
+    auto* card = Engine::GameObject::Create("Card");
+    card->transform()->SetParent(cards->transform(), false);
+    card->AddComponent<Menu::HeroVisualizer>();
+    card->AddComponent<UI::UIButton>();
+    picker->template_ = card->GetComponent<Menu::HeroVisualizer>();
+    picker->SetUp(grid);
+    EXPECT_FALSE(card->activeSelf());
+
+    const auto hero = [](const std::string& id, int lvl) {
+        auto entry = std::make_shared<Models::InventoryHero>(id);
+        entry->lvl = lvl;
+        return entry;
+    };
+    a->Inventory.Heroes.Value = {hero("h_one", 0), hero("h_two", 3), hero("h_three", -1)};
+    picker->uiElement->Show();
+    ASSERT_EQ(picker->Spawned.size(), 2u);
+    a->Inventory.Heroes.Value = {hero("h_one", -1), hero("h_two", 3), hero("h_three", 1)};
+    picker->uiElement->Hide();
+    picker->uiElement->Show();
+    std::vector<std::string> shown;
+    for (const auto& spawned : picker->Spawned) {
+        shown.push_back(spawned->Item()->id);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"h_three", "h_two"}));
+
+    picker->Spawned.back()->GetComponent<UI::UIButton>()->onClickEvent.Invoke();
+    EXPECT_FALSE(picker->uiElement->IsVisible());
+    EXPECT_EQ(LocalData::HeroId(), picker->Spawned.back()->Item()->id);
 }
 
 } // namespace
