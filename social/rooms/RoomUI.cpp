@@ -41,7 +41,8 @@ std::vector<SharedUtility::MonoModuleBase<RoomUI>*> RoomUI::SubModules() const {
     std::vector<SharedUtility::MonoModuleBase<RoomUI>*> modules;
     for (SharedUtility::MonoModuleBase<RoomUI>* module :
          {static_cast<SharedUtility::MonoModuleBase<RoomUI>*>(groupsUI.Get()),
-          static_cast<SharedUtility::MonoModuleBase<RoomUI>*>(visualizer.Get()), invitesUI.Get(),
+          static_cast<SharedUtility::MonoModuleBase<RoomUI>*>(visualizer.Get()),
+          static_cast<SharedUtility::MonoModuleBase<RoomUI>*>(invitesUI.Get()),
           static_cast<SharedUtility::MonoModuleBase<RoomUI>*>(actionsUI.Get()),
           static_cast<SharedUtility::MonoModuleBase<RoomUI>*>(autobalance.Get())}) {
         if (module != nullptr) {

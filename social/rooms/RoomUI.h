@@ -10,7 +10,9 @@
 #include "menu/MenuManager.h"
 #include "social/rooms/RoomActionsUI.h"
 #include "social/rooms/RoomAutobalance.h"
+#include "social/rooms/RoomChatUI.h"
 #include "social/rooms/RoomGroupsUI.h"
+#include "social/rooms/RoomInvitesUI.h"
 #include "social/rooms/RoomSettingsUI.h"
 #include "social/rooms/RoomVisualizerUI.h"
 #include "ui/UIElement.h"
@@ -23,13 +25,12 @@ public:
     Engine::Ref<UI::UIElement> uiElement;
     Engine::Ref<RoomGroupsUI> groupsUI;
     Engine::Ref<RoomVisualizerUI> visualizer;
-    /// The invitations' module; optional.
-    Engine::Ref<SharedUtility::MonoModuleBase<RoomUI>> invitesUI;
+    Engine::Ref<RoomInvitesUI> invitesUI;
     Engine::Ref<RoomActionsUI> actionsUI;
     Engine::Ref<RoomAutobalance> autobalance;
     /// These two run their own life cycle.
     Engine::Ref<RoomSettingsUI> settingsUI;
-    Engine::Ref<Engine::Behaviour> chatUI;
+    Engine::Ref<RoomChatUI> chatUI;
 
     RoomUI() = default;
     RoomUI& operator=(const RoomUI& other);

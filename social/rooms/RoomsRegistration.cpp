@@ -6,8 +6,10 @@
 #include "social/rooms/RoomActionsUI.h"
 #include "social/rooms/RoomAddMemberUI.h"
 #include "social/rooms/RoomAutobalance.h"
+#include "social/rooms/RoomChatUI.h"
 #include "social/rooms/RoomCreateUI.h"
 #include "social/rooms/RoomGroupsUI.h"
+#include "social/rooms/RoomInvitesUI.h"
 #include "social/rooms/RoomListEntryUI.h"
 #include "social/rooms/RoomListUI.h"
 #include "social/rooms/RoomMemberOptionsUI.h"
@@ -40,6 +42,8 @@ void RegisterRoomsTypes() {
         Engine::ComponentType::Of<RoomVisualizerUI>();
         Engine::ComponentType::Of<RoomActionsUI>();
         Engine::ComponentType::Of<RoomAutobalance>();
+        Engine::ComponentType::Of<RoomInvitesUI>();
+        Engine::ComponentType::Of<RoomChatUI>();
         Engine::ComponentType::Of<RoomUI>();
         Engine::ComponentType::Of<LockRoomUIButton>();
         return true;

@@ -5,7 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "foundation/storage/GameSettings.h"
 #include "foundation/storage/LocalData.h"
+#include "foundation/storage/ProfanityFilter.h"
 #include "lumio/schema/RoomExtensions.h"
 #include "lumio/schema/RoomMessages.h"
 #include "menu/MenuManager.h"
@@ -20,8 +23,10 @@
 #include "social/rooms/RoomActionsUI.h"
 #include "social/rooms/RoomAddMemberUI.h"
 #include "social/rooms/RoomAutobalance.h"
+#include "social/rooms/RoomChatUI.h"
 #include "social/rooms/RoomCreateUI.h"
 #include "social/rooms/RoomGroupsUI.h"
+#include "social/rooms/RoomInvitesUI.h"
 #include "social/rooms/RoomMemberOptionsUI.h"
 #include "social/rooms/RoomSelectHeroUI.h"
 #include "social/rooms/RoomUI.h"
@@ -168,6 +173,8 @@ protected:
             *field = MakeButton("Option", screenObject);
         }
         grid->memberOptionsUI = options;
+        invites = screenObject->AddComponent<RoomInvitesUI>();
+        screen->invitesUI = invites;
 
         auto* menuObject = Engine::GameObject::Create("Menu");
         menuObject->SetActive(false);
@@ -237,6 +244,7 @@ protected:
     RoomGroupsUI* grid = nullptr;
     RoomActionsUI* actions = nullptr;
     RoomAutobalance* autobalance = nullptr;
+    RoomInvitesUI* invites = nullptr;
     RoomAddMemberUI* addMember = nullptr;
     RoomMemberOptionsUI* options = nullptr;
     std::vector<Queries::ModifyRoomMemberRequest> modifies;
@@ -994,6 +1002,206 @@ TEST_F(RoomScreenTest, TheHeroPickerFollowsTheUnlockedHeroesAndSelectsOne) {
     picker->Spawned.back()->GetComponent<UI::UIButton>()->onClickEvent.Invoke();
     EXPECT_FALSE(picker->uiElement->IsVisible());
     EXPECT_EQ(LocalData::HeroId(), picker->Spawned.back()->Item()->id);
+}
+
+/// B invites A into B's room, forced or not.
+class RoomInvitationTest : public RoomScreenTest {
+protected:
+    Networking::LumioManager& RoomOfPeer(const std::string& device) {
+        auto& peer = AddPeer(device);
+        CreateRoom(peer);
+        EXPECT_TRUE(StepUntil([&] { return peer.Rooms.Current && peer.Rooms.Room.Value; }));
+        return peer;
+    }
+};
+
+TEST_F(RoomInvitationTest, UnderLockedModesAForcedInvitationShowsTheTrophiesNeeded) {
+    auto& road = Networking::Title::TrophyRoad().Value;
+    road.items.clear();
+    Models::TrophyRoadRewardItem item;
+    item.id = "game_event_paint";
+    item.requiredTrophies = 450;
+    road.items.push_back(item);
+    EventsUI::LockedGameEvents = {"paint"};
+    auto& b = RoomOfPeer("room-b");
+    b.Rooms.SendInvite(Id(*a), true);
+    ASSERT_TRUE(StepUntil([&] { return UI::UIPopup::Notification()->IsOpen(); }));
+    EXPECT_EQ(Title(UI::UIPopup::Notification()),
+              Menu::SocialText::Format(UI::Localization::Translate("#room_invite_declined_reach_x_trophies"),
+                                       {"450"}));
+    StepFor(3.2f, 0.1f);
+    EXPECT_FALSE(UI::UIPopup::Notification()->IsOpen());
+    EXPECT_FALSE(a->Rooms.Current);
+    EXPECT_FALSE(UI::UIPopup::Main()->IsOpen());
+}
+
+TEST_F(RoomInvitationTest, DoNotDisturbDropsInvitationsAndJoinRequests) {
+    a->Friends.MyStatus.SetDoNotDisturb(true);
+    auto& b = RoomOfPeer("room-b");
+    b.Rooms.SendInvite(Id(*a), true);
+    StepFor(0.5f, 0.05f);
+    EXPECT_FALSE(a->Rooms.Current);
+    EXPECT_FALSE(UI::UIPopup::Main()->IsOpen());
+    invites->OnJoinRequest(Lumio::Client::DirectMessageInfo{Id(b), 1}, {});
+    EXPECT_FALSE(UI::UIPopup::Main()->IsOpen());
+}
+
+TEST_F(RoomInvitationTest, AStrangersForcedInvitationAsksAndClosingRefuses) {
+    auto& b = RoomOfPeer("room-b");
+    int refusals = 0;
+    b.Rooms.OnInviteResponse.Add(
+        Engine::Action<const LumioRooms::Info&, const Lumio::Custom::RoomInviteResponse&>(
+            [&](const LumioRooms::Info&, const Lumio::Custom::RoomInviteResponse& r) {
+                refusals += r.accepted ? 0 : 1;
+            }));
+    b.Rooms.SendInvite(Id(*a), true);
+    ASSERT_TRUE(StepUntil([&] { return UI::UIPopup::Main()->IsOpen(); }));
+    StepFor(0.3f, 0.05f);
+    EXPECT_FALSE(a->Rooms.Current);
+    UI::UIPopup::Main()->OnCloseClicked();
+    EXPECT_TRUE(StepUntil([&] { return refusals == 1; }));
+    EXPECT_FALSE(a->Rooms.Current);
+
+    // The inviter's side: a refusal shows the refusing player's name.
+    invites->OnInviteResponse(Lumio::Client::DirectMessageInfo{Id(b), 2}, {});
+    EXPECT_EQ(
+        Title(UI::UIPopup::Toast()),
+        Menu::SocialText::Format(UI::Localization::Translate("{0} rejected your invite"),
+                                 {Menu::SocialText::NameTag(a->Friends.GetDisplayName(Id(b)).value_or(""))}));
+}
+
+TEST_F(RoomInvitationTest, AnInvitationAcceptedJoinsTheRoom) {
+    auto& b = RoomOfPeer("room-b");
+    b.Rooms.SendInvite(Id(*a), false);
+    ASSERT_TRUE(StepUntil([&] { return UI::UIPopup::Main()->IsOpen(); }));
+    ASSERT_TRUE(Click(UI::UIPopup::Main(), UI::Localization::Translate("Accept")));
+    EXPECT_TRUE(
+        StepUntil([&] { return a->Rooms.Current && a->Rooms.Current->GroupId == b.Rooms.Current->GroupId; }));
+}
+
+TEST_F(RoomInvitationTest, TheTeamFollowsItsLeaderIntoARoom) {
+    auto& b = AddPeer("team-leader");
+    b.Teams.Create();
+    ASSERT_TRUE(StepUntil([&] { return b.Teams.Current != nullptr; }));
+    a->Teams.Join(b.Teams.Current->GroupId);
+    ASSERT_TRUE(StepUntil([&] { return a->Teams.Current && b.Teams.Current->Members.Count() == 2; }));
+    CreateRoom(b);
+    ASSERT_TRUE(StepUntil([&] { return b.Rooms.Current != nullptr; }));
+    EXPECT_TRUE(
+        StepUntil([&] { return a->Rooms.Current && a->Rooms.Current->GroupId == b.Rooms.Current->GroupId; }));
+    EXPECT_FALSE(UI::UIPopup::Main()->IsOpen());
+}
+
+TEST_F(RoomInvitationTest, OnlyTheTeamLeaderOrOneWhoJustLeftMayForce) {
+    auto& b = AddPeer("team-leader");
+    b.Teams.Create();
+    ASSERT_TRUE(StepUntil([&] { return b.Teams.Current != nullptr; }));
+    a->Teams.Join(b.Teams.Current->GroupId);
+    ASSERT_TRUE(StepUntil([&] { return a->Teams.Current && a->Teams.Current->Members.Count() == 2; }));
+    auto& c = AddPeer("team-mate");
+    c.Teams.Join(b.Teams.Current->GroupId);
+    ASSERT_TRUE(StepUntil([&] { return a->Teams.Current->Members.Count() == 3; }));
+    EXPECT_TRUE(invites->MayForce(Id(b)));
+    EXPECT_FALSE(invites->MayForce(Id(c)));
+    EXPECT_FALSE(invites->MayForce("someone"));
+    b.Teams.Leave();
+    ASSERT_TRUE(StepUntil([&] { return a->Teams.Current->Leader() != Id(b); }));
+    EXPECT_TRUE(invites->MayForce(Id(b)));
+    StepFor(31.0f, 0.25f);
+    EXPECT_FALSE(invites->MayForce(Id(b)));
+    EXPECT_TRUE(invites->MayForce(a->Teams.Current->Leader()));
+}
+
+TEST_F(RoomInvitationTest, AJoinRequestAsksTheLeaderAndARefusalIsTold) {
+    CreateRoomAsA();
+    auto& b = AddPeer("asker");
+    std::optional<std::string> answer;
+    b.Rooms.OnJoinResponse.Add(
+        Engine::Action<const LumioRooms::Info&, const Lumio::Custom::RoomJoinResponse&>(
+            [&](const LumioRooms::Info&, const Lumio::Custom::RoomJoinResponse& r) {
+                answer = r.roomCode.value_or("");
+            }));
+    b.Rooms.SendJoinRequest(Id(*a));
+    ASSERT_TRUE(StepUntil([&] { return UI::UIPopup::Main()->IsOpen(); }));
+    ASSERT_TRUE(Click(UI::UIPopup::Main(), UI::Localization::Translate("Reject")));
+    ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, "");
+    invites->OnJoinResponse(Lumio::Client::DirectMessageInfo{Id(b), 3}, {});
+    EXPECT_EQ(
+        Title(UI::UIPopup::Toast()),
+        Menu::SocialText::Format(UI::Localization::Translate("{0} rejected your invite"),
+                                 {Menu::SocialText::NameTag(a->Friends.GetDisplayName(Id(b)).value_or(""))}));
+}
+
+/// The room chat with a censoring filter; its log lines are built in code.
+class RoomChatTest : public RoomScreenTest {
+protected:
+    RoomChatTest() {
+        previousFilter = GameSettings::BadWordFilter();
+        auto filter = std::make_shared<WordListProfanityFilter>();
+        filter->Words().SetWords({"darn"});
+        GameSettings::BadWordFilter() = filter;
+        auto* object = Engine::GameObject::Create("RoomChat");
+        auto* content = Engine::GameObject::Create("Content");
+        content->transform()->SetParent(object->transform(), false);
+        chat = object->AddComponent<RoomChatUI>();
+        auto* line = MakeText("Line", content);
+        line->gameObject()->SetActive(false);
+        chat->templateMessageText = line;
+        screen->chatUI = chat;
+        Frame(0.02f);
+    }
+    ~RoomChatTest() override { GameSettings::BadWordFilter() = previousFilter; }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const auto& text : chat->spawnedTexts) {
+            if (text) {
+                lines.push_back(text->GetTextValue());
+            }
+        }
+        return lines;
+    }
+
+    RoomChatUI* chat = nullptr;
+    std::shared_ptr<IProfanityFilter> previousFilter;
+};
+
+TEST_F(RoomChatTest, TextsGoToTheRoomCensoredAndComeBackShownAsWritten) {
+    chat->SendText("outside any room");
+    StepFor(0.2f, 0.05f);
+    EXPECT_TRUE(Lines().empty());
+
+    CreateRoomAsA();
+    auto& b = AddPeer("room-b");
+    b.Rooms.Join(a->Rooms.Current->GroupId);
+    ASSERT_TRUE(StepUntil([&] { return b.Rooms.Current && chat->groupId.has_value(); }));
+    chat->SendText("");
+    chat->SendText("hello darn world");
+    ASSERT_TRUE(StepUntil([&] { return b.Rooms.ChatMessages.size() == 1; }));
+    EXPECT_EQ(b.Rooms.ChatMessages[0].textMessage, std::optional<std::string>("hello **** world"));
+    StepFor(0.2f, 0.05f);
+    EXPECT_EQ(b.Rooms.ChatMessages.size(), 1u);
+
+    // A modified client's uncensored text with tags: censored again and shown literally.
+    Lumio::Custom::RoomChatTextMessage raw;
+    raw.text = "<color=red>darn";
+    b.Client.Groups.PushToGroup(a->Rooms.Current->GroupId, raw,
+                                Lumio::Shared::Queries::GroupMessageOptions::None);
+    ASSERT_TRUE(StepUntil([&] {
+        const auto lines = Lines();
+        return !lines.empty() && lines.back().find("color=red") != std::string::npos;
+    }));
+    EXPECT_EQ(Lines().back(), "<align=left>" + Engine::UI::RichText::Literal("<color=red>****") + "</align>");
+
+    // Typing reaches the others' grids and is not kept.
+    int typing = 0;
+    b.Rooms.OnTypingEvent.Add(Engine::Action<const std::string&, Lumio::Custom::TypingEvent>(
+        [&](const std::string&, Lumio::Custom::TypingEvent) { ++typing; }));
+    chat->SendTypingStarted();
+    EXPECT_TRUE(StepUntil([&] { return typing == 1; }));
+    EXPECT_EQ(b.Rooms.ChatMessages.size(), 2u);
+    EXPECT_EQ(chat->XJoinedGroupKey(), "{0} joined the room");
 }
 
 } // namespace
