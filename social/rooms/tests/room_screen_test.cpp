@@ -19,6 +19,7 @@
 #include "social/friends/tests/SocialScreenFixture.h"
 #include "social/matchmaking/EventsUI.h"
 #include "social/rooms/IRoomMemberVoice.h"
+#include "social/rooms/JoinRoomWithCodeButton.h"
 #include "social/rooms/LockRoomUIButton.h"
 #include "social/rooms/RoomActionsUI.h"
 #include "social/rooms/RoomAddMemberUI.h"
@@ -27,6 +28,7 @@
 #include "social/rooms/RoomCreateUI.h"
 #include "social/rooms/RoomGroupsUI.h"
 #include "social/rooms/RoomInvitesUI.h"
+#include "social/rooms/RoomListUI.h"
 #include "social/rooms/RoomMemberOptionsUI.h"
 #include "social/rooms/RoomSelectHeroUI.h"
 #include "social/rooms/RoomUI.h"
@@ -178,7 +180,12 @@ protected:
 
         auto* menuObject = Engine::GameObject::Create("Menu");
         menuObject->SetActive(false);
-        menuObject->AddComponent<Menu::MenuManager>()->roomUI = screen;
+        auto* listObject = Engine::GameObject::Create("RoomList");
+        browser = listObject->AddComponent<RoomListUI>();
+        browser->uiElement = MakeElement("RoomListElement");
+        auto* menu = menuObject->AddComponent<Menu::MenuManager>();
+        menu->roomUI = screen;
+        menu->roomListUI = browser;
         menuObject->SetActive(true);
         Frame(0.02f);
 
@@ -245,6 +252,7 @@ protected:
     RoomActionsUI* actions = nullptr;
     RoomAutobalance* autobalance = nullptr;
     RoomInvitesUI* invites = nullptr;
+    RoomListUI* browser = nullptr;
     RoomAddMemberUI* addMember = nullptr;
     RoomMemberOptionsUI* options = nullptr;
     std::vector<Queries::ModifyRoomMemberRequest> modifies;
@@ -1002,6 +1010,34 @@ TEST_F(RoomScreenTest, TheHeroPickerFollowsTheUnlockedHeroesAndSelectsOne) {
     picker->Spawned.back()->GetComponent<UI::UIButton>()->onClickEvent.Invoke();
     EXPECT_FALSE(picker->uiElement->IsVisible());
     EXPECT_EQ(LocalData::HeroId(), picker->Spawned.back()->Item()->id);
+}
+
+TEST_F(RoomScreenTest, TheBrowserAndTheRoomScreenGiveWayToEachOther) {
+    CreateRoomAsA();
+    ASSERT_TRUE(screen->uiElement->IsVisible());
+    // The browser shown while in a room shows the room screen instead.
+    screen->uiElement->Hide();
+    browser->uiElement->Show();
+    EXPECT_TRUE(screen->uiElement->IsVisible());
+    browser->uiElement->Hide();
+
+    // Leaving from the room screen goes back to the browser.
+    a->Rooms.Leave();
+    ASSERT_TRUE(StepUntil([&] { return !a->Rooms.Current; }));
+    EXPECT_TRUE(browser->uiElement->IsVisible());
+}
+
+TEST_F(RoomScreenTest, JoiningByCodeShowsTheRoomScreen) {
+    auto& b = AddPeer("room-b");
+    CreateRoom(b);
+    ASSERT_TRUE(StepUntil([&] { return b.Rooms.Current != nullptr; }));
+    auto* object = Engine::GameObject::Create("JoinCode");
+    object->AddComponent<UI::UIButton>();
+    auto* button = object->AddComponent<JoinRoomWithCodeButton>();
+    button->JoinWithCode(Menu::SocialText::ToLowerAscii(b.Rooms.Current->GroupId.substr(2)));
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current != nullptr; }));
+    EXPECT_TRUE(screen->uiElement->IsVisible());
+    EXPECT_TRUE(button->inputText.empty());
 }
 
 /// B invites A into B's room, forced or not.
