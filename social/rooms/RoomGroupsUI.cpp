@@ -68,6 +68,10 @@ void RoomGroupsUI::OnInitialize() {
     if (teamTemplate) {
         teamTemplate->gameObject()->SetActive(false);
     }
+    // Each team fills one row: the column count follows the largest team.
+    if (gridLayout) {
+        gridLayout->SetConstraint(Engine::UI::GridLayoutGroup::Constraint::FixedColumnCount);
+    }
     onMembers_ = decltype(onMembers_)::Bind<&RoomGroupsUI::RefreshObj>(this);
     onShow_ = Engine::Action<>::Bind<&RoomGroupsUI::Refresh>(this);
     LumioManager* manager = LumioManager::Inst();

@@ -1,5 +1,7 @@
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -11,6 +13,7 @@
 #include "foundation/storage/ProfanityFilter.h"
 #include "lumio/schema/RoomExtensions.h"
 #include "lumio/schema/RoomMessages.h"
+#include "match/modes/tests/ModeTestWorld.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuReferences.h"
 #include "models/utility/RandomGenerator.h"
@@ -1040,6 +1043,59 @@ TEST_F(RoomScreenTest, JoiningByCodeShowsTheRoomScreen) {
     EXPECT_TRUE(button->inputText.empty());
 }
 
+TEST_F(RoomScreenTest, EndToEndARoomFillsStartsAndTurnsALateJoinerAway) {
+    CreateRoomAsA();
+    auto& b = AddPeer("room-b");
+    b.Rooms.Join(a->Rooms.Current->GroupId.substr(2));
+    ASSERT_TRUE(StepUntil([&] { return b.Rooms.Current && b.Rooms.Room.Value; }));
+    // A and B share team 1: A's autobalance gives team 2 two placeholders.
+    const auto placeholders = [&](int team) {
+        const auto& members = *(*a->Rooms.Room.Value->groups)[static_cast<std::size_t>(team)].members;
+        return std::count_if(members.begin(), members.end(),
+                             [](const Models::RoomMember& m) { return m.id && m.id->starts_with("m."); });
+    };
+    ASSERT_TRUE(StepUntil([&] { return placeholders(1) == 2; }));
+    // B takes a placeholder's spot in team 2; the teams are even again.
+    Queries::TakeRoomSpotRequest take;
+    take.id = b.Rooms.Current->GroupId;
+    take.groupIdx = 1;
+    take.swap = true;
+    b.Client.Rooms.TakeSpot.Execute(take, {});
+    ASSERT_TRUE(StepUntil([&] {
+        Models::RoomExtensions::SpotIndex spot;
+        return Models::RoomExtensions::TryGetSpot(a->Rooms.Room.Value->groups, Id(b), spot) &&
+               spot.groupIdx == 1;
+    }));
+    StepFor(0.3f, 0.05f);
+
+    actions->OnStartMatchClicked();
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Room.Value->state == Models::RoomState::InMatch; }));
+    EXPECT_EQ(assigns, 1);
+    const auto& users = a->Rooms.Room.Value->assignedMatch->userIds.value();
+    EXPECT_NE(std::find(users.begin(), users.end(), Id(*a)), users.end());
+    EXPECT_NE(std::find(users.begin(), users.end(), Id(b)), users.end());
+    EXPECT_EQ(actions->matchStatusText->GetTextValue(), UI::Localization::Translate("brawling"));
+    EXPECT_TRUE(a->Rooms.Current);
+}
+
+TEST_F(RoomScreenTest, EndToEndALateJoinerIsTurnedAway) {
+    auto& b = AddPeer("room-b");
+    CreateRoom(b);
+    ASSERT_TRUE(StepUntil([&] { return b.Rooms.Current != nullptr; }));
+    auto& c = AddPeer("room-c");
+    c.Rooms.Join(b.Rooms.Current->GroupId);
+    ASSERT_TRUE(StepUntil([&] { return c.Rooms.Current && b.Rooms.Current->Members.Count() == 2; }));
+    b.Rooms.AssignMatch();
+    ASSERT_TRUE(StepUntil(
+        [&] { return b.Rooms.Room.Value && b.Rooms.Room.Value->state == Models::RoomState::InMatch; }));
+
+    a->Rooms.Join(b.Rooms.Current->GroupId);
+    ASSERT_TRUE(StepUntil([&] {
+        return Title(UI::UIPopup::Toast()) == UI::Localization::Translate("#cant_join_match_started");
+    }));
+    EXPECT_TRUE(StepUntil([&] { return !a->Rooms.Current; }));
+}
+
 /// B invites A into B's room, forced or not.
 class RoomInvitationTest : public RoomScreenTest {
 protected:
@@ -1238,6 +1294,52 @@ TEST_F(RoomChatTest, TextsGoToTheRoomCensoredAndComeBackShownAsWritten) {
     EXPECT_TRUE(StepUntil([&] { return typing == 1; }));
     EXPECT_EQ(b.Rooms.ChatMessages.size(), 2u);
     EXPECT_EQ(chat->XJoinedGroupKey(), "{0} joined the room");
+}
+
+class AuthoredRoomScreenTest : public Menu::Testing::SocialScreenFixture {};
+
+TEST_F(AuthoredRoomScreenTest, TheAuthoredScreenShowsTheRoomAndItsSettings) {
+    RegisterRoomsTypes();
+    // The header and the settings panel name the authored mode and arena catalogue.
+    Gameplay::Testing::RegisterModeTestTypes();
+    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/Rooms/RoomScreen");
+    ASSERT_NE(prefab, nullptr);
+    auto* screen = Engine::Instantiate(prefab)->GetComponent<RoomUI>();
+    ASSERT_TRUE(screen && screen->groupsUI && screen->actionsUI && screen->settingsUI && screen->visualizer);
+    UI::UICanvas::AddUIElement(screen->uiElement.Get());
+    UI::UICanvas::AddUIElement(screen->settingsUI->uiElement.Get());
+    auto* menuObject = Engine::GameObject::Create("Menu");
+    menuObject->SetActive(false);
+    menuObject->AddComponent<Menu::MenuManager>()->roomUI = screen;
+    menuObject->SetActive(true);
+    Frame(0.02f);
+    RoomGroupsUI* grid = screen->groupsUI.Get();
+    ASSERT_EQ(grid->Spawned.size(), 6u);
+    ASSERT_EQ(grid->SpawnedTeams.size(), 2u);
+    EXPECT_FALSE(grid->memberTemplate->gameObject()->activeSelf());
+
+    Queries::UpdateRoomSettings settings;
+    settings.mode = "brawl";
+    settings.scene = "Rooftop";
+    a->Rooms.Create(RoomCreateUI::BuildRequest(settings, Id(*a)));
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current && a->Rooms.Room.Value; }));
+    Frame(0.02f);
+    EXPECT_TRUE(screen->uiElement->IsVisible());
+    EXPECT_EQ(grid->Spawned.size(), 6u);
+    int index = -1;
+    ASSERT_TRUE(RoomGroupsUI::TryFindSpawned(grid->Spawned, Id(*a), index));
+    EXPECT_EQ(grid->Spawned[static_cast<std::size_t>(index)]->GroupIdx(), 0);
+    EXPECT_TRUE(grid->Spawned[static_cast<std::size_t>(index)]->leaderIco->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->visualizer->modeText->GetTextValue().empty());
+    EXPECT_EQ(screen->actionsUI->matchStatusText->GetTextValue(), UI::Localization::Translate("Start"));
+
+    // The in-room settings show the room's own choices, and the leader's save reaches the room.
+    screen->settingsUI->uiElement->Show();
+    Frame(0.02f);
+    EXPECT_EQ(screen->settingsUI->eventDropdown->Selected(), "brawl");
+    screen->settingsUI->voiceChatDropdown->Select(1);
+    screen->settingsUI->OnSaveClicked();
+    EXPECT_TRUE(StepUntil([&] { return a->Rooms.Room.Value->voiceChat == Models::VoiceChatOption::On; }));
 }
 
 } // namespace
