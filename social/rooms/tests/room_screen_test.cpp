@@ -1096,6 +1096,19 @@ TEST_F(RoomScreenTest, EndToEndALateJoinerIsTurnedAway) {
     EXPECT_TRUE(StepUntil([&] { return !a->Rooms.Current; }));
 }
 
+TEST_F(RoomScreenTest, BackInTheMenuTheLeaderResetsARoomLeftInItsMatch) {
+    CreateRoomAsA();
+    a->Rooms.AssignMatch();
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Room.Value->state == Models::RoomState::InMatch; }));
+    // The menu scene comes back after the match: a new actions bar is set up.
+    auto* bar = Engine::GameObject::Create("Actions")->AddComponent<RoomActionsUI>();
+    bar->SetUp(screen);
+    EXPECT_TRUE(
+        Logged(Engine::LogType::Log, "Room state was not reset for some reason, setting to idle manually"));
+    EXPECT_TRUE(StepUntil([&] { return a->Rooms.Room.Value->state == Models::RoomState::Idle; }));
+    bar->Destroy();
+}
+
 /// B invites A into B's room, forced or not.
 class RoomInvitationTest : public RoomScreenTest {
 protected:
