@@ -16,6 +16,7 @@
 #include "match/modes/tests/ModeTestWorld.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuReferences.h"
+#include "menu/collection/CollectionRegistration.h"
 #include "models/utility/RandomGenerator.h"
 #include "online/containers/Title.h"
 #include "social/friends/SocialText.h"
@@ -36,6 +37,7 @@
 #include "social/rooms/RoomSelectHeroUI.h"
 #include "social/rooms/RoomUI.h"
 #include "social/rooms/RoomsRegistration.h"
+#include "social/team/TeamRegistration.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationOrder.h"
 
@@ -1313,12 +1315,17 @@ class AuthoredRoomScreenTest : public Menu::Testing::SocialScreenFixture {};
 
 TEST_F(AuthoredRoomScreenTest, TheAuthoredScreenShowsTheRoomAndItsSettings) {
     RegisterRoomsTypes();
+    // The slots' bubbles and the hero picker's card come from the team lobby and the collection.
+    Menu::RegisterTeamTypes();
+    Menu::RegisterCollectionTypes();
     // The header and the settings panel name the authored mode and arena catalogue.
     Gameplay::Testing::RegisterModeTestTypes();
     const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/Rooms/RoomScreen");
     ASSERT_NE(prefab, nullptr);
     auto* screen = Engine::Instantiate(prefab)->GetComponent<RoomUI>();
-    ASSERT_TRUE(screen && screen->groupsUI && screen->actionsUI && screen->settingsUI && screen->visualizer);
+    ASSERT_TRUE(screen && screen->groupsUI && screen->actionsUI && screen->settingsUI && screen->visualizer &&
+                screen->chatUI && screen->groupsUI->selectHeroUI);
+    EXPECT_EQ(screen->chatUI->incrementNotifications, UI::NotificationTag::RoomChatMessage);
     UI::UICanvas::AddUIElement(screen->uiElement.Get());
     UI::UICanvas::AddUIElement(screen->settingsUI->uiElement.Get());
     auto* menuObject = Engine::GameObject::Create("Menu");
@@ -1353,6 +1360,14 @@ TEST_F(AuthoredRoomScreenTest, TheAuthoredScreenShowsTheRoomAndItsSettings) {
     screen->settingsUI->voiceChatDropdown->Select(1);
     screen->settingsUI->OnSaveClicked();
     EXPECT_TRUE(StepUntil([&] { return a->Rooms.Room.Value->voiceChat == Models::VoiceChatOption::On; }));
+
+    // The chat window writes the room's lines; the sender's slot shows the bubble.
+    screen->chatUI->SendText("hi all");
+    ASSERT_TRUE(StepUntil([&] { return !screen->chatUI->spawnedTexts.empty(); }));
+    ASSERT_TRUE(RoomGroupsUI::TryFindSpawned(grid->Spawned, Id(*a), index));
+    auto* bubble = grid->Spawned[static_cast<std::size_t>(index)]->chatMessageUI.Get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->speechText->GetTextValue(), "hi all");
 }
 
 } // namespace
