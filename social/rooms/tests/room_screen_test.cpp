@@ -217,7 +217,8 @@ protected:
     void CreateRoomAsA() {
         CreateRoom(*a);
         ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current && a->Rooms.Room.Value; }));
-        Frame(0.02f);
+        // The room fetched after joining arrives too, before a test replaces what is shown.
+        StepFor(0.2f, 0.02f);
     }
 
     /// The container's room replaced by a copy with these spots (and state), as the backend would send.
@@ -511,11 +512,15 @@ TEST_F(RoomScreenTest, ARefusedStartPutsTheRoomBackToIdle) {
         pings["r" + std::to_string(i) + "-ping"] = 50;
     }
     a->Rooms.MyStatus.pingValues = pings;
+    UI::UIPopup::Toast()->Clear();
     actions->OnStartMatchClicked();
-    EXPECT_EQ(a->Rooms.Room.Value->state, Models::RoomState::Allocating);
+    const auto shown = a->Rooms.Room.Value;
+    EXPECT_EQ(shown->state, Models::RoomState::Allocating);
     EXPECT_EQ(actions->matchStatusText->GetTextValue(), UI::Localization::Translate("Connecting..."));
-    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Room.Value->state == Models::RoomState::Idle; }));
-    EXPECT_EQ(assigns, 1);
+    // The refusal is shown as the backend client's error, and the room shown goes back to Idle.
+    ASSERT_TRUE(StepUntil([&] { return assigns == 1 && UI::UIPopup::Toast()->IsOpen(); }));
+    EXPECT_EQ(a->Rooms.Room.Value, shown) << "no other room arrived meanwhile";
+    EXPECT_EQ(shown->state, Models::RoomState::Idle);
     EXPECT_EQ(actions->matchStatusText->GetTextValue(), UI::Localization::Translate("Start"));
 }
 
