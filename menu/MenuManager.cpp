@@ -21,7 +21,8 @@ const Engine::FieldTable& MenuManager::DesignerFields() {
                                   .Field("paintWeaponManager", &MenuManager::paintWeaponManager)
                                   .Field("rewardManager", &MenuManager::rewardManager)
                                   .Field("settingsManager", &MenuManager::settingsManager)
-                                  .Field("roomListUI", &MenuManager::roomListUI);
+                                  .Field("roomListUI", &MenuManager::roomListUI)
+                                  .Field("roomUI", &MenuManager::roomUI);
     return table;
 }
 
@@ -41,8 +42,10 @@ std::vector<MenuModule*> MenuManager::Modules() const {
     if (SettingsManager* module = settingsManager.Get()) {
         modules.push_back(module);
     }
-    if (MenuModule* module = roomListUI.Get()) {
-        modules.push_back(module);
+    for (const auto& ref : {roomListUI, roomUI}) {
+        if (MenuModule* module = ref.Get()) {
+            modules.push_back(module);
+        }
     }
     return modules;
 }

@@ -40,6 +40,8 @@ public:
     Engine::Ref<SettingsManager> settingsManager;
     /// The custom-room browser, from a later library.
     Engine::Ref<MenuModule> roomListUI;
+    /// The custom-room screen, from a later library; its element is shown to enter a room.
+    Engine::Ref<MenuModule> roomUI;
 
     /// False until the menu's data may be assumed; outlives each menu scene.
     static Networking::DataContainerValueType<bool>& IsReady();

@@ -18,7 +18,9 @@ using namespace Shared::Queries;
 using Shared::Models::RoomModel;
 using Shared::Models::RoomState;
 
-constexpr int kRoomIdAttempts = 4;
+constexpr int kRoomIdAttempts = 8;
+// Eight upper-case hex digits, as for teams: players type the code (3 to 12 characters).
+constexpr std::size_t kRoomCodeLength = 8;
 constexpr std::size_t kMaxFilterEntries = 32;
 constexpr std::size_t kMaxPingValues = 32;
 
@@ -68,7 +70,7 @@ void GroupService::RegisterRoomRequests() {
                 room.country = creator->account.country;
             }
             for (int attempt = 0; attempt < kRoomIdAttempts && !room.id; ++attempt) {
-                std::string candidate = std::string(kRoomPrefix) + host_.NewId();
+                std::string candidate = std::string(kRoomPrefix) + host_.NewId().substr(0, kRoomCodeLength);
                 if (!groups_.Exists(candidate) && !rooms_.Exists(candidate)) {
                     room.id = std::move(candidate);
                 }

@@ -5,6 +5,7 @@
 #include "foundation/tools/ToolsText.h"
 #include "online/LumioManager.h"
 #include "social/friends/SocialText.h"
+#include "social/rooms/RoomUI.h"
 #include "ui/UIButton.h"
 #include "ui/UIPopUpInputFieldBase.h"
 #include "ui/UIPopup.h"
@@ -87,6 +88,9 @@ void JoinRoomWithCodeButton::JoinWithCode(const std::string& code) {
             [self](const auto&) {
                 if (self) {
                     self->inputText.clear();
+                }
+                if (RoomUI* screen = RoomUI::OfMenu(); screen != nullptr && screen->uiElement) {
+                    screen->uiElement->Show();
                 }
             },
             [self](const auto&, const auto&) {

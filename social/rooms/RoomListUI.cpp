@@ -11,6 +11,7 @@
 #include "social/rooms/RoomCreateUI.h"
 #include "social/rooms/RoomListEntryUI.h"
 #include "social/rooms/RoomSearchUI.h"
+#include "social/rooms/RoomUI.h"
 
 namespace Vorn::Game::Social {
 
@@ -106,7 +107,10 @@ void RoomListUI::OnDestroy() {
 void RoomListUI::OnShow() {
     Networking::LumioManager* manager = Networking::LumioManager::Inst();
     if (manager != nullptr && manager->Rooms.Current) {
-        // The room screen takes over; it is shown by its own module.
+        // Inside a room the browser gives way to the room screen.
+        if (RoomUI* screen = RoomUI::OfMenu(); screen != nullptr && screen->uiElement) {
+            screen->uiElement->Show();
+        }
         return;
     }
     if (Engine::Time::time() - lastSearchTime >

@@ -2,6 +2,9 @@
 #include "lumio/schema/GameServerMessages.h"
 #include "lumio/schema/RoomExtensions.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Lumio::Backend::Groups::Testing {
 namespace {
 
@@ -55,6 +58,11 @@ TEST_F(RoomsTest, ACreatedRoomIsAGroupLedByItsCreator) {
     const RoomModel room = CreateRoom(a);
     const std::string id = room.id.value_or("");
     ASSERT_TRUE(id.starts_with("R:"));
+    // The code players type: eight upper-case hex digits, within the 3 to 12 characters a typed code has.
+    EXPECT_EQ(id.size(), 10u);
+    EXPECT_TRUE(std::all_of(id.begin() + 2, id.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F');
+    }));
     EXPECT_EQ(SpotOf(room, "a"), (RX::SpotIndex{0, 0}));
     EXPECT_EQ(room.mode, "brawl");
     EXPECT_EQ(room.state, RoomState::Idle);
