@@ -6,7 +6,7 @@
 #include "lumio/schema/RoomExtensions.h"
 #include "online/LumioManager.h"
 #include "social/friends/AddFriendsUI.h"
-#include "social/rooms/IRoomMemberVoice.h"
+#include "social/voice/IRoomMemberVoice.h"
 #include "social/rooms/RoomSelectHeroUI.h"
 #include "social/rooms/RoomUI.h"
 

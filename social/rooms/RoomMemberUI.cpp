@@ -10,7 +10,7 @@
 #include "menu/SpriteProvider.h"
 #include "online/LumioManager.h"
 #include "social/friends/SocialText.h"
-#include "social/rooms/IRoomMemberVoice.h"
+#include "social/voice/IRoomMemberVoice.h"
 #include "social/rooms/RoomGroupsUI.h"
 #include "social/rooms/RoomUI.h"
 #include "ui/localization/LocalizationOrder.h"

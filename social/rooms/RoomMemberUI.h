@@ -15,6 +15,7 @@
 #include "models/RoomModel.h"
 #include "presentation/ISpriteProvider.h"
 #include "social/team/GroupChatMessageUI.h"
+#include "social/voice/IVoiceMemberSlot.h"
 #include "ui/UIButton.h"
 #include "ui/localization/LocalizedText.h"
 
@@ -27,7 +28,8 @@ namespace Vorn::Game::Social {
 
 class IRoomMemberVoice;
 
-class RoomMemberUI : public Engine::Behaviour, public Gameplay::ISpriteListener {
+/// The voice icon on the slot's object (VoiceRoomMemberUI) reads its member through IVoiceMemberSlot.
+class RoomMemberUI : public Engine::Behaviour, public Gameplay::ISpriteListener, public IVoiceMemberSlot {
     ENGINE_TYPE("Vorn.Game.Social.RoomMemberUI")
 public:
     using Status = Lumio::Custom::RoomMemberStatusMessage;
@@ -54,6 +56,7 @@ public:
     RoomMemberUI& operator=(const RoomMemberUI& other);
 
     const std::optional<std::string>& MemberId() const { return memberId_; }
+    std::string SlotMemberId() const override { return memberId_.value_or(std::string()); }
     int GroupIdx() const { return groupIdx_; }
     int MemberIdx() const { return memberIdx_; }
     /// The room last handed over by the grid; none before.

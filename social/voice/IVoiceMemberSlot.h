@@ -10,7 +10,7 @@ class IVoiceMemberSlot {
 public:
     virtual ~IVoiceMemberSlot() = default;
     /// The user id of the slot's member, or empty.
-    virtual std::string MemberId() const = 0;
+    virtual std::string SlotMemberId() const = 0;
 };
 
 } // namespace Vorn::Game::Social

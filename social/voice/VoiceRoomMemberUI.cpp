@@ -30,7 +30,7 @@ void VoiceRoomMemberUI::FindVisualizer() {
 
 std::string VoiceRoomMemberUI::MemberId() const {
     const auto* slot = dynamic_cast<const IVoiceMemberSlot*>(visualizer.Get());
-    return slot != nullptr ? slot->MemberId() : std::string();
+    return slot != nullptr ? slot->SlotMemberId() : std::string();
 }
 
 void VoiceRoomMemberUI::SetMicIco(bool mute) {

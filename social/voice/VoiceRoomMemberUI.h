@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "social/voice/IRoomMemberVoice.h"
 #include "social/voice/IVoiceMemberSlot.h"
 #include "social/voice/VoiceMemberUI.h"
 
@@ -12,7 +13,7 @@
 
 namespace Vorn::Game::Social {
 
-class VoiceRoomMemberUI : public VoiceMemberUI {
+class VoiceRoomMemberUI : public VoiceMemberUI, public IRoomMemberVoice {
     ENGINE_TYPE("Vorn.Game.Social.VoiceRoomMemberUI")
 public:
     /// Set by the screen that builds the slot (sprites are no designer value).
@@ -32,6 +33,9 @@ public:
 
     std::string MemberId() const override;
     void SetMicIco(bool mute) override;
+    void UpdateUI() override { VoiceMemberUI::UpdateUI(); }
+    void OnMuteClick() override { VoiceMemberUI::OnMuteClick(); }
+    std::vector<Engine::Ref<Engine::UI::Image>> VoiceIcons() const override { return voiceIco; }
 
     static const Engine::FieldTable& DesignerFields() { return VoiceMemberUI::DesignerFields(); }
 

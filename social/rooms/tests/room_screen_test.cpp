@@ -22,7 +22,8 @@
 #include "social/friends/SocialText.h"
 #include "social/friends/tests/SocialScreenFixture.h"
 #include "social/matchmaking/EventsUI.h"
-#include "social/rooms/IRoomMemberVoice.h"
+#include "social/voice/IRoomMemberVoice.h"
+#include "social/voice/VoiceRoomMemberUI.h"
 #include "social/rooms/JoinRoomWithCodeButton.h"
 #include "social/rooms/LockRoomUIButton.h"
 #include "social/rooms/RoomActionsUI.h"
@@ -402,6 +403,20 @@ TEST_F(RoomScreenTest, LevelsFollowTheRoomsLevelRule) {
                   "<sprite name=trophy>" + UI::LocalizationOrder::FixOrder(1250));
     }
     a->Rooms.Statuses.clear();
+}
+
+// The voice folder's icon on a slot reads whose slot it is from the slot itself, and hears each change.
+TEST_F(RoomScreenTest, TheVoiceIconOnASlotFollowsTheSlotsMember) {
+    auto* object = Engine::GameObject::Create("Slot");
+    auto* slot = object->AddComponent<RoomMemberUI>();
+    auto* icon = object->AddComponent<VoiceRoomMemberUI>();
+    slot->voiceUI = icon;
+    ASSERT_EQ(slot->Voice(), static_cast<IRoomMemberVoice*>(icon));
+    for (const char* member : {"user-1", "user-2", ""}) {
+        SCOPED_TRACE(member);
+        slot->SetMemberId(std::string(member));
+        EXPECT_EQ(icon->MemberId(), member);
+    }
 }
 
 TEST_F(RoomScreenTest, VoiceOffHidesTheIconsAndMovesNamesToTheEdge) {

@@ -611,7 +611,7 @@ class RoomSlotStub : public Engine::Behaviour, public IVoiceMemberSlot {
     ENGINE_TYPE("Vorn.Game.Social.Testing.RoomSlotStub")
 public:
     std::string member;
-    std::string MemberId() const override { return member; }
+    std::string SlotMemberId() const override { return member; }
 };
 
 TEST_F(VoiceTest, ARoomSlotsIconUsesThePlayersOwnIconsOnTheirSlot) {

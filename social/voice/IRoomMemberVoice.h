@@ -1,6 +1,6 @@
 #pragma once
-// What a room slot needs of its member's voice view: the voice folder's member view implements it on the
-// component set as the slot's `voiceUI`. Without one the slot simply has no voice icons. Main thread.
+// What a room slot needs of its member's voice view (VoiceRoomMemberUI, or a stand-in in tests), set as the
+// slot's `voiceUI`. Without one the slot simply has no voice icons. Main thread.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
