@@ -83,15 +83,15 @@ void RegisterHeroTypes() {
           "Vorn.Gameplay.Weapons.WeaponSwimBodyLeanAnimator", "Vorn.Components.LookAtTarget"}) {
         Engine::LeftOutTypes::Add(name);
     }
-    // ...and the overlays over the head, the hero's sounds, its body's presentation and its ground shadow,
-    // which only the match presentation links.
-    for (const char* name :
-         {"Vorn.Gameplay.PlayerStatusUI", "Vorn.Gameplay.PlayerStatusDetailsUI",
-          "Vorn.Gameplay.PlayerDamagePopUI", "Vorn.Gameplay.PlayerReviveIndicator",
-          "Vorn.Gameplay.PlayerStatusUIStamina", "Vorn.Gameplay.PlayerSayBubbleUI",
-          "Vorn.Gameplay.PlayerCanvasVisibilityCheck", "Vorn.Gameplay.Sound.PlayerSFX", "Vorn.UI.SoundSource",
-          "Vorn.Gameplay.PlayerRendererComponents", "Vorn.Gameplay.Other.PlayerSkinnedMesh",
-          "Vorn.Gameplay.FollowHeroBone", "DynamicSpriteShadowProjector"}) {
+    // ...and the overlays over the head, the hero's sounds, its body's presentation, its ground shadow and
+    // its particles, which only the match presentation links.
+    for (const char* name : {"Vorn.Gameplay.PlayerStatusUI", "Vorn.Gameplay.PlayerStatusDetailsUI",
+                             "Vorn.Gameplay.PlayerDamagePopUI", "Vorn.Gameplay.PlayerReviveIndicator",
+                             "Vorn.Gameplay.PlayerStatusUIStamina", "Vorn.Gameplay.PlayerSayBubbleUI",
+                             "Vorn.Gameplay.PlayerCanvasVisibilityCheck", "Vorn.Gameplay.Sound.PlayerSFX",
+                             "Vorn.UI.SoundSource", "Vorn.Gameplay.PlayerRendererComponents",
+                             "Vorn.Gameplay.Other.PlayerSkinnedMesh", "Vorn.Gameplay.FollowHeroBone",
+                             "DynamicSpriteShadowProjector", "Vorn.Gameplay.Other.PlayerParticles"}) {
         Engine::LeftOutTypes::Add(name);
     }
 }

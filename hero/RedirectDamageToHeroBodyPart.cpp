@@ -1,18 +1,19 @@
 #include "hero/RedirectDamageToHeroBodyPart.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "foundation/tools/ToolsSearch.h"
-#include "engine/core/Log.h"
 #include "hero/BodyPartController.h"
 #include "hero/Hero.h"
-#include "netcode/NetworkServer.h"
+#include "netcode/AuthoritySide.h"
 
 namespace Vorn::Character {
 
 void RedirectDamageToHeroBodyPart::Awake() {
     DamageableObject::Awake();
-    if (Netcode::NetworkServer::Active() != nullptr) {
+    // The authority's side of its object only: a loopback client's copy beside the server strips itself.
+    if (Netcode::AuthoritySide(*this)) {
         hero = SharedUtility::Tools::GetComponentInParentEvenDisabled<Hero>(this);
         return;
     }

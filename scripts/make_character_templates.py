@@ -114,7 +114,7 @@ def template(hero_id):
     ids = bone_ids(bones, {})
     skin_target = {"id": max(ids.values()) + 1, "type": "Vorn.Character.HeroSkinTarget",
                    "fields": {"id": hero_id, "anchors": [{"ref": ids[name]} for name in SKIN_ANCHORS]}}
-    return add_shadow(add_body(ids, add_presentation({"template": {
+    return add_particles(add_shadow(add_body(ids, add_presentation({"template": {
         "id": 1, "name": hero_id, "layer": "Hero",
         "components": [
             {"id": 2, "type": "Netcode.NetworkIdentity"},
@@ -130,7 +130,7 @@ def template(hero_id):
             {"id": 350, "type": "Vorn.Character.HeroSnapshotPlayer",
              "fields": {"snapshotColor": {"color": "Snapshot"}}},
             {"id": 351, "type": "Vorn.Character.HeroVelocitySnapshotEffect"}],
-        "children": [bones]}})))
+        "children": [bones]}}))))
 
 
 BODY_MESH = "Meshes/Characters/HeroBody"
@@ -242,6 +242,50 @@ def add_shadow(document):
         "children": [{"id": 81003, "name": "ShadowSprite", "scale": [0.9, 0.9, 0.9], "components": [
             {"id": 81004, "type": "Engine.SpriteRenderer",
              "fields": {"sprite": BLOB_SHADOW, "color": [0, 0, 0, 0.6]}}]}]})
+    return document
+
+
+# The hero's own effects: the child's name binds it to its PlayerParticles field; what each one does and why
+# its values are what they are is in Prefabs/Characters/README.md.
+PARTICLES = [
+    # field, child name, duration (s), looping, most particles alive, active at start
+    ("jumpGroundPuff", "jump_ground_puff", 0.4, False, 12, True),
+    ("runChangeDirection", "run_change_direction", 0.3, False, 8, True),
+    ("smokeContinuous", "smoke_continuous", 2.0, True, 24, True),
+    ("leftFeetStep", "feet_step", 0.5, True, 10, True),
+    ("footprint", "footprint", 5.0, False, 16, True),
+    ("regenerationParticles", "regen", 1.0, True, 16, False),
+    ("starsParticles", "stars", 1.0, True, 6, True),
+]
+
+
+def add_particles(document):
+    """The hero's particles, ids 89000 and up, beside the shadow under the renderer holder (a headless server
+    drops them with the body): PlayerParticles and its effects, each a particle system that plays only when
+    the hero's state asks for it; the power-punch glow is an object the component shows on the punching hand."""
+    renderers = next(c for c in next(c for c in document["template"]["children"] if c["name"] == "StatusEvents")
+                     ["children"] if c["name"] == "Renderers")
+    fields = {"projector": {"ref": 81002}}
+    children = []
+    next_id = 89010
+    for field, name, duration, loop, most, active in PARTICLES:
+        system = {"id": next_id + 1, "type": "Engine.ParticleSystem", "fields": {
+            "duration": duration, "loop": loop, "playOnAwake": False, "maxParticles": most}}
+        child = {"id": next_id, "name": name, "components": [system]}
+        if not active:
+            child["active"] = False
+        children.append(child)
+        fields[field] = {"ref": next_id + 1}
+        next_id += 2
+    glow = {"id": next_id, "name": "power_punch", "active": False, "components": [
+        {"id": next_id + 1, "type": "Engine.ParticleSystem", "fields": {
+            "duration": 0.5, "loop": True, "playOnAwake": True, "maxParticles": 12}}]}
+    children.append(glow)
+    fields["leftPowerPunch"] = {"ref": next_id}
+    renderers["children"].append({
+        "id": 89000, "name": "Particles",
+        "components": [{"id": 89001, "type": "Vorn.Gameplay.Other.PlayerParticles", "fields": fields}],
+        "children": children})
     return document
 
 

@@ -3,7 +3,9 @@
 
 #include "HeroSandbox.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/physics/SphereCollider.h"
 #include "hero/DamageInfo.h"
+#include "hero/RedirectDamageToHeroBodyPart.h"
 #include "hero/WalkAction.h"
 #include "netcode/NetworkConnection.h"
 #include "netplay/INetworkPlayer.h"
@@ -34,7 +36,8 @@ protected:
         ASSERT_TRUE(ConnectClient(client));
         // The authority routes the connection's input to its player's controller.
         record = SpawnRecord(0);
-        auto* playerObject = Engine::GameObject::Create("PlayerObject")->AddComponent<Netcode::NetworkIdentity>();
+        auto* playerObject =
+            Engine::GameObject::Create("PlayerObject")->AddComponent<Netcode::NetworkIdentity>();
         server.Connections()[0]->SetIdentity(playerObject);
         Networking::ServerInputManager::Init();
         Networking::ServerInputManager::PlayerDataOf = [this](Netcode::NetworkIdentity&) { return record; };
@@ -49,7 +52,8 @@ protected:
         character->SetControllerEnabled(true);
         authority = object->GetComponent<Hero>();
         ASSERT_TRUE(FrameUntil([&] {
-            Netcode::NetworkIdentity* copy = client.FindSpawned(authority->GetComponent<Netcode::NetworkIdentity>()->netId());
+            Netcode::NetworkIdentity* copy =
+                client.FindSpawned(authority->GetComponent<Netcode::NetworkIdentity>()->netId());
             shown = copy != nullptr ? copy->GetComponent<Hero>() : nullptr;
             return shown != nullptr && authority->IsReady();
         }));
@@ -116,6 +120,30 @@ TEST_F(HeroLoopbackTest, HitsKnockOutTheHeroAndTheClientsJumpTapsReviveIt) {
         400));
     ASSERT_TRUE(FrameUntil([&] { return seen->GetHealthState() == HealthState::Healthy; }));
     EXPECT_GE(seen->Health(), 99.0f);
+}
+
+// A process running the server beside a loopback client holds the client's copies too: a damage redirect
+// on a copy goes with its colliders, as on a pure client, while the authority's keeps them.
+TEST_F(HeroSandbox, ADamageRedirectOnALoopbackClientsCopyGoesWithItsColliders) {
+    Netcode::NetworkClient client;
+    ASSERT_TRUE(ConnectClient(client));
+    Engine::GameObject* hatTemplate = Engine::GameObject::CreateTemplate("hat");
+    hatTemplate->AddComponent<Netcode::NetworkIdentity>();
+    Engine::GameObject* brim = Engine::GameObject::CreateTemplate("brim", hatTemplate->transform());
+    brim->AddComponent<Engine::SphereCollider>();
+    brim->AddComponent<RedirectDamageToHeroBodyPart>()->organ = PhysicsUtility::BodyOrgan::Head;
+    ASSERT_TRUE(Netcode::SpawnRegistry::Register("hat", hatTemplate));
+    Engine::GameObject* hat = Engine::Instantiate(hatTemplate);
+    ASSERT_TRUE(server.Spawn(hat));
+    const std::uint32_t netId = hat->GetComponent<Netcode::NetworkIdentity>()->netId();
+    Netcode::NetworkIdentity* copy = nullptr;
+    ASSERT_TRUE(FrameUntil([&] { return (copy = client.FindSpawned(netId)) != nullptr; }));
+    Frame();
+    EXPECT_NE(hat->GetComponentInChildren<RedirectDamageToHeroBodyPart>(true), nullptr) << "the authority's";
+    EXPECT_NE(hat->GetComponentInChildren<Engine::Collider>(true), nullptr);
+    EXPECT_EQ(copy->GetComponentInChildren<RedirectDamageToHeroBodyPart>(true), nullptr) << "the copy's";
+    EXPECT_EQ(copy->GetComponentInChildren<Engine::Collider>(true), nullptr);
+    client.Disconnect();
 }
 
 } // namespace

@@ -30,9 +30,11 @@ Engine::Vector3 DirectionOrZero(const Engine::Vector3& v) {
     return length > 0.00001f ? v / length : Engine::Vector3{};
 }
 
+// The phone's player's own hero, while the phone drives it: one handed to a bot (nobody holds the phone)
+// shakes nothing, as a bot's or a remote player's does not.
 bool IsLocal(const Character::Hero& hero) {
     Networking::NetworkCharacter* character = hero.Character();
-    return character != nullptr && character->IsControlledLocally();
+    return character != nullptr && character->IsControlledLocally() && !character->IgnoreNetworkInput;
 }
 
 Character::Hero* HeroOf(PlayerData* record) {

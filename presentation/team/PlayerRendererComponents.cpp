@@ -25,6 +25,8 @@ const Engine::FieldTable& PlayerRendererComponents::DesignerFields() {
 
 void PlayerRendererComponents::Awake() {
     if (Engine::Application::isBatchMode()) {
+        // Hidden first: what it holds never starts (no particle plays) in the frame before it goes.
+        gameObject()->SetActive(false);
         Engine::Object::Destroy(gameObject());
         return;
     }

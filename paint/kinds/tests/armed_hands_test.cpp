@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,6 +22,7 @@
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
 #include "paint/grid/tests/TestGrids.h"
+#include "paint/kinds/WeaponAssaultAimSynchronizer.h"
 #include "paint/kinds/WeaponRollerAttackCollider.h"
 #include "paint/kinds/WeaponRollerSetUpAligner.h"
 #include "paint/kinds/WeaponSetUpAligner.h"
@@ -104,6 +107,72 @@ TEST_F(ArmedHandsTest, AimedWeaponsHangFromTheRightArmAndTheHeroAims) {
         EXPECT_EQ(aligner->joint->connectedBody(), nullptr);
         EXPECT_TRUE(aligner->rigid->isKinematic());
         EXPECT_FALSE(aligner->gameObject()->GetComponent<Engine::BoxCollider>()->enabled());
+    }
+}
+
+/// Aims a weapon at a fixed point, as a bot's aim controller does.
+class FixedAim : public WeaponAssaultAimSynchronizer::IAimController {
+public:
+    void OnReady(Weapon& /*owner*/) override {}
+    void UpdateAim(const AimSettings& /*settings*/, const BulletSettings& /*bullet*/,
+                   WeaponAssaultStatus& status) override {
+        status.MessageToSend.position = point;
+    }
+    Vector3 point;
+};
+
+TEST_F(ArmedHandsTest, EveryMuzzleIsCarriedByTheHeldWeaponAndPointsAtTheAim) {
+    // The hero faces +Z; each row aims 10 m from its breast, turned `yaw` degrees about the vertical and
+    // lowered `pitch` degrees, while the hero walks sideways, so a muzzle left where the hero was made
+    // or at its rest heading fails.
+    struct Case {
+        const char* id;
+        float yaw;
+        float pitch;
+    };
+    const Case cases[] = {
+        {"pw_assault", 0.0f, 0.0f},   {"pw_assault", 90.0f, 10.0f},   {"pw_assault", -60.0f, 0.0f},
+        {"pw_sniper", 45.0f, 0.0f},   {"pw_shotgun", -90.0f, 15.0f},  {"pw_dual_uzi", 0.0f, 0.0f},
+        {"pw_dual_uzi", 90.0f, 0.0f}, {"pw_dual_uzi", -45.0f, 10.0f}, {"pw_bazooka", 0.0f, 0.0f},
+        {"pw_bazooka", -90.0f, 0.0f}, {"pw_bazooka", 135.0f, 0.0f}};
+    // A muzzle sits a little ahead of and above the hand, off the line from the shoulder to the aim, and
+    // the arm's torques hold a lowered aim several degrees short; a muzzle at its rest heading is off by
+    // the whole turn.
+    constexpr float MaxAngle = 12.0f;
+    constexpr float MaxDistanceFromBreast = 1.0f;
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " yaw " + std::to_string(c.yaw) + " pitch " +
+                     std::to_string(c.pitch));
+        const Vector3 feet(6.0f * static_cast<float>(1 + row % 4), 0.0f, 6.0f * static_cast<float>(row / 4));
+        Character::Hero* hero = Fighter(static_cast<std::uint8_t>(row + 1), 1, feet);
+        ++row;
+        PaintWeapon* weapon = ArmWith(hero, c.id);
+        ASSERT_NE(weapon, nullptr);
+        auto* synchronizer = weapon->GetController<WeaponAssaultAimSynchronizer>();
+        ASSERT_NE(synchronizer, nullptr);
+        auto aim = std::make_shared<FixedAim>();
+        synchronizer->SetController(aim);
+        const Vector3 turn = Engine::Quaternion::Euler(c.pitch, c.yaw, 0.0f) * Vector3(0.0f, 0.0f, 10.0f);
+        for (int frame = 0; frame < 75; ++frame) {
+            aim->point = *hero->BreastPosition() + turn;
+            hero->Input().move = Engine::Vector2(frame < 50 ? 1.0f : 0.0f, 0.0f);
+            StepFor(Frame, Frame);
+        }
+        const Vector3 breast = *hero->BreastPosition();
+        ASSERT_GT(Vector3::Distance(breast, feet + Vector3(0.0f, breast.y - feet.y, 0.0f)), 1.0f)
+            << "the hero walked";
+        const auto muzzles =
+            weapon->gameObject()->GetComponentsInChildren<WeaponProjectileOriginProvider>(true);
+        ASSERT_FALSE(muzzles.empty());
+        for (const WeaponProjectileOriginProvider* held : muzzles) {
+            SCOPED_TRACE(held->gameObject()->name());
+            const Vector3 origin = held->GetOriginPosition();
+            EXPECT_LT(Vector3::Distance(origin, breast), MaxDistanceFromBreast) << "carried with the hero";
+            EXPECT_LT(Vector3::Angle(held->GetOriginDirection(0), (aim->point - origin).Normalized()),
+                      MaxAngle)
+                << "pointing at the aim";
+        }
     }
 }
 

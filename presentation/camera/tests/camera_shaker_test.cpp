@@ -1,7 +1,7 @@
 // The camera shakes: quick hits of the local player kicking harder with the trauma they build, which
-// decays back; the blows that shake and those that do not; the jump kicks of the local hero only; the
-// headbutt kick after a quick tap of "dive" unless an enemy is close; and the continuous shake's length,
-// which the highlight reaches while a shaker is in the scene.
+// decays back; the blows that shake and those that do not; the jump kicks of the local hero only, and
+// nothing for a local hero a bot drives; the headbutt kick after a quick tap of "dive" unless an enemy is
+// close; and the continuous shake's length, which the highlight reaches while a shaker is in the scene.
 
 #include "engine/camera/ImpulseSource.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +11,7 @@
 #include "hero/DamageInfo.h"
 #include "hero/HeroPresentation.h"
 #include "match/ModeEventsBase.h"
+#include "netplay/NetworkCharacter.h"
 #include "presentation/camera/CameraShaker.h"
 #include "presentation/particles/PlayerParticles.h"
 #include "presentation/particles/tests/PresentedHeroes.h"
@@ -168,6 +169,28 @@ TEST_F(CameraShakerTest, OnlyTheLocalHerosJumpsKick) {
     Other::PlayerParticles::OnJumpEnd.Invoke(mine);
     EXPECT_EQ(jumpStart->lastVelocity(), Vector3(0.0f, 2.0f, 0.0f));
     EXPECT_EQ(jumpEnd->lastVelocity(), Vector3(0.0f, -2.0f, 0.0f));
+}
+
+TEST_F(CameraShakerTest, TheLocalHeroHandedToABotKicksNothing) {
+    Wake();
+    const Presented own = HeroOn(1, 1, {});
+    const Presented enemy = HeroOn(2, 2, {0.0f, 0.0f, 3.0f});
+    MakeLocal(own.record);
+    auto* mine =
+        Engine::GameObject::Create("fx", own.hero->transform())->AddComponent<Other::PlayerParticles>();
+    Networking::NetworkCharacter* character = own.hero->Character();
+    ASSERT_NE(character, nullptr);
+    // A bot drives it (nobody holds the phone): the phone's camera is nobody's to shake.
+    character->IgnoreNetworkInput = true;
+    Other::PlayerParticles::OnJumpedStart.Invoke(mine);
+    Other::PlayerParticles::OnJumpEnd.Invoke(mine);
+    Hit(own, enemy);
+    EXPECT_EQ(jumpStart->emitCount() + jumpEnd->emitCount() + punch->emitCount(), 0);
+    character->IgnoreNetworkInput = false;
+    Other::PlayerParticles::OnJumpedStart.Invoke(mine);
+    Hit(own, enemy);
+    EXPECT_EQ(jumpStart->emitCount(), 1);
+    EXPECT_EQ(punch->emitCount(), 1);
 }
 
 struct TapCase {
