@@ -3,9 +3,11 @@
 #include "engine/core/ComponentType.h"
 #include "progression/rewards/AutonomeInventoryItemVisualizer.h"
 #include "progression/rewards/RewardBackgroundAnimation.h"
+#include "progression/rewards/RewardBonusAnimation.h"
 #include "progression/rewards/RewardChestAnimation.h"
 #include "progression/rewards/RewardItemAnimation.h"
 #include "progression/rewards/RewardManager.h"
+#include "progression/rewards/RewardSummaryAnimation.h"
 #include "progression/rewards/SequentialDelayTweenManager.h"
 #include "progression/rewards/TheoreticalHeroVisualizer.h"
 #include "progression/rewards/UniversalTheoreticalItemVisualizer.h"
@@ -21,6 +23,8 @@ void RegisterRewardsTypes() {
         Engine::ComponentType::Of<RewardBackgroundAnimation>();
         Engine::ComponentType::Of<SequentialDelayTweenManager>();
         Engine::ComponentType::Of<RewardItemAnimation>();
+        Engine::ComponentType::Of<RewardBonusAnimation>();
+        Engine::ComponentType::Of<RewardSummaryAnimation>();
         Engine::ComponentType::Of<UniversalTheoreticalItemVisualizer>();
         Engine::ComponentType::Of<TheoreticalVisualizer>();
         Engine::ComponentType::Of<TheoreticalHeroVisualizer>();

@@ -110,7 +110,7 @@ TEST_F(ItemViewsTest, AnExpiringItemShowsItsExpiryInWholeSeconds) {
     view->expireTime =
         Engine::GameObject::Create("Left", view->transform())->AddComponent<UI::UINumericalText>();
 
-    TheoreticalItem expiring("e_wave", "emote", 1);
+    TheoreticalItem expiring("e_panda_wave", "emote", 1);
     expiring.expire = now + 5'900;
     view->Visualize(expiring);
     EXPECT_TRUE(marker->activeSelf());
@@ -132,8 +132,8 @@ TEST_F(ItemViewsTest, AViewTakesOnlyItsOwnClassesExactly) {
     EXPECT_FALSE(general->CanVisualize(TheoreticalItem("CO", "Currency", 1)));
     EXPECT_FALSE(general->CanVisualize(TheoreticalItem("h_alien", "hero", 1)));
     EXPECT_TRUE(hero->CanVisualize(TheoreticalItem("h_alien", "hero", 1)));
-    EXPECT_FALSE(hero->CanVisualize(TheoreticalItem("e_wave", "emote", 1)));
-    EXPECT_TRUE(emote->CanVisualize(TheoreticalItem("e_wave", "emote", 1)));
+    EXPECT_FALSE(hero->CanVisualize(TheoreticalItem("e_panda_wave", "emote", 1)));
+    EXPECT_TRUE(emote->CanVisualize(TheoreticalItem("e_panda_wave", "emote", 1)));
 }
 
 TEST_F(ItemViewsTest, TheHeldAmountCountsUpToWhatTheGrantLeaves) {
