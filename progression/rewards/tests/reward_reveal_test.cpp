@@ -1,18 +1,13 @@
 // The reveal stage: one item per tap on the view of its class, the counter badge, the rarity background and
 // sound, a level-up's tap lock, and a locked hero handed to the present-box scene.
 #include "RewardsFixture.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "foundation/assets/FoundationAssetTypes.h"
-#include "menu/scenes/MenuScenesRegistration.h"
 #include "menu/scenes/PresentBoxScene.h"
 #include "progression/rewards/RewardItemAnimation.h"
 #include "progression/rewards/TheoreticalHeroVisualizer.h"
 #include "ui/UIAutonomeElement.h"
-#include "ui/UITypes.h"
-#include "ui/localization/LocalizationTypes.h"
 #include "ui/localization/LocalizedTextMesh.h"
 
 #include <gtest/gtest.h>
@@ -142,17 +137,16 @@ TEST_F(RewardRevealTest, AnOwnedHerosLevelUpLocksTheTapForTwoAndAHalfSeconds) {
 }
 
 TEST_F(RewardRevealTest, ALockedHeroIsRevealedByThePresentBoxSceneAndTheStageGoesOnByItself) {
-    Engine::RegisterEngineTypes();
-    UI::RegisterLocalizationTypes();
-    SharedUtility::RegisterFoundationAssetTypes();
-    UI::RegisterUITypes();
-    RegisterMenuScenesTypes();
     MakeRevealMenu();
+    // A bare scene stands for the authored one, whose loading would register the scene types for every
+    // later test of the program.
+    Engine::GameObject::Create("PresentBoxScene")->AddComponent<PresentBoxScene>();
     ASSERT_LT(lumio->Inventory.Heroes.Find("h_panda")->lvl, 0);
     RewardDescription::Create({{"h_panda", "hero", 1}, {"CO", "currency", 40}}).Reward();
     EXPECT_EQ(Shown(), (std::pair<std::string, std::string>{"CO", ""}));
     rewards->Next();
     ASSERT_TRUE(PresentBoxScene::HasInstanceCheck());
+    EXPECT_TRUE(PresentBoxScene::Inst()->gameObject()->activeSelf()) << "the scene is shown";
     EXPECT_EQ(Shown().second, "") << "no item view for a hero being unlocked";
     EXPECT_EQ(rewards->CurrentStageId(), RewardManager::StageId::Item);
     EXPECT_EQ(rewards->NextStepTimelock(), 0.0f) << "the unlock does not lock the tap";
