@@ -3,6 +3,9 @@
 #include "engine/core/ComponentType.h"
 #include "progression/store/OfferManager.h"
 #include "progression/store/RateUsOffer.h"
+#include "progression/store/ShopManager.h"
+#include "progression/store/StoreShelfHandler.h"
+#include "progression/store/StorefrontItemVisualizer.h"
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsChangeNotificationUI.h"
 #include "progression/store/TicketsVisualizer.h"
@@ -30,6 +33,9 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<WinStreakRestoreUI>();
         Engine::ComponentType::Of<UIClaimBonusTimer>();
         Engine::ComponentType::Of<TransformChildrenChangeListener>();
+        Engine::ComponentType::Of<ShopManager>();
+        Engine::ComponentType::Of<StoreShelfHandler>();
+        Engine::ComponentType::Of<StorefrontItemVisualizer>();
         return true;
     }();
     (void)done;

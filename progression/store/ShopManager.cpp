@@ -1,0 +1,225 @@
+#include "progression/store/ShopManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/core/GameEvents.h"
+#include "foundation/core/TaskMaster.h"
+#include "foundation/tools/ToolsInvoke.h"
+#include "models/GD.h"
+#include "online/LumioManager.h"
+#include "online/LumioTime.h"
+
+#include <algorithm>
+
+namespace Vorn::Game::Menu {
+
+using Lumio::Shared::Models::GD;
+using Lumio::Shared::Models::ShopStorefront;
+using Lumio::Shared::Models::TheoreticalItem;
+using Lumio::Shared::Models::UserDataModel;
+using Networking::LumioManager;
+using Networking::ShouldRaise;
+
+ShopManager& ShopManager::operator=(const ShopManager& other) {
+    MenuModule::operator=(other);
+    uiElement = other.uiElement;
+    dailyItemsShelf = other.dailyItemsShelf;
+    boosterShelf = other.boosterShelf;
+    chestsShelf = other.chestsShelf;
+    gemsShelf = other.gemsShelf;
+    coinsShelf = other.coinsShelf;
+    return *this;
+}
+
+const Engine::FieldTable& ShopManager::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("uiElement", &ShopManager::uiElement)
+                                  .Field("dailyItemsShelf", &ShopManager::dailyItemsShelf)
+                                  .Field("boosterShelf", &ShopManager::boosterShelf)
+                                  .Field("chestsShelf", &ShopManager::chestsShelf)
+                                  .Field("gemsShelf", &ShopManager::gemsShelf)
+                                  .Field("coinsShelf", &ShopManager::coinsShelf);
+    return table;
+}
+
+std::vector<StoreShelfHandler*> ShopManager::Shelves() const {
+    std::vector<StoreShelfHandler*> shelves;
+    for (const auto* ref : {&dailyItemsShelf, &boosterShelf, &chestsShelf, &gemsShelf, &coinsShelf}) {
+        if (StoreShelfHandler* shelf = ref->Get()) {
+            shelves.push_back(shelf);
+        }
+    }
+    return shelves;
+}
+
+void ShopManager::Awake() {
+    // The menu shell's module table has no store entry yet: the store sets itself up under the shell.
+    if (!IsInitialized() && MenuManager::HasInstanceCheck()) {
+        selfSetUp_ = true;
+        SetUp(MenuManager::Inst());
+    }
+}
+
+void ShopManager::OnDestroy() {
+    if (selfSetUp_) {
+        Destroy();
+    }
+}
+
+void ShopManager::OnInitialize() {
+    MenuModule::OnInitialize();
+    for (StoreShelfHandler* shelf : Shelves()) {
+        shelf->SetUp(this);
+    }
+    storefrontListener_ =
+        Engine::Action<const std::shared_ptr<ShopStorefront>&>::Bind<&ShopManager::OnStorefrontChanged>(this);
+    userDataListener_ =
+        Engine::Action<const std::shared_ptr<UserDataModel>&>::Bind<&ShopManager::OnUserDataChanged>(this);
+    rewardListener_ = Engine::Action<const RewardDescription&>::Bind<&ShopManager::OnRewardGranted>(this);
+    listening_ = true;
+    if (LumioManager::HasInstanceCheck()) {
+        auto& user = LumioManager::Inst()->User;
+        user.ShopStorefront.AddListener(storefrontListener_, ShouldRaise::IfNonDefaultValue);
+        user.Data.AddListener(userDataListener_, ShouldRaise::IfNonDefaultValue);
+    }
+    SharedUtility::TaskMaster::Inst()->Listeners.AddRepeating(this, CheckIntervalSeconds);
+    GameEvents::OnRewardGranted.Add(rewardListener_);
+}
+
+void ShopManager::Destroy() {
+    MenuModule::Destroy();
+    if (!listening_) {
+        return;
+    }
+    listening_ = false;
+    if (SharedUtility::TaskMaster::HasInstance()) {
+        SharedUtility::TaskMaster::Inst()->Listeners.Remove(static_cast<SharedUtility::ITaskListener*>(this));
+    }
+    if (LumioManager::HasInstanceCheck()) {
+        auto& user = LumioManager::Inst()->User;
+        user.ShopStorefront.RemoveListener(storefrontListener_);
+        user.Data.RemoveListener(userDataListener_);
+    }
+    GameEvents::OnRewardGranted.Remove(rewardListener_);
+}
+
+ShopManager* ShopManager::Current() {
+    if (!MenuManager::HasInstanceCheck()) {
+        return nullptr;
+    }
+    auto* shop = MenuManager::Inst()->gameObject()->GetComponentInChildren<ShopManager>(true);
+    return shop != nullptr && shop->IsInitialized() ? shop : nullptr;
+}
+
+void ShopManager::OnStorefrontChanged(const std::shared_ptr<ShopStorefront>& storefront) {
+    if (!storefront) {
+        return;
+    }
+    const std::pair<StoreShelfHandler*, std::pair<std::string_view, const ShopStorefront::Shelf*>> shelves[] =
+        {
+            {dailyItemsShelf.Get(), {GD::StoreShelves::DAILY_ITEMS, &storefront->dailyItems}},
+            {boosterShelf.Get(), {GD::StoreShelves::BOOSTER, &storefront->boosters}},
+            {chestsShelf.Get(), {GD::StoreShelves::CHESTS, &storefront->chests}},
+            {gemsShelf.Get(), {GD::StoreShelves::GEMS, &storefront->gems}},
+            {coinsShelf.Get(), {GD::StoreShelves::COINS, &storefront->coins}},
+        };
+    for (const auto& [shelf, entry] : shelves) {
+        if (shelf != nullptr) {
+            shelf->UpdateShelf(std::string(entry.first), entry.second->item, entry.second->validUntil);
+        }
+    }
+    SharedUtility::Tools::SafeInvoke(OnUpdated);
+}
+
+void ShopManager::OnUserDataChanged(const std::shared_ptr<UserDataModel>&) {
+    for (StoreShelfHandler* shelf : Shelves()) {
+        shelf->Refresh();
+    }
+    SharedUtility::Tools::SafeInvoke(OnUpdated);
+}
+
+float ShopManager::GetValidSeconds() const {
+    if (!LumioManager::HasInstanceCheck() || !LumioManager::Inst()->User.ShopStorefront.Value) {
+        return std::numeric_limits<float>::max();
+    }
+    const ShopStorefront& storefront = *LumioManager::Inst()->User.ShopStorefront.Value;
+    std::int64_t earliest =
+        std::min({storefront.dailyItems.validUntil, storefront.chests.validUntil, storefront.gems.validUntil,
+                  storefront.coins.validUntil, storefront.boosters.validUntil});
+    for (const auto& pack : storefront.specialPacks) {
+        earliest = std::min(earliest, pack.validUntil);
+    }
+    return static_cast<float>((earliest - Networking::LumioTime::ServerUtc()) / 1000);
+}
+
+void ShopManager::TaskInvoke() {
+    if (GetValidSeconds() < 0.0f) {
+        FetchStorefront();
+    }
+}
+
+void ShopManager::FetchStorefront() {
+    if (!LumioManager::HasInstanceCheck()) {
+        return;
+    }
+    Lumio::Shared::Queries::CombinedDataParams params(false);
+    params.shopStorefront = true;
+    LumioManager::Inst()->User.FetchCombinedData(params, {});
+}
+
+void ShopManager::OnRewardGranted(const RewardDescription&) {
+    // Only special packs hold non-consumable items whose grant changes the storefront; none are shown yet.
+}
+
+void ShopManager::ShowStore() {
+    if (ShopManager* shop = Current()) {
+        if (UI::UIElementBase* screen = shop->uiElement.Get()) {
+            screen->Show();
+        }
+    }
+}
+
+void ShopManager::ProcessStorePurchaseResult(const Lumio::Shared::Queries::PurchaseItemResponse& response) {
+    const std::vector<TheoreticalItem> claimed =
+        response.claimedItems.value_or(std::vector<TheoreticalItem>{});
+    std::vector<TheoreticalItem> chests;
+    std::vector<TheoreticalItem> rest;
+    for (const TheoreticalItem& item : claimed) {
+        (item.itemClass == GD::ItemClass::CHEST ? chests : rest).push_back(item);
+    }
+    const bool menu = MenuManager::HasInstanceCheck();
+    if (!rest.empty()) {
+        if (menu) {
+            RewardDescription::Create(rest).SetSkipSummary(true).SetCallback(&ShowStore).Reward();
+        } else if (LumioManager::HasInstanceCheck()) {
+            LumioManager::Inst()->Inventory.ModifyItemAmountsLocally(rest);
+        }
+    }
+    for (std::size_t i = 0; i < chests.size(); ++i) {
+        const std::string chestId = chests[i].id;
+        SharedUtility::TaskMaster::AddDelayed(
+            Engine::Action<>([chestId] {
+                if (!LumioManager::HasInstanceCheck()) {
+                    return;
+                }
+                Lumio::Shared::Queries::OpenChestRequest request;
+                request.chestId = chestId;
+                // A failure reaches the global error popup and presents nothing.
+                LumioManager::Inst()->Client.Inventory.OpenChest.Execute(
+                    std::move(request), [chestId](const Lumio::Shared::Queries::OpenChestResponse& opened) {
+                        RewardDescription::Create(opened.claimedItems.value_or(RewardDescription::Items{}))
+                            .SetBonus(opened.bonusItems.value_or(RewardDescription::Items{}))
+                            .SetChestId(chestId)
+                            .SetCallback(&ShowStore)
+                            .Reward();
+                    });
+            }),
+            ChestOpeningStepSeconds * static_cast<float>(i));
+    }
+    if (claimed.empty() && menu) {
+        ShowStore();
+    }
+    SharedUtility::Tools::SafeInvoke(GameEvents::OnItemPurchased, response);
+}
+
+} // namespace Vorn::Game::Menu

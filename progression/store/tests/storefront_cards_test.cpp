@@ -1,0 +1,224 @@
+// The store cards and shelves: price, adverts, discount label and the bought state on cooldown; cards made
+// from the template and kept; the purchase request, and the handling of its answer.
+#include "StoreFixture.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "foundation/core/GameEvents.h"
+#include "models/UserDataModel.h"
+#include "online/LumioTime.h"
+#include "online/containers/Title.h"
+#include "progression/store/ShopManager.h"
+#include "progression/store/StoreShelfHandler.h"
+#include "progression/store/StorefrontItemVisualizer.h"
+#include "ui/localization/LocalizedTextMesh.h"
+
+#include <gtest/gtest.h>
+
+namespace Vorn::Game::Menu::Testing {
+namespace {
+
+using Lumio::Shared::Models::PriceBook;
+using Lumio::Shared::Models::PurchaseRecord;
+using Lumio::Shared::Models::StoreCurrency;
+using Lumio::Shared::Models::StorefrontItem;
+using Lumio::Shared::Models::UserDataModel;
+
+class StorefrontCardsTest : public StoreFixture {
+protected:
+    StorefrontCardsTest() {
+        Engine::Time::SetUtcClock([this] { return now; });
+        Networking::LumioTime::serverUtcDelta = 0;
+        PriceBook book;
+        book.coin = {{"c_wooden", 500.0f}, {"b_free", 0.0f}};
+        book.gem = {{"CO", 0.2f}};
+        book.ad = {{"e_panda_wave", 2.5f}, {"e_shark_laugh", 3.5f}};
+        Networking::Title::PriceBook().UpdateValue(book);
+        manager->Inventory.Coins.UpdateValue(1000);
+        manager->Inventory.Gems.UpdateValue(50);
+        manager->User.Data.UpdateValue(std::make_shared<UserDataModel>());
+    }
+    ~StorefrontCardsTest() override { Networking::Title::PriceBook().Destroy(); }
+
+    static UI::LocalizedTextMesh* Label(Engine::GameObject* parent, const std::string& name) {
+        auto* object = Engine::GameObject::Create(name, parent->transform());
+        auto* label = object->AddComponent<UI::LocalizedTextMesh>();
+        label->textMesh = object->AddComponent<Engine::UI::Text>();
+        return label;
+    }
+
+    /// A card with both buttons and a discount label, woken after its fields are set.
+    StorefrontItemVisualizer* MakeCard(Engine::GameObject* parent = nullptr) {
+        auto* object = Engine::GameObject::Create("Card", parent != nullptr ? parent->transform() : nullptr);
+        object->SetActive(false);
+        auto* card = object->AddComponent<StorefrontItemVisualizer>();
+        auto* buy = Engine::GameObject::Create("Buy", object->transform());
+        card->purchaseButon = buy->AddComponent<UIPurchaseButton>();
+        card->purchaseButon->priceText = Label(buy, "Price");
+        card->watchAdButton =
+            Engine::GameObject::Create("Advert", object->transform())->AddComponent<UIWatchAdButton>();
+        card->discountValueText = Label(object, "Discount");
+        object->SetActive(true);
+        return card;
+    }
+
+    static StorefrontItem Entry(const std::string& id, const std::string& itemClass, StoreCurrency currency,
+                                std::int32_t storeId = 7, float discount = 0.0f) {
+        StorefrontItem entry;
+        entry.id = id;
+        entry.itemClass = itemClass;
+        entry.amount = 1;
+        entry.storeId = storeId;
+        entry.storeCurrency = currency;
+        entry.discount = discount;
+        entry.cooldown = 60'000;
+        return entry;
+    }
+
+    /// Records a purchase of the slot `ago` milliseconds before now.
+    void Bought(std::int32_t storeId, std::int64_t ago) {
+        auto data = std::make_shared<UserDataModel>(*manager->User.Data.Value);
+        PurchaseRecord record;
+        record.storeId = storeId;
+        record.utc = now - ago;
+        data->latestPurchases.push_back(record);
+        manager->User.Data.UpdateValue(data);
+    }
+
+    static std::string PriceText(const StorefrontItemVisualizer* card) {
+        return card->purchaseButon->priceText->GetTextValue();
+    }
+
+    std::int64_t now = 1'700'000'000'000;
+};
+
+TEST_F(StorefrontCardsTest, ASlotIsShownAsBoughtOnlyWithMoreThanFiveSecondsOfCooldownLeft) {
+    struct Case {
+        const char* name;
+        std::string id;
+        std::optional<std::int64_t> secondsLeft;
+        std::int64_t expectedLeft;
+        bool bought;
+        std::string label;
+    };
+    const Case cases[] = {
+        {"never bought", "c_wooden", std::nullopt, -1, false, ""},
+        {"6 s left", "c_wooden", 6, 6, true, "Purchased"},
+        {"5 s left", "c_wooden", 5, 5, false, ""},
+        {"free, 6 s left", "b_free", 6, 6, true, "Claimed"},
+    };
+    for (const auto& c : cases) {
+        manager->User.Data.UpdateValue(std::make_shared<UserDataModel>());
+        auto* card = MakeCard();
+        const auto entry = Entry(c.id, "chest", StoreCurrency::CO);
+        if (c.secondsLeft) {
+            Bought(entry.storeId, entry.cooldown - *c.secondsLeft * 1000);
+        }
+        card->Visualize("CHESTS", entry);
+        EXPECT_EQ(card->CooldownSecondsLeft(), c.expectedLeft) << c.name;
+        EXPECT_EQ(card->purchaseButon->IsClickable(), !c.bought) << c.name;
+        if (c.bought) {
+            EXPECT_EQ(PriceText(card), UI::Localization::Translate(c.label)) << c.name;
+        }
+        EXPECT_TRUE(card->purchaseButon->gameObject()->activeSelf()) << c.name;
+        EXPECT_FALSE(card->watchAdButton->gameObject()->activeSelf()) << c.name;
+    }
+}
+
+TEST_F(StorefrontCardsTest, TheLaterOfTwoRecordsDecidesTheCooldown) {
+    auto* card = MakeCard();
+    const auto entry = Entry("c_wooden", "chest", StoreCurrency::CO);
+    Bought(entry.storeId, 0);
+    Bought(entry.storeId, entry.cooldown - 2'000);
+    card->Visualize("CHESTS", entry);
+    EXPECT_EQ(card->CooldownSecondsLeft(), 2);
+}
+
+TEST_F(StorefrontCardsTest, AnAdvertSlotAsksForItsPriceInAdvertsRoundedHalfToEven) {
+    const std::pair<const char*, int> cases[] = {{"e_panda_wave", 2}, {"e_shark_laugh", 4}};
+    for (const auto& [id, adverts] : cases) {
+        auto* card = MakeCard();
+        card->Visualize("DAILY_ITEMS", Entry(id, "emote", StoreCurrency::AD, 9));
+        EXPECT_EQ(card->watchAdButton->count, adverts) << id;
+        EXPECT_EQ(card->watchAdButton->PlacementKey(), "pl_9") << id;
+        EXPECT_TRUE(card->watchAdButton->gameObject()->activeSelf()) << id;
+        EXPECT_FALSE(card->purchaseButon->gameObject()->activeSelf()) << id;
+        std::string free = UI::Localization::Translate("Free");
+        std::transform(free.begin(), free.end(), free.begin(),
+                       [](unsigned char ch) { return std::toupper(ch); });
+        EXPECT_EQ(card->discountValueText->GetTextValue(), free) << id;
+    }
+}
+
+TEST_F(StorefrontCardsTest, AnAdvertSlotTakesAdvertsAgainOnceItsCooldownRanOut) {
+    auto* card = MakeCard();
+    const auto entry = Entry("e_panda_wave", "emote", StoreCurrency::AD);
+    Bought(entry.storeId, 0);
+    card->Visualize("DAILY_ITEMS", entry);
+    EXPECT_FALSE(card->watchAdButton->IsClickable());
+    now += entry.cooldown;
+    card->OnUpdated();
+    EXPECT_TRUE(card->watchAdButton->IsClickable());
+}
+
+TEST_F(StorefrontCardsTest, TheDiscountLabelShowsTheAddedValue) {
+    auto* card = MakeCard();
+    card->discountLabelFixedSize = -1;
+    card->Visualize("GEMS", Entry("CO", "currency", StoreCurrency::GE, 3, 0.25f));
+    EXPECT_EQ(card->discountValueText->GetTextValue(), "+33%");
+}
+
+TEST_F(StorefrontCardsTest, ACardWithoutTheButtonItsCurrencyNeedsHidesItself) {
+    auto* card = MakeCard();
+    Engine::Object::DestroyImmediate(card->watchAdButton->gameObject());
+    int updates = 0;
+    card->OnVisualizationUpdated().Add(Engine::Action<>([&] { ++updates; }));
+    card->Visualize("DAILY_ITEMS", Entry("e_panda_wave", "emote", StoreCurrency::AD));
+    EXPECT_FALSE(card->gameObject()->activeSelf());
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              std::vector<std::string>{"The store visualizer does not have Ad Button Card"});
+}
+
+TEST_F(StorefrontCardsTest, ASlotWithoutAPriceIsNotBought) {
+    auto* card = MakeCard();
+    card->Visualize("CHESTS", Entry("c_steel", "chest", StoreCurrency::CO));
+    EXPECT_EQ(card->ShopPrice(), std::optional<float>(-1.0f));
+    int sent = 0;
+    card->OnPurchaseExecuted.Add(Engine::Action<>([&] { ++sent; }));
+    card->ExecutePurchase();
+    EXPECT_EQ(sent, 0);
+    EXPECT_EQ(manager->Inventory.Coins.Value, 1000);
+}
+
+TEST_F(StorefrontCardsTest, AShelfKeepsEveryCardItMadeAndHidesTheUnused) {
+    auto* shelfObject = Engine::GameObject::Create("Shelf");
+    shelfObject->SetActive(false);
+    auto* shelf = shelfObject->AddComponent<StoreShelfHandler>();
+    shelf->visualizerTemplate = MakeCard(shelfObject);
+    shelfObject->SetActive(true);
+    shelf->SetUp(nullptr);
+    EXPECT_FALSE(shelf->visualizerTemplate->gameObject()->activeSelf());
+
+    const auto entries = [](int n) {
+        std::vector<StorefrontItem> list;
+        for (int i = 0; i < n; ++i) {
+            list.push_back(Entry("c_wooden", "chest", StoreCurrency::CO, 100 + i));
+        }
+        return list;
+    };
+    shelf->UpdateShelf("CHESTS", entries(6), now + 60'000);
+    ASSERT_EQ(shelf->visualizers.size(), 6u);
+    shelf->UpdateShelf("CHESTS", entries(4), now + 60'000);
+    ASSERT_EQ(shelf->visualizers.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(shelf->visualizers[i]->gameObject()->activeSelf(), i < 4) << i;
+    }
+    EXPECT_EQ(shelf->visualizers[3]->Target->storeId, 103);
+    EXPECT_EQ(shelf->visualizers[3]->StoreShelf, "CHESTS");
+    EXPECT_TRUE(shelfObject->activeSelf());
+    shelf->UpdateShelf("CHESTS", {}, now);
+    EXPECT_FALSE(shelfObject->activeSelf());
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu::Testing
