@@ -1,6 +1,7 @@
 #include "progression/store/StoreRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "progression/store/ClaimFreeItemButton.h"
 #include "progression/store/OfferManager.h"
 #include "progression/store/RateUsOffer.h"
 #include "progression/store/ShopManager.h"
@@ -34,6 +35,7 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<UIClaimBonusTimer>();
         Engine::ComponentType::Of<TransformChildrenChangeListener>();
         Engine::ComponentType::Of<ShopManager>();
+        Engine::ComponentType::Of<ClaimFreeItemButton>();
         Engine::ComponentType::Of<StoreShelfHandler>();
         Engine::ComponentType::Of<StorefrontItemVisualizer>();
         return true;

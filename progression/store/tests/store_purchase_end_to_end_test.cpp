@@ -6,6 +6,7 @@
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "lumio/schema/AdminMessages.h"
 #include "menu/MenuRegistration.h"
+#include "online/LumioTime.h"
 #include "online/tests/EndToEndFixture.h"
 #include "progression/rewards/RewardManager.h"
 #include "progression/rewards/RewardsRegistration.h"
@@ -170,6 +171,37 @@ TEST_F(StorePurchaseEndToEndTest, BoughtChestsOpenASecondApartAndOtherItemsAtOnc
     EXPECT_EQ(openings, std::vector<std::string>{"c_wooden"});
     StepFor(0.7f, 0.05f);
     EXPECT_EQ(openings, (std::vector<std::string>{"c_wooden", "c_cardboard"}));
+}
+
+TEST_F(StorePurchaseEndToEndTest, AnExpiredStorefrontIsFetchedAloneOnceOverByASecond) {
+    SignInWith(0);
+    std::vector<Lumio::Shared::Queries::CombinedDataParams> fetches;
+    backend->Host().Server().Messages().AddListener<Lumio::Shared::Queries::GetCombinedDataRequest>(
+        [&](const std::int32_t&, const Lumio::Shared::Queries::GetCombinedDataRequest& r) {
+            fetches.push_back(r.parameters.value_or(Lumio::Shared::Queries::CombinedDataParams{}));
+        });
+    MakeMenu();
+    const auto expireAgo = [this](std::int64_t ms) {
+        auto storefront =
+            std::make_shared<Lumio::Shared::Models::ShopStorefront>(*manager->User.ShopStorefront.Value);
+        storefront->dailyItems.validUntil = Networking::LumioTime::ServerUtc() - ms;
+        manager->User.ShopStorefront.UpdateValue(storefront);
+    };
+    // 0.6 s over: still 0 whole seconds.
+    expireAgo(600);
+    shop->TaskInvoke();
+    StepFor(0.2f, 0.05f);
+    EXPECT_TRUE(fetches.empty());
+    expireAgo(10'600);
+    shop->TaskInvoke();
+    ASSERT_TRUE(StepUntil([&] { return !fetches.empty(); }));
+    const auto& asked = fetches.front();
+    EXPECT_TRUE(asked.shopStorefront);
+    EXPECT_FALSE(asked.userInventory);
+    EXPECT_FALSE(asked.titleData);
+    ASSERT_TRUE(StepUntil([this] {
+        return manager->User.ShopStorefront.Value->dailyItems.validUntil > 0 && shop->GetValidSeconds() > 0;
+    }));
 }
 
 } // namespace

@@ -7,9 +7,11 @@
 #include "models/UserDataModel.h"
 #include "online/LumioTime.h"
 #include "online/containers/Title.h"
+#include "progression/store/ClaimFreeItemButton.h"
 #include "progression/store/ShopManager.h"
 #include "progression/store/StoreShelfHandler.h"
 #include "progression/store/StorefrontItemVisualizer.h"
+#include "ui/NotificationTagManager.h"
 #include "ui/localization/LocalizedTextMesh.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +220,84 @@ TEST_F(StorefrontCardsTest, AShelfKeepsEveryCardItMadeAndHidesTheUnused) {
     EXPECT_TRUE(shelfObject->activeSelf());
     shelf->UpdateShelf("CHESTS", {}, now);
     EXPECT_FALSE(shelfObject->activeSelf());
+}
+
+TEST_F(StorefrontCardsTest, TheStorefrontIsValidForWholeSecondsUntilItsEarliestShelfEnds) {
+    auto* shop = Engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
+    EXPECT_EQ(shop->GetValidSeconds(), std::numeric_limits<float>::max()) << "no storefront yet";
+    auto storefront = std::make_shared<Lumio::Shared::Models::ShopStorefront>();
+    const std::int64_t noon = now;
+    for (auto* shelf : {&storefront->dailyItems, &storefront->chests, &storefront->gems, &storefront->coins,
+                        &storefront->boosters}) {
+        shelf->validUntil = noon + 3'600'000;
+    }
+    storefront->dailyItems.validUntil = noon + 400;
+    manager->User.ShopStorefront.UpdateValue(storefront);
+    const std::pair<std::int64_t, float> cases[] = {
+        {0, 0.0f}, {1'000, 0.0f}, {1'399, 0.0f}, {1'400, -1.0f}, {11'000, -10.0f}};
+    for (const auto& [after, seconds] : cases) {
+        now = noon + after;
+        EXPECT_EQ(shop->GetValidSeconds(), seconds) << after << " ms after noon";
+    }
+    // A pack's end counts too.
+    storefront->specialPacks.push_back({{}, noon - 5'000});
+    now = noon;
+    EXPECT_EQ(shop->GetValidSeconds(), -5.0f);
+}
+
+TEST_F(StorefrontCardsTest, TheBadgeCountsFreeDailyItemsNotOnCooldown) {
+    auto* menu = Engine::GameObject::Create("Menu");
+    menu->SetActive(false);
+    menu->AddComponent<MenuManager>();
+    auto* shopObject = Engine::GameObject::Create("Shop", menu->transform());
+    auto* shop = shopObject->AddComponent<ShopManager>();
+    auto* shelfObject = Engine::GameObject::Create("Daily", shopObject->transform());
+    shop->dailyItemsShelf = shelfObject->AddComponent<StoreShelfHandler>();
+    shop->dailyItemsShelf->visualizerTemplate = MakeCard(shelfObject);
+    auto* badge = Engine::GameObject::Create("Badge")->AddComponent<ClaimFreeItemButton>();
+    menu->SetActive(true);
+    badge->OnSceneStart();
+
+    auto storefront = std::make_shared<Lumio::Shared::Models::ShopStorefront>();
+    storefront->dailyItems.item = {Entry("b_free", "booster", StoreCurrency::CO, 1),
+                                   Entry("b_free", "booster", StoreCurrency::CO, 2),
+                                   Entry("c_wooden", "chest", StoreCurrency::CO, 3)};
+    storefront->dailyItems.validUntil = now + 3'600'000;
+    Bought(1, 60'000 - 3'000);
+    Bought(2, 60'000 - 10'000);
+    manager->User.ShopStorefront.UpdateValue(storefront);
+    EXPECT_EQ(UI::NotificationTagManager::GetValue(UI::NotificationTag::FreeShopItem), 1);
+    EXPECT_TRUE(badge->freeItemsAreShown);
+    UI::NotificationTagManager::RaiseOnClicked(UI::NotificationTag::FreeShopItem);
+    EXPECT_EQ(UI::NotificationTagManager::GetValue(UI::NotificationTag::FreeShopItem), 0);
+    // Once per scene: later updates leave the badge alone.
+    manager->User.ShopStorefront.UpdateValue(
+        std::make_shared<Lumio::Shared::Models::ShopStorefront>(*storefront));
+    EXPECT_EQ(UI::NotificationTagManager::GetValue(UI::NotificationTag::FreeShopItem), 0);
+    badge->OnSceneDestroy();
+}
+
+TEST_F(StorefrontCardsTest, APurchaseRecordRedrawsTheShelvesAndAnnouncesTheUpdate) {
+    auto* menu = Engine::GameObject::Create("Menu");
+    menu->SetActive(false);
+    menu->AddComponent<MenuManager>();
+    auto* shopObject = Engine::GameObject::Create("Shop", menu->transform());
+    auto* shop = shopObject->AddComponent<ShopManager>();
+    auto* shelfObject = Engine::GameObject::Create("Chests", shopObject->transform());
+    shop->chestsShelf = shelfObject->AddComponent<StoreShelfHandler>();
+    shop->chestsShelf->visualizerTemplate = MakeCard(shelfObject);
+    menu->SetActive(true);
+    int updates = 0;
+    shop->OnUpdated.Add(Engine::Action<>([&] { ++updates; }));
+    auto storefront = std::make_shared<Lumio::Shared::Models::ShopStorefront>();
+    storefront->chests.item = {Entry("c_wooden", "chest", StoreCurrency::CO, 10)};
+    manager->User.ShopStorefront.UpdateValue(storefront);
+    ASSERT_EQ(shop->chestsShelf->visualizers.size(), 1u);
+    StorefrontItemVisualizer* card = shop->chestsShelf->visualizers[0].Get();
+    EXPECT_TRUE(card->purchaseButon->IsClickable());
+    Bought(10, 0);
+    EXPECT_FALSE(card->purchaseButon->IsClickable());
+    EXPECT_EQ(updates, 2);
 }
 
 } // namespace
