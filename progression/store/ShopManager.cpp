@@ -1,10 +1,13 @@
 #include "progression/store/ShopManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "foundation/core/GameEvents.h"
 #include "foundation/core/TaskMaster.h"
 #include "foundation/tools/ToolsInvoke.h"
+#include "menu/toolkit/LayoutContentSizeFitter.h"
 #include "models/GD.h"
 #include "online/LumioManager.h"
 #include "online/LumioTime.h"
@@ -20,9 +23,19 @@ using Lumio::Shared::Models::UserDataModel;
 using Networking::LumioManager;
 using Networking::ShouldRaise;
 
+const Engine::FieldTable& StorefrontPackVisualizerResource::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("visualizer", &StorefrontPackVisualizerResource::visualizer)
+                                  .Field("layoutId", &StorefrontPackVisualizerResource::layoutId);
+    return table;
+}
+
 ShopManager& ShopManager::operator=(const ShopManager& other) {
     MenuModule::operator=(other);
     uiElement = other.uiElement;
+    scollRect = other.scollRect;
+    scollRectTween = other.scollRectTween;
+    visualizerTemplates = other.visualizerTemplates;
     dailyItemsShelf = other.dailyItemsShelf;
     boosterShelf = other.boosterShelf;
     chestsShelf = other.chestsShelf;
@@ -34,6 +47,9 @@ ShopManager& ShopManager::operator=(const ShopManager& other) {
 const Engine::FieldTable& ShopManager::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("uiElement", &ShopManager::uiElement)
+                                  .Field("scollRect", &ShopManager::scollRect)
+                                  .Field("scollRectTween", &ShopManager::scollRectTween)
+                                  .Field("visualizerTemplates", &ShopManager::visualizerTemplates)
                                   .Field("dailyItemsShelf", &ShopManager::dailyItemsShelf)
                                   .Field("boosterShelf", &ShopManager::boosterShelf)
                                   .Field("chestsShelf", &ShopManager::chestsShelf)
@@ -128,12 +144,107 @@ void ShopManager::OnStorefrontChanged(const std::shared_ptr<ShopStorefront>& sto
             shelf->UpdateShelf(std::string(entry.first), entry.second->item, entry.second->validUntil);
         }
     }
+    UpdatePacks(*storefront);
     SharedUtility::Tools::SafeInvoke(OnUpdated);
+}
+
+Engine::Transform* ShopManager::PacksParent() const {
+    const Engine::UI::ScrollRect* scroll = scollRect.Get();
+    Engine::UI::RectTransform* content = scroll != nullptr ? scroll->content() : nullptr;
+    return content != nullptr ? content->transform() : transform();
+}
+
+void ShopManager::UpdatePacks(const ShopStorefront& storefront) {
+    for (const auto& ref : SpawnedPacks) {
+        if (StorefrontPackVisualizer* card = ref.Get()) {
+            card->gameObject()->SetActive(false);
+        }
+    }
+    for (std::size_t i = SpawnedPacks.size(); i-- > 0;) {
+        StorefrontPackVisualizer* card = SpawnedPacks[i].Get();
+        const bool listed =
+            card != nullptr && card->Target &&
+            std::any_of(storefront.specialPacks.begin(), storefront.specialPacks.end(),
+                        [card](const auto& pack) { return pack.item.storeId == card->Target->storeId; });
+        if (!listed) {
+            if (card != nullptr) {
+                Engine::Object::Destroy(card->gameObject());
+            }
+            SpawnedPacks.erase(SpawnedPacks.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (std::size_t i = storefront.specialPacks.size(); i-- > 0;) {
+        const auto& entry = storefront.specialPacks[i];
+        const auto hidden = static_cast<std::int32_t>(Lumio::Shared::Models::StorePackFlags::HideFromShop);
+        if ((static_cast<std::int32_t>(entry.item.flags) & hidden) != 0) {
+            continue;
+        }
+        if (StorefrontPackVisualizer* card = GetVisualizer(entry.item)) {
+            card->Visualize(std::string(GD::StoreShelves::SPECIAL_PACK), entry.item);
+            card->SetValidUntil(entry.validUntil);
+            card->transform()->SetAsFirstSibling();
+        }
+    }
+    Engine::Transform* parent = PacksParent();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (auto* fitter = parent->GetChild(i)->gameObject()->GetComponent<LayoutContentSizeFitter>()) {
+            fitter->Rebuild();
+        }
+    }
+}
+
+StorefrontPackVisualizer*
+ShopManager::GetVisualizer(const Lumio::Shared::Models::SpecialStorefrontPack& pack) {
+    for (const auto& ref : SpawnedPacks) {
+        if (StorefrontPackVisualizer* card = ref.Get();
+            card != nullptr && card->Target && card->Target->storeId == pack.storeId) {
+            return card;
+        }
+    }
+    const auto found = std::find_if(visualizerTemplates.begin(), visualizerTemplates.end(),
+                                    [&pack](const auto& t) { return t.layoutId == pack.layoutId; });
+    StorefrontPackVisualizer* prototype =
+        found != visualizerTemplates.end() ? found->visualizer.Value() : nullptr;
+    if (prototype == nullptr) {
+        Engine::Debug::LogError("Unable to find special pack prefab with layout: " + pack.layoutId);
+        return nullptr;
+    }
+    StorefrontPackVisualizer* card = Engine::Instantiate(prototype, PacksParent(), false);
+    SpawnedPacks.emplace_back(card);
+    return card;
+}
+
+void ShopManager::GoTo(std::int32_t storeId) {
+    ShowStore();
+    for (const auto& ref : SpawnedPacks) {
+        if (StorefrontPackVisualizer* card = ref.Get();
+            card != nullptr && card->Target && card->Target->storeId == storeId) {
+            GoTo(card->gameObject()->GetComponent<Engine::UI::RectTransform>());
+            return;
+        }
+    }
+    Engine::Debug::LogError("Unable to fin Spawned Pack StoreId " + std::to_string(storeId));
+}
+
+void ShopManager::GoTo(Engine::UI::RectTransform* pivot) {
+    if (UI::UIElementBase* screen = uiElement.Get()) {
+        screen->Show();
+    }
+    if (ScrollRectTween* tween = scollRectTween.Get()) {
+        tween->targetPivot = pivot;
+        tween->animationDuration = GoToSeconds;
+        tween->Tween();
+    }
 }
 
 void ShopManager::OnUserDataChanged(const std::shared_ptr<UserDataModel>&) {
     for (StoreShelfHandler* shelf : Shelves()) {
         shelf->Refresh();
+    }
+    for (const auto& ref : SpawnedPacks) {
+        if (StorefrontPackVisualizer* card = ref.Get()) {
+            card->OnUpdated();
+        }
     }
     SharedUtility::Tools::SafeInvoke(OnUpdated);
 }
@@ -167,8 +278,24 @@ void ShopManager::FetchStorefront() {
     LumioManager::Inst()->User.FetchCombinedData(params, {});
 }
 
-void ShopManager::OnRewardGranted(const RewardDescription&) {
-    // Only special packs hold non-consumable items whose grant changes the storefront; none are shown yet.
+void ShopManager::OnRewardGranted(const RewardDescription& description) {
+    // A cosmetic or hero granted elsewhere may change what a shown pack offers.
+    for (const TheoreticalItem& item : description.items) {
+        if (GD::ItemClass::IsConsumable(item.itemClass)) {
+            continue;
+        }
+        const bool inPack = std::any_of(SpawnedPacks.begin(), SpawnedPacks.end(), [&item](const auto& ref) {
+            const StorefrontPackVisualizer* card = ref.Get();
+            return card != nullptr && card->Target &&
+                   std::any_of(card->Target->items.begin(), card->Target->items.end(),
+                               [&item](const TheoreticalItem& held) { return held.id == item.id; });
+        });
+        if (inPack) {
+            SharedUtility::TaskMaster::AddFrameDelayed(Engine::Action<>(&ShopManager::FetchStorefront),
+                                                       RefetchDelayFrames);
+            return;
+        }
+    }
 }
 
 void ShopManager::ShowStore() {

@@ -7,6 +7,7 @@
 #include "progression/store/ShopManager.h"
 #include "progression/store/StoreShelfHandler.h"
 #include "progression/store/StorefrontItemVisualizer.h"
+#include "progression/store/StorefrontPackVisualizer.h"
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsChangeNotificationUI.h"
 #include "progression/store/TicketsVisualizer.h"
@@ -38,6 +39,7 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<ClaimFreeItemButton>();
         Engine::ComponentType::Of<StoreShelfHandler>();
         Engine::ComponentType::Of<StorefrontItemVisualizer>();
+        Engine::ComponentType::Of<StorefrontPackVisualizer>();
         return true;
     }();
     (void)done;

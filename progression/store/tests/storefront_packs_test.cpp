@@ -1,0 +1,194 @@
+// The special packs: the authored pack cards (items, prices, flags) and the store's pack cards kept by
+// store id, placed in storefront order, and left out when hidden from the shop or without a template.
+#include "StoreFixture.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RawImage.h"
+#include "progression/store/ShopManager.h"
+#include "progression/store/StorefrontPackVisualizer.h"
+#include "ui/localization/Localization.h"
+
+#include <gtest/gtest.h>
+
+namespace Vorn::Game::Menu::Testing {
+namespace {
+
+using Lumio::Shared::Models::ShopStorefront;
+using Lumio::Shared::Models::SpecialStorefrontPack;
+using Lumio::Shared::Models::StoreCurrency;
+using Lumio::Shared::Models::StorePackFlags;
+using Lumio::Shared::Models::TemporaryContainer;
+
+SpecialStorefrontPack Pack(std::int32_t storeId, const std::string& layout = "generic",
+                           StorePackFlags flags = StorePackFlags::None) {
+    SpecialStorefrontPack pack;
+    pack.storeId = storeId;
+    pack.layoutId = layout;
+    pack.flags = flags;
+    pack.storeCurrency = StoreCurrency::GE;
+    pack.price = 400;
+    pack.discount = 0.2f;
+    pack.imageUrl = "https://cdn.example/pack.png";
+    pack.items = {{"h_alien", "hero", 1}, {"CO", "currency", 500}};
+    return pack;
+}
+
+class StorefrontPacksTest : public StoreFixture {
+protected:
+    StorefrontPackVisualizer* MakeCard(const std::string& path = "Prefabs/UI/Store/PackGeneric") {
+        const auto* prefab = Engine::Resources::Load<Engine::GameObject>(path);
+        EXPECT_NE(prefab, nullptr) << path << " " << ::testing::PrintToString(log.Messages(Engine::LogType::Error));
+        return Engine::Instantiate(prefab)->GetComponent<StorefrontPackVisualizer>();
+    }
+
+    static bool Shown(const Engine::Component* part) { return part->gameObject()->activeSelf(); }
+};
+
+TEST_F(StorefrontPacksTest, APackCardShowsItsItemsAndThePriceBeforeTheDiscount) {
+    for (const char* path : {"Prefabs/UI/Store/PackGeneric", "Prefabs/UI/Store/PackHorizontal"}) {
+        StorefrontPackVisualizer* card = MakeCard(path);
+        ASSERT_NE(card, nullptr) << path;
+        card->Visualize("SPECIAL_PACK", Pack(50));
+        EXPECT_TRUE(Shown(card)) << path;
+        ASSERT_TRUE(card->VisualizerPool) << path;
+        std::vector<std::string> items;
+        for (const auto& view : card->VisualizerPool->Spawned) {
+            items.push_back(view->ItemId().value_or(""));
+        }
+        EXPECT_EQ(items, (std::vector<std::string>{"h_alien", "CO"})) << path;
+        EXPECT_EQ(card->undiscountedPrice->GetTextValue(), "<sprite name=gem>500") << path;
+        EXPECT_TRUE(Shown(card->undiscountedPrice.Get())) << path;
+        EXPECT_EQ(card->purchaseButon->Price(), 400.0f) << path;
+        EXPECT_TRUE(Shown(card->thumbnail.Get())) << "the thumbnail falls back to the picture";
+        EXPECT_FALSE(card->IsReady()) << "the picture has not arrived";
+    }
+}
+
+TEST_F(StorefrontPacksTest, ThePacksFlagsHideWhatTheyName) {
+    struct Case {
+        const char* name;
+        StorePackFlags flags;
+        float discount;
+        bool undiscounted;
+        bool thumbnail;
+        bool discountShown;
+        bool buyLabel;
+    };
+    const Case cases[] = {
+        {"none", StorePackFlags::None, 0.2f, true, true, true, false},
+        {"no discount", StorePackFlags::None, 0.0f, false, true, false, false},
+        {"whole discount", StorePackFlags::None, 0.99999f, false, true, true, false},
+        {"HideUndiscountedPrice", StorePackFlags::HideUndiscountedPrice, 0.2f, false, true, true, false},
+        {"HideThumbnail", StorePackFlags::HideThumbnail, 0.2f, true, false, true, false},
+        {"HideDiscountValue", StorePackFlags::HideDiscountValue, 0.2f, true, true, false, false},
+        {"HidePrice", StorePackFlags::HidePrice, 0.2f, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        StorefrontPackVisualizer* card = MakeCard();
+        auto pack = Pack(51, "generic", c.flags);
+        pack.discount = c.discount;
+        card->Visualize("SPECIAL_PACK", pack);
+        EXPECT_EQ(Shown(card->undiscountedPrice.Get()), c.undiscounted) << c.name;
+        EXPECT_EQ(Shown(card->thumbnail.Get()), c.thumbnail) << c.name;
+        EXPECT_EQ(card->discountValueText->transform()->parent()->gameObject()->activeSelf(), c.discountShown)
+            << c.name;
+        EXPECT_EQ(card->purchaseButon->priceText->GetTextValue() == UI::Localization::Translate("Buy"),
+                  c.buyLabel)
+            << c.name;
+    }
+}
+
+TEST_F(StorefrontPacksTest, AnEmptyPackHidesItsCardAndIsNeverReady) {
+    StorefrontPackVisualizer* card = MakeCard();
+    auto pack = Pack(52);
+    pack.items.clear();
+    card->Visualize("SPECIAL_PACK", pack);
+    EXPECT_FALSE(Shown(card));
+    EXPECT_FALSE(card->IsReady());
+}
+
+class ShopPacksTest : public StorefrontPacksTest {
+protected:
+    ShopPacksTest() {
+        auto* menu = Engine::GameObject::Create("Menu");
+        menu->SetActive(false);
+        menu->AddComponent<MenuManager>();
+        shop = Engine::GameObject::Create("Shop", menu->transform())->AddComponent<ShopManager>();
+        shop->visualizerTemplates.resize(2);
+        shop->visualizerTemplates[0].visualizer.resourcePath = "Prefabs/UI/Store/PackGeneric";
+        shop->visualizerTemplates[1].visualizer.resourcePath = "Prefabs/UI/Store/PackHorizontal";
+        shop->visualizerTemplates[1].layoutId = "horizontal";
+        menu->SetActive(true);
+    }
+
+    void Show(const std::vector<SpecialStorefrontPack>& packs) {
+        auto storefront = std::make_shared<ShopStorefront>();
+        for (const auto& pack : packs) {
+            storefront->specialPacks.push_back(
+                TemporaryContainer<SpecialStorefrontPack>(pack, 4102444800000));
+        }
+        manager->User.ShopStorefront.UpdateValue(storefront);
+    }
+
+    /// The store ids of the shown pack cards, in their order among the store's children.
+    std::vector<std::int32_t> ShownOrder() const {
+        std::vector<std::int32_t> ids;
+        for (int i = 0; i < shop->transform()->childCount(); ++i) {
+            auto* card =
+                shop->transform()->GetChild(i)->gameObject()->GetComponent<StorefrontPackVisualizer>();
+            if (card != nullptr && card->gameObject()->activeSelf()) {
+                ids.push_back(card->Target->storeId);
+            }
+        }
+        return ids;
+    }
+
+    StorefrontPackVisualizer* CardOf(std::int32_t storeId) const {
+        for (const auto& card : shop->SpawnedPacks) {
+            if (card && card->Target && card->Target->storeId == storeId) {
+                return card.Get();
+            }
+        }
+        return nullptr;
+    }
+
+    ShopManager* shop = nullptr;
+};
+
+TEST_F(ShopPacksTest, PacksStandInStorefrontOrderAndKeepTheirCardWhenTheyMove) {
+    Show({Pack(1), Pack(2, "horizontal"), Pack(3), Pack(4, "generic", StorePackFlags::HideFromShop)});
+    EXPECT_EQ(ShownOrder(), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(shop->SpawnedPacks.size(), 3u) << "a pack hidden from the shop gets no card";
+    EXPECT_EQ(CardOf(2)->layoutId, "horizontal");
+    StorefrontPackVisualizer* third = CardOf(3);
+
+    Show({Pack(3), Pack(1), Pack(2, "horizontal")});
+    EXPECT_EQ(CardOf(3), third) << "matched by store id";
+    EXPECT_EQ(ShownOrder(), (std::vector<std::int32_t>{3, 1, 2}));
+
+    Show({Pack(1)});
+    Frame(0.02f);
+    EXPECT_EQ(shop->SpawnedPacks.size(), 1u);
+    EXPECT_EQ(ShownOrder(), (std::vector<std::int32_t>{1}));
+}
+
+TEST_F(ShopPacksTest, APackWithoutATemplateForItsLayoutIsLeftOut) {
+    Show({Pack(1, "grid_2"), Pack(2)});
+    EXPECT_EQ(ShownOrder(), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              std::vector<std::string>{"Unable to find special pack prefab with layout: grid_2"});
+}
+
+TEST_F(ShopPacksTest, GoingToAPackWithoutACardStillShowsTheStore) {
+    auto* screen = Engine::GameObject::Create("Screen", shop->transform());
+    screen->SetActive(false);
+    shop->uiElement = screen->AddComponent<UI::UIAutonomeElement>();
+    shop->GoTo(99);
+    EXPECT_TRUE(shop->uiElement->IsVisible());
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              std::vector<std::string>{"Unable to fin Spawned Pack StoreId 99"});
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu::Testing
