@@ -5,6 +5,7 @@
 #include "progression/store/OfferManager.h"
 #include "progression/store/RateUsOffer.h"
 #include "progression/store/ShopManager.h"
+#include "progression/store/SpecialPackOffer.h"
 #include "progression/store/StoreShelfHandler.h"
 #include "progression/store/StorefrontItemVisualizer.h"
 #include "progression/store/StorefrontPackVisualizer.h"
@@ -37,6 +38,7 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<TransformChildrenChangeListener>();
         Engine::ComponentType::Of<ShopManager>();
         Engine::ComponentType::Of<ClaimFreeItemButton>();
+        Engine::ComponentType::Of<SpecialPackOffer>();
         Engine::ComponentType::Of<StoreShelfHandler>();
         Engine::ComponentType::Of<StorefrontItemVisualizer>();
         Engine::ComponentType::Of<StorefrontPackVisualizer>();

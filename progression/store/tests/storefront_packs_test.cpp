@@ -5,8 +5,12 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RawImage.h"
+#include "foundation/tools/ToolsRandom.h"
 #include "progression/store/ShopManager.h"
+#include "progression/store/SpecialPackOffer.h"
 #include "progression/store/StorefrontPackVisualizer.h"
+#include "ui/UIAutonomeElement.h"
+#include "ui/UIButton.h"
 #include "ui/localization/Localization.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +42,8 @@ class StorefrontPacksTest : public StoreFixture {
 protected:
     StorefrontPackVisualizer* MakeCard(const std::string& path = "Prefabs/UI/Store/PackGeneric") {
         const auto* prefab = Engine::Resources::Load<Engine::GameObject>(path);
-        EXPECT_NE(prefab, nullptr) << path << " " << ::testing::PrintToString(log.Messages(Engine::LogType::Error));
+        EXPECT_NE(prefab, nullptr) << path << " "
+                                   << ::testing::PrintToString(log.Messages(Engine::LogType::Error));
         return Engine::Instantiate(prefab)->GetComponent<StorefrontPackVisualizer>();
     }
 
@@ -188,6 +193,81 @@ TEST_F(ShopPacksTest, GoingToAPackWithoutACardStillShowsTheStore) {
     EXPECT_TRUE(shop->uiElement->IsVisible());
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
               std::vector<std::string>{"Unable to fin Spawned Pack StoreId 99"});
+}
+
+class SpecialPackOfferTest : public ShopPacksTest {
+protected:
+    SpecialPackOfferTest() {
+        auto* object = Engine::GameObject::Create("SpecialPackOffer");
+        object->SetActive(false);
+        offer = object->AddComponent<SpecialPackOffer>();
+        auto* popup = Engine::GameObject::Create("Popup", object->transform());
+        popup->SetActive(false);
+        offer->uiElement = popup->AddComponent<UI::UIAutonomeElement>();
+        offer->contentRect = Engine::GameObject::Create("Content", popup->transform())
+                                 ->AddComponent<Engine::UI::RectTransform>();
+        offer->goToShop =
+            Engine::GameObject::Create("GoToShop", popup->transform())->AddComponent<UI::UIButton>();
+        offer->closeButton =
+            Engine::GameObject::Create("Close", popup->transform())->AddComponent<UI::UIButton>();
+        object->SetActive(true);
+        offer->Init();
+        // Three packs in the store, one kept for popups, one kept out of them.
+        Show({Pack(1), Pack(2, "horizontal"), Pack(3), Pack(4, "generic", StorePackFlags::HideFromShop),
+              Pack(5, "generic", StorePackFlags::HideFromPopUps)});
+    }
+
+    SpecialPackOffer* offer = nullptr;
+};
+
+TEST_F(SpecialPackOfferTest, EachCandidateIsDrawnAlikeAndAPackHiddenFromPopupsNever) {
+    const auto candidates = offer->Candidates();
+    // The store's cards in their spawning order (last pack first), then the packs kept out of the store.
+    EXPECT_EQ(candidates, (std::vector<std::int32_t>{3, 2, 1, 4}));
+    std::map<std::int32_t, int> drawn;
+    constexpr int Draws = 4000;
+    for (int i = 0; i < Draws; ++i) {
+        ++drawn[SharedUtility::Tools::GetRandomElement(candidates)];
+    }
+    for (const std::int32_t id : candidates) {
+        EXPECT_NEAR(drawn[id], Draws / 4, Draws / 20) << id;
+    }
+    EXPECT_EQ(drawn.count(5), 0u);
+}
+
+TEST_F(SpecialPackOfferTest, AStoreCardNobodyCanPayForIsNoCandidate) {
+    CardOf(2)->purchaseButon->SetClickable(false, UI::LocalizedKey("Purchased"));
+    EXPECT_EQ(offer->Candidates(), (std::vector<std::int32_t>{3, 1, 4}));
+}
+
+TEST_F(SpecialPackOfferTest, ThePopupShowsOnePackAndHidesWhenItIsBought) {
+    offer->Show();
+    ASSERT_TRUE(offer->spawned);
+    const std::int32_t shown = offer->spawned->Target->storeId;
+    EXPECT_NE(shown, 5);
+    EXPECT_EQ(offer->spawned->StoreShelf, "SPECIAL_PACK");
+    EXPECT_EQ(offer->goToShop->gameObject()->activeSelf(), shown != 4)
+        << "a pack out of the store has no way there";
+    EXPECT_EQ(offer->closeButton->transform()->GetSiblingIndex(),
+              offer->closeButton->transform()->parent()->childCount() - 1);
+    StorefrontPackVisualizer* first = offer->spawned.Get();
+    offer->Show();
+    EXPECT_EQ(offer->spawned.Get(), first) << "a second show keeps the pack";
+
+    offer->spawned->ExecutePurchase();
+    EXPECT_FALSE(offer->uiElement->IsVisible());
+    EXPECT_FALSE(offer->spawned);
+}
+
+TEST_F(SpecialPackOfferTest, GoingToTheShopShowsTheStore) {
+    auto* screen = Engine::GameObject::Create("Screen", shop->transform());
+    screen->SetActive(false);
+    shop->uiElement = screen->AddComponent<UI::UIAutonomeElement>();
+    offer->Show();
+    ASSERT_TRUE(offer->spawned);
+    offer->OnGoToShopClicked();
+    EXPECT_FALSE(offer->uiElement->IsVisible());
+    EXPECT_TRUE(shop->uiElement->IsVisible());
 }
 
 } // namespace
