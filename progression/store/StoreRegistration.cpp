@@ -9,6 +9,8 @@
 #include "progression/store/StoreShelfHandler.h"
 #include "progression/store/StorefrontItemVisualizer.h"
 #include "progression/store/StorefrontPackVisualizer.h"
+#include "progression/store/ThumbnailManager.h"
+#include "progression/store/ThumbnailVisualizer.h"
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsChangeNotificationUI.h"
 #include "progression/store/TicketsVisualizer.h"
@@ -39,6 +41,9 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<ShopManager>();
         Engine::ComponentType::Of<ClaimFreeItemButton>();
         Engine::ComponentType::Of<SpecialPackOffer>();
+        Engine::ComponentType::Of<ThumbnailManager>();
+        Engine::ComponentType::Of<ThumbnailVisualizer>();
+        Engine::ComponentType::Of<StorePackThumbnailVisualizer>();
         Engine::ComponentType::Of<StoreShelfHandler>();
         Engine::ComponentType::Of<StorefrontItemVisualizer>();
         Engine::ComponentType::Of<StorefrontPackVisualizer>();
