@@ -312,7 +312,14 @@ void ShopManager::ProcessStorePurchaseResult(const Lumio::Shared::Queries::Purch
     std::vector<TheoreticalItem> chests;
     std::vector<TheoreticalItem> rest;
     for (const TheoreticalItem& item : claimed) {
-        (item.itemClass == GD::ItemClass::CHEST ? chests : rest).push_back(item);
+        if (item.itemClass != GD::ItemClass::CHEST) {
+            rest.push_back(item);
+            continue;
+        }
+        // Each chest of a granted amount is opened and presented on its own.
+        for (std::int32_t k = 0; k < std::max(item.amount, 1); ++k) {
+            chests.push_back(item);
+        }
     }
     const bool menu = MenuManager::HasInstanceCheck();
     if (!rest.empty()) {

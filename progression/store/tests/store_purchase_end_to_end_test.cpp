@@ -158,19 +158,21 @@ TEST_F(StorePurchaseEndToEndTest, APurchaseWithNothingClaimedShowsTheStoreAndIsA
     EXPECT_TRUE(presented.empty());
 }
 
-TEST_F(StorePurchaseEndToEndTest, BoughtChestsOpenASecondApartAndOtherItemsAtOnce) {
+TEST_F(StorePurchaseEndToEndTest, EachBoughtChestOpensASecondAfterTheOneBeforeAndOtherItemsAtOnce) {
     SignInWith(0);
     MakeMenu();
     PurchaseItemResponse response;
     response.claimedItems = std::vector<Lumio::Shared::Models::TheoreticalItem>{
-        {"c_wooden", "chest", 1}, {"e_panda_wave", "emote", 1}, {"c_cardboard", "chest", 1}};
+        {"c_wooden", "chest", 2}, {"e_panda_wave", "emote", 1}, {"c_cardboard", "chest", 1}};
     ShopManager::ProcessStorePurchaseResult(response);
     EXPECT_EQ(presented, std::vector<std::string>{"items"}) << "the emote at once";
     EXPECT_EQ(purchasedEvents, 1);
     StepFor(0.5f, 0.05f);
     EXPECT_EQ(openings, std::vector<std::string>{"c_wooden"});
-    StepFor(0.7f, 0.05f);
-    EXPECT_EQ(openings, (std::vector<std::string>{"c_wooden", "c_cardboard"}));
+    StepFor(1.0f, 0.05f);
+    EXPECT_EQ(openings, (std::vector<std::string>{"c_wooden", "c_wooden"})) << "each chest of the amount";
+    StepFor(1.0f, 0.05f);
+    EXPECT_EQ(openings, (std::vector<std::string>{"c_wooden", "c_wooden", "c_cardboard"}));
 }
 
 TEST_F(StorePurchaseEndToEndTest, AnExpiredStorefrontIsFetchedAloneOnceOverByASecond) {
