@@ -7,6 +7,7 @@
 #include "progression/store/ShopManager.h"
 #include "progression/store/SpecialPackOffer.h"
 #include "progression/store/StoreShelfHandler.h"
+#include "progression/store/StorefrontDailyItemVisualizer.h"
 #include "progression/store/StorefrontItemVisualizer.h"
 #include "progression/store/StorefrontPackVisualizer.h"
 #include "progression/store/ThumbnailManager.h"
@@ -47,6 +48,8 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<StoreShelfHandler>();
         Engine::ComponentType::Of<StorefrontItemVisualizer>();
         Engine::ComponentType::Of<StorefrontPackVisualizer>();
+        Engine::ComponentType::Of<StorefrontDailyItemVisualizer>();
+        Engine::ComponentType::Of<StorefrontItemEmptyVisualizer>();
         return true;
     }();
     (void)done;

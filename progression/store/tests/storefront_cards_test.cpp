@@ -10,6 +10,7 @@
 #include "progression/store/ClaimFreeItemButton.h"
 #include "progression/store/ShopManager.h"
 #include "progression/store/StoreShelfHandler.h"
+#include "progression/store/StorefrontDailyItemVisualizer.h"
 #include "progression/store/StorefrontItemVisualizer.h"
 #include "ui/NotificationTagManager.h"
 #include "ui/localization/LocalizedTextMesh.h"
@@ -298,6 +299,38 @@ TEST_F(StorefrontCardsTest, APurchaseRecordRedrawsTheShelvesAndAnnouncesTheUpdat
     Bought(10, 0);
     EXPECT_FALSE(card->purchaseButon->IsClickable());
     EXPECT_EQ(updates, 2);
+}
+
+TEST_F(StorefrontCardsTest, TheDailyCardsSecondAdvertButtonIsOfferedBesideAFreeItemOffCooldown) {
+    struct Case {
+        const char* name;
+        std::string id;
+        std::optional<std::int64_t> secondsLeft;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"free, never bought", "b_free", std::nullopt, true},
+        {"free, 4 s left", "b_free", 4, true},
+        {"free, 5 s left", "b_free", 5, false},
+        {"priced", "c_wooden", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        manager->User.Data.UpdateValue(std::make_shared<UserDataModel>());
+        auto* object = Engine::GameObject::Create("Daily");
+        object->SetActive(false);
+        auto* card = object->AddComponent<StorefrontDailyItemVisualizer>();
+        auto* buy = Engine::GameObject::Create("Buy", object->transform());
+        card->purchaseButon = buy->AddComponent<UIPurchaseButton>();
+        card->watchAdButon =
+            Engine::GameObject::Create("Extra", object->transform())->AddComponent<UIWatchAdButton>();
+        object->SetActive(true);
+        const auto entry = Entry(c.id, "booster", StoreCurrency::CO, 70);
+        if (c.secondsLeft) {
+            Bought(entry.storeId, entry.cooldown - *c.secondsLeft * 1000);
+        }
+        card->Visualize("DAILY_ITEMS", entry);
+        EXPECT_EQ(card->watchAdButon->gameObject()->activeSelf(), c.shown) << c.name;
+    }
 }
 
 } // namespace
