@@ -9,6 +9,7 @@
 #include "progression/store/StoreShelfHandler.h"
 #include "progression/store/StorefrontDailyItemVisualizer.h"
 #include "progression/store/StorefrontItemVisualizer.h"
+#include "progression/store/StorefrontPackInfoButton.h"
 #include "progression/store/StorefrontPackVisualizer.h"
 #include "progression/store/ThumbnailManager.h"
 #include "progression/store/ThumbnailVisualizer.h"
@@ -50,6 +51,7 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<StorefrontPackVisualizer>();
         Engine::ComponentType::Of<StorefrontDailyItemVisualizer>();
         Engine::ComponentType::Of<StorefrontItemEmptyVisualizer>();
+        Engine::ComponentType::Of<StorefrontPackInfoButton>();
         return true;
     }();
     (void)done;

@@ -6,14 +6,19 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RawImage.h"
 #include "foundation/tools/ToolsRandom.h"
+#include "models/JsonReader.h"
+#include "models/SharedCatalog.h"
 #include "progression/store/ShopManager.h"
 #include "progression/store/SpecialPackOffer.h"
+#include "progression/store/StorefrontPackInfoButton.h"
 #include "progression/store/StorefrontPackVisualizer.h"
 #include "ui/UIAutonomeElement.h"
 #include "ui/UIButton.h"
 #include "ui/localization/Localization.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace Vorn::Game::Menu::Testing {
 namespace {
@@ -268,6 +273,77 @@ TEST_F(SpecialPackOfferTest, GoingToTheShopShowsTheStore) {
     offer->OnGoToShopClicked();
     EXPECT_FALSE(offer->uiElement->IsVisible());
     EXPECT_TRUE(shop->uiElement->IsVisible());
+}
+
+TEST_F(StorefrontPacksTest, ThePacksInfoAndTryButtonsShowForWhatTheyCanExplain) {
+    struct Case {
+        const char* name;
+        std::vector<Lumio::Shared::Models::TheoreticalItem> items;
+        StorePackFlags flags;
+        bool info;
+        bool tryOut;
+    };
+    const Case cases[] = {
+        {"hero and costume",
+         {{"h_panda", "hero", 1}, {"cs_panda_chef", "costume", 1}},
+         StorePackFlags::None,
+         true,
+         true},
+        {"emotes", {{"e_panda_dance", "emote", 1}}, StorePackFlags::None, true, false},
+        {"coins and a chest",
+         {{"CO", "currency", 5}, {"c_steel", "chest", 1}},
+         StorePackFlags::None,
+         false,
+         false},
+        {"HideInfoButton", {{"h_panda", "hero", 1}}, StorePackFlags::HideInfoButton, false, true},
+        {"HideTryButton", {{"h_panda", "hero", 1}}, StorePackFlags::HideTryButton, true, false},
+    };
+    for (const auto& c : cases) {
+        StorefrontPackVisualizer* card = MakeCard();
+        auto* object = Engine::GameObject::Create("Info", card->transform());
+        object->SetActive(false);
+        auto* buttons = object->AddComponent<StorefrontPackInfoButton>();
+        buttons->packVisualizer = card;
+        buttons->infoButton =
+            Engine::GameObject::Create("InfoButton", object->transform())->AddComponent<UI::UIButton>();
+        buttons->tryButton =
+            Engine::GameObject::Create("TryButton", object->transform())->AddComponent<UI::UIButton>();
+        object->SetActive(true);
+        EXPECT_FALSE(buttons->infoButton->gameObject()->activeSelf()) << "no pack yet";
+        auto pack = Pack(60, "generic", c.flags);
+        pack.items = c.items;
+        card->Visualize("SPECIAL_PACK", pack);
+        EXPECT_EQ(buttons->infoButton->gameObject()->activeSelf(), c.info) << c.name;
+        EXPECT_EQ(buttons->tryButton->gameObject()->activeSelf(), c.tryOut) << c.name;
+    }
+}
+
+TEST_F(StorefrontPacksTest, ASupersVideoComesOnlyFromAPlainConfigId) {
+    std::ifstream file("assets/backend/catalog.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<Lumio::Shared::Models::CatalogItem> catalog;
+    ASSERT_TRUE(Lumio::Utility::JsonReader::ParseInto(text.str(), catalog));
+    const auto replace = [](std::string& data, const std::string& from, const std::string& to) {
+        const auto at = data.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        data.replace(at, from.size(), to);
+    };
+    for (auto& item : catalog) {
+        if (item.id == "h_axolotl") {
+            replace(item.customData, "\"id\":\"super_ground_shell\"", "\"id\":\"../../secrets\"");
+        }
+        if (item.id == "h_bunny") {
+            const auto from = item.customData.find("\"superpower\":[");
+            ASSERT_NE(from, std::string::npos);
+            item.customData = item.customData.substr(0, from) + "\"superpower\":[]}";
+        }
+    }
+    ASSERT_TRUE(Lumio::Shared::Models::SharedCatalog::Update(catalog));
+    EXPECT_EQ(StorefrontPackInfoButton::SuperVideoPath("h_alien"), "Videos/Superpowers/super_flying_saucer");
+    EXPECT_EQ(StorefrontPackInfoButton::SuperVideoPath("h_axolotl"), "") << "a config id reaching outside";
+    EXPECT_EQ(StorefrontPackInfoButton::SuperVideoPath("h_bunny"), "") << "a hero without a Super";
+    EXPECT_EQ(StorefrontPackInfoButton::SuperVideoPath("h_nobody"), "");
 }
 
 } // namespace
