@@ -10,6 +10,7 @@
 #include "online/LumioManager.h"
 #include "online/containers/Title.h"
 #include "progression/store/ShopManager.h"
+#include "progression/store/StorefrontPackInfoButton.h"
 
 #include <algorithm>
 
@@ -157,6 +158,13 @@ void SpecialPackOffer::Show() {
     card->Visualize(std::string(Lumio::Shared::Models::GD::StoreShelves::SPECIAL_PACK), pack->item);
     card->SetValidUntil(pack->validUntil);
     card->OnPurchaseExecuted.Add(Engine::Action<>::Bind<&SpecialPackOffer::OnPurchaseExecuted>(this));
+    // The popup has no information button.
+    if (auto* info = card->gameObject()->GetComponentInChildren<StorefrontPackInfoButton>(true)) {
+        if (info->infoButton) {
+            Engine::Object::DestroyImmediate(info->infoButton->gameObject());
+        }
+        Engine::Object::DestroyImmediate(info);
+    }
     if (UI::UIButton* close = closeButton.Get()) {
         close->transform()->SetAsLastSibling();
     }

@@ -255,6 +255,8 @@ TEST_F(SpecialPackOfferTest, ThePopupShowsOnePackAndHidesWhenItIsBought) {
         << "a pack out of the store has no way there";
     EXPECT_EQ(offer->closeButton->transform()->GetSiblingIndex(),
               offer->closeButton->transform()->parent()->childCount() - 1);
+    EXPECT_EQ(offer->spawned->gameObject()->GetComponentInChildren<StorefrontPackInfoButton>(true), nullptr)
+        << "the popup's copy has no information button";
     StorefrontPackVisualizer* first = offer->spawned.Get();
     offer->Show();
     EXPECT_EQ(offer->spawned.Get(), first) << "a second show keeps the pack";
