@@ -7,6 +7,7 @@
 #include "progression/store/ShopManager.h"
 #include "progression/store/SpecialPackOffer.h"
 #include "progression/store/StoreShelfHandler.h"
+#include "progression/store/StoreSpecialShelfHandler.h"
 #include "progression/store/StorefrontDailyItemVisualizer.h"
 #include "progression/store/StorefrontItemVisualizer.h"
 #include "progression/store/StorefrontPackInfoButton.h"
@@ -47,6 +48,7 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<ThumbnailVisualizer>();
         Engine::ComponentType::Of<StorePackThumbnailVisualizer>();
         Engine::ComponentType::Of<StoreShelfHandler>();
+        Engine::ComponentType::Of<StoreSpecialShelfHandler>();
         Engine::ComponentType::Of<StorefrontItemVisualizer>();
         Engine::ComponentType::Of<StorefrontPackVisualizer>();
         Engine::ComponentType::Of<StorefrontDailyItemVisualizer>();

@@ -10,6 +10,7 @@
 #include "models/SharedCatalog.h"
 #include "progression/store/ShopManager.h"
 #include "progression/store/SpecialPackOffer.h"
+#include "progression/store/StoreSpecialShelfHandler.h"
 #include "progression/store/StorefrontPackInfoButton.h"
 #include "progression/store/StorefrontPackVisualizer.h"
 #include "ui/UIAutonomeElement.h"
@@ -116,6 +117,30 @@ TEST_F(StorefrontPacksTest, AnEmptyPackHidesItsCardAndIsNeverReady) {
     card->Visualize("SPECIAL_PACK", pack);
     EXPECT_FALSE(Shown(card));
     EXPECT_FALSE(card->IsReady());
+}
+
+TEST_F(StorefrontPacksTest, AShelfOfPacksKeepsEachPacksCardAndGivesANewPackAFreeCardOfItsLayout) {
+    auto* shelfObject = Engine::GameObject::Create("Packs");
+    auto* shelf = shelfObject->AddComponent<StoreSpecialShelfHandler>();
+    StorefrontPackVisualizer* generic = MakeCard();
+    StorefrontPackVisualizer* horizontal = MakeCard("Prefabs/UI/Store/PackHorizontal");
+    shelf->visualizers = {generic, horizontal};
+    shelf->UpdateShelf("SPECIAL_PACK", {Pack(1), Pack(2, "horizontal")}, 4102444800000);
+    EXPECT_EQ(generic->Target->storeId, 1);
+    EXPECT_EQ(horizontal->Target->storeId, 2);
+    EXPECT_TRUE(shelfObject->activeSelf());
+
+    // Pack 1 keeps its card whatever its place; a pack whose layout has no free card is left out.
+    shelf->UpdateShelf("SPECIAL_PACK", {Pack(3, "grid_2"), Pack(1)}, 4102444800000);
+    EXPECT_EQ(generic->Target->storeId, 1);
+    EXPECT_TRUE(Shown(generic));
+    EXPECT_FALSE(Shown(horizontal)) << "no pack for it this time";
+    EXPECT_EQ(
+        log.Messages(Engine::LogType::Log),
+        std::vector<std::string>{"Unable to find an unused visualizer for specia pack 3 layout grid_2"});
+
+    shelf->UpdateShelf("SPECIAL_PACK", {Pack(4, "grid_2")}, 4102444800000);
+    EXPECT_FALSE(shelfObject->activeSelf()) << "no pack found a card";
 }
 
 class ShopPacksTest : public StorefrontPacksTest {
