@@ -11,6 +11,7 @@
 #include "models/GD.h"
 #include "online/LumioManager.h"
 #include "online/LumioTime.h"
+#include "progression/store/SceneTexts.h"
 
 #include <algorithm>
 
@@ -211,6 +212,7 @@ ShopManager::GetVisualizer(const Lumio::Shared::Models::SpecialStorefrontPack& p
     }
     StorefrontPackVisualizer* card = Engine::Instantiate(prototype, PacksParent(), false);
     SpawnedPacks.emplace_back(card);
+    RegisterSceneTexts(*card->gameObject());
     return card;
 }
 

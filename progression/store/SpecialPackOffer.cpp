@@ -9,6 +9,7 @@
 #include "models/GD.h"
 #include "online/LumioManager.h"
 #include "online/containers/Title.h"
+#include "progression/store/SceneTexts.h"
 #include "progression/store/ShopManager.h"
 #include "progression/store/StorefrontPackInfoButton.h"
 
@@ -165,6 +166,7 @@ void SpecialPackOffer::Show() {
         }
         Engine::Object::DestroyImmediate(info);
     }
+    RegisterSceneTexts(*card->gameObject());
     if (UI::UIButton* close = closeButton.Get()) {
         close->transform()->SetAsLastSibling();
     }

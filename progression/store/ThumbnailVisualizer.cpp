@@ -2,6 +2,7 @@
 
 #include "models/GD.h"
 #include "online/containers/Title.h"
+#include "progression/store/SceneTexts.h"
 #include "progression/store/ShopManager.h"
 
 namespace Vorn::Game::Menu {
@@ -11,6 +12,10 @@ ThumbnailVisualizer& ThumbnailVisualizer::operator=(const ThumbnailVisualizer& o
     order = other.order;
     duration = other.duration;
     return *this;
+}
+
+void ThumbnailVisualizer::Start() {
+    RegisterSceneTexts(*gameObject());
 }
 
 const Engine::FieldTable& ThumbnailVisualizer::DesignerFields() {

@@ -30,6 +30,10 @@ public:
     virtual float Duration() const { return 3.5f; }
 
     static const Engine::FieldTable& DesignerFields();
+
+protected:
+    /// Its texts follow language changes.
+    void Start() override;
 };
 
 class StorePackThumbnailVisualizer : public ThumbnailVisualizer {
