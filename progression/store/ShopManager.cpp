@@ -152,7 +152,12 @@ void ShopManager::OnStorefrontChanged(const std::shared_ptr<ShopStorefront>& sto
 Engine::Transform* ShopManager::PacksParent() const {
     const Engine::UI::ScrollRect* scroll = scollRect.Get();
     Engine::UI::RectTransform* content = scroll != nullptr ? scroll->content() : nullptr;
-    return content != nullptr ? content->transform() : transform();
+    if (content != nullptr) {
+        return content->transform();
+    }
+    // Without a scroll view the packs stand at the top of the store screen.
+    const UI::UIElementBase* screen = uiElement.Get();
+    return screen != nullptr ? screen->transform() : transform();
 }
 
 void ShopManager::UpdatePacks(const ShopStorefront& storefront) {

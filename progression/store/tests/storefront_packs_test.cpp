@@ -11,6 +11,7 @@
 #include "progression/store/ShopManager.h"
 #include "progression/store/SpecialPackOffer.h"
 #include "progression/store/StoreSpecialShelfHandler.h"
+#include "progression/store/StorefrontDailyItemVisualizer.h"
 #include "progression/store/StorefrontPackInfoButton.h"
 #include "progression/store/StorefrontPackVisualizer.h"
 #include "ui/UIAutonomeElement.h"
@@ -223,6 +224,49 @@ TEST_F(ShopPacksTest, GoingToAPackWithoutACardStillShowsTheStore) {
     EXPECT_TRUE(shop->uiElement->IsVisible());
     EXPECT_EQ(log.Messages(Engine::LogType::Error),
               std::vector<std::string>{"Unable to fin Spawned Pack StoreId 99"});
+}
+
+TEST_F(StorefrontPacksTest, TheAuthoredStoreShowsTheStandInStorefront) {
+    auto* menu = Engine::GameObject::Create("Menu");
+    menu->SetActive(false);
+    menu->AddComponent<MenuManager>();
+    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Store/Store");
+    ASSERT_NE(prefab, nullptr) << ::testing::PrintToString(log.Messages(Engine::LogType::Error));
+    auto* shop = Engine::Instantiate(prefab, menu->transform())->GetComponent<ShopManager>();
+    menu->SetActive(true);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->IsInitialized()) << "set up under the menu shell";
+
+    std::ifstream file("assets/backend/storefront.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    auto storefront = std::make_shared<ShopStorefront>();
+    ASSERT_TRUE(Lumio::Utility::JsonReader::ParseInto(text.str(), *storefront));
+    manager->User.ShopStorefront.UpdateValue(storefront);
+
+    const std::pair<StoreShelfHandler*, std::size_t> shelves[] = {
+        {shop->dailyItemsShelf.Get(), storefront->dailyItems.item.size()},
+        {shop->boosterShelf.Get(), storefront->boosters.item.size()},
+        {shop->chestsShelf.Get(), storefront->chests.item.size()},
+        {shop->gemsShelf.Get(), storefront->gems.item.size()},
+        {shop->coinsShelf.Get(), storefront->coins.item.size()},
+    };
+    for (const auto& [shelf, count] : shelves) {
+        ASSERT_NE(shelf, nullptr);
+        EXPECT_EQ(shelf->visualizers.size(), count) << shelf->gameObject()->name();
+        for (const auto& card : shelf->visualizers) {
+            EXPECT_TRUE(card->Target.has_value()) << shelf->gameObject()->name();
+        }
+    }
+    EXPECT_NE(dynamic_cast<StorefrontDailyItemVisualizer*>(shop->dailyItemsShelf->visualizers.front().Get()),
+              nullptr);
+    std::vector<std::int32_t> packs;
+    for (const auto& card : shop->SpawnedPacks) {
+        packs.push_back(card->Target->storeId);
+    }
+    std::sort(packs.begin(), packs.end());
+    EXPECT_EQ(packs, (std::vector<std::int32_t>{60, 61, 63, 64, 65}))
+        << "the pack hidden from the shop has no card";
 }
 
 class SpecialPackOfferTest : public ShopPacksTest {
