@@ -76,6 +76,11 @@ void SpecialPackOffer::Init() {
         button->onClickEvent.Remove(Engine::Action<>::Bind<&SpecialPackOffer::OnGoToShopClicked>(this));
         button->onClickEvent.Add(Engine::Action<>::Bind<&SpecialPackOffer::OnGoToShopClicked>(this));
     }
+    // The close button hides the popup, which moves the schedule on.
+    if (UI::UIButton* button = closeButton.Get()) {
+        button->onClickEvent.Remove(Engine::Action<>::Bind<&SpecialPackOffer::Hide>(this));
+        button->onClickEvent.Add(Engine::Action<>::Bind<&SpecialPackOffer::Hide>(this));
+    }
     ShopManager* shop = ShopManager::Current();
     if (ScrollRectTween* tween = shopTween.Get(); tween != nullptr && shop != nullptr && !tween->scrollRect) {
         tween->scrollRect = shop->gameObject()->GetComponentInChildren<Engine::UI::ScrollRect>(true);
@@ -86,6 +91,9 @@ void SpecialPackOffer::Init() {
 void SpecialPackOffer::OnDestroy() {
     if (UI::UIButton* button = goToShop.Get()) {
         button->onClickEvent.Remove(Engine::Action<>::Bind<&SpecialPackOffer::OnGoToShopClicked>(this));
+    }
+    if (UI::UIButton* button = closeButton.Get()) {
+        button->onClickEvent.Remove(Engine::Action<>::Bind<&SpecialPackOffer::Hide>(this));
     }
 }
 

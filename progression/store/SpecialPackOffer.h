@@ -54,8 +54,9 @@ public:
 protected:
     void OnDestroy() override;
 
-private:
     void Hide();
+
+private:
     void ClearSpawned();
 };
 

@@ -335,6 +335,15 @@ TEST_F(SpecialPackOfferTest, ThePopupShowsOnePackAndHidesWhenItIsBought) {
     EXPECT_FALSE(offer->spawned);
 }
 
+TEST_F(SpecialPackOfferTest, TheCloseButtonHidesThePopupAndDropsItsPack) {
+    offer->Show();
+    ASSERT_TRUE(offer->spawned);
+    offer->closeButton->Press();
+    Frame(0.02f);
+    EXPECT_FALSE(offer->uiElement->IsVisible());
+    EXPECT_FALSE(offer->spawned);
+}
+
 TEST_F(SpecialPackOfferTest, GoingToTheShopShowsTheStore) {
     auto* screen = Engine::GameObject::Create("Screen", shop->transform());
     screen->SetActive(false);
