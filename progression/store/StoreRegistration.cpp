@@ -1,8 +1,19 @@
 #include "progression/store/StoreRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "progression/store/ClaimFreeItemButton.h"
 #include "progression/store/OfferManager.h"
 #include "progression/store/RateUsOffer.h"
+#include "progression/store/ShopManager.h"
+#include "progression/store/SpecialPackOffer.h"
+#include "progression/store/StoreShelfHandler.h"
+#include "progression/store/StoreSpecialShelfHandler.h"
+#include "progression/store/StorefrontDailyItemVisualizer.h"
+#include "progression/store/StorefrontItemVisualizer.h"
+#include "progression/store/StorefrontPackInfoButton.h"
+#include "progression/store/StorefrontPackVisualizer.h"
+#include "progression/store/ThumbnailManager.h"
+#include "progression/store/ThumbnailVisualizer.h"
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsChangeNotificationUI.h"
 #include "progression/store/TicketsVisualizer.h"
@@ -30,6 +41,19 @@ void RegisterStoreTypes() {
         Engine::ComponentType::Of<WinStreakRestoreUI>();
         Engine::ComponentType::Of<UIClaimBonusTimer>();
         Engine::ComponentType::Of<TransformChildrenChangeListener>();
+        Engine::ComponentType::Of<ShopManager>();
+        Engine::ComponentType::Of<ClaimFreeItemButton>();
+        Engine::ComponentType::Of<SpecialPackOffer>();
+        Engine::ComponentType::Of<ThumbnailManager>();
+        Engine::ComponentType::Of<ThumbnailVisualizer>();
+        Engine::ComponentType::Of<StorePackThumbnailVisualizer>();
+        Engine::ComponentType::Of<StoreShelfHandler>();
+        Engine::ComponentType::Of<StoreSpecialShelfHandler>();
+        Engine::ComponentType::Of<StorefrontItemVisualizer>();
+        Engine::ComponentType::Of<StorefrontPackVisualizer>();
+        Engine::ComponentType::Of<StorefrontDailyItemVisualizer>();
+        Engine::ComponentType::Of<StorefrontItemEmptyVisualizer>();
+        Engine::ComponentType::Of<StorefrontPackInfoButton>();
         return true;
     }();
     (void)done;

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/collection/TimeVisualizer.h"
+#include "progression/rewards/IRewardedAdvertButton.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIMaterialSwapper.h"
 #include "ui/localization/LocalizedTextMesh.h"
@@ -20,7 +21,7 @@
 
 namespace Vorn::Game::Menu {
 
-class UIWatchAdButton : public UI::UIButtonBase {
+class UIWatchAdButton : public UI::UIButtonBase, public IRewardedAdvertButton {
     ENGINE_TYPE("Vorn.Game.Menu.UIWatchAdButton")
 public:
     /// How long a watched count is kept after the last advert.
@@ -39,6 +40,7 @@ public:
     UIWatchAdButton& operator=(const UIWatchAdButton& other);
 
     UIWatchAdButton& SetCallback(Engine::Action<> action);
+    void SetRewardedCallback(Engine::Action<> action) override { SetCallback(std::move(action)); }
     UIWatchAdButton& SetCount(std::int32_t value);
     UIWatchAdButton& SetPlacementKey(const std::string& key);
     UIWatchAdButton& SetWatched(std::int32_t value);

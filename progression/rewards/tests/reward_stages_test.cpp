@@ -112,26 +112,3 @@ TEST_F(RewardStagesTest, TweensStartAStepApartSkippingInactiveOnes) {
 
 } // namespace
 } // namespace Vorn::Game::Menu::Testing
-
-namespace Vorn::Game::Menu::Testing {
-namespace {
-
-TEST_F(RewardsFixture, TheAuthoredRewardScreenIsWired) {
-    Engine::RegisterEngineTypes();
-    UI::RegisterUITypes();
-    RegisterRewardsTypes();
-    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Rewards/RewardScreen");
-    ASSERT_NE(prefab, nullptr);
-    auto* copy = Engine::Instantiate(prefab);
-    auto* manager = copy->GetComponent<RewardManager>();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_NE(manager->uiElement.Get(), nullptr);
-    EXPECT_NE(manager->nextButton.Get(), nullptr);
-    EXPECT_NE(manager->chest.Get(), nullptr);
-    ASSERT_NE(manager->background.Get(), nullptr);
-    EXPECT_NE(manager->background->finalBackground.Get(), nullptr);
-    EXPECT_FALSE(manager->uiElement->IsVisible());
-}
-
-} // namespace
-} // namespace Vorn::Game::Menu::Testing

@@ -7,7 +7,9 @@
 #include "engine/core/Instantiate.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "menu/MenuRegistration.h"
+#include "menu/collection/CollectionRegistration.h"
 #include "online/tests/ScreenFixture.h"
+#include "progression/rewards/RewardsRegistration.h"
 #include "progression/store/StoreRegistration.h"
 #include "progression/store/UIPurchasePopup.h"
 #include "services/RewardedAdvert.h"
@@ -25,6 +27,8 @@ protected:
         // The advert counts are kept enciphered, with the project's settings.
         SharedUtility::SecurePrefsSettings::Load();
         RegisterMenuTypes();
+        RegisterCollectionTypes();
+        RegisterRewardsTypes();
         RegisterStoreTypes();
         MakePopups();
         Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Popups/Purchase"));

@@ -11,6 +11,7 @@
 #include "progression/store/OfferManager.h"
 #include "progression/store/OfferWithIntervals.h"
 #include "progression/store/RateUsOffer.h"
+#include "progression/store/SpecialPackOffer.h"
 #include "progression/store/StoreRegistration.h"
 #include "progression/store/UITutorialManager.h"
 #include "services/StoreReview.h"
@@ -261,11 +262,18 @@ TEST_F(OffersTest, TheAuthoredOffersAreWired) {
     auto* copy = Engine::Instantiate(prefab);
     auto* manager = copy->GetComponent<OfferManager>();
     ASSERT_NE(manager, nullptr);
-    ASSERT_EQ(manager->offers.size(), 1u);
+    ASSERT_EQ(manager->offers.size(), 2u);
     auto* rateUs = dynamic_cast<RateUsOffer*>(manager->offers.front().Get());
     ASSERT_NE(rateUs, nullptr);
     EXPECT_NE(rateUs->yesButton.Get(), nullptr);
     EXPECT_FALSE(rateUs->IsVisible());
+    auto* specialPack = dynamic_cast<SpecialPackOffer*>(manager->offers[1].Get());
+    ASSERT_NE(specialPack, nullptr);
+    EXPECT_NE(specialPack->contentRect.Get(), nullptr);
+    EXPECT_NE(specialPack->goToShop.Get(), nullptr);
+    EXPECT_NE(specialPack->closeButton.Get(), nullptr);
+    EXPECT_FALSE(specialPack->IsVisible());
+    EXPECT_GT(specialPack->offerPriority, rateUs->offerPriority) << "rate-us first";
 }
 
 } // namespace
