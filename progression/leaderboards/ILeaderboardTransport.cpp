@@ -43,4 +43,31 @@ void LumioLeaderboardTransport::PostScore(const std::string& type, const std::st
     }
 }
 
+void LumioLeaderboardTransport::PostDescription(const std::string& entityId,
+                                                Lumio::Shared::Queries::LeaderboardDescription description,
+                                                std::function<void()> onPosted,
+                                                std::function<void()> onFailed) {
+    auto* boards = Module("PostLeaderboardEntityDescription");
+    if (boards == nullptr) {
+        if (onFailed) {
+            onFailed();
+        }
+        return;
+    }
+    boards->PostLeaderboardEntityDescription(
+        entityId, std::move(description),
+        [onPosted = std::move(onPosted)](const Lumio::Shared::Queries::OkResponse&) {
+            if (onPosted) {
+                onPosted();
+            }
+        },
+        [onFailed =
+             std::move(onFailed)](const Lumio::Shared::Queries::PostLeaderboardEntityDescriptionRequest&,
+                                  const Lumio::Messaging::InternalMessages::ErrorResponse&) {
+            if (onFailed) {
+                onFailed();
+            }
+        });
+}
+
 } // namespace Vorn::Game::Menu

@@ -5,6 +5,7 @@
 #include "lumio/client/QueryCallbacks.h"
 #include "lumio/schema/LeaderboardMessages.h"
 
+#include <functional>
 #include <string>
 
 namespace Vorn::Game::Menu {
@@ -25,6 +26,10 @@ public:
     /// Nothing waits for the answer.
     virtual void PostScore(const std::string& type, const std::string& name, const std::string& entityId,
                            float score) = 0;
+    /// `onPosted` runs when the backend took the description, `onFailed` when it did not (or timed out).
+    virtual void PostDescription(const std::string& entityId,
+                                 Lumio::Shared::Queries::LeaderboardDescription description,
+                                 std::function<void()> onPosted, std::function<void()> onFailed) = 0;
 };
 
 /// Sends through `LumioManager::Inst()->Client.Leaderboards`; without a backend manager the request is
@@ -43,6 +48,9 @@ public:
             errorCallback) override;
     void PostScore(const std::string& type, const std::string& name, const std::string& entityId,
                    float score) override;
+    void PostDescription(const std::string& entityId,
+                         Lumio::Shared::Queries::LeaderboardDescription description,
+                         std::function<void()> onPosted, std::function<void()> onFailed) override;
 };
 
 } // namespace Vorn::Game::Menu

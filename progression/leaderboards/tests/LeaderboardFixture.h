@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Vorn::Game::Menu::Testing {
@@ -46,6 +47,15 @@ public:
         posts.emplace_back(type, name, entityId, score);
     }
 
+    void PostDescription(const std::string& entityId,
+                         Lumio::Shared::Queries::LeaderboardDescription description,
+                         std::function<void()> onPosted, std::function<void()> onFailed) override {
+        descriptions.emplace_back(entityId, std::move(description));
+        descriptionAnswers.emplace_back(std::move(onPosted), std::move(onFailed));
+    }
+
+    std::vector<std::pair<std::string, Lumio::Shared::Queries::LeaderboardDescription>> descriptions;
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> descriptionAnswers;
     std::vector<GetLeaderboardRequest> boards;
     std::vector<Lumio::Client::ResponseCallback<GetLeaderboardResponse>> boardAnswers;
     std::vector<GetLeaderboardHistogramRequest> histograms;
