@@ -3,28 +3,10 @@
 #include "progression/leaderboards/LeaderboardUtility.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace Vorn::Game::Menu {
 
-namespace {
-
 using Lumio::Shared::Queries::LeaderboardEntry;
-
-// The shortest plain print of a rounded percentage: 2.33, 14.3, 43.
-std::string PlainNumber(float value) {
-    char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) {
-            break;
-        }
-    }
-    return text;
-}
-
-} // namespace
 
 LeaderboardRows LeaderboardRows::Build(const Lumio::Shared::Queries::GetLeaderboardResponse& board,
                                        const std::string& playerId,
@@ -63,7 +45,7 @@ LeaderboardRows LeaderboardRows::Build(const Lumio::Shared::Queries::GetLeaderbo
     // An empty board has no percentage (-1) even for a ranked entry.
     const float percentage =
         LeaderboardUtility::GetRankPercentage(out.player.rank, board.totalPlayerCount, true);
-    out.ribbon = percentage >= 0.0f ? "%" + PlainNumber(percentage) : "---";
+    out.ribbon = percentage >= 0.0f ? "%" + LeaderboardUtility::PlainNumber(percentage) : "---";
     return out;
 }
 

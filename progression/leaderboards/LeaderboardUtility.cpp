@@ -3,6 +3,8 @@
 #include "lumio/schema/LeaderboardMessages.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Vorn::Game::Menu {
 
@@ -19,6 +21,17 @@ float LeaderboardUtility::GetRankPercentage(std::optional<std::int32_t> rank, st
     const double scale = std::pow(10.0, decimals);
     // nearbyint rounds halves to even in the default rounding mode, which nothing here changes.
     return static_cast<float>(std::nearbyint(static_cast<double>(p) * scale) / scale);
+}
+
+std::string LeaderboardUtility::PlainNumber(float value) {
+    char text[64];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) {
+            break;
+        }
+    }
+    return text;
 }
 
 } // namespace Vorn::Game::Menu

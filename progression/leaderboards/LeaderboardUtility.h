@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Vorn::Game::Menu {
 
@@ -15,6 +16,9 @@ public:
     /// none, halves to even, in double precision on the single-precision figure.
     static float GetRankPercentage(std::optional<std::int32_t> rank, std::uint32_t totalPlayerCount,
                                    bool round);
+
+    /// The shortest plain print that reads back as the same float: 2.33, 14.3, 43, 0.12.
+    static std::string PlainNumber(float value);
 };
 
 } // namespace Vorn::Game::Menu
