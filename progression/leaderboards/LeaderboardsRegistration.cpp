@@ -2,12 +2,14 @@
 
 #include "engine/core/ComponentType.h"
 #include "progression/leaderboards/LeaderboardClient.h"
+#include "progression/leaderboards/LeaderboardEntryVisualizer.h"
 
 namespace Vorn::Game::Menu {
 
 void RegisterLeaderboardTypes() {
     static const bool done = [] {
         Engine::ComponentType::Of<LeaderboardClient>();
+        Engine::ComponentType::Of<LeaderboardEntryVisualizer>();
         return true;
     }();
     (void)done;
