@@ -1,7 +1,9 @@
 // The leaderboard client: answers shared through the request cache, the scores a finished match posts,
 // and the rank percentage the screens and claims use.
 #include "LeaderboardFixture.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/Instantiate.h"
 #include "foundation/core/GameEvents.h"
 #include "foundation/tools/ToolsInvoke.h"
 #include "match/MatchBackendManager.h"
@@ -82,6 +84,13 @@ TEST_F(CacheTest, AnAnswerIsUsedOnlyWhileYoungerThanAskedAndPurgedPast1200Second
         // The earlier purge (or not) shows before any answer arrives.
         EXPECT_EQ(client->CachedResults.size(), c.entriesAfter) << c.agedMs;
     }
+}
+
+TEST_F(CacheTest, TheAuthoredTemplateHoldsTheClient) {
+    const auto* prefab =
+        Engine::Resources::Load<Engine::GameObject>("Prefabs/Leaderboards/LeaderboardClient");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_NE(Engine::Instantiate(prefab)->GetComponent<LeaderboardClient>(), nullptr);
 }
 
 TEST_F(CacheTest, CachedResultAgeFollowsThePhoneClock) {

@@ -3,12 +3,14 @@
 #include "LeaderboardFixture.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "lumio/client/Leaderboards.h"
+#include "progression/leaderboards/BoardRequest.h"
 #include "progression/leaderboards/LeaderboardPaging.h"
 #include "progression/leaderboards/LeaderboardRows.h"
 #include "progression/leaderboards/PlayerDescription.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,32 @@ TEST(LeaderboardPagingTest, DefaultPagesAndTheirLimits) {
     EXPECT_FALSE(paging.IsThereANextPage(300u));
     paging.currentPage = 0;
     EXPECT_FALSE(paging.IsThereANextPage(0u)) << "an empty board has no second page";
+}
+
+TEST(BoardRequestTest, PagesFriendsOnlyAndTheCache) {
+    BoardRequest tab{"global", "main", 0, Lumio::Shared::Queries::LeaderboardOrder::Descending, true, 15.0f};
+    LeaderboardPaging paging;
+    paging.currentPage = 1;
+    const auto paged = tab.Build(paging, "P1", false, {"F1"});
+    EXPECT_EQ(paged.fromRank, 201);
+    EXPECT_EQ(paged.toRank, 401);
+    EXPECT_EQ(*paged.searchIds, std::set<std::string>{"P1"});
+    EXPECT_EQ(paged.descriptionFields->size(), 5u);
+    const auto friends = tab.Build(paging, "P1", true, {"F1", "F2"});
+    EXPECT_EQ(friends.fromRank, 1);
+    EXPECT_EQ(friends.toRank, 0);
+    EXPECT_EQ(*friends.searchIds, (std::set<std::string>{"F1", "F2", "P1"}));
+    tab.enablePagination = false;
+    EXPECT_EQ(tab.Build(paging, "P1", false, {}).fromRank, 0) << "without paging the first page only";
+    EXPECT_EQ(tab.MaxAge(false), 15.0f);
+    EXPECT_EQ(tab.MaxAge(true), 0.0f) << "switching friends-only refetches past the cache";
+    // Requests for the same page built apart share a cache entry; another page does not.
+    EXPECT_EQ(LeaderboardClient::KeyOf(tab.Build(paging, "P1", false, {})),
+              LeaderboardClient::KeyOf(tab.Build(paging, "P1", false, {})));
+    tab.enablePagination = true;
+    LeaderboardPaging first;
+    EXPECT_NE(LeaderboardClient::KeyOf(tab.Build(paging, "P1", false, {})),
+              LeaderboardClient::KeyOf(tab.Build(first, "P1", false, {})));
 }
 
 LeaderboardEntry Entry(const std::string& id, std::optional<std::int32_t> rank, bool described = true) {
