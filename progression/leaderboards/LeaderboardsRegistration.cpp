@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "progression/leaderboards/LeaderboardClient.h"
 #include "progression/leaderboards/LeaderboardEntryVisualizer.h"
+#include "progression/leaderboards/LeaderboardHistogram.h"
 
 namespace Vorn::Game::Menu {
 
@@ -10,6 +11,7 @@ void RegisterLeaderboardTypes() {
     static const bool done = [] {
         Engine::ComponentType::Of<LeaderboardClient>();
         Engine::ComponentType::Of<LeaderboardEntryVisualizer>();
+        Engine::ComponentType::Of<LeaderboardHistogram>();
         return true;
     }();
     (void)done;
