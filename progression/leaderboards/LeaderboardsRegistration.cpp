@@ -4,6 +4,7 @@
 #include "progression/leaderboards/LeaderboardClient.h"
 #include "progression/leaderboards/LeaderboardEntryVisualizer.h"
 #include "progression/leaderboards/LeaderboardHistogram.h"
+#include "progression/leaderboards/LeaderboardRewardVisualizer.h"
 
 namespace Vorn::Game::Menu {
 
@@ -12,6 +13,7 @@ void RegisterLeaderboardTypes() {
         Engine::ComponentType::Of<LeaderboardClient>();
         Engine::ComponentType::Of<LeaderboardEntryVisualizer>();
         Engine::ComponentType::Of<LeaderboardHistogram>();
+        Engine::ComponentType::Of<LeaderboardRewardVisualizer>();
         return true;
     }();
     (void)done;

@@ -1,7 +1,17 @@
 // The daily and MVP boards' rewards: the tier a place earns, how tiers read, when the previous period
 // offers a claim and what the claim sends, and the guard against offering one period twice at once.
+#include "LeaderboardFixture.h"
+#include "engine/core/Application.h"
+#include "engine/core/ScriptableObject.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "menu/SpriteContainer.h"
+#include "menu/SpriteProvider.h"
+#include "progression/leaderboards/LeaderboardRewardVisualizer.h"
 #include "progression/leaderboards/LeaderboardUtility.h"
 #include "progression/leaderboards/PeriodRewards.h"
+#include "ui/localization/LocalizedUIText.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -101,6 +111,38 @@ TEST(PeriodRewardsTest, ATiersPictureIsItsFirstDrop) {
     tier.rewards.front().drops.emplace_back();
     tier.rewards.front().drops.front().id = "c_golden";
     EXPECT_EQ(PeriodRewards::PictureOf(tier), "c_golden");
+}
+
+class TierViewTest : public LeaderboardFixture {};
+
+TEST_F(TierViewTest, ATierShowsItsRangeAndASlotWithoutOneHides) {
+    auto* sprites = Engine::ScriptableObject::CreateInstance<SpriteContainer>();
+    auto chest = Engine::Sprite::Create(Engine::Texture2D::Create(2, 2));
+    sprites->spriteList.push_back(SpriteIdPair{"c_golden", chest});
+    auto* provider = Engine::GameObject::Create("Providers")->AddComponent<SpriteProvider>();
+    provider->containers.emplace_back(sprites);
+    auto* view = Engine::GameObject::Create("Tier")->AddComponent<LeaderboardRewardVisualizer>();
+    view->picture = view->gameObject()->AddComponent<Engine::UI::Image>();
+    auto* text = Engine::GameObject::Create("Text", view->transform())->AddComponent<UI::LocalizedUIText>();
+    text->text = text->gameObject()->AddComponent<Engine::UI::Label>();
+    view->topPercentageText = text;
+    Engine::Application::Step(0.02f);
+
+    Tier tier{1, 5};
+    tier.rewards.emplace_back();
+    tier.rewards.front().drops.emplace_back();
+    tier.rewards.front().drops.front().id = "c_golden";
+    view->Visualize(tier);
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_EQ(text->GetTextValue(), "%1-5");
+    EXPECT_EQ(view->picture.Get()->sprite(), chest);
+    EXPECT_TRUE(view->picture.Get()->enabled());
+
+    view->Visualize(Tier{0, 1});
+    EXPECT_EQ(text->GetTextValue(), "%1");
+    EXPECT_FALSE(view->picture.Get()->enabled()) << "a tier without a drop has no picture";
+    view->Visualize(std::nullopt);
+    EXPECT_FALSE(view->gameObject()->activeSelf());
 }
 
 } // namespace
