@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "foundation/storage/LocalData.h"
 #include "foundation/storage/PersistentInt.h"
+#include "lumio/schema/MatchResult.h"
 #include "match/MatchBackendManager.h"
 #include "models/UserAccountInfo.h"
 #include "online/tests/EndToEndFixture.h"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Vorn::Game::Menu::Testing {
 namespace {
@@ -113,6 +115,44 @@ TEST_F(LeaderboardsEndToEndTest, AFinishedMatchReachesTheBoardsTheBackendCounts)
     ASSERT_TRUE(histogram->granules.has_value());
     EXPECT_EQ(histogram->granules->size(), 4u);
     EXPECT_EQ(histogram->maxScore, 40.0f);
+}
+
+TEST_F(LeaderboardsEndToEndTest, TheDailyAndMvpBoardsCountTheBackendsOwnFinishedMatch) {
+    Networking::LumioManager* manager = SignIn("leaderboards-e2e-daily");
+    ASSERT_NE(manager, nullptr);
+    const std::string userId = manager->Client.Auth.UserId();
+    auto* client = Engine::GameObject::Create("Leaderboards")->AddComponent<LeaderboardClient>();
+    StepFor(0.1f, 0.02f);
+
+    // The match as the phone reports it: started, then finished with the player ahead of a bot.
+    Lumio::Shared::Queries::SetMatchStartedRequest start;
+    start.id = "GS.DAILY";
+    start.type = Lumio::Shared::Queries::MatchTypeOfId("GS.DAILY");
+    start.endpoint = "127.0.0.1:7101";
+    start.mode = "brawl";
+    start.heroId = "h_panda";
+    bool started = false;
+    manager->Client.Data.SetMatchStarted.Execute(start, [&started](const auto&) { started = true; });
+    ASSERT_TRUE(StepUntil([&] { return started; }));
+    const std::vector<Lumio::Shared::Queries::MatchResult::TeamScores> teams{{1, {{userId, 10, 0, 0}}},
+                                                                             {2, {{"BOT1", 5, 0, 1}}}};
+    Lumio::Shared::Queries::SetMatchFinishedRequest finish;
+    finish.id = "GS.DAILY";
+    finish.result = Lumio::Shared::Queries::MatchResult::Build(teams);
+    std::optional<Lumio::Shared::Queries::SetMatchFinishedResponse> finished;
+    manager->Client.Data.SetMatchFinished.Execute(finish, [&finished](const auto& r) { finished = r; });
+    ASSERT_TRUE(StepUntil([&] { return finished.has_value(); }));
+    ASSERT_NE(finished->trophyChange, 0);
+    // The game hands the answer on; the client's own posts to the period boards add nothing.
+    Gameplay::MatchBackendManager::LatestSetMatchFinishedResponse.UpdateValue(*finished);
+
+    const std::set<std::string> me{userId};
+    const auto daily = Board(client, GetLeaderboardRequest("global:daily", "main").SetSearchIDs(me));
+    ASSERT_TRUE(daily && daily->searchResult && daily->searchResult->size() == 1u);
+    EXPECT_EQ(daily->searchResult->front().score, static_cast<float>(finished->trophyChange));
+    const auto mvp = Board(client, GetLeaderboardRequest("global:mvp", "main").SetSearchIDs(me));
+    ASSERT_TRUE(mvp && mvp->searchResult && mvp->searchResult->size() == 1u);
+    EXPECT_EQ(mvp->searchResult->front().score, 1.0f) << "the player outscored the bot";
 }
 
 } // namespace
