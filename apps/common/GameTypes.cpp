@@ -39,6 +39,7 @@
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
+#include "progression/leaderboards/LeaderboardsRegistration.h"
 #include "progression/rewards/RewardsRegistration.h"
 #include "progression/store/StoreRegistration.h"
 #include "social/friends/FriendsRegistration.h"
@@ -179,6 +180,7 @@ void RegisterGameTypes() {
     Game::Social::RegisterRoomsTypes();
     Game::Menu::RegisterStoreTypes();
     Game::Menu::RegisterRewardsTypes();
+    Game::Menu::RegisterLeaderboardTypes();
     InstallStandIns();
     CheckSeams();
 }

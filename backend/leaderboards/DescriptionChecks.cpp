@@ -3,7 +3,9 @@
 #include "models/GDLeaderboards.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <string_view>
 
 namespace Lumio::Backend::Leaderboards {
 
@@ -11,6 +13,23 @@ namespace {
 
 // An avatar may be a web address; nothing else comes near this.
 constexpr std::size_t kMaxValueBytes = 512;
+
+// Other phones fetch an avatar that is an address: a sprite id of the game's catalogue (letters, digits and
+// "_") or an https address without spaces or control characters, nothing that could point a download
+// elsewhere.
+bool IsAvatar(std::span<const std::byte> value) {
+    const std::string_view text(reinterpret_cast<const char*>(value.data()), value.size());
+    const auto printable = [](unsigned char c) { return c > 0x20 && c < 0x7F; };
+    constexpr std::string_view kHttps = "https://";
+    if (text.size() > kHttps.size() && text.substr(0, kHttps.size()) == kHttps) {
+        return std::all_of(text.begin(), text.end(),
+                           [&](char c) { return printable(static_cast<unsigned char>(c)); });
+    }
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return std::isalnum(u) != 0 || c == '_';
+    });
+}
 
 } // namespace
 
@@ -67,6 +86,11 @@ CheckDescription(const std::optional<Shared::Queries::LeaderboardDescription>& d
         }
         if (value.size() > kMaxValueBytes || !IsUtf8(value)) {
             return "a description value is a short UTF-8 text";
+        }
+        if ((field == Shared::Models::GD::Leaderboards::DESCR_AVATAR ||
+             field == Shared::Models::GD::Leaderboards::DESCR_AVATAR_OLD) &&
+            !IsAvatar(value)) {
+            return "an avatar is a sprite id or an https address";
         }
     }
     return std::nullopt;

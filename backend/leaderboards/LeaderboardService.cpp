@@ -285,6 +285,8 @@ Reply<OkResponse> LeaderboardService::PostScore(RequestContext& ctx,
         if (auto problem = CheckScore(found, request.score)) {
             return Failure::BadRequest(*problem);
         }
+        // Counted from the backend's own match records instead.
+        return OkResponse::Ok();
     } else {
         const auto player = ctx.Players().Load(ctx.UserId());
         if (!player) {
@@ -303,6 +305,22 @@ Reply<OkResponse> LeaderboardService::PostScore(RequestContext& ctx,
     const auto period = PeriodOf(found, 0, ctx.NowUtcMs());
     store_.Post({found, period->version, true}, ctx.UserId(), score, ctx.NowUtcMs());
     return OkResponse::Ok();
+}
+
+void LeaderboardService::CountFinishedMatch(const std::string& userId, std::int32_t trophyChange, bool mvp,
+                                            std::int64_t nowMs) {
+    using Boards = Shared::Models::GD::Leaderboards;
+    const auto add = [&](std::string_view type, double score) {
+        auto board = FindBoard(std::string(type), std::string(Boards::NAME_MAIN));
+        const Board& found = std::get<Board>(board);
+        store_.Post({found, PeriodOf(found, 0, nowMs)->version, true}, userId, score, nowMs);
+    };
+    if (trophyChange != 0) {
+        add(Boards::TYPE_GLOBAL_DAILY, trophyChange);
+    }
+    if (mvp) {
+        add(Boards::TYPE_GLOBAL_MVP, 1.0);
+    }
 }
 
 Reply<OkResponse>

@@ -3,8 +3,9 @@
 // The leaderboards: reading a rank range with chosen entities, the neighbourhood of one entity and the
 // histogram of a board; posting one's own score and description, removing one's own score. The total,
 // country and hero boards hold the backend's own count of the player's trophies whatever number the phone
-// posts; the daily trophy changes and MVP counts add up over their day. A post resent with the same query
-// id counts once.
+// posts. The daily trophy changes and MVP counts add up over their day from the backend's own finished-match
+// records (CountFinishedMatch); a phone's post to those boards is checked and answered but adds nothing, so
+// neither a made-up change nor a post sent twice moves them.
 
 #include "backend/core/BackendHost.h"
 #include "backend/leaderboards/BoardAddress.h"
@@ -32,6 +33,11 @@ public:
     explicit LeaderboardService(BackendHost& host);
     LeaderboardService(const LeaderboardService&) = delete;
     LeaderboardService& operator=(const LeaderboardService&) = delete;
+
+    // Adds a finished match to the running day: its trophy change to the daily board (nothing for a change
+    // of 0) and one to the MVP board when the player was its MVP. The caller counts each match once.
+    void CountFinishedMatch(const std::string& userId, std::int32_t trophyChange, bool mvp,
+                            std::int64_t nowMs);
 
     // None for a board or version that does not exist. For the reward claims of the periodic boards.
     std::optional<Standing> StandingOf(const std::string& type, const std::string& name, std::int32_t version,

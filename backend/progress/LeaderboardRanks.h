@@ -30,4 +30,9 @@ struct PeriodStanding {
 using LeaderboardRanks = std::function<std::optional<PeriodStanding>(
     RequestContext& context, RewardBoard board, const std::string& userId, std::int32_t version)>;
 
+// Tells the leaderboards of a finished match: its trophy change and whether the player was its MVP. Called
+// once per match (a match is finished once), inside the report's transaction.
+using FinishedMatchCounter = std::function<void(RequestContext& context, const std::string& userId,
+                                                std::int32_t trophyChange, bool mvp)>;
+
 } // namespace Lumio::Backend::Progress

@@ -235,6 +235,10 @@ ProgressService::SetMatchFinished(RequestContext& ctx, const Q::SetMatchFinished
         .Bind(3, now)
         .Run();
 
+    if (finishedMatches_) {
+        finishedMatches_(ctx, ctx.UserId(), trophyChange, outcome.mvp);
+    }
+
     response.stats = stats;
     response.currency = player->inventory.currency;
     response.boosters = player->inventory.boosters;

@@ -33,6 +33,9 @@ public:
     ProgressService(const ProgressService&) = delete;
     ProgressService& operator=(const ProgressService&) = delete;
 
+    // Where finished matches are counted for the daily and MVP boards; none: they are not counted.
+    void SetFinishedMatchCounter(FinishedMatchCounter counter) { finishedMatches_ = std::move(counter); }
+
     // The allocation state a signed-in game server last reported; none before its first report.
     std::optional<Q::AllocationState> ReportedState(const std::string& serverId) const;
 
@@ -71,6 +74,7 @@ private:
     BackendHost& host_;
     ProgressContent content_;
     LeaderboardRanks ranks_;
+    FinishedMatchCounter finishedMatches_;
     Economy::AdViews adViews_;
     std::mt19937 random_;
     std::map<std::string, Q::AllocationState> serverStates_;

@@ -35,6 +35,11 @@ Progress::LeaderboardRanks RanksFrom(Leaderboards::LeaderboardService& leaderboa
 LumioBackendServices::LumioBackendServices(BackendHost& host)
     : accounts(host, socialVerifier), economy(host), leaderboards(host),
       progress(host, RanksFrom(leaderboards)), groups(host), social(host), matchmaking(host), admin(host) {
+    // The daily and MVP boards count the backend's own finished matches.
+    progress.SetFinishedMatchCounter(
+        [this](RequestContext& context, const std::string& userId, std::int32_t trophyChange, bool mvp) {
+            leaderboards.CountFinishedMatch(userId, trophyChange, mvp, context.NowUtcMs());
+        });
     // The matchmaker reads the teams as the groups store them (the same database).
     auto store = std::make_shared<Groups::GroupStore>(host.Db());
     matchmaking.SetTeamLookup([store](const std::string& userId) -> std::optional<Matchmaking::SenderTeam> {

@@ -205,18 +205,24 @@ TEST_F(LeaderboardTest, ATotalIsReplacedAndEqualScoresKeepWhoCameFirst) {
               (std::vector<std::string>{"C0", "A1", "B2"}));
 }
 
-TEST_F(LeaderboardTest, DailyChangesAddUpWithinTheirDay) {
+TEST_F(LeaderboardTest, DailyChangesAddUpWithinTheirDayFromFinishedMatches) {
     const std::int64_t day = now / kPeriodMs;
-    ASSERT_EQ(Post("A", "global:daily", "main", 10), 0);
-    ASSERT_EQ(Post("A", "global:daily", "main", -3), 0);
-    ASSERT_EQ(Post("B", "global:daily", "main", 4), 0);
+    service.CountFinishedMatch("A", 10, false, now);
+    service.CountFinishedMatch("A", -3, true, now);
+    service.CountFinishedMatch("B", 4, false, now);
+    service.CountFinishedMatch("C", 0, false, now);
     const auto today = Board(GetLeaderboardRequest("global:daily", "main"));
     EXPECT_EQ(today.version, day);
     EXPECT_EQ(today.nextResetUTC, (day + 1) * kPeriodMs);
-    EXPECT_EQ(Ranked(*today.entries), (std::vector<std::string>{"A0", "B1"}));
+    EXPECT_EQ(Ranked(*today.entries), (std::vector<std::string>{"A0", "B1"})) << "a change of 0 ranks nobody";
     EXPECT_EQ(today.entries->front().score, 7.0f);
+    const auto mvp = Board(GetLeaderboardRequest("global:mvp", "main"));
+    EXPECT_EQ(Ranked(*mvp.entries), std::vector<std::string>{"A0"});
+    EXPECT_EQ(mvp.entries->front().score, 1.0f);
 
-    // A post resent with the same query id counts once.
+    // What a phone posts to these boards is answered and adds nothing, also when sent again.
+    ASSERT_EQ(Post("A", "global:daily", "main", 25), 0);
+    ASSERT_EQ(Post("B", "global:mvp", "main", 1), 0);
     PostLeaderboardScoreRequest post;
     post.type = "global:daily";
     post.name = "main";
@@ -224,7 +230,8 @@ TEST_F(LeaderboardTest, DailyChangesAddUpWithinTheirDay) {
     post.score = 2;
     ASSERT_EQ(SendRaw(post), 0);
     ASSERT_EQ(SendRaw(post, true), 0);
-    EXPECT_EQ(Board(GetLeaderboardRequest("global:daily", "main")).entries->front().score, 9.0f);
+    EXPECT_EQ(Board(GetLeaderboardRequest("global:daily", "main")).entries->front().score, 7.0f);
+    EXPECT_EQ(Board(GetLeaderboardRequest("global:mvp", "main")).totalPlayerCount, 1u);
 
     now += kPeriodMs;
     const auto fresh = Board(GetLeaderboardRequest("global:daily", "main"));
@@ -361,6 +368,25 @@ TEST_F(LeaderboardTest, BadReadsAndDescriptionsAreRefused) {
     EXPECT_EQ(Describe("A", {{"secret", Text("x")}}), 400);
     EXPECT_EQ(Describe("A", {{"n", {std::byte{0xFF}}}}), 400);
     EXPECT_EQ(Describe("A", {{"n", std::vector<std::byte>(600, std::byte{'a'})}}), 400);
+    // Other phones download an avatar address: a sprite id or an https address, nothing else.
+    struct Avatar {
+        const char* key;
+        const char* value;
+        std::int32_t code;
+    } avatars[] = {
+        {"a", "cos_panda_02", 0},
+        {"avatar", "https://pics.example/a.png?s=64", 0},
+        {"a", "http://pics.example/a.png", 400},
+        {"avatar", "file:///etc/passwd", 400},
+        {"a", "https://pics.example/a b.png", 400},
+        {"a", "https://", 400},
+        {"a", "../avatar", 400},
+        {"avatar", "", 400},
+        {"n", "http://a name may be anything", 0},
+    };
+    for (const Avatar& c : avatars) {
+        EXPECT_EQ(Describe("A", {{c.key, Text(c.value)}}), c.code) << c.key << " " << c.value;
+    }
     EXPECT_EQ(Ok([&](auto done, auto failed) {
                   Of("A").PostLeaderboardEntityDescription("B", {{"n", Text("Bob")}}, done, failed);
               }),

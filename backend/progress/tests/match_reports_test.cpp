@@ -68,6 +68,34 @@ protected:
     ProgressService service{host, {}, 7};
 };
 
+TEST_F(MatchReportsTest, EachFinishedMatchIsCountedOnceForTheDailyAndMvpBoards) {
+    struct Counted {
+        std::string user;
+        std::int32_t change;
+        bool mvp;
+    };
+    std::vector<Counted> counted;
+    service.SetFinishedMatchCounter(
+        [&counted](RequestContext&, const std::string& user, std::int32_t change, bool mvp) {
+            counted.push_back({user, change, mvp});
+        });
+    ASSERT_EQ(Code(Start("GS.ABCDE")), 0);
+    const auto won = Finish("GS.ABCDE", ResultOf(10, 5), 812);
+    ASSERT_EQ(Code(won), 0);
+    ASSERT_EQ(Code(Finish("GS.ABCDE", ResultOf(10, 5), 812)), 0) << "the resend is answered from memory";
+    EXPECT_NE(Code(Finish("GS.ABCDE", ResultOf(10, 5))), 0) << "a second report of the match";
+    ASSERT_EQ(counted.size(), 1u);
+    EXPECT_EQ(counted[0].user, "P1");
+    EXPECT_EQ(counted[0].change, std::get<Q::SetMatchFinishedResponse>(won).trophyChange);
+    EXPECT_NE(counted[0].change, 0);
+    EXPECT_TRUE(counted[0].mvp);
+
+    ASSERT_EQ(Code(Start("GS.FGHIJ")), 0);
+    ASSERT_EQ(Code(Finish("GS.FGHIJ", ResultOf(5, 10))), 0);
+    ASSERT_EQ(counted.size(), 2u);
+    EXPECT_FALSE(counted[1].mvp) << "the bot outscored the player";
+}
+
 TEST_F(MatchReportsTest, AWonMatchMovesTrophiesStatsAndStreakAndPaysOnce) {
     const PlayerRecord before = Stored();
     const auto started = Start("GS.ABCDE");
