@@ -39,6 +39,7 @@
 #include "presentation/hud/HudRegistration.h"
 #include "presentation/overlays/OverlayTypes.h"
 #include "presentation/sound/SoundRegistration.h"
+#include "progression/battlepass/BattlePassRegistration.h"
 #include "progression/leaderboards/LeaderboardsRegistration.h"
 #include "progression/rewards/RewardsRegistration.h"
 #include "progression/store/StoreRegistration.h"
@@ -181,6 +182,7 @@ void RegisterGameTypes() {
     Game::Menu::RegisterStoreTypes();
     Game::Menu::RegisterRewardsTypes();
     Game::Menu::RegisterLeaderboardTypes();
+    Game::Menu::RegisterBattlePassTypes();
     InstallStandIns();
     CheckSeams();
 }

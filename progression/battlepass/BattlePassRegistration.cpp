@@ -1,0 +1,18 @@
+#include "progression/battlepass/BattlePassRegistration.h"
+
+#include "engine/core/ComponentType.h"
+#include "progression/battlepass/BattlePassExtraItemsVisualizer.h"
+#include "progression/battlepass/BattlePassItemVisualizer.h"
+
+namespace Vorn::Game::Menu {
+
+void RegisterBattlePassTypes() {
+    static const bool done = [] {
+        Engine::ComponentType::Of<BattlePassItemVisualizer>();
+        Engine::ComponentType::Of<BattlePassExtraItemsVisualizer>();
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace Vorn::Game::Menu
