@@ -1,4 +1,5 @@
 #include "progression/battlepass/BattlePassClaimGuard.h"
+#include "progression/battlepass/BattlePassClaimPlan.h"
 #include "progression/battlepass/BattlePassProgress.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,35 @@ TEST(BattlePassClaimGuardTest, OneClaimPerTrackUntilItsAnswerOrTimeOut) {
     EXPECT_TRUE(guard.TryBegin(false, 2));
     EXPECT_FALSE(guard.TryBegin(false, 11.9));
     EXPECT_TRUE(guard.TryBegin(false, 12)); // a lost answer stops blocking with its overlay
+}
+
+TEST(BattlePassClaimPlanTest, ClaimedIndexFallsBackOnTheScreensProgress) {
+    BattlePassPlayerProgress progress;
+    progress.claimedFreeIdx = 3;
+    progress.claimedPremiumIdx = 1;
+    EXPECT_EQ(ClaimedIndex(std::nullopt, progress, false), 3);
+    EXPECT_EQ(ClaimedIndex(std::nullopt, progress, true), 1);
+    Lumio::Shared::Models::PlayerInfo info;
+    info.battlePass.claimedFreeIdx = 4;
+    info.battlePass.claimedPremiumIdx = 2;
+    EXPECT_EQ(ClaimedIndex(info, progress, false), 4);
+    EXPECT_EQ(ClaimedIndex(info, progress, true), 2);
+}
+
+TEST(BattlePassClaimPlanTest, ChestsAreOpenedOneByOneOthersPresentedInOrder) {
+    using Lumio::Shared::Models::TheoreticalItem;
+    const auto steps =
+        PlanClaimPresentation({TheoreticalItem("GE", "currency", 100), TheoreticalItem("c_gold", "chest", 2),
+                               TheoreticalItem("c_wood", "", 1)});
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_FALSE(steps[0].openChest);
+    EXPECT_EQ(steps[0].item.amount, 100);
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_TRUE(steps[i].openChest);
+        EXPECT_EQ(steps[i].item.id, "c_gold");
+        EXPECT_EQ(steps[i].item.amount, 1);
+    }
+    EXPECT_TRUE(steps[3].openChest); // the class read from the id's prefix
 }
 
 } // namespace
