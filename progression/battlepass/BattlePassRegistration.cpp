@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "progression/battlepass/BattlePassExtraItemsVisualizer.h"
 #include "progression/battlepass/BattlePassItemVisualizer.h"
+#include "progression/battlepass/BattlePassSummaryItemVisualizer.h"
 
 namespace Vorn::Game::Menu {
 
@@ -10,6 +11,7 @@ void RegisterBattlePassTypes() {
     static const bool done = [] {
         Engine::ComponentType::Of<BattlePassItemVisualizer>();
         Engine::ComponentType::Of<BattlePassExtraItemsVisualizer>();
+        Engine::ComponentType::Of<BattlePassSummaryItemVisualizer>();
         return true;
     }();
     (void)done;

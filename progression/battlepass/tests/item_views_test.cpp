@@ -4,9 +4,11 @@
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "progression/battlepass/BattlePassExtraItemsVisualizer.h"
 #include "progression/battlepass/BattlePassItemVisualizer.h"
 #include "progression/battlepass/BattlePassRegistration.h"
+#include "progression/battlepass/BattlePassSummaryItemVisualizer.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -163,6 +165,23 @@ TEST_F(BattlePassExtraViewTest, ReadyRestartsEachTimeAndOnlyAReadyTapClaimsTheFr
     view->SetReadyToClaim(false);
     EXPECT_FALSE(glow->activeSelf());
     EXPECT_EQ(animation->stops, 1);
+}
+
+TEST(BattlePassSummaryTileTest, CountDecorationsHideWithoutACountText) {
+    Engine::Testing::EngineScope engine;
+    RegisterBattlePassTypes();
+    auto* tile = Engine::GameObject::Create("item")->AddComponent<BattlePassSummaryItemVisualizer>();
+    auto* badge = Engine::GameObject::Create("Badge", tile->transform());
+    tile->disableOnEmptyCount = {badge};
+    tile->SetCount(150);
+    EXPECT_FALSE(badge->activeSelf()); // no count label at all
+
+    auto* label = Engine::GameObject::Create("Count", tile->transform());
+    tile->countText = label->AddComponent<UI::LocalizedTextMesh>();
+    tile->countText->textMesh = label->AddComponent<Engine::UI::Text>();
+    tile->SetCount(150);
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(tile->countText->GetTextValue(), "150");
 }
 
 } // namespace
