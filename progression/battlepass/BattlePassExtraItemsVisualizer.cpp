@@ -34,13 +34,17 @@ void BattlePassExtraItemsVisualizer::Awake() {
     setTargetTween_ = Engine::Tweens::PunchScale(punched, Engine::Vector3(0.2f, 0.2f, 0.2f), 0.25f, 10, 1.0f)
                           .SetAutoKill(false)
                           .SetAutoPlay(false);
-    if (Engine::UI::Button* control = button.Get()) {
-        control->onClick().Add([this] { OnClicked(); });
+    if (UI::UIButton* control = button.Get()) {
+        control->onClickEvent.Add(Engine::Action<>::Bind<&BattlePassExtraItemsVisualizer::OnClicked>(this));
     }
 }
 
 void BattlePassExtraItemsVisualizer::OnDestroy() {
     setTargetTween_.Kill();
+    if (UI::UIButton* control = button.Get()) {
+        control->onClickEvent.Remove(
+            Engine::Action<>::Bind<&BattlePassExtraItemsVisualizer::OnClicked>(this));
+    }
 }
 
 void BattlePassExtraItemsVisualizer::Update() {

@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
 #include "models/BattlePass.h"
 #include "models/DropItem.h"
 #include "progression/rewards/BasicUniversalVisualizer.h"
 #include "ui/TweenSequences.h"
+#include "ui/UIButton.h"
 
 #include <functional>
 #include <optional>
@@ -23,7 +23,7 @@ class BattlePassExtraItemsVisualizer : public BasicUniversalVisualizer {
     ENGINE_TYPE("Vorn.Game.Menu.BattlePassExtraItemsVisualizer")
 public:
     float nextItemInterval = 1.0f;
-    Engine::Ref<Engine::UI::Button> button;
+    Engine::Ref<UI::UIButton> button;
     std::vector<Engine::Ref<Engine::GameObject>> enableOnReadyToClaim;
     std::vector<Engine::Ref<UI::ScaleTweenSequence>> onClaimable;
     /// The screen's claim of a track (false: the free track, which pays the extra rewards).

@@ -6,11 +6,11 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "models/BattlePass.h"
 #include "progression/rewards/BasicUniversalVisualizer.h"
 #include "ui/TweenSequences.h"
+#include "ui/UIButton.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +21,7 @@ namespace Vorn::Game::Menu {
 class BattlePassItemVisualizer : public BasicUniversalVisualizer {
     ENGINE_TYPE("Vorn.Game.Menu.BattlePassItemVisualizer")
 public:
-    Engine::Ref<Engine::UI::Button> button;
+    Engine::Ref<UI::UIButton> button;
     Engine::Ref<Engine::UI::Image> lockIcon;
     Engine::Ref<Engine::UI::Image> checkIcon;
     std::vector<Engine::Ref<Engine::GameObject>> enableOnReadyToClaim;

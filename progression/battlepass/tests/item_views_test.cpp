@@ -115,9 +115,13 @@ protected:
     BattlePassExtraViewTest() {
         RegisterBattlePassTypes();
         auto* object = Engine::GameObject::Create("extra");
+        object->SetActive(false); // wakes with its designer fields set
         glow = Engine::GameObject::Create("Glow", object->transform());
         animation = glow->AddComponent<CountingScale>();
         view = object->AddComponent<BattlePassExtraItemsVisualizer>();
+        button = Engine::GameObject::Create("Button", object->transform())->AddComponent<UI::UIButton>();
+        view->button = button;
+        object->SetActive(true);
         view->enableOnReadyToClaim = {glow};
         view->onClaimable = {animation};
         view->claimBattlePassItem = [this](bool premium) { claims.push_back(premium); };
@@ -125,6 +129,7 @@ protected:
 
     Engine::Testing::EngineScope engine;
     BattlePassExtraItemsVisualizer* view = nullptr;
+    UI::UIButton* button = nullptr;
     Engine::GameObject* glow = nullptr;
     CountingScale* animation = nullptr;
     std::vector<bool> claims;
@@ -160,7 +165,7 @@ TEST_F(BattlePassExtraViewTest, ReadyRestartsEachTimeAndOnlyAReadyTapClaimsTheFr
     view->SetReadyToClaim(true);
     EXPECT_EQ(animation->restarts, 2);
     EXPECT_TRUE(glow->activeSelf());
-    view->OnClicked();
+    button->Press();
     EXPECT_EQ(claims, std::vector<bool>{false});
     view->SetReadyToClaim(false);
     EXPECT_FALSE(glow->activeSelf());
