@@ -78,6 +78,25 @@ TEST_F(BattlePassItemViewTest, LockingAReadySlotClearsBothMarks) {
     EXPECT_TRUE(view->Claimed());
 }
 
+TEST_F(BattlePassItemViewTest, TargetSetsPictureCountAndRaisesTheUpdate) {
+    auto* label = Child("Count");
+    view->countText = label->AddComponent<UI::LocalizedTextMesh>();
+    view->countText->textMesh = label->AddComponent<Engine::UI::Text>();
+    int updates = 0;
+    view->onVisualizationUpdated.Add([&updates] { ++updates; });
+
+    Lumio::Shared::Models::BattlePassRewardItem reward;
+    reward.id = "GE";
+    reward.amount = 100;
+    view->SetTarget(reward);
+    EXPECT_EQ(view->ItemId(), "GE");
+    EXPECT_EQ(view->countText->GetTextValue(), "100");
+    view->SetTarget(std::nullopt);
+    EXPECT_EQ(view->ItemId(), std::nullopt);
+    EXPECT_EQ(view->countText->GetTextValue(), "0");
+    EXPECT_EQ(updates, 2);
+}
+
 TEST_F(BattlePassItemViewTest, MissingIconsReadAsUnsetAndHighlightScales) {
     view->lockIcon = nullptr;
     view->checkIcon = nullptr;
