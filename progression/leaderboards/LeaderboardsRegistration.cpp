@@ -4,7 +4,9 @@
 #include "progression/leaderboards/LeaderboardClient.h"
 #include "progression/leaderboards/LeaderboardEntryVisualizer.h"
 #include "progression/leaderboards/LeaderboardHistogram.h"
+#include "progression/leaderboards/LeaderboardManager.h"
 #include "progression/leaderboards/LeaderboardRewardVisualizer.h"
+#include "progression/leaderboards/LeaderboardVisualizer.h"
 
 namespace Vorn::Game::Menu {
 
@@ -13,7 +15,9 @@ void RegisterLeaderboardTypes() {
         Engine::ComponentType::Of<LeaderboardClient>();
         Engine::ComponentType::Of<LeaderboardEntryVisualizer>();
         Engine::ComponentType::Of<LeaderboardHistogram>();
+        Engine::ComponentType::Of<LeaderboardManager>();
         Engine::ComponentType::Of<LeaderboardRewardVisualizer>();
+        Engine::ComponentType::Of<LeaderboardVisualizer>();
         return true;
     }();
     (void)done;
