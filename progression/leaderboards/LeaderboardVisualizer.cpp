@@ -27,6 +27,14 @@ const Engine::FieldTable& LeaderboardVisualizer::DesignerFields() {
     return table;
 }
 
+void LeaderboardVisualizer::SetModule(LeaderboardManager* module) {
+    module_ = module;
+}
+
+LeaderboardManager* LeaderboardVisualizer::Module() const {
+    return module_.Get();
+}
+
 BoardRequest LeaderboardVisualizer::Board() const {
     BoardRequest board;
     board.type = m_type;

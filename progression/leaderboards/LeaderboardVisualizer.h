@@ -51,8 +51,8 @@ public:
     static const Engine::FieldTable& DesignerFields();
 
     /// Set by the screen module when it starts; the tab lays its boards out through it.
-    void SetModule(LeaderboardManager* module) { module_ = module; }
-    LeaderboardManager* Module() const { return module_.Get(); }
+    void SetModule(LeaderboardManager* module);
+    LeaderboardManager* Module() const;
 
     const std::string& Type() const { return m_type; }
     const std::string& Name() const { return m_name; }

@@ -7,6 +7,7 @@
 #include "progression/leaderboards/LeaderboardManager.h"
 #include "progression/leaderboards/LeaderboardRewardVisualizer.h"
 #include "progression/leaderboards/LeaderboardVisualizer.h"
+#include "progression/leaderboards/LocalLeaderboardVisualizer.h"
 
 namespace Vorn::Game::Menu {
 
@@ -18,6 +19,7 @@ void RegisterLeaderboardTypes() {
         Engine::ComponentType::Of<LeaderboardManager>();
         Engine::ComponentType::Of<LeaderboardRewardVisualizer>();
         Engine::ComponentType::Of<LeaderboardVisualizer>();
+        Engine::ComponentType::Of<LocalLeaderboardVisualizer>();
         return true;
     }();
     (void)done;

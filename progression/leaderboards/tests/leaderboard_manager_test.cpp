@@ -9,6 +9,7 @@
 #include "menu/MenuManager.h"
 #include "models/UserDataModel.h"
 #include "progression/leaderboards/LeaderboardManager.h"
+#include "progression/leaderboards/LocalLeaderboardVisualizer.h"
 #include "ui/UIAutonomeElement.h"
 #include "ui/UIButton.h"
 #include "ui/UIToggle.h"
@@ -237,6 +238,29 @@ TEST_F(LeaderboardManagerTest, TheDescriptionIsPostedOncePerChange) {
     renamed->displayName = "Bea";
     manager->User.Data.UpdateValue(renamed);
     EXPECT_EQ(transport->descriptions.size(), 2u);
+}
+
+TEST_F(LeaderboardManagerTest, TheCountryTabFollowsTheAccountAndHidesWithoutACountry) {
+    using Lumio::Shared::Models::CountryCode;
+    auto* local =
+        Engine::GameObject::Create("Local", screen->transform())->AddComponent<LocalLeaderboardVisualizer>();
+    local->m_type = "local";
+    local->Check(); // no account yet: left as it is
+    EXPECT_TRUE(local->gameObject()->activeSelf());
+    EXPECT_EQ(local->m_name, "");
+    struct Case {
+        CountryCode country;
+        bool shown;
+        std::string name;
+    };
+    for (const Case& c : {Case{CountryCode::DE, true, "de"}, Case{CountryCode::Unknown, false, "de"},
+                          Case{CountryCode::FR, true, "fr"}}) {
+        SCOPED_TRACE(c.name);
+        SetCountry(c.country);
+        local->Check();
+        EXPECT_EQ(local->gameObject()->activeSelf(), c.shown);
+        EXPECT_EQ(local->m_name, c.name);
+    }
 }
 
 } // namespace
