@@ -1,6 +1,7 @@
 #include "progression/leaderboards/LeaderboardsRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "progression/leaderboards/DailyLeaderboardVisualizer.h"
 #include "progression/leaderboards/LeaderboardClient.h"
 #include "progression/leaderboards/LeaderboardEntryVisualizer.h"
 #include "progression/leaderboards/LeaderboardHistogram.h"
@@ -13,6 +14,8 @@ namespace Vorn::Game::Menu {
 
 void RegisterLeaderboardTypes() {
     static const bool done = [] {
+        Engine::ComponentType::Of<DailyLeaderboardVisualizer>();
+        Engine::ComponentType::Of<MVPLeaderboardVisualizer>();
         Engine::ComponentType::Of<LeaderboardClient>();
         Engine::ComponentType::Of<LeaderboardEntryVisualizer>();
         Engine::ComponentType::Of<LeaderboardHistogram>();
