@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "progression/leaderboards/DailyLeaderboardVisualizer.h"
+#include "progression/leaderboards/HeroLeaderboardVisualizer.h"
 #include "progression/leaderboards/LeaderboardClient.h"
 #include "progression/leaderboards/LeaderboardEntryVisualizer.h"
 #include "progression/leaderboards/LeaderboardHistogram.h"
@@ -16,6 +17,8 @@ void RegisterLeaderboardTypes() {
     static const bool done = [] {
         Engine::ComponentType::Of<DailyLeaderboardVisualizer>();
         Engine::ComponentType::Of<MVPLeaderboardVisualizer>();
+        Engine::ComponentType::Of<HeroLeaderboardVisualizer>();
+        Engine::ComponentType::Of<LeaderboardHeroTab>();
         Engine::ComponentType::Of<LeaderboardClient>();
         Engine::ComponentType::Of<LeaderboardEntryVisualizer>();
         Engine::ComponentType::Of<LeaderboardHistogram>();

@@ -7,15 +7,24 @@
 #include "engine/ui/RectTransform.h"
 #include "lumio/client/Leaderboards.h"
 #include "menu/MenuManager.h"
+#include "models/CatalogItem.h"
+#include "models/JsonReader.h"
+#include "models/SharedCatalog.h"
 #include "models/UserDataModel.h"
+#include "progression/leaderboards/BoardTabs.h"
+#include "progression/leaderboards/HeroLeaderboardVisualizer.h"
 #include "progression/leaderboards/LeaderboardManager.h"
 #include "progression/leaderboards/LocalLeaderboardVisualizer.h"
+#include "progression/rewards/TheoreticalHeroVisualizer.h"
 #include "ui/UIAutonomeElement.h"
 #include "ui/UIButton.h"
 #include "ui/UIToggle.h"
+#include "ui/UIToggleGroup.h"
 #include "ui/localization/LocalizedUIText.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -261,6 +270,50 @@ TEST_F(LeaderboardManagerTest, TheCountryTabFollowsTheAccountAndHidesWithoutACou
         EXPECT_EQ(local->gameObject()->activeSelf(), c.shown);
         EXPECT_EQ(local->m_name, c.name);
     }
+}
+
+TEST_F(LeaderboardManagerTest, HeroSubTabsFollowTheInventoryByRarityAndTheFirstFetchesItsBoard) {
+    using Lumio::Shared::Models::SharedCatalog;
+    std::ifstream file("assets/backend/catalog.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<Lumio::Shared::Models::CatalogItem> items;
+    ASSERT_TRUE(Lumio::Utility::JsonReader::ParseInto(text.str(), items));
+    ASSERT_TRUE(SharedCatalog::Update(items));
+    std::vector<std::string> owned;
+    for (const auto& hero : manager->Inventory.Heroes) {
+        owned.push_back(hero->id);
+    }
+    ASSERT_GE(owned.size(), 2u);
+
+    auto* heroObject = Engine::GameObject::Create("Heroes", screen->transform());
+    auto* heroes = heroObject->AddComponent<HeroLeaderboardVisualizer>();
+    heroes->m_type = "global";
+    heroes->toggle = Engine::GameObject::Create("Tab", heroObject->transform())->AddComponent<UI::UIToggle>();
+    auto* bar = Engine::GameObject::Create("Bar", heroObject->transform());
+    auto* group = bar->AddComponent<UI::UIToggleGroup>();
+    auto* subTab = Engine::GameObject::Create("SubTab", bar->transform())->AddComponent<LeaderboardHeroTab>();
+    subTab->visualizer = subTab->gameObject()->AddComponent<TheoreticalHeroVisualizer>();
+    subTab->toggle = subTab->gameObject()->AddComponent<UI::UIToggle>();
+    subTab->toggle.Get()->toggleGroup = group;
+    heroes->templateHeroTab = subTab;
+    heroes->SetModule(screen);
+    screen->heroTop = heroes;
+    Engine::Application::Step(0.02f);
+    EXPECT_FALSE(subTab->gameObject()->activeSelf()) << "the template hides";
+
+    Open();
+    const std::size_t sent = transport->boards.size();
+    heroes->OnSceneReady();
+    const auto order = BoardTabs::HeroTabOrder(owned);
+    ASSERT_EQ(heroes->SpawnedTabs.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(heroes->SpawnedTabs[i].Get()->gameObject()->name(), order[i]);
+    }
+    ASSERT_GT(transport->boards.size(), sent);
+    EXPECT_EQ(transport->boards.back().name, order.front());
+    EXPECT_EQ(heroes->m_name, order.front());
+    SharedCatalog::Reset();
 }
 
 } // namespace
