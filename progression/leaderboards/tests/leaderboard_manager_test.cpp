@@ -1,20 +1,25 @@
 // The leaderboard screen with its tabs: the rows and pinned row of a received board, the ribbon, the page
 // bar and its buttons, friends only, a board arriving for a switched-off tab, and the posted description.
 #include "LeaderboardFixture.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/Instantiate.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "lumio/client/Leaderboards.h"
 #include "menu/MenuManager.h"
+#include "menu/collection/CollectionRegistration.h"
 #include "models/CatalogItem.h"
 #include "models/JsonReader.h"
 #include "models/SharedCatalog.h"
 #include "models/UserDataModel.h"
 #include "progression/leaderboards/BoardTabs.h"
+#include "progression/leaderboards/DailyLeaderboardVisualizer.h"
 #include "progression/leaderboards/HeroLeaderboardVisualizer.h"
 #include "progression/leaderboards/LeaderboardManager.h"
 #include "progression/leaderboards/LocalLeaderboardVisualizer.h"
+#include "progression/rewards/RewardsRegistration.h"
 #include "progression/rewards/TheoreticalHeroVisualizer.h"
 #include "ui/UIAutonomeElement.h"
 #include "ui/UIButton.h"
@@ -314,6 +319,58 @@ TEST_F(LeaderboardManagerTest, HeroSubTabsFollowTheInventoryByRarityAndTheFirstF
     EXPECT_EQ(transport->boards.back().name, order.front());
     EXPECT_EQ(heroes->m_name, order.front());
     SharedCatalog::Reset();
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu::Testing
+
+namespace Vorn::Game::Menu::Testing {
+namespace {
+
+TEST_F(LeaderboardFixture, TheAuthoredScreenIsWiredAndOpensOnTheDailyBoard) {
+    RegisterCollectionTypes();
+    RegisterRewardsTypes();
+    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/Leaderboards/Leaderboards");
+    ASSERT_NE(prefab, nullptr) << testing::PrintToString(log.Lines());
+    auto* menu = Engine::GameObject::Create("Menu");
+    menu->AddComponent<MenuManager>();
+    auto* copy = Engine::Instantiate(prefab, menu->transform(), false);
+    auto* screen = copy->GetComponent<LeaderboardManager>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsInitialized()) << "it sets itself up under the menu shell";
+    ASSERT_NE(screen->dailyTop.Get(), nullptr);
+    ASSERT_NE(screen->templateEntry.Get(), nullptr);
+    ASSERT_NE(screen->localPlayerEntry.Get(), nullptr);
+    ASSERT_NE(screen->friendsOnlyToggle.Get(), nullptr);
+    ASSERT_NE(screen->enableOnLoading.Get(), nullptr);
+    EXPECT_NE(dynamic_cast<DailyLeaderboardVisualizer*>(screen->dailyTop.Get()), nullptr);
+    EXPECT_NE(dynamic_cast<MVPLeaderboardVisualizer*>(screen->mvpTop.Get()), nullptr);
+    EXPECT_NE(dynamic_cast<LocalLeaderboardVisualizer*>(screen->localTop.Get()), nullptr);
+    EXPECT_NE(dynamic_cast<HeroLeaderboardVisualizer*>(screen->heroTop.Get()), nullptr);
+    const std::vector<std::pair<LeaderboardVisualizer*, std::string>> boards{
+        {screen->dailyTop.Get(), "global:daily"},
+        {screen->mvpTop.Get(), "global:mvp"},
+        {screen->globalTop.Get(), "global"},
+        {screen->localTop.Get(), "local"},
+        {screen->heroTop.Get(), "global"}};
+    for (const auto& [tab, type] : boards) {
+        ASSERT_NE(tab, nullptr) << type;
+        EXPECT_EQ(tab->m_type, type);
+        EXPECT_NE(tab->toggle.Get(), nullptr) << type;
+    }
+    Engine::Application::Step(0.02f);
+    screen->uiElement.Get()->Show();
+    Engine::Application::Step(0.02f);
+    ASSERT_FALSE(transport->boards.empty());
+    EXPECT_EQ(transport->boards.back().type, "global:daily");
+    EXPECT_EQ(transport->boards.back().name, "main");
+    GetLeaderboardResponse board;
+    board.entries = std::vector{Entry("P2", 0, 12)};
+    board.totalPlayerCount = 10;
+    transport->boardAnswers.back()(board);
+    ASSERT_EQ(screen->EntrySpawned.size(), 1u);
+    EXPECT_EQ(screen->EntrySpawned[0].Get()->playerName.Get()->GetTextValue(), "P2");
+    EXPECT_EQ(screen->playerRibbonText.Get()->GetTextValue(), "---");
 }
 
 } // namespace
