@@ -1,12 +1,16 @@
 #include "progression/leaderboards/DailyLeaderboardVisualizer.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "menu/collection/TimeVisualizer.h"
 #include "online/LumioManager.h"
 #include "online/containers/Title.h"
+#include "progression/leaderboards/BoardTabs.h"
 #include "progression/leaderboards/LeaderboardManager.h"
 #include "progression/leaderboards/LeaderboardRewardVisualizer.h"
 #include "ui/UIElementBase.h"
 #include "ui/UIToggle.h"
+#include "ui/localization/LocalizedText.h"
 
 #include <memory>
 
@@ -33,6 +37,39 @@ void Send(TModule& request, const PeriodRewards::Claim& claim,
 }
 
 } // namespace
+
+const Engine::FieldTable& DailyLeaderboardLabel::DesignerFields() {
+    static const auto table = Engine::FieldTable().Field("rankingText", &DailyLeaderboardLabel::rankingText);
+    return table;
+}
+
+void DailyLeaderboardLabel::Refresh() {
+    UI::LocalizedText* text = rankingText.Get();
+    if (text == nullptr) {
+        return;
+    }
+    const LeaderboardManager* screen = LeaderboardManager::Find();
+    const auto* daily =
+        screen != nullptr ? dynamic_cast<const DailyLeaderboardVisualizer*>(screen->dailyTop.Get()) : nullptr;
+    text->SetTextValue(BoardTabs::DailyLabel(daily != nullptr ? daily->LatestEntry : std::nullopt));
+}
+
+void DailyLeaderboardVisualizer::OnSceneStart() {
+    PeriodLeaderboardVisualizer::OnSceneStart();
+    labels.clear();
+    for (DailyLeaderboardLabel* label :
+         transform()->root()->gameObject()->GetComponentsInChildren<DailyLeaderboardLabel>(false)) {
+        labels.emplace_back(label);
+    }
+}
+
+void DailyLeaderboardVisualizer::RefreshLabels() {
+    for (const auto& ref : labels) {
+        if (DailyLeaderboardLabel* label = ref.Get()) {
+            label->Refresh();
+        }
+    }
+}
 
 const Engine::FieldTable& DailyLeaderboardVisualizer::DesignerFields() {
     static const auto table =

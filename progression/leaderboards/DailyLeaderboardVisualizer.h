@@ -3,7 +3,23 @@
 
 #include "progression/leaderboards/PeriodLeaderboardVisualizer.h"
 
+namespace Vorn::UI {
+class LocalizedText;
+} // namespace Vorn::UI
+
 namespace Vorn::Game::Menu {
+
+/// The player's top percentage in the running daily period, anywhere in the menu.
+class DailyLeaderboardLabel : public Engine::Behaviour {
+    ENGINE_TYPE("Vorn.Game.Menu.DailyLeaderboardLabel")
+public:
+    Engine::Ref<UI::LocalizedText> rankingText;
+
+    DailyLeaderboardLabel() = default;
+    static const Engine::FieldTable& DesignerFields();
+
+    void Refresh();
+};
 
 class DailyLeaderboardVisualizer : public PeriodLeaderboardVisualizer {
     ENGINE_TYPE("Vorn.Game.Menu.DailyLeaderboardVisualizer")
@@ -11,7 +27,11 @@ public:
     DailyLeaderboardVisualizer() = default;
     static const Engine::FieldTable& DesignerFields();
 
+    /// The labels on active objects under the tab's root, found at scene start.
+    std::vector<Engine::Ref<DailyLeaderboardLabel>> labels;
+
     bool IsReadyToClaimDailyRewards() const { return IsReadyToClaim; }
+    void OnSceneStart() override;
     void ClaimDailyRewards() { ClaimRewards(); }
 
 protected:
@@ -24,6 +44,7 @@ protected:
     bool ClearsOnlyWhenSet() const override { return true; }
     void SendClaim(const PeriodRewards::Claim& claim, ClaimCallback onAnswer,
                    std::function<void()> onFailed) override;
+    void RefreshLabels() override;
 };
 
 class MVPLeaderboardVisualizer : public PeriodLeaderboardVisualizer {

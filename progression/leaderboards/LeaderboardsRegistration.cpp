@@ -15,6 +15,7 @@ namespace Vorn::Game::Menu {
 
 void RegisterLeaderboardTypes() {
     static const bool done = [] {
+        Engine::ComponentType::Of<DailyLeaderboardLabel>();
         Engine::ComponentType::Of<DailyLeaderboardVisualizer>();
         Engine::ComponentType::Of<MVPLeaderboardVisualizer>();
         Engine::ComponentType::Of<HeroLeaderboardVisualizer>();

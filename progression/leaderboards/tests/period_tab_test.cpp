@@ -82,6 +82,11 @@ protected:
         row->rewardImage =
             Engine::GameObject::Create("Reward", row->transform())->AddComponent<Engine::UI::Image>();
         screen->templateEntry = row;
+        auto* labelObject = Engine::GameObject::Create("DailyLabel", menu->transform());
+        label = labelObject->AddComponent<DailyLeaderboardLabel>();
+        auto* labelText = labelObject->AddComponent<UI::LocalizedUIText>();
+        labelText->text = labelObject->AddComponent<Engine::UI::Label>();
+        label->rankingText = labelText;
         auto* tabObject = Engine::GameObject::Create("Daily", screenObject->transform());
         daily = tabObject->AddComponent<RecordingDailyTab>();
         daily->toggle =
@@ -121,8 +126,11 @@ protected:
         return nullptr;
     }
 
+    std::string LabelText() const { return label->rankingText.Get()->GetTextValue(); }
+
     LeaderboardManager* screen = nullptr;
     RecordingDailyTab* daily = nullptr;
+    DailyLeaderboardLabel* label = nullptr;
 };
 
 TEST_F(PeriodTabTest, ThePreviousPeriodOffersItsTierOnceUnclaimed) {
@@ -228,6 +236,8 @@ TEST_F(PeriodTabTest, PlayerEntriesBypassTheCacheAndTheCountdownRechecksAfterThe
     transport->boardAnswers[1](latest);
     ASSERT_TRUE(daily->LatestEntry.has_value());
     EXPECT_EQ(daily->LatestEntry->version, 6);
+    ASSERT_EQ(daily->labels.size(), 1u) << "the label under the tab's root is found";
+    EXPECT_EQ(LabelText(), "%30") << "rank 3 of 10";
     daily->FetchPlayerEntries();
     EXPECT_EQ(transport->boards.size(), 4u) << "asked again, not answered from the cache";
 }
