@@ -94,6 +94,7 @@ public:
 
     /// Replaces where requests go (tests); null puts the backend manager's client back.
     void SetTransport(std::shared_ptr<ILeaderboardTransport> transport);
+    const std::shared_ptr<ILeaderboardTransport>& Transport() const { return transport_; }
     /// The authorities avatar downloads trust instead of the system's (a PEM file); empty: the system's.
     std::string avatarCaFile;
 
