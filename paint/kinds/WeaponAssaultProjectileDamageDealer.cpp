@@ -1,6 +1,7 @@
 #include "paint/kinds/WeaponAssaultProjectileDamageDealer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/BodyPartController.h"
 #include "hero/DamageInfo.h"
@@ -82,8 +83,14 @@ void WeaponAssaultProjectileDamageDealer::OnProjectileHit(Projectile& /*projecti
     const AssaultProjectileDamageSettings& tuning = Settings();
     Character::Hero* owner = weapon ? weapon.Get()->Hero() : nullptr;
     const float attack = WeaponTargets::AttackValue(playerData.Get());
-    Engine::Transform* touched = hit.transform();
+    // The collider's own object first: a part carried on another body (the umbrella's canopy on the held
+    // weapon) is the thing hit, not the body it rides on.
+    Engine::Transform* touched = hit.collider != nullptr ? hit.collider->transform() : hit.transform();
     Interactable* object = Interactable::Spawned.Find(touched);
+    if (object == nullptr && touched != hit.transform()) {
+        touched = hit.transform();
+        object = Interactable::Spawned.Find(touched);
+    }
     if (object == nullptr) {
         HitSwimmers(hit.point, attack * tuning.bodyDamageMultiplier);
         return;

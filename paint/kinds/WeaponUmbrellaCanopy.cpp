@@ -1,6 +1,8 @@
 #include "paint/kinds/WeaponUmbrellaCanopy.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
 #include "netcode/AuthoritySide.h"
@@ -54,11 +56,7 @@ void WeaponUmbrellaCanopy::OnReady() {
         return;
     }
     // The colliders stand exactly while the canopy is open, from the start.
-    for (const auto& entry : canopyColliders) {
-        if (Engine::Collider* collider = entry.Get()) {
-            collider->SetEnabled(IsOpen.Value);
-        }
-    }
+    SwitchColliders(IsOpen.Value);
     umbrella->SetCanopyHealth(settings.canopyMaxHealth);
     umbrella->SetCanopyHealthState(UmbrellaPaintWeapon::HealthyCanopy);
     const Character::Hero* hero = umbrella->Hero();
@@ -135,9 +133,26 @@ void WeaponUmbrellaCanopy::SetCanopyState(bool open) {
     if (!Netcode::AuthoritySide(*this)) {
         return;
     }
+    SwitchColliders(open);
+}
+
+void WeaponUmbrellaCanopy::SwitchColliders(bool open) {
+    // The canopy rides on the held part's body; its wide box would pull that body's centre of mass and
+    // inertia far out before the hand, so the body keeps the ones it has without the canopy.
     for (const auto& entry : canopyColliders) {
-        if (Engine::Collider* collider = entry.Get()) {
-            collider->SetEnabled(open);
+        Engine::Collider* collider = entry.Get();
+        if (collider == nullptr) {
+            continue;
+        }
+        Engine::Rigidbody* body = collider->GetComponentInParent<Engine::Rigidbody>(true);
+        if (body != nullptr && open && !collider->enabled()) {
+            body->SetCenterOfMass(body->centerOfMass());
+            body->SetInertiaTensor(body->inertiaTensor());
+        }
+        collider->SetEnabled(open);
+        if (body != nullptr && !open) {
+            body->ResetCenterOfMass();
+            body->ResetInertiaTensor();
         }
     }
 }

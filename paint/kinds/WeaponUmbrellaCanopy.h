@@ -56,6 +56,7 @@ protected:
 
 private:
     void BreakAndMend(UmbrellaPaintWeapon& umbrella);
+    void SwitchColliders(bool open);
     bool registered_ = false;
 };
 

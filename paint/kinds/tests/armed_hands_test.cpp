@@ -1,7 +1,8 @@
 // The weapons as the game's content makes them, on the authority: each aimed weapon hangs from its hero's
 // right arm with its body dynamic and its colliders on after their delay while the hero holds its pose
 // towards the aim; the roller is joined to both hands and paints where it rolls, paying with ink. The held
-// part's pose is what the weapon's pose replicator sends to the clients.
+// part's pose is what the weapon's pose replicator sends to the clients; the umbrella's canopy rides on it
+// and takes a rival rifle's hits in front of the walking hero.
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "hero/AimDriver.h"
 #include "hero/BodyPartController.h"
@@ -22,12 +24,17 @@
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
 #include "paint/grid/tests/TestGrids.h"
+#include "paint/kinds/UmbrellaPaintWeapon.h"
 #include "paint/kinds/WeaponAssaultAimSynchronizer.h"
+#include "paint/kinds/WeaponAssaultProjectileDamageDealer.h"
 #include "paint/kinds/WeaponRollerAttackCollider.h"
 #include "paint/kinds/WeaponRollerSetUpAligner.h"
 #include "paint/kinds/WeaponSetUpAligner.h"
 #include "paint/kinds/WeaponSetUpColliders.h"
+#include "paint/kinds/WeaponUmbrellaCanopy.h"
 #include "paint/kinds/tests/KindsWorld.h"
+#include "paint/weapons/PaintWeaponSettingsProviders.h"
+#include "paint/weapons/Projectile.h"
 #include "paint/weapons/WeaponElementRotateTowardsAim.h"
 #include "paint/weapons/WeaponTargets.h"
 
@@ -259,6 +266,71 @@ TEST_F(ArmedHandsTest, TheGamesRollerLungesIntoAnOpponentThroughItsTriggerAndSpa
             EXPECT_FLOAT_EQ(victimHits.hits[0].value, Attack * 3.0f);
             EXPECT_EQ(victimHits.hits[0].aggressor.Get(), attacker);
         }
+    }
+}
+
+TEST_F(ArmedHandsTest, TheUmbrellasCanopyShieldsTheWalkingHeroFromARiflesHits) {
+    // The hero walks `walk` for `frames` frames and stops; a rival's rifle then fires at its breast from
+    // 6 m along the way it walked (so from the front), `lift` metres above the breast and `side` metres
+    // across. A canopy left where the hero was made lets every shot reach the hero.
+    struct Case {
+        Engine::Vector2 walk;
+        int frames;
+        float lift;
+        float side;
+    };
+    const Case cases[] = {{{0.0f, 1.0f}, 40, 0.0f, 0.0f},  {{1.0f, 0.0f}, 50, 0.0f, 0.0f},
+                          {{-1.0f, 0.0f}, 50, 0.3f, 0.2f}, {{0.0f, -1.0f}, 60, 0.0f, -0.2f},
+                          {{0.7f, 0.7f}, 50, -0.2f, 0.0f}, {{-0.7f, -0.7f}, 70, 0.2f, 0.3f}};
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const Vector3 feet(20.0f * static_cast<float>(row % 3) - 20.0f, 0.0f,
+                           20.0f * static_cast<float>(row / 3) - 10.0f);
+        Character::Hero* hero = Fighter(static_cast<std::uint8_t>(2 * row + 1), 1, feet);
+        Character::Hero* rival =
+            Fighter(static_cast<std::uint8_t>(2 * row + 2), 2, Vector3(feet.x, 0.0f, 30.0f + feet.z));
+        ++row;
+        auto* umbrella = dynamic_cast<UmbrellaPaintWeapon*>(ArmWith(hero, "pw_umbrella"));
+        ASSERT_NE(umbrella, nullptr);
+        PaintWeapon* rifle = ArmWith(rival, "pw_assault");
+        ASSERT_NE(rifle, nullptr);
+        auto* dealer = rifle->GetController<WeaponAssaultProjectileDamageDealer>();
+        ASSERT_NE(dealer, nullptr);
+        for (int frame = 0; frame < c.frames + 30; ++frame) {
+            hero->Input().move = frame < c.frames ? c.walk : Engine::Vector2(0.0f, 0.0f);
+            StepFor(Frame, Frame);
+        }
+        auto* canopy = umbrella->GetController<WeaponUmbrellaCanopy>();
+        ASSERT_TRUE(StepUntil([&] { return canopy->IsOpen.Value; }, 20));
+        StepFor(0.2f, Frame); // the canopy's visual grows in; its box stands at once
+        const Vector3 breast = *hero->BreastPosition();
+        ASSERT_GT(Vector3::Distance(breast, feet + Vector3(0.0f, breast.y, 0.0f)), 1.0f) << "the hero walked";
+        const Vector3 ahead = Vector3(c.walk.x, 0.0f, c.walk.y).Normalized();
+        const Vector3 across = Vector3::Cross(Vector3::up, ahead);
+        const Vector3 from = breast + ahead * 6.0f + Vector3::up * c.lift + across * c.side;
+        const Vector3 to = breast + Vector3::up * c.lift * 0.5f + across * c.side * 0.5f;
+        Testing::DamageLog log;
+        log.Watch(hero);
+        // As the rifle's bullet casts its stretch of flight: its layers, its way with triggers.
+        const BulletSettings bullet = rifle->GetController<PaintWeaponBulletSettingsProvider>()->Settings();
+        for (int shot = 0; shot < 3; ++shot) {
+            Engine::RaycastHit hit;
+            ASSERT_TRUE(Engine::Physics::Raycast(from, (to - from).Normalized(), hit, 10.0f, bullet.layerMask,
+                                                 bullet.queryTrigger))
+                << "the shot meets something";
+            BulletProjectile projectile;
+            dealer->OnProjectileHit(projectile, hit);
+        }
+        EXPECT_EQ(umbrella->CanopyHealth(), 500 - 3 * 50) << "the canopy took the three hits";
+        EXPECT_TRUE(log.hits.empty()) << "the hero behind it took none";
+        const Engine::Collider* box = canopy->canopyColliders.front().Get();
+        Engine::Rigidbody* held = box->attachedRigidbody();
+        ASSERT_NE(held, nullptr) << "carried by the held part";
+        const Vector3 centre = held->centerOfMass();
+        canopy->SetCanopyState(false);
+        EXPECT_LT(Vector3::Distance(held->centerOfMass(), centre), 1e-4f)
+            << "the held part keeps its centre of mass";
     }
 }
 
