@@ -3,9 +3,9 @@
 // A claim reveals them and adds them to the inventory mirror at once; a skip or a failed claim closes the
 // offer. Once a claim is sent, the gem and advert buttons take no more taps. Main thread.
 
+#include "engine/assets/SpriteValue.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
-#include "engine/assets/SpriteValue.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenAnimation.h"
 #include "menu/UIPurchaseButton.h"

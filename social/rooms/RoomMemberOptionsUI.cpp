@@ -6,9 +6,9 @@
 #include "lumio/schema/RoomExtensions.h"
 #include "online/LumioManager.h"
 #include "social/friends/AddFriendsUI.h"
-#include "social/voice/IRoomMemberVoice.h"
 #include "social/rooms/RoomSelectHeroUI.h"
 #include "social/rooms/RoomUI.h"
+#include "social/voice/IRoomMemberVoice.h"
 
 namespace Vorn::Game::Social {
 

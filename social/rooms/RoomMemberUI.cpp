@@ -10,9 +10,9 @@
 #include "menu/SpriteProvider.h"
 #include "online/LumioManager.h"
 #include "social/friends/SocialText.h"
-#include "social/voice/IRoomMemberVoice.h"
 #include "social/rooms/RoomGroupsUI.h"
 #include "social/rooms/RoomUI.h"
+#include "social/voice/IRoomMemberVoice.h"
 #include "ui/localization/LocalizationOrder.h"
 
 #include <algorithm>

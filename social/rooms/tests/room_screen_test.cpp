@@ -22,8 +22,6 @@
 #include "social/friends/SocialText.h"
 #include "social/friends/tests/SocialScreenFixture.h"
 #include "social/matchmaking/EventsUI.h"
-#include "social/voice/IRoomMemberVoice.h"
-#include "social/voice/VoiceRoomMemberUI.h"
 #include "social/rooms/JoinRoomWithCodeButton.h"
 #include "social/rooms/LockRoomUIButton.h"
 #include "social/rooms/RoomActionsUI.h"
@@ -39,6 +37,8 @@
 #include "social/rooms/RoomUI.h"
 #include "social/rooms/RoomsRegistration.h"
 #include "social/team/TeamRegistration.h"
+#include "social/voice/IRoomMemberVoice.h"
+#include "social/voice/VoiceRoomMemberUI.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationOrder.h"
 
