@@ -20,8 +20,6 @@ void RoomVoiceChat::Start() {
     onLeft_ = Engine::Action<const GroupPtr&>::Bind<&RoomVoiceChat::OnLeft>(this);
     onRoom_ = Engine::Action<const Networking::LumioRooms::RoomPtr&>(
         [this](const Networking::LumioRooms::RoomPtr&) { CheckState(); });
-    onMembers_ = Lumio::Messaging::Listener<void(const std::vector<std::string>&)>(
-        [this](const std::vector<std::string>& members) { OnMembersChanged(members); });
     Networking::LumioRooms* rooms = Rooms();
     if (rooms == nullptr) {
         return;
@@ -43,29 +41,17 @@ void RoomVoiceChat::OnDestroy() {
         rooms->OnLeft.Remove(onLeft_);
         rooms->Room.RemoveListener(onRoom_);
     }
-    if (hooked_) {
-        hooked_->OnMembersChanged.Remove(onMembers_);
-        hooked_.reset();
-    }
+    members_.Reset();
     bound_ = false;
 }
 
 void RoomVoiceChat::OnJoined(const GroupPtr& group) {
     CheckState();
-    if (group && group != hooked_) {
-        if (hooked_) {
-            hooked_->OnMembersChanged.Remove(onMembers_);
-        }
-        hooked_ = group;
-        hooked_->OnMembersChanged.Add(onMembers_);
-    }
+    members_.Follow(group);
 }
 
 void RoomVoiceChat::OnLeft(const GroupPtr& group) {
-    if (group && group == hooked_) {
-        hooked_->OnMembersChanged.Remove(onMembers_);
-        hooked_.reset();
-    }
+    members_.Forget(group);
     if (LumioManager::HasInstanceCheck()) {
         CheckState();
     }

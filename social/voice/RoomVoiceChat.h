@@ -6,8 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
-#include "lumio/messaging/Listener.h"
 #include "online/LumioRooms.h"
+#include "social/voice/GroupMembersHook.h"
 
 #include <string>
 #include <vector>
@@ -44,10 +44,10 @@ protected:
 
 private:
     bool bound_ = false;
-    GroupPtr hooked_;
+    GroupMembersHook members_{
+        [this](const GroupMembersHook::Members& members) { OnMembersChanged(members); }};
     Engine::Action<const GroupPtr&> onJoined_, onLeft_;
     Engine::Action<const Networking::LumioRooms::RoomPtr&> onRoom_;
-    Lumio::Messaging::Listener<void(const std::vector<std::string>&)> onMembers_;
 };
 
 } // namespace Vorn::Game::Social

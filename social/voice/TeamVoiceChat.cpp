@@ -21,8 +21,6 @@ std::string ChannelIdOf(const std::string& groupId) {
 void TeamVoiceChat::Start() {
     onJoined_ = Engine::Action<const GroupPtr&>::Bind<&TeamVoiceChat::OnJoined>(this);
     onLeft_ = Engine::Action<const GroupPtr&>::Bind<&TeamVoiceChat::OnLeft>(this);
-    onMembers_ = Lumio::Messaging::Listener<void(const std::vector<std::string>&)>(
-        [this](const std::vector<std::string>& members) { OnMembersChanged(members); });
     LumioManager* manager = LumioManager::Inst();
     if (manager == nullptr) {
         return;
@@ -41,29 +39,17 @@ void TeamVoiceChat::OnDestroy() {
         manager->Teams.OnJoined.Remove(onJoined_);
         manager->Teams.OnLeft.Remove(onLeft_);
     }
-    if (hooked_) {
-        hooked_->OnMembersChanged.Remove(onMembers_);
-        hooked_.reset();
-    }
+    members_.Reset();
     bound_ = false;
 }
 
 void TeamVoiceChat::OnJoined(const GroupPtr& group) {
     CheckState();
-    if (group && group != hooked_) {
-        if (hooked_) {
-            hooked_->OnMembersChanged.Remove(onMembers_);
-        }
-        hooked_ = group;
-        hooked_->OnMembersChanged.Add(onMembers_);
-    }
+    members_.Follow(group);
 }
 
 void TeamVoiceChat::OnLeft(const GroupPtr& group) {
-    if (group && group == hooked_) {
-        hooked_->OnMembersChanged.Remove(onMembers_);
-        hooked_.reset();
-    }
+    members_.Forget(group);
     if (LumioManager::HasInstanceCheck()) {
         CheckState();
     }
