@@ -17,6 +17,8 @@
 #include "foundation/core/FoundationCoreTypes.h"
 #include "foundation/storage/LocalData.h"
 #include "foundation/storage/SecurePrefsSettings.h"
+#include "lumio/schema/AdminMessages.h"
+#include "lumio/schema/CombinedDataParams.h"
 #include "menu/DisableButtonsWhileMatchmaking.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
@@ -41,6 +43,7 @@
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsVisualizer.h"
 #include "progression/store/UIPurchasePopup.h"
+#include "services/RewardedAdvert.h"
 #include "social/friends/AddFriendsUI.h"
 #include "social/friends/FriendInviteList.h"
 #include "social/friends/FriendList.h"
@@ -327,6 +330,61 @@ TEST_F(MenuSceneEndToEndTest, PlayWithTheNewPlayersTicketsQueuesTheChosenModeAnd
     EXPECT_NE(std::find(tags.begin(), tags.end(), "brawl"), tags.end());
     EXPECT_FALSE(OnlyOne<TicketLimitReachedUI>()->uiElement->IsVisible());
     EXPECT_TRUE(searching->uiElement->IsVisible());
+}
+
+// A rewarded advert ready before the boot scene starts, as the advert manager would have it, so that the
+// menu's advert buttons find it when they are made.
+struct InstalledAdvert {
+    InstalledAdvert() { Services::RewardedAdvert::Install(&advert); }
+    ~InstalledAdvert() { Services::RewardedAdvert::Install(nullptr); }
+    InstalledAdvert(const InstalledAdvert&) = delete;
+    InstalledAdvert& operator=(const InstalledAdvert&) = delete;
+    Services::ScriptedRewardedAdvert advert;
+};
+
+class MenuSceneWithAdvertTest : protected InstalledAdvert, public MenuSceneEndToEndTest {};
+
+// Without tickets, the menu's own gate holds the press back, sells the ticket for the one advert the price
+// book asks, and the queueing goes on with the ticket bought.
+TEST_F(MenuSceneWithAdvertTest, PlayWithoutTicketsGoesThroughTheMenusGateAndOneAdvertToTheQueue) {
+    Administer(manager->Client.Auth.UserId(), [](Lumio::Admin::UserExport& user) {
+        user.inventory->currency["TI"] = 0;
+        user.inventory->currency["GE"] = 0;
+        user.inventory->currency["CO"] = 0;
+    });
+    Lumio::Shared::Queries::CombinedDataParams inventory;
+    inventory.userInventory = true;
+    bool fetched = false;
+    manager->User.FetchCombinedData(inventory, [&](const auto&) { fetched = true; });
+    ASSERT_TRUE(StepUntil([&] { return fetched; }));
+    ASSERT_EQ(manager->Inventory.Tickets.Value, 0);
+    Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
+
+    auto* events = OnlyOne<Social::EventsUI>();
+    ASSERT_NE(events, nullptr);
+    for (const auto& visualizer : events->visualizers) {
+        if (visualizer->gameModeId == "brawl" && !visualizer->toggle->IsOn()) {
+            visualizer->toggle->Press();
+        }
+    }
+    Frame(0.02f);
+    auto* play = OnlyOne<Social::PlayButton>();
+    ASSERT_NE(play, nullptr);
+    play->gameObject()->GetComponent<UI::UIButton>()->Press();
+    auto* gate = OnlyOne<TicketLimitReachedUI>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return gate->HasContinuation(); }));
+    EXPECT_TRUE(gate->uiElement->IsVisible());
+    StepFor(0.2f, 0.02f);
+    EXPECT_TRUE(sent.empty()) << "no ticket before the missing one is bought";
+
+    ASSERT_NE(gate->adButton.Get(), nullptr);
+    gate->adButton->Press();
+    ASSERT_TRUE(StepUntil([&] { return manager->Client.Matchmaker.GetTicket().has_value(); }, 0.05f));
+    EXPECT_EQ(advert.shownPlacements.size(), 1u);
+    EXPECT_EQ(manager->Inventory.Tickets.Value, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(gate->uiElement->IsVisible());
 }
 
 // The menu's own buttons open each collection screen, the friends and the team screen over the arena; its
