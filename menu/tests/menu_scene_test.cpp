@@ -291,8 +291,14 @@ protected:
         LocalData::Sources().platform = platform;
     }
 
-    /// Selects the mode on the scene's toggles and presses the scene's Play button.
+    /// Selects the mode on the scene's toggles and presses the scene's Play button, then waits for the
+    /// ticket.
     void PlayBrawl() {
+        ASSERT_NO_FATAL_FAILURE(PressPlayOnBrawl());
+        ASSERT_TRUE(StepUntil([&] { return manager->Client.Matchmaker.GetTicket().has_value(); }));
+    }
+    /// Selects the mode on the scene's toggles and presses the scene's Play button.
+    void PressPlayOnBrawl() {
         auto* events = OnlyOne<Social::EventsUI>();
         ASSERT_NE(events, nullptr);
         for (const auto& visualizer : events->visualizers) {
@@ -305,7 +311,6 @@ protected:
         auto* play = OnlyOne<Social::PlayButton>();
         ASSERT_NE(play, nullptr);
         play->gameObject()->GetComponent<UI::UIButton>()->Press();
-        ASSERT_TRUE(StepUntil([&] { return manager->Client.Matchmaker.GetTicket().has_value(); }));
     }
 
     const std::string platform = LocalData::Sources().platform;
@@ -360,17 +365,7 @@ TEST_F(MenuSceneWithAdvertTest, PlayWithoutTicketsGoesThroughTheMenusGateAndOneA
     ASSERT_EQ(manager->Inventory.Tickets.Value, 0);
     Engine::GameObject::Create("Pings")->AddComponent<Networking::PingRegionManager>()->Results["eu"] = {};
 
-    auto* events = OnlyOne<Social::EventsUI>();
-    ASSERT_NE(events, nullptr);
-    for (const auto& visualizer : events->visualizers) {
-        if (visualizer->gameModeId == "brawl" && !visualizer->toggle->IsOn()) {
-            visualizer->toggle->Press();
-        }
-    }
-    Frame(0.02f);
-    auto* play = OnlyOne<Social::PlayButton>();
-    ASSERT_NE(play, nullptr);
-    play->gameObject()->GetComponent<UI::UIButton>()->Press();
+    ASSERT_NO_FATAL_FAILURE(PressPlayOnBrawl());
     auto* gate = OnlyOne<TicketLimitReachedUI>();
     ASSERT_NE(gate, nullptr);
     ASSERT_TRUE(StepUntil([&] { return gate->HasContinuation(); }));
