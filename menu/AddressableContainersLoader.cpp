@@ -13,7 +13,7 @@
 namespace Vorn::Game::Menu {
 
 using Networking::AddressablesManager;
-using Listener = Engine::Action<const bool&>;
+using PreloadListener = Engine::Action<const bool&>;
 using Assets = std::vector<Engine::ContentAssetPtr>;
 
 namespace {
@@ -55,7 +55,7 @@ void LoadContainers(const std::vector<std::string>& keys, std::function<void(std
 void AddressableContainersLoader::Start() {
     if (AddressablesManager* manager = AddressablesManager::Inst()) {
         manager->IsPreloadFinished.AddListener(
-            Listener::Bind<&AddressableContainersLoader::OnPreloadFinished>(this),
+            PreloadListener::Bind<&AddressableContainersLoader::OnPreloadFinished>(this),
             Networking::ShouldRaise::IfNonDefaultValue);
         bound_ = true;
     }
@@ -65,7 +65,7 @@ void AddressableContainersLoader::OnDestroy() {
     MonoSingleton::OnDestroy();
     if (bound_ && AddressablesManager::HasInstanceCheck()) {
         AddressablesManager::Inst()->IsPreloadFinished.RemoveListener(
-            Listener::Bind<&AddressableContainersLoader::OnPreloadFinished>(this));
+            PreloadListener::Bind<&AddressableContainersLoader::OnPreloadFinished>(this));
     }
 }
 

@@ -10,7 +10,7 @@ namespace Vorn::Game::Menu {
 
 using Networking::AddressableDownloadTask;
 using Networking::AddressablesManager;
-using Listener = Engine::Action<const std::vector<AddressableDownloadTask>&>;
+using TasksListener = Engine::Action<const std::vector<AddressableDownloadTask>&>;
 
 const Engine::FieldTable& AddressablesDownloadTasksVisualizer::DesignerFields() {
     using V = AddressablesDownloadTasksVisualizer;
@@ -28,7 +28,7 @@ const Engine::FieldTable& AddressablesDownloadTasksVisualizer::DesignerFields() 
 void AddressablesDownloadTasksVisualizer::Start() {
     if (AddressablesManager* manager = AddressablesManager::Inst()) {
         manager->DownloadTasks.AddListener(
-            Listener::Bind<&AddressablesDownloadTasksVisualizer::Refresh>(this),
+            TasksListener::Bind<&AddressablesDownloadTasksVisualizer::Refresh>(this),
             Networking::ShouldRaise::IfNonDefaultValue);
         bound_ = true;
     }
@@ -40,7 +40,7 @@ void AddressablesDownloadTasksVisualizer::Start() {
 void AddressablesDownloadTasksVisualizer::OnDestroy() {
     if (bound_ && AddressablesManager::HasInstanceCheck()) {
         AddressablesManager::Inst()->DownloadTasks.RemoveListener(
-            Listener::Bind<&AddressablesDownloadTasksVisualizer::Refresh>(this));
+            TasksListener::Bind<&AddressablesDownloadTasksVisualizer::Refresh>(this));
     }
 }
 

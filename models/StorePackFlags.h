@@ -23,6 +23,11 @@ enum class StorePackFlags : std::int32_t {
     HideFromPopUps = 8388608,
 };
 
+/// Whether the set holds the flag.
+constexpr bool HasFlag(StorePackFlags set, StorePackFlags flag) {
+    return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(flag)) != 0;
+}
+
 } // namespace Lumio::Shared::Models
 
 template <>

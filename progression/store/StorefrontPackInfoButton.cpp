@@ -22,16 +22,13 @@
 namespace Vorn::Game::Menu {
 
 using Lumio::Shared::Models::CatalogTables;
+using Lumio::Shared::Models::HasFlag;
 using Lumio::Shared::Models::SharedCatalog;
 using Lumio::Shared::Models::SpecialStorefrontPack;
 using Lumio::Shared::Models::StorePackFlags;
 using Lumio::Shared::Models::TheoreticalItem;
 
 namespace {
-
-bool Has(const SpecialStorefrontPack& pack, StorePackFlags flag) {
-    return (static_cast<std::int32_t>(pack.flags) & static_cast<std::int32_t>(flag)) != 0;
-}
 
 const TheoreticalItem* FirstOf(const SpecialStorefrontPack& pack, const std::string& itemClass) {
     const auto found =
@@ -105,11 +102,12 @@ void StorefrontPackInfoButton::OnVisualizationUpdated() {
     const SpecialStorefrontPack* pack = card != nullptr && card->Target ? &*card->Target : nullptr;
     if (UI::UIButton* info = infoButton.Get()) {
         info->gameObject()->SetActive(
-            pack != nullptr && !Has(*pack, StorePackFlags::HideInfoButton) &&
+            pack != nullptr && !HasFlag(pack->flags, StorePackFlags::HideInfoButton) &&
             (FirstOf(*pack, "hero") || FirstOf(*pack, "emote") || FirstOf(*pack, "costume")));
     }
     if (UI::UIButton* tryOut = tryButton.Get()) {
-        tryOut->gameObject()->SetActive(pack != nullptr && !Has(*pack, StorePackFlags::HideTryButton) &&
+        tryOut->gameObject()->SetActive(pack != nullptr &&
+                                        !HasFlag(pack->flags, StorePackFlags::HideTryButton) &&
                                         (FirstOf(*pack, "hero") || FirstOf(*pack, "costume")));
     }
 }

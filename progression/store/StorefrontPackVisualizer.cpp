@@ -8,14 +8,11 @@
 
 namespace Vorn::Game::Menu {
 
+using Lumio::Shared::Models::HasFlag;
 using Lumio::Shared::Models::SpecialStorefrontPack;
 using Lumio::Shared::Models::StorePackFlags;
 
 namespace {
-
-bool Has(const SpecialStorefrontPack& pack, StorePackFlags flag) {
-    return (static_cast<std::int32_t>(pack.flags) & static_cast<std::int32_t>(flag)) != 0;
-}
 
 template <class T>
 void SetShown(const Engine::Ref<T>& ref, bool shown) {
@@ -81,7 +78,7 @@ void StorefrontPackVisualizer::OnDestroy() {
 }
 
 std::string StorefrontPackVisualizer::ThumbnailUrl(const SpecialStorefrontPack& pack) {
-    if (Has(pack, StorePackFlags::HideThumbnail)) {
+    if (HasFlag(pack.flags, StorePackFlags::HideThumbnail)) {
         return {};
     }
     return pack.thumbUrl.empty() ? pack.imageUrl : pack.thumbUrl;
@@ -89,7 +86,7 @@ std::string StorefrontPackVisualizer::ThumbnailUrl(const SpecialStorefrontPack& 
 
 std::optional<std::string>
 StorefrontPackVisualizer::UndiscountedPriceText(const SpecialStorefrontPack& pack) {
-    if (!(pack.discount > 0) || Has(pack, StorePackFlags::HideUndiscountedPrice) ||
+    if (!(pack.discount > 0) || HasFlag(pack.flags, StorePackFlags::HideUndiscountedPrice) ||
         pack.discount >= WholeDiscount) {
         return std::nullopt;
     }
@@ -146,11 +143,11 @@ void StorefrontPackVisualizer::OnUpdated() {
         if (UI::LocalizedText* discount = discountValueText.Get()) {
             if (Engine::Transform* parent = discount->transform()->parent()) {
                 parent->gameObject()->SetActive(pack.discount > 0 &&
-                                                !Has(pack, StorePackFlags::HideDiscountValue));
+                                                !HasFlag(pack.flags, StorePackFlags::HideDiscountValue));
             }
         }
         if (UIPurchaseButton* button = purchaseButon.Get();
-            button != nullptr && Has(pack, StorePackFlags::HidePrice)) {
+            button != nullptr && HasFlag(pack.flags, StorePackFlags::HidePrice)) {
             if (UI::LocalizedTextMesh* amount = button->priceText.Get()) {
                 amount->SetTextValue(UI::LoKeys::Buy.TryGetValue(UI::LoKeys::Buy.key));
             }
