@@ -7,7 +7,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/LayerMask.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -172,6 +174,50 @@ private:
         return true;
     }
 
+    /// A placement of a template: its root object, with the placement's name, active flag and local
+    /// transform in place of the root's, is read as if written here. Its ids join the file's.
+    bool PlaceTemplate(const json& node, Transform* parent, const std::string& parentPath, int depth) {
+        const std::string name = node.contains("name") && node["name"].is_string()
+                                     ? node["name"].get<std::string>()
+                                     : std::string("template");
+        where_ = parentPath.empty() ? name : parentPath + "/" + name;
+        if (!node["template"].is_string()) {
+            return Fail("a template placement names the template by its resource path");
+        }
+        const std::string path = node["template"].get<std::string>();
+        for (const auto& [key, value] : node.items()) {
+            if (key != "template" && key != "name" && key != "active" && key != "position" &&
+                key != "rotation" && key != "scale") {
+                return Fail("unknown key '" + key + "' of a template placement");
+            }
+        }
+        if (std::find(placing_.begin(), placing_.end(), path) != placing_.end()) {
+            return Fail("the template '" + path + "' contains itself");
+        }
+        std::string text;
+        std::string error;
+        if (!ReadTemplateText(path, text, error)) {
+            return Fail(error);
+        }
+        json document = json::parse(text, nullptr, false);
+        if (document.is_discarded() || !document.is_object() || !document.contains("template") ||
+            !document["template"].is_object()) {
+            return Fail("'" + path + "' is not a template file");
+        }
+        json root = std::move(document["template"]);
+        for (const char* key : {"name", "active", "position", "rotation", "scale"}) {
+            if (node.contains(key)) {
+                root[key] = node[key];
+            }
+        }
+        // Kept for the whole read: the pending components point into it.
+        const json& placed = placed_.emplace_back(std::move(root));
+        placing_.push_back(path);
+        const bool made = MakeObject(placed, parent, parentPath, depth);
+        placing_.pop_back();
+        return made;
+    }
+
     bool MakeObject(const json& node, Transform* parent, const std::string& parentPath, int depth) {
         where_ = parentPath.empty() ? "object" : parentPath + "/object";
         if (depth > MaximumDepth) {
@@ -179,6 +225,9 @@ private:
         }
         if (!node.is_object()) {
             return Fail("an object is a JSON object");
+        }
+        if (node.contains("template")) {
+            return PlaceTemplate(node, parent, parentPath, depth);
         }
         const std::string name = node.contains("name") && node["name"].is_string()
                                      ? node["name"].get<std::string>()
@@ -617,6 +666,8 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<PendingComponent> components_;
     std::unordered_map<std::int64_t, Object*> ids_; // null: a left-out component
+    std::deque<json> placed_;                       // the placed templates' roots, as read
+    std::vector<std::string> placing_;              // the templates being placed, outermost first
 };
 
 json Parse(const std::string& file, std::string_view text) {
