@@ -8,6 +8,7 @@
 #include "engine/physics/LayerMask.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <deque>
 #include <nlohmann/json.hpp>
@@ -187,7 +188,7 @@ private:
         const std::string path = node["template"].get<std::string>();
         for (const auto& [key, value] : node.items()) {
             if (key != "template" && key != "name" && key != "active" && key != "position" &&
-                key != "rotation" && key != "scale") {
+                key != "rotation" && key != "scale" && key != "fields") {
                 return Fail("unknown key '" + key + "' of a template placement");
             }
         }
@@ -210,12 +211,68 @@ private:
                 root[key] = node[key];
             }
         }
+        if (node.contains("fields") && !OverrideFields(node["fields"], path, root)) {
+            return false;
+        }
         // Kept for the whole read: the pending components point into it.
         const json& placed = placed_.emplace_back(std::move(root));
         placing_.push_back(path);
         const bool made = MakeObject(placed, parent, parentPath, depth);
         placing_.pop_back();
         return made;
+    }
+
+    /// A placement's `fields`: {"<component id>": {FIELDS}}, each field put in place of the template's.
+    bool OverrideFields(const json& overrides, const std::string& path, json& root) {
+        if (!overrides.is_object()) {
+            return Fail("a placement's 'fields' is a JSON object of component ids");
+        }
+        for (const auto& [key, fields] : overrides.items()) {
+            std::int64_t id = 0;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+            if (error != std::errc() || end != key.data() + key.size() || id <= 0) {
+                return Fail("'" + key + "' of a placement's 'fields' is not a component id");
+            }
+            if (!fields.is_object()) {
+                return Fail("the fields of the component " + key + " are a JSON object");
+            }
+            json* component = FindComponent(root, id, 0);
+            if (component == nullptr) {
+                return Fail("the template '" + path + "' has no component with the id " + key);
+            }
+            if (!component->contains("fields")) {
+                (*component)["fields"] = json::object();
+            }
+            json& target = (*component)["fields"];
+            if (!target.is_object()) {
+                return Fail("'fields' is a JSON object");
+            }
+            for (const auto& [name, value] : fields.items()) {
+                target[name] = value;
+            }
+        }
+        return true;
+    }
+
+    static json* FindComponent(json& object, std::int64_t id, int depth) {
+        if (!object.is_object() || depth > MaximumDepth) {
+            return nullptr;
+        }
+        if (auto list = object.find("components"); list != object.end() && list->is_array()) {
+            for (json& component : *list) {
+                if (component.is_object() && component.contains("id") && component["id"] == id) {
+                    return &component;
+                }
+            }
+        }
+        if (auto list = object.find("children"); list != object.end() && list->is_array()) {
+            for (json& child : *list) {
+                if (json* found = FindComponent(child, id, depth + 1)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
     }
 
     bool MakeObject(const json& node, Transform* parent, const std::string& parentPath, int depth) {

@@ -60,6 +60,20 @@ TEST_F(NestedTemplateTest, ThePlacementOverridesTheRootAndTheSceneReachesIntoThe
     EXPECT_EQ(placed->GetComponent<Probe>()->label, "panel");
 }
 
+TEST_F(NestedTemplateTest, APlacementMayOverrideAComponentsFields) {
+    ASSERT_TRUE(Build(R"({"objects": [{"id": 1, "name": "Outside"},
+        {"template": "Prefabs/Nested/Panel", "name": "Placed",
+         "fields": {"502": {"label": "changed", "sibling": {"ref": 1}}}},
+        {"template": "Prefabs/Nested/Plain", "name": "Again"}]})"))
+        << ::testing::PrintToString(log.Lines());
+    const Probe* panel = ProbeOn("Placed");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->label, "changed");
+    EXPECT_EQ(panel->sibling.Get(), GameObject::Find("Outside")) << "a reference out of the copy";
+    EXPECT_EQ(ProbeOn("Button")->label, "button") << "fields not named keep the template's";
+    EXPECT_EQ(ProbeOn("Again")->label, "plain");
+}
+
 TEST_F(NestedTemplateTest, ATemplateWithoutOverridesKeepsItsRoot) {
     ASSERT_TRUE(Build(R"({"objects": [{"template": "Prefabs/Nested/Panel"}]})"))
         << ::testing::PrintToString(log.Lines());
@@ -135,6 +149,15 @@ TEST_F(NestedTemplateTest, ABadPlacementStopsTheFileWithOneError) {
         {"a bad override", R"({"objects": [{"template": "Prefabs/Nested/Panel", "name": "P",
             "position": [1, 2]}]})",
          "S.json: P: expected 3 numbers"},
+        {"an override of a missing component",
+         R"({"objects": [{"template": "Prefabs/Nested/Panel", "name": "P", "fields": {"501": {"label": "x"}}}]})",
+         "S.json: P: the template 'Prefabs/Nested/Panel' has no component with the id 501"},
+        {"an override keyed by a name",
+         R"({"objects": [{"template": "Prefabs/Nested/Panel", "name": "P", "fields": {"label": "x"}}]})",
+         "S.json: P: 'label' of a placement's 'fields' is not a component id"},
+        {"a bad overriding value",
+         R"({"objects": [{"template": "Prefabs/Nested/Panel", "name": "P", "fields": {"502": {"label": 1}}}]})",
+         "S.json: P Tests.Probe: field 'label': expected a text"},
         {"an error inside the template",
          R"({"objects": [{"template": "Prefabs/Nested/Broken", "name": "P"}]})",
          "S.json: P/Bad Tests.Probe: field 'label': expected a text"},
