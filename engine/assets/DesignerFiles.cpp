@@ -188,7 +188,7 @@ private:
         const std::string path = node["template"].get<std::string>();
         for (const auto& [key, value] : node.items()) {
             if (key != "template" && key != "name" && key != "active" && key != "position" &&
-                key != "rotation" && key != "scale" && key != "fields") {
+                key != "rotation" && key != "scale" && key != "fields" && key != "children") {
                 return Fail("unknown key '" + key + "' of a template placement");
             }
         }
@@ -213,6 +213,21 @@ private:
         }
         if (node.contains("fields") && !OverrideFields(node["fields"], path, root)) {
             return false;
+        }
+        if (node.contains("children")) {
+            // Objects the placement adds under the copy's root, after the template's own children.
+            if (!node["children"].is_array()) {
+                return Fail("'children' is a list");
+            }
+            if (!root.contains("children")) {
+                root["children"] = json::array();
+            }
+            if (!root["children"].is_array()) {
+                return Fail("'children' is a list");
+            }
+            for (const json& child : node["children"]) {
+                root["children"].push_back(child);
+            }
         }
         // Kept for the whole read: the pending components point into it.
         const json& placed = placed_.emplace_back(std::move(root));

@@ -60,11 +60,11 @@ TEST_F(NestedTemplateTest, ThePlacementOverridesTheRootAndTheSceneReachesIntoThe
     EXPECT_EQ(placed->GetComponent<Probe>()->label, "panel");
 }
 
-TEST_F(NestedTemplateTest, APlacementMayOverrideAComponentsFields) {
+TEST_F(NestedTemplateTest, APlacementMayOverrideFieldsAndAddChildren) {
     ASSERT_TRUE(Build(R"({"objects": [{"id": 1, "name": "Outside"},
         {"template": "Prefabs/Nested/Panel", "name": "Placed",
          "fields": {"502": {"label": "changed", "sibling": {"ref": 1}}}},
-        {"template": "Prefabs/Nested/Plain", "name": "Again"}]})"))
+        {"template": "Prefabs/Nested/Plain", "name": "Again", "children": [{"id": 2, "name": "Added"}]}]})"))
         << ::testing::PrintToString(log.Lines());
     const Probe* panel = ProbeOn("Placed");
     ASSERT_NE(panel, nullptr);
@@ -72,6 +72,10 @@ TEST_F(NestedTemplateTest, APlacementMayOverrideAComponentsFields) {
     EXPECT_EQ(panel->sibling.Get(), GameObject::Find("Outside")) << "a reference out of the copy";
     EXPECT_EQ(ProbeOn("Button")->label, "button") << "fields not named keep the template's";
     EXPECT_EQ(ProbeOn("Again")->label, "plain");
+    Transform* again = GameObject::Find("Again")->transform();
+    ASSERT_EQ(again->childCount(), 2);
+    EXPECT_EQ(again->GetChild(0)->gameObject()->name(), "Inner");
+    EXPECT_EQ(again->GetChild(1)->gameObject()->name(), "Added") << "added after the template's own children";
 }
 
 TEST_F(NestedTemplateTest, ATemplateWithoutOverridesKeepsItsRoot) {
@@ -158,6 +162,12 @@ TEST_F(NestedTemplateTest, ABadPlacementStopsTheFileWithOneError) {
         {"a bad overriding value",
          R"({"objects": [{"template": "Prefabs/Nested/Panel", "name": "P", "fields": {"502": {"label": 1}}}]})",
          "S.json: P Tests.Probe: field 'label': expected a text"},
+        {"added children that are no list",
+         R"({"objects": [{"template": "Prefabs/Nested/Plain", "name": "P", "children": {"name": "C"}}]})",
+         "S.json: P: 'children' is a list"},
+        {"an added child whose id the template holds",
+         R"({"objects": [{"template": "Prefabs/Nested/Panel", "name": "P", "children": [{"id": 503}]}]})",
+         "S.json: P/New Game Object: the id 503 is used twice"},
         {"an error inside the template",
          R"({"objects": [{"template": "Prefabs/Nested/Broken", "name": "P"}]})",
          "S.json: P/Bad Tests.Probe: field 'label': expected a text"},
