@@ -54,6 +54,7 @@
 #include "social/matchmaking/EventsUI.h"
 #include "social/matchmaking/MatchmakingUI.h"
 #include "social/matchmaking/PlayButton.h"
+#include "social/rooms/LockRoomUIButton.h"
 #include "social/rooms/RoomCreateUI.h"
 #include "social/rooms/RoomListUI.h"
 #include "social/rooms/RoomUI.h"
@@ -500,11 +501,31 @@ TEST_F(MenuSceneEndToEndTest, ThePlacedScreensAreSetUpByTheShellAndWork) {
     auto* room = dynamic_cast<Social::RoomUI*>(menu->roomUI.Get());
     ASSERT_NE(browser, nullptr);
     ASSERT_NE(room, nullptr);
-    ASSERT_NE(named("RoomsButton"), nullptr);
-    named("RoomsButton")->GetComponent<UI::UIButton>()->Press();
+    // The rooms button is on the team screen. Rooms stay locked while the new player has modes left to
+    // unlock: the button opens nothing.
+    ASSERT_NE(named("TeamButton"), nullptr);
+    named("TeamButton")->GetComponent<UI::UIButton>()->Press();
+    StepFor(0.5f, 0.02f);
+    ASSERT_FALSE(Social::EventsUI::LockedGameEvents.empty());
+    Engine::GameObject* rooms = named("RoomsButton");
+    ASSERT_NE(rooms, nullptr);
+    ASSERT_TRUE(rooms->activeInHierarchy());
+    ASSERT_NE(rooms->GetComponent<Social::LockRoomUIButton>(), nullptr);
+    rooms->GetComponent<UI::UIButton>()->Press();
+    StepFor(0.5f, 0.02f);
+    EXPECT_FALSE(browser->uiElement->IsVisible());
+    // Once every mode is unlocked the button navigates as the lock was told.
+    const Engine::Ref<Engine::GameObject> lockedLayer =
+        rooms->GetComponent<Social::LockRoomUIButton>()->lockedLayer;
+    ASSERT_TRUE(lockedLayer);
+    Social::EventsUI::LockedGameEvents.clear();
+    rooms->GetComponent<Social::LockRoomUIButton>()->Check();
+    Frame(0.02f);
+    EXPECT_EQ(rooms->GetComponent<Social::LockRoomUIButton>(), nullptr);
+    EXPECT_FALSE(lockedLayer);
+    rooms->GetComponent<UI::UIButton>()->Press();
     StepFor(0.5f, 0.02f);
     EXPECT_TRUE(browser->uiElement->IsVisible());
-    EXPECT_FALSE(MenuNavigation::Inst()->arenaUI->IsVisible());
     ASSERT_NE(browser->createUI.Get(), nullptr) << "the placement names the creation panel";
     Engine::GameObject* create = browser->transform()->Find("CreateButton")->gameObject();
     create->GetComponent<UI::UIButton>()->Press();
