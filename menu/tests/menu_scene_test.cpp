@@ -19,6 +19,7 @@
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "lumio/schema/AdminMessages.h"
 #include "lumio/schema/CombinedDataParams.h"
+#include "lumio/schema/LeaderboardMessages.h"
 #include "menu/DisableButtonsWhileMatchmaking.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
@@ -76,6 +77,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <unistd.h>
 
 namespace Vorn::Game::Menu {
@@ -552,12 +554,22 @@ TEST_F(MenuSceneEndToEndTest, ThePlacedScreensAreSetUpByTheShellAndWork) {
     auto* boards = dynamic_cast<LeaderboardManager*>(menu->leaderboardManager.Get());
     ASSERT_NE(boards, nullptr);
     ASSERT_TRUE(LeaderboardClient::HasInstanceCheck()) << "made by the persistence root of the boot scene";
+    // Shared with the backend's listener, which outlives this body.
+    const auto asked = std::make_shared<std::vector<Lumio::Shared::Queries::GetLeaderboardRequest>>();
+    backend->Host().Server().Messages().AddListener<Lumio::Shared::Queries::GetLeaderboardRequest>(
+        [asked](const std::int32_t&, const Lumio::Shared::Queries::GetLeaderboardRequest& r) {
+            asked->push_back(r);
+        });
+    ASSERT_NE(boards->dailyTop.Get(), nullptr);
+    EXPECT_FALSE(boards->dailyTop->leaderboard.has_value());
     boards->uiElement->Show();
-    Frame(0.02f);
     EXPECT_TRUE(boards->IsScreenVisible());
+    ASSERT_TRUE(StepUntil([&] { return boards->dailyTop->leaderboard.has_value(); }))
+        << "the daily board arrives";
+    ASSERT_FALSE(asked->empty());
+    EXPECT_EQ(asked->front().type, "global:daily");
     ASSERT_NE(boards->enableOnLoading.Get(), nullptr);
-    EXPECT_TRUE(boards->enableOnLoading->activeSelf()) << "the daily board is asked for";
-    EXPECT_TRUE(StepUntil([&] { return !boards->enableOnLoading->activeSelf(); })) << "and answered";
+    EXPECT_FALSE(boards->enableOnLoading->activeSelf());
     for (const auto& message : log.Messages(Engine::LogType::Error)) {
         ADD_FAILURE() << message;
     }
