@@ -20,7 +20,9 @@ const Engine::FieldTable& MenuManager::DesignerFields() {
                                   .Field("emoteManager", &MenuManager::emoteManager)
                                   .Field("paintWeaponManager", &MenuManager::paintWeaponManager)
                                   .Field("rewardManager", &MenuManager::rewardManager)
+                                  .Field("shopManager", &MenuManager::shopManager)
                                   .Field("settingsManager", &MenuManager::settingsManager)
+                                  .Field("leaderboardManager", &MenuManager::leaderboardManager)
                                   .Field("roomListUI", &MenuManager::roomListUI)
                                   .Field("roomUI", &MenuManager::roomUI);
     return table;
@@ -34,7 +36,7 @@ Networking::DataContainerValueType<bool>& MenuManager::IsReady() {
 std::vector<MenuModule*> MenuManager::Modules() const {
     std::vector<MenuModule*> modules;
     for (const auto& ref : {heroManager, heroDescription, costumeManager, skinManager, emoteManager,
-                            paintWeaponManager, rewardManager}) {
+                            paintWeaponManager, rewardManager, shopManager}) {
         if (MenuModule* module = ref.Get()) {
             modules.push_back(module);
         }
@@ -42,7 +44,7 @@ std::vector<MenuModule*> MenuManager::Modules() const {
     if (SettingsManager* module = settingsManager.Get()) {
         modules.push_back(module);
     }
-    for (const auto& ref : {roomListUI, roomUI}) {
+    for (const auto& ref : {leaderboardManager, roomListUI, roomUI}) {
         if (MenuModule* module = ref.Get()) {
             modules.push_back(module);
         }

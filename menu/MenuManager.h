@@ -36,8 +36,12 @@ public:
     Engine::Ref<MenuModule> paintWeaponManager;
     /// The reward presentation queue (a later library), the tenth module of the table.
     Engine::Ref<MenuModule> rewardManager;
+    /// The store (a later library), the eleventh module of the table.
+    Engine::Ref<MenuModule> shopManager;
     /// The settings screen (the twelfth module of the table).
     Engine::Ref<SettingsManager> settingsManager;
+    /// The leaderboard screen (a later library), the thirteenth module of the table.
+    Engine::Ref<MenuModule> leaderboardManager;
     /// The custom-room browser, from a later library.
     Engine::Ref<MenuModule> roomListUI;
     /// The custom-room screen, from a later library; its element is shown to enter a room.

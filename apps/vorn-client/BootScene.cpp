@@ -47,7 +47,15 @@ void RegisterBootScene() {
     Game::LocalData::Sources().platform = "android";
     Engine::SceneManager::AddToBuild("Boot", [](Engine::Scene) {
         auto* persistence = Engine::GameObject::Create("Persistence");
-        persistence->AddComponent<SharedUtility::DontDestroyOnLoad>();
+        // Held inactive until its templates are named: the root makes them when it wakes.
+        persistence->SetActive(false);
+        auto* root = persistence->AddComponent<SharedUtility::DontDestroyOnLoad>();
+        // The leaderboard client posts from the arena as well as from the menu, so it outlives both.
+        if (auto* client =
+                Engine::Resources::Load<Engine::GameObject>("Prefabs/Leaderboards/LeaderboardClient")) {
+            root->prefabs.emplace_back(client);
+        }
+        persistence->SetActive(true);
         // Under the persistence root, so it survives scene loads and a sign-out's reload takes it along.
         if (!Networking::LumioManager::HasInstanceCheck()) {
             auto* lumio = Engine::GameObject::Create("Lumio", persistence->transform());

@@ -7,7 +7,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/LayerMask.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -172,6 +175,121 @@ private:
         return true;
     }
 
+    /// A placement of a template: its root object, with the placement's name, active flag and local
+    /// transform in place of the root's, is read as if written here. Its ids join the file's.
+    bool PlaceTemplate(const json& node, Transform* parent, const std::string& parentPath, int depth) {
+        const std::string name = node.contains("name") && node["name"].is_string()
+                                     ? node["name"].get<std::string>()
+                                     : std::string("template");
+        where_ = parentPath.empty() ? name : parentPath + "/" + name;
+        if (!node["template"].is_string()) {
+            return Fail("a template placement names the template by its resource path");
+        }
+        const std::string path = node["template"].get<std::string>();
+        for (const auto& [key, value] : node.items()) {
+            if (key != "template" && key != "name" && key != "active" && key != "position" &&
+                key != "rotation" && key != "scale" && key != "fields" && key != "children") {
+                return Fail("unknown key '" + key + "' of a template placement");
+            }
+        }
+        if (std::find(placing_.begin(), placing_.end(), path) != placing_.end()) {
+            return Fail("the template '" + path + "' contains itself");
+        }
+        std::string text;
+        std::string error;
+        if (!ReadTemplateText(path, text, error)) {
+            return Fail(error);
+        }
+        json document = json::parse(text, nullptr, false);
+        if (document.is_discarded() || !document.is_object() || !document.contains("template") ||
+            !document["template"].is_object()) {
+            return Fail("'" + path + "' is not a template file");
+        }
+        json root = std::move(document["template"]);
+        for (const char* key : {"name", "active", "position", "rotation", "scale"}) {
+            if (node.contains(key)) {
+                root[key] = node[key];
+            }
+        }
+        if (node.contains("fields") && !OverrideFields(node["fields"], path, root)) {
+            return false;
+        }
+        if (node.contains("children")) {
+            // Objects the placement adds under the copy's root, after the template's own children.
+            if (!node["children"].is_array()) {
+                return Fail("'children' is a list");
+            }
+            if (!root.contains("children")) {
+                root["children"] = json::array();
+            }
+            if (!root["children"].is_array()) {
+                return Fail("'children' is a list");
+            }
+            for (const json& child : node["children"]) {
+                root["children"].push_back(child);
+            }
+        }
+        // Kept for the whole read: the pending components point into it.
+        const json& placed = placed_.emplace_back(std::move(root));
+        placing_.push_back(path);
+        const bool made = MakeObject(placed, parent, parentPath, depth);
+        placing_.pop_back();
+        return made;
+    }
+
+    /// A placement's `fields`: {"<component id>": {FIELDS}}, each field put in place of the template's.
+    bool OverrideFields(const json& overrides, const std::string& path, json& root) {
+        if (!overrides.is_object()) {
+            return Fail("a placement's 'fields' is a JSON object of component ids");
+        }
+        for (const auto& [key, fields] : overrides.items()) {
+            std::int64_t id = 0;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+            if (error != std::errc() || end != key.data() + key.size() || id <= 0) {
+                return Fail("'" + key + "' of a placement's 'fields' is not a component id");
+            }
+            if (!fields.is_object()) {
+                return Fail("the fields of the component " + key + " are a JSON object");
+            }
+            json* component = FindComponent(root, id, 0);
+            if (component == nullptr) {
+                return Fail("the template '" + path + "' has no component with the id " + key);
+            }
+            if (!component->contains("fields")) {
+                (*component)["fields"] = json::object();
+            }
+            json& target = (*component)["fields"];
+            if (!target.is_object()) {
+                return Fail("'fields' is a JSON object");
+            }
+            for (const auto& [name, value] : fields.items()) {
+                target[name] = value;
+            }
+        }
+        return true;
+    }
+
+    static json* FindComponent(json& object, std::int64_t id, int depth) {
+        if (!object.is_object() || depth > MaximumDepth) {
+            return nullptr;
+        }
+        if (auto list = object.find("components"); list != object.end() && list->is_array()) {
+            for (json& component : *list) {
+                if (component.is_object() && component.contains("id") && component["id"] == id) {
+                    return &component;
+                }
+            }
+        }
+        if (auto list = object.find("children"); list != object.end() && list->is_array()) {
+            for (json& child : *list) {
+                if (json* found = FindComponent(child, id, depth + 1)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+
     bool MakeObject(const json& node, Transform* parent, const std::string& parentPath, int depth) {
         where_ = parentPath.empty() ? "object" : parentPath + "/object";
         if (depth > MaximumDepth) {
@@ -179,6 +297,9 @@ private:
         }
         if (!node.is_object()) {
             return Fail("an object is a JSON object");
+        }
+        if (node.contains("template")) {
+            return PlaceTemplate(node, parent, parentPath, depth);
         }
         const std::string name = node.contains("name") && node["name"].is_string()
                                      ? node["name"].get<std::string>()
@@ -617,6 +738,8 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<PendingComponent> components_;
     std::unordered_map<std::int64_t, Object*> ids_; // null: a left-out component
+    std::deque<json> placed_;                       // the placed templates' roots, as read
+    std::vector<std::string> placing_;              // the templates being placed, outermost first
 };
 
 json Parse(const std::string& file, std::string_view text) {

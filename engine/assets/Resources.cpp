@@ -295,6 +295,23 @@ Object* LookUpAsset(const std::string& path, bool (*accepts)(const Object*), std
     return nullptr;
 }
 
+bool ReadTemplateText(const std::string& path, std::string& text, std::string& error) {
+    if (!Resources::IsAllowedPath(path)) {
+        error = "the template path '" + Printable(path) + "' is refused";
+        return false;
+    }
+    if (TheCache().loading.contains(path)) {
+        error = "the template '" + path + "' contains itself";
+        return false;
+    }
+    const fs::path file = Locate(path + ".json");
+    if (file.empty() || !ReadWhole(file, text)) {
+        error = "no template at '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
 } // namespace Detail
 
 } // namespace Engine

@@ -19,6 +19,7 @@
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "lumio/schema/AdminMessages.h"
 #include "lumio/schema/CombinedDataParams.h"
+#include "lumio/schema/LeaderboardMessages.h"
 #include "menu/DisableButtonsWhileMatchmaking.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
@@ -40,6 +41,10 @@
 #include "netplay/PingRegionManager.h"
 #include "online/tests/EndToEndFixture.h"
 #include "presentation/effects/EffectTypes.h"
+#include "progression/leaderboards/LeaderboardClient.h"
+#include "progression/leaderboards/LeaderboardManager.h"
+#include "progression/store/ShopManager.h"
+#include "progression/store/StoreShelfHandler.h"
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsVisualizer.h"
 #include "progression/store/UIPurchasePopup.h"
@@ -50,6 +55,10 @@
 #include "social/matchmaking/EventsUI.h"
 #include "social/matchmaking/MatchmakingUI.h"
 #include "social/matchmaking/PlayButton.h"
+#include "social/rooms/LockRoomUIButton.h"
+#include "social/rooms/RoomCreateUI.h"
+#include "social/rooms/RoomListUI.h"
+#include "social/rooms/RoomUI.h"
 #include "social/team/CreateTeamsUI.h"
 #include "social/team/LocalTeamMemberVisualizer.h"
 #include "social/team/PotentialTeammateList.h"
@@ -68,6 +77,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <unistd.h>
 
 namespace Vorn::Game::Menu {
@@ -386,7 +396,7 @@ TEST_F(MenuSceneWithAdvertTest, PlayWithoutTicketsGoesThroughTheMenusGateAndOneA
 // back button returns. The hero list shows the new player's one hero of all.
 TEST_F(MenuSceneEndToEndTest, TheCollectionFriendsAndTeamScreensOpenFromTheMenusButtonsAndGoBack) {
     const MenuManager* menu = MenuManager::Inst();
-    EXPECT_EQ(menu->Modules().size(), 7u);
+    EXPECT_EQ(menu->Modules().size(), 12u);
     UI::UIElement* arena = MenuNavigation::Inst()->arenaUI.Get();
     ASSERT_NE(arena, nullptr);
     const auto named = [](const std::string& name) -> Engine::GameObject* {
@@ -449,6 +459,117 @@ TEST_F(MenuSceneEndToEndTest, TheCollectionFriendsAndTeamScreensOpenFromTheMenus
     StepFor(0.2f, 0.02f);
     EXPECT_EQ(sorter->sortBy, SortBy::ByTrophy);
     EXPECT_TRUE(NewlyUnlockedLabelManager::HasInstanceCheck());
+    for (const auto& message : log.Messages(Engine::LogType::Error)) {
+        ADD_FAILURE() << message;
+    }
+    for (const auto& message : log.Messages(Engine::LogType::Exception)) {
+        ADD_FAILURE() << message;
+    }
+}
+
+// The screens placed from templates are modules of the shell, set up by it: the room browser opens from the
+// menu's button, a room created from its panel shows the room screen with the code on the arena; the store
+// builds its first shelf from the storefront; the leaderboard screen opens on a board the backend answered.
+TEST_F(MenuSceneEndToEndTest, ThePlacedScreensAreSetUpByTheShellAndWork) {
+    MenuManager* menu = MenuManager::Inst();
+    const auto modules = menu->Modules();
+    const struct {
+        const char* field;
+        MenuModule* module;
+    } placed[] = {
+        {"rewardManager", menu->rewardManager.Get()},
+        {"shopManager", menu->shopManager.Get()},
+        {"leaderboardManager", menu->leaderboardManager.Get()},
+        {"roomListUI", menu->roomListUI.Get()},
+        {"roomUI", menu->roomUI.Get()},
+    };
+    for (const auto& row : placed) {
+        SCOPED_TRACE(row.field);
+        ASSERT_NE(row.module, nullptr);
+        EXPECT_EQ(row.module->Manager(), menu);
+        EXPECT_NE(std::find(modules.begin(), modules.end(), row.module), modules.end());
+        EXPECT_TRUE(row.module->transform()->IsChildOf(menu->transform()));
+    }
+    const auto named = [](const std::string& name) -> Engine::GameObject* {
+        for (Engine::UI::RectTransform* rect : Engine::FindObjectsOfType<Engine::UI::RectTransform>(true)) {
+            if (rect->gameObject()->name() == name) {
+                return rect->gameObject();
+            }
+        }
+        return nullptr;
+    };
+
+    auto* browser = dynamic_cast<Social::RoomListUI*>(menu->roomListUI.Get());
+    auto* room = dynamic_cast<Social::RoomUI*>(menu->roomUI.Get());
+    ASSERT_NE(browser, nullptr);
+    ASSERT_NE(room, nullptr);
+    // The rooms button is on the team screen. Rooms stay locked while the new player has modes left to
+    // unlock: the button opens nothing.
+    ASSERT_NE(named("TeamButton"), nullptr);
+    named("TeamButton")->GetComponent<UI::UIButton>()->Press();
+    StepFor(0.5f, 0.02f);
+    ASSERT_FALSE(Social::EventsUI::LockedGameEvents.empty());
+    Engine::GameObject* rooms = named("RoomsButton");
+    ASSERT_NE(rooms, nullptr);
+    ASSERT_TRUE(rooms->activeInHierarchy());
+    ASSERT_NE(rooms->GetComponent<Social::LockRoomUIButton>(), nullptr);
+    rooms->GetComponent<UI::UIButton>()->Press();
+    StepFor(0.5f, 0.02f);
+    EXPECT_FALSE(browser->uiElement->IsVisible());
+    // Once every mode is unlocked the button navigates as the lock was told.
+    const Engine::Ref<Engine::GameObject> lockedLayer =
+        rooms->GetComponent<Social::LockRoomUIButton>()->lockedLayer;
+    ASSERT_TRUE(lockedLayer);
+    Social::EventsUI::LockedGameEvents.clear();
+    rooms->GetComponent<Social::LockRoomUIButton>()->Check();
+    Frame(0.02f);
+    EXPECT_EQ(rooms->GetComponent<Social::LockRoomUIButton>(), nullptr);
+    EXPECT_FALSE(lockedLayer);
+    rooms->GetComponent<UI::UIButton>()->Press();
+    StepFor(0.5f, 0.02f);
+    EXPECT_TRUE(browser->uiElement->IsVisible());
+    ASSERT_NE(browser->createUI.Get(), nullptr) << "the placement names the creation panel";
+    Engine::GameObject* create = browser->transform()->Find("CreateButton")->gameObject();
+    create->GetComponent<UI::UIButton>()->Press();
+    StepFor(0.5f, 0.02f);
+    ASSERT_TRUE(browser->createUI->uiElement->IsVisible());
+    EXPECT_FALSE(room->uiElement->IsVisible());
+    browser->createUI->createButton->Press();
+    ASSERT_TRUE(StepUntil([&] { return manager->Rooms.Current != nullptr && room->uiElement->IsVisible(); }));
+    const MenuReferences* references = MenuReferences::Inst();
+    ASSERT_EQ(references->roomCodeText.size(), 1u);
+    ASSERT_EQ(references->roomLeaveButtons.size(), 1u);
+    EXPECT_TRUE(references->roomLeaveButtons[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(references->roomCodeText[0]->gameObject()->activeSelf());
+    EXPECT_EQ("R:" + references->roomCodeText[0]->GetTextValue(), manager->Rooms.Current->GroupId);
+
+    auto* shop = dynamic_cast<ShopManager*>(menu->shopManager.Get());
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop->dailyItemsShelf.Get(), nullptr);
+    EXPECT_FALSE(shop->dailyItemsShelf->visualizers.empty()) << "built from the storefront of the sign-in";
+    shop->uiElement->Show();
+    StepFor(0.2f, 0.02f);
+    EXPECT_TRUE(shop->uiElement->IsVisible());
+
+    auto* boards = dynamic_cast<LeaderboardManager*>(menu->leaderboardManager.Get());
+    ASSERT_NE(boards, nullptr);
+    ASSERT_TRUE(LeaderboardClient::HasInstanceCheck()) << "made by the persistence root of the boot scene";
+    // Shared with the backend's listener, which outlives this body.
+    const auto asked = std::make_shared<std::vector<Lumio::Shared::Queries::GetLeaderboardRequest>>();
+    backend->Host().Server().Messages().AddListener<Lumio::Shared::Queries::GetLeaderboardRequest>(
+        [asked](const std::int32_t&, const Lumio::Shared::Queries::GetLeaderboardRequest& r) {
+            asked->push_back(r);
+        });
+    ASSERT_NE(boards->dailyTop.Get(), nullptr);
+    EXPECT_FALSE(boards->dailyTop->leaderboard.has_value());
+    boards->uiElement->Show();
+    EXPECT_TRUE(boards->IsScreenVisible());
+    ASSERT_TRUE(StepUntil([&] { return boards->dailyTop->leaderboard.has_value(); }))
+        << "the daily board arrives";
+    ASSERT_FALSE(asked->empty());
+    EXPECT_EQ(asked->front().type, "global:daily");
+    ASSERT_NE(boards->enableOnLoading.Get(), nullptr);
+    EXPECT_FALSE(boards->enableOnLoading->activeSelf());
     for (const auto& message : log.Messages(Engine::LogType::Error)) {
         ADD_FAILURE() << message;
     }

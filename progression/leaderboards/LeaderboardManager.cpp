@@ -38,7 +38,7 @@ const Engine::FieldTable& LeaderboardManager::DesignerFields() {
 }
 
 void LeaderboardManager::Awake() {
-    // The menu shell's module table has no leaderboard entry yet: the screen sets itself up under the shell.
+    // The shell sets up the screen its `leaderboardManager` names; one it does not name sets itself up.
     if (!IsInitialized() && MenuManager::HasInstanceCheck()) {
         selfSetUp_ = true;
         SetUp(MenuManager::Inst());

@@ -70,7 +70,7 @@ std::vector<StoreShelfHandler*> ShopManager::Shelves() const {
 }
 
 void ShopManager::Awake() {
-    // The menu shell's module table has no store entry yet: the store sets itself up under the shell.
+    // The shell sets up the store its `shopManager` names; one it does not name sets itself up under it.
     if (!IsInitialized() && MenuManager::HasInstanceCheck()) {
         selfSetUp_ = true;
         SetUp(MenuManager::Inst());

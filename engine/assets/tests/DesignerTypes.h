@@ -146,10 +146,24 @@ public:
     static constexpr int ExecutionOrder = -100;
 };
 
+/// A component that, like a networked object, is told its scene and object id when a scene file is read.
+class SceneProbe : public Behaviour {
+    ENGINE_TYPE("Tests.SceneProbe")
+public:
+    static const FieldTable& DesignerFields() {
+        static const auto table =
+            FieldTable().OnSceneRead([](Component&, std::string_view scene, std::int64_t id) {
+                Debug::Log("scene " + std::string(scene) + " id " + std::to_string(id));
+            });
+        return table;
+    }
+};
+
 inline void RegisterTestTypes() {
     ComponentType::Of<Everything>();
     ComponentType::Of<Probe>();
     ComponentType::Of<EarlyProbe>();
+    ComponentType::Of<SceneProbe>();
     AssetType::Of<ArenaSettings>();
 }
 
