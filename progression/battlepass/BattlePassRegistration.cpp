@@ -3,7 +3,11 @@
 #include "engine/core/ComponentType.h"
 #include "progression/battlepass/BattlePassExtraItemsVisualizer.h"
 #include "progression/battlepass/BattlePassItemVisualizer.h"
+#include "progression/battlepass/BattlePassKeyParticles.h"
+#include "progression/battlepass/BattlePassManager.h"
+#include "progression/battlepass/BattlePassNextItemSlider.h"
 #include "progression/battlepass/BattlePassSummaryItemVisualizer.h"
+#include "progression/battlepass/OffscreenClaimableBattlePassItemIndicator.h"
 #include "progression/battlepass/UICollectItemsParticleFX.h"
 
 namespace Vorn::Game::Menu {
@@ -14,6 +18,10 @@ void RegisterBattlePassTypes() {
         Engine::ComponentType::Of<BattlePassExtraItemsVisualizer>();
         Engine::ComponentType::Of<BattlePassSummaryItemVisualizer>();
         Engine::ComponentType::Of<UICollectItemsParticleFX>();
+        Engine::ComponentType::Of<BattlePassManager>();
+        Engine::ComponentType::Of<BattlePassNextItemSlider>();
+        Engine::ComponentType::Of<OffscreenClaimableBattlePassItemIndicator>();
+        Engine::ComponentType::Of<BattlePassKeyParticles>();
         return true;
     }();
     (void)done;
