@@ -6,7 +6,9 @@
 #include "progression/battlepass/BattlePassKeyParticles.h"
 #include "progression/battlepass/BattlePassManager.h"
 #include "progression/battlepass/BattlePassNextItemSlider.h"
+#include "progression/battlepass/BattlePassSummary.h"
 #include "progression/battlepass/BattlePassSummaryItemVisualizer.h"
+#include "progression/battlepass/BattlePassSummaryVisualizer.h"
 #include "progression/battlepass/OffscreenClaimableBattlePassItemIndicator.h"
 #include "progression/battlepass/UICollectItemsParticleFX.h"
 
@@ -22,6 +24,8 @@ void RegisterBattlePassTypes() {
         Engine::ComponentType::Of<BattlePassNextItemSlider>();
         Engine::ComponentType::Of<OffscreenClaimableBattlePassItemIndicator>();
         Engine::ComponentType::Of<BattlePassKeyParticles>();
+        Engine::ComponentType::Of<BattlePassSummary>();
+        Engine::ComponentType::Of<BattlePassSummaryVisualizer>();
         return true;
     }();
     (void)done;

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuRegistration.h"
+#include "menu/collection/CollectionRegistration.h"
 #include "models/UserDataModel.h"
 #include "online/containers/Title.h"
 #include "online/tests/ScreenFixture.h"
@@ -24,6 +25,7 @@
 #include "ui/UIButton.h"
 #include "ui/localization/LocalizedUIText.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -40,6 +42,7 @@ class BattlePassFixture : public Networking::Testing::ScreenFixture {
 protected:
     BattlePassFixture() : ScreenFixture({}) {
         RegisterMenuTypes();
+        RegisterCollectionTypes();
         RegisterRewardsTypes();
         RegisterStoreTypes();
         RegisterBattlePassTypes();
@@ -137,6 +140,9 @@ protected:
         shellObject->SetActive(false);
         shell = shellObject->AddComponent<MenuManager>();
         shell->battlePass = module;
+        if (beforeShell) {
+            beforeShell(*shellObject, *shell);
+        }
         shellObject->SetActive(true);
         // A free-standing element starts visible: hide it first so that showing raises its events.
         screen->Hide();
@@ -165,6 +171,8 @@ protected:
         return UI::NotificationTagManager::GetValue(UI::NotificationTag::UnlockedBattlePassItems, -1);
     }
 
+    /// Adds modules to the shell before it sets them up.
+    std::function<void(Engine::GameObject&, MenuManager&)> beforeShell;
     Networking::LumioManager* lumio = nullptr;
     UI::UIAutonomeElement* screen = nullptr;
     BattlePassManager* module = nullptr;
