@@ -1,6 +1,12 @@
 // The battle-pass screen on a season of thresholds 10, 25 and 45: the track it builds, the slot states,
 // numbers and badge it derives from the keys and the progress, the claim refusals, and the first-time scroll.
 #include "BattlePassFixture.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Instantiate.h"
+#include "progression/battlepass/BattlePassKeyParticles.h"
+#include "progression/battlepass/BattlePassNextItemSlider.h"
+#include "progression/battlepass/BattlePassSummary.h"
+#include "progression/battlepass/OffscreenClaimableBattlePassItemIndicator.h"
 #include "ui/UIPopup.h"
 #include "ui/localization/Localization.h"
 
@@ -173,6 +179,62 @@ TEST_F(BattlePassScreenTest, ANewSeasonRebuildsTheTrackAndTheSameSeasonKeepsIt) 
     SetState(12, -1, -1, false, "bp_missing");
     EXPECT_FALSE(module->Current) << "a season missing from title data builds nothing";
     EXPECT_TRUE(module->free.empty());
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu::Testing
+
+namespace Vorn::Game::Menu::Testing {
+namespace {
+
+/// The authored templates load and every reference their code reads is set.
+TEST_F(BattlePassScreenTest, TheAuthoredTemplatesWireWhatTheirCodeReads) {
+    const auto load = [](const char* path) -> Engine::GameObject* {
+        const auto* authored = Engine::Resources::Load<Engine::GameObject>(path);
+        EXPECT_NE(authored, nullptr) << path;
+        return authored != nullptr ? Engine::Instantiate(authored) : nullptr;
+    };
+    Engine::GameObject* screenObject = load("Prefabs/BattlePass/BattlePass");
+    ASSERT_NE(screenObject, nullptr);
+    const auto* bp = screenObject->GetComponent<BattlePassManager>();
+    ASSERT_NE(bp, nullptr);
+    for (const bool set :
+         {bool(bp->uiElement), bool(bp->premiumBackground), bool(bp->freeBackground), bool(bp->rightBanner),
+          bool(bp->leftBanner), bool(bp->etalonItemFree), bool(bp->etalonItemFreeEmpty),
+          bool(bp->etalonItemPremium), bool(bp->etalonItemPremiumEmpty), bool(bp->extraItemsVisualizer),
+          bool(bp->progressSlider), bool(bp->keyCountText), bool(bp->battlePassExtraText),
+          bool(bp->sliderNumberEtalon), bool(bp->boostButton), bool(bp->seasonEndTimeText),
+          bool(bp->scrollToPosition), bool(bp->scrollRectMask)}) {
+        EXPECT_TRUE(set);
+    }
+    ASSERT_EQ(bp->purchaseButtons.size(), 1u);
+    EXPECT_TRUE(bp->purchaseButtons[0]);
+    EXPECT_TRUE(bp->etalonItemPremium->lockIcon && bp->etalonItemPremium->checkIcon &&
+                bp->etalonItemPremium->button);
+    EXPECT_EQ(screenObject->GetComponentsInChildren<OffscreenClaimableBattlePassItemIndicator>(true).size(),
+              2u);
+
+    Engine::GameObject* summaryObject = load("Prefabs/BattlePass/BattlePassSummary");
+    ASSERT_NE(summaryObject, nullptr);
+    const auto* panel = summaryObject->GetComponent<BattlePassSummary>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->uiElement && panel->visualizer);
+    const auto& content = *panel->visualizer;
+    EXPECT_TRUE(content.image && content.template_ && content.purchaseOptionA && content.purchaseOptionB &&
+                content.purchaseButtonOr && content.benefitValue);
+
+    Engine::GameObject* flowObject = load("Prefabs/BattlePass/BattlePassKeyParticles");
+    ASSERT_NE(flowObject, nullptr);
+    const auto* flow = flowObject->GetComponent<BattlePassKeyParticles>();
+    ASSERT_NE(flow, nullptr);
+    EXPECT_TRUE(flow->attractParticle && flow->finishParticle && flow->countText);
+    EXPECT_FALSE(flow->countText->gameObject()->activeSelf()) << "the counter shows only during a flow";
+
+    Engine::GameObject* barObject = load("Prefabs/BattlePass/BattlePassNextReward");
+    ASSERT_NE(barObject, nullptr);
+    const auto* bar = barObject->GetComponent<BattlePassNextItemSlider>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->fillImage && bar->displayValue && bar->currentIndexText && bar->nextIndexText);
 }
 
 } // namespace
