@@ -15,6 +15,8 @@ const Engine::FieldTable& MenuManager::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("heroManager", &MenuManager::heroManager)
                                   .Field("heroDescription", &MenuManager::heroDescription)
+                                  .Field("battlePass", &MenuManager::battlePass)
+                                  .Field("battlePassSummary", &MenuManager::battlePassSummary)
                                   .Field("costumeManager", &MenuManager::costumeManager)
                                   .Field("skinManager", &MenuManager::skinManager)
                                   .Field("emoteManager", &MenuManager::emoteManager)
@@ -35,8 +37,8 @@ Networking::DataContainerValueType<bool>& MenuManager::IsReady() {
 
 std::vector<MenuModule*> MenuManager::Modules() const {
     std::vector<MenuModule*> modules;
-    for (const auto& ref : {heroManager, heroDescription, costumeManager, skinManager, emoteManager,
-                            paintWeaponManager, rewardManager, shopManager}) {
+    for (const auto& ref : {heroManager, heroDescription, battlePass, battlePassSummary, costumeManager,
+                            skinManager, emoteManager, paintWeaponManager, rewardManager, shopManager}) {
         if (MenuModule* module = ref.Get()) {
             modules.push_back(module);
         }

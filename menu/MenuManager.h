@@ -30,6 +30,9 @@ public:
     /// The collection screens live in a later library: held by their module base, in table order.
     Engine::Ref<MenuModule> heroManager;
     Engine::Ref<MenuModule> heroDescription;
+    /// The battle-pass screen and its summary panel, from a later library (the third and fourth modules).
+    Engine::Ref<MenuModule> battlePass;
+    Engine::Ref<MenuModule> battlePassSummary;
     Engine::Ref<MenuModule> costumeManager;
     Engine::Ref<MenuModule> skinManager;
     Engine::Ref<MenuModule> emoteManager;

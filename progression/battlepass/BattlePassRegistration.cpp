@@ -3,7 +3,14 @@
 #include "engine/core/ComponentType.h"
 #include "progression/battlepass/BattlePassExtraItemsVisualizer.h"
 #include "progression/battlepass/BattlePassItemVisualizer.h"
+#include "progression/battlepass/BattlePassKeyParticles.h"
+#include "progression/battlepass/BattlePassManager.h"
+#include "progression/battlepass/BattlePassNextItemSlider.h"
+#include "progression/battlepass/BattlePassSummary.h"
 #include "progression/battlepass/BattlePassSummaryItemVisualizer.h"
+#include "progression/battlepass/BattlePassSummaryVisualizer.h"
+#include "progression/battlepass/OffscreenClaimableBattlePassItemIndicator.h"
+#include "progression/battlepass/UICollectItemsParticleFX.h"
 
 namespace Vorn::Game::Menu {
 
@@ -12,6 +19,13 @@ void RegisterBattlePassTypes() {
         Engine::ComponentType::Of<BattlePassItemVisualizer>();
         Engine::ComponentType::Of<BattlePassExtraItemsVisualizer>();
         Engine::ComponentType::Of<BattlePassSummaryItemVisualizer>();
+        Engine::ComponentType::Of<UICollectItemsParticleFX>();
+        Engine::ComponentType::Of<BattlePassManager>();
+        Engine::ComponentType::Of<BattlePassNextItemSlider>();
+        Engine::ComponentType::Of<OffscreenClaimableBattlePassItemIndicator>();
+        Engine::ComponentType::Of<BattlePassKeyParticles>();
+        Engine::ComponentType::Of<BattlePassSummary>();
+        Engine::ComponentType::Of<BattlePassSummaryVisualizer>();
         return true;
     }();
     (void)done;
