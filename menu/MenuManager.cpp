@@ -22,7 +22,8 @@ const Engine::FieldTable& MenuManager::DesignerFields() {
                                   .Field("rewardManager", &MenuManager::rewardManager)
                                   .Field("settingsManager", &MenuManager::settingsManager)
                                   .Field("roomListUI", &MenuManager::roomListUI)
-                                  .Field("roomUI", &MenuManager::roomUI);
+                                  .Field("roomUI", &MenuManager::roomUI)
+                                  .Field("trophyRoad", &MenuManager::trophyRoad);
     return table;
 }
 
@@ -42,7 +43,7 @@ std::vector<MenuModule*> MenuManager::Modules() const {
     if (SettingsManager* module = settingsManager.Get()) {
         modules.push_back(module);
     }
-    for (const auto& ref : {roomListUI, roomUI}) {
+    for (const auto& ref : {roomListUI, roomUI, trophyRoad}) {
         if (MenuModule* module = ref.Get()) {
             modules.push_back(module);
         }

@@ -42,6 +42,8 @@ public:
     Engine::Ref<MenuModule> roomListUI;
     /// The custom-room screen, from a later library; its element is shown to enter a room.
     Engine::Ref<MenuModule> roomUI;
+    /// The trophy road screen, from a later library.
+    Engine::Ref<MenuModule> trophyRoad;
 
     /// False until the menu's data may be assumed; outlives each menu scene.
     static Networking::DataContainerValueType<bool>& IsReady();
