@@ -43,7 +43,7 @@ namespace {
 
 void ShowScreen() {
     if (TrophyRoadManager* road = TrophyRoadManager::Current()) {
-        if (UI::UIElement* screen = road->uiElement.Get()) {
+        if (UI::UIElementBase* screen = road->uiElement.Get()) {
             screen->Show();
         }
     }
@@ -137,7 +137,7 @@ std::int32_t TrophyRoadManager::TotalTrophies() {
 
 void TrophyRoadManager::OnInitialize() {
     MenuModule::OnInitialize();
-    if (UI::UIElement* screen = uiElement.Get()) {
+    if (UI::UIElementBase* screen = uiElement.Get()) {
         screen->onShowEvents.Add(Engine::Action<>::Bind<&TrophyRoadManager::OnShow>(this));
     }
     for (Engine::Component* templ :
@@ -463,6 +463,9 @@ void TrophyRoadManager::OnClaimed(const Lumio::Shared::Queries::ClaimTrophyRoadI
     claimGuard_.End();
     ShowScreen();
     ApplyPlayerInfo(response);
+    // A screen that stayed visible under the overlay is not shown again, so it would keep the claimed card
+    // ready; redraw with the new progress.
+    Refresh();
     if (!response.claimedItem) {
         return;
     }

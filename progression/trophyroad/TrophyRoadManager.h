@@ -52,7 +52,7 @@ public:
     /// The processing overlay's time-out of a claim.
     static constexpr float ClaimTimeoutSeconds = 10.0f;
 
-    Engine::Ref<UI::UIElement> uiElement;
+    Engine::Ref<UI::UIElementBase> uiElement;
     Engine::Ref<Engine::UI::Slider> progressSlider;
     Engine::Ref<Engine::UI::RectTransform> progressSliderRect;
     Engine::Ref<Engine::UI::Image> rankSliderFill;

@@ -83,10 +83,14 @@ struct TrophyRoadScreen {
 
         auto* screen = Engine::GameObject::Create("TrophyRoad", menu->transform());
         screen->AddComponent<Engine::UI::RectTransform>();
+        auto* element = screen->AddComponent<UI::UIAutonomeElement>();
         road = screen->AddComponent<TrophyRoadManager>();
+        road->uiElement = element;
         cards = Engine::GameObject::Create("Cards", screen->transform());
         road->smallItemTemplate = Card(cards->transform(), "SmallItem");
         road->bigItemTemplate = Card(cards->transform(), "BigItem");
+        // Copies show which template they came from.
+        Engine::GameObject::Create("BigMark", road->bigItemTemplate->transform());
 
         auto* sliderObject = Engine::GameObject::Create("Slider", screen->transform());
         auto* sliderRect = sliderObject->AddComponent<Engine::UI::RectTransform>();
@@ -125,7 +129,12 @@ struct TrophyRoadScreen {
 
         shell->trophyRoad = road;
         menu->SetActive(true);
+        // Hidden as the menu starts, so that showing it refreshes the road.
+        element->Hide();
     }
+
+    /// Shows the screen, which refreshes the road.
+    void Show() const { road->uiElement->Show(); }
 
     /// The live cards or marks whose object names start with the prefix, in sibling order.
     template <class T>

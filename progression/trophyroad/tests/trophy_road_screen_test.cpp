@@ -42,8 +42,7 @@ protected:
         SetProgress(0, 0);
         screen.Build();
         screen.videoPopup->Close();
-        // Marks the big template so that copies show which template they came from.
-        Engine::GameObject::Create("BigMark", road()->bigItemTemplate->transform());
+        screen.Show();
         road()->Infos = {
             {"h_shark", "#h_shark_name", "#h_shark_title", "#h_shark_description", "Videos/Test"},
             {"CO", "#coins", "", "", ""}};
