@@ -161,6 +161,16 @@ void TrophyRoadManager::OnInitialize() {
 void TrophyRoadManager::Destroy() {
     MenuModule::Destroy();
     UI::LocalizationEvents::OnLanguageChanged.Remove(languageListener_);
+    // The screen and the scroll view may outlive the module.
+    if (UI::UIElementBase* screen = uiElement.Get()) {
+        screen->onShowEvents.Remove(Engine::Action<>::Bind<&TrophyRoadManager::OnShow>(this));
+    }
+    if (ScrollRectTween* tween = scrollRectTween.Get()) {
+        if (Engine::UI::ScrollRect* scroll = tween->scrollRect.Get()) {
+            scroll->onValueChanged().Remove(
+                Engine::Action<Engine::Vector2>::Bind<&TrophyRoadManager::OnScroll>(this));
+        }
+    }
 }
 
 void TrophyRoadManager::OnShow() {

@@ -10,6 +10,7 @@
 #include "online/containers/Title.h"
 #include "online/tests/ManagerFixture.h"
 #include "progression/trophyroad/TrophyRoadRules.h"
+#include "ui/localization/Localization.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -331,6 +332,26 @@ TEST_F(TrophyRoadScreenTest, FriendMarkersShowTheNearestAndAreKeptAcrossUpdates)
     EXPECT_FLOAT_EQ((*level)->rectTransform->anchoredPosition().x,
                     road()->GetSliderPosition(1000) * 1000.0f - 5.0f);
     EXPECT_EQ(Text((*level)->displayName.Get()), "name level");
+}
+
+TEST_F(TrophyRoadScreenTest, CardNamesJoinTheKindLabelAndTheExplanationsName) {
+    MakePopups(); // the authored language pack
+    road()->Infos = {{"h_shark", "h_shark", "", "", ""}, {"CO", "Free", "", "", ""}};
+    road()->OnLanguageChanged(nullptr);
+    const auto cards = Cards();
+    const struct {
+        std::size_t index;
+        std::string text;
+    } cases[] = {
+        {0, "Free"},                                 // no kind label: the name alone
+        {1, ""},                                     // neither a label nor an entry
+        {2, "Hero: Shark"},                          // both
+        {3, UI::Localization::Translate("Ability")}, // the label alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(Text(cards[c.index]->itemName.Get()), c.text);
+    }
 }
 
 TEST_F(TrophyRoadScreenTest, NoFriendMarkersWhenTheLimitIsZero) {
