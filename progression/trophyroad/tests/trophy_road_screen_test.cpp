@@ -354,6 +354,27 @@ TEST_F(TrophyRoadScreenTest, CardNamesJoinTheKindLabelAndTheExplanationsName) {
     }
 }
 
+TEST_F(TrophyRoadScreenTest, AvatarsFitInsideTheFirstSizeKeepingTheirAspect) {
+    TrophyRoadFriend* marker = road()->friendTemplate.Get();
+    const struct {
+        int width;
+        int height;
+        Engine::Vector2 size;
+    } cases[] = {
+        {200, 100, {40.0f, 20.0f}}, // wide: full width
+        {50, 100, {20.0f, 40.0f}},  // tall: full height
+        {64, 64, {40.0f, 40.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        marker->SetAvatar(Engine::Texture2D::Create(c.width, c.height), Engine::Color::white);
+        EXPECT_EQ(marker->avatar->rectTransform()->sizeDelta(), c.size);
+    }
+    marker->SetAvatar(nullptr, Engine::Color::red);
+    EXPECT_EQ(marker->avatar->texture(), nullptr);
+    EXPECT_EQ(marker->avatar->color(), Engine::Color::red);
+}
+
 TEST_F(TrophyRoadScreenTest, NoFriendMarkersWhenTheLimitIsZero) {
     PlayerProfileModel profile;
     profile.id = "f1";
