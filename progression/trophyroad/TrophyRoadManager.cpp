@@ -24,7 +24,6 @@
 #include "progression/trophyroad/TrophyRoadItemVisualizer.h"
 #include "progression/trophyroad/TrophyRoadPoint.h"
 #include "progression/trophyroad/TrophyRoadRules.h"
-#include "social/matchmaking/EventsUI.h"
 #include "ui/UIPopup.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationEvents.h"
@@ -84,7 +83,6 @@ TrophyRoadManager& TrophyRoadManager::operator=(const TrophyRoadManager& other) 
     viewRankColors = other.viewRankColors;
     Infos = other.Infos;
     maxFriendCount = other.maxFriendCount;
-    eventsUI = other.eventsUI;
     return *this;
 }
 
@@ -107,8 +105,7 @@ const Engine::FieldTable& TrophyRoadManager::DesignerFields() {
                                   .Field("rankTextKeys", &TrophyRoadManager::rankTextKeys)
                                   .Field("viewRankColors", &TrophyRoadManager::viewRankColors)
                                   .Field("Infos", &TrophyRoadManager::Infos)
-                                  .Field("maxFriendCount", &TrophyRoadManager::maxFriendCount)
-                                  .Field("eventsUI", &TrophyRoadManager::eventsUI);
+                                  .Field("maxFriendCount", &TrophyRoadManager::maxFriendCount);
     return table;
 }
 
@@ -399,8 +396,8 @@ void TrophyRoadManager::OnClicked(TrophyRoadItemVisualizer* card) {
 
 void TrophyRoadManager::OpenExplanation(TrophyRoadItemVisualizer& card) {
     const std::string id = card.ItemId().value_or(std::string());
-    if (id.starts_with(Social::EventsUI::GameEventPrefix)) {
-        // The mode entries carry no slideshow in this menu, so a mode's explanation is never found.
+    if (id.starts_with("game_event_")) {
+        // The mode-selection entries carry no slideshow in this menu, so a mode's explanation is never found.
         Engine::Debug::LogError("Unable to find Event Visualizer Info");
         return;
     }

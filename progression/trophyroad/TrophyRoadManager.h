@@ -31,10 +31,6 @@ namespace Vorn::UI {
 class LanguagePreset;
 }
 
-namespace Vorn::Game::Social {
-class EventsUI;
-}
-
 namespace Lumio::Shared::Queries {
 class ClaimTrophyRoadItemResponse;
 }
@@ -71,8 +67,6 @@ public:
     std::vector<Engine::Color> viewRankColors;
     std::vector<TrophyRoadItemInfo> Infos;
     std::int32_t maxFriendCount = 24;
-    /// The mode-selection screen, whose mode entries explain "game_event_" items.
-    Engine::Ref<Social::EventsUI> eventsUI;
 
     std::vector<Engine::Ref<TrophyRoadItemVisualizer>> Visualizers;
     std::vector<Engine::Ref<TrophyRoadPoint>> Points;
