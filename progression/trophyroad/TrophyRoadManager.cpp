@@ -157,6 +157,15 @@ void TrophyRoadManager::OnInitialize() {
 
 void TrophyRoadManager::Destroy() {
     MenuModule::Destroy();
+    Unsubscribe();
+}
+
+void TrophyRoadManager::OnDestroy() {
+    // Also when the object goes without the shell's tear-down: the class-wide event must not keep it.
+    Unsubscribe();
+}
+
+void TrophyRoadManager::Unsubscribe() {
     UI::LocalizationEvents::OnLanguageChanged.Remove(languageListener_);
     // The screen and the scroll view may outlive the module.
     if (UI::UIElementBase* screen = uiElement.Get()) {

@@ -111,8 +111,10 @@ public:
 
 protected:
     void OnInitialize() override;
+    void OnDestroy() override;
 
 private:
+    void Unsubscribe();
     void OnClaimed(const Lumio::Shared::Queries::ClaimTrophyRoadItemResponse& response);
     void OnTheoreticalRewardClaimed(const Lumio::Shared::Models::TheoreticalItem& item);
     void OnRewardClaimed(const Lumio::Shared::Models::TrophyRoadRewardItem& reward);
