@@ -76,6 +76,11 @@ void TrophyRoadNextItemSlider::OnSceneDestroy() {
     MenuManager::IsReady().RemoveListener(ReadyAction(this));
 }
 
+void TrophyRoadNextItemSlider::OnDestroy() {
+    // A bar destroyed before the scene ends must not stay a listener.
+    OnSceneDestroy();
+}
+
 void TrophyRoadNextItemSlider::OnMenuReady(const bool& ready) {
     if (ready) {
         Refresh();

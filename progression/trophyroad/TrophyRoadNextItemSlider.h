@@ -63,6 +63,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     void ApplyCustomization(std::int32_t rank);
