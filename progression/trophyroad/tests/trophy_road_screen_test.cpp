@@ -3,8 +3,10 @@
 // is not the first, the rank label, and the friend markers.
 #include "TrophyRoadScreen.h"
 #include "engine/core/Testing.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/assets/DownloadManager.h"
 #include "match/modes/practice/PracticeRoomManager.h"
+#include "menu/toolkit/ScrollRectTween.h"
 #include "models/InventoryHero.h"
 #include "models/UserDataModel.h"
 #include "online/containers/Title.h"
@@ -12,6 +14,7 @@
 #include "progression/trophyroad/TrophyRoadRules.h"
 #include "ui/localization/Localization.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -332,6 +335,60 @@ TEST_F(TrophyRoadScreenTest, FriendMarkersShowTheNearestAndAreKeptAcrossUpdates)
     EXPECT_FLOAT_EQ((*level)->rectTransform->anchoredPosition().x,
                     road()->GetSliderPosition(1000) * 1000.0f - 5.0f);
     EXPECT_EQ(Text((*level)->displayName.Get()), "name level");
+}
+
+TEST_F(TrophyRoadScreenTest, ShowingTheScreenScrollsToTheReadyCardANextFrame) {
+    // A 200-wide horizontal view over 2000-wide content.
+    auto* view = Engine::UI::RectTransform::Create(
+        "View", screen.road->transform()->GetComponent<Engine::UI::RectTransform>());
+    view->SetSizeDelta(Engine::Vector2(200.0f, 100.0f));
+    auto* content = Engine::UI::RectTransform::Create("Content", view);
+    content->SetAnchors(Engine::Vector2(0.0f, 0.5f), Engine::Vector2(0.0f, 0.5f));
+    content->SetPivot(Engine::Vector2(0.0f, 0.5f));
+    content->SetSizeDelta(Engine::Vector2(2000.0f, 100.0f));
+    auto* scroll = view->gameObject()->AddComponent<Engine::UI::ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetVertical(false);
+    scroll->SetMovementType(Engine::UI::ScrollRect::MovementType::Unrestricted);
+    auto* tween = view->gameObject()->AddComponent<ScrollRectTween>();
+    tween->scrollRect = scroll;
+    tween->targetNormalizedPosition = Engine::Vector2(0.25f, 0.0f);
+    tween->Init();
+    road()->scrollRectTween = tween;
+
+    const struct {
+        const char* name;
+        std::int32_t total;
+        std::int32_t maxClaimed;
+        bool toCard;
+    } cases[] = {
+        {"a ready card", 120, 50, true},
+        {"nothing ready: the configured place", 120, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetProgress(c.total, c.maxClaimed);
+        road()->Refresh();
+        const auto cards = Cards();
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            cards[i]->transform()->SetParent(content->transform(), false);
+            cards[i]->transform()->SetLocalPosition(
+                Engine::Vector3(400.0f * static_cast<float>(i), 0.0f, 0.0f));
+        }
+        scroll->SetHorizontalNormalizedPosition(0.9f);
+        road()->uiElement->Hide();
+        road()->uiElement->Show();
+        EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.9f); // not before the next frame
+        Frame(0.02f);
+        Frame(0.02f);
+        const float expected =
+            c.toCard ? tween->WorldToNormalizedPosition(cards[2]->transform()->position()).x : 0.25f;
+        EXPECT_NEAR(scroll->horizontalNormalizedPosition(), expected, 1e-4f);
+        EXPECT_NE(expected, 0.9f);
+        if (c.toCard) {
+            EXPECT_GT(std::abs(expected - 0.25f), 0.01f); // the card's place, not the configured one
+        }
+    }
 }
 
 TEST_F(TrophyRoadScreenTest, CardNamesJoinTheKindLabelAndTheExplanationsName) {
