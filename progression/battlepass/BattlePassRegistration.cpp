@@ -4,6 +4,7 @@
 #include "progression/battlepass/BattlePassExtraItemsVisualizer.h"
 #include "progression/battlepass/BattlePassItemVisualizer.h"
 #include "progression/battlepass/BattlePassSummaryItemVisualizer.h"
+#include "progression/battlepass/UICollectItemsParticleFX.h"
 
 namespace Vorn::Game::Menu {
 
@@ -12,6 +13,7 @@ void RegisterBattlePassTypes() {
         Engine::ComponentType::Of<BattlePassItemVisualizer>();
         Engine::ComponentType::Of<BattlePassExtraItemsVisualizer>();
         Engine::ComponentType::Of<BattlePassSummaryItemVisualizer>();
+        Engine::ComponentType::Of<UICollectItemsParticleFX>();
         return true;
     }();
     (void)done;
