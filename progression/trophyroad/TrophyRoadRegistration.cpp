@@ -7,6 +7,7 @@
 #include "progression/trophyroad/TrophyRoadNextItemSlider.h"
 #include "progression/trophyroad/TrophyRoadOffscreenTarget.h"
 #include "progression/trophyroad/TrophyRoadPoint.h"
+#include "progression/trophyroad/TrophyRoadTrophyParticles.h"
 
 namespace Vorn::Game::Menu {
 
@@ -18,6 +19,7 @@ void RegisterTrophyRoadTypes() {
         Engine::ComponentType::Of<TrophyRoadManager>();
         Engine::ComponentType::Of<TrophyRoadNextItemSlider>();
         Engine::ComponentType::Of<TrophyRoadOffscreenTarget>();
+        Engine::ComponentType::Of<TrophyRoadTrophyParticles>();
         return true;
     }();
     (void)done;

@@ -10,6 +10,7 @@
 #include "models/UserDataModel.h"
 #include "online/containers/Title.h"
 #include "online/tests/ManagerFixture.h"
+#include "progression/battlepass/BattlePassRegistration.h"
 #include "progression/rewards/RewardsRegistration.h"
 #include "progression/trophyroad/TrophyRoadFriend.h"
 #include "progression/trophyroad/TrophyRoadItemVisualizer.h"
@@ -17,6 +18,7 @@
 #include "progression/trophyroad/TrophyRoadNextItemSlider.h"
 #include "progression/trophyroad/TrophyRoadPoint.h"
 #include "progression/trophyroad/TrophyRoadRegistration.h"
+#include "progression/trophyroad/TrophyRoadTrophyParticles.h"
 #include "ui/localization/Localization.h"
 
 #include <fstream>
@@ -33,6 +35,7 @@ protected:
         MakePopups();
         RegisterMenuTypes();
         RegisterRewardsTypes();
+        RegisterBattlePassTypes();
         RegisterTrophyRoadTypes();
     }
 
@@ -118,6 +121,19 @@ TEST_F(TrophyRoadContentTest, TheAuthoredNextItemBarHasALookPerRank) {
     for (const auto& look : bar->rankCustomization) {
         EXPECT_NE(look.rankSprite, nullptr);
     }
+}
+
+TEST_F(TrophyRoadContentTest, TheAuthoredTrophyFlowIsWired) {
+    const auto* prefab =
+        Engine::Resources::Load<Engine::GameObject>("Prefabs/TrophyRoad/TrophyRoadTrophyParticles");
+    ASSERT_NE(prefab, nullptr);
+    auto* flow = Engine::Instantiate(prefab)->GetComponent<TrophyRoadTrophyParticles>();
+    ASSERT_NE(flow, nullptr);
+    EXPECT_TRUE(flow->attractParticle);
+    EXPECT_TRUE(flow->finishParticle);
+    EXPECT_TRUE(flow->countText);
+    EXPECT_TRUE(flow->distanceBasedLifetime);
+    EXPECT_GT(flow->distancePerSecond, 0.0f);
 }
 
 } // namespace
