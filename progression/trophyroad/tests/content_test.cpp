@@ -134,6 +134,7 @@ TEST_F(TrophyRoadContentTest, TheAuthoredTrophyFlowIsWired) {
     EXPECT_TRUE(flow->countText);
     EXPECT_TRUE(flow->distanceBasedLifetime);
     EXPECT_GT(flow->distancePerSecond, 0.0f);
+    EXPECT_EQ(flow->readyToClaimSfx.identityId, 103);
 }
 
 } // namespace
