@@ -17,10 +17,11 @@ const Engine::FieldTable& MenuManager::DesignerFields() {
                                   .Field("heroDescription", &MenuManager::heroDescription)
                                   .Field("battlePass", &MenuManager::battlePass)
                                   .Field("battlePassSummary", &MenuManager::battlePassSummary)
+                                  .Field("trophyRoad", &MenuManager::trophyRoad)
                                   .Field("costumeManager", &MenuManager::costumeManager)
+                                  .Field("paintWeaponManager", &MenuManager::paintWeaponManager)
                                   .Field("skinManager", &MenuManager::skinManager)
                                   .Field("emoteManager", &MenuManager::emoteManager)
-                                  .Field("paintWeaponManager", &MenuManager::paintWeaponManager)
                                   .Field("rewardManager", &MenuManager::rewardManager)
                                   .Field("shopManager", &MenuManager::shopManager)
                                   .Field("settingsManager", &MenuManager::settingsManager)
@@ -37,8 +38,9 @@ Networking::DataContainerValueType<bool>& MenuManager::IsReady() {
 
 std::vector<MenuModule*> MenuManager::Modules() const {
     std::vector<MenuModule*> modules;
-    for (const auto& ref : {heroManager, heroDescription, battlePass, battlePassSummary, costumeManager,
-                            skinManager, emoteManager, paintWeaponManager, rewardManager, shopManager}) {
+    for (const auto& ref :
+         {heroManager, heroDescription, battlePass, battlePassSummary, trophyRoad, costumeManager,
+          paintWeaponManager, skinManager, emoteManager, rewardManager, shopManager}) {
         if (MenuModule* module = ref.Get()) {
             modules.push_back(module);
         }

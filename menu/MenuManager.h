@@ -33,10 +33,12 @@ public:
     /// The battle-pass screen and its summary panel, from a later library (the third and fourth modules).
     Engine::Ref<MenuModule> battlePass;
     Engine::Ref<MenuModule> battlePassSummary;
+    /// The trophy road screen, from a later library (the fifth module).
+    Engine::Ref<MenuModule> trophyRoad;
     Engine::Ref<MenuModule> costumeManager;
+    Engine::Ref<MenuModule> paintWeaponManager;
     Engine::Ref<MenuModule> skinManager;
     Engine::Ref<MenuModule> emoteManager;
-    Engine::Ref<MenuModule> paintWeaponManager;
     /// The reward presentation queue (a later library), the tenth module of the table.
     Engine::Ref<MenuModule> rewardManager;
     /// The store (a later library), the eleventh module of the table.
