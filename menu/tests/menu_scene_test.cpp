@@ -48,6 +48,7 @@
 #include "progression/store/TicketLimitReachedUI.h"
 #include "progression/store/TicketsVisualizer.h"
 #include "progression/store/UIPurchasePopup.h"
+#include "progression/trophyroad/TrophyRoadManager.h"
 #include "services/RewardedAdvert.h"
 #include "social/friends/AddFriendsUI.h"
 #include "social/friends/FriendInviteList.h"
@@ -396,7 +397,7 @@ TEST_F(MenuSceneWithAdvertTest, PlayWithoutTicketsGoesThroughTheMenusGateAndOneA
 // back button returns. The hero list shows the new player's one hero of all.
 TEST_F(MenuSceneEndToEndTest, TheCollectionFriendsAndTeamScreensOpenFromTheMenusButtonsAndGoBack) {
     const MenuManager* menu = MenuManager::Inst();
-    EXPECT_EQ(menu->Modules().size(), 12u);
+    EXPECT_EQ(menu->Modules().size(), 15u);
     UI::UIElement* arena = MenuNavigation::Inst()->arenaUI.Get();
     ASSERT_NE(arena, nullptr);
     const auto named = [](const std::string& name) -> Engine::GameObject* {
@@ -477,11 +478,10 @@ TEST_F(MenuSceneEndToEndTest, ThePlacedScreensAreSetUpByTheShellAndWork) {
         const char* field;
         MenuModule* module;
     } placed[] = {
-        {"rewardManager", menu->rewardManager.Get()},
-        {"shopManager", menu->shopManager.Get()},
-        {"leaderboardManager", menu->leaderboardManager.Get()},
-        {"roomListUI", menu->roomListUI.Get()},
-        {"roomUI", menu->roomUI.Get()},
+        {"battlePass", menu->battlePass.Get()},   {"battlePassSummary", menu->battlePassSummary.Get()},
+        {"trophyRoad", menu->trophyRoad.Get()},   {"rewardManager", menu->rewardManager.Get()},
+        {"shopManager", menu->shopManager.Get()}, {"leaderboardManager", menu->leaderboardManager.Get()},
+        {"roomListUI", menu->roomListUI.Get()},   {"roomUI", menu->roomUI.Get()},
     };
     for (const auto& row : placed) {
         SCOPED_TRACE(row.field);
@@ -570,6 +570,14 @@ TEST_F(MenuSceneEndToEndTest, ThePlacedScreensAreSetUpByTheShellAndWork) {
     EXPECT_EQ(asked->front().type, "global:daily");
     ASSERT_NE(boards->enableOnLoading.Get(), nullptr);
     EXPECT_FALSE(boards->enableOnLoading->activeSelf());
+
+    // Shown, the road lays out one card per item of the title data's road.
+    auto* road = dynamic_cast<TrophyRoadManager*>(menu->trophyRoad.Get());
+    ASSERT_NE(road, nullptr);
+    ASSERT_NE(road->uiElement.Get(), nullptr);
+    road->uiElement->Show();
+    StepFor(0.2f, 0.02f);
+    EXPECT_FALSE(road->Visualizers.empty());
     for (const auto& message : log.Messages(Engine::LogType::Error)) {
         ADD_FAILURE() << message;
     }
