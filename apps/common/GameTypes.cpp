@@ -43,6 +43,7 @@
 #include "progression/leaderboards/LeaderboardsRegistration.h"
 #include "progression/rewards/RewardsRegistration.h"
 #include "progression/store/StoreRegistration.h"
+#include "progression/wheelspin/WheelspinRegistration.h"
 #include "social/friends/FriendsRegistration.h"
 #include "social/matchmaking/MatchmakingRegistration.h"
 #include "social/rooms/RoomsRegistration.h"
@@ -183,6 +184,7 @@ void RegisterGameTypes() {
     Game::Menu::RegisterRewardsTypes();
     Game::Menu::RegisterLeaderboardTypes();
     Game::Menu::RegisterBattlePassTypes();
+    Game::Menu::RegisterWheelspinTypes();
     InstallStandIns();
     CheckSeams();
 }
