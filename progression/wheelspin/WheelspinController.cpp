@@ -183,6 +183,10 @@ void WheelspinController::OnSceneStart() {
 }
 
 void WheelspinController::OnSceneDestroy() {
+    // The countdown's repeating task does not end with its text.
+    if (TimeVisualizer* timer = timeLeft.Get()) {
+        timer->StopTask();
+    }
     if (LumioManager::HasInstanceCheck()) {
         LumioManager::Inst()->User.Data.RemoveListener(
             Engine::Action<>::Bind<&WheelspinController::Refresh>(this));
