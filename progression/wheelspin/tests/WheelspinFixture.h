@@ -8,6 +8,7 @@
 #include "progression/store/tests/StoreFixture.h"
 #include "progression/wheelspin/WheelspinController.h"
 #include "progression/wheelspin/WheelspinRegistration.h"
+#include "progression/wheelspin/tests/WheelScreenBuilder.h"
 #include "ui/UIAutonomeElement.h"
 
 #include <cmath>
@@ -46,36 +47,8 @@ protected:
         manager->User.Data.UpdateValue(data);
     }
 
-    template <class T>
-    static T* Child(Engine::GameObject* parent, const char* name) {
-        return Engine::GameObject::Create(name, parent->transform())->AddComponent<T>();
-    }
-
     WheelspinController* MakeScreen() {
-        auto* root = Engine::GameObject::Create("Wheelspin");
-        root->SetActive(false);
-        screen = root->AddComponent<WheelspinController>();
-        auto* element = Engine::GameObject::Create("Screen", root->transform());
-        screen->uiElement = element->AddComponent<UI::UIAutonomeElement>();
-        screen->innerWheel = Engine::GameObject::Create("Wheel", root->transform())->transform();
-        screen->pointerArrow = Engine::GameObject::Create("Pointer", root->transform())->transform();
-        screen->spinButton = Child<UI::UIButton>(root, "Spin");
-        screen->freeSpinButton = Child<UI::UIButton>(root, "Free");
-        screen->gemsButton = Child<UIPurchaseButton>(root, "Gems");
-        screen->gemsButton->confirmPurchase = false;
-        screen->adButton = Child<UIWatchAdButton>(root, "Ads");
-        screen->closeButton = Child<UI::UIButton>(root, "Close");
-        auto* label = Engine::GameObject::Create("AdAmount", root->transform());
-        auto* text = label->AddComponent<Engine::UI::Text>();
-        screen->spinAdAmount = label->AddComponent<UI::LocalizedTextMesh>();
-        screen->spinAdAmount->textMesh = text;
-        for (int i = 0; i < 8; ++i) {
-            screen->slots.emplace_back(Child<WheelspinSlot>(screen->innerWheel->gameObject(), "Slot"));
-        }
-        // The finger is followed at once, so a drag's angle per frame is the release speed.
-        screen->touchDragDamping = 0.0f;
-        root->SetActive(true);
-        screen->OnSceneStart();
+        screen = WheelScreenBuilder::Make();
         return screen;
     }
 
