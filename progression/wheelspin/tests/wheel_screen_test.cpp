@@ -1,6 +1,8 @@
 // The menu wheel screen: which buy buttons a drop's next spin shows, what a purchase answer arms, how a
 // flick or the spin button turns the wheel onto the won slot, and what stays empty afterwards.
 #include "WheelspinFixture.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/core/GameEvents.h"
@@ -280,6 +282,43 @@ TEST_F(WheelScreenTest, AnExpiredWheelHidesTheButtonsWhenShown) {
     screen->uiElement->Show();
     EXPECT_TRUE(Logged("Fetch player info as the wheelspin time expired"));
     EXPECT_FALSE(Shown(screen->freeSpinButton.Get()));
+}
+
+} // namespace
+} // namespace Vorn::Game::Menu::Testing
+
+namespace Vorn::Game::Menu::Testing {
+namespace {
+
+// The authored screen: its eight slot views show the wheel, its buttons follow the next spin, and a spin
+// with its curves lands on the armed slot.
+TEST_F(WheelScreenTest, TheAuthoredScreenShowsTheWheelAndLandsOnTheWonSlot) {
+    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/Wheelspin/WheelspinScreen");
+    if (prefab == nullptr) {
+        for (const auto& line : log.Lines()) {
+            ADD_FAILURE() << line;
+        }
+    }
+    ASSERT_NE(prefab, nullptr);
+    screen = Engine::Instantiate(prefab)->GetComponent<WheelspinController>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->slots.size(), 8u);
+    screen->OnSceneStart();
+    const Drop drop = MakeDrop({{5, 0, 0}, {2, 4, 0}});
+    Deal(drop);
+    EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, true}));
+    for (const auto& view : screen->slots) {
+        ASSERT_TRUE(view->Target);
+        EXPECT_TRUE(view->glow->gameObject()->activeSelf());
+        EXPECT_FALSE(view->onSlotIsEmpty->gameObject()->activeSelf());
+    }
+    EXPECT_FLOAT_EQ(screen->speedOverTime.Evaluate(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(screen->speedOverTime.Evaluate(1.0f), 1.0f);
+    screen->OnPurchaseWheelspinResponse(Token::GE, Answer(drop, 0));
+    screen->Spin(12.0f);
+    StepFor(12.0f / 2.5f + 0.1f, 0.02f);
+    EXPECT_FALSE(screen->IsSpinning());
+    EXPECT_EQ(WheelspinAngles::SlotAt(screen->Rotation(), screen->SlotBounds), 5);
 }
 
 } // namespace
