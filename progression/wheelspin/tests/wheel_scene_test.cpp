@@ -2,6 +2,7 @@
 // offers, what a purchase answer arms, the slots' places and colours, and how the wheel spins onto the
 // won slot (over seeds where the stop is drawn).
 #include "WheelspinFixture.h"
+#include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/core/GameEvents.h"
 #include "progression/wheelspin/PendingWheelspin.h"
@@ -246,6 +247,49 @@ TEST_F(WheelSceneTest, AStopOnAnEmptySlotBeforeTheTargetCreepsToItsCentre) {
             Engine::Object::DestroyImmediate(scene->gameObject());
         }
         EXPECT_GT(stops.size(), 1u) << "target " << c.target;
+    }
+}
+
+// A finger on the wheel: the touch that began on it starts a drag through the scene camera's ray, the wheel
+// follows the finger round through its spring, and a slow release leaves it resting there. Judged from
+// several start angles on the wheel's face.
+TEST_F(WheelSceneTest, AFingerOnTheWheelTurnsItThroughTheSpring) {
+    for (const float start : {-60.0f, 0.0f, 40.0f}) {
+        Engine::Input::ResetState();
+        Wheelspin3DScene* scene = OpenWith(MakeDrop({{1, 0, 0}}));
+        Frame(0.02f);
+        const Engine::Camera* camera = scene->Camera();
+        ASSERT_NE(camera, nullptr);
+        const Engine::Vector3 centre = scene->wheel->transform()->position();
+        const auto screenAt = [&](float degrees) {
+            const float radians = degrees * 3.14159265f / 180.0f;
+            const Engine::Vector3 world =
+                centre + Engine::Vector3{2.0f * std::sin(radians), 0.15f, 2.0f * std::cos(radians)};
+            const Engine::Vector3 p = camera->WorldToScreenPoint(world);
+            return Engine::Vector2{p.x, p.y};
+        };
+        const float before = scene->wheel->RotY();
+        float angle = start;
+        Engine::Input::SimulateTouch(0, screenAt(angle), Engine::TouchPhase::Began);
+        Frame(0.02f);
+        EXPECT_TRUE(scene->wheel->IsDragging()) << "start " << start;
+        for (int i = 0; i < 30; ++i) {
+            angle += 1.0f;
+            Engine::Input::SimulateTouch(0, screenAt(angle), Engine::TouchPhase::Moved);
+            Frame(0.02f);
+        }
+        for (int i = 0; i < 40; ++i) {
+            Engine::Input::SimulateTouch(0, screenAt(angle), Engine::TouchPhase::Stationary);
+            Frame(0.02f);
+        }
+        EXPECT_NEAR(WheelspinAngles::DeltaAngle(scene->wheel->RotY(), before), 30.0f, 3.0f)
+            << "start " << start;
+        Engine::Input::SimulateTouch(0, screenAt(angle), Engine::TouchPhase::Ended);
+        Frame(0.02f);
+        EXPECT_FALSE(scene->wheel->IsDragging());
+        EXPECT_FALSE(scene->wheel->IsSpinning()) << "not armed";
+        Engine::Input::ResetState();
+        Engine::Object::DestroyImmediate(scene->gameObject());
     }
 }
 
