@@ -196,6 +196,10 @@ void Wheelspin3DScene::SetVisibility(bool visible) {
         own->SetEnabled(visible);
     }
     if (visible) {
+        // Hiding ended the wheel's blink; a spin still pending blinks again.
+        if (Wheelspin3DWheel* module = wheel.Get(); module != nullptr && m_TargetSlot >= 0) {
+            module->SetReadyToSpin(true);
+        }
         if (TimeVisualizer* timer = timeLeft.Get()) {
             timer->StartTask();
         }

@@ -106,6 +106,9 @@ TEST_F(WheelSceneTest, AGemPurchaseArmsTheNamedSlotAndReportsThePriceOfferedBefo
     EXPECT_FALSE(Shown(scene->gemsButton.Get()));
     EXPECT_FALSE(Shown(scene->closeButton.Get()));
     EXPECT_TRUE(scene->wheel->IsBlinking());
+    Wheelspin3DScene::Close();
+    Wheelspin3DScene::Open();
+    EXPECT_TRUE(scene->wheel->IsBlinking()) << "still armed after the scene was hidden";
 
     // An answer naming no valid result arms nothing.
     auto invalid = Answer(drop, 2);
