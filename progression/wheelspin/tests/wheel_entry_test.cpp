@@ -2,10 +2,13 @@
 // at, and the page opening and closing the scene.
 #include "WheelspinFixture.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "menu/MenuNavigation.h"
 #include "online/containers/Title.h"
 #include "progression/wheelspin/Wheelspin3DScene.h"
 #include "progression/wheelspin/Wheelspin3DTrigger.h"
 #include "ui/NotificationTagManager.h"
+#include "ui/UICanvas.h"
+#include "ui/UIElement.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,40 @@ TEST_F(WheelEntryTest, ANewWheelRaisesTheBadgeAndLookingAtThePageClearsIt) {
     EXPECT_EQ(Engine::FindObjectsOfType<Wheelspin3DScene>(true).size(), 1u) << "no second scene";
     trigger->uiElement->Hide();
     EXPECT_FALSE(Wheelspin3DScene::IsOpen()) << "hiding the page closes the scene";
+}
+
+// Hiding the scene shows the menu's arena screen, except while a spin is pending (the reward presentation
+// takes the screen then).
+TEST_F(WheelEntryTest, HidingTheSceneShowsTheArenaScreenUnlessASpinIsPending) {
+    auto* canvasObject = Engine::GameObject::Create("Canvas");
+    canvasObject->SetActive(false);
+    auto* canvas = canvasObject->AddComponent<UI::UICanvas>();
+    auto* arena =
+        Engine::GameObject::Create("Arena", canvasObject->transform())->AddComponent<UI::UIElement>();
+    arena->mID = 1;
+    arena->elementName = "Arena";
+    canvas->uiElements.emplace_back(arena);
+    canvasObject->AddComponent<MenuNavigation>()->arenaUI = arena;
+    canvasObject->SetActive(true);
+    Frame(0.02f);
+    Settings(true);
+    Deal(MakeDrop({{1, 0, 0}, {2, 0, 0}}));
+    trigger->OnSceneStart();
+    struct Case {
+        int pending;
+        bool arenaShown;
+    };
+    for (const Case& c : {Case{3, false}, Case{-1, true}}) {
+        arena->Hide();
+        Frame(0.02f);
+        trigger->uiElement->Show();
+        ASSERT_TRUE(Wheelspin3DScene::IsOpen());
+        Wheelspin3DScene::Inst()->SetTargetSlot(c.pending);
+        trigger->uiElement->Hide();
+        Frame(0.02f);
+        EXPECT_FALSE(Wheelspin3DScene::IsOpen()) << c.pending;
+        EXPECT_EQ(arena->IsVisible(), c.arenaShown) << "pending " << c.pending;
+    }
 }
 
 } // namespace
