@@ -3,8 +3,10 @@
 // won slot (over seeds where the stop is drawn).
 #include "WheelspinFixture.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collision.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/core/GameEvents.h"
+#include "hero/CollisionEnterListener.h"
 #include "progression/wheelspin/PendingWheelspin.h"
 #include "progression/wheelspin/Wheelspin3DScene.h"
 #include "progression/wheelspin/WheelspinAngles.h"
@@ -293,6 +295,27 @@ TEST_F(WheelSceneTest, AFingerOnTheWheelTurnsItThroughTheSpring) {
         EXPECT_FALSE(scene->wheel->IsSpinning()) << "not armed";
         Engine::Input::ResetState();
         Engine::Object::DestroyImmediate(scene->gameObject());
+    }
+}
+
+// The pointer flap's knocks: the particles start on a knock unless one came within the last 0.08 s.
+TEST_F(WheelSceneTest, KnocksOfThePointerAreHeardAtMostOnceInTheirInterval) {
+    Wheelspin3DScene* scene = OpenWith(MakeDrop({{1, 0, 0}}));
+    Engine::HingeJoint* flap = scene->wheel->Pointer();
+    ASSERT_NE(flap, nullptr) << "the hinge below the scene is the pointer";
+    auto* listener = flap->GetComponent<PhysicsUtility::CollisionEnterListener>();
+    ASSERT_NE(listener, nullptr) << "the wheel listens to the flap's contacts";
+    auto* particles = flap->GetComponentInChildren<Engine::ParticleSystem>(true);
+    ASSERT_NE(particles, nullptr);
+    struct Case {
+        float after;
+        bool heard;
+    };
+    for (const Case& c : {Case{0.1f, true}, Case{0.04f, false}, Case{0.1f, true}}) {
+        particles->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        Frame(c.after);
+        listener->onCollisionEnter.Invoke(Engine::Collision{});
+        EXPECT_EQ(particles->isPlaying(), c.heard) << c.after;
     }
 }
 
