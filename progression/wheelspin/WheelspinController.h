@@ -14,7 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "foundation/core/SceneListeners.h"
 #include "foundation/tools/RandomValue.h"
 #include "lumio/schema/CurrencyMessages.h"
@@ -38,7 +40,10 @@ namespace Vorn::Game::Menu {
 
 class WheelspinController : public Engine::Behaviour,
                             public Components::ISceneStartListener,
-                            public Components::ISceneDestroyListener {
+                            public Components::ISceneDestroyListener,
+                            public Engine::UI::IPointerDownHandler,
+                            public Engine::UI::IDragHandler,
+                            public Engine::UI::IPointerUpHandler {
     ENGINE_TYPE("Vorn.Game.Menu.WheelspinController")
 public:
     static constexpr int SlotCount = 8;
@@ -99,6 +104,12 @@ public:
                                      const Lumio::Shared::Queries::PurchaseWheelspinResponse& response);
     void Reward(Lumio::Shared::Models::TheoreticalItem item);
 
+    /// The wheel's touch area (this object or an image below it) reports its pointer here.
+    void OnPointerDown(Engine::UI::PointerEventData& eventData) override {
+        OnPointerDown(eventData.position);
+    }
+    void OnDrag(Engine::UI::PointerEventData& eventData) override { OnDrag(eventData.position); }
+    void OnPointerUp(Engine::UI::PointerEventData& eventData) override { OnPointerUp(eventData.position); }
     void OnPointerDown(Engine::Vector2 position);
     void OnDrag(Engine::Vector2 position);
     void OnPointerUp(Engine::Vector2 position);

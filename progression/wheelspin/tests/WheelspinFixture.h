@@ -93,7 +93,10 @@ protected:
             screen->OnDrag(at(angle));
             Frame(0.02f);
         }
-        screen->OnPointerUp(at(angle));
+        // The release arrives as the touch area's pointer event.
+        Engine::UI::PointerEventData up;
+        up.position = at(angle);
+        static_cast<Engine::UI::IPointerUpHandler*>(screen)->OnPointerUp(up);
     }
 
     WheelspinController* screen = nullptr;
