@@ -2,15 +2,21 @@
 // backend's slots, each prize reaches the inventory once, and once the day's spins are used the buy
 // buttons stay hidden until the backend's next day deals a new wheel.
 #include "WheelScreenBuilder.h"
+#include "engine/assets/EngineTypes.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "foundation/assets/FoundationAssetTypes.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "lumio/schema/AdminMessages.h"
 #include "menu/MenuRegistration.h"
+#include "menu/collection/CollectionRegistration.h"
 #include "online/tests/EndToEndFixture.h"
 #include "progression/rewards/RewardsRegistration.h"
 #include "progression/store/StoreRegistration.h"
+#include "progression/wheelspin/Wheelspin3DScene.h"
 #include "progression/wheelspin/WheelspinRegistration.h"
+#include "ui/UITypes.h"
+#include "ui/localization/LocalizationTypes.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -28,7 +34,12 @@ class WheelspinEndToEndTest : public Networking::Testing::EndToEndFixture {
 protected:
     WheelspinEndToEndTest() {
         SharedUtility::SecurePrefsSettings::Load();
+        Engine::RegisterEngineTypes();
+        UI::RegisterLocalizationTypes();
+        SharedUtility::RegisterFoundationAssetTypes();
+        UI::RegisterUITypes();
         RegisterMenuTypes();
+        RegisterCollectionTypes();
         RegisterRewardsTypes();
         RegisterStoreTypes();
         RegisterWheelspinTypes();
@@ -56,10 +67,11 @@ protected:
 
     /// Today's wheel as the test deals it: coin prizes of 100 .. 800, a free spin on slot 3, then a spin on
     /// slot 6 for 10 gems (no adverts); the player holds 50 gems and 1000 coins.
-    void SignInWithDealtWheel() {
+    void SignInWithDealtWheel(std::vector<Lumio::Shared::Models::WheelspinResult> results = {{3, 0, 0},
+                                                                                             {6, 10, -1}}) {
         manager = SignIn();
         validUntil = (clock / DayMs + 1) * DayMs;
-        Administer(manager->Client.Auth.UserId(), [this](Lumio::Admin::UserExport& user) {
+        Administer(manager->Client.Auth.UserId(), [this, &results](Lumio::Admin::UserExport& user) {
             user.inventory->currency["GE"] = 50;
             user.inventory->currency["CO"] = 1000;
             auto& wheel = user.data->wheelspin;
@@ -68,7 +80,7 @@ protected:
             for (int i = 0; i < 8; ++i) {
                 wheel.slots.push_back({"CO", "currency", 100 * (i + 1)});
             }
-            wheel.results = {{3, 0, 0}, {6, 10, -1}};
+            wheel.results = results;
             wheel.resultIndex = 0;
             wheel.utcValidUntil = validUntil;
         });
@@ -166,6 +178,40 @@ TEST_F(WheelspinEndToEndTest, SpinsLandOnTheBackendsSlotsAndEachPrizeArrivesOnce
     EXPECT_TRUE(Shown(screen->freeSpinButton.Get()) || Shown(screen->gemsButton.Get()) ||
                 Shown(screen->adButton.Get()));
     EXPECT_EQ(manager->User.Data.Value->wheelspin.resultIndex, 0);
+}
+
+// The 3D wheel on the same road: a gem spin arms the backend's slot, the wheel lands there, the scene closes
+// for the presentation and opens again with the slot emptied, and the prize arrives once.
+TEST_F(WheelspinEndToEndTest, TheSceneWheelLandsOnTheBackendsSlotAndItsPrizeArrivesOnce) {
+    SignInWithDealtWheel({{5, 10, -1}, {1, 20, 2}});
+    Wheelspin3DScene::Open();
+    Wheelspin3DScene* scene = Wheelspin3DScene::Inst();
+    if (scene == nullptr) {
+        for (const auto& line : log.Messages(Engine::LogType::Error)) {
+            ADD_FAILURE() << line;
+        }
+    }
+    ASSERT_NE(scene, nullptr);
+    Frame(0.02f);
+    ASSERT_TRUE(Shown(scene->gemsButton.Get()));
+    EXPECT_FALSE(Shown(scene->adButton.Get())) << "no adverts for this spin";
+    scene->gemsButton->confirmPurchase = false;
+    scene->gemsButton->Press();
+    EXPECT_EQ(manager->Inventory.Gems.Value, 40);
+    ASSERT_TRUE(StepUntil([scene] { return scene->TargetSlot() >= 0; }));
+    EXPECT_EQ(tokens, std::vector<Token>{Token::GE});
+    EXPECT_EQ(scene->TargetSlot(), 5) << "the backend's slot";
+    scene->wheel->Release(8.0f);
+    ASSERT_TRUE(scene->wheel->IsSpinning());
+    StepFor(8.0f / 2.5f + 1.5f, 0.02f);
+    EXPECT_EQ(scene->TargetSlot(), -1);
+    EXPECT_TRUE(Wheelspin3DScene::IsOpen()) << "open again once the presentation ended";
+    EXPECT_FALSE(scene->Slots[5]->Target.has_value());
+    StepFor(1.0f, 0.05f);
+    EXPECT_EQ(manager->Inventory.Coins.Value, 1000 + 600) << "added once";
+    ASSERT_TRUE(Shown(scene->gemsButton.Get())) << "the next spin is offered";
+    EXPECT_EQ(scene->gemsButton->Price(), 20.0f);
+    EXPECT_TRUE(Shown(scene->adButton.Get()));
 }
 
 } // namespace
