@@ -44,6 +44,7 @@
 #include "progression/rewards/RewardsRegistration.h"
 #include "progression/store/StoreRegistration.h"
 #include "progression/trophyroad/TrophyRoadRegistration.h"
+#include "progression/wheelspin/WheelspinRegistration.h"
 #include "social/friends/FriendsRegistration.h"
 #include "social/matchmaking/MatchmakingRegistration.h"
 #include "social/rooms/RoomsRegistration.h"
@@ -185,6 +186,7 @@ void RegisterGameTypes() {
     Game::Menu::RegisterLeaderboardTypes();
     Game::Menu::RegisterBattlePassTypes();
     Game::Menu::RegisterTrophyRoadTypes();
+    Game::Menu::RegisterWheelspinTypes();
     InstallStandIns();
     CheckSeams();
 }
