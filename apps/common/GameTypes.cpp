@@ -21,6 +21,7 @@
 #include "menu/MenuRegistration.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/scenes/MenuScenesRegistration.h"
+#include "missions/MissionsRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
@@ -183,6 +184,7 @@ void RegisterGameTypes() {
     Game::Menu::RegisterRewardsTypes();
     Game::Menu::RegisterLeaderboardTypes();
     Game::Menu::RegisterBattlePassTypes();
+    Gameplay::Missions::RegisterMissionsTypes();
     InstallStandIns();
     CheckSeams();
 }
