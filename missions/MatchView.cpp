@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "hero/Hero.h"
+#include "match/GameModeSettings.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
 #include "netplay/NetworkCharacter.h"
@@ -32,8 +33,14 @@ std::optional<GameplayMode> MatchView::RunningMode() {
 }
 
 std::string MatchView::RunningModeId() {
-    ModeManagerBase* manager = ModeManagerBase::Inst();
-    return manager != nullptr ? manager->Settings().Id() : std::string();
+    // The id of the running mode's settings, whose mode is the manager's own.
+    const auto mode = RunningMode();
+    if (!mode) {
+        return std::string();
+    }
+    GameModeSettings settings;
+    settings.mode = *mode;
+    return settings.Id();
 }
 
 Character::Hero* MatchView::HeroOf(PlayerData* player) {

@@ -195,12 +195,30 @@ void MissionManager::Retrieve(const std::vector<std::string>& saveKeys) {
     if (client == nullptr) {
         return;
     }
-    const std::vector<std::string> keys = KeysOrAll(saveKeys, containers_);
+    std::vector<std::string> keys;
+    for (const auto& key : KeysOrAll(saveKeys, containers_)) {
+        // A second load of a set already on its way would only draw a missing set twice.
+        if (loading_.insert(key).second) {
+            keys.push_back(key);
+        }
+    }
+    if (keys.empty()) {
+        return;
+    }
     Lumio::Shared::Queries::LoadCloudSaveRequest request;
     request.keys = keys;
     Engine::Ref<MissionManager> self(this);
+    const auto done = [self, keys] {
+        if (MissionManager* manager = self.Get()) {
+            for (const auto& key : keys) {
+                manager->loading_.erase(key);
+            }
+        }
+    };
     client->CloudSave.Load(
-        std::move(request), [self, keys](const Lumio::Shared::Queries::LoadCloudSaveResponse& response) {
+        std::move(request),
+        [self, keys, done](const Lumio::Shared::Queries::LoadCloudSaveResponse& response) {
+            done();
             MissionManager* manager = self.Get();
             if (manager == nullptr) {
                 return;
@@ -213,13 +231,14 @@ void MissionManager::Retrieve(const std::vector<std::string>& saveKeys) {
                 const std::optional<std::vector<std::byte>>* stored =
                     response.data ? response.data->Find(container->SaveKey) : nullptr;
                 if (stored != nullptr && *stored && !(*stored)->empty()) {
-                    const auto bytes = AsBytes(**stored);
-                    container->Deserialize(bytes);
+                    container->Deserialize(AsBytes(**stored));
                 } else {
                     container->Generate();
                 }
             }
-        });
+        },
+        [done](const Lumio::Shared::Queries::LoadCloudSaveRequest&,
+               const Lumio::Messaging::InternalMessages::ErrorResponse&) { done(); });
 }
 
 MissionContainer* MissionManager::FindContainer(std::int32_t missionId) const {

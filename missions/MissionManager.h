@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ private:
     // Destroyed trackers, freed at the next frame: one may be inside its own handler when it goes.
     std::vector<std::unique_ptr<ITrackMission>> retired_;
     mutable std::map<std::string, Lumio::Custom::MissionCollection> view_;
+    // Keys of the loads under way: the readiness and title-data hooks often both ask at sign-in.
+    std::set<std::string> loading_;
 };
 
 } // namespace Vorn::Gameplay::Missions
