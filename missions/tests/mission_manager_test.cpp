@@ -169,6 +169,21 @@ TEST_F(MissionManagerTest, InactiveMissionsHaveNoTrackersAndBecomingActiveRebuil
     }
 }
 
+TEST_F(MissionManagerTest, ALoadOfOneSetLeavesTheOtherAsItIs) {
+    Settle();
+    saves.clear();
+    MissionContainer* daily = missions->Container("daily_missions");
+    MissionContainer* weekly = missions->Container("weekly_missions");
+    // Changed here and not saved: a load of the weekly set alone must not take the daily change back.
+    daily->Missions().front().progress += 1;
+    weekly->Missions().front().progress += 1;
+    const auto changedDaily = daily->Serialize();
+    missions->Retrieve({"weekly_missions"});
+    ASSERT_TRUE(StepUntil([&] { return weekly->Missions().front().progress == 0; }));
+    EXPECT_EQ(daily->Serialize(), changedDaily);
+    EXPECT_TRUE(saves.empty());
+}
+
 TEST_F(MissionManagerTest, TheManagerServesTheMatchPresentationAndTheTeardownSlot) {
     EXPECT_EQ(IMissionsManager::Installed(), missions);
     const auto& containers = missions->Containers();
