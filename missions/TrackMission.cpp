@@ -1,5 +1,6 @@
 #include "missions/TrackMission.h"
 
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "foundation/core/GameEvents.h"
 #include "foundation/storage/LocalData.h"
@@ -11,6 +12,7 @@
 #include "missions/MissionManager.h"
 #include "models/utility/RandomGenerator.h"
 #include "online/LumioManager.h"
+#include "social/matchmaking/EventsUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +36,13 @@ void TrackMission::Init(const std::string& type, Lumio::Custom::Mission* mission
 }
 
 void TrackMission::OnGoClicked() {
-    if (m_mission == nullptr || !m_mission->heroes || m_mission->heroes->empty()) {
+    if (m_mission == nullptr) {
+        return;
+    }
+    if (m_mission->modes && !m_mission->modes->empty()) {
+        SelectModes(*m_mission->modes);
+    }
+    if (!m_mission->heroes || m_mission->heroes->empty()) {
         return;
     }
     std::vector<std::string> unlocked;
@@ -51,6 +59,27 @@ void TrackMission::OnGoClicked() {
                                   ? lumio->Inventory.Heroes.Find(unlocked[static_cast<std::size_t>(index)])
                                   : nullptr) {
             Game::LocalData::SetHero(*hero);
+        }
+    }
+}
+
+void TrackMission::SelectModes(const std::vector<std::string>& modes) {
+    auto* screen = Engine::FindObjectOfType<Game::Social::EventsUI>(true);
+    if (screen == nullptr) {
+        return;
+    }
+    const auto named = [&modes](const Game::Social::SelectGameModeVisualizer& mode) {
+        return std::find(modes.begin(), modes.end(), mode.gameModeId) != modes.end();
+    };
+    // Exactly the playable modes of the mission end up selected for matchmaking.
+    for (const auto& mode : screen->visualizers) {
+        if (mode && !mode->IsDisabled() && named(*mode)) {
+            mode->SetSelected(true);
+        }
+    }
+    for (const auto& mode : screen->visualizers) {
+        if (mode && (mode->IsDisabled() || !named(*mode))) {
+            mode->SetSelected(false);
         }
     }
 }

@@ -49,6 +49,8 @@ protected:
         event.Add(action);
         unsubscribe_.push_back([&event, action] { event.Remove(action); });
     }
+    /// In the mode-selection screen, selects the enabled toggles of these modes and deselects the rest.
+    static void SelectModes(const std::vector<std::string>& modes);
     /// Whether the local player plays one of the mission's heroes (true when it names none).
     bool PlaysNamedHero() const;
 

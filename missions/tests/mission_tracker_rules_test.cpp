@@ -4,8 +4,12 @@
 #include "missions/MissionTrackTable.h"
 #include "missions/TrackMission.h"
 #include "missions/tests/TrackerWorld.h"
+#include "social/matchmaking/EventsUI.h"
+#include "ui/UIToggle.h"
+#include "ui/UIToggleGroup.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace Vorn::Gameplay::Missions {
 namespace {
@@ -168,6 +172,58 @@ TEST_F(MissionTrackerRulesTest, UnknownKindsGiveNoTrackerAndTrackersInitialiseOn
     log.Clear();
     Add("xyz", 3);
     EXPECT_TRUE(manager->Trackers().empty());
+}
+
+TEST_F(MissionTrackerRulesTest, GoSelectsExactlyThePlayableModesOfTheMission) {
+    auto* root = Engine::GameObject::Create("Events");
+    root->SetActive(false);
+    auto* screen = root->AddComponent<Game::Social::EventsUI>();
+    auto* group = root->AddComponent<UI::UIToggleGroup>();
+    group->allowMultipleActiveElements = true;
+    group->allowSwitchOff = true;
+    screen->toggleGroup = group;
+    std::map<std::string, Game::Social::SelectGameModeVisualizer*> modes;
+    for (const char* id : {"brawl", "crown", "football", "paint"}) {
+        auto* object = Engine::GameObject::Create(id, root->transform());
+        auto* visualizer = object->AddComponent<Game::Social::SelectGameModeVisualizer>();
+        visualizer->gameModeId = id;
+        auto* button = object->AddComponent<UI::UIToggle>();
+        button->toggleGroup = group;
+        visualizer->toggle = button;
+        screen->visualizers.emplace_back(visualizer);
+        modes[id] = visualizer;
+    }
+    for (auto& [id, toggle] : modes) {
+        toggle->Init();
+    }
+    struct Case {
+        std::vector<std::string> missionModes;
+        std::set<std::string> locked;
+        std::set<std::string> selected;
+    };
+    const Case cases[] = {
+        {{"football"}, {}, {"football"}},
+        {{"football", "crown"}, {"crown"}, {"football"}},
+        {{"football"}, {"football"}, {}},
+        {{"brawl", "paint"}, {}, {"brawl", "paint"}},
+    };
+    for (const auto& c : cases) {
+        for (auto& [id, toggle] : modes) {
+            toggle->SetDisabled(c.locked.contains(id));
+            if (!c.locked.contains(id)) {
+                toggle->SetSelected(true);
+            }
+        }
+        Add("play_x_matches", 5, {}, c.missionModes);
+        manager->Trackers().back()->OnGoClicked();
+        std::set<std::string> selected;
+        for (auto& [id, toggle] : modes) {
+            if (toggle->IsSelected()) {
+                selected.insert(id);
+            }
+        }
+        EXPECT_EQ(selected, c.selected) << c.missionModes.front();
+    }
 }
 
 } // namespace
