@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "foundation/core/GameEvents.h"
 #include "foundation/tools/ToolsInvoke.h"
+#include "hero/Hero.h"
 #include "match/MatchResultMessage.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
@@ -13,6 +14,7 @@
 #include "match/tests/MatchWorld.h"
 #include "missions/MissionManager.h"
 #include "missions/MissionsTitle.h"
+#include "netplay/NetworkCharacter.h"
 
 #include <map>
 #include <optional>
@@ -122,6 +124,19 @@ protected:
     }
     /// The record raises the score change itself.
     void Score(PlayerData* player, float score) { player->SetScore(score); }
+    /// A stand-in hero (a render skeleton only) for the record, its left hand at `hand`.
+    Character::Hero* HeroFor(PlayerData* record, std::uint8_t controller, const Engine::Vector3& hand) {
+        Engine::GameObject* object = Engine::GameObject::Create("hero" + std::to_string(controller));
+        Engine::GameObject* bones = Engine::GameObject::Create("bones", object->transform());
+        Engine::GameObject* pelvis = Engine::GameObject::Create("pelvis_bone", bones->transform());
+        Engine::GameObject* leftHand = Engine::GameObject::Create("left_hand_bone", pelvis->transform());
+        leftHand->transform()->SetPosition(hand);
+        auto* hero = object->AddComponent<Character::Hero>();
+        object->AddComponent<Networking::NetworkCharacter>()->SetControllerID(controller);
+        record->SetControllerID(controller);
+        return hero;
+    }
+
     void Wait(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += Frame) {
             Step();

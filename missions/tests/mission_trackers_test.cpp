@@ -340,5 +340,59 @@ TEST_F(MissionTrackersTest, EveryKindCountsItsEventsThroughTheHubs) {
     EXPECT_TRUE(untested.empty()) << *untested.begin();
 }
 
+TEST_F(MissionTrackersTest, HitsOnChickenCarriersCountByTheVictimsHandAroundTheChicken) {
+    SetMode(GameplayMode::Chicken);
+    const Engine::Vector3 chickenAt{4.0f, 1.0f, -2.0f};
+    Chicken()->transform()->SetPosition(chickenAt);
+    Character::Hero* victim = HeroFor(opponent, 7, chickenAt);
+    HeroFor(local, 3, {40.0f, 0.0f, 0.0f});
+    struct Placement {
+        Engine::Vector3 offset;
+        bool counts;
+    };
+    const Placement placements[] = {
+        {{0.0f, 0.0f, 0.0f}, true},  {{0.5f, 0.0f, 0.0f}, true},   {{0.0f, -0.99f, 0.0f}, true},
+        {{0.0f, 0.0f, 0.7f}, true},  {{1.01f, 0.0f, 0.0f}, false}, {{0.0f, 0.0f, -1.2f}, false},
+        {{0.8f, 0.8f, 0.0f}, false},
+    };
+    for (const auto& placement : placements) {
+        auto& mission = Add("stun_x_opponents_carrying_chicken", 10);
+        const std::int32_t id = mission.id;
+        victim->transform()
+            ->Find("bones/pelvis_bone/left_hand_bone")
+            ->SetPosition(chickenAt + placement.offset);
+        Hit(local, opponent, 10);
+        Hit(opponent, local, 10); // only the local player's hits
+        Result();
+        EXPECT_EQ(Current(id).progress, placement.counts ? 1 : 0)
+            << placement.offset.x << " " << placement.offset.y << " " << placement.offset.z;
+    }
+}
+
+TEST_F(MissionTrackersTest, HealsAndRevivesCountForTheLocallyControlledHeroOnly) {
+    Character::Hero* own = HeroFor(local, 3, {});
+    Character::Hero* theirs = HeroFor(opponent, 7, {5.0f, 0.0f, 0.0f});
+    const std::int32_t heal = Add("heal_x_hitpoints", 100).id;
+    const std::int32_t revive = Add("revive_x_teammates", 10).id;
+    struct Change {
+        Networking::NetworkCharacter* character;
+        int delta;
+    };
+    const Change changes[] = {{own->Character(), 15},
+                              {own->Character(), -30},
+                              {theirs->Character(), 40},
+                              {own->Character(), 5},
+                              {nullptr, 9}};
+    for (const auto& change : changes) {
+        SafeInvoke(ModeEventsBase::OnHealthChanged, change.character, std::uint16_t{50}, change.delta);
+    }
+    SafeInvoke(ModeEventsBase::OnTeammateRevived, own, theirs);
+    SafeInvoke(ModeEventsBase::OnTeammateRevived, theirs, own);
+    SafeInvoke(ModeEventsBase::OnTeammateRevived, own, theirs);
+    Result();
+    EXPECT_EQ(Current(heal).progress, 20);
+    EXPECT_EQ(Current(revive).progress, 2);
+}
+
 } // namespace
 } // namespace Vorn::Gameplay::Missions
