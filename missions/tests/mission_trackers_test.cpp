@@ -8,6 +8,7 @@
 #include "match/modes/crown/CrownModeEvents.h"
 #include "match/modes/crown/CrownObject.h"
 #include "match/modes/football/FootballModeEvents.h"
+#include "match/modes/football/Goalpost.h"
 #include "missions/MissionTrackTable.h"
 #include "missions/tests/TrackerWorld.h"
 #include "netcode/NetworkIdentity.h"
@@ -392,6 +393,50 @@ TEST_F(MissionTrackersTest, HealsAndRevivesCountForTheLocallyControlledHeroOnly)
     Result();
     EXPECT_EQ(Current(heal).progress, 20);
     EXPECT_EQ(Current(revive).progress, 2);
+}
+
+TEST_F(MissionTrackersTest, GoalsCountFromTheScorersOwnHalfOfTheField) {
+    SetMode(GameplayMode::Football);
+    mode->SetMatchStatus(MatchStatus::Active);
+    const std::int32_t withoutGoals = Add("score_x_goals_from_your_half_of_the_field", 10).id;
+    {
+        Engine::Testing::LogCapture log;
+        Score(local, 1);
+        EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Unable to find goalposts"});
+    }
+    Result();
+    EXPECT_EQ(Current(withoutGoals).progress, 0);
+
+    // The local team's goal at z -20, the other at z +20.
+    for (const auto& [team, z] : {std::pair<std::uint8_t, float>{1, -20.0f}, {2, 20.0f}}) {
+        auto* goal = Engine::GameObject::Create("goal")->AddComponent<Goalpost>();
+        goal->teamId = team;
+        goal->transform()->SetPosition({0.0f, 0.0f, z});
+    }
+    Character::Hero* hero = HeroFor(local, 3, {});
+    Engine::Transform* breast =
+        Engine::GameObject::Create("breast_bone", hero->transform()->Find("bones/pelvis_bone"))->transform();
+    struct Placement {
+        Engine::Vector3 breast;
+        bool counts;
+    };
+    const Placement placements[] = {
+        {{0.0f, 1.3f, -15.0f}, true}, {{6.0f, 1.3f, -0.2f}, true}, {{-3.0f, 1.3f, -19.0f}, true},
+        {{0.0f, 1.3f, 0.0f}, false},  {{0.0f, 1.3f, 0.2f}, false}, {{5.0f, 1.3f, 18.0f}, false},
+    };
+    float score = 1;
+    for (const auto& placement : placements) {
+        const std::int32_t id = Add("score_x_goals_from_your_half_of_the_field", 10).id;
+        breast->SetPosition(placement.breast);
+        score += 1;
+        Score(local, score);
+        Score(local, score - 0.5f); // a loss of points is no goal
+        score -= 0.5f;
+        Score(teammate, score); // nor is a teammate's goal
+        Result();
+        EXPECT_EQ(Current(id).progress, placement.counts ? 1 : 0)
+            << placement.breast.x << " " << placement.breast.z;
+    }
 }
 
 } // namespace
