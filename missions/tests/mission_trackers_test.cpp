@@ -3,6 +3,7 @@
 #include "hero/ChickenObject.h"
 #include "lumio/schema/CurrencyMessages.h"
 #include "match/modes/brawl/BrawlModeEvents.h"
+#include "match/modes/brawl/BrawlPointObject.h"
 #include "match/modes/chicken/ChickenArenaBase.h"
 #include "match/modes/chicken/ChickenModeEvents.h"
 #include "match/modes/crown/CrownModeEvents.h"
@@ -436,6 +437,36 @@ TEST_F(MissionTrackersTest, GoalsCountFromTheScorersOwnHalfOfTheField) {
         Result();
         EXPECT_EQ(Current(id).progress, placement.counts ? 1 : 0)
             << placement.breast.x << " " << placement.breast.z;
+    }
+}
+
+TEST_F(MissionTrackersTest, StarsCountWithinReachOfTheLocalHerosPelvis) {
+    SetMode(GameplayMode::Brawl);
+    auto* point = Spawn<BrawlPointObject>(Template<BrawlPointObject>("point"));
+    Character::Hero* hero = HeroFor(local, 3, {});
+    Engine::Transform* pelvis = hero->transform()->Find("bones/pelvis_bone");
+    const Engine::Vector3 star{3.0f, 0.5f, 7.0f};
+    struct Placement {
+        Engine::Vector3 pelvis;
+        bool counts;
+    };
+    const Placement placements[] = {
+        {star, true},
+        {star + Engine::Vector3(1.0f, 0.0f, 0.0f), true},
+        {star + Engine::Vector3(0.0f, 1.49f, 0.0f), true},
+        {star + Engine::Vector3(0.0f, 0.0f, -1.06f) + Engine::Vector3(1.06f, 0.0f, 0.0f), true},
+        {star + Engine::Vector3(1.51f, 0.0f, 0.0f), false},
+        {star + Engine::Vector3(0.0f, 0.0f, 3.0f), false},
+    };
+    for (const auto& placement : placements) {
+        const std::int32_t id = Add("pick_up_x_stars", 10).id;
+        pelvis->SetPosition(placement.pelvis);
+        // Appearing and being taken both count.
+        point->Activate(star, star);
+        point->Deactivate();
+        Result();
+        EXPECT_EQ(Current(id).progress, placement.counts ? 2 : 0)
+            << placement.pelvis.x << " " << placement.pelvis.y << " " << placement.pelvis.z;
     }
 }
 
