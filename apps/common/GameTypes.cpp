@@ -21,6 +21,7 @@
 #include "menu/MenuRegistration.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/scenes/MenuScenesRegistration.h"
+#include "missions/MissionsRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
@@ -187,6 +188,7 @@ void RegisterGameTypes() {
     Game::Menu::RegisterBattlePassTypes();
     Game::Menu::RegisterTrophyRoadTypes();
     Game::Menu::RegisterWheelspinTypes();
+    Gameplay::Missions::RegisterMissionsTypes();
     InstallStandIns();
     CheckSeams();
 }

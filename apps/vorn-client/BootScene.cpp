@@ -9,6 +9,7 @@
 #include "foundation/core/DontDestroyOnLoad.h"
 #include "foundation/core/TaskMaster.h"
 #include "foundation/storage/LocalData.h"
+#include "missions/MissionManager.h"
 #include "online/AddressablesManager.h"
 #include "online/LumioLinker.h"
 #include "online/LumioManager.h"
@@ -68,6 +69,9 @@ void RegisterBootScene() {
             // No analytics service runs on this platform: the events are recorded and logged.
             Networking::RemoteActionsManager::SetAnalytics(std::make_shared<Services::RecordingAnalytics>());
             lumio->AddComponent<Networking::AddressablesManager>();
+            // After the backend manager, whose readiness it waits for; it counts in the menu and in matches.
+            Engine::GameObject::Create("Missions", persistence->transform())
+                ->AddComponent<Gameplay::Missions::MissionManager>();
             // The sign-in screen, under the persistence root like the manager whose reconnects it signs in.
             auto* signIn = Engine::GameObject::Create("LogIn", persistence->transform());
             signIn->AddComponent<Game::Social::LogInDialog>();

@@ -15,6 +15,11 @@ ProgressService::ProgressService(BackendHost& host, LeaderboardRanks ranks, std:
                        " claimed_utc INTEGER NOT NULL);"
                        "CREATE INDEX IF NOT EXISTS progress_mission_claims_by_user"
                        " ON progress_mission_claims (user_id, set_key, tracker, claimed_utc);"
+                       // The missions paid, by the stored set that held them (its key and reset time).
+                       "CREATE TABLE IF NOT EXISTS progress_mission_paid ("
+                       " user_id TEXT NOT NULL, set_key TEXT NOT NULL, reset_utc INTEGER NOT NULL,"
+                       " mission_id INTEGER NOT NULL, paid_utc INTEGER NOT NULL,"
+                       " PRIMARY KEY (user_id, set_key, reset_utc, mission_id));"
                        "CREATE TABLE IF NOT EXISTS progress_finished_matches ("
                        " user_id TEXT NOT NULL, match_id TEXT NOT NULL, finished_utc INTEGER NOT NULL,"
                        " PRIMARY KEY (user_id, match_id));");

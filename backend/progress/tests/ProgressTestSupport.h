@@ -9,8 +9,12 @@
 // namespace that some model headers would then resolve their Utility:: names against.
 #include "backend/core/testing/BackendFixture.h"
 #include "lumio/client/CloudRequest.h"
+#include "lumio/messaging/MessageSerializer.h"
+#include "lumio/schema/CloudSaveQueries.h"
 #include "lumio/schema/InternalMessages.h"
+#include "lumio/schema/MissionRecords.h"
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <optional>
@@ -142,5 +146,41 @@ public:
     std::list<TestClient> clients;
     std::vector<std::function<void()>> extraPumps;
 };
+
+// A mission as the phone stores it: target 3, finished or one short of it, paying one reward.
+inline Custom::Mission StoredMission(std::int32_t id, const std::string& tracker, const std::string& currency,
+                                     std::int32_t amount, bool finished) {
+    Custom::Mission mission;
+    mission.id = id;
+    mission.tracker = tracker;
+    mission.target = 3;
+    mission.progress = finished ? 3 : 2;
+    Custom::MissionReward reward;
+    reward.id = currency;
+    reward.amount = amount;
+    mission.rewards = std::vector{reward};
+    return mission;
+}
+
+// Saves a mission set under its key through the cloud save, as the phone does before it claims.
+inline void StoreMissions(const Pumper& pumpUntil, TestClient& client, const std::string& key,
+                          std::vector<Custom::Mission> missions, std::int64_t nextResetUtc, bool deflated) {
+    Custom::MissionCollection set;
+    set.missions = std::move(missions);
+    set.nextResetUTC = nextResetUtc;
+    const auto bytes = Messaging::MessageSerializer::CreateDefault()->Serialize(set);
+    std::vector<std::byte> value(bytes.size());
+    std::transform(bytes.begin(), bytes.end(), value.begin(), [](std::uint8_t b) { return std::byte{b}; });
+    Q::CloudSaveRequest request;
+    request.data.emplace();
+    request.data->insert_or_assign(key, std::move(value));
+    Q::CloudSaveOptions options;
+    options.ttl = 172800;
+    options.compression =
+        deflated ? Shared::Utility::CompressionType::Deflate : Shared::Utility::CompressionType::None;
+    request.options.emplace();
+    request.options->insert_or_assign(key, options);
+    EXPECT_EQ(Code(SendRaw<Q::OkResponse>(pumpUntil, client, request)), 0);
+}
 
 } // namespace Lumio::Backend::Progress::Testing

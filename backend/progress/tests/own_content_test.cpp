@@ -3,6 +3,7 @@
 // namespace that some model headers would then resolve their Utility:: names against.
 #include "backend/economy/Grants.h"
 #include "backend/progress/tests/ProgressTestSupport.h"
+#include "backend/social/CloudSaveService.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -108,33 +109,58 @@ TEST_F(OwnContentTest, BattlePassTracksPayInOrderAsKeysAreReached) {
     EXPECT_EQ(Balance(Stored(), "GE"), Balance(record, "GE") + 30);
 }
 
-TEST_F(OwnContentTest, AMissionPaysItsContentRewardAtMostTwicePerPeriod) {
-    Q::ClaimMissionRewardRequest request;
-    request.trackerId = "win_matches";
-    request.rewards = std::vector{Shared::Models::TheoreticalItem("CO", "currency", 1000)};
-    EXPECT_EQ(Code(Ask(own->Pump(), player.client.Inventory.ClaimMissionReward, request)), 400)
-        << "not its rewards";
-    request.trackerId = "win_anything";
-    request.rewards->front().amount = 100;
-    EXPECT_EQ(Code(Ask(own->Pump(), player.client.Inventory.ClaimMissionReward, request)), 400)
-        << "no such tracker";
-
-    request.trackerId = "win_matches";
+TEST_F(OwnContentTest, AMissionPaysOncePerStoredFinishedMission) {
+    Social::CloudSaveService cloudSave(own->host);
+    const auto store = [&](const std::string& key, std::vector<Custom::Mission> missions, std::int64_t reset,
+                           bool deflated) {
+        StoreMissions(own->Pump(), player, key, std::move(missions), reset, deflated);
+    };
+    const auto claim = [&](const std::string& tracker, const std::string& currency, std::int32_t amount) {
+        Q::ClaimMissionRewardRequest request;
+        request.trackerId = tracker;
+        request.rewards = std::vector{Shared::Models::TheoreticalItem(currency, "currency", amount)};
+        return Code(Ask(own->Pump(), player.client.Inventory.ClaimMissionReward, request));
+    };
     const std::int32_t coins = Balance(Stored(), "CO");
-    // A period can overlap two daily sets; a third claim within it cannot be genuine.
-    for (const std::int32_t expected : {0, 0, 409}) {
-        EXPECT_EQ(Code(Ask(own->Pump(), player.client.Inventory.ClaimMissionReward, request)), expected);
-    }
-    EXPECT_EQ(Balance(Stored(), "CO"), coins + 200);
-    own->now += 24 * Hour + 1;
-    EXPECT_EQ(Code(Ask(own->Pump(), player.client.Inventory.ClaimMissionReward, request)), 0)
-        << "a new period";
+    EXPECT_EQ(claim("win_matches", "CO", 1000), 400) << "not its rewards";
+    EXPECT_EQ(claim("win_anything", "CO", 100), 400) << "no such tracker";
+    EXPECT_EQ(claim("win_matches", "CO", 100), 409) << "no stored mission is finished";
 
-    request.trackerId = "play_shark";
-    request.rewards = std::vector{Shared::Models::TheoreticalItem("KE", "currency", 5)};
-    const auto paid = Ask(own->Pump(), player.client.Inventory.ClaimMissionReward, request);
-    ASSERT_EQ(Code(paid), 0) << "templates for locked heroes pay too";
-    EXPECT_EQ(std::get<Q::ClaimMissionRewardResponse>(paid).claimedItems->front().amount, 5);
+    const std::int64_t reset = own->now + 10 * Hour;
+    store("daily_missions",
+          {StoredMission(1, "win_matches", "CO", 100, true),
+           StoredMission(2, "win_matches", "CO", 100, false),
+           StoredMission(9, "win_matches", "CO", 1000, true)},
+          reset, true);
+    // One finished mission is paid once; the unfinished one and a made-up reward never are.
+    for (const std::int32_t expected : {0, 409, 409}) {
+        EXPECT_EQ(claim("win_matches", "CO", 100), expected);
+    }
+    EXPECT_EQ(claim("win_matches", "CO", 1000), 400);
+    EXPECT_EQ(Balance(Stored(), "CO"), coins + 100);
+
+    // A reroll draws the claimed template again the same day: a new mission, paid again.
+    store(
+        "daily_missions",
+        {StoredMission(1, "win_matches", "CO", 100, true), StoredMission(3, "win_matches", "CO", 100, true)},
+        reset, false);
+    EXPECT_EQ(claim("win_matches", "CO", 100), 0);
+    EXPECT_EQ(claim("win_matches", "CO", 100), 409);
+    // The next day's set may draw the same id again.
+    own->now += 11 * Hour;
+    store("daily_missions", {StoredMission(1, "win_matches", "CO", 100, true)}, reset + 24 * Hour, true);
+    EXPECT_EQ(claim("win_matches", "CO", 100), 0);
+    EXPECT_EQ(claim("win_matches", "CO", 100), 409);
+    EXPECT_EQ(Balance(Stored(), "CO"), coins + 300);
+
+    // Templates for locked heroes pay too; a set of a key the content has no bucket for pays nothing.
+    store("weekly_missions", {StoredMission(5, "win_matches", "CO", 100, true)}, reset + 96 * Hour, true);
+    EXPECT_EQ(claim("win_matches", "CO", 100), 409);
+    store("daily_missions", {StoredMission(4, "play_shark", "KE", 5, true)}, reset + 96 * Hour, true);
+    const std::int32_t keys = Balance(Stored(), "KE");
+    EXPECT_EQ(claim("play_shark", "KE", 5), 0);
+    EXPECT_EQ(claim("play_shark", "KE", 5), 409);
+    EXPECT_EQ(Balance(Stored(), "KE"), keys + 5);
 }
 
 } // namespace

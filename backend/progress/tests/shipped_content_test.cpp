@@ -4,6 +4,7 @@
 #include "backend/economy/Grants.h"
 #include "backend/progress/ProgressContent.h"
 #include "backend/progress/tests/ProgressTestSupport.h"
+#include "backend/social/CloudSaveService.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -70,6 +71,12 @@ TEST_F(ShippedContentTest, TheFirstBattlePassTierPaysOnceItsKeysAreReached) {
 }
 
 TEST_F(ShippedContentTest, MissionsOfEachSetPayTheirOwnRewards) {
+    // The phone has saved both sets, each with its finished mission.
+    Social::CloudSaveService cloudSave(own->host);
+    StoreMissions(own->Pump(), player, "daily_missions", {StoredMission(1, "win_x_matches", "CO", 80, true)},
+                  own->now + 3'600'000, true);
+    StoreMissions(own->Pump(), player, "weekly_missions", {StoredMission(2, "win_x_matches", "GE", 10, true)},
+                  own->now + 3'600'000, true);
     struct Case {
         const char* tracker;
         TheoreticalItem reward;
