@@ -15,6 +15,7 @@
 #include "online/RewardDescription.h"
 #include "online/containers/Title.h"
 #include "progression/wheelspin/PendingWheelspin.h"
+#include "progression/wheelspin/ShowObject.h"
 
 #include <string>
 
@@ -27,12 +28,6 @@ using Lumio::Shared::Models::WheelspinResult;
 using Networking::LumioManager;
 
 namespace {
-
-void SetShown(Engine::Component* component, bool shown) {
-    if (component != nullptr) {
-        component->gameObject()->SetActive(shown);
-    }
-}
 
 void Colour(Engine::MeshRenderer* renderer, const std::string& text) {
     Engine::Color colour;

@@ -17,6 +17,7 @@
 #include "online/RewardDescription.h"
 #include "progression/store/ThumbnailManager.h"
 #include "progression/wheelspin/PendingWheelspin.h"
+#include "progression/wheelspin/ShowObject.h"
 #include "progression/wheelspin/WheelspinAngles.h"
 #include "ui/localization/LocalizationOrder.h"
 
@@ -32,12 +33,6 @@ using Lumio::Shared::Models::WheelspinResult;
 using Networking::LumioManager;
 
 namespace {
-
-void SetShown(Engine::Component* component, bool shown) {
-    if (component != nullptr) {
-        component->gameObject()->SetActive(shown);
-    }
-}
 
 float AngleOf(Engine::Vector2 v) {
     return Engine::Mathf::Atan2(v.y, v.x) * Engine::Mathf::Rad2Deg;
