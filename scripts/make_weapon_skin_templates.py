@@ -4,7 +4,8 @@ the backend catalog (assets/Resources/Prefabs/Paint/DefaultSkins/, DefaultShowca
 paint-weapon skins and their showcase models as downloadable content (assets/Content/Android/
 paint-weapon-skins/ and paint-weapon-showcase-skins/, listed in assets/Content/catalog.json under the
 "PaintWeaponSkins/" and "PaintWeaponShowcaseSkins/" key prefixes, with their sizes and checksums), and on
-every weapon template the skin point and spawner (ids 945 to 947, at the end of its lists). Run again from the repository root after
+every weapon template the skin point (under the held part) and the spawner (ids 945 to 947, at the end of their
+lists). Run again from the repository root after
 weapons or skins are added; Prefabs/Paint/README.md says why each value is what it is."""
 import json
 import pathlib
@@ -32,6 +33,13 @@ HOLDING_PARTS = ["hand", "arm", "breast"]
 POINT = "body"  # the attachment point every weapon has: the weapon's body, where its model hangs
 
 SPAWNER_ID, POINT_OBJECT_ID, POINT_ID = 945, 946, 947
+# The point rides on the held part (the `Hands`, or the roller's body, id 950), the only part whose pose the
+# pure clients receive. Turned so that the model's forward is the aim and its up the world's in the arm's pose:
+# the aimed kinds point the part's y at the aim with its -x up; the bazooka and umbrella hold its z along the
+# hero's facing with the same -x up; the roller's body rolls unturned.
+HELD_PART_ID = 950
+POINT_ROTATION = {"pw_assault": [-90, 0, 90], "pw_dual_uzi": [-90, 0, 90], "pw_shotgun": [-90, 0, 90],
+                  "pw_sniper": [-90, 0, 90], "pw_bazooka": [0, 0, 90], "pw_umbrella": [0, 0, 90]}
 
 
 def dump(path, document):
@@ -91,15 +99,21 @@ def content(catalog, bundle, prefix, documents):
     catalog["bundles"].append({"name": bundle, "address": "{ContentRoot}/{Platform}/" + bundle, "files": files})
 
 
-def arm(weapon_file):
+def arm(weapon_file, weapon_id):
     """Adds the spawner and the skin point, or writes them again where they already stand."""
     document = json.loads(weapon_file.read_text())
     template = document["template"]
     spawner = {"id": SPAWNER_ID, "type": "Vorn.Gameplay.Weapons.PaintWeaponSkinSpawner",
                "fields": {"targets": [{"ref": POINT_ID}]}}
-    point = {"id": POINT_OBJECT_ID, "name": "SkinPoint", "components": [
-        {"id": POINT_ID, "type": "Vorn.Gameplay.Weapons.WeaponSkinTarget", "fields": {"id": POINT}}]}
-    for entries, entry in ((template["components"], spawner), (template.setdefault("children", []), point)):
+    point = {"id": POINT_OBJECT_ID, "name": "SkinPoint"}
+    if weapon_id in POINT_ROTATION:
+        point["rotation"] = POINT_ROTATION[weapon_id]
+    point["components"] = [
+        {"id": POINT_ID, "type": "Vorn.Gameplay.Weapons.WeaponSkinTarget", "fields": {"id": POINT}}]
+    # An older point on the weapon's root moves to the held part.
+    template["children"] = [c for c in template.get("children", []) if c.get("id") != POINT_OBJECT_ID]
+    held = next(c for c in template["children"] if c.get("id") == HELD_PART_ID)
+    for entries, entry in ((template["components"], spawner), (held.setdefault("children", []), point)):
         at = next((i for i, c in enumerate(entries) if c.get("id") == entry["id"]), None)
         if at is None:
             entries.append(entry)
@@ -113,7 +127,7 @@ def main():
     for weapon_id in [item["id"] for item in items if item.get("itemClass") == "paint_weapon"]:
         dump(PAINT / "DefaultSkins" / f"{weapon_id}.json", skin(weapon_id))
         dump(PAINT / "DefaultShowcaseSkins" / f"{weapon_id}.json", showcase(weapon_id, weapon_id, ""))
-        arm(PAINT / "Weapons" / f"{weapon_id}.json")
+        arm(PAINT / "Weapons" / f"{weapon_id}.json", weapon_id)
 
     catalog_file = CONTENT / "catalog.json"
     catalog = json.loads(catalog_file.read_text())

@@ -5,6 +5,8 @@
 #include "netcode/NetworkServer.h"
 #include "netcode/Transport.h"
 
+#include <algorithm>
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -261,6 +263,60 @@ TEST_F(TransportTest, SimulatedLossDropsOnlyUnreliablePackets) {
     StepFrames(10);
     ASSERT_EQ(atServer.size(), before + 1);
     EXPECT_EQ(atServer.back().text, "kept");
+}
+
+TEST(UnevenFramesTest, UnreliablePacketsAreNotHeldBackByLateAcknowledgements) {
+    // A loaded machine's frames are uneven, and the acknowledgements they carry with them: ENet took that
+    // for congestion and dropped most unreliable packets at the sender (shots and poses that never came).
+    // Jumps of the library's clock stand in for the slow frames, so the test needs no real waiting. Each
+    // row on a link of its own: the throttle remembers what it measured before.
+    struct Case {
+        const char* name;
+        bool toClient;
+        std::vector<enet_uint32> frames; // ms between two sends, repeated
+    };
+    const std::vector<Case> cases = {
+        {"even, to the client", true, {16}},
+        {"every other frame slow, to the client", true, {5, 60}},
+        {"a slow frame now and then, to the client", true, {2, 3, 2, 90, 4, 2}},
+        {"even, to the server", false, {16}},
+        {"every other frame slow, to the server", false, {5, 60}},
+        {"a slow frame now and then, to the server", false, {2, 3, 2, 90, 4, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::EngineScope engine;
+        NetworkServer server;
+        NetworkClient client;
+        int reliable = 0;
+        int unreliable = 0;
+        const auto tally = [&](ChatMessage& m) { ++(m.text == "reliable" ? reliable : unreliable); };
+        server.RegisterHandler<ChatMessage>([&](NetworkConnectionToClient&, ChatMessage& m) { tally(m); });
+        client.RegisterHandler<ChatMessage>([&](NetworkConnection&, ChatMessage& m) { tally(m); });
+        ASSERT_TRUE(server.Listen(0));
+        ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
+        ASSERT_TRUE(StepUntil([&] { return client.isConnected() && !server.Connections().empty(); }));
+        NetworkConnectionToClient* connection = server.Connections().front();
+        constexpr int Sent = 120;
+        for (int i = 0; i < Sent; ++i) {
+            // Each reliable packet asks for its acknowledgement beside an unreliable one.
+            ChatMessage m;
+            m.number = i;
+            for (const int channel : {Transport::ReliableChannel, Transport::UnreliableChannel}) {
+                m.text = channel == Transport::ReliableChannel ? "reliable" : "unreliable";
+                if (c.toClient) {
+                    connection->Send(m, channel);
+                } else {
+                    client.Send(m, channel);
+                }
+            }
+            enet_time_set(enet_time_get() + c.frames[static_cast<std::size_t>(i) % c.frames.size()]);
+            StepFrames(1);
+        }
+        ASSERT_TRUE(StepUntil([&] { return reliable == Sent; }));
+        StepFrames(5);
+        EXPECT_EQ(unreliable, Sent);
+    }
 }
 
 TEST(KickTest, TheReasonArrivesAfterWhatWasSentBeforeItWithOrWithoutTheSimulator) {

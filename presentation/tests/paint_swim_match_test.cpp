@@ -4,7 +4,8 @@
 // weapon away and dives into a stretch of its own paint laid under it, swims along it faster than it
 // walked, jumps out, lands back in the paint and surfaces with its weapon ready; the client's copy of the
 // weapon shows each state, and the paint laid is the player's score. Once the client has its own player, its
-// copies of the hero and the weapon start, while on the authority the weapon hangs from the hand.
+// copies of the hero and the weapon start, while on the authority the weapon hangs from the hand. As the
+// hero walks, the client's copy shows the aimed barrel and the skin's model on the part the hands hold.
 
 #include "SuperBotMatch.h"
 #include "backend/core/Content.h"
@@ -29,6 +30,7 @@
 #include "netplay/InputMessage.h"
 #include "netplay/NetworkCharacter.h"
 #include "netplay/NetworkPlayer.h"
+#include "netplay/NetworkTransform.h"
 #include "netplay/ServerInputManager.h"
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
@@ -45,6 +47,7 @@
 #include "paint/weapons/PaintWeapon.h"
 #include "paint/weapons/WeaponAssaultStatus.h"
 #include "paint/weapons/WeaponBulletTrajectory.h"
+#include "paint/weapons/WeaponElementRotateTowardsAim.h"
 #include "paint/weapons/WeaponMessagesManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundTypesRegistration.h"
@@ -517,6 +520,69 @@ TEST_P(PaintSwimMatchTest, EveryWeaponIsHeldAndAimedAndTheClientsCopyShowsItsPat
     ASSERT_NE(burst, nullptr);
     EXPECT_GT(particles, 0) << "muzzle bursts; " << fired << " frames of shots in " << frames;
     EXPECT_TRUE(heard("PaintShot")) << ::testing::PrintToString(Engine::NullAudioLog::Events());
+}
+
+TEST_P(PaintSwimMatchTest, TheClientsCopyCarriesItsBarrelAndSkinInTheHandsAsTheHeroWalks) {
+    // A pure client holds no joints: only the held part's pose comes to it, so the aimed barrel and the
+    // skin's model must ride on that part to be shown in the hands, not where the hero was made.
+    const Stretch& stretch = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartMatch(stretch.weapon, stretch.remoteFirst));
+    PaintWeapon* weapon = WeaponOf(remote);
+    ASSERT_NE(weapon, nullptr);
+    GiveTheClientItsPlayer();
+    PaintWeapon* copy = nullptr;
+    Character::Hero* heroCopy = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            copy = CopyOn<PaintWeapon>(a, weapon->netId());
+            heroCopy = copy != nullptr ? CopyOn<Character::Hero>(a, weapon->CharacterNetId()) : nullptr;
+            return heroCopy != nullptr && copy->IsReady() && heroCopy->IsReady();
+        },
+        100));
+    auto* skins = copy->GetController<Weapons::PaintWeaponSkinSpawner>();
+    ASSERT_NE(skins, nullptr);
+    ASSERT_NE(skins->current.Get(), nullptr) << "the default skin";
+
+    // Along the row's heading, away from where the hero was made.
+    Character::Hero* hero = HeroOf(remote);
+    const float ahead = Pelvis(*hero).z < 0.0f ? 1.0f : -1.0f;
+    const Vector3 heading = Vector3(stretch.right * ahead, 0.0f, stretch.ahead * ahead).Normalized();
+    const Vector3 made = Flat(heroCopy->transform()->position());
+    move = Vector2(heading.x, heading.z);
+    FramesFor(1.5f);
+    move = {};
+    FramesFor(0.3f);
+    // Hero and weapon as the client's copies show them; a bot may have knocked the hero out meanwhile.
+    weapon = WeaponOf(remote);
+    ASSERT_NE(weapon, nullptr);
+    copy = CopyOn<PaintWeapon>(a, weapon->netId());
+    heroCopy = copy != nullptr ? CopyOn<Character::Hero>(a, weapon->CharacterNetId()) : nullptr;
+    ASSERT_TRUE(heroCopy != nullptr && copy->IsReady());
+    // The client's copy of the hero has no ragdoll of its own; the authority's hands hold the weapon's held
+    // part (the `Hands`, the roller's body), whose pose is what the copy shows.
+    hero = HeroOf(remote);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(InTheHands(*weapon, *hero));
+    const auto* pose = weapon->GetComponent<Networking::NetworkTransform>();
+    ASSERT_TRUE(pose != nullptr && pose->targets.size() == 1u);
+    const Vector3 held = pose->targets.front().target.Get()->position();
+    ASSERT_GT(Vector3::Distance(Flat(held), made), 1.0f) << "the hero walked from where it was made";
+
+    // The skin's model sits on the held part; the barrel at the muzzle, under a metre along it.
+    constexpr float Reach = 1.0f;
+    skins = copy->GetController<Weapons::PaintWeaponSkinSpawner>();
+    ASSERT_NE(skins, nullptr);
+    Weapons::WeaponSkin* skin = skins->current.Get();
+    ASSERT_NE(skin, nullptr);
+    ASSERT_FALSE(skin->elements.empty());
+    for (const auto& element : skin->elements) {
+        ASSERT_NE(element.Get(), nullptr);
+        EXPECT_LT(Vector3::Distance(element.Get()->transform()->position(), held), Reach)
+            << "the skin's model";
+    }
+    if (auto* barrel = copy->GetController<Weapons::WeaponElementRotateTowardsAim>()) {
+        EXPECT_LT(Vector3::Distance(barrel->transform()->position(), held), Reach) << "the barrel";
+    }
 }
 
 // Out of its spawn row, straight ahead and to both sides, the way the teammates do not stand; each of the

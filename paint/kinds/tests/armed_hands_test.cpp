@@ -33,6 +33,7 @@
 #include "paint/kinds/WeaponSetUpColliders.h"
 #include "paint/kinds/WeaponUmbrellaCanopy.h"
 #include "paint/kinds/tests/KindsWorld.h"
+#include "paint/skins/WeaponSkinTarget.h"
 #include "paint/weapons/PaintWeaponSettingsProviders.h"
 #include "paint/weapons/Projectile.h"
 #include "paint/weapons/WeaponElementRotateTowardsAim.h"
@@ -180,6 +181,66 @@ TEST_F(ArmedHandsTest, EveryMuzzleIsCarriedByTheHeldWeaponAndPointsAtTheAim) {
                       MaxAngle)
                 << "pointing at the aim";
         }
+    }
+}
+
+TEST_F(ArmedHandsTest, TheAimedBarrelAndTheSkinMountAreCarriedByTheHeldPartAndTheBarrelFacesTheAim) {
+    // As above: the hero walks sideways while aiming `yaw` degrees off its facing, lowered `pitch`. Only the
+    // held part's pose reaches the pure clients, so whatever stays on the weapon's root is shown where the
+    // hero was made; the barrel turns towards the aim only within its limit of its rest pose, so a rest
+    // turned or rolled away from the arm's pose leaves it off the aim.
+    struct Case {
+        const char* id;
+        float yaw;
+        float pitch;
+    };
+    const Case cases[] = {{"pw_assault", 0.0f, 0.0f},    {"pw_assault", 90.0f, 10.0f},
+                          {"pw_sniper", -60.0f, 0.0f},   {"pw_shotgun", 45.0f, 15.0f},
+                          {"pw_dual_uzi", -90.0f, 0.0f}, {"pw_bazooka", 0.0f, 0.0f},
+                          {"pw_bazooka", 135.0f, 0.0f},  {"pw_umbrella", 0.0f, 0.0f},
+                          {"pw_umbrella", -90.0f, 0.0f}, {"pw_roller", 0.0f, 0.0f}};
+    // The barrel sits at the muzzle, 0.8 m along the held part; the mount at its middle.
+    constexpr float MaxAngle = 12.0f;
+    constexpr float MaxFromHeld = 1.0f;
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " yaw " + std::to_string(c.yaw) + " pitch " +
+                     std::to_string(c.pitch));
+        const Vector3 feet(6.0f * static_cast<float>(1 + row % 4), 0.0f, 6.0f * static_cast<float>(row / 4));
+        Character::Hero* hero = Fighter(static_cast<std::uint8_t>(row + 1), 1, feet);
+        ++row;
+        PaintWeapon* weapon = ArmWith(hero, c.id);
+        ASSERT_NE(weapon, nullptr);
+        auto aim = std::make_shared<FixedAim>();
+        if (auto* synchronizer = weapon->GetController<WeaponAssaultAimSynchronizer>()) {
+            synchronizer->SetController(aim);
+        }
+        const Vector3 turn = Engine::Quaternion::Euler(c.pitch, c.yaw, 0.0f) * Vector3(0.0f, 0.0f, 10.0f);
+        for (int frame = 0; frame < 75; ++frame) {
+            aim->point = *hero->BreastPosition() + turn;
+            hero->Input().move = Engine::Vector2(frame < 50 ? 1.0f : 0.0f, 0.0f);
+            StepFor(Frame, Frame);
+        }
+        const Vector3 breast = *hero->BreastPosition();
+        ASSERT_GT(Vector3::Distance(breast, feet + Vector3(0.0f, breast.y - feet.y, 0.0f)), 1.0f)
+            << "the hero walked";
+        const std::vector<const Engine::Transform*> replicated = Replicated(weapon);
+        ASSERT_EQ(replicated.size(), 1u);
+        const Engine::Transform* held = replicated.front();
+        const auto carried = [&](const Engine::Transform& node) { return node.IsChildOf(held); };
+        const auto mounts = weapon->gameObject()->GetComponentsInChildren<WeaponSkinTarget>(true);
+        ASSERT_EQ(mounts.size(), 1u);
+        EXPECT_TRUE(carried(*mounts.front()->transform())) << "the skin's mount";
+        EXPECT_LT(Vector3::Distance(mounts.front()->transform()->position(), held->position()), MaxFromHeld);
+        auto* barrel = weapon->GetController<WeaponElementRotateTowardsAim>();
+        if (barrel == nullptr) {
+            continue;
+        }
+        const Engine::Transform* element = barrel->transform();
+        EXPECT_TRUE(carried(*element)) << "the barrel";
+        EXPECT_LT(Vector3::Distance(element->position(), held->position()), MaxFromHeld);
+        EXPECT_LT(Vector3::Angle(element->forward(), aim->point - element->position()), MaxAngle)
+            << "facing the aim";
     }
 }
 
