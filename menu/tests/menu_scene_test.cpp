@@ -49,6 +49,8 @@
 #include "progression/store/TicketsVisualizer.h"
 #include "progression/store/UIPurchasePopup.h"
 #include "progression/trophyroad/TrophyRoadManager.h"
+#include "progression/wheelspin/Wheelspin3DScene.h"
+#include "progression/wheelspin/WheelspinController.h"
 #include "services/RewardedAdvert.h"
 #include "social/friends/AddFriendsUI.h"
 #include "social/friends/FriendInviteList.h"
@@ -578,6 +580,18 @@ TEST_F(MenuSceneEndToEndTest, ThePlacedScreensAreSetUpByTheShellAndWork) {
     road->uiElement->Show();
     StepFor(0.2f, 0.02f);
     EXPECT_FALSE(road->Visualizers.empty());
+
+    // The wheel's page opens the 3D wheel over the menu while it shows; its back button closes it.
+    road->uiElement->Hide();
+    EXPECT_EQ(Engine::FindObjectsOfType<WheelspinController>(true).size(), 1u);
+    Engine::GameObject* wheelPage = named("Wheelspin3DPage");
+    ASSERT_NE(wheelPage, nullptr);
+    wheelPage->GetComponent<UI::UIElement>()->Show();
+    StepFor(0.2f, 0.02f);
+    EXPECT_TRUE(Wheelspin3DScene::IsOpen());
+    wheelPage->transform()->Find("BackButton")->gameObject()->GetComponent<UI::UIButton>()->Press();
+    StepFor(0.2f, 0.02f);
+    EXPECT_FALSE(Wheelspin3DScene::IsOpen());
     for (const auto& message : log.Messages(Engine::LogType::Error)) {
         ADD_FAILURE() << message;
     }
