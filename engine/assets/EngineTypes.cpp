@@ -88,6 +88,15 @@ const EnumTable& DescribeEnum(LightShadows) {
     return table;
 }
 
+namespace UI {
+
+const EnumTable& DescribeEnum(ScrollRect::MovementType) {
+    static const EnumTable table{{{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}}};
+    return table;
+}
+
+} // namespace UI
+
 namespace {
 
 // The engine's components keep their state behind setters, so their tables live here instead of in
@@ -179,6 +188,34 @@ void RegisterRenderAndAudio() {
     ComponentType::AttachFields(ComponentType::Of<AudioSource>(), source);
 }
 
+// Screens lay out their rectangles and scroll views in files. The anchored position goes last: it is
+// measured from the anchors and the pivot.
+void RegisterUI() {
+    static const auto rect =
+        FieldTable()
+            .Property("anchorMin", &UI::RectTransform::anchorMin, &UI::RectTransform::SetAnchorMin)
+            .Property("anchorMax", &UI::RectTransform::anchorMax, &UI::RectTransform::SetAnchorMax)
+            .Property("pivot", &UI::RectTransform::pivot, &UI::RectTransform::SetPivot)
+            .Property("sizeDelta", &UI::RectTransform::sizeDelta, &UI::RectTransform::SetSizeDelta)
+            .Property("anchoredPosition", &UI::RectTransform::anchoredPosition,
+                      &UI::RectTransform::SetAnchoredPosition);
+    static const auto scroll =
+        FieldTable()
+            .Property("content", &UI::ScrollRect::contentRef, &UI::ScrollRect::SetContentRef)
+            .Property("viewport", &UI::ScrollRect::viewportRef, &UI::ScrollRect::SetViewportRef)
+            .Property("horizontal", &UI::ScrollRect::horizontal, &UI::ScrollRect::SetHorizontal)
+            .Property("vertical", &UI::ScrollRect::vertical, &UI::ScrollRect::SetVertical)
+            .Property("movementType", &UI::ScrollRect::movementType, &UI::ScrollRect::SetMovementType)
+            .Property("elasticity", &UI::ScrollRect::elasticity, &UI::ScrollRect::SetElasticity)
+            .Property("inertia", &UI::ScrollRect::inertia, &UI::ScrollRect::SetInertia)
+            .Property("decelerationRate", &UI::ScrollRect::decelerationRate,
+                      &UI::ScrollRect::SetDecelerationRate)
+            .Property("scrollSensitivity", &UI::ScrollRect::scrollSensitivity,
+                      &UI::ScrollRect::SetScrollSensitivity);
+    ComponentType::AttachFields(ComponentType::Of<UI::RectTransform>(), rect);
+    ComponentType::AttachFields(ComponentType::Of<UI::ScrollRect>(), scroll);
+}
+
 // An arena names the agent its nav mesh is baked for beside its bake marker.
 void RegisterNavigation() {
     static const auto agent = FieldTable()
@@ -214,6 +251,7 @@ void RegisterEngineTypes() {
         AudioClip::SetFileLoader(&Resources::LoadAudioClip);
         RegisterPhysics();
         RegisterRenderAndAudio();
+        RegisterUI();
         RegisterComponents<AudioListener, AudioSource>();
         RegisterComponents<CameraBrain, ImpulseListener, ImpulseSource, OrbitalFollow, RotationComposer,
                            TargetGroup, VirtualCamera>();

@@ -39,6 +39,11 @@ public:
     /// Its own rectangle when none is set.
     RectTransform* viewport() const;
     void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
+    /// The two rectangles as a file names them.
+    Ref<RectTransform> contentRef() const { return content_; }
+    void SetContentRef(const Ref<RectTransform>& content) { content_ = content; }
+    Ref<RectTransform> viewportRef() const { return viewport_; }
+    void SetViewportRef(const Ref<RectTransform>& viewport) { viewport_ = viewport; }
     bool horizontal() const { return horizontal_; }
     void SetHorizontal(bool value) { horizontal_ = value; }
     bool vertical() const { return vertical_; }

@@ -20,6 +20,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <filesystem>
 #include <fstream>
@@ -238,6 +240,40 @@ TEST_F(DesignerTest, RefusesPathsOutsideTheResources) {
     EXPECT_EQ(Resources::Load<TextAsset>(""), nullptr);
     EXPECT_TRUE(log.Entries().empty()); // an empty path is no path
     std::filesystem::remove_all(folder);
+}
+
+// A screen's rectangles and its scroll view come from the file; the content's anchored position holds
+// although the file names it before the anchors and the pivot it is measured from.
+TEST_F(DesignerTest, RectanglesAndScrollViewsReadTheirDesignerValues) {
+    GameObject* screen = Resources::Load<GameObject>("Prefabs/ScrollScreen");
+    ASSERT_NE(screen, nullptr) << ::testing::PrintToString(log.Lines());
+    const auto* scroll = screen->GetComponent<UI::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->viewport(), nullptr);
+    ASSERT_NE(scroll->content(), nullptr);
+    EXPECT_EQ(scroll->viewport()->gameObject()->name(), "Viewport");
+    EXPECT_EQ(scroll->content()->gameObject()->name(), "Content");
+    EXPECT_TRUE(scroll->horizontal());
+    EXPECT_FALSE(scroll->vertical());
+    EXPECT_EQ(scroll->movementType(), UI::ScrollRect::MovementType::Clamped);
+    EXPECT_EQ(scroll->elasticity(), 0.2f);
+    EXPECT_FALSE(scroll->inertia());
+    EXPECT_EQ(scroll->decelerationRate(), 0.5f);
+    EXPECT_EQ(scroll->scrollSensitivity(), 3.0f);
+
+    const UI::RectTransform* viewport = scroll->viewport();
+    EXPECT_EQ(viewport->anchorMax(), Vector2(1, 1));
+    EXPECT_EQ(viewport->pivot(), Vector2(0, 1));
+    EXPECT_EQ(viewport->rect().width, 400.0f) << "stretched over the screen's 400 x 300";
+    EXPECT_EQ(viewport->rect().height, 300.0f);
+    const UI::RectTransform* content = scroll->content();
+    EXPECT_EQ(content->anchorMin(), Vector2(0, 0));
+    EXPECT_EQ(content->anchorMax(), Vector2(0, 1));
+    EXPECT_EQ(content->pivot(), Vector2(0, 1));
+    EXPECT_EQ(content->sizeDelta(), Vector2(1200, 0));
+    EXPECT_EQ(content->anchoredPosition(), Vector2(10, -20));
+    EXPECT_EQ(content->rect().width, 1200.0f);
+    EXPECT_EQ(content->rect().height, 300.0f);
 }
 
 TEST_F(DesignerTest, EngineComponentsReadTheirDesignerValues) {
