@@ -30,11 +30,6 @@ void SetActive(Engine::Component* component, bool active) {
     }
 }
 
-HeroManager* Collection() {
-    return MenuManager::HasInstanceCheck()
-               ? dynamic_cast<HeroManager*>(MenuManager::Inst()->heroManager.Get())
-               : nullptr;
-}
 } // namespace
 
 HeroDescriptionUI& HeroDescriptionUI::operator=(const HeroDescriptionUI& other) {
@@ -297,7 +292,7 @@ void HeroDescriptionUI::OnTryClicked() {
 }
 
 void HeroDescriptionUI::OnNextClicked() {
-    HeroManager* collection = Collection();
+    HeroManager* collection = HeroManager::FromMenu();
     if (collection == nullptr || collection->List.empty()) {
         return;
     }
@@ -318,7 +313,7 @@ void HeroDescriptionUI::OnNextClicked() {
 }
 
 void HeroDescriptionUI::OnPrevClicked() {
-    HeroManager* collection = Collection();
+    HeroManager* collection = HeroManager::FromMenu();
     if (collection == nullptr || collection->List.empty()) {
         return;
     }

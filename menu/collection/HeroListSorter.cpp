@@ -20,11 +20,6 @@ Engine::Action<> RefreshAction(HeroListSorter* self) {
     return Engine::Action<>::Bind<&HeroListSorter::Refresh>(self);
 }
 
-HeroManager* Collection() {
-    return MenuManager::HasInstanceCheck()
-               ? dynamic_cast<HeroManager*>(MenuManager::Inst()->heroManager.Get())
-               : nullptr;
-}
 } // namespace
 
 const Engine::EnumTable& DescribeEnum(SortBy) {
@@ -117,7 +112,7 @@ void HeroListSorter::OnTabClicked(SortBy target) {
 void HeroListSorter::Sort(SortBy by, SortType type) {
     sortBy = by;
     sortType = type;
-    if (HeroManager* collection = Collection()) {
+    if (HeroManager* collection = HeroManager::FromMenu()) {
         auto& inventory = LumioManager::Inst()->Inventory;
         const auto heroOf = [](const HeroVisualizerListElement& card) -> const InventoryHero& {
             static const InventoryHero none;

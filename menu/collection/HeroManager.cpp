@@ -3,6 +3,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
 #include "menu/UISlideshowPopUp.h"
 #include "menu/UIVideoDescriptionPopUp.h"
@@ -35,6 +36,12 @@ HeroManager& HeroManager::operator=(const HeroManager& other) {
     templateLegendary = other.templateLegendary;
     mainRagdoll = other.mainRagdoll;
     return *this;
+}
+
+HeroManager* HeroManager::FromMenu() {
+    return MenuManager::HasInstanceCheck()
+               ? dynamic_cast<HeroManager*>(MenuManager::Inst()->heroManager.Get())
+               : nullptr;
 }
 
 const Engine::FieldTable& HeroManager::DesignerFields() {

@@ -36,6 +36,9 @@ public:
     /// just closed, no loading window, and not in a team.
     void OnRagdollClicked();
 
+    /// The menu shell's hero collection, or null without a menu.
+    static HeroManager* FromMenu();
+
     static const Engine::FieldTable& DesignerFields();
 
 private:
