@@ -667,15 +667,14 @@ TEST_F(MenuSceneEndToEndTest, AFinishedMatchsKeysAndTrophiesFlyOnceWhenTheMenuCo
     // Leaving the arena screen, where the flows and their bars are, ends a flow at once.
     UI::UIElement* arena = MenuNavigation::Inst()->arenaUI.Get();
     ASSERT_NE(arena, nullptr);
+    ASSERT_TRUE(keyFlow->IsRunning());
     arena->Hide();
-    Frame(0.02f);
     EXPECT_FALSE(keyFlow->IsRunning());
     EXPECT_TRUE(keyFlow->Scheduled.empty() && keyFlow->Playing.empty());
     arena->Show();
     ASSERT_TRUE(StepUntil([&] { return trophyFlow->IsRunning(); }, 0.02f, std::chrono::seconds(20)));
     EXPECT_EQ(launched(trophyFlow), 4u);
     arena->Hide();
-    Frame(0.02f);
     EXPECT_FALSE(trophyFlow->IsRunning());
     arena->Show();
     EXPECT_TRUE(
