@@ -20,6 +20,7 @@
 #include "lumio/schema/AdminMessages.h"
 #include "lumio/schema/CombinedDataParams.h"
 #include "lumio/schema/LeaderboardMessages.h"
+#include "match/MatchBackendManager.h"
 #include "menu/DisableButtonsWhileMatchmaking.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
@@ -41,6 +42,8 @@
 #include "netplay/PingRegionManager.h"
 #include "online/tests/EndToEndFixture.h"
 #include "presentation/effects/EffectTypes.h"
+#include "progression/battlepass/BattlePassKeyParticles.h"
+#include "progression/battlepass/UIRewardsParticlesFlowController.h"
 #include "progression/leaderboards/LeaderboardClient.h"
 #include "progression/leaderboards/LeaderboardManager.h"
 #include "progression/store/ShopManager.h"
@@ -49,6 +52,7 @@
 #include "progression/store/TicketsVisualizer.h"
 #include "progression/store/UIPurchasePopup.h"
 #include "progression/trophyroad/TrophyRoadManager.h"
+#include "progression/trophyroad/TrophyRoadTrophyParticles.h"
 #include "progression/wheelspin/Wheelspin3DScene.h"
 #include "progression/wheelspin/WheelspinController.h"
 #include "services/RewardedAdvert.h"
@@ -623,6 +627,76 @@ TEST_F(MenuSceneEndToEndTest, ALoneTicketIsAssignedWithoutAMatchAndTheMenusConne
     if (auto* network = Netcode::NetworkManager::singleton()) {
         network->StopHost();
     }
+}
+
+TEST_F(MenuSceneEndToEndTest, AFinishedMatchsKeysAndTrophiesFlyOnceWhenTheMenuComesBack) {
+    // The answer lives for the whole process: put back whatever happens here.
+    struct ClearFinished {
+        ~ClearFinished() { Gameplay::MatchBackendManager::LatestSetMatchFinishedResponse.UpdateValue({}); }
+    } clearFinished;
+    Lumio::Shared::Queries::SetMatchFinishedResponse finished;
+    finished.matchInfo.emplace();
+    finished.matchInfo->id = "menu-scene-match";
+    finished.trophyChange = 4;
+    const auto keys = [](std::int32_t amount) {
+        Lumio::Shared::Models::TheoreticalItem item;
+        item.id = "KE";
+        item.amount = amount;
+        return std::vector<Lumio::Shared::Models::TheoreticalItem>{item};
+    };
+    finished.rewards = keys(3);
+    finished.mvpBonus = keys(2);
+    Gameplay::MatchBackendManager::LatestSetMatchFinishedResponse.UpdateValue(finished);
+
+    const auto returnToMenu = [&] {
+        Engine::SceneManager::LoadScene("MainMenu");
+        ASSERT_TRUE(StepUntil([] { return MenuManager::IsReady().Value; }));
+        ASSERT_TRUE(MenuReferences::HasInstanceCheck());
+    };
+    ASSERT_NO_FATAL_FAILURE(returnToMenu());
+    const MenuReferences* references = MenuReferences::Inst();
+    auto* keyFlow = dynamic_cast<BattlePassKeyParticles*>(references->battlePassKeyParticles.Get());
+    auto* trophyFlow = dynamic_cast<TrophyRoadTrophyParticles*>(references->trophyRoadTrophyParticles.Get());
+    ASSERT_NE(keyFlow, nullptr);
+    ASSERT_NE(trophyFlow, nullptr);
+    const auto launched = [](const UICollectItemsParticleFX* flow) {
+        return flow->Scheduled.size() + flow->Playing.size() + flow->Finished.size();
+    };
+    ASSERT_TRUE(StepUntil([&] { return keyFlow->IsRunning(); }, 0.02f, std::chrono::seconds(20)));
+    EXPECT_EQ(launched(keyFlow), 5u) << "the match's 3 keys and the MVP's 2 fly as one flow";
+    // Leaving the arena screen, where the flows and their bars are, ends a flow at once.
+    UI::UIElement* arena = MenuNavigation::Inst()->arenaUI.Get();
+    ASSERT_NE(arena, nullptr);
+    ASSERT_TRUE(keyFlow->IsRunning());
+    arena->Hide();
+    EXPECT_FALSE(keyFlow->IsRunning());
+    EXPECT_TRUE(keyFlow->Scheduled.empty() && keyFlow->Playing.empty());
+    arena->Show();
+    ASSERT_TRUE(StepUntil([&] { return trophyFlow->IsRunning(); }, 0.02f, std::chrono::seconds(20)));
+    EXPECT_EQ(launched(trophyFlow), 4u);
+    arena->Hide();
+    EXPECT_FALSE(trophyFlow->IsRunning());
+    arena->Show();
+    EXPECT_TRUE(
+        StepUntil([] { return Engine::FindObjectsOfType<UIRewardsParticlesFlowController>().empty(); }, 0.02f,
+                  std::chrono::seconds(20)));
+
+    ASSERT_NO_FATAL_FAILURE(returnToMenu());
+    keyFlow = dynamic_cast<BattlePassKeyParticles*>(MenuReferences::Inst()->battlePassKeyParticles.Get());
+    trophyFlow =
+        dynamic_cast<TrophyRoadTrophyParticles*>(MenuReferences::Inst()->trophyRoadTrophyParticles.Get());
+    ASSERT_NE(keyFlow, nullptr);
+    ASSERT_NE(trophyFlow, nullptr);
+    Engine::Ref<BattlePassKeyParticles> keysAgain(keyFlow);
+    Engine::Ref<TrophyRoadTrophyParticles> trophiesAgain(trophyFlow);
+    bool played = false;
+    // Past both waits (1 s and 3 s of game time).
+    for (int frame = 0; frame < 250 && !played; ++frame) {
+        Frame(0.02f);
+        played = (keysAgain && keysAgain->IsRunning()) || (trophiesAgain && trophiesAgain->IsRunning());
+    }
+    EXPECT_FALSE(played) << "the same match plays once";
+    EXPECT_EQ(UIRewardsParticlesFlowController::LatestRewardMatchId().Value(), "menu-scene-match");
 }
 
 } // namespace

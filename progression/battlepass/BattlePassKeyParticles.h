@@ -28,7 +28,7 @@ public:
     BattlePassKeyParticles& operator=(const BattlePassKeyParticles& other);
 
     /// Every bar shows the key balance plus `deltaKeyValue`.
-    void UpdateSliders(std::int32_t deltaKeyValue);
+    void UpdateSliders(std::int32_t deltaKeyValue) override;
 
     void Stop() override;
     void OnPlay() override;

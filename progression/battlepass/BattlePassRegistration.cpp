@@ -11,6 +11,7 @@
 #include "progression/battlepass/BattlePassSummaryVisualizer.h"
 #include "progression/battlepass/OffscreenClaimableBattlePassItemIndicator.h"
 #include "progression/battlepass/UICollectItemsParticleFX.h"
+#include "progression/battlepass/UIRewardsParticlesFlowController.h"
 
 namespace Vorn::Game::Menu {
 
@@ -26,6 +27,7 @@ void RegisterBattlePassTypes() {
         Engine::ComponentType::Of<BattlePassKeyParticles>();
         Engine::ComponentType::Of<BattlePassSummary>();
         Engine::ComponentType::Of<BattlePassSummaryVisualizer>();
+        Engine::ComponentType::Of<UIRewardsParticlesFlowController>();
         return true;
     }();
     (void)done;

@@ -33,7 +33,7 @@ std::string FormatCount(const std::string& format, int count) {
 } // namespace
 
 UICollectItemsParticleFX& UICollectItemsParticleFX::operator=(const UICollectItemsParticleFX& other) {
-    Behaviour::operator=(other);
+    RewardParticlesFlow::operator=(other);
     attractParticle = other.attractParticle;
     finishParticle = other.finishParticle;
     countText = other.countText;

@@ -6,7 +6,6 @@
 // Playing to Finished; the flow is idle again once both of the first two lists are empty. Derived flows
 // (keys, trophies) override the hooks and call the base first. Main thread.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -15,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/core/ITaskListener.h"
+#include "menu/RewardParticlesFlow.h"
 #include "ui/localization/LocalizedText.h"
 #include "ui/sound/SoundClipAction.h"
 
@@ -37,7 +37,7 @@ struct KeyParticle {
     Engine::EmitParams emitParams;
 };
 
-class UICollectItemsParticleFX : public Engine::Behaviour, public SharedUtility::ITaskListener {
+class UICollectItemsParticleFX : public RewardParticlesFlow, public SharedUtility::ITaskListener {
     ENGINE_TYPE("Vorn.Game.Menu.UICollectItemsParticleFX")
 public:
     /// The launches are spread over this long; the last particle lands a lifetime after `Play`.
@@ -72,7 +72,7 @@ public:
     virtual float FXInterval() const { return 0.06f; }
     /// Launches `count` particles from `worldPosition` (x, y; z of the attract system). A second call
     /// during a flow joins it.
-    virtual void Play(int count, Engine::Vector2 worldPosition);
+    void Play(int count, Engine::Vector2 worldPosition) override;
     /// Cancels everything at once: lists, counter, both systems and the task.
     virtual void Stop();
     /// Called at the end of `Play`; the base starts the per-frame task unless one runs.

@@ -27,7 +27,7 @@ public:
     TrophyRoadTrophyParticles& operator=(const TrophyRoadTrophyParticles& other);
 
     /// Every bar drawn for the player's total plus `delta`.
-    void UpdateSliders(std::int32_t delta);
+    void UpdateSliders(std::int32_t delta) override;
 
     void Stop() override;
     void OnPlay() override;
