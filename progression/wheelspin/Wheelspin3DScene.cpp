@@ -16,6 +16,7 @@
 #include "online/containers/Title.h"
 #include "progression/wheelspin/PendingWheelspin.h"
 #include "progression/wheelspin/ShowObject.h"
+#include "progression/wheelspin/WheelspinPurchaseAnswer.h"
 
 #include <string>
 
@@ -325,33 +326,10 @@ void Wheelspin3DScene::PurchaseSpin(Token token) {
 
 void Wheelspin3DScene::OnPurchaseWheelspinResponse(
     Token token, const Lumio::Shared::Queries::PurchaseWheelspinResponse& response) {
-    std::int32_t won = response.TargetSlot(Slots.size());
-    if (won >= static_cast<std::int32_t>(Slots.size())) {
-        won = -1;
-    }
-    const WheelspinDrop* before = Drop();
-    std::optional<WheelspinResult> paid;
-    if (before != nullptr && before->HasSpinLeft()) {
-        paid = before->results[static_cast<std::size_t>(before->resultIndex)];
-    }
-    SetTargetSlot(won);
-    if (won < 0) {
-        Engine::Debug::LogError("result.resultSlot is invalid " + std::to_string(response.resultSlot));
-    } else {
-        PendingWheelspin::Store(*response.playerWheelspin, response.resultSlot);
-        if (paid) {
-            SharedUtility::Tools::SafeInvoke(GameEvents::OnWheelspinPurchase, token,
-                                             token == Token::GE ? paid->gems : paid->ads);
-        }
-    }
-    if (!response.playerWheelspin || !LumioManager::HasInstanceCheck()) {
-        return;
-    }
-    auto& data = LumioManager::Inst()->User.Data;
-    auto updated = data.Value ? std::make_shared<Lumio::Shared::Models::UserDataModel>(*data.Value)
-                              : std::make_shared<Lumio::Shared::Models::UserDataModel>();
-    updated->wheelspin = *response.playerWheelspin;
-    data.UpdateValue(updated);
+    const auto answer =
+        WheelspinPurchaseAnswer::Read(response, static_cast<std::int32_t>(Slots.size()), Drop());
+    SetTargetSlot(answer.won);
+    answer.Apply(token, response);
 }
 
 void Wheelspin3DScene::OnWheelspinStart() {

@@ -19,6 +19,7 @@
 #include "progression/wheelspin/PendingWheelspin.h"
 #include "progression/wheelspin/ShowObject.h"
 #include "progression/wheelspin/WheelspinAngles.h"
+#include "progression/wheelspin/WheelspinPurchaseAnswer.h"
 #include "ui/localization/LocalizationOrder.h"
 
 #include <cmath>
@@ -388,37 +389,13 @@ void WheelspinController::OnPurchaseWheelspinResponse(
     if (UI::UIElementBase* screen = uiElement.Get()) {
         screen->Show();
     }
-    std::int32_t won = response.TargetSlot(SlotCount);
-    if (won >= SlotCount || (response.playerWheelspin && won >= 0 &&
-                             static_cast<std::size_t>(won) >= response.playerWheelspin->slots.size())) {
-        won = -1;
+    const auto answer = WheelspinPurchaseAnswer::Read(response, SlotCount, Drop());
+    SetTargetSlot(answer.won);
+    // The watched adverts are spent only by the spin they paid for.
+    if (answer.won >= 0 && token == Token::AD) {
+        SetWatchedAds(0);
     }
-    const WheelspinDrop* before = Drop();
-    std::optional<WheelspinResult> paid;
-    if (before != nullptr && before->HasSpinLeft()) {
-        paid = before->results[static_cast<std::size_t>(before->resultIndex)];
-    }
-    SetTargetSlot(won);
-    if (won < 0) {
-        Engine::Debug::LogError("result.resultSlot is invalid " + std::to_string(response.resultSlot));
-    } else {
-        if (token == Token::AD) {
-            SetWatchedAds(0);
-        }
-        PendingWheelspin::Store(*response.playerWheelspin, response.resultSlot);
-        if (paid) {
-            SharedUtility::Tools::SafeInvoke(GameEvents::OnWheelspinPurchase, token,
-                                             token == Token::GE ? paid->gems : paid->ads);
-        }
-    }
-    if (!response.playerWheelspin || !LumioManager::HasInstanceCheck()) {
-        return;
-    }
-    auto& data = LumioManager::Inst()->User.Data;
-    auto updated = data.Value ? std::make_shared<Lumio::Shared::Models::UserDataModel>(*data.Value)
-                              : std::make_shared<Lumio::Shared::Models::UserDataModel>();
-    updated->wheelspin = *response.playerWheelspin;
-    data.UpdateValue(updated);
+    answer.Apply(token, response);
 }
 
 void WheelspinController::Spin() {
