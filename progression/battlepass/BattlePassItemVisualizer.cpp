@@ -1,5 +1,7 @@
 #include "progression/battlepass/BattlePassItemVisualizer.h"
 
+#include "progression/rewards/ReadyToClaimObjects.h"
+
 namespace Vorn::Game::Menu {
 
 using Lumio::Shared::Models::BattlePassRewardItem;
@@ -84,17 +86,8 @@ BattlePassItemVisualizer& BattlePassItemVisualizer::SetReadyToClaim(bool ready) 
         SetClaimed(false);
     }
     readyToClaim_ = ready;
-    if (enableOnReadyToClaim.empty()) {
+    if (!SetReadyToClaimObjects(enableOnReadyToClaim, ready)) {
         return *this;
-    }
-    const Engine::GameObject* first = enableOnReadyToClaim.front().Get();
-    if (first != nullptr && first->activeSelf() == ready) {
-        return *this;
-    }
-    for (const auto& object : enableOnReadyToClaim) {
-        if (Engine::GameObject* target = object.Get()) {
-            target->SetActive(ready);
-        }
     }
     for (const auto& sequence : onClaimable) {
         if (UI::ScaleTweenSequence* tween = sequence.Get()) {

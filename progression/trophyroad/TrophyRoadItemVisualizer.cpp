@@ -1,5 +1,6 @@
 #include "progression/trophyroad/TrophyRoadItemVisualizer.h"
 
+#include "progression/rewards/ReadyToClaimObjects.h"
 #include "progression/trophyroad/TrophyRoadManager.h"
 #include "progression/trophyroad/TrophyRoadRules.h"
 #include "ui/localization/Localization.h"
@@ -115,18 +116,7 @@ TrophyRoadItemVisualizer& TrophyRoadItemVisualizer::SetReadyToClaim(bool ready) 
         SetClaimed(false);
     }
     readyToClaim_ = ready;
-    if (enableOnReadyToClaim.empty()) {
-        return *this;
-    }
-    const Engine::GameObject* first = enableOnReadyToClaim.front().Get();
-    if (first != nullptr && first->activeSelf() == ready) {
-        return *this;
-    }
-    for (const auto& object : enableOnReadyToClaim) {
-        if (Engine::GameObject* target = object.Get()) {
-            target->SetActive(ready);
-        }
-    }
+    SetReadyToClaimObjects(enableOnReadyToClaim, ready);
     return *this;
 }
 
