@@ -82,7 +82,7 @@ void MissionBonusCreator::GenerateWithAd() {
 }
 
 void MissionBonusCreator::GenerateBonusMission(const std::string& currency, std::int32_t amount) {
-    MissionManager* manager = MissionManager::HasInstance() ? MissionManager::Inst() : nullptr;
+    MissionManager* manager = MissionManager::HasInstanceCheck() ? MissionManager::Inst() : nullptr;
     MissionContainer* container = manager ? manager->Container(containerId) : nullptr;
     const auto& buckets = MissionsTitle::Missions().Value;
     if (container == nullptr || !buckets.contains(containerId)) {
@@ -100,7 +100,7 @@ void MissionBonusCreator::GenerateBonusMission(const std::string& currency, std:
     const Lumio::Custom::Mission mission = *drawn;
     MissionPayment::Charge(currency, amount, Engine::Action<>([self, key, mission, currency] {
                                MissionManager* running =
-                                   MissionManager::HasInstance() ? MissionManager::Inst() : nullptr;
+                                   MissionManager::HasInstanceCheck() ? MissionManager::Inst() : nullptr;
                                MissionContainer* set = running ? running->Container(key) : nullptr;
                                if (set == nullptr) {
                                    return;

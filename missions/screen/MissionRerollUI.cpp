@@ -28,7 +28,7 @@ void ShowInWindow(Engine::Component* component, bool shown) {
 }
 
 MissionContainer* ContainerOf(std::int32_t missionId) {
-    return MissionManager::HasInstance() ? MissionManager::Inst()->FindContainer(missionId) : nullptr;
+    return MissionManager::HasInstanceCheck() ? MissionManager::Inst()->FindContainer(missionId) : nullptr;
 }
 
 } // namespace

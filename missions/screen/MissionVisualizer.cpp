@@ -70,7 +70,7 @@ void MissionVisualizer::Visualize(const Lumio::Custom::Mission* mission) {
     if (auto* text = descriptionText.Get()) {
         text->SetTextValue(description);
     }
-    if (auto* image = missionImage.Get(); image && Game::Menu::SpriteProvider::HasInstance()) {
+    if (auto* image = missionImage.Get(); image && Game::Menu::SpriteProvider::HasInstanceCheck()) {
         image->SetSprite(Game::Menu::SpriteProvider::Inst()->GetSprite(MissionCardText::PictureId(m)));
     }
     DrawRewards();

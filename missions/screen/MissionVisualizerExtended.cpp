@@ -250,7 +250,7 @@ void MissionVisualizerExtended::ClaimReward() {
     const Lumio::Custom::Mission mission = *mission_;
     gameObject()->SetActive(false);
 
-    MissionManager* manager = MissionManager::HasInstance() ? MissionManager::Inst() : nullptr;
+    MissionManager* manager = MissionManager::HasInstanceCheck() ? MissionManager::Inst() : nullptr;
     MissionContainer* container = manager ? manager->FindContainer(mission.id) : nullptr;
     if (container == nullptr) {
         Engine::Debug::LogError("Unable to find the container of mission " + std::to_string(mission.id));
@@ -283,11 +283,11 @@ void MissionVisualizerExtended::ClaimReward() {
                 flow->Play(amount, Engine::Vector2{p.x, p.y});
             }),
             3);
-    } else if (Game::Menu::MenuNavigation::HasInstance()) {
+    } else if (Game::Menu::MenuNavigation::HasInstanceCheck()) {
         Game::Menu::MenuNavigation::Inst()->ShowProcessing(ProcessingTimeOut);
     }
 
-    if (!LumioManager::HasInstance()) {
+    if (!LumioManager::HasInstanceCheck()) {
         ShowAgain();
         return;
     }
@@ -330,7 +330,7 @@ void MissionVisualizerExtended::OnClaimAnswered(const Engine::Ref<MissionVisuali
     RemoveClaimed(missionId);
     const auto& items = *response.claimedItems;
     if (keyFlow) {
-        if (LumioManager::HasInstance() && request.rewards) {
+        if (LumioManager::HasInstanceCheck() && request.rewards) {
             LumioManager::Inst()->Inventory.ModifyItemAmountsLocally(*request.rewards);
         }
     } else {
@@ -345,7 +345,7 @@ void MissionVisualizerExtended::OnClaimAnswered(const Engine::Ref<MissionVisuali
 }
 
 void MissionVisualizerExtended::RemoveClaimed(std::int32_t missionId) {
-    if (!MissionManager::HasInstance()) {
+    if (!MissionManager::HasInstanceCheck()) {
         return;
     }
     MissionManager* manager = MissionManager::Inst();

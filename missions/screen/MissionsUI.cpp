@@ -32,7 +32,7 @@ void ShowInList(Engine::Component* component, bool shown) {
 }
 
 MissionManager* RunningMissions() {
-    return MissionManager::HasInstance() ? MissionManager::Inst() : nullptr;
+    return MissionManager::HasInstanceCheck() ? MissionManager::Inst() : nullptr;
 }
 
 std::int32_t FinishedIn(const char* saveKey) {
@@ -95,7 +95,7 @@ const Engine::FieldTable& MissionsUI::DesignerFields() {
 
 MissionsUI* MissionsUI::OfMenu() {
     Game::Menu::MenuManager* menu =
-        Game::Menu::MenuManager::HasInstance() ? Game::Menu::MenuManager::Inst() : nullptr;
+        Game::Menu::MenuManager::HasInstanceCheck() ? Game::Menu::MenuManager::Inst() : nullptr;
     return menu != nullptr ? dynamic_cast<MissionsUI*>(menu->missionsUI.Get()) : nullptr;
 }
 
@@ -337,7 +337,7 @@ void MissionsUI::GoClicked(MissionVisualizerExtended* card) {
         return;
     }
     goClickedSFX.Play();
-    if (Game::Menu::MenuNavigation::HasInstance()) {
+    if (Game::Menu::MenuNavigation::HasInstanceCheck()) {
         Game::Menu::MenuNavigation::Inst()->ShowMainMenu();
     }
     if (MissionManager* manager = RunningMissions()) {
