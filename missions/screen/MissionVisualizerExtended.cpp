@@ -294,7 +294,7 @@ void MissionVisualizerExtended::ClaimReward() {
     const Engine::Ref<MissionVisualizerExtended> self = this;
     const std::int32_t missionId = mission.id;
     ClaimMissionRewardRequest sent = request;
-    LumioManager::Inst()->Client.Inventory.ClaimMissionReward.Execute(
+    const bool sentNow = LumioManager::Inst()->Client.Inventory.ClaimMissionReward.Execute(
         std::move(request),
         [self, sent, missionId, saveKey, keyFlow](const ClaimMissionRewardResponse& response) {
             OnClaimAnswered(self, sent, missionId, saveKey, keyFlow, response);
@@ -308,6 +308,10 @@ void MissionVisualizerExtended::ClaimReward() {
                 self->ShowAgain();
             }
         });
+    if (!sentNow) {
+        // Not even sent: the mission stays and its card comes back.
+        ShowAgain();
+    }
 }
 void MissionVisualizerExtended::OnClaimAnswered(const Engine::Ref<MissionVisualizerExtended>& self,
                                                 const ClaimMissionRewardRequest& request,
