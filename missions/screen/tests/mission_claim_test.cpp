@@ -202,6 +202,12 @@ TEST_F(MissionClaimTest, BonusMissionsAndPaidRerollsWaitForTheBackendsPayment) {
     EXPECT_EQ(created, (std::vector<std::string>{"daily_missions/GE"}));
     EXPECT_TRUE(screen->missionInfoElement->IsVisible());
 
+    // An advert pays one "AD" on the backend.
+    offer->GenerateWithAd();
+    ASSERT_TRUE(StepUntil([&] { return Daily().Missions().size() == size + 2; }));
+    EXPECT_EQ(RerollAllowance::BonusCount(Networking::LumioTime::ServerUtc()), 2);
+    EXPECT_EQ(created, (std::vector<std::string>{"daily_missions/GE", "daily_missions/AD"}));
+
     // A paid reroll draws only once the backend took the gems.
     const auto target = Daily().Missions().front();
     screen->Visualize();
