@@ -26,6 +26,7 @@ const Engine::FieldTable& MenuManager::DesignerFields() {
                                   .Field("shopManager", &MenuManager::shopManager)
                                   .Field("settingsManager", &MenuManager::settingsManager)
                                   .Field("leaderboardManager", &MenuManager::leaderboardManager)
+                                  .Field("missionsUI", &MenuManager::missionsUI)
                                   .Field("roomListUI", &MenuManager::roomListUI)
                                   .Field("roomUI", &MenuManager::roomUI);
     return table;
@@ -48,7 +49,7 @@ std::vector<MenuModule*> MenuManager::Modules() const {
     if (SettingsManager* module = settingsManager.Get()) {
         modules.push_back(module);
     }
-    for (const auto& ref : {leaderboardManager, roomListUI, roomUI}) {
+    for (const auto& ref : {leaderboardManager, missionsUI, roomListUI, roomUI}) {
         if (MenuModule* module = ref.Get()) {
             modules.push_back(module);
         }

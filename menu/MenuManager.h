@@ -47,6 +47,8 @@ public:
     Engine::Ref<SettingsManager> settingsManager;
     /// The leaderboard screen (a later library), the thirteenth module of the table.
     Engine::Ref<MenuModule> leaderboardManager;
+    /// The missions screen (a later library), the fourteenth module of the table.
+    Engine::Ref<MenuModule> missionsUI;
     /// The custom-room browser, from a later library.
     Engine::Ref<MenuModule> roomListUI;
     /// The custom-room screen, from a later library; its element is shown to enter a room.

@@ -403,7 +403,7 @@ TEST_F(MenuSceneWithAdvertTest, PlayWithoutTicketsGoesThroughTheMenusGateAndOneA
 // back button returns. The hero list shows the new player's one hero of all.
 TEST_F(MenuSceneEndToEndTest, TheCollectionFriendsAndTeamScreensOpenFromTheMenusButtonsAndGoBack) {
     const MenuManager* menu = MenuManager::Inst();
-    EXPECT_EQ(menu->Modules().size(), 15u);
+    EXPECT_EQ(menu->Modules().size(), 16u);
     UI::UIElement* arena = MenuNavigation::Inst()->arenaUI.Get();
     ASSERT_NE(arena, nullptr);
     const auto named = [](const std::string& name) -> Engine::GameObject* {
