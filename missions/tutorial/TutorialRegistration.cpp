@@ -1,0 +1,22 @@
+#include "missions/tutorial/TutorialRegistration.h"
+
+#include "engine/core/ComponentType.h"
+#include "missions/tutorial/CoroutineTutorialTask.h"
+#include "missions/tutorial/TutorialEnemyMonolog.h"
+#include "missions/tutorial/TutorialManager.h"
+#include "missions/tutorial/TutorialMonolog.h"
+#include "missions/tutorial/TutorialMonologManager.h"
+#include "missions/tutorial/TutorialTask.h"
+
+namespace Vorn::Gameplay::Tutorial {
+
+void RegisterTutorialTypes() {
+    Engine::ComponentType::Of<TutorialManager>();
+    Engine::ComponentType::Of<TutorialTask>();
+    Engine::ComponentType::Of<CoroutineTutorialTask>();
+    Engine::ComponentType::Of<TutorialMonolog>();
+    Engine::ComponentType::Of<TutorialMonologManager>();
+    Engine::ComponentType::Of<TutorialEnemyMonolog>();
+}
+
+} // namespace Vorn::Gameplay::Tutorial
