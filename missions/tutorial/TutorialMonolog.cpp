@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/tools/ToolsInvoke.h"
@@ -207,7 +208,10 @@ Engine::Routine TutorialMonolog::Type(std::string text) {
         ShowText(text);
         co_return;
     }
-    const float pause = typingCharactersPerSecond > 0.0f ? 1.0f / typingCharactersPerSecond : 0.0f;
+    // Characters are due on a real-time clock from the start of the text, so frame lengths do not add up.
+    const double start = Engine::Time::realtimeSinceStartupAsDouble();
+    const double pause = typingCharactersPerSecond > 0.0f ? 1.0 / typingCharactersPerSecond : 0.0;
+    int typed = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (state_ == MonologState::Skipping) {
             break;
@@ -218,7 +222,9 @@ Engine::Routine TutorialMonolog::Type(std::string text) {
             sb_.push_back(text[++i]);
         }
         ShowText(sb_);
-        co_await Engine::WaitForSecondsRealtime(pause);
+        const double due = start + pause * ++typed;
+        auto ready = [due] { return Engine::Time::realtimeSinceStartupAsDouble() >= due; };
+        co_await Engine::WaitUntil(ready);
     }
     // An empty text leaves the last one on screen.
     if (!text.empty()) {

@@ -3,7 +3,10 @@
 // fresh data folder, the tutorial's events recorded, and helpers that build tasks, speech boxes and
 // stand-in heroes (a render skeleton) in code.
 
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/tests/TempFolder.h"
@@ -13,6 +16,8 @@
 #include "match/tests/MatchWorld.h"
 #include "missions/tutorial/TutorialRegistration.h"
 #include "netplay/NetworkCharacter.h"
+#include "ui/UITypes.h"
+#include "ui/localization/LocalizationTypes.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +30,15 @@ protected:
         MatchWorld::SetUp();
         Engine::Application::SetPersistentDataPath(folder.Path());
         Engine::PlayerPrefs::DeleteAll();
+        Engine::RegisterEngineTypes();
+        UI::RegisterUITypes();
+        UI::RegisterLocalizationTypes();
         RegisterTutorialTypes();
+        // The game's translations, as the menu and the match load them.
+        if (const auto* localization =
+                Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Localization")) {
+            Engine::Instantiate(localization);
+        }
         ClearTutorialEvents();
         Game::GameEvents::OnTutorialStarted.Add([this] { events.push_back("started"); });
         Game::GameEvents::OnTutorialStep.Add(
