@@ -33,6 +33,18 @@ const Engine::FieldTable& TutorialEnemyMonolog::DesignerFields() {
     return table;
 }
 
+Character::Hero* TutorialEnemyMonolog::Target() const {
+    return target_.Get();
+}
+
+void TutorialEnemyMonolog::SetTarget(Character::Hero* hero) {
+    target_ = hero;
+}
+
+PlayerSayBubbleUI* TutorialEnemyMonolog::SayBubble() const {
+    return sayBubble_.Get();
+}
+
 void TutorialEnemyMonolog::Play(Character::Hero* hero) {
     if (target_) {
         Engine::Debug::LogError("Monolog is already playing");

@@ -46,9 +46,9 @@ public:
     /// Ends the lines and removes this object.
     void Stop();
 
-    Character::Hero* Target() const { return target_.Get(); }
-    void SetTarget(Character::Hero* hero) { target_ = hero; }
-    PlayerSayBubbleUI* SayBubble() const { return sayBubble_.Get(); }
+    Character::Hero* Target() const;
+    void SetTarget(Character::Hero* hero);
+    PlayerSayBubbleUI* SayBubble() const;
 
     static const Engine::FieldTable& DesignerFields();
 

@@ -6,7 +6,11 @@
 #include "missions/tutorial/TutorialManager.h"
 #include "missions/tutorial/TutorialMonolog.h"
 #include "missions/tutorial/TutorialMonologManager.h"
+#include "missions/tutorial/TutorialPlayerPath.h"
 #include "missions/tutorial/TutorialTask.h"
+#include "missions/tutorial/TutorialTaskMonologText.h"
+#include "missions/tutorial/TutorialTaskSkipTutorial.h"
+#include "missions/tutorial/TutorialTaskWalkToPoint.h"
 
 namespace Vorn::Gameplay::Tutorial {
 
@@ -17,6 +21,10 @@ void RegisterTutorialTypes() {
     Engine::ComponentType::Of<TutorialMonolog>();
     Engine::ComponentType::Of<TutorialMonologManager>();
     Engine::ComponentType::Of<TutorialEnemyMonolog>();
+    Engine::ComponentType::Of<TutorialTaskWalkToPoint>();
+    Engine::ComponentType::Of<TutorialTaskMonologText>();
+    Engine::ComponentType::Of<TutorialTaskSkipTutorial>();
+    Engine::ComponentType::Of<TutorialPlayerPath>();
 }
 
 } // namespace Vorn::Gameplay::Tutorial

@@ -1,0 +1,70 @@
+#include "missions/tutorial/TutorialGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Vorn::Gameplay::Tutorial {
+namespace {
+
+constexpr float SpawnRingRadius = 4.5f;
+
+Engine::Vector3 MoveTowards(const Engine::Vector3& from, const Engine::Vector3& to, float distance) {
+    const Engine::Vector3 delta = to - from;
+    const float length = delta.Magnitude();
+    if (length <= 0.0f) {
+        return from;
+    }
+    return from + delta * (distance / length);
+}
+
+} // namespace
+
+float HorizontalDistance(const Engine::Vector3& a, const Engine::Vector3& b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+PathEnds GuideLineEnds(const Engine::Vector3& player, const Engine::Vector3& target, float playerRadius,
+                       float targetRadius) {
+    const float distance = (target - player).Magnitude();
+    PathEnds ends;
+    ends.target = distance <= targetRadius ? player : MoveTowards(target, player, targetRadius);
+    ends.player = distance <= playerRadius ? target : MoveTowards(player, target, playerRadius);
+    return ends;
+}
+
+std::string ScoreGainText(float gain) {
+    if (!(gain > 0.0f)) {
+        return std::string();
+    }
+    const auto stars = static_cast<int>(std::nearbyint(gain)); // the default rounding: half to even
+    std::string text = "+";
+    for (int i = 0; i < stars; ++i) {
+        text += "<sprite name=star>";
+    }
+    return text;
+}
+
+std::vector<float> ScatterAngles(int count) {
+    std::vector<float> angles;
+    for (int i = 0; i < count; ++i) {
+        angles.push_back(static_cast<float>(i) / static_cast<float>(count) * 2.0f *
+                         std::numbers::pi_v<float>);
+    }
+    return angles;
+}
+
+Engine::Vector3 SpawnAroundPlayer(const Engine::Vector3& pelvis, float pointHeight, int index, int count,
+                                  float rangeMin, float rangeMax) {
+    const float t =
+        count > 0 ? std::clamp(static_cast<float>(index) / static_cast<float>(count), 0.0f, 1.0f) : 0.0f;
+    const float value = rangeMin + (rangeMax - rangeMin) * t;
+    const float fraction = value - std::floor(value);
+    const float angle = std::clamp(fraction, 0.0f, 1.0f) * 2.0f * std::numbers::pi_v<float>;
+    return Engine::Vector3(pelvis.x + SpawnRingRadius * std::cos(angle), pointHeight,
+                           pelvis.z + SpawnRingRadius * std::sin(angle));
+}
+
+} // namespace Vorn::Gameplay::Tutorial

@@ -1,0 +1,31 @@
+#pragma once
+// The tutorial's small rules of placement and display, kept apart from the components that apply them.
+
+#include "engine/math/Vector3.h"
+
+#include <string>
+#include <vector>
+
+namespace Vorn::Gameplay::Tutorial {
+
+struct PathEnds {
+    Engine::Vector3 target;
+    Engine::Vector3 player;
+};
+
+/// Distance on the ground plane (x and z).
+float HorizontalDistance(const Engine::Vector3& a, const Engine::Vector3& b);
+/// The guide line's ends before they are put on the ground: each end stops short of the other point by
+/// its radius, and takes the other point when that is within the radius.
+PathEnds GuideLineEnds(const Engine::Vector3& player, const Engine::Vector3& target, float playerRadius,
+                       float targetRadius);
+/// "+" and one star sprite per point gained, the gain rounded half to even; empty for no gain.
+std::string ScoreGainText(float gain);
+/// The angles (radians) of `count` pickups spread evenly around a point, the first at 0.
+std::vector<float> ScatterAngles(int count);
+/// Where spawn point `index` of `count` goes around the hero at `pelvis`: on a 4.5 m circle at the angle
+/// the range interpolates to, at the point's own height.
+Engine::Vector3 SpawnAroundPlayer(const Engine::Vector3& pelvis, float pointHeight, int index, int count,
+                                  float rangeMin, float rangeMax);
+
+} // namespace Vorn::Gameplay::Tutorial
