@@ -1,13 +1,33 @@
 #include "missions/tutorial/TutorialGeometry.h"
 
+#include "engine/math/Bounds.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Vorn::Gameplay::Tutorial {
 namespace {
 
 constexpr float SpawnRingRadius = 4.5f;
+constexpr float MaxClampDistance = 8.0f;
+
+Engine::Vector3 ClampInto(const Engine::Bounds& box, const Engine::Vector3& point) {
+    const Engine::Vector3 lo = box.min();
+    const Engine::Vector3 hi = box.max();
+    return {std::clamp(point.x, lo.x, hi.x), std::clamp(point.y, lo.y, hi.y),
+            std::clamp(point.z, lo.z, hi.z)};
+}
+
+const Engine::Bounds* BoxHolding(const std::vector<Engine::Bounds>& boxes, const Engine::Vector3& point) {
+    for (const Engine::Bounds& box : boxes) {
+        if (box.Contains(point)) {
+            return &box;
+        }
+    }
+    return nullptr;
+}
 
 Engine::Vector3 MoveTowards(const Engine::Vector3& from, const Engine::Vector3& to, float distance) {
     const Engine::Vector3 delta = to - from;
@@ -65,6 +85,43 @@ Engine::Vector3 SpawnAroundPlayer(const Engine::Vector3& pelvis, float pointHeig
     const float angle = std::clamp(fraction, 0.0f, 1.0f) * 2.0f * std::numbers::pi_v<float>;
     return Engine::Vector3(pelvis.x + SpawnRingRadius * std::cos(angle), pointHeight,
                            pelvis.z + SpawnRingRadius * std::sin(angle));
+}
+
+std::vector<Engine::Vector3> ScatterCandidates(const std::vector<Engine::Bounds>& walkable,
+                                               const Engine::Vector3& death, float score,
+                                               float (*distance)()) {
+    std::vector<Engine::Vector3> points;
+    const Engine::Bounds* box = BoxHolding(walkable, death);
+    Engine::Vector3 center = death;
+    if (box == nullptr) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Engine::Bounds& candidate : walkable) {
+            const float d = (candidate.center - death).SqrMagnitude();
+            if (d < nearest) {
+                nearest = d;
+                box = &candidate;
+            }
+        }
+        if (box == nullptr) {
+            return points;
+        }
+        center = ClampInto(*box, death);
+        if ((center - death).Magnitude() > MaxClampDistance) {
+            return points;
+        }
+    }
+    const auto count = static_cast<long long>(std::trunc(score));
+    for (long long i = 0; i < count; ++i) {
+        const float angle =
+            static_cast<float>(i) / static_cast<float>(count) * 2.0f * std::numbers::pi_v<float>;
+        const float d = distance();
+        Engine::Vector3 candidate = center + Engine::Vector3(d * std::cos(angle), 0.0f, d * std::sin(angle));
+        if (BoxHolding(walkable, candidate) == nullptr) {
+            candidate = ClampInto(*box, candidate);
+        }
+        points.push_back(candidate);
+    }
+    return points;
 }
 
 } // namespace Vorn::Gameplay::Tutorial

@@ -29,3 +29,19 @@ Engine::Vector3 SpawnAroundPlayer(const Engine::Vector3& pelvis, float pointHeig
                                   float rangeMin, float rangeMax);
 
 } // namespace Vorn::Gameplay::Tutorial
+
+namespace Engine {
+struct Bounds;
+}
+
+namespace Vorn::Gameplay::Tutorial {
+
+/// Where a dead player's stars fall: `count` = the score truncated, evenly around the death point (clamped
+/// into the walkable box holding it, or the nearest one when that is at most 8 m away), each at the
+/// distance `distance(i)` draws; a candidate outside every box is clamped into that box. Empty when the
+/// stars are lost or the score is below one.
+std::vector<Engine::Vector3> ScatterCandidates(const std::vector<Engine::Bounds>& walkable,
+                                               const Engine::Vector3& death, float score,
+                                               float (*distance)());
+
+} // namespace Vorn::Gameplay::Tutorial

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "missions/tutorial/CoroutineTutorialTask.h"
+#include "missions/tutorial/TutorialBrawlModeSimulator.h"
 #include "missions/tutorial/TutorialEnemyMonolog.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "missions/tutorial/TutorialMonolog.h"
@@ -25,6 +26,7 @@ void RegisterTutorialTypes() {
     Engine::ComponentType::Of<TutorialTaskMonologText>();
     Engine::ComponentType::Of<TutorialTaskSkipTutorial>();
     Engine::ComponentType::Of<TutorialPlayerPath>();
+    Engine::ComponentType::Of<TutorialBrawlModeSimulator>();
 }
 
 } // namespace Vorn::Gameplay::Tutorial
