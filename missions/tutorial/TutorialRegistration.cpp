@@ -4,6 +4,7 @@
 #include "missions/tutorial/CoroutineTutorialTask.h"
 #include "missions/tutorial/TutorialBrawlModeSimulator.h"
 #include "missions/tutorial/TutorialEnemyMonolog.h"
+#include "missions/tutorial/TutorialFightTask.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "missions/tutorial/TutorialMonolog.h"
 #include "missions/tutorial/TutorialMonologManager.h"
@@ -27,6 +28,7 @@ void RegisterTutorialTypes() {
     Engine::ComponentType::Of<TutorialTaskSkipTutorial>();
     Engine::ComponentType::Of<TutorialPlayerPath>();
     Engine::ComponentType::Of<TutorialBrawlModeSimulator>();
+    Engine::ComponentType::Of<TutorialFightTask>();
 }
 
 } // namespace Vorn::Gameplay::Tutorial
