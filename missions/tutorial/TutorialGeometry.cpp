@@ -125,3 +125,37 @@ std::vector<Engine::Vector3> ScatterCandidates(const std::vector<Engine::Bounds>
 }
 
 } // namespace Vorn::Gameplay::Tutorial
+
+namespace Vorn::Gameplay::Tutorial {
+
+float StepTimeScale(float current, float target) {
+    constexpr float Step = 0.05f;
+    if (std::fabs(target - current) < Step) {
+        return target;
+    }
+    return current + (target > current ? Step : -Step);
+}
+
+int ChooseCarried(const std::vector<CarryCandidate>& bots, const Engine::Vector3& hero,
+                  const Engine::Vector3& cover) {
+    constexpr float CoverClearance = 3.0f;
+    int chosen = -1;
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < bots.size(); ++i) {
+        const CarryCandidate& bot = bots[i];
+        if (!bot.unconscious || (bot.pelvis - cover).Magnitude() <= CoverClearance) {
+            continue;
+        }
+        const float distance = (bot.pelvis - hero).Magnitude();
+        if (distance < nearest) {
+            nearest = distance;
+            chosen = static_cast<int>(i);
+        }
+    }
+    if (chosen < 0 && !bots.empty()) {
+        chosen = 0;
+    }
+    return chosen;
+}
+
+} // namespace Vorn::Gameplay::Tutorial

@@ -45,3 +45,22 @@ std::vector<Engine::Vector3> ScatterCandidates(const std::vector<Engine::Bounds>
                                                float (*distance)());
 
 } // namespace Vorn::Gameplay::Tutorial
+
+namespace Vorn::Gameplay::Tutorial {
+
+/// The slow motion of the fights: 0.03 of normal speed.
+inline constexpr float SlowTimeScale = 0.03f;
+/// One step of a gradual time-scale change: 0.05 towards `target`, landing on it when closer.
+float StepTimeScale(float current, float target);
+
+struct CarryCandidate {
+    bool unconscious = false;
+    Engine::Vector3 pelvis;
+};
+
+/// The bot to carry to the kill zone: the unconscious one nearest the hero that lies more than 3 m from the
+/// zone's cover; else the first; -1 when there is none.
+int ChooseCarried(const std::vector<CarryCandidate>& bots, const Engine::Vector3& hero,
+                  const Engine::Vector3& cover);
+
+} // namespace Vorn::Gameplay::Tutorial

@@ -145,3 +145,45 @@ TEST_F(SimulatorTest, KnockOutsAndKillsPayTheirAggressorOnly) {
 
 } // namespace
 } // namespace Vorn::Gameplay::Tutorial
+
+namespace Vorn::Gameplay::Tutorial {
+namespace {
+
+int FramesToReach(float from, float to) {
+    int frames = 0;
+    for (float scale = from; scale != to && frames < 1000; ++frames) {
+        scale = StepTimeScale(scale, to);
+    }
+    return frames;
+}
+
+TEST(TutorialSlowMotion, GradualChangesTakeAboutTwentyFramesAndLandExactly) {
+    EXPECT_EQ(FramesToReach(1.0f, SlowTimeScale), 20);
+    EXPECT_EQ(FramesToReach(SlowTimeScale, 1.0f), 20);
+    EXPECT_EQ(FramesToReach(0.5f, 1.0f), 10);
+    EXPECT_FLOAT_EQ(StepTimeScale(0.06f, SlowTimeScale), SlowTimeScale);
+    EXPECT_FLOAT_EQ(StepTimeScale(1.0f, 1.0f), 1.0f);
+}
+
+TEST(TutorialCarry, TheNearestUnconsciousBotClearOfTheCoverIsCarriedElseTheFirst) {
+    const Vector3 hero(0, 0, 0);
+    const Vector3 cover(10, 0, 0);
+    struct Case {
+        const char* name;
+        std::vector<CarryCandidate> bots;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"nearest unconscious", {{true, {5, 0, 5}}, {true, {2, 0, 0}}, {false, {1, 0, 0}}}, 1},
+        {"one lies by the cover", {{true, {9, 0, 0}}, {true, {0, 0, 6}}}, 1},
+        {"none unconscious: the first", {{false, {3, 0, 0}}, {false, {1, 0, 0}}}, 0},
+        {"all by the cover: the first", {{true, {11, 0, 0}}, {true, {10, 0, 2.5f}}}, 0},
+        {"no bot left", {}, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChooseCarried(c.bots, hero, cover), c.chosen) << c.name;
+    }
+}
+
+} // namespace
+} // namespace Vorn::Gameplay::Tutorial
