@@ -4,13 +4,23 @@
 #include "bots/AI_Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Joystick.h"
+#include "engine/input/TouchButton.h"
 #include "hero/Hero.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
 #include "match/SpawnAIDataProperties.h"
+#include "missions/tutorial/TutorialEnemyMonolog.h"
+#include "missions/tutorial/TutorialGeometry.h"
+#include "missions/tutorial/TutorialMonolog.h"
+#include "missions/tutorial/TutorialTaskMonologText.h"
 #include "models/utility/RandomStringDrop.h"
+#include "netplay/HealthState.h"
 #include "netplay/NetworkCharacter.h"
+#include "ui/UIAutonomeElement.h"
+#include "ui/UIButton.h"
 
 #include <algorithm>
 
@@ -29,6 +39,18 @@ TutorialFightTask& TutorialFightTask::operator=(const TutorialFightTask& other) 
     spawnAiCount = other.spawnAiCount;
     aiAttack = other.aiAttack;
     aiHitpoints = other.aiHitpoints;
+    joystick = other.joystick;
+    hitButton = other.hitButton;
+    diveButton = other.diveButton;
+    liftButton = other.liftButton;
+    jumpButton = other.jumpButton;
+    superButton = other.superButton;
+    buttonsHighlight = other.buttonsHighlight;
+    chatButton = other.chatButton;
+    beforeAttackMonolog = other.beforeAttackMonolog;
+    afterKOMonolog = other.afterKOMonolog;
+    cinematicLines = other.cinematicLines;
+    enemyMonologs = other.enemyMonologs;
     return *this;
 }
 
@@ -38,7 +60,19 @@ const Engine::FieldTable& TutorialFightTask::DesignerFields() {
                                   .Field("aiHeroWeights", &TutorialFightTask::aiHeroWeights)
                                   .Field("spawnAiCount", &TutorialFightTask::spawnAiCount)
                                   .Field("aiAttack", &TutorialFightTask::aiAttack)
-                                  .Field("aiHitpoints", &TutorialFightTask::aiHitpoints);
+                                  .Field("aiHitpoints", &TutorialFightTask::aiHitpoints)
+                                  .Field("joystick", &TutorialFightTask::joystick)
+                                  .Field("hitButton", &TutorialFightTask::hitButton)
+                                  .Field("diveButton", &TutorialFightTask::diveButton)
+                                  .Field("liftButton", &TutorialFightTask::liftButton)
+                                  .Field("jumpButton", &TutorialFightTask::jumpButton)
+                                  .Field("superButton", &TutorialFightTask::superButton)
+                                  .Field("buttonsHighlight", &TutorialFightTask::buttonsHighlight)
+                                  .Field("chatButton", &TutorialFightTask::chatButton)
+                                  .Field("beforeAttackMonolog", &TutorialFightTask::beforeAttackMonolog)
+                                  .Field("afterKOMonolog", &TutorialFightTask::afterKOMonolog)
+                                  .Field("cinematicLines", &TutorialFightTask::cinematicLines)
+                                  .Field("enemyMonologs", &TutorialFightTask::enemyMonologs);
     return table;
 }
 
@@ -174,6 +208,155 @@ void TutorialFightTask::OnHeroDestroyed(Character::Hero* hero) {
             Engine::Object::Destroy(character->gameObject());
             Engine::Object::Destroy(bot->gameObject());
         }
+    }
+}
+
+void TutorialFightTask::SetControl(Control control, bool on) {
+    Engine::Behaviour* behaviour = nullptr;
+    switch (control) {
+    case Control::Joystick:
+        behaviour = joystick.Get();
+        break;
+    case Control::Hit:
+        behaviour = hitButton.Get();
+        break;
+    case Control::Dive:
+        behaviour = diveButton.Get();
+        break;
+    case Control::Lift:
+        behaviour = liftButton.Get();
+        break;
+    case Control::Jump:
+        behaviour = jumpButton.Get();
+        break;
+    case Control::Super:
+        behaviour = superButton.Get();
+        break;
+    }
+    if (behaviour != nullptr) {
+        behaviour->gameObject()->SetActive(on);
+    }
+}
+
+void TutorialFightTask::SetControls(std::initializer_list<Control> controls, bool on) {
+    for (Control control : controls) {
+        SetControl(control, on);
+    }
+}
+
+void TutorialFightTask::SetHighlight(bool on) {
+    if (buttonsHighlight) {
+        buttonsHighlight->SetActive(on);
+    }
+}
+
+void TutorialFightTask::SetCinematic(bool on) {
+    if (UI::UIAutonomeElement* bars = cinematicLines.Get()) {
+        if (on) {
+            bars->Show();
+        } else {
+            bars->Hide();
+        }
+    }
+}
+
+void TutorialFightTask::SetBotsEnabled(bool enabled) {
+    for (const Engine::Ref<AI_Controller>& bot : spawnedAIs_) {
+        if (bot) {
+            bot->SetEnabled(enabled);
+        }
+    }
+}
+
+bool TutorialFightTask::IsPressed(Control control) const {
+    const Engine::TouchButton* button = nullptr;
+    switch (control) {
+    case Control::Hit:
+        button = hitButton.Get();
+        break;
+    case Control::Dive:
+        button = diveButton.Get();
+        break;
+    case Control::Lift:
+        button = liftButton.Get();
+        break;
+    case Control::Jump:
+        button = jumpButton.Get();
+        break;
+    case Control::Super:
+        button = superButton.Get();
+        break;
+    case Control::Joystick:
+        break;
+    }
+    return button != nullptr && button->isHeld();
+}
+
+bool TutorialFightTask::AnyBotHealthy() const {
+    for (const Engine::Ref<AI_Controller>& bot : spawnedAIs_) {
+        PlayerData* record = bot ? bot->GetComponent<PlayerData>() : nullptr;
+        Networking::NetworkCharacter* character = record != nullptr ? record->Character() : nullptr;
+        if (character != nullptr && character->GetHealthState() == Character::HealthState::Healthy) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TutorialFightTask::BotsHaveHeroes() const {
+    for (const Engine::Ref<AI_Controller>& bot : spawnedAIs_) {
+        PlayerData* record = bot ? bot->GetComponent<PlayerData>() : nullptr;
+        if (record == nullptr || record->Character() == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TutorialFightTask::PlayEnemyMonologs() {
+    for (std::size_t i = 0; i < enemyMonologs.size(); ++i) {
+        TutorialEnemyMonolog* lines = enemyMonologs[i].Get();
+        if (lines == nullptr) {
+            continue;
+        }
+        PlayerData* record =
+            i < spawnedAIs_.size() && spawnedAIs_[i] ? spawnedAIs_[i]->GetComponent<PlayerData>() : nullptr;
+        Networking::NetworkCharacter* character = record != nullptr ? record->Character() : nullptr;
+        auto* hero = character != nullptr ? character->GetComponent<Character::Hero>() : nullptr;
+        if (hero == nullptr) {
+            // A line without its bot would keep the fight waiting.
+            Engine::Debug::LogError("Enemy monolog " + std::to_string(i) + " has no bot to speak over");
+            lines->Stop();
+            continue;
+        }
+        lines->Play(hero);
+    }
+}
+
+bool TutorialFightTask::EnemyMonologsDone() const {
+    return std::none_of(
+        enemyMonologs.begin(), enemyMonologs.end(),
+        [](const Engine::Ref<TutorialEnemyMonolog>& lines) { return static_cast<bool>(lines); });
+}
+
+Engine::Routine TutorialFightTask::AdvanceWhilePressed(Engine::Ref<TutorialTaskMonologText> monolog,
+                                                       std::vector<Control> controls) {
+    while (monolog && monolog->IsStarted()) {
+        const bool pressed = std::any_of(controls.begin(), controls.end(),
+                                         [this](Control control) { return IsPressed(control); });
+        if (pressed) {
+            if (TutorialMonolog* box = monolog->Monolog()) {
+                box->OnNextClicked();
+            }
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine TutorialFightTask::RampTimeScale(float target) {
+    while (Engine::Time::timeScale() != target) {
+        Engine::Time::SetTimeScale(StepTimeScale(Engine::Time::timeScale(), target));
+        co_await Engine::NextFrame{};
     }
 }
 

@@ -8,13 +8,25 @@
 #include "missions/tutorial/CoroutineTutorialTask.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+class Joystick;
+class TouchButton;
+} // namespace Engine
+
 namespace Vorn::Character {
 class Hero;
 }
+
+namespace Vorn::UI {
+class UIAutonomeElement;
+class UIButton;
+} // namespace Vorn::UI
 
 namespace Vorn::Gameplay {
 class AI_Controller;
@@ -23,6 +35,9 @@ class PlayerData;
 } // namespace Vorn::Gameplay
 
 namespace Vorn::Gameplay::Tutorial {
+
+class TutorialEnemyMonolog;
+class TutorialTaskMonologText;
 
 class TutorialFightTask : public CoroutineTutorialTask {
     ENGINE_TYPE("Vorn.Gameplay.Tutorial.TutorialFightTask")
@@ -36,6 +51,22 @@ public:
     std::int32_t spawnAiCount = 2;
     std::uint16_t aiAttack = 5;
     std::uint16_t aiHitpoints = 30;
+
+    Engine::Ref<Engine::Joystick> joystick;
+    Engine::Ref<Engine::TouchButton> hitButton;
+    Engine::Ref<Engine::TouchButton> diveButton;
+    Engine::Ref<Engine::TouchButton> liftButton;
+    Engine::Ref<Engine::TouchButton> jumpButton;
+    Engine::Ref<Engine::TouchButton> superButton;
+    /// Drawn over the control being taught.
+    Engine::Ref<Engine::GameObject> buttonsHighlight;
+    /// Hidden for the whole fight.
+    Engine::Ref<UI::UIButton> chatButton;
+    Engine::Ref<TutorialTaskMonologText> beforeAttackMonolog;
+    Engine::Ref<TutorialTaskMonologText> afterKOMonolog;
+    Engine::Ref<UI::UIAutonomeElement> cinematicLines;
+    /// Entry i speaks over bot i.
+    std::vector<Engine::Ref<TutorialEnemyMonolog>> enemyMonologs;
 
     TutorialFightTask& operator=(const TutorialFightTask& other);
     static const Engine::FieldTable& DesignerFields();
@@ -53,6 +84,24 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+    enum class Control { Joystick, Hit, Dive, Lift, Jump, Super };
+    void SetControl(Control control, bool on);
+    void SetControls(std::initializer_list<Control> controls, bool on);
+    void SetHighlight(bool on);
+    void SetCinematic(bool on);
+    void SetBotsEnabled(bool enabled);
+    bool IsPressed(Control control) const;
+    bool AnyBotHealthy() const;
+    bool BotsHaveHeroes() const;
+    /// Each enemy line over its bot's hero; true when every line has gone.
+    void PlayEnemyMonologs();
+    bool EnemyMonologsDone() const;
+    /// Waits while the monolog task runs, advancing its box each frame one of the controls is held.
+    Engine::Routine AdvanceWhilePressed(Engine::Ref<TutorialTaskMonologText> monolog,
+                                        std::vector<Control> controls);
+    /// One gradual step per frame until the time scale is `target`.
+    static Engine::Routine RampTimeScale(float target);
 
     std::vector<Engine::Ref<AI_Controller>> spawnedAIs_;
 

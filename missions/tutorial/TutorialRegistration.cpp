@@ -10,8 +10,10 @@
 #include "missions/tutorial/TutorialMonologManager.h"
 #include "missions/tutorial/TutorialPlayerPath.h"
 #include "missions/tutorial/TutorialTask.h"
+#include "missions/tutorial/TutorialTaskKnockOutAndKillEnemies.h"
 #include "missions/tutorial/TutorialTaskMonologText.h"
 #include "missions/tutorial/TutorialTaskSkipTutorial.h"
+#include "missions/tutorial/TutorialTaskUseSuperAndKOEnemies.h"
 #include "missions/tutorial/TutorialTaskWalkToPoint.h"
 
 namespace Vorn::Gameplay::Tutorial {
@@ -29,6 +31,8 @@ void RegisterTutorialTypes() {
     Engine::ComponentType::Of<TutorialPlayerPath>();
     Engine::ComponentType::Of<TutorialBrawlModeSimulator>();
     Engine::ComponentType::Of<TutorialFightTask>();
+    Engine::ComponentType::Of<TutorialTaskKnockOutAndKillEnemies>();
+    Engine::ComponentType::Of<TutorialTaskUseSuperAndKOEnemies>();
 }
 
 } // namespace Vorn::Gameplay::Tutorial
