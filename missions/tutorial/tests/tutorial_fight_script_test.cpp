@@ -16,9 +16,12 @@
 #include "missions/tutorial/TutorialMonologManager.h"
 #include "missions/tutorial/TutorialTaskKnockOutAndKillEnemies.h"
 #include "missions/tutorial/TutorialTaskMonologText.h"
+#include "missions/tutorial/TutorialTaskUseSuperAndKOEnemies.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkSpawnPoint.h"
 #include "ui/UIButton.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -92,6 +95,19 @@ protected:
             ++controller;
         }
     }
+    void GiveBotsHeroesOf(const TutorialFightTask& fight) {
+        std::uint8_t controller = 20;
+        for (const auto& bot : fight.SpawnedAIs()) {
+            PlayerData* record = bot->GetComponent<PlayerData>();
+            if (record->Character() == nullptr) {
+                HeroFor(record, controller, Vector3(static_cast<float>(controller), 0, 0));
+            }
+            ++controller;
+        }
+    }
+    static Character::Hero* HeroOf(PlayerData* record) {
+        return record->Character()->GetComponent<Character::Hero>();
+    }
     /// Frames until `done`, holding `button` down meanwhile (none when empty).
     int HoldUntil(const std::string& button, const std::function<bool()>& done, int limit = 2000) {
         int frames = 0;
@@ -161,6 +177,50 @@ TEST_F(FightScriptTest, TheKnockOutFightRunsFromTheHintToTheClosingMonolog) {
         return !task->IsStarted();
     });
     EXPECT_FALSE(task->IsStarted());
+}
+
+TEST_F(FightScriptTest, TheSuperFightPlacesItsBotsAroundThePlayerSlowsGraduallyAndRemovesItself) {
+    auto* super = Engine::GameObject::Create("super")->AddComponent<TutorialTaskUseSuperAndKOEnemies>();
+    super->aiHeroIds = {"h_alien"};
+    super->superButton = buttons[4];
+    super->beforeAttackMonolog = Monolog("charge", "bottom");
+    super->afterKOMonolog = Monolog("done", "top_right_corner");
+    MovePelvis(HeroOf(local), Vector3(1, 0, 2));
+    for (int i = 0; i < 3; ++i) {
+        auto* point = Engine::GameObject::Create("spawn")->AddComponent<Networking::NetworkSpawnPoint>();
+        point->transform()->SetPosition(Vector3(0, 0.5f, 0));
+        super->spawnArroundPlayer.emplace_back(point);
+    }
+    const Engine::Ref<TutorialTaskUseSuperAndKOEnemies> alive(super);
+    super->Begin();
+    StepFor(0.6f);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Vector3 at = super->spawnArroundPlayer[i]->transform()->position();
+        const float angle = static_cast<float>(i) * 120.0f * 3.14159265f / 180.0f;
+        EXPECT_NEAR(at.x, 1.0f + 4.5f * std::cos(angle), 1e-3f) << i;
+        EXPECT_NEAR(at.z, 2.0f + 4.5f * std::sin(angle), 1e-3f) << i;
+        EXPECT_FLOAT_EQ(at.y, 0.5f);
+    }
+    GiveBotsHeroesOf(*super);
+    HoldUntil("", [] { return Engine::Time::timeScale() < 1.0f; });
+    const int slowing = HoldUntil("", [] { return Engine::Time::timeScale() == SlowTimeScale; });
+    EXPECT_NEAR(slowing, 19, 2) << "the slow-down is gradual";
+    HoldUntil("", [&] { return buttons[4]->gameObject()->activeSelf(); });
+    EXPECT_FLOAT_EQ(local->Character()->Energy(), 100.0f);
+    HoldUntil("super", [&] { return !super->beforeAttackMonolog->IsStarted(); });
+    const int back = HoldUntil("", [] { return Engine::Time::timeScale() == 1.0f; });
+    EXPECT_NEAR(back, 20, 2);
+    for (const auto& bot : super->SpawnedAIs()) {
+        bot->GetComponent<PlayerData>()->Character()->SetHealthState(Character::HealthState::Unconscious);
+    }
+    TutorialMonolog* box = TutorialMonologManager::Get("top_right_corner");
+    HoldUntil("", [&] {
+        if (super->afterKOMonolog->IsStarted()) {
+            box->gameObject()->GetComponentInChildren<UI::UIButton>(true)->onClickEvent.Invoke();
+        }
+        return !alive;
+    });
+    EXPECT_FALSE(alive) << "the Super fight stayed after it finished";
 }
 
 } // namespace
