@@ -213,3 +213,55 @@ TEST_F(TaskGraphTest, SkippingAndFinishingStoreTheFlagAndRaiseOnlyTheirEvent) {
 
 } // namespace
 } // namespace Vorn::Gameplay::Tutorial
+
+#include "match/modes/practice/PracticeModeManager.h"
+
+namespace Vorn::Gameplay::Tutorial {
+namespace {
+
+class TutorialStartTest : public Testing::TutorialWorld {
+protected:
+    static TutorialManager* Manager(bool overrideHero, bool overrideSkins) {
+        Engine::GameObject* object = Engine::GameObject::Create("tutorial");
+        object->SetActive(false);
+        auto* manager = object->AddComponent<TutorialManager>();
+        manager->overrideHero = overrideHero;
+        manager->selectedHero = "h_shark";
+        manager->overrideSkins = overrideSkins;
+        manager->selectedSkins = {"skin_tutorial"};
+        manager->spawnAiSuper = true;
+        object->SetActive(true);
+        return manager;
+    }
+};
+
+TEST_F(TutorialStartTest, ThePracticeModeGetsTheTutorialsChoicesAndGoesStraightToActive) {
+    // The status is the authority's: the mode is spawned on the phone's server.
+    Listen();
+    Engine::GameObject* practiceTemplate = Template<PracticeModeManager>("practice");
+    for (const bool override : {true, false}) {
+        auto* practice = Spawn<PracticeModeManager>(practiceTemplate);
+        practice->overrideHero = Lumio::Shared::Models::InventoryHero("h_alien");
+        practice->overrideSkins = std::vector<std::string>{"skin_own"};
+        TutorialManager* manager = Manager(override, override);
+        EXPECT_FALSE(practice->spawnPlayerSuperpower);
+        EXPECT_TRUE(practice->spawnAISuperpower);
+        ASSERT_TRUE(practice->overrideHero.has_value());
+        EXPECT_EQ(practice->overrideHero->id, override ? "h_shark" : "h_alien");
+        EXPECT_EQ(practice->overrideSkins,
+                  std::optional<std::vector<std::string>>({override ? "skin_tutorial" : "skin_own"}));
+        EXPECT_EQ(practice->GetMatchStatus(), MatchStatus::Active);
+        Engine::Object::DestroyImmediate(manager->gameObject());
+        Engine::Object::DestroyImmediate(practice->gameObject());
+    }
+}
+
+TEST_F(TutorialStartTest, AnotherModeIsLeftAlone) {
+    Listen();
+    auto* other = Spawn<ModeManagerBase>(Template<ModeManagerBase>("other"));
+    Manager(true, true);
+    EXPECT_NE(other->GetMatchStatus(), MatchStatus::Active);
+}
+
+} // namespace
+} // namespace Vorn::Gameplay::Tutorial
