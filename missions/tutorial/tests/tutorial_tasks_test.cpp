@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "missions/tutorial/TutorialGeometry.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "missions/tutorial/TutorialMonolog.h"
@@ -17,8 +19,12 @@
 #include "missions/tutorial/TutorialTaskSkipTutorial.h"
 #include "missions/tutorial/TutorialTaskWalkToPoint.h"
 #include "netplay/NetworkSpawnPoint.h"
+#include "ui/UIAutonomeElement.h"
 #include "ui/UIButton.h"
+#include "ui/UIPopup.h"
+#include "ui/UIPopupButton.h"
 #include "ui/localization/Localization.h"
+#include "ui/localization/LocalizedUIText.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -267,6 +273,57 @@ TEST_F(SkipTest, WithoutAPopupATapSkipsAtOnce) {
     EXPECT_EQ(events, (std::vector<std::string>{"started", "skipped"}));
     EXPECT_TRUE(TutorialManager::IsTutorialFinished().Value());
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(SkipTest, ThePopupsCancelLeavesNormalSpeedAndItsSkipEndsTheTutorial) {
+    // The main popup, as the HUD's canvas holds it: one default button to copy.
+    auto* rect = Engine::UI::RectTransform::Create("Popup", nullptr);
+    rect->gameObject()->SetActive(false);
+    rect->gameObject()->AddComponent<UI::UIAutonomeElement>();
+    auto* popup = rect->gameObject()->AddComponent<UI::UIPopup>();
+    popup->popUpType = UI::PopUpType::Main;
+    auto label = [](Engine::UI::RectTransform* parent, const char* name) {
+        auto* labelRect = Engine::UI::RectTransform::Create(name, parent);
+        auto* text = labelRect->gameObject()->AddComponent<UI::LocalizedUIText>();
+        text->text = labelRect->gameObject()->AddComponent<Engine::UI::Label>();
+        return text;
+    };
+    popup->etalonText = label(rect, "Line");
+    auto* buttonRect = Engine::UI::RectTransform::Create("Button", rect);
+    auto* model = buttonRect->gameObject()->AddComponent<UI::UIPopupButton>();
+    model->labelText = label(buttonRect, "Label");
+    model->gameObject()->SetActive(false);
+    popup->popupButtons = {model};
+    rect->gameObject()->SetActive(true);
+    ASSERT_EQ(UI::UIPopup::Main(), popup);
+    Step();
+    auto buttonWith = [&](const std::string& text) -> UI::UIPopupButton* {
+        for (const auto& spawned : popup->spawnedObjects) {
+            auto* each = dynamic_cast<UI::UIPopupButton*>(spawned.Get());
+            if (each != nullptr && each->labelText->GetTextValue() == text) {
+                return each;
+            }
+        }
+        return nullptr;
+    };
+    Engine::Time::SetTimeScale(0.03f);
+    button->onClickEvent.Invoke();
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f) << "the popup is read in slow motion";
+    EXPECT_TRUE(popup->IsOpen());
+    UI::UIPopupButton* cancel = buttonWith(UI::Localization::Translate("Cancel"));
+    ASSERT_NE(cancel, nullptr);
+    cancel->onClickEvent.Invoke();
+    Step();
+    EXPECT_FALSE(TutorialManager::IsTutorialFinished().Value());
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(events, std::vector<std::string>{"started"});
+
+    button->onClickEvent.Invoke();
+    UI::UIPopupButton* skipButton = buttonWith(UI::Localization::Translate("Skip"));
+    ASSERT_NE(skipButton, nullptr);
+    skipButton->onClickEvent.Invoke();
+    EXPECT_TRUE(TutorialManager::IsTutorialFinished().Value());
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "skipped"}));
 }
 
 } // namespace
