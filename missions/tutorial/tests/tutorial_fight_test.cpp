@@ -140,6 +140,28 @@ TEST_F(FightTest, AKnockOutStillsABotOfTheRunningTaskOnly) {
     }
 }
 
+TEST_F(FightTest, ABotWhoseHeroGoesLeavesTheMatchAndTheList) {
+    task->SpawnBots();
+    const Engine::Ref<AI_Controller> first = task->SpawnedAIs()[0];
+    const Engine::Ref<AI_Controller> second = task->SpawnedAIs()[1];
+    Character::Hero* hero = HeroFor(RecordOf(first), 10, Engine::Vector3(0, 0, 0));
+    HeroFor(RecordOf(second), 11, Engine::Vector3(2, 0, 0));
+    // Another hero going changes nothing.
+    auto* stranger = Engine::GameObject::Create("stranger")->AddComponent<Character::Hero>();
+    Engine::Object::DestroyImmediate(stranger->gameObject());
+    Step();
+    EXPECT_TRUE(first);
+    Engine::Object::DestroyImmediate(hero->gameObject());
+    Step();
+    EXPECT_FALSE(first) << "the bot of a gone hero stayed";
+    EXPECT_TRUE(second);
+    // The list drops it at the next hero event.
+    auto* other = Engine::GameObject::Create("other")->AddComponent<Character::Hero>();
+    Engine::Object::DestroyImmediate(other->gameObject());
+    ASSERT_EQ(task->SpawnedAIs().size(), 1u);
+    EXPECT_EQ(task->SpawnedAIs()[0].Get(), second.Get());
+}
+
 TEST_F(FightTest, WithoutAModeManagerNothingSpawnsAndItIsLogged) {
     Engine::Testing::LogCapture log;
     Engine::Object::DestroyImmediate(maker->gameObject());
