@@ -23,6 +23,7 @@
 #include "menu/scenes/MenuScenesRegistration.h"
 #include "missions/MissionsRegistration.h"
 #include "missions/screen/MissionsScreenRegistration.h"
+#include "missions/tutorial/TutorialRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
@@ -191,6 +192,7 @@ void RegisterGameTypes() {
     Game::Menu::RegisterWheelspinTypes();
     Gameplay::Missions::RegisterMissionsTypes();
     Gameplay::Missions::RegisterMissionsScreenTypes();
+    Gameplay::Tutorial::RegisterTutorialTypes();
     InstallStandIns();
     CheckSeams();
 }

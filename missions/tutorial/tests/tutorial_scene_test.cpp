@@ -1,0 +1,101 @@
+// The "Tutorial" scene's script: one entry task begun by the match, a chain through walks, monologs and
+// both fights to the task that ends the tutorial, rising step numbers, known speech boxes and texts.
+
+#include "TutorialWorld.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/Find.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Testing.h"
+#include "missions/tutorial/TutorialBrawlModeSimulator.h"
+#include "missions/tutorial/TutorialManager.h"
+#include "missions/tutorial/TutorialMonolog.h"
+#include "missions/tutorial/TutorialMonologManager.h"
+#include "missions/tutorial/TutorialPlayerPath.h"
+#include "missions/tutorial/TutorialTask.h"
+#include "missions/tutorial/TutorialTaskKnockOutAndKillEnemies.h"
+#include "missions/tutorial/TutorialTaskMonologText.h"
+#include "missions/tutorial/TutorialTaskSkipTutorial.h"
+#include "missions/tutorial/TutorialTaskUseSuperAndKOEnemies.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace Vorn::Gameplay::Tutorial {
+namespace {
+
+class TutorialSceneTest : public Testing::TutorialWorld {
+protected:
+    void SetUp() override {
+        TutorialWorld::SetUp();
+        Engine::SceneFiles::AddScene("Tutorial", "assets/Scenes/Tutorial.json");
+        Engine::SceneManager::LoadScene("Tutorial");
+    }
+};
+
+TEST_F(TutorialSceneTest, TheScriptRunsFromOneEntryThroughBothFightsToTheEnd) {
+    EXPECT_EQ(Engine::FindObjectsOfType<TutorialManager>(true).size(), 1u);
+    EXPECT_EQ(Engine::FindObjectsOfType<TutorialMonologManager>(true).size(), 1u);
+    EXPECT_EQ(Engine::FindObjectsOfType<TutorialPlayerPath>(true).size(), 1u);
+    EXPECT_EQ(Engine::FindObjectsOfType<TutorialBrawlModeSimulator>(true).size(), 1u);
+    const auto skips = Engine::FindObjectsOfType<TutorialTaskSkipTutorial>(true);
+    ASSERT_EQ(skips.size(), 1u);
+    EXPECT_NE(skips[0]->tutorialSkipButton.Get(), nullptr);
+
+    std::vector<TutorialTask*> entries;
+    for (TutorialTask* task : Engine::FindObjectsOfType<TutorialTask>(true)) {
+        if (task->whenToStart == WhenToStart::OnMatchStatusActive) {
+            entries.push_back(task);
+        }
+    }
+    ASSERT_EQ(entries.size(), 1u);
+    std::vector<TutorialTask*> chain;
+    std::set<TutorialTask*> seen;
+    for (TutorialTask* task = entries[0]; task != nullptr && seen.insert(task).second;) {
+        chain.push_back(task);
+        TutorialTask* next = nullptr;
+        for (const auto& each : task->nextTasks) {
+            ASSERT_NE(each.Get(), nullptr) << task->gameObject()->name() << " has an empty next task";
+            next = each.Get();
+        }
+        task = next;
+    }
+    ASSERT_FALSE(chain.empty());
+    EXPECT_TRUE(chain.back()->endTutorialWhenFinished) << chain.back()->gameObject()->name();
+    int last = 0;
+    bool knockOut = false;
+    bool super = false;
+    for (TutorialTask* task : chain) {
+        EXPECT_GT(task->logAnalyticsStepIndex, last) << task->gameObject()->name();
+        last = task->logAnalyticsStepIndex;
+        knockOut = knockOut || dynamic_cast<TutorialTaskKnockOutAndKillEnemies*>(task) != nullptr;
+        super = super || dynamic_cast<TutorialTaskUseSuperAndKOEnemies*>(task) != nullptr;
+    }
+    EXPECT_TRUE(knockOut);
+    EXPECT_TRUE(super);
+}
+
+TEST_F(TutorialSceneTest, EveryMonologNamesASpeechBoxAndTranslatedTexts) {
+    Engine::Testing::LogCapture log;
+    const std::set<std::string> boxes = {std::string(TutorialMonolog::IDs::TopRightCorner),
+                                         std::string(TutorialMonolog::IDs::TopLeftCorner),
+                                         std::string(TutorialMonolog::IDs::Bottom)};
+    const auto monologs = Engine::FindObjectsOfType<TutorialTaskMonologText>(true);
+    ASSERT_FALSE(monologs.empty());
+    for (TutorialTaskMonologText* monolog : monologs) {
+        EXPECT_TRUE(boxes.contains(monolog->monologId)) << monolog->gameObject()->name();
+        EXPECT_FALSE(monolog->texts.empty() && monolog->TextValues.empty()) << monolog->gameObject()->name();
+        for (const UI::LocalizedKey& key : monolog->texts) {
+            EXPECT_TRUE(key.Value().has_value()) << key.key;
+        }
+        EXPECT_NE(TutorialMonologManager::Get(monolog->monologId), nullptr) << monolog->monologId;
+    }
+    for (const auto* fight : Engine::FindObjectsOfType<TutorialFightTask>(true)) {
+        EXPECT_NE(fight->beforeAttackMonolog.Get(), nullptr) << fight->gameObject()->name();
+        EXPECT_NE(fight->afterKOMonolog.Get(), nullptr) << fight->gameObject()->name();
+        EXPECT_FALSE(fight->aiHeroIds.empty());
+    }
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty()) << ::testing::PrintToString(log.Lines());
+}
+
+} // namespace
+} // namespace Vorn::Gameplay::Tutorial
