@@ -22,6 +22,7 @@
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/scenes/MenuScenesRegistration.h"
 #include "missions/MissionsRegistration.h"
+#include "missions/ftue/FtueRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
@@ -189,6 +190,7 @@ void RegisterGameTypes() {
     Game::Menu::RegisterTrophyRoadTypes();
     Game::Menu::RegisterWheelspinTypes();
     Gameplay::Missions::RegisterMissionsTypes();
+    Gameplay::FTUE::RegisterFtueTypes();
     InstallStandIns();
     CheckSeams();
 }
