@@ -7,6 +7,7 @@
 #include "foundation/tools/ToolsInvoke.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuNavigation.h"
+#include "missions/ftue/FTUEDisableElements.h"
 
 #include <algorithm>
 #include <string>
@@ -21,6 +22,8 @@ const SharedUtility::PersistentInt& FTUEManager::Index() {
 FTUEManager& FTUEManager::operator=(const FTUEManager& other) {
     Scenarios = other.Scenarios;
     tutorialScenario = other.tutorialScenario;
+    disableElements = other.disableElements;
+    tutorialMonologAvatar = other.tutorialMonologAvatar;
     debug = other.debug;
     skipCompleatedSteps = other.skipCompleatedSteps;
     return *this;
@@ -31,6 +34,7 @@ const Engine::FieldTable& FTUEManager::DesignerFields() {
     static const Engine::FieldTable table = Engine::FieldTable()
                                                 .Field("Scenarios", &M::Scenarios)
                                                 .Field("tutorialScenario", &M::tutorialScenario)
+                                                .Field("disableElements", &M::disableElements)
                                                 .Field("debug", &M::debug)
                                                 .Field("skipCompleatedSteps", &M::skipCompleatedSteps);
     return table;

@@ -7,15 +7,19 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "foundation/core/MonoSingleton.h"
 #include "foundation/storage/PersistentInt.h"
 #include "missions/ftue/FTUEScenario.h"
 #include "ui/UIElementBase.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Vorn::Gameplay::FTUE {
+
+class FTUEDisableElements;
 
 class FTUEManager : public SharedUtility::MonoSingleton<FTUEManager> {
     ENGINE_TYPE("Vorn.Gameplay.FTUE.FTUEManager")
@@ -27,6 +31,10 @@ public:
     std::vector<Engine::Ref<FTUEScenario>> Scenarios;
     /// The tutorial step, whose element list the last step shows again.
     Engine::Ref<FTUEScenario> tutorialScenario;
+    /// Hides menu elements behind placeholders while the steps run.
+    Engine::Ref<FTUEDisableElements> disableElements;
+    /// The guide's face in the speech bubbles; set by the menu (sprites are no designer value).
+    std::shared_ptr<Engine::Sprite> tutorialMonologAvatar;
     bool debug = false;
     /// Lets some steps count as finished when the player already has trophies.
     bool skipCompleatedSteps = false;
