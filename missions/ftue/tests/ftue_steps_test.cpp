@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TouchScreenKeyboard.h"
+#include "foundation/core/GameEvents.h"
 #include "missions/ftue/FTUEChangeDisplayName.h"
 #include "missions/ftue/FTUEClaimSteps.h"
 #include "missions/ftue/FTUEDisableElements.h"
@@ -14,10 +15,15 @@
 #include "missions/ftue/FTUEUnlockUI.h"
 #include "missions/ftue/FTUEUpgradeFirstCharacter.h"
 #include "missions/ftue/FtueRegistration.h"
+#include "missions/ftue/UITutorialManager.h"
 #include "netplay/GameServerConnector.h"
 #include "online/tests/ManagerFixture.h"
+#include "progression/trophyroad/tests/TrophyRoadScreen.h"
+#include "social/matchmaking/PlayButton.h"
 #include "social/signin/ChangeNameButton.h"
+#include "ui/UIAutonomeElement.h"
 #include "ui/UIPopUpInputFieldBase.h"
+#include "ui/localization/Localization.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -160,8 +166,19 @@ TEST_F(FtueStepsTest, ClaimStepsWithNothingToClaimArePassedOverAndLogged) {
         MatchEventsHistory::MatchesFinished.SetValue(0);
         SetPlayer({0, 0, "Named"});
         FTUEManager* manager = MakeSteps(false);
+        // What the analytics would read of the records as the passed-over step is reported.
+        std::vector<std::pair<std::int32_t, std::int32_t>> seen;
+        const Engine::Action<const std::int32_t&, const std::string&> onStep(
+            [this, &seen](const std::int32_t&, const std::string&) {
+                const auto& info = lumio->User.Data.Value->playerInfo;
+                seen.emplace_back(info.trophyRoad.maxRewardClaimedTrophies, info.battlePass.claimedFreeIdx);
+            });
+        Game::GameEvents::OnFTUE_StepFinished.Add(onStep);
         manager->Check();
+        Game::GameEvents::OnFTUE_StepFinished.Remove(onStep);
         EXPECT_EQ(Stored(), row.next);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0], std::make_pair(0, -1)) << "the records never held the assumed progress";
         const auto errors = capture.Messages(Engine::LogType::Error);
         EXPECT_NE(std::find(errors.begin(), errors.end(), row.error), errors.end());
         EXPECT_EQ(lumio->User.Data.Value->playerInfo.battlePass.claimedFreeIdx, -1);
@@ -255,6 +272,117 @@ TEST_F(NameHelpTest, AnOpenKeyboardOnlyHoldsTheOfferBack) {
     Engine::UI::TouchScreenKeyboard::CloseAll();
     StepFor(0.5f, 0.25f);
     EXPECT_TRUE(std::regex_match(field->Text(), std::regex("player_[0-9]{4}"))) << field->Text();
+}
+
+TEST_F(FtueStepsTest, PlaceholderOfAHiddenElementExplainsTheLock) {
+    MakePopups();
+    auto* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    auto* parent =
+        Engine::UI::RectTransform::Create("Bar", canvas->GetComponent<Engine::UI::RectTransform>());
+    auto* shop = Engine::UI::RectTransform::Create("Shop", parent);
+    shop->SetAnchors({0.1f, 0.2f}, {0.3f, 0.4f});
+    shop->SetPivot({0.0f, 1.0f});
+    shop->SetAnchoredPosition({12.0f, -7.0f});
+    shop->SetSizeDelta({90.0f, 40.0f});
+    auto* news = Engine::UI::RectTransform::Create("News", parent);
+    auto* lockLook = Engine::GameObject::Create("Locked", canvas->transform());
+    lockLook->AddComponent<Engine::UI::RectTransform>();
+    auto* disabler = Engine::GameObject::Create("Disable")->AddComponent<FTUEDisableElements>();
+    disabler->disabledElementTemplate = lockLook->AddComponent<UI::UIButton>();
+    lockLook->SetActive(false);
+    disabler->skipButtonCreation = {news};
+
+    disabler->SetActivity(shop, false);
+    disabler->SetActivity(news, false);
+    EXPECT_FALSE(shop->gameObject()->activeSelf());
+    EXPECT_FALSE(news->gameObject()->activeSelf());
+    EXPECT_EQ(disabler->PlaceholderOf(news), nullptr) << "a skipped element simply vanishes";
+    UI::UIButton* placeholder = disabler->PlaceholderOf(shop);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->gameObject()->activeSelf());
+    auto* rect = placeholder->gameObject()->GetComponent<Engine::UI::RectTransform>();
+    EXPECT_EQ(rect->transform()->parent(), parent->transform());
+    EXPECT_EQ(rect->anchorMin(), shop->anchorMin());
+    EXPECT_EQ(rect->anchorMax(), shop->anchorMax());
+    EXPECT_EQ(rect->pivot(), shop->pivot());
+    EXPECT_EQ(rect->anchoredPosition(), shop->anchoredPosition());
+    EXPECT_EQ(rect->sizeDelta(), shop->sizeDelta());
+
+    placeholder->Press();
+    UI::UIPopup* notice = UI::UIPopup::Notification();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsOpen());
+    EXPECT_EQ(Title(notice), UI::Localization::Translate("#play_practice_to_unlock"));
+
+    disabler->SetActivity(shop, false);
+    disabler->SetActivity(shop, true);
+    EXPECT_TRUE(shop->gameObject()->activeSelf());
+    EXPECT_FALSE(placeholder->gameObject()->activeSelf());
+    EXPECT_EQ(disabler->PlaceholderOf(shop), placeholder) << "one placeholder per element";
+}
+
+class ClaimStepTest : public FtueStepsTest {
+protected:
+    ClaimStepTest() {
+        Game::Menu::Testing::TrophyRoadScreen::RegisterTypes();
+        lumio = MakeManager();
+        Lumio::Shared::Models::TrophyRoad road;
+        road.items = {{10, "CO", 100}, {50, "GE", 5}};
+        Networking::Title::TrophyRoad().Value = road;
+        SetPlayer({0, 20, "Named", 0});
+        screen.Build();
+        screen.videoPopup->Close();
+        screen.Show();
+
+        auto* layer = Engine::UI::RectTransform::Create("Highlight", nullptr);
+        auto* circle = Engine::GameObject::Create("Circle", layer->transform());
+        circle->AddComponent<Engine::UI::RectTransform>();
+        circle->AddComponent<UI::UIButton>();
+        circle->AddComponent<UI::UIAutonomeElement>()->Hide();
+        auto* object = Engine::GameObject::Create("Tutorial");
+        object->SetActive(false);
+        overlay = object->AddComponent<UITutorialManager>();
+        overlay->tutorialLayer = layer;
+        object->SetActive(true);
+
+        auto* playObject = Engine::GameObject::Create("Play");
+        playObject->AddComponent<Engine::UI::RectTransform>();
+        playButton = playObject->AddComponent<UI::UIButton>();
+        playObject->AddComponent<Game::Social::PlayButton>();
+    }
+
+    Game::Menu::Testing::TrophyRoadScreen screen;
+    UITutorialManager* overlay = nullptr;
+    UI::UIButton* playButton = nullptr;
+};
+
+TEST_F(ClaimStepTest, PlayRunsTheClaimTutorialUntilTheRewardIsClaimed) {
+    Frame(0.02f); // the Play button's own handler joins its button
+    ASSERT_EQ(playButton->onClickEvent.Count(), 1u);
+    FTUEManager::Index().SetValue(6);
+    MatchEventsHistory::MatchesFinished.SetValue(1);
+    FTUEManager* manager = MakeSteps(false);
+    auto* step = manager->GetScenario<FTUEClaimFirstTrophyRoadItem>();
+    step->claimTrophyRoadItemScenario.steps.resize(2);
+    manager->Check();
+    ASSERT_EQ(Stored(), 6);
+
+    auto* ready = screen.road->ClaimableCard();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(step->claimTrophyRoadItemScenario.steps[1].position.Get(),
+              ready->gameObject()->GetComponent<Engine::UI::RectTransform>());
+    EXPECT_EQ(step->claimTrophyRoadItemScenario.steps[1].uiClickTarget.Get(), ready->button.Get());
+
+    playButton->Press();
+    EXPECT_EQ(overlay->CurrentScenario(), &step->claimTrophyRoadItemScenario) << "Play shows the claim";
+    EXPECT_EQ(Stored(), 6);
+
+    SetPlayer({0, 20, "Named", 10}); // the claim's answer
+    overlay->Stop();
+    playButton->Press();
+    EXPECT_EQ(Stored(), 7) << "after the claim Play moves the steps on";
+    EXPECT_EQ(playButton->onClickEvent.Count(), 1u) << "the button has its own handler back";
 }
 
 TEST(SuggestedNameTest, StaysWithinFourDigits) {
