@@ -48,7 +48,7 @@ void FTUEListScenario::HideUI(const FTUEListScenario& owner, bool hideTeamFigure
     if (hideTeamFigures) {
         for (auto* slot : Engine::FindObjectsOfType<Game::Menu::TeamMemberVisualizer>()) {
             if (auto* figure = slot->Ragdoll()) {
-                figure->gameObject()->SetActive(false);
+                figure->SetVisibility(false);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TouchScreenKeyboard.h"
 #include "foundation/core/GameEvents.h"
+#include "menu/scenes/ShowcaseRagdollVisualizer.h"
 #include "missions/ftue/FTUEChangeDisplayName.h"
 #include "missions/ftue/FTUEClaimSteps.h"
 #include "missions/ftue/FTUEDisableElements.h"
@@ -21,6 +22,7 @@
 #include "progression/trophyroad/tests/TrophyRoadScreen.h"
 #include "social/matchmaking/PlayButton.h"
 #include "social/signin/ChangeNameButton.h"
+#include "social/team/LocalTeamMemberVisualizer.h"
 #include "ui/UIAutonomeElement.h"
 #include "ui/UIPopUpInputFieldBase.h"
 #include "ui/localization/Localization.h"
@@ -383,6 +385,31 @@ TEST_F(ClaimStepTest, PlayRunsTheClaimTutorialUntilTheRewardIsClaimed) {
     playButton->Press();
     EXPECT_EQ(Stored(), 7) << "after the claim Play moves the steps on";
     EXPECT_EQ(playButton->onClickEvent.Count(), 1u) << "the button has its own handler back";
+}
+
+TEST_F(FtueStepsTest, TheNameStepHidesTheTeamFiguresAndTheMatchStepsLeaveThem) {
+    struct Case {
+        std::int32_t stored;
+        bool figureVisible;
+    };
+    for (const Case& row : {Case{4, false}, Case{5, true}, Case{7, true}}) {
+        SCOPED_TRACE(row.stored);
+        Engine::Application::Shutdown();
+        lumio = nullptr;
+        FTUEManager::Index().SetValue(row.stored);
+        MatchEventsHistory::MatchesFinished.SetValue(0);
+        SetPlayer({0, 0, row.stored == 4 ? "" : "Named"});
+        auto* ragdoll =
+            Engine::GameObject::Create("Figure")->AddComponent<Game::Menu::ShowcaseRagdollVisualizer>();
+        auto* slot =
+            Engine::GameObject::Create("Slot")->AddComponent<Game::Menu::LocalTeamMemberVisualizer>();
+        slot->ragdollReference = ragdoll;
+        ragdoll->SetVisibility(true);
+        MakeSteps(false)->Check();
+        ASSERT_EQ(Stored(), row.stored);
+        EXPECT_EQ(ragdoll->IsVisible.Value, row.figureVisible);
+        EXPECT_TRUE(ragdoll->gameObject()->activeSelf()) << "hidden by its visibility, not deactivated";
+    }
 }
 
 TEST(SuggestedNameTest, StaysWithinFourDigits) {
