@@ -91,19 +91,25 @@ void FTUEScenarioPickHero::OnChoiceFailed() {
     Lumio::Shared::Queries::CombinedDataParams params;
     params.userInventory = true;
     const Engine::Ref<FTUEScenarioPickHero> self(this);
-    lumio->User.FetchCombinedData(params, [self](const Lumio::Shared::Queries::GetCombinedDataResponse&) {
-        FTUEScenarioPickHero* step = self.Get();
-        if (step == nullptr) {
-            return;
-        }
-        if (step->IsFinished()) {
-            if (step->manager) {
-                step->manager->Check();
+    lumio->User.FetchCombinedData(
+        params, [self](const Lumio::Shared::Queries::GetCombinedDataResponse& response) {
+            FTUEScenarioPickHero* step = self.Get();
+            if (step == nullptr) {
+                return;
             }
-        } else {
-            step->OnBegin();
-        }
-    });
+            // The data module applies the answer only after this callback: the decision needs it now.
+            Networking::LumioManager* backend = Networking::LumioManager::Inst();
+            if (backend != nullptr && response.result && response.result->userInventory) {
+                backend->Inventory.Update(*response.result->userInventory);
+            }
+            if (step->IsFinished()) {
+                if (step->manager) {
+                    step->manager->Check();
+                }
+            } else {
+                step->OnBegin();
+            }
+        });
 }
 
 } // namespace Vorn::Gameplay::FTUE
