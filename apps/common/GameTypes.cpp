@@ -22,6 +22,7 @@
 #include "menu/collection/CollectionRegistration.h"
 #include "menu/scenes/MenuScenesRegistration.h"
 #include "missions/MissionsRegistration.h"
+#include "missions/ftue/FtueRegistration.h"
 #include "missions/screen/MissionsScreenRegistration.h"
 #include "missions/tutorial/TutorialRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
@@ -193,6 +194,7 @@ void RegisterGameTypes() {
     Gameplay::Missions::RegisterMissionsTypes();
     Gameplay::Missions::RegisterMissionsScreenTypes();
     Gameplay::Tutorial::RegisterTutorialTypes();
+    Gameplay::FTUE::RegisterFtueTypes();
     InstallStandIns();
     CheckSeams();
 }

@@ -16,6 +16,7 @@
 #include "foundation/core/EngineSeams.h"
 #include "foundation/core/FoundationCoreTypes.h"
 #include "foundation/storage/LocalData.h"
+#include "foundation/storage/PersistentInt.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "lumio/schema/AdminMessages.h"
 #include "lumio/schema/CombinedDataParams.h"
@@ -297,6 +298,8 @@ protected:
             [this](const std::int32_t&, const Lumio::Shared::Queries::CreateTicketRequest& r) {
                 sent.push_back(r);
             });
+        // A player past the first-time steps: these tests meet the whole menu.
+        SharedUtility::PersistentInt::Set("ftue_index", 99);
         Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
         Engine::SceneManager::LoadScene("MainMenu");
         EXPECT_TRUE(StepUntil([] { return MenuManager::IsReady().Value; }));
