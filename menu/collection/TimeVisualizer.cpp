@@ -62,6 +62,13 @@ TimeVisualizer& TimeVisualizer::StartTask() {
     return *this;
 }
 
+void TimeVisualizer::OnDestroy() {
+    if (SharedUtility::TaskMaster::HasInstance()) {
+        SharedUtility::TaskMaster::Inst()->Listeners.Remove(GetInstanceID());
+    }
+    IsStarted = false;
+}
+
 TimeVisualizer& TimeVisualizer::StopTask() {
     if (SharedUtility::TaskMaster::HasInstance()) {
         SharedUtility::TaskMaster::Inst()->Listeners.Remove(GetInstanceID());

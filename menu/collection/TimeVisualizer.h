@@ -36,6 +36,10 @@ public:
     void TaskInvoke() override;
 
     static const Engine::FieldTable& DesignerFields();
+
+protected:
+    /// The repeating task holds this visualizer, so it goes with it; a countdown that goes is not over.
+    void OnDestroy() override;
 };
 
 const Engine::EnumTable& DescribeEnum(TimeVisualizer::TimeFlow);

@@ -9,6 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "hero/Constants.h"
 #include "hero/Hero.h"
+#include "hero/HeroPresentation.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
@@ -17,7 +18,6 @@
 #include "missions/tutorial/TutorialGeometry.h"
 #include "missions/tutorial/TutorialPlayers.h"
 #include "netcode/NetworkServer.h"
-#include "presentation/effects/SuperCoolEffect.h"
 #include "presentation/hud/GameUI.h"
 #include "presentation/hud/GameplayTextNotificationsUI.h"
 #include "presentation/hud/GameplayUI.h"
@@ -182,10 +182,11 @@ void TutorialBrawlModeSimulator::OnPlayerScoreChange(PlayerData* player, float s
         Hud::GameplayUI* gameplay = ui != nullptr ? ui->gameplayUI.Get() : nullptr;
         if (Hud::GameplayTextNotificationsUI* notices =
                 gameplay != nullptr ? gameplay->textNotifications.Get() : nullptr) {
-            Other::SuperCoolEffect* effect =
-                Other::SuperCoolEffect::HasInstanceCheck() ? Other::SuperCoolEffect::Inst() : nullptr;
-            notices->ShowScoredNotification(
-                text, NoticeSeconds, effect != nullptr ? effect->effectDuration : NoticeDelayWithoutEffect);
+            // The highlight is the client's own effect: a program without it waits the plain delay.
+            notices->ShowScoredNotification(text, NoticeSeconds,
+                                            Character::SuperCoolEffect::Exists()
+                                                ? Character::SuperCoolEffect::Duration()
+                                                : NoticeDelayWithoutEffect);
         }
     }
     if (Hud::ScoreVisualizerUI_V2* bar = blueTeamScoreUI.Get()) {

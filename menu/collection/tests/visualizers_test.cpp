@@ -93,6 +93,18 @@ TEST_F(TimeVisualizerTest, TwoStartsKeepOneTask) {
     EXPECT_EQ(stopped, 1);
 }
 
+// The task master held the destroyed label and called into it at its next second.
+TEST_F(TimeVisualizerTest, ARunningCountdownThatIsDestroyedLeavesNoTaskAndDoesNotStop) {
+    TimeVisualizer* label = MakeLabel();
+    label->SetTimer(10).StartTask();
+    const auto id = label->GetInstanceID();
+    Engine::Object::Destroy(label->gameObject());
+    Frame(0.0f);
+    EXPECT_FALSE(SharedUtility::TaskMaster::Inst()->Listeners.Contains(id));
+    Seconds(12);
+    EXPECT_EQ(stopped, 0) << "a countdown that goes has not reached its target";
+}
+
 TEST_F(VisualizersTest, TheStreakBandChoosesItsFlameSetting) {
     WinStreakSettings low;
     low.streak = {1, 2};

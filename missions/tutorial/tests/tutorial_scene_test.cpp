@@ -27,7 +27,7 @@ class TutorialSceneTest : public Testing::TutorialWorld {
 protected:
     void SetUp() override {
         TutorialWorld::SetUp();
-        Engine::SceneFiles::AddScene("Tutorial", "assets/Scenes/Tutorial.json");
+        Engine::SceneFiles::AddScene("Tutorial", "assets/Scenes/Tutorial/Tutorial.json");
         Engine::SceneManager::LoadScene("Tutorial");
     }
 };
