@@ -250,6 +250,16 @@ void TutorialFightTask::SetHighlight(bool on) {
     }
 }
 
+void TutorialFightTask::HideControlsForTheFight() {
+    SetControls(
+        {Control::Joystick, Control::Hit, Control::Lift, Control::Jump, Control::Dive, Control::Super},
+        false);
+    if (chatButton) {
+        chatButton->gameObject()->SetActive(false);
+    }
+    SetHighlight(false);
+}
+
 void TutorialFightTask::SetCinematic(bool on) {
     if (UI::UIAutonomeElement* bars = cinematicLines.Get()) {
         if (on) {

@@ -89,6 +89,8 @@ protected:
     void SetControl(Control control, bool on);
     void SetControls(std::initializer_list<Control> controls, bool on);
     void SetHighlight(bool on);
+    /// Every fight starts with the hero's controls, the chat button and the highlight off.
+    void HideControlsForTheFight();
     void SetCinematic(bool on);
     void SetBotsEnabled(bool enabled);
     bool IsPressed(Control control) const;

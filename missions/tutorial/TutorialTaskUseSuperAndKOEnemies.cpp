@@ -74,13 +74,7 @@ void TutorialTaskUseSuperAndKOEnemies::PlaceSpawnPoints() {
 }
 
 Engine::Routine TutorialTaskUseSuperAndKOEnemies::Coroutine() {
-    SetControls(
-        {Control::Joystick, Control::Hit, Control::Lift, Control::Jump, Control::Dive, Control::Super},
-        false);
-    if (chatButton) {
-        chatButton->gameObject()->SetActive(false);
-    }
-    SetHighlight(false);
+    HideControlsForTheFight();
     while (HeroOf(LocalRecord()) == nullptr) {
         co_await Engine::NextFrame{};
     }

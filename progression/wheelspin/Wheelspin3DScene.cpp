@@ -15,6 +15,7 @@
 #include "online/RewardDescription.h"
 #include "online/containers/Title.h"
 #include "progression/wheelspin/PendingWheelspin.h"
+#include "progression/wheelspin/PlayerWheelspinDrop.h"
 #include "progression/wheelspin/ShowObject.h"
 #include "progression/wheelspin/WheelspinPurchaseAnswer.h"
 
@@ -80,11 +81,7 @@ const Engine::FieldTable& Wheelspin3DScene::DesignerFields() {
 }
 
 const WheelspinDrop* Wheelspin3DScene::Drop() {
-    if (!LumioManager::HasInstanceCheck()) {
-        return nullptr;
-    }
-    const auto& data = LumioManager::Inst()->User.Data.Value;
-    return data ? &data->wheelspin : nullptr;
+    return PlayerWheelspinDrop();
 }
 
 void Wheelspin3DScene::Open() {

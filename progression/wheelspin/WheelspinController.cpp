@@ -17,6 +17,7 @@
 #include "online/RewardDescription.h"
 #include "progression/store/ThumbnailManager.h"
 #include "progression/wheelspin/PendingWheelspin.h"
+#include "progression/wheelspin/PlayerWheelspinDrop.h"
 #include "progression/wheelspin/ShowObject.h"
 #include "progression/wheelspin/WheelspinAngles.h"
 #include "progression/wheelspin/WheelspinPurchaseAnswer.h"
@@ -105,11 +106,7 @@ const Engine::FieldTable& WheelspinController::DesignerFields() {
 }
 
 const WheelspinDrop* WheelspinController::Drop() {
-    if (!LumioManager::HasInstanceCheck()) {
-        return nullptr;
-    }
-    const auto& data = LumioManager::Inst()->User.Data.Value;
-    return data ? &data->wheelspin : nullptr;
+    return PlayerWheelspinDrop();
 }
 
 std::int32_t WheelspinController::WatchedAds() {
