@@ -37,11 +37,21 @@ TEST_F(SceneFilesTest, TheBuildListNamesTheFiles) {
     EXPECT_FALSE(SceneManager::SceneExists("Nowhere"));
 }
 
+void LogLoaded(Scene scene, LoadSceneMode) {
+    Debug::Log("loaded " + scene.name());
+}
+
 TEST_F(SceneFilesTest, LoadingReplacesTheSceneInTheEnginesOrder) {
     SceneManager::LoadScene("Lobby");
     ASSERT_EQ(SceneManager::GetActiveScene().name(), "Lobby");
     Application::Step(0.02f);
-    SceneManager::sceneLoaded().Add([](Scene scene, LoadSceneMode) { Debug::Log("loaded " + scene.name()); });
+    // The event is the engine's, not the test's: the listener goes with the test.
+    const auto listener = Action<Scene, LoadSceneMode>::Bind<&LogLoaded>();
+    SceneManager::sceneLoaded().Add(listener);
+    struct Unsubscribe {
+        Action<Scene, LoadSceneMode> listener;
+        ~Unsubscribe() { SceneManager::sceneLoaded().Remove(listener); }
+    } unsubscribe{listener};
     log.Clear();
 
     SceneManager::LoadScene("TestArena");

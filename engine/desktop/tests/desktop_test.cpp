@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -44,6 +45,9 @@ constexpr int kHeight = 480;
 class DesktopTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Mesa's software renderer draws on the calling thread: its worker threads outlive the window, and
+        // the leak checker's thread tracer tripped over them at exit.
+        ::setenv("LP_NUM_THREADS", "0", 0);
         std::string reason;
         if (Testing::DisplayServer::Get(reason) == nullptr) {
             GTEST_SKIP() << "no display for the window tests: " << reason;
