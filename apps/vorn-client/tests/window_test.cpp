@@ -105,9 +105,6 @@ protected:
 #ifndef VORN_CLIENT_HAS_WINDOW
         GTEST_SKIP() << "this build has no desktop backend (SDL2 and epoxy were not found)";
 #else
-        // Mesa's software renderer draws on the calling thread: its worker threads outlive the window, and
-        // the leak checker's thread tracer tripped over them at exit.
-        ::setenv("LP_NUM_THREADS", "0", 0);
         std::string reason;
         if (Engine::Desktop::Testing::DisplayServer::Get(reason) == nullptr) {
             GTEST_SKIP() << "no display for the window tests: " << reason;
