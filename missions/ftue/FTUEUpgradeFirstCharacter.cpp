@@ -7,6 +7,7 @@
 #include "menu/collection/HeroManager.h"
 #include "missions/ftue/FTUEManager.h"
 #include "missions/ftue/FtueBubbles.h"
+#include "missions/ftue/FtueData.h"
 #include "missions/ftue/FtueMenu.h"
 #include "missions/ftue/UITutorialManager.h"
 #include "online/LumioManager.h"

@@ -8,6 +8,7 @@
 #include "missions/MissionsTitle.h"
 #include "missions/screen/MissionDraw.h"
 #include "missions/screen/MissionPayment.h"
+#include "missions/screen/MissionsUI.h"
 #include "online/LumioTime.h"
 #include "online/containers/Title.h"
 #include "ui/localization/Localization.h"

@@ -9,6 +9,7 @@
 #include "hero/StatusHandler.h"
 #include "match/PlayerData.h"
 #include "missions/tutorial/TutorialGeometry.h"
+#include "missions/tutorial/TutorialMonolog.h"
 #include "missions/tutorial/TutorialPlayerPath.h"
 #include "missions/tutorial/TutorialPlayers.h"
 #include "missions/tutorial/TutorialTaskMonologText.h"

@@ -1,5 +1,6 @@
 #include "missions/tutorial/TutorialTaskUseSuperAndKOEnemies.h"
 
+#include "bots/AI_Controller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,7 @@
 #include "match/modes/brawl/BrawlPointObject.h"
 #include "missions/tutorial/TutorialEnemyMonolog.h"
 #include "missions/tutorial/TutorialGeometry.h"
+#include "missions/tutorial/TutorialMonolog.h"
 #include "missions/tutorial/TutorialPlayers.h"
 #include "missions/tutorial/TutorialTaskMonologText.h"
 #include "netplay/NetworkCharacter.h"

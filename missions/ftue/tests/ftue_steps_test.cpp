@@ -1,6 +1,7 @@
 #include "bots/difficulty/FTUEProgress.h"
 #include "bots/difficulty/MatchEventsHistory.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TouchScreenKeyboard.h"
 #include "foundation/core/GameEvents.h"

@@ -16,6 +16,7 @@
 #include "missions/tutorial/TutorialTaskMonologText.h"
 #include "missions/tutorial/TutorialTaskSkipTutorial.h"
 #include "missions/tutorial/TutorialTaskUseSuperAndKOEnemies.h"
+#include "ui/UIButton.h"
 
 #include <gtest/gtest.h>
 #include <set>
