@@ -215,7 +215,8 @@ TEST_F(FightScriptTest, TheSuperFightPlacesItsBotsAroundThePlayerSlowsGraduallyA
     }
     TutorialMonolog* box = TutorialMonologManager::Get("top_right_corner");
     HoldUntil("", [&] {
-        if (super->afterKOMonolog->IsStarted()) {
+        // The fight removes itself: nothing of it is read once it has gone.
+        if (alive && super->afterKOMonolog->IsStarted()) {
             box->gameObject()->GetComponentInChildren<UI::UIButton>(true)->onClickEvent.Invoke();
         }
         return !alive;
