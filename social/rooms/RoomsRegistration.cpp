@@ -20,6 +20,8 @@
 #include "social/rooms/RoomTeamUI.h"
 #include "social/rooms/RoomUI.h"
 #include "social/rooms/RoomVisualizerUI.h"
+#include "social/team/TeamRegistration.h"
+#include "social/voice/VoiceRegistration.h"
 #include "social/widgets/WidgetsRegistration.h"
 
 namespace Vorn::Game::Social {
@@ -27,6 +29,9 @@ namespace Vorn::Game::Social {
 void RegisterRoomsTypes() {
     static const bool done = [] {
         RegisterWidgetsTypes();
+        // The room screen carries the team chat's emote picker, the invite rows and the voice mute panel.
+        Menu::RegisterTeamTypes();
+        RegisterSocialVoiceTypes();
         Engine::ComponentType::Of<RoomCreateUI>();
         Engine::ComponentType::Of<RoomSettingsUI>();
         Engine::ComponentType::Of<RoomSearchUI>();

@@ -36,12 +36,16 @@
 #include "social/rooms/RoomSelectHeroUI.h"
 #include "social/rooms/RoomUI.h"
 #include "social/rooms/RoomsRegistration.h"
+#include "social/team/GroupChatEmojiUI.h"
+#include "social/team/PotentialTeammateList.h"
 #include "social/team/TeamRegistration.h"
 #include "social/voice/IRoomMemberVoice.h"
+#include "social/voice/VoiceMuteUserPanel.h"
 #include "social/voice/VoiceRoomMemberUI.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationOrder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -1388,6 +1392,92 @@ TEST_F(AuthoredRoomScreenTest, TheAuthoredScreenShowsTheRoomAndItsSettings) {
     auto* bubble = grid->Spawned[static_cast<std::size_t>(index)]->chatMessageUI.Get();
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->speechText->GetTextValue(), "hi all");
+}
+
+// The authored panels carry their content: the add-member panel lists the player's friends with their
+// invite buttons, the hero picker's cards show each unlocked hero, the chat's emote picker sends through the
+// room chat and the mute panel's button stays hidden while nobody talks.
+TEST_F(AuthoredRoomScreenTest, TheAuthoredPanelsListFriendsHeroesAndEmotes) {
+    RegisterRoomsTypes();
+    Menu::RegisterCollectionTypes();
+    Gameplay::Testing::RegisterModeTestTypes();
+    Networking::LumioManager& b = AddPeer("authored-panels-b");
+    MakeFriends(*a, b);
+    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/Rooms/RoomScreen");
+    ASSERT_NE(prefab, nullptr);
+    Engine::GameObject* copy = Engine::Instantiate(prefab);
+    auto* screen = copy->GetComponent<RoomUI>();
+    ASSERT_TRUE(screen && screen->groupsUI && screen->groupsUI->addMemberUI &&
+                screen->groupsUI->selectHeroUI);
+    auto* addMember = dynamic_cast<RoomAddMemberUI*>(screen->groupsUI->addMemberUI.Get());
+    auto* heroes = dynamic_cast<RoomSelectHeroUI*>(screen->groupsUI->selectHeroUI.Get());
+    ASSERT_TRUE(addMember && heroes);
+    Menu::PotentialTeammateList* friends = addMember->teammateList.Get();
+    ASSERT_NE(friends, nullptr);
+    const auto pickers = copy->GetComponentsInChildren<Menu::GroupChatEmojiUI>(true);
+    ASSERT_EQ(pickers.size(), 1u);
+    EXPECT_EQ(pickers[0]->chatUI.Get(), screen->chatUI.Get());
+    EXPECT_TRUE(pickers[0]->uiElement && pickers[0]->templateEmoji && pickers[0]->scrollRect);
+    const auto mutePanels = copy->GetComponentsInChildren<VoiceMuteUserPanel>(true);
+    ASSERT_EQ(mutePanels.size(), 1u);
+    ASSERT_TRUE(mutePanels[0]->uiElement && mutePanels[0]->muteButton && mutePanels[0]->template_);
+    auto* options = dynamic_cast<RoomMemberOptionsUI*>(screen->groupsUI->memberOptionsUI.Get());
+    ASSERT_NE(options, nullptr);
+    for (UI::UIElement* element :
+         {screen->uiElement.Get(), addMember->uiElement.Get(), heroes->uiElement.Get(),
+          options->uiElement.Get(), pickers[0]->uiElement.Get(), mutePanels[0]->uiElement.Get()}) {
+        UI::UICanvas::AddUIElement(element);
+    }
+    auto* menuObject = Engine::GameObject::Create("Menu");
+    menuObject->SetActive(false);
+    menuObject->AddComponent<Menu::MenuManager>()->roomUI = screen;
+    menuObject->SetActive(true);
+    Queries::UpdateRoomSettings settings;
+    settings.mode = "brawl";
+    settings.scene = "Rooftop";
+    a->Rooms.Create(RoomCreateUI::BuildRequest(settings, Id(*a)));
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current && a->Rooms.Room.Value; }));
+    Frame(0.02f);
+
+    RoomGroupsUI* grid = screen->groupsUI.Get();
+    RoomMemberUI* free = nullptr;
+    for (const auto& slot : grid->Spawned) {
+        if (slot && slot->GroupIdx() == 1) {
+            free = slot.Get();
+        }
+    }
+    ASSERT_NE(free, nullptr);
+    addMember->Open(free);
+    ASSERT_TRUE(StepUntil([&] { return friends->Spawned.size() == 1; }));
+    Menu::PotentialTeammateVisualizer* row = friends->Spawned[0].Get();
+    EXPECT_NE(row, friends->templateRow.Get());
+    EXPECT_EQ(row->gameObject()->name(), Id(b));
+    ASSERT_TRUE(row->displayName && row->inviteActionButton);
+    EXPECT_FALSE(row->displayName->GetTextValue().empty());
+    EXPECT_TRUE(row->inviteActionButton->Interactable()) << "b waits in the menus, alone";
+    EXPECT_FALSE(friends->templateRow->gameObject()->activeSelf());
+
+    // The picker opens hidden in the game (from the options panel); here it is shown afresh.
+    addMember->uiElement->Hide();
+    heroes->uiElement->Hide();
+    heroes->uiElement->Show();
+    StepUntil([&] { return !heroes->Spawned.empty(); });
+    const auto& owned = a->Inventory.Heroes.Value;
+    const auto unlocked =
+        std::count_if(owned.begin(), owned.end(), [](const auto& h) { return h && h->lvl >= 0; });
+    ASSERT_GT(unlocked, 0);
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(heroes->Spawned.size()), unlocked);
+    for (const auto& card : heroes->Spawned) {
+        ASSERT_TRUE(card && card->displayName && card->levelText && card->picture);
+        EXPECT_FALSE(card->displayName->GetTextValue().empty());
+        EXPECT_FALSE(card->levelText->GetTextValue().empty());
+    }
+
+    EXPECT_FALSE(mutePanels[0]->muteButton->gameObject()->activeSelf());
+    EXPECT_FALSE(mutePanels[0]->template_->gameObject()->activeSelf());
+    for (const auto& message : log.Messages(Engine::LogType::Error)) {
+        ADD_FAILURE() << message;
+    }
 }
 
 } // namespace
