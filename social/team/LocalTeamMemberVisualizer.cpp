@@ -6,9 +6,22 @@
 #include "ui/UIPopup.h"
 #include "ui/localization/Localization.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Vorn::Game::Menu {
 
 using Networking::LumioManager;
+
+namespace {
+
+using HeroList = std::vector<std::shared_ptr<LocalData::Hero>>;
+
+Engine::Action<const HeroList&> HeroesAction(LocalTeamMemberVisualizer* slot) {
+    return Engine::Action<const HeroList&>::Bind<&LocalTeamMemberVisualizer::OnHeroesUpdated>(slot);
+}
+
+} // namespace
 
 void LocalTeamMemberVisualizer::Start() {
     TeamMemberVisualizer::Start();
@@ -47,6 +60,9 @@ void LocalTeamMemberVisualizer::Start() {
         manager->Client.Client.Messages().AddListener<Lumio::Shared::Messages::GroupMemberKickedOutMessage>(
             onKicked_);
         listening_ = true;
+        // After the linker's own listener (it subscribes when it is made), so the status holds the hero.
+        manager->Inventory.Heroes.AddListener(HeroesAction(this), Networking::ShouldRaise::IfNonDefaultValue);
+        heroesBound_ = true;
     }
     Refresh();
 }
@@ -63,7 +79,11 @@ void LocalTeamMemberVisualizer::OnDestroy() {
             ->Client.Client.Messages()
             .RemoveListener<Lumio::Shared::Messages::GroupMemberKickedOutMessage>(onKicked_);
     }
+    if (heroesBound_ && LumioManager::HasInstanceCheck()) {
+        LumioManager::Inst()->Inventory.Heroes.RemoveListener(HeroesAction(this));
+    }
     listening_ = false;
+    heroesBound_ = false;
 }
 
 void LocalTeamMemberVisualizer::ShowOwn() {
@@ -77,6 +97,33 @@ void LocalTeamMemberVisualizer::Refresh() {
     if (SceneBusy() || manager == nullptr || manager->Teams.MyStatus.heroId.value_or(std::string()).empty()) {
         return;
     }
+    ShowOwn();
+}
+
+void LocalTeamMemberVisualizer::OnHeroesUpdated(const HeroList& heroes) {
+    const auto unlocked = [](const auto& hero) { return hero && hero->IsUnlocked(); };
+    const auto first = std::find_if(heroes.begin(), heroes.end(), unlocked);
+    std::shared_ptr<LocalData::Hero> shown = first != heroes.end() ? *first : nullptr;
+    const std::string selected = LocalData::HeroId().value_or(std::string());
+    if (!selected.empty()) {
+        const auto found = std::find_if(heroes.begin(), heroes.end(), [&](const auto& hero) {
+            return unlocked(hero) && hero->id == selected;
+        });
+        if (found != heroes.end()) {
+            shown = *found;
+        } else {
+            Engine::Debug::Log("Hero with instance id is not found " + selected + " inventory count : " +
+                               std::to_string(std::count_if(heroes.begin(), heroes.end(), unlocked)));
+        }
+    }
+    OnHeroChanged(shown);
+}
+
+void LocalTeamMemberVisualizer::OnHeroChanged(const std::shared_ptr<LocalData::Hero>& hero) {
+    if (!hero || !hero->IsUnlocked() || hero->id.empty()) {
+        return;
+    }
+    LocalData::SetHero(*hero);
     ShowOwn();
 }
 

@@ -9,6 +9,7 @@
 #include "lumio/schema/PushMessages.h"
 #include "social/team/TeamMemberVisualizer.h"
 
+#include <memory>
 #include <vector>
 
 namespace Vorn::Game::Menu {
@@ -26,6 +27,11 @@ public:
     void OnJoined(const GroupPtr& group) override;
     void OnLeaderChanged(const std::string& leaderId, const std::string& oldLeaderId) override;
     void OnMemberKicked(const Lumio::Shared::Messages::GroupMemberKickedOutMessage& msg);
+    /// The inventory's heroes: shows the selected hero, or the first unlocked one when none is selected or
+    /// the selected one is not held unlocked.
+    void OnHeroesUpdated(const std::vector<std::shared_ptr<LocalData::Hero>>& heroes);
+    /// Selects an unlocked hero with an id and shows the own status with it.
+    void OnHeroChanged(const std::shared_ptr<LocalData::Hero>& hero);
 
 protected:
     void Start() override;
@@ -35,6 +41,7 @@ private:
     void ShowOwn();
 
     bool listening_ = false;
+    bool heroesBound_ = false;
     Engine::Action<std::string, std::vector<std::string>> onSkins_;
     Engine::Action<std::string, std::string> onCostume_, onWeaponSkin_;
     Engine::Action<const LocalData::Hero&> onHero_;

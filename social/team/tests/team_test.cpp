@@ -2,6 +2,7 @@
 #include "foundation/core/GameEvents.h"
 #include "foundation/storage/GameSettings.h"
 #include "foundation/storage/ProfanityFilter.h"
+#include "foundation/storage/SecurePlayerPrefs.h"
 #include "menu/MenuNavigation.h"
 #include "menu/MenuReferences.h"
 #include "models/SharedCatalog.h"
@@ -572,6 +573,68 @@ TEST_F(TeamSlotsTest, TheShowcaseHeroShowsOnlyWithTheArenaScreen) {
     navigation->arenaUI->Hide();
     StepFor(0.5f);
     EXPECT_FALSE(ragdoll->IsVisible.Value);
+}
+
+// The local slot follows the inventory's heroes: at once when they are loaded, the first unlocked hero
+// without a selection; afterwards the selected hero while it is held unlocked, else the first unlocked one
+// with a log line; with none unlocked the selection stays.
+TEST_F(TeamSlotsTest, TheLocalSlotShowsTheSelectedUnlockedHeroElseTheFirstUnlockedOne) {
+    constexpr std::string_view selection = "hero";
+    ASSERT_TRUE(StepUntil([&] {
+        return std::any_of(a->Inventory.Heroes.Value.begin(), a->Inventory.Heroes.Value.end(),
+                           [](const auto& hero) { return hero && hero->IsUnlocked(); });
+    }));
+    SharedUtility::SecurePlayerPrefs::DeleteKey(selection);
+    auto* slot = Engine::GameObject::Create("Local")->AddComponent<LocalTeamMemberVisualizer>();
+    Frame(0.02f);
+    const auto& owned = a->Inventory.Heroes.Value;
+    const auto first =
+        std::find_if(owned.begin(), owned.end(), [](const auto& h) { return h && h->IsUnlocked(); });
+    EXPECT_EQ(LocalData::HeroId(), (*first)->id) << "picked as the slot starts";
+
+    const auto hero = [](const std::string& id, int level) {
+        auto made = std::make_shared<LocalData::Hero>();
+        made->id = id;
+        made->lvl = level;
+        return made;
+    };
+    const std::vector<std::shared_ptr<LocalData::Hero>> held = {hero("h_locked", -1), hero("h_first", 1),
+                                                                hero("h_second", 3)};
+    const struct {
+        const char* name;
+        const char* selected;
+        std::vector<std::shared_ptr<LocalData::Hero>> heroes;
+        const char* shown;
+        const char* logged;
+    } cases[] = {
+        {"no selection", "", held, "h_first", nullptr},
+        {"the selected hero, unlocked", "h_second", held, "h_second", nullptr},
+        {"a selected hero not held", "h_gone", held, "h_first",
+         "Hero with instance id is not found h_gone inventory count : 2"},
+        {"a selected hero held locked", "h_locked", held, "h_first",
+         "Hero with instance id is not found h_locked inventory count : 2"},
+        {"nothing unlocked",
+         "h_second",
+         {hero("h_locked", -1)},
+         "h_second",
+         "Hero with instance id is not found h_second inventory count : 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        if (std::string(c.selected).empty()) {
+            SharedUtility::SecurePlayerPrefs::DeleteKey(selection);
+        } else {
+            SharedUtility::SecurePlayerPrefs::SetString(selection, c.selected);
+        }
+        slot->OnHeroesUpdated(c.heroes);
+        EXPECT_EQ(LocalData::HeroId().value_or(std::string()), c.shown);
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(Logged(Engine::LogType::Log, c.logged));
+        } else {
+            EXPECT_FALSE(Logged(Engine::LogType::Log, "Hero with instance id is not found"));
+        }
+    }
 }
 
 TEST_F(TeamSlotsTest, AKickedPlayerIsToldTheTeamCodeAndAloneCreatingSaysNoLeaderToast) {
