@@ -26,6 +26,7 @@
 #include "social/rooms/RoomAddMemberUI.h"
 #include "social/rooms/RoomChatUI.h"
 #include "social/rooms/RoomGroupsUI.h"
+#include "social/rooms/RoomMemberUI.h"
 #include "social/rooms/RoomSelectHeroUI.h"
 #include "social/rooms/RoomUI.h"
 #include "social/team/CreateTeamsUI.h"
@@ -34,6 +35,7 @@
 #include "social/team/LocalTeamMemberVisualizer.h"
 #include "social/team/PotentialTeammateList.h"
 #include "social/team/TeamChatUI.h"
+#include "social/team/TeamMemberVisualizer.h"
 #include "social/team/TeammateInviteUI.h"
 #include "social/voice/VoiceMuteUserPanel.h"
 #include "ui/UIButton.h"
@@ -41,6 +43,7 @@
 #include "ui/UIElement.h"
 #include "ui/UINotificationTag.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <list>
 #include <memory>
@@ -126,6 +129,8 @@ TEST(MenuSocialSceneTest, EachPlacedSocialScreenFindsWhatItNames) {
     }
     ASSERT_TRUE(teamPicker && roomPicker);
     const HeroVisualizer* card = heroPicker->template_.Get();
+    const auto slots = Engine::FindObjectsOfType<TeamMemberVisualizer>(true);
+    EXPECT_EQ(slots.size(), 3u);
 
     const struct {
         const char* what;
@@ -164,6 +169,15 @@ TEST(MenuSocialSceneTest, EachPlacedSocialScreenFindsWhatItNames) {
         {"room emote picker on the room chat",
          roomPicker->chatUI.Get() == room->chatUI.Get() && OnCanvas(roomPicker->uiElement.Get()) &&
              roomPicker->templateEmoji && roomPicker->scrollRect && room->chatUI->templateMessageVideo},
+        {"team slot bubbles play emotes", std::all_of(slots.begin(), slots.end(),
+                                                      [](const TeamMemberVisualizer* slot) {
+                                                          return slot->chatMessage &&
+                                                                 slot->chatMessage->speechText &&
+                                                                 slot->chatMessage->speechVideo;
+                                                      })},
+        {"room slot bubble plays emotes", room->groupsUI->memberTemplate &&
+                                              room->groupsUI->memberTemplate->chatMessageUI &&
+                                              room->groupsUI->memberTemplate->chatMessageUI->speechVideo},
         {"room hero card", card->displayName && card->picture && card->levelText && card->trophyText},
         {"room add-member friend list", roomList->templateRow && roomList->templateRow->inviteActionButton &&
                                             roomList->parentElement.Get() == addMember->uiElement.Get()},
