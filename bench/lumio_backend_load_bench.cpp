@@ -7,7 +7,10 @@
 // 50th, 99th and 99.9th-percentile latencies overall and for every 30-s slice of the run (printed, so that
 // a drift over time shows; the worst slice's p99 is a counter), requests left unanswered or refused, reads
 // that disagreed with the spends answered before them, and stored inventories that disagree with what
-// their client was told. The clients are pumped by four threads.
+// their client was told. The clients are pumped by four threads. On a shared machine the latencies move
+// with the other work on it, so each run also prints the load average at its end and counts the CPU time
+// of the backend's pump thread (the one that answers every request) per request answered: that figure
+// stays put when other processes take the cores, and shows whether the backend itself got slower.
 //
 // --seconds=N (default 30) sets the length of each run; --benchmark_filter=clients:500 runs one size.
 // The figures of record come from 500 clients for 600 s and 1,000 for 300 s, pinned away from other work.
@@ -28,6 +31,7 @@
 #include <filesystem>
 #include <list>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -183,6 +187,18 @@ void RunPaced(const std::vector<LoadClient*>& share, Clock::time_point end) {
     }
 }
 
+// CPU time, user and system, of the calling thread so far.
+double ThreadCpuSeconds() {
+    rusage usage{};
+    if (getrusage(RUSAGE_THREAD, &usage) != 0) {
+        return 0.0;
+    }
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double Percentile(const std::vector<double>& sorted, double p) {
     return sorted.empty() ? 0.0
                           : sorted[static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1))];
@@ -223,9 +239,14 @@ void BM_BackendLoad(benchmark::State& state) {
     std::int64_t refused = 0;
     std::int64_t mismatches = 0;
     std::int64_t wrongInventories = 0;
+    std::int64_t answeredAll = 0;
+    double pumpCpuS = 0.0;
     for (auto _ : state) {
         std::atomic<bool> stop{false};
-        std::jthread pump([&backend, &stop] { backend.Run(stop); });
+        std::jthread pump([&backend, &stop, &pumpCpuS] {
+            backend.Run(stop);
+            pumpCpuS = ThreadCpuSeconds();
+        });
         for (int i = 0; i < clientCount; ++i) {
             LoadClient& load = clients.emplace_back();
             load.samples = &shareSamples[static_cast<std::size_t>(i) % kPumpThreads];
@@ -290,6 +311,7 @@ void BM_BackendLoad(benchmark::State& state) {
             unanswered += load.signedIn ? 0 : 1;
         }
         rps = static_cast<double>(answered) / elapsed;
+        answeredAll += answered;
         stop = true;
     }
     for (const auto& share : shareSamples) {
@@ -324,6 +346,10 @@ void BM_BackendLoad(benchmark::State& state) {
                     std::min(runSeconds, (s + 1) * kSliceSeconds), slice.size(), Percentile(slice, 0.50),
                     Percentile(slice, 0.99), Percentile(slice, 0.999));
     }
+    double load[3] = {0.0, 0.0, 0.0};
+    if (getloadavg(load, 3) == 3) {
+        std::printf("  load average at the end: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+    }
     std::fflush(stdout);
     std::sort(all.begin(), all.end());
     state.counters["clients"] = clientCount;
@@ -332,6 +358,9 @@ void BM_BackendLoad(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(all, 0.99);
     state.counters["p99.9_ms"] = Percentile(all, 0.999);
     state.counters["worst_slice_p99_ms"] = worstSliceP99;
+    // The sign-ins' share is in the time too; the pump thread has been joined by now.
+    state.counters["pump_cpu_us_per_request"] =
+        answeredAll > 0 ? pumpCpuS * 1e6 / static_cast<double>(answeredAll) : 0.0;
     state.counters["unanswered"] = static_cast<double>(unanswered);
     state.counters["refused"] = static_cast<double>(refused);
     state.counters["stale_reads"] = static_cast<double>(mismatches);
