@@ -1,0 +1,12 @@
+#include "telemetry/analytics/AnalyticsRegistration.h"
+
+#include "engine/core/ComponentType.h"
+#include "telemetry/analytics/LumioAnalytics.h"
+
+namespace Vorn::Analytics {
+
+void RegisterAnalyticsTypes() {
+    Engine::ComponentType::Of<LumioAnalytics>();
+}
+
+} // namespace Vorn::Analytics
