@@ -25,6 +25,8 @@
 #include "missions/ftue/FtueRegistration.h"
 #include "missions/screen/MissionsScreenRegistration.h"
 #include "missions/tutorial/TutorialRegistration.h"
+#include "telemetry/ads/AdsRegistration.h"
+#include "telemetry/analytics/AnalyticsRegistration.h"
 #include "netcode/NetworkSettingsAsset.h"
 #include "netplay/NetplayTypes.h"
 #include "online/OnlineTypes.h"
@@ -195,6 +197,8 @@ void RegisterGameTypes() {
     Gameplay::Missions::RegisterMissionsScreenTypes();
     Gameplay::Tutorial::RegisterTutorialTypes();
     Gameplay::FTUE::RegisterFtueTypes();
+    SDK::RegisterAdsTypes();
+    Analytics::RegisterAnalyticsTypes();
     InstallStandIns();
     CheckSeams();
 }
