@@ -5,6 +5,7 @@
 #include "telemetry/ads/CustomConsentManager.h"
 #include "telemetry/ads/GDPRConsentOptions.h"
 #include "telemetry/ads/PrivacyConsentForm.h"
+#include "telemetry/ads/SetTextValueFromAsset.h"
 
 namespace Vorn::SDK {
 
@@ -13,6 +14,7 @@ void RegisterAdsTypes() {
     Engine::ComponentType::Of<CustomConsentManager>();
     Engine::ComponentType::Of<PrivacyConsentForm>();
     Engine::ComponentType::Of<GDPRConsentOptions>();
+    Engine::ComponentType::Of<SetTextValueFromAsset>();
 }
 
 } // namespace Vorn::SDK

@@ -3,8 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/tools/ToolsNumbers.h"
+#include "lumio/schema/CurrencyMessages.h"
+#include "models/JsonTools.h"
 #include "models/JsonTraits.h"
 #include "models/JsonWriter.h"
+#include "online/AddressableDownloadTask.h"
 #include "online/LumioManager.h"
 #include "social/signin/LumioAnalytics.h"
 #include "telemetry/ads/ConsentGate.h"
@@ -189,6 +192,11 @@ void LumioAnalytics::Subscribe(bool add) {
     hook(Events::OnWheelspinPurchase,
          Engine::Action<Events::Token, std::int32_t>::Bind<&This::OnWheelspinPurchase>(this));
     hook(Events::OnChestOpened, Engine::Action<std::string, Items>::Bind<&This::OnChestOpened>(this));
+    hook(Events::OnItemPurchased,
+         Engine::Action<const Lumio::Shared::Queries::PurchaseItemResponse&>::Bind<&This::OnItemPurchased>(
+             this));
+    hook(Events::OnAddressablesDownloaded,
+         Engine::Action<const Game::AddressableDownloadTask&>::Bind<&This::OnAddressablesDownloaded>(this));
     hook(Events::OnRewardedAdImpression,
          Engine::Action<const AdImpression&>::Bind<&This::OnRewardedAdImpression>(this));
     hook(Events::OnInterstitialAdImpression,
@@ -280,6 +288,25 @@ void LumioAnalytics::OnGroupInviteShared() {
 
 void LumioAnalytics::OnFtueStepFinished(std::int32_t index, std::string id) {
     LogEvent("ftue_step_finished", {"Index", index, "id", id});
+}
+
+void LumioAnalytics::OnItemPurchased(const Lumio::Shared::Queries::PurchaseItemResponse& response) {
+    BodyKeyValues list{"Store Id", BodyValue::Missing{}, "Store Shelf", BodyValue::Missing{},
+                       "Currency", BodyValue::Missing{}, "Price",       BodyValue::Missing{}};
+    // A response without purchase records still reports what was claimed.
+    if (response.latestPurchases && !response.latestPurchases->empty()) {
+        const auto& record = response.latestPurchases->back();
+        list = {"Store Id", record.storeId,  "Store Shelf", record.storeShelf,
+                "Currency", record.currency, "Price",       record.price};
+    }
+    list.emplace_back("Claimed Items");
+    list.emplace_back(SharedUtility::JsonTools::ToJson(
+        response.claimedItems.value_or(std::vector<Lumio::Shared::Models::TheoreticalItem>{})));
+    LogEvent("store_item_purchase", list);
+}
+
+void LumioAnalytics::OnAddressablesDownloaded(const Game::AddressableDownloadTask& task) {
+    LogEvent("addressables_downloaded", {"duration", task.endUtc - task.startUtc, "size", task.size});
 }
 
 } // namespace Vorn::Analytics

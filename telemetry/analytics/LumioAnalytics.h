@@ -67,6 +67,8 @@ private:
     void OnFriendInviteShared();
     void OnGroupInviteShared();
     void OnFtueStepFinished(std::int32_t index, std::string id);
+    void OnItemPurchased(const Lumio::Shared::Queries::PurchaseItemResponse& response);
+    void OnAddressablesDownloaded(const Game::AddressableDownloadTask& task);
 
     void Subscribe(bool add);
     bool subscribed_ = false;

@@ -1,6 +1,9 @@
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 #include "foundation/storage/PlayerPrefsExtension.h"
 #include "online/tests/ManagerFixture.h"
+#include "services/AdvertisingId.h"
 #include "services/ScriptedConsentForm.h"
 #include "telemetry/ads/AdServiceConsentManager.h"
 #include "telemetry/ads/AdsRegistration.h"
@@ -8,6 +11,8 @@
 #include "telemetry/ads/CustomConsentManager.h"
 #include "telemetry/ads/GDPRConsentOptions.h"
 #include "telemetry/ads/PrivacyConsent.h"
+#include "telemetry/ads/SetTextValueFromAsset.h"
+#include "telemetry/ads/TrackingIDManager.h"
 #include "ui/localization/LocalizedUIText.h"
 
 #include <gtest/gtest.h>
@@ -328,6 +333,43 @@ TEST_F(GDPRConsentOptionsTest, EveryNetworkIsTickedUntilThePlayerConfirmsAWithdr
     again->SetIsOn(true);
     EXPECT_EQ(GDPRConsentOptions::Options(), 0xFFFFFFFFull);
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(GDPRConsentOptions::Key));
+}
+
+} // namespace
+} // namespace Vorn::SDK
+
+namespace Vorn::SDK {
+namespace {
+
+TEST_F(ConsentTest, TheAdvertisingIdComesBackOnceOrAsNoneWhenItCannotBeRead) {
+    for (const bool fails : {false, true}) {
+        Services::ScriptedAdvertisingId service("ad-id-1");
+        service.ScriptFailure(fails);
+        TrackingIDManager::Install(&service);
+        Engine::Testing::LogCapture captured;
+        std::vector<std::optional<std::string>> answers;
+        TrackingIDManager::GetAdvertisingID(Engine::Action<std::optional<std::string>>(
+            [&](std::optional<std::string> id) { answers.push_back(id); }));
+        EXPECT_EQ(answers,
+                  (std::vector<std::optional<std::string>>{fails ? std::nullopt : std::optional("ad-id-1")}));
+        EXPECT_EQ(captured.Messages(Engine::LogType::Exception).size(), fails ? 1u : 0u);
+        EXPECT_EQ(service.Reads(), 1);
+        TrackingIDManager::Install(nullptr);
+    }
+}
+
+TEST_F(ConsentTest, ATextElementTakesTheWholeTextOfItsAsset) {
+    auto* object = Engine::GameObject::Create("Policy");
+    object->SetActive(false);
+    auto* label = object->AddComponent<Engine::UI::Label>();
+    auto* setter = object->AddComponent<SetTextValueFromAsset>();
+    setter->textAsset.resourcePath = "Texts/PrivacyPolicy";
+    object->SetActive(true);
+    Frame(0.02f);
+    const auto* asset = Engine::Resources::Load<Engine::TextAsset>("Texts/PrivacyPolicy");
+    ASSERT_NE(asset, nullptr);
+    EXPECT_FALSE(asset->text().empty());
+    EXPECT_EQ(label->text(), asset->text());
 }
 
 } // namespace

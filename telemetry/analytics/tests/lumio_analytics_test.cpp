@@ -2,7 +2,10 @@
 #include "foundation/core/GameEvents.h"
 #include "foundation/tools/ToolsInvoke.h"
 #include "lumio/schema/AnyValue.h"
+#include "lumio/schema/CurrencyMessages.h"
+#include "models/PurchaseRecord.h"
 #include "models/StoreCurrency.h"
+#include "online/AddressableDownloadTask.h"
 #include "online/tests/EndToEndFixture.h"
 #include "social/signin/LumioAnalytics.h"
 #include "telemetry/ads/PrivacyConsent.h"
@@ -214,6 +217,51 @@ TEST_F(LumioAnalyticsTest, DebugLogsEachEventAndAGoneInstanceSendsNothing) {
     Engine::Object::DestroyImmediate(analytics->gameObject());
     SharedUtility::Tools::SafeInvoke(GameEvents::OnFTUE_StepFinished, 4, std::string("missions"));
     EXPECT_EQ(Arrived(), std::vector<std::string>{}) << "the support window's own sender is back";
+}
+
+} // namespace
+} // namespace Vorn::Analytics
+
+namespace Vorn::Analytics {
+namespace {
+
+TEST_F(LumioAnalyticsTest, PurchasesReportTheirLastRecordAndDownloadsTheirDuration) {
+    SDK::PrivacyConsent::SetStatus(SDK::Consent::NotRequired);
+    Lumio::Shared::Queries::PurchaseItemResponse purchase;
+    Lumio::Shared::Models::PurchaseRecord first;
+    first.storeId = 1;
+    Lumio::Shared::Models::PurchaseRecord last;
+    last.storeId = 12;
+    last.storeShelf = "daily";
+    last.currency = StoreCurrency::GE;
+    last.price = 2.5f;
+    purchase.latestPurchases = std::vector{first, last};
+    purchase.claimedItems = std::vector{TheoreticalItem("CO", "Currency", 100)};
+    SharedUtility::Tools::SafeInvoke(GameEvents::OnItemPurchased, purchase);
+    // No record: what was claimed still goes.
+    purchase.latestPurchases.reset();
+    SharedUtility::Tools::SafeInvoke(GameEvents::OnItemPurchased, purchase);
+    Game::AddressableDownloadTask task;
+    task.startUtc = 1000;
+    task.endUtc = 4500;
+    task.size = 7'000'000'000;
+    SharedUtility::Tools::SafeInvoke(GameEvents::OnAddressablesDownloaded, task);
+    ASSERT_TRUE(StepUntil([&] { return received.size() == 3u; }));
+
+    EXPECT_EQ(Keys(received[0]),
+              (std::vector<std::string>{"Store Id", "Store Shelf", "Currency", "Price", "Claimed Items"}));
+    const auto& bought = *received[0].parameters;
+    EXPECT_EQ(bought.Find("Store Id")->Token(), Json(12));
+    EXPECT_EQ(bought.Find("Currency")->Token(), Json("GE"));
+    EXPECT_EQ(bought.Find("Price")->Token(), Json(2.5));
+    const Json claimed = Json::parse(bought.Find("Claimed Items")->Token().get<std::string>());
+    ASSERT_TRUE(claimed.is_array() && claimed.size() == 1u);
+    EXPECT_EQ(claimed[0]["id"], Json("CO"));
+    EXPECT_EQ(claimed[0]["amount"], Json(100));
+    EXPECT_EQ(Keys(received[1]), std::vector<std::string>{"Claimed Items"});
+    EXPECT_EQ(received[2].name, std::optional<std::string>("addressables_downloaded"));
+    EXPECT_EQ(received[2].parameters->Find("duration")->Token(), Json(3500));
+    EXPECT_EQ(received[2].parameters->Find("size")->Token(), Json(std::int64_t{7'000'000'000}));
 }
 
 } // namespace
