@@ -19,6 +19,7 @@
 #include "social/signin/LoadingTips.h"
 #include "social/signin/LogInDialog.h"
 #include "telemetry/ads/AdServiceConsentManager.h"
+#include "telemetry/analytics/AnalyticsServiceConsent.h"
 #include "telemetry/analytics/LumioAnalytics.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
@@ -75,8 +76,9 @@ void RegisterBootScene() {
             // (its stand-in here); the backend's events follow it from the first one.
             Engine::GameObject::Create("Consent", persistence->transform())
                 ->AddComponent<SDK::AdServiceConsentManager>();
-            Engine::GameObject::Create("Analytics", persistence->transform())
-                ->AddComponent<Analytics::LumioAnalytics>();
+            auto* analytics = Engine::GameObject::Create("Analytics", persistence->transform());
+            analytics->AddComponent<Analytics::LumioAnalytics>();
+            analytics->AddComponent<Analytics::AnalyticsServiceConsent>();
             // After the backend manager, whose readiness it waits for; it counts in the menu and in matches.
             Engine::GameObject::Create("Missions", persistence->transform())
                 ->AddComponent<Gameplay::Missions::MissionManager>();
