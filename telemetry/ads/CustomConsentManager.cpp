@@ -68,9 +68,13 @@ void CustomConsentManager::Check() {
 
 void CustomConsentManager::GatherConsent() {
     if (!consentForm) {
+        if (!formTemplate.IsSet()) {
+            Engine::Debug::LogError("The consent form has no template");
+            return;
+        }
+        // A path that names nothing is logged by the reference.
         Engine::GameObject* source = formTemplate.Value();
         if (source == nullptr) {
-            Engine::Debug::LogError("The consent form has no template");
             return;
         }
         Engine::GameObject* copy = Engine::Instantiate(source, transform());

@@ -374,3 +374,35 @@ TEST_F(ConsentTest, ATextElementTakesTheWholeTextOfItsAsset) {
 
 } // namespace
 } // namespace Vorn::SDK
+
+namespace Vorn::SDK {
+namespace {
+
+TEST_F(ConsentTest, AFormThatCannotBeMadeIsToldOnceAndTheAnswerStaysRequired) {
+    const struct {
+        const char* path;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"", {"The consent form has no template"}},
+        {"Prefabs/Other/NoSuchForm", {"Resource path is not found: Prefabs/Other/NoSuchForm"}},
+    };
+    for (const auto& c : cases) {
+        Engine::PlayerPrefs::DeleteAll();
+        SignIn(CountryCode::DE);
+        auto* object = Engine::GameObject::Create("Consent");
+        object->SetActive(false);
+        auto* custom = object->AddComponent<CustomConsentManager>();
+        custom->gdprCountries = {CountryCode::DE};
+        custom->formTemplate.resourcePath = c.path;
+        Engine::Testing::LogCapture captured;
+        object->SetActive(true);
+        Frame(0.02f);
+        EXPECT_EQ(captured.Messages(Engine::LogType::Error), c.errors) << c.path;
+        EXPECT_EQ(PrivacyConsent::Status(), Consent::Required) << c.path;
+        EXPECT_FALSE(custom->consentForm) << c.path;
+        Engine::Object::DestroyImmediate(object);
+    }
+}
+
+} // namespace
+} // namespace Vorn::SDK
