@@ -65,6 +65,8 @@
 #include "supers/targeted/Rage.h"
 #include "supers/targeted/TargetedRegistration.h"
 #include "supers/turret/TurretRegistration.h"
+#include "telemetry/ads/AdsRegistration.h"
+#include "telemetry/analytics/AnalyticsRegistration.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/sound/SoundTypesRegistration.h"
@@ -195,6 +197,8 @@ void RegisterGameTypes() {
     Gameplay::Missions::RegisterMissionsScreenTypes();
     Gameplay::Tutorial::RegisterTutorialTypes();
     Gameplay::FTUE::RegisterFtueTypes();
+    SDK::RegisterAdsTypes();
+    Analytics::RegisterAnalyticsTypes();
     InstallStandIns();
     CheckSeams();
 }

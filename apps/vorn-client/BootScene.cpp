@@ -18,6 +18,9 @@
 #include "services/Analytics.h"
 #include "social/signin/LoadingTips.h"
 #include "social/signin/LogInDialog.h"
+#include "telemetry/ads/AdServiceConsentManager.h"
+#include "telemetry/analytics/AnalyticsServiceConsent.h"
+#include "telemetry/analytics/LumioAnalytics.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
@@ -69,6 +72,13 @@ void RegisterBootScene() {
             // No analytics service runs on this platform: the events are recorded and logged.
             Networking::RemoteActionsManager::SetAnalytics(std::make_shared<Services::RecordingAnalytics>());
             lumio->AddComponent<Networking::AddressablesManager>();
+            // Consent first: every collector reads its answer before it sends. The platform's form is asked
+            // (its stand-in here); the backend's events follow it from the first one.
+            Engine::GameObject::Create("Consent", persistence->transform())
+                ->AddComponent<SDK::AdServiceConsentManager>();
+            auto* analytics = Engine::GameObject::Create("Analytics", persistence->transform());
+            analytics->AddComponent<Analytics::LumioAnalytics>();
+            analytics->AddComponent<Analytics::AnalyticsServiceConsent>();
             // After the backend manager, whose readiness it waits for; it counts in the menu and in matches.
             Engine::GameObject::Create("Missions", persistence->transform())
                 ->AddComponent<Gameplay::Missions::MissionManager>();
