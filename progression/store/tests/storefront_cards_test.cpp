@@ -178,9 +178,13 @@ TEST_F(StorefrontCardsTest, TheBoughtLookLastsOnlyWhileTheCooldownIsShown) {
         auto* swapper = card->gameObject()->AddComponent<UI::UIMaterialSwapper>();
         swapper->swapGraphics = {background};
         swapper->materials = {Engine::Material::Create("Bought", shader)};
+        const auto own = Engine::Material::Create("Own", shader);
+        background->SetMaterial(own);
         const auto entry = Entry(id, "chest", currency);
-        Bought(entry.storeId, 0);
         card->Visualize("DAILY_ITEMS", entry);
+        EXPECT_EQ(background->material(), own) << "never bought: the designer's look stays";
+        Bought(entry.storeId, 0);
+        card->OnUpdated();
         EXPECT_EQ(background->material(), swapper->materials[0]);
         now += entry.cooldown - 6'000; // 6 s left: still shown as bought
         card->OnUpdated();
