@@ -2,23 +2,28 @@
 
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
 namespace Engine {
 
+CameraBrain::~CameraBrain() {
+    CameraRig::Brains().Remove(this);
+}
+
 void CameraBrain::OnEnable() {
+    CameraRig::Brains().Add(this);
     CameraRig::EnsureInstalled();
+}
+
+void CameraBrain::OnDisable() {
+    CameraRig::Brains().Remove(this);
 }
 
 VirtualCamera* CameraBrain::ActiveVirtualCamera() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* candidate : FindObjectsOfType<VirtualCamera>()) {
-        if (!candidate->isActiveAndEnabled()) {
-            continue;
-        }
+    for (VirtualCamera* candidate : CameraRig::VirtualCameras().Active()) {
         if (best == nullptr || candidate->Priority > best->Priority ||
             (candidate->Priority == best->Priority &&
              candidate->activationOrder() > best->activationOrder())) {

@@ -12,6 +12,7 @@ class CameraBrain : public Behaviour {
     ENGINE_TYPE("Engine.CameraBrain")
 public:
     CameraBrain() = default;
+    ~CameraBrain() override;
     CameraBrain& operator=(const CameraBrain& other) = default;
 
     /// The enabled virtual camera of highest priority on an active object (latest enabled among equals).
@@ -22,6 +23,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine

@@ -3,7 +3,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -21,14 +21,22 @@ float AspectOf(const std::vector<CameraBrain*>& brains) {
     return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
                                 : 1.0f;
 }
-
-template <class T>
-std::vector<T*> Enabled() {
-    auto found = FindObjectsOfType<T>();
-    std::erase_if(found, [](T* item) { return !item->isActiveAndEnabled(); });
-    return found;
-}
 } // namespace
+
+EnabledComponents<TargetGroup>& CameraRig::TargetGroups() {
+    static EnabledComponents<TargetGroup> groups;
+    return groups;
+}
+
+EnabledComponents<VirtualCamera>& CameraRig::VirtualCameras() {
+    static EnabledComponents<VirtualCamera> cameras;
+    return cameras;
+}
+
+EnabledComponents<CameraBrain>& CameraRig::Brains() {
+    static EnabledComponents<CameraBrain> brains;
+    return brains;
+}
 
 void CameraRig::EnsureInstalled() {
     static bool installed = false;
@@ -40,12 +48,12 @@ void CameraRig::EnsureInstalled() {
 }
 
 void CameraRig::Update() {
-    for (TargetGroup* group : Enabled<TargetGroup>()) {
+    for (TargetGroup* group : TargetGroups().Active()) {
         group->DoUpdate();
     }
-    const auto brains = Enabled<CameraBrain>();
+    const auto brains = Brains().Active();
     const float aspect = AspectOf(brains);
-    for (VirtualCamera* camera : Enabled<VirtualCamera>()) {
+    for (VirtualCamera* camera : VirtualCameras().Active()) {
         camera->UpdateCameraState(aspect);
     }
     for (CameraBrain* brain : brains) {

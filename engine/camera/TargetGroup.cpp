@@ -13,8 +13,17 @@ bool Counts(const TargetGroup::Target& t) {
 }
 } // namespace
 
+TargetGroup::~TargetGroup() {
+    CameraRig::TargetGroups().Remove(this);
+}
+
 void TargetGroup::OnEnable() {
+    CameraRig::TargetGroups().Add(this);
     CameraRig::EnsureInstalled();
+}
+
+void TargetGroup::OnDisable() {
+    CameraRig::TargetGroups().Remove(this);
 }
 
 void TargetGroup::AddMember(Transform* transform, float weight, float radius) {

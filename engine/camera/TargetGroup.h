@@ -22,6 +22,7 @@ public:
     };
 
     TargetGroup() = default;
+    ~TargetGroup() override;
     TargetGroup& operator=(const TargetGroup& other) = default;
 
     std::vector<Target> Targets;
@@ -46,6 +47,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine

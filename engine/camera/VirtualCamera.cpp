@@ -10,10 +10,19 @@
 
 namespace Engine {
 
+VirtualCamera::~VirtualCamera() {
+    CameraRig::VirtualCameras().Remove(this);
+}
+
 void VirtualCamera::OnEnable() {
+    CameraRig::VirtualCameras().Add(this);
     static std::uint64_t counter = 0;
     activationOrder_ = ++counter;
     CameraRig::EnsureInstalled();
+}
+
+void VirtualCamera::OnDisable() {
+    CameraRig::VirtualCameras().Remove(this);
 }
 
 void VirtualCamera::UpdateCameraState(float aspect) {

@@ -20,6 +20,7 @@ class VirtualCamera : public Behaviour {
     ENGINE_TYPE("Engine.VirtualCamera")
 public:
     VirtualCamera() = default;
+    ~VirtualCamera() override;
     VirtualCamera& operator=(const VirtualCamera& other) = default;
 
     Transform* Follow() const { return follow_.Get(); }
@@ -40,6 +41,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Ref<Transform> follow_;

@@ -129,10 +129,11 @@ void StorefrontCardBase::OnUpdated() {
     const bool onCooldown = left > CooldownShownAboveSeconds;
     const UI::LocalizedKey& label =
         !onCooldown ? UI::LoKeys::EmptyKey : (price > 0 ? UI::LoKeys::Purchased : UI::LoKeys::Claimed);
-    if (onCooldown) {
-        if (auto* swapper = gameObject()->GetComponent<UI::UIMaterialSwapper>()) {
-            swapper->SwapMaterial(0);
-        }
+    // A card whose cooldown ended goes back to its own look: the bought look is not kept for good.
+    if (auto* swapper = gameObject()->GetComponent<UI::UIMaterialSwapper>();
+        swapper != nullptr && (onCooldown || boughtLook_)) {
+        swapper->SwapMaterial(onCooldown ? 0 : -1);
+        boughtLook_ = onCooldown;
     }
     if (!HasButtonFor(currency)) {
         return;

@@ -66,6 +66,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The bought look is on: only a card that put it on takes it off, so a designer's own look stays.
+    bool boughtLook_ = false;
     /// Logs and hides the card when the button its currency needs is missing.
     bool HasButtonFor(Lumio::Shared::Models::StoreCurrency currency);
 };

@@ -76,11 +76,11 @@ void ThumbnailManager::Update() {
     } else if (std::fabs(nextPageTime - Disarmed) <
                std::max(0.000001f * std::fabs(Disarmed), 8.0f * std::numeric_limits<float>::denorm_min())) {
         const ThumbnailVisualizer* current = GetVisualizer(0);
-        nextPageTime = now + (current != nullptr ? current->duration : MissingThumbnailSeconds);
+        nextPageTime = now + (current != nullptr ? current->Duration() : MissingThumbnailSeconds);
     }
     if (now > nextPageTime) {
         const ThumbnailVisualizer* next = GetVisualizer(1);
-        nextPageTime = now + (next != nullptr ? next->duration : MissingThumbnailSeconds);
+        nextPageTime = now + (next != nullptr ? next->Duration() : MissingThumbnailSeconds);
         pages->SnapTo(1);
     }
 }

@@ -27,7 +27,8 @@ public:
 
     /// The carousel sorts by this, which is 0 for every thumbnail; the designer's order is not read.
     virtual std::int32_t Order() const { return 0; }
-    virtual float Duration() const { return 3.5f; }
+    /// How long the carousel stays on it: its own `duration`, unless the kind of thumbnail has a setting.
+    virtual float Duration() const { return duration; }
 
     static const Engine::FieldTable& DesignerFields();
 

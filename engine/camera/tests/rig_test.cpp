@@ -8,6 +8,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -221,6 +222,61 @@ TEST_F(RigTest, TheBrainTakesTheLiveCamerasLensAndPriority) {
     ExpectNear(camera->transform()->position(), Vector3(0, 100, 0));
     other->SetEnabled(false);
     EXPECT_EQ(CameraBrain::ActiveVirtualCamera(), rig);
+}
+
+TEST_F(RigTest, TheLiveCameraFollowsEnablingActivationAndDestruction) {
+    struct Case {
+        const char* name;
+        std::function<void(VirtualCamera&)> change;
+        bool otherLive;
+    };
+    const Case cases[] = {
+        {"enabled", [](VirtualCamera&) {}, true},
+        {"disabled", [](VirtualCamera& c) { c.SetEnabled(false); }, false},
+        {"disabled and enabled again",
+         [](VirtualCamera& c) {
+             c.SetEnabled(false);
+             c.SetEnabled(true);
+         },
+         true},
+        {"its object deactivated", [](VirtualCamera& c) { c.gameObject()->SetActive(false); }, false},
+        {"its parent deactivated and activated again",
+         [](VirtualCamera& c) {
+             c.transform()->parent()->gameObject()->SetActive(false);
+             c.transform()->parent()->gameObject()->SetActive(true);
+         },
+         true},
+        {"destroyed at once", [](VirtualCamera& c) { Object::DestroyImmediate(c.gameObject()); }, false},
+        {"destroyed at the frame's end", [](VirtualCamera& c) { Object::Destroy(c.gameObject()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* parent = GameObject::Create("Holder");
+        auto* other = GameObject::Create("Other", parent->transform())->AddComponent<VirtualCamera>();
+        other->transform()->SetPosition(Vector3(0, 100, 0));
+        other->Priority = 20;
+        Application::Step(0.02f);
+        ASSERT_EQ(CameraBrain::ActiveVirtualCamera(), other);
+        const Ref<VirtualCamera> kept = other;
+        c.change(*other);
+        // A destruction pending until the frame's end still counts in that frame.
+        Application::Step(0.02f);
+        Application::Step(0.02f);
+        EXPECT_EQ(CameraBrain::ActiveVirtualCamera(), c.otherLive ? kept.Get() : rig);
+        EXPECT_EQ(camera->transform()->position().y > 50.0f, c.otherLive);
+        Object::DestroyImmediate(parent);
+    }
+}
+
+TEST_F(RigTest, OnlyGroupsOnActiveObjectsMoveToTheirMembers) {
+    auto* group = GameObject::Create("Group")->AddComponent<TargetGroup>();
+    group->AddMember(Point("Member", Vector3(4, 0, 0)), 1.0f, 0.5f);
+    group->gameObject()->SetActive(false);
+    Application::Step(0.02f);
+    ExpectNear(group->transform()->position(), Vector3(0, 0, 0));
+    group->gameObject()->SetActive(true);
+    Application::Step(0.02f);
+    ExpectNear(group->transform()->position(), Vector3(4, 0, 0));
 }
 
 TEST_F(RigTest, ImpulsesCarryTheirVelocityAndEnvelopeAndShakeListeners) {

@@ -2,6 +2,8 @@
 // from the template and kept; the purchase request, and the handling of its answer.
 #include "StoreFixture.h"
 #include "engine/core/Time.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameEvents.h"
 #include "models/UserDataModel.h"
@@ -13,6 +15,7 @@
 #include "progression/store/StorefrontDailyItemVisualizer.h"
 #include "progression/store/StorefrontItemVisualizer.h"
 #include "ui/NotificationTagManager.h"
+#include "ui/UIMaterialSwapper.h"
 #include "ui/localization/LocalizedTextMesh.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +164,38 @@ TEST_F(StorefrontCardsTest, AnAdvertSlotTakesAdvertsAgainOnceItsCooldownRanOut) 
     now += entry.cooldown;
     card->OnUpdated();
     EXPECT_TRUE(card->watchAdButton->IsClickable());
+}
+
+TEST_F(StorefrontCardsTest, TheBoughtLookLastsOnlyWhileTheCooldownIsShown) {
+    const std::pair<const char*, StoreCurrency> cases[] = {{"c_wooden", StoreCurrency::CO},
+                                                           {"e_panda_wave", StoreCurrency::AD}};
+    const auto shader = Engine::Shader::Find("UI/Default");
+    for (const auto& [id, currency] : cases) {
+        SCOPED_TRACE(id);
+        manager->User.Data.UpdateValue(std::make_shared<UserDataModel>());
+        auto* card = MakeCard();
+        auto* background = card->gameObject()->AddComponent<Engine::UI::Image>();
+        auto* swapper = card->gameObject()->AddComponent<UI::UIMaterialSwapper>();
+        swapper->swapGraphics = {background};
+        swapper->materials = {Engine::Material::Create("Bought", shader)};
+        const auto own = Engine::Material::Create("Own", shader);
+        background->SetMaterial(own);
+        const auto entry = Entry(id, "chest", currency);
+        card->Visualize("DAILY_ITEMS", entry);
+        EXPECT_EQ(background->material(), own) << "never bought: the designer's look stays";
+        Bought(entry.storeId, 0);
+        card->OnUpdated();
+        EXPECT_EQ(background->material(), swapper->materials[0]);
+        now += entry.cooldown - 6'000; // 6 s left: still shown as bought
+        card->OnUpdated();
+        EXPECT_EQ(background->material(), swapper->materials[0]);
+        now += 1'000;
+        card->OnUpdated();
+        EXPECT_EQ(background->material(), nullptr) << "5 s left: the card's own look again";
+        Bought(entry.storeId, 0);
+        card->OnUpdated();
+        EXPECT_EQ(background->material(), swapper->materials[0]) << "bought again";
+    }
 }
 
 TEST_F(StorefrontCardsTest, TheDiscountLabelShowsTheAddedValue) {

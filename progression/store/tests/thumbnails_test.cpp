@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "online/containers/Title.h"
 #include "progression/store/ShopManager.h"
 #include "progression/store/ThumbnailManager.h"
 #include "ui/UIAutonomeElement.h"
@@ -137,6 +138,43 @@ TEST_F(ThumbnailsTest, EachThumbnailIsShownForItsOwnTime) {
     for (int i = 1; i < 4; ++i) {
         EXPECT_NEAR(stays[i].second, expected[i - 1], 0.25f) << "stay " << i << " on page " << stays[i].first;
     }
+}
+
+TEST_F(ThumbnailsTest, APackThumbnailIsShownForTheTitlesThumbnailTime) {
+    auto offers = Networking::Title::Settings::Offers().Value;
+    offers.thumbnailDuration = 6.0f; // the pack template's own field keeps its 3.5
+    Networking::Title::Settings::Offers().UpdateValue(offers);
+    MakeCarousel();
+    SpawnShown(2.0f);
+    Frame(0.02f);
+    ShowPacks({Pack(1), Pack(2)});
+    ASSERT_EQ(PackThumbnails(), 2);
+    for (const auto& spawned : carousel->Spawned) {
+        spawned->gameObject()->SetActive(true);
+    }
+    // How long the carousel stayed on each page, and whether that page was a pack's.
+    std::vector<std::pair<bool, float>> stays;
+    int page = carousel->scroll->GetCurrentPage();
+    bool onPack = dynamic_cast<StorePackThumbnailVisualizer*>(carousel->GetVisualizer(0)) != nullptr;
+    float since = Engine::Time::time();
+    for (int frame = 0; frame < 1500 && stays.size() < 5; ++frame) {
+        Frame(0.02f);
+        const int current = carousel->scroll->GetCurrentPage();
+        if (current != page) {
+            stays.emplace_back(onPack, Engine::Time::time() - since);
+            page = current;
+            onPack = dynamic_cast<StorePackThumbnailVisualizer*>(carousel->GetVisualizer(0)) != nullptr;
+            since = Engine::Time::time();
+        }
+    }
+    ASSERT_GE(stays.size(), 5u);
+    int packStays = 0;
+    // The first stay includes the settling after the pages were laid out.
+    for (std::size_t i = 1; i < stays.size(); ++i) {
+        packStays += stays[i].first ? 1 : 0;
+        EXPECT_NEAR(stays[i].second, stays[i].first ? 6.0f : 2.0f, 0.25f) << "stay " << i;
+    }
+    EXPECT_GE(packStays, 2);
 }
 
 TEST_F(ThumbnailsTest, ATapOnAPackThumbnailOpensTheStoreAtThePackUnlessItIsKeptOutOfTheStore) {
