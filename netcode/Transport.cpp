@@ -12,6 +12,15 @@
 namespace Netcode {
 
 namespace {
+// ENet's packet throttle reads a late acknowledgement as congestion and then drops unreliable packets at
+// the sender; a busy frame delays every acknowledgement, so poses and shot statuses went missing on
+// a perfect link. Unreliable packets are lost only where the network loses them (or the simulator).
+// Set once the handshake is through: each side takes the other's throttle settings during it.
+void KeepEveryUnreliablePacket(ENetPeer& peer) {
+    peer.packetThrottleDeceleration = 0;
+    peer.packetThrottle = ENET_PEER_PACKET_THROTTLE_SCALE;
+}
+
 // ENet's global set-up is counted so that servers and clients in one process share it.
 int& EnetUsers() {
     static int users = 0;
@@ -494,6 +503,7 @@ void Transport::Service(const Engine::Action<const TransportEvent&>* handler) {
                 enet_peer_disconnect_now(event.peer, 0);
                 break;
             }
+            KeepEveryUnreliablePacket(*event.peer);
             const int id = Register(event.peer);
             (*handler)(TransportEvent{TransportEventType::Connected, id, 0, {}});
             break;
