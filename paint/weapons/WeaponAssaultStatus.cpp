@@ -117,8 +117,9 @@ void WeaponAssaultStatus::SendToAll() {
     MessageToSend.CopyTo(lastMessageSentToAll);
     MessageToSend.CopyTo(lastMessageSentToOwner);
     nextSendToAllTime = Engine::Time::time() + minSyncInterval;
-    // A dedicated server has no client of its own to receive it.
-    if (!Netcode::NetworkClient::active()) {
+    // Unlisted, nothing hands the record back: a dedicated server, or an authority whose weapon was ready
+    // before a client started in its process (that client's copy of the weapon is listed, not this one).
+    if (!registered_) {
         MessageToSend.CopyTo(ReceivedMessage);
         RaiseOnStatusUpdated();
     }
