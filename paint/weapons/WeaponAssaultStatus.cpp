@@ -117,9 +117,9 @@ void WeaponAssaultStatus::SendToAll() {
     MessageToSend.CopyTo(lastMessageSentToAll);
     MessageToSend.CopyTo(lastMessageSentToOwner);
     nextSendToAllTime = Engine::Time::time() + minSyncInterval;
-    // Unlisted, nothing hands the record back: a dedicated server, or an authority whose weapon was ready
-    // before a client started in its process (that client's copy of the weapon is listed, not this one).
-    if (!registered_) {
+    // Nothing hands the record back without a client, nor to a status that is not listed: an authority
+    // whose weapon was ready before a client started in its process (that client lists its own copy).
+    if (!registered_ || !Netcode::NetworkClient::active()) {
         MessageToSend.CopyTo(ReceivedMessage);
         RaiseOnStatusUpdated();
     }

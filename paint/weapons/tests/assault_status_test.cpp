@@ -216,14 +216,17 @@ TEST_F(WeaponWorldStatusHost, AHostsClientStartedAfterTheArenaHearsItsShotsAndSt
     EXPECT_TRUE(log.Messages(Engine::LogType::Warning).empty()) << ::testing::PrintToString(log.Lines());
 }
 
-TEST_F(WeaponWorldStatusHost, AnAuthorityHearsEachOfItsShotsOnceWhetherItsProcessClientStartedBeforeOrAfter) {
+TEST_F(WeaponWorldStatusHost, AnAuthorityHearsEachOfItsShotsOnceWhenItsProcessClientStartsBeforeOrAfterOrLeaves) {
     // A client in the authority's process that started before the weapon was ready hands the record back
     // to it; one started after lists only its own copy, so the authority hears its own send.
     struct Case {
         const char* name;
         bool clientFirst;
+        bool clientLeaves;
     };
-    const Case cases[] = {{"client started first", true}, {"client started after the weapon", false}};
+    const Case cases[] = {{"client started first", true, false},
+                          {"client started after the weapon", false, false},
+                          {"client started first and gone", true, true}};
     weaponTemplate->AddComponent<WeaponAssaultStatus>();
     Engine::GameObject::Create("messages")->AddComponent<WeaponMessagesManager>();
     for (const Case& row : cases) {
@@ -238,6 +241,10 @@ TEST_F(WeaponWorldStatusHost, AnAuthorityHearsEachOfItsShotsOnceWhetherItsProces
         if (!row.clientFirst) {
             ASSERT_NO_FATAL_FAILURE(Connect(a));
             WeaponMessagesManager::Inst()->EnsureClientHandler();
+        }
+        if (row.clientLeaves) {
+            a.Disconnect();
+            Step();
         }
         int heard = 0;
         bool shotHeard = false;
@@ -256,8 +263,10 @@ TEST_F(WeaponWorldStatusHost, AnAuthorityHearsEachOfItsShotsOnceWhetherItsProces
         EXPECT_TRUE(shotHeard) << "the authority flies its own shot";
         EXPECT_EQ(heard, 2) << "the shot and its release, each once";
         status->RemoveListener(listener);
-        a.Disconnect();
-        Step();
+        if (!row.clientLeaves) {
+            a.Disconnect();
+            Step();
+        }
     }
 }
 
