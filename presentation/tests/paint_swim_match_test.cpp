@@ -6,6 +6,8 @@
 // weapon shows each state, and the paint laid is the player's score. Once the client has its own player, its
 // copies of the hero and the weapon start, while on the authority the weapon hangs from the hand. As the
 // hero walks, the client's copy shows the aimed barrel and the skin's model on the part the hands hold.
+// On the authority, each aimed weapon's hero turns its muzzle and barrel to the points its client aims at,
+// and the umbrella's open canopy takes the host's own rifle's hits instead of its hero.
 
 #include "SuperBotMatch.h"
 #include "backend/core/Content.h"
