@@ -117,8 +117,9 @@ void WeaponAssaultStatus::SendToAll() {
     MessageToSend.CopyTo(lastMessageSentToAll);
     MessageToSend.CopyTo(lastMessageSentToOwner);
     nextSendToAllTime = Engine::Time::time() + minSyncInterval;
-    // A dedicated server has no client of its own to receive it.
-    if (!Netcode::NetworkClient::active()) {
+    // Nothing hands the record back without a client, nor to a status that is not listed: an authority
+    // whose weapon was ready before a client started in its process (that client lists its own copy).
+    if (!registered_ || !Netcode::NetworkClient::active()) {
         MessageToSend.CopyTo(ReceivedMessage);
         RaiseOnStatusUpdated();
     }

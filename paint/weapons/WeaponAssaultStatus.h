@@ -2,7 +2,8 @@
 // The shooting status of a projectile weapon. On the authority the firing and aim parts write
 // MessageToSend; each frame, after them, it goes to every client when a barrel fired or the bits changed,
 // or when the aim moved far (throttled), and more finely to the owner's own client. Every machine reads
-// ReceivedMessage: clients from the message, a dedicated server from its own send. Main thread.
+// ReceivedMessage: listed statuses (clients, a host) from the message, an unlisted authority (a dedicated
+// server, one ready before its process's client started) from its own send. Main thread.
 
 #include "engine/core/FieldTable.h"
 #include "paint/weapons/AssaultWeaponStatusMessage.h"

@@ -6,6 +6,8 @@
 // weapon shows each state, and the paint laid is the player's score. Once the client has its own player, its
 // copies of the hero and the weapon start, while on the authority the weapon hangs from the hand. As the
 // hero walks, the client's copy shows the aimed barrel and the skin's model on the part the hands hold.
+// On the authority, each aimed weapon's hero turns its muzzle and barrel to the points its client aims at,
+// and the umbrella's open canopy takes the host's own rifle's hits instead of its hero.
 
 #include "SuperBotMatch.h"
 #include "backend/core/Content.h"
@@ -13,6 +15,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -20,7 +23,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/storage/SecurePrefsSettings.h"
+#include "hero/DamageInfo.h"
 #include "hero/Hero.h"
+#include "hero/StatusHandler.h"
 #include "match/ModeManagerBase.h"
 #include "match/SceneData.h"
 #include "match/modes/tests/ModeTestWorld.h"
@@ -34,8 +39,10 @@
 #include "netplay/ServerInputManager.h"
 #include "paint/grid/PaintGrid.h"
 #include "paint/grid/PaintGridManager.h"
+#include "paint/kinds/UmbrellaPaintWeapon.h"
 #include "paint/kinds/WeaponRollerSetUpAligner.h"
 #include "paint/kinds/WeaponSetUpAligner.h"
+#include "paint/kinds/WeaponUmbrellaCanopy.h"
 #include "paint/mode/PaintModeManager.h"
 #include "paint/mode/PaintModeRegistration.h"
 #include "paint/presentation/feedback/HudControls.h"
@@ -49,10 +56,13 @@
 #include "paint/weapons/WeaponBulletTrajectory.h"
 #include "paint/weapons/WeaponElementRotateTowardsAim.h"
 #include "paint/weapons/WeaponMessagesManager.h"
+#include "paint/weapons/WeaponProjectileOriginProvider.h"
+#include "paint/weapons/WeaponTargets.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundTypesRegistration.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -90,7 +100,9 @@ public:
     std::vector<InventoryPaintWeapon> paintWeapons;
 };
 
-class PaintSwimMatchTest : public Testing::ModeMatchWorld, public ::testing::WithParamInterface<Stretch> {
+/// The loopback paint match, its rows of `Row`.
+template <class Row>
+class PaintMatchRows : public Testing::ModeMatchWorld, public ::testing::WithParamInterface<Row> {
 protected:
     void SetUp() override {
         ModeMatchWorld::SetUp();
@@ -279,6 +291,8 @@ protected:
     Painting::PaintModeManager* manager = nullptr;
     PlayerData* remote = nullptr;
 };
+
+using PaintSwimMatchTest = PaintMatchRows<Stretch>;
 
 TEST_P(PaintSwimMatchTest, TheClientsPlayerDivesSwimsFastInItsPaintJumpsOutAndSurfaces) {
     const Stretch& stretch = GetParam();
@@ -597,6 +611,204 @@ INSTANTIATE_TEST_SUITE_P(Stretches, PaintSwimMatchTest,
                                            Stretch{"JoinsSecondAheadRightUmbrella", 1.0f, 1.0f, false,
                                                    "pw_umbrella"}),
                          [](const ::testing::TestParamInfo<Stretch>& row) { return row.param.name; });
+
+/// The five weapons with an aimed barrel, each from its own spawn row.
+class PaintAimMatchTest : public PaintSwimMatchTest {};
+
+TEST_P(PaintAimMatchTest, TheAuthoritysHeroTurnsItsWeaponToEachAimPointItsClientSends) {
+    // Around the rival's pelvis: on it, beside it either way, above and below; each held until the hero has
+    // stood aiming at it for a second. The arms bring the muzzle round, the barrel takes the rest of the way
+    // within its limit from the arm's pose.
+    struct Aim {
+        const char* name;
+        float side;
+        float lift;
+    };
+    const Aim aims[] = {{"the rival", 0.0f, 0.0f},
+                        {"right of it", 2.5f, 0.0f},
+                        {"left and up", -2.5f, 1.0f},
+                        {"low", 0.0f, -0.6f}};
+    const Stretch& stretch = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartMatch(stretch.weapon, stretch.remoteFirst));
+    GiveTheClientItsPlayer();
+    PlayerData* rival = nullptr;
+    for (PlayerData* record : Records()) {
+        if (record->TeamID() != remote->TeamID()) {
+            rival = record;
+        }
+    }
+    ASSERT_NE(rival, nullptr);
+    Character::Hero* rivalHero = HeroOf(rival);
+    ASSERT_NE(rivalHero, nullptr);
+    const Vector3 target = Pelvis(*rivalHero);
+    for (const Aim& row : aims) {
+        SCOPED_TRACE(row.name);
+        const Vector3 across =
+            Vector3::Cross(Vector3::up, Flat(target - Pelvis(*HeroOf(remote)))).Normalized();
+        aim = target + across * row.side + Vector3::up * row.lift;
+        // A bot may knock the hero out: the second counts from when it stands armed again.
+        int steady = 0;
+        for (int frame = 0; frame < 600 && steady < 60; ++frame) {
+            Play();
+            Character::Hero* hero = HeroOf(remote);
+            const PaintWeapon* held = WeaponOf(remote);
+            const bool armed = hero != nullptr && held != nullptr &&
+                               held->State() == Weapons::Weapon::Active &&
+                               Weapons::WeaponTargets::IsHealthy(*hero);
+            steady = armed ? steady + 1 : 0;
+        }
+        ASSERT_EQ(steady, 60) << "the hero stood armed for a second";
+        PaintWeapon* weapon = WeaponOf(remote);
+        auto* muzzle = weapon->GetComponentInChildren<Weapons::WeaponProjectileOriginProvider>();
+        ASSERT_NE(muzzle, nullptr);
+        EXPECT_LT(Vector3::Angle(muzzle->GetTransformOriginDirection(),
+                                 *aim - muzzle->GetTransformOriginPosition()),
+                  6.0f)
+            << "the muzzle";
+        auto* barrel = weapon->GetController<Weapons::WeaponElementRotateTowardsAim>();
+        ASSERT_NE(barrel, nullptr);
+        Engine::Transform* element = barrel->transform();
+        EXPECT_LT(Vector3::Angle(element->forward(), *aim - element->position()), 3.0f) << "the barrel";
+        EXPECT_LE(Engine::Quaternion::Angle(barrel->defaultLocalRotation, element->localRotation()),
+                  barrel->maxRotationAngle + 0.01f)
+            << "within its limit of its rest";
+    }
+    aim.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Aimed, PaintAimMatchTest,
+                         ::testing::Values(Stretch{"JoinsFirstAheadRight", 1.0f, 1.0f, true, "pw_assault"},
+                                           Stretch{"JoinsFirstAheadLeft", -1.0f, 1.0f, true, "pw_shotgun"},
+                                           Stretch{"JoinsFirstAhead", 0.0f, 1.0f, true, "pw_sniper"},
+                                           Stretch{"JoinsSecondAheadRight", 1.0f, 1.0f, false, "pw_bazooka"},
+                                           Stretch{"JoinsSecondAheadLeft", -1.0f, 1.0f, false,
+                                                   "pw_dual_uzi"}),
+                         [](const ::testing::TestParamInfo<Stretch>& row) { return row.param.name; });
+
+/// The umbrella against the host's own rifle. Both heroes first walk along the arena into a lane clear of its
+/// deck, ramp and cover walls (x -5 between the deck and the west walls, x 10-11 east of the ramp's foot
+/// and of the east walls), so that nothing but the canopy stands between them; the umbrella's hero then
+/// walks towards the rifle's, `veer` off the line to it, and stops with the canopy where it walked.
+struct Shield {
+    const char* name;
+    bool umbrellaFirst;
+    float laneX;
+    float veer;
+};
+
+using UmbrellaMatchTest = PaintMatchRows<Shield>;
+
+TEST_P(UmbrellaMatchTest, TheCanopyTakesTheRiflesHitsInsteadOfItsHero) {
+    const Shield& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartMatch("pw_umbrella", row.umbrellaFirst));
+    PlayerData* rifleRecord = nullptr;
+    for (PlayerData* record : Records()) {
+        if (record->PlayerID() == "local") {
+            rifleRecord = record;
+        }
+    }
+    ASSERT_NE(rifleRecord, nullptr);
+    ASSERT_NE(rifleRecord->TeamID(), remote->TeamID());
+    Character::Hero* hero = HeroOf(remote);
+    Character::Hero* rifleHero = HeroOf(rifleRecord);
+    ASSERT_TRUE(hero != nullptr && rifleHero != nullptr);
+    ASSERT_EQ(WeaponOf(rifleRecord)->id, "pw_assault");
+    auto* umbrella = dynamic_cast<Weapons::UmbrellaPaintWeapon*>(WeaponOf(remote));
+    ASSERT_NE(umbrella, nullptr);
+    auto* canopy = umbrella->GetController<Weapons::WeaponUmbrellaCanopy>();
+    ASSERT_NE(canopy, nullptr);
+    // In a process of its own the client's copy of the canopy would stand in the client's world only; here
+    // it shares the authority's, where its box (which a pure client keeps) would catch the rifle's shots.
+    PaintWeapon* copy = nullptr;
+    ASSERT_TRUE(
+        FramesUntil([&] { return (copy = CopyOn<PaintWeapon>(a, umbrella->netId())) != nullptr; }, 100));
+    auto* copiedCanopy = copy->GetController<Weapons::WeaponUmbrellaCanopy>();
+    ASSERT_NE(copiedCanopy, nullptr);
+    for (const auto& box : copiedCanopy->canopyColliders) {
+        box.Get()->SetEnabled(false);
+    }
+
+    // Into the lane: the client's hero by its stick, the host's own by its input.
+    auto& rifleInput = rifleHero->Input();
+    const auto inLane = [&](Character::Hero& walker) {
+        return std::abs(row.laneX - Pelvis(walker).x) < 0.3f;
+    };
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const bool both = inLane(*hero) && inLane(*rifleHero);
+            move = inLane(*hero) ? Vector2() : Vector2(row.laneX > Pelvis(*hero).x ? 1.0f : -1.0f, 0.0f);
+            rifleInput.move = inLane(*rifleHero)
+                                  ? Vector2()
+                                  : Vector2(row.laneX > Pelvis(*rifleHero).x ? 1.0f : -1.0f, 0.0f);
+            return both;
+        },
+        600));
+    rifleInput.move = {};
+    // Then towards the rifle's hero, `veer` off the line to it, until 7 m from it: near enough that the
+    // rifle's falling shots still meet the canopy's height. The client's player aims at the rifle's hero.
+    aim = *rifleHero->BreastPosition();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const Vector3 toRifle = Flat(Pelvis(*rifleHero) - Pelvis(*hero));
+            const Vector3 ahead = toRifle.Normalized();
+            const Vector3 walk = (ahead + Vector3::Cross(Vector3::up, ahead) * row.veer).Normalized();
+            move = Vector2(walk.x, walk.z);
+            return toRifle.Magnitude() < 7.0f;
+        },
+        600));
+    move = {};
+    ASSERT_TRUE(FramesUntil([&] { return canopy->IsOpen.Value; }, 60));
+    FramesFor(0.3f);
+
+    // The bots play on: a hit of theirs is told apart from the rifle's.
+    int rifleHits = 0;
+    int otherHits = 0;
+    hero->Status()->OnDamageReceived.Add([&](Character::Hero*, const Character::DamageInfo& hit) {
+        ++(hit.aggressor.Get() == rifleHero ? rifleHits : otherHits);
+    });
+    std::optional<std::uint16_t> absorbed;
+    umbrella->OnCanopyHealthChanged.Add([&](std::uint16_t, std::uint16_t health) {
+        if (!absorbed) {
+            absorbed = health;
+        }
+    });
+    const float healthBefore = hero->Status()->Health();
+    // The host's own player holds Hit aimed at the umbrella hero's breast until the canopy takes a hit.
+    int fired = 0;
+    int rifleHitsWhileShielded = 0;
+    int otherHitsWhileShielded = 0;
+    for (int frame = 0; frame < 300 && !absorbed; ++frame) {
+        rifleInput.aim = *hero->BreastPosition();
+        rifleInput.Hit.Set(true);
+        Play();
+        if (auto* status = WeaponOf(rifleRecord)->GetController<Weapons::WeaponAssaultStatus>()) {
+            fired += status->lastMessageSentToAll.AnyWeaponBit() ? 1 : 0;
+        }
+        rifleHitsWhileShielded = rifleHits;
+        otherHitsWhileShielded = otherHits;
+    }
+    rifleInput.Hit.Set(false);
+    const float healthShielded = hero->Status()->Health();
+    Play();
+    Play();
+    EXPECT_GT(fired, 0) << "the rifle fired";
+    ASSERT_TRUE(absorbed.has_value()) << "the canopy took the rifle's hit; " << fired << " frames of shots";
+    EXPECT_EQ(rifleHitsWhileShielded, 0) << "the hero behind the canopy took none of the rifle's hits";
+    if (otherHitsWhileShielded == 0) {
+        EXPECT_FLOAT_EQ(healthShielded, healthBefore);
+    }
+    // One of the rifle's hits (25 times its hero's attack) outweighs the whole canopy: it breaks and shuts.
+    EXPECT_EQ(*absorbed, 0);
+    EXPECT_EQ(umbrella->CanopyHealthState(), Weapons::UmbrellaPaintWeapon::UnhealthyCanopy);
+    EXPECT_FALSE(canopy->IsOpen.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, UmbrellaMatchTest,
+                         ::testing::Values(Shield{"JoinsFirstLeftLane", true, -5.0f, 0.0f},
+                                           Shield{"JoinsSecondLeftLaneVeersRight", false, -5.0f, 0.3f},
+                                           Shield{"JoinsFirstFarRightLaneVeersLeft", true, 11.0f, -0.2f},
+                                           Shield{"JoinsSecondFarRightLane", false, 10.0f, 0.0f}),
+                         [](const ::testing::TestParamInfo<Shield>& row) { return row.param.name; });
 
 } // namespace
 } // namespace Vorn::Gameplay

@@ -12,6 +12,7 @@
 #include "paint/weapons/tests/WeaponWorld.h"
 
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <vector>
@@ -102,6 +103,18 @@ TEST(AssaultStatusMessageTest, PointsOutsideTheRangeArePulledInAndOnesNotFiniteB
 }
 
 using WeaponWorldStatusHost = Testing::WeaponWorld;
+
+class CallbackStatusListener : public Engine::Behaviour, public IWeaponStatusUpdateListener {
+    ENGINE_TYPE("Tests.CallbackStatusListener")
+public:
+    int WeaponStatusOrder() const override { return 999; }
+    void OnWeaponStatusUpdated() override {
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+    std::function<void()> onUpdate;
+};
 
 /// A dedicated server's weapon with its status: every send to all is also its own receipt.
 class AssaultStatusSendTest : public Testing::WeaponWorld {
@@ -201,6 +214,60 @@ TEST_F(WeaponWorldStatusHost, AHostsClientStartedAfterTheArenaHearsItsShotsAndSt
     Step();
     EXPECT_TRUE(hostClient.isConnected());
     EXPECT_TRUE(log.Messages(Engine::LogType::Warning).empty()) << ::testing::PrintToString(log.Lines());
+}
+
+TEST_F(WeaponWorldStatusHost, AnAuthorityHearsEachOfItsShotsOnceWhenItsProcessClientStartsBeforeOrAfterOrLeaves) {
+    // A client in the authority's process that started before the weapon was ready hands the record back
+    // to it; one started after lists only its own copy, so the authority hears its own send.
+    struct Case {
+        const char* name;
+        bool clientFirst;
+        bool clientLeaves;
+    };
+    const Case cases[] = {{"client started first", true, false},
+                          {"client started after the weapon", false, false},
+                          {"client started first and gone", true, true}};
+    weaponTemplate->AddComponent<WeaponAssaultStatus>();
+    Engine::GameObject::Create("messages")->AddComponent<WeaponMessagesManager>();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        if (row.clientFirst) {
+            ASSERT_NO_FATAL_FAILURE(Connect(a));
+            WeaponMessagesManager::Inst()->EnsureClientHandler();
+        }
+        PaintWeapon* weapon = ReadyWeapon(Dragon());
+        auto* status = weapon->GetController<WeaponAssaultStatus>();
+        ASSERT_NE(status, nullptr);
+        if (!row.clientFirst) {
+            ASSERT_NO_FATAL_FAILURE(Connect(a));
+            WeaponMessagesManager::Inst()->EnsureClientHandler();
+        }
+        if (row.clientLeaves) {
+            a.Disconnect();
+            Step();
+        }
+        int heard = 0;
+        bool shotHeard = false;
+        auto* listener = Engine::GameObject::Create("listener")->AddComponent<CallbackStatusListener>();
+        listener->onUpdate = [&] {
+            ++heard;
+            shotHeard = shotHeard || status->ReceivedMessage.GetWeaponBit(0);
+        };
+        status->AddListener(listener);
+        status->MessageToSend.SetWeaponBit(0);
+        Step();
+        status->MessageToSend.UnsetAllBits();
+        for (int i = 0; i < 10; ++i) {
+            Step();
+        }
+        EXPECT_TRUE(shotHeard) << "the authority flies its own shot";
+        EXPECT_EQ(heard, 2) << "the shot and its release, each once";
+        status->RemoveListener(listener);
+        if (!row.clientLeaves) {
+            a.Disconnect();
+            Step();
+        }
+    }
 }
 
 } // namespace
