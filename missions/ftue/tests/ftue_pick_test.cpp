@@ -1,13 +1,25 @@
+#include "apps/common/GameTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "menu/scenes/PickHeroScene.h"
+#include "menu/scenes/PresentBoxCanvas.h"
+#include "menu/scenes/PresentBoxScene.h"
 #include "missions/ftue/FTUEManager.h"
 #include "missions/ftue/FTUEScenarioPickHero.h"
+#include "missions/ftue/FTUEUnlockFirstHero.h"
 #include "missions/ftue/FTUEUnlockUI.h"
 #include "missions/ftue/FtueRegistration.h"
+#include "online/containers/Title.h"
 #include "online/tests/EndToEndFixture.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Vorn::Gameplay::FTUE {
@@ -18,7 +30,19 @@ class PickHeroEndToEndTest : public Networking::Testing::EndToEndFixture {
 protected:
     PickHeroEndToEndTest() {
         Engine::PlayerPrefs::DeleteAll();
-        RegisterFtueTypes();
+        Engine::Physics::ResetForTests();
+        Apps::RegisterGameTypes();
+        MakePopups();
+        // A new player owns no hero until the first pick.
+        StopBackend();
+        contentDir = folder.Path() + "/content";
+        std::filesystem::copy("assets/backend", contentDir, std::filesystem::copy_options::recursive);
+        std::ifstream in(contentDir + "/new_player.json");
+        auto newPlayer = nlohmann::json::parse(in);
+        in.close();
+        newPlayer["heroes"] = nlohmann::json::array();
+        std::ofstream(contentDir + "/new_player.json") << newPlayer.dump();
+        StartBackend(0);
         StoreEndpoint();
         lumio = MakeSigningInManager("ftue-pick-device");
         EXPECT_TRUE(StepUntil([this] { return lumio->IsReady.Value; }));
@@ -49,9 +73,96 @@ protected:
         lumio->Inventory.Heroes.UpdateValue({locked});
     }
 
+    /// The pick, the reveal and a step that finishes at once.
+    FTUEManager* MakePickAndReveal() {
+        auto* object = Engine::GameObject::Create("FTUE");
+        object->SetActive(false);
+        auto* pick = object->AddComponent<FTUEScenarioPickHero>();
+        auto* reveal = object->AddComponent<FTUEUnlockFirstHero>();
+        auto* unlock = object->AddComponent<FTUEUnlockUI>();
+        auto* manager = object->AddComponent<FTUEManager>();
+        manager->Scenarios = {Engine::Ref<FTUEScenario>(pick), Engine::Ref<FTUEScenario>(reveal),
+                              Engine::Ref<FTUEScenario>(unlock)};
+        object->SetActive(true);
+        return manager;
+    }
+
+    /// The shown pick scene's choice of `heroId`, tapped as the player would.
+    void PickInScene(const std::string& heroId) {
+        Game::Menu::PickHeroScene* scene = Game::Menu::PickHeroScene::Inst();
+        ASSERT_NE(scene, nullptr);
+        const auto& ids = scene->HeroIds();
+        const auto at = std::find(ids.begin(), ids.end(), heroId);
+        ASSERT_NE(at, ids.end()) << heroId << " is offered";
+        Frame(0.02f);
+        scene->buttons[static_cast<std::size_t>(at - ids.begin())]->Press();
+        Frame(0.02f);
+        scene->pickButton->Press();
+    }
+
+    static bool PickShown() {
+        Game::Menu::PickHeroScene* scene = Game::Menu::PickHeroScene::Inst();
+        return scene != nullptr && !scene->IsBeingDestroyed() &&
+               scene->HeroIds() == Networking::Title::Settings::Inventory().Value.chooseInitialHero.value_or(
+                                       std::vector<std::string>{});
+    }
+
+    void Tap() {
+        Engine::Input::SimulateMouseButton(0, true);
+        Frame(0.02f);
+        Engine::Input::SimulateMouseButton(0, false);
+        Frame(0.02f);
+    }
+
     Networking::LumioManager* lumio = nullptr;
     std::vector<std::string> picks;
 };
+
+TEST_F(PickHeroEndToEndTest, ARefusedPickWithNoHeroReopensThePickAndTheNextPickIsRevealed) {
+    FTUEManager::Index().SetValue(1);
+    FTUEManager* manager = MakePickAndReveal();
+    manager->Check();
+    ASSERT_TRUE(PickShown());
+    // A choice the backend refuses (not offered), arriving as the scene goes after a pick.
+    Engine::Object::DestroyImmediate(Game::Menu::PickHeroScene::Inst()->gameObject());
+    manager->GetScenario<FTUEScenarioPickHero>()->OnHeroPicked("h_nobody");
+    ASSERT_TRUE(StepUntil([] { return PickShown(); })) << "the pick opens again";
+    EXPECT_EQ(FTUEManager::Index().Value(), 1);
+
+    PickInScene("h_shark");
+    ASSERT_TRUE(StepUntil([] { return FTUEManager::Index().Value() == 3; }));
+    EXPECT_EQ(picks, (std::vector<std::string>{"h_nobody", "h_shark"}));
+
+    // The reveal of the picked hero ends the step at its last tap.
+    Game::Menu::PresentBoxScene* reveal = Game::Menu::PresentBoxScene::Inst();
+    ASSERT_NE(reveal, nullptr);
+    StepFor(0.6f, 0.02f);
+    for (int i = 0; i < 6; ++i) {
+        Tap();
+    }
+    StepFor(3.0f, 0.02f);
+    Tap();
+    StepFor(3.6f, 0.02f);
+    EXPECT_EQ(FTUEManager::Index().Value(), 3) << "the reveal is still shown";
+    ASSERT_TRUE(reveal->Canvas()->bottomRightButton->gameObject()->activeSelf());
+    reveal->Canvas()->bottomRightButton->Press();
+    EXPECT_EQ(FTUEManager::Index().Value(), FTUEManager::FTUE_FINISHED_INDEX);
+}
+
+TEST_F(PickHeroEndToEndTest, APickWhileTheBackendIsDownReopensThePick) {
+    FTUEManager::Index().SetValue(1);
+    FTUEManager* manager = MakePickAndReveal();
+    manager->Check();
+    ASSERT_TRUE(PickShown());
+    StopBackend();
+    PickInScene("h_panda");
+    // Each request gives up after its time-out and retries.
+    for (int frame = 0; frame < 400 && !PickShown(); ++frame) {
+        Frame(0.25f);
+    }
+    EXPECT_TRUE(PickShown()) << "neither the pick nor the inventory came back";
+    EXPECT_EQ(FTUEManager::Index().Value(), 1);
+}
 
 TEST_F(PickHeroEndToEndTest, ARefusedRetryAfterALostAnswerMovesOnWithTheHeroTheBackendGave) {
     // The first pick reached the backend, but its answer was lost: the phone still sees no hero.
