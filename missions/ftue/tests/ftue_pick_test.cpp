@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "menu/collection/CollectionRequests.h"
+#include "menu/collection/tests/HeroScreens.h"
 #include "menu/scenes/PickHeroScene.h"
 #include "menu/scenes/PresentBoxCanvas.h"
 #include "menu/scenes/PresentBoxScene.h"
@@ -10,6 +12,7 @@
 #include "missions/ftue/FTUEScenarioPickHero.h"
 #include "missions/ftue/FTUEUnlockFirstHero.h"
 #include "missions/ftue/FTUEUnlockUI.h"
+#include "missions/ftue/FTUEUpgradeFirstCharacter.h"
 #include "missions/ftue/FtueRegistration.h"
 #include "online/containers/Title.h"
 #include "online/tests/EndToEndFixture.h"
@@ -181,6 +184,92 @@ TEST_F(PickHeroEndToEndTest, ARefusedRetryAfterALostAnswerMovesOnWithTheHeroTheB
     EXPECT_TRUE(StepUntil([] { return FTUEManager::Index().Value() == FTUEManager::FTUE_FINISHED_INDEX; }))
         << "the pick reopened instead of reading the inventory";
     EXPECT_EQ(picks, (std::vector<std::string>{"h_shark", "h_shark"}));
+}
+
+// The first upgrade points its guided tap at the list card of the hero that can be upgraded now and lets
+// the upgrade go without its confirmation; with nothing affordable it logs and stays put.
+TEST_F(PickHeroEndToEndTest, TheUpgradeStepPointsAtTheUpgradableHerosCardAndUpgradesWithoutConfirming) {
+    bool answered = false;
+    Lumio::Shared::Queries::ChooseInitialHeroRequest first;
+    first.heroId = "h_shark";
+    lumio->Client.Inventory.ChooseInitialHero.Execute(
+        first, [&answered](const Lumio::Shared::Queries::ChooseInitialHeroResponse&) { answered = true; });
+    ASSERT_TRUE(StepUntil([&answered] { return answered; }));
+    Game::Menu::Testing::HeroScreens screens;
+    Engine::GameObject* canvas = screens.Build();
+    // The list card's own tap target, hidden until the card is shown in full.
+    auto* open = Engine::GameObject::Create("Open", screens.heroes->templateCommon->transform());
+    open->AddComponent<Engine::UI::RectTransform>();
+    open->AddComponent<UI::UIButton>();
+    open->SetActive(false);
+    canvas->SetActive(true);
+    Frame(0.02f);
+    screens.detailsScreen->Hide();
+    Frame(0.02f);
+
+    struct Case {
+        const char* name;
+        std::int32_t cards; // of the shark, whose first upgrade needs 10 and 20 coins
+        bool pointed;
+    };
+    const Case cases[] = {{"too few cards", 9, false}, {"enough cards", 10, true}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        log.Clear();
+        Administer(lumio->Client.Auth.UserId(), [&row](Lumio::Admin::UserExport& user) {
+            auto& cards = user.inventory->cards;
+            std::erase_if(cards, [](const auto& card) { return card.id == "card_shark"; });
+            Lumio::Shared::Models::InventoryItem card;
+            card.id = "card_shark";
+            card.count = row.cards;
+            cards.push_back(card);
+        });
+        Game::Menu::CollectionRequests::RefetchInventory();
+        ASSERT_TRUE(StepUntil([&] {
+            const auto cards = lumio->Inventory.Cards.Find("card_shark");
+            return cards && cards->count == row.cards;
+        }));
+
+        FTUEManager::Index().SetValue(9);
+        auto* object = Engine::GameObject::Create("FTUE");
+        object->SetActive(false);
+        auto* upgrade = object->AddComponent<FTUEUpgradeFirstCharacter>();
+        auto* unlock = object->AddComponent<FTUEUnlockUI>();
+        auto* manager = object->AddComponent<FTUEManager>();
+        manager->Scenarios = {Engine::Ref<FTUEScenario>(upgrade), Engine::Ref<FTUEScenario>(unlock)};
+        upgrade->scenario.steps.resize(3);
+        object->SetActive(true);
+        Frame(0.02f);
+        manager->Check();
+        EXPECT_EQ(FTUEManager::Index().Value(), 9);
+
+        Game::Menu::HeroVisualizerListElement* card = screens.heroes->FindCard("h_shark");
+        ASSERT_NE(card, nullptr);
+        const auto& pointed = upgrade->scenario.steps[1];
+        Game::Menu::UIPurchaseButton* button = screens.details->upgradeButton.Get();
+        if (!row.pointed) {
+            const auto errors = log.Messages(Engine::LogType::Error);
+            EXPECT_NE(std::find(errors.begin(), errors.end(), "FTUE Error: Unable to find a hero to upgrade"),
+                      errors.end());
+            EXPECT_EQ(pointed.position.Get(), nullptr);
+            EXPECT_TRUE(button->confirmPurchase);
+            Engine::Object::DestroyImmediate(object);
+            continue;
+        }
+        EXPECT_EQ(pointed.position.Get(), card->gameObject()->GetComponent<Engine::UI::RectTransform>());
+        EXPECT_EQ(pointed.uiClickTarget.Get(),
+                  card->gameObject()->transform()->Find("Open")->gameObject()->GetComponent<UI::UIButton>());
+        EXPECT_FALSE(button->confirmPurchase) << "the guided tap upgrades at once";
+
+        screens.details->Show("h_shark");
+        Frame(0.02f);
+        button->Press();
+        EXPECT_FALSE(UI::UIPopup::Main()->IsOpen()) << "no confirmation asked";
+        ASSERT_TRUE(StepUntil([&] { return lumio->Inventory.Heroes.Find("h_shark")->lvl > 0; }));
+        manager->Check(); // the guided scenario's end
+        EXPECT_EQ(FTUEManager::Index().Value(), FTUEManager::FTUE_FINISHED_INDEX);
+        EXPECT_TRUE(button->confirmPurchase) << "confirmation on again";
+    }
 }
 
 } // namespace
