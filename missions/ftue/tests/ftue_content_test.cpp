@@ -6,10 +6,12 @@
 #include "engine/navigation/NavMesh.h"
 #include "match/GameplaySettings.h"
 #include "match/SceneData.h"
+#include "menu/collection/HeroDescriptionUI.h"
 #include "missions/ftue/FTUEDisableElements.h"
 #include "missions/ftue/FTUEManager.h"
 #include "missions/ftue/FTUEMatchSteps.h"
 #include "missions/ftue/FTUEScenarioTutorial.h"
+#include "missions/ftue/FTUEUpgradeFirstCharacter.h"
 #include "missions/ftue/UITutorialManager.h"
 #include "netplay/NetworkSpawnPoint.h"
 #include "presentation/effects/EffectTypes.h"
@@ -58,6 +60,16 @@ TEST(FtueContentTest, TheMenuSceneCarriesTheElevenStepsAndTheOverlay) {
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(first->playFirstMatchScnario.steps[0].uiClickTarget.Get(),
               play->gameObject()->GetComponent<UI::UIButton>());
+
+    // After the hero's card the guided upgrade taps the details' upgrade button.
+    auto* upgrade = manager->GetScenario<FTUEUpgradeFirstCharacter>();
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_EQ(upgrade->scenario.steps.size(), 3u);
+    const auto* details = Engine::FindObjectOfType<Game::Menu::HeroDescriptionUI>(true);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(upgrade->scenario.steps[2].uiClickTarget.Get(), details->upgradeButton.Get());
+    EXPECT_EQ(upgrade->scenario.steps[2].position.Get(),
+              details->upgradeButton->gameObject()->GetComponent<Engine::UI::RectTransform>());
 
     UITutorialManager* overlay = UITutorialManager::Inst();
     ASSERT_NE(overlay, nullptr);
