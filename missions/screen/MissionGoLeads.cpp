@@ -19,7 +19,7 @@
 namespace Vorn::Gameplay::Missions {
 namespace {
 
-// The store's offer groups are found by name, as the designers name them.
+// The store screen shows first; its scroll starts after it, as the store's own GoTo waits.
 constexpr float OfferScrollDelay = 0.2f;
 
 void Show(UI::UIElementBase* element) {
@@ -42,6 +42,7 @@ Game::Menu::ShopManager* ShowShop() {
     return shop;
 }
 
+// The store's offer groups are found by the names the designers give them, ignoring case.
 void ScrollShopTo(const std::string& fragment) {
     Game::Menu::ShopManager* shop = ShowShop();
     if (shop == nullptr || !shop->uiElement) {
