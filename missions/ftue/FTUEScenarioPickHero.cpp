@@ -9,6 +9,8 @@
 #include "online/containers/Title.h"
 #include "ui/UILoadingWindow.h"
 
+#include <memory>
+
 namespace Vorn::Gameplay::FTUE {
 
 namespace {
@@ -61,7 +63,20 @@ void FTUEScenarioPickHero::OnHeroPicked(const std::string& heroId) {
     Lumio::Shared::Queries::ChooseInitialHeroRequest request;
     request.heroId = heroId;
     const Engine::Ref<FTUEScenarioPickHero> self(this);
-    lumio->Client.Inventory.ChooseInitialHero.Execute(
+    // A choice that could not be sent fails at once; its query may still answer later, and only the first
+    // failure of one choice reopens anything.
+    auto failed = std::make_shared<bool>(false);
+    const auto fail = [self, failed] {
+        ShowLoading(false);
+        if (*failed) {
+            return;
+        }
+        *failed = true;
+        if (FTUEScenarioPickHero* step = self.Get()) {
+            step->OnChoiceFailed();
+        }
+    };
+    const bool sent = lumio->Client.Inventory.ChooseInitialHero.Execute(
         std::move(request),
         [self](const Lumio::Shared::Queries::ChooseInitialHeroResponse& response) {
             ShowLoading(false);
@@ -73,13 +88,11 @@ void FTUEScenarioPickHero::OnHeroPicked(const std::string& heroId) {
                 step->manager->Check();
             }
         },
-        [self](const Lumio::Shared::Queries::ChooseInitialHeroRequest&,
-               const Lumio::Messaging::InternalMessages::ErrorResponse&) {
-            ShowLoading(false);
-            if (FTUEScenarioPickHero* step = self.Get()) {
-                step->OnChoiceFailed();
-            }
-        });
+        [fail](const Lumio::Shared::Queries::ChooseInitialHeroRequest&,
+               const Lumio::Messaging::InternalMessages::ErrorResponse&) { fail(); });
+    if (!sent) {
+        fail();
+    }
 }
 
 void FTUEScenarioPickHero::OnChoiceFailed() {
@@ -91,12 +104,26 @@ void FTUEScenarioPickHero::OnChoiceFailed() {
     Lumio::Shared::Queries::CombinedDataParams params;
     params.userInventory = true;
     const Engine::Ref<FTUEScenarioPickHero> self(this);
-    lumio->User.FetchCombinedData(
-        params, [self](const Lumio::Shared::Queries::GetCombinedDataResponse& response) {
+    // Without the inventory no hero is known to be unlocked: the pick opens again rather than leaving the
+    // player before a hidden menu. Only the first outcome of the fetch counts.
+    auto decided = std::make_shared<bool>(false);
+    const auto reopen = [self, decided] {
+        if (*decided) {
+            return;
+        }
+        *decided = true;
+        if (FTUEScenarioPickHero* step = self.Get(); step != nullptr && !step->IsFinished()) {
+            step->OnBegin();
+        }
+    };
+    const bool sent = lumio->Client.Data.GetCombined.Execute(
+        Lumio::Shared::Queries::GetCombinedDataRequest(params),
+        [self, decided](const Lumio::Shared::Queries::GetCombinedDataResponse& response) {
             FTUEScenarioPickHero* step = self.Get();
-            if (step == nullptr) {
+            if (step == nullptr || *decided) {
                 return;
             }
+            *decided = true;
             // The data module applies the answer only after this callback: the decision needs it now.
             Networking::LumioManager* backend = Networking::LumioManager::Inst();
             if (backend != nullptr && response.result && response.result->userInventory) {
@@ -109,7 +136,12 @@ void FTUEScenarioPickHero::OnChoiceFailed() {
             } else {
                 step->OnBegin();
             }
-        });
+        },
+        [reopen](const Lumio::Shared::Queries::GetCombinedDataRequest&,
+                 const Lumio::Messaging::InternalMessages::ErrorResponse&) { reopen(); });
+    if (!sent) {
+        reopen();
+    }
 }
 
 } // namespace Vorn::Gameplay::FTUE

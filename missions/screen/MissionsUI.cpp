@@ -7,6 +7,7 @@
 #include "missions/MissionExtensions.h"
 #include "missions/MissionManager.h"
 #include "missions/screen/MissionBonusCreator.h"
+#include "missions/screen/MissionGoLeads.h"
 #include "missions/screen/MissionListOrder.h"
 #include "missions/screen/MissionRerollUI.h"
 #include "online/LumioManager.h"
@@ -344,6 +345,7 @@ void MissionsUI::GoClicked(MissionVisualizerExtended* card) {
         for (const auto& tracker : manager->Trackers()) {
             if (tracker && tracker->MissionId() == mission.id) {
                 tracker->OnGoClicked();
+                FollowGoLead(GoLeadOf(tracker->Type()));
                 return;
             }
         }

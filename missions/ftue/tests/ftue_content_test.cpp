@@ -3,15 +3,25 @@
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
+#include "engine/navigation/NavMesh.h"
+#include "match/GameplaySettings.h"
+#include "match/SceneData.h"
+#include "menu/collection/HeroDescriptionUI.h"
 #include "missions/ftue/FTUEDisableElements.h"
 #include "missions/ftue/FTUEManager.h"
 #include "missions/ftue/FTUEMatchSteps.h"
 #include "missions/ftue/FTUEScenarioTutorial.h"
+#include "missions/ftue/FTUEUpgradeFirstCharacter.h"
 #include "missions/ftue/UITutorialManager.h"
+#include "netplay/NetworkSpawnPoint.h"
 #include "presentation/effects/EffectTypes.h"
 #include "social/matchmaking/PlayButton.h"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
 
 namespace Vorn::Gameplay::FTUE {
 namespace {
@@ -51,12 +61,75 @@ TEST(FtueContentTest, TheMenuSceneCarriesTheElevenStepsAndTheOverlay) {
     EXPECT_EQ(first->playFirstMatchScnario.steps[0].uiClickTarget.Get(),
               play->gameObject()->GetComponent<UI::UIButton>());
 
+    // After the hero's card the guided upgrade taps the details' upgrade button.
+    auto* upgrade = manager->GetScenario<FTUEUpgradeFirstCharacter>();
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_EQ(upgrade->scenario.steps.size(), 3u);
+    const auto* details = Engine::FindObjectOfType<Game::Menu::HeroDescriptionUI>(true);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(upgrade->scenario.steps[2].uiClickTarget.Get(), details->upgradeButton.Get());
+    EXPECT_EQ(upgrade->scenario.steps[2].position.Get(),
+              details->upgradeButton->gameObject()->GetComponent<Engine::UI::RectTransform>());
+
     UITutorialManager* overlay = UITutorialManager::Inst();
     ASSERT_NE(overlay, nullptr);
     EXPECT_NE(overlay->tutorialLayer.Get(), nullptr);
     EXPECT_FALSE(overlay->IsPlaying());
     for (const std::string& error : log.Messages(Engine::LogType::Error)) {
         EXPECT_EQ(error.find("FTUE"), std::string::npos) << error;
+    }
+}
+
+// The arenas of the three guided local matches: built brawl arenas whose spawn rows stand on walkable,
+// baked ground, every spawn point of one team reaching every one of the other by the bots' nav mesh.
+TEST(FtueContentTest, TheGuidedMatchesArenasAreBrawlArenasBotsCanCross) {
+    std::ifstream buildFile("assets/Scenes/build.json");
+    const auto built = nlohmann::json::parse(buildFile).at("scenes").get<std::vector<std::string>>();
+    for (const std::string arena : {"Rooftop", "JurassicDesert", "HelipadRooftop"}) {
+        SCOPED_TRACE(arena);
+        Engine::Testing::EngineScope engine;
+        Engine::Testing::LogCapture log;
+        Gameplay::RegisterEffectTypes();
+        Apps::RegisterGameTypes();
+        EXPECT_NE(std::find(built.begin(), built.end(), arena), built.end()) << "in the build list";
+        Engine::SceneFiles::AddScene(arena, "assets/Scenes/" + arena + ".json");
+        Engine::SceneManager::LoadScene(arena);
+        Engine::Application::Step(0.02f);
+        ASSERT_EQ(Engine::SceneManager::GetActiveScene().name(), arena);
+
+        SceneData* scene = SceneData::Inst();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->Id(), arena);
+        const SceneSettings* settings = scene->Settings();
+        ASSERT_NE(settings, nullptr);
+        EXPECT_NE(std::find(settings->supportedModes.begin(), settings->supportedModes.end(), "brawl"),
+                  settings->supportedModes.end());
+
+        std::map<int, std::vector<Engine::Vector3>> rows;
+        for (const auto* point : Engine::FindObjectsOfType<Networking::NetworkSpawnPoint>()) {
+            const Engine::Vector3 at = point->transform()->position();
+            for (int team : point->applicableIds) {
+                rows[team].push_back(at);
+            }
+            const bool walkable = std::any_of(settings->walkable.begin(), settings->walkable.end(),
+                                              [&](const Engine::Bounds& b) { return b.Contains(at); });
+            EXPECT_TRUE(walkable) << at.x << " " << at.z;
+            Engine::NavMeshHit hit;
+            EXPECT_TRUE(Engine::NavMesh::SamplePosition(at, hit, 0.5f, Engine::NavMesh::AllAreas))
+                << at.x << " " << at.z << " off the nav mesh";
+        }
+        // Team 0 is the players not yet sorted into teams.
+        ASSERT_EQ(rows[0].size(), 3u);
+        ASSERT_EQ(rows[1].size(), 3u);
+        ASSERT_EQ(rows[2].size(), 3u);
+        for (const Engine::Vector3& from : rows[1]) {
+            for (const Engine::Vector3& to : rows[2]) {
+                Engine::NavMeshPath path;
+                Engine::NavMesh::CalculatePath(from, to, Engine::NavMesh::AllAreas, path);
+                EXPECT_EQ(path.status, Engine::NavMeshPathStatus::PathComplete)
+                    << from.x << " " << from.z << " to " << to.x << " " << to.z;
+            }
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "missions/ftue/UITutorialManager.h"
 #include "netplay/GameServerConnector.h"
 #include "online/tests/ManagerFixture.h"
+#include "progression/battlepass/tests/BattlePassFixture.h"
 #include "progression/trophyroad/tests/TrophyRoadScreen.h"
 #include "social/matchmaking/PlayButton.h"
 #include "social/signin/ChangeNameButton.h"
@@ -385,6 +386,79 @@ TEST_F(ClaimStepTest, PlayRunsTheClaimTutorialUntilTheRewardIsClaimed) {
     overlay->Stop();
     playButton->Press();
     EXPECT_EQ(Stored(), 7) << "after the claim Play moves the steps on";
+    EXPECT_EQ(playButton->onClickEvent.Count(), 1u) << "the button has its own handler back";
+}
+
+// The first free battle-pass reward: a season whose first tier the keys cover.
+class BattlePassStepTest : public Game::Menu::Testing::BattlePassFixture {
+protected:
+    BattlePassStepTest() {
+        Engine::PlayerPrefs::DeleteAll();
+        RegisterFtueTypes();
+        Networking::Title::BattlePasses().UpdateValue({Season()});
+        SetState(10); // the first tier needs 10 keys
+        MakeScreen();
+
+        auto* layer = Engine::UI::RectTransform::Create("Highlight", nullptr);
+        auto* circle = Engine::GameObject::Create("Circle", layer->transform());
+        circle->AddComponent<Engine::UI::RectTransform>();
+        circle->AddComponent<UI::UIButton>();
+        circle->AddComponent<UI::UIAutonomeElement>()->Hide();
+        auto* object = Engine::GameObject::Create("Tutorial");
+        object->SetActive(false);
+        overlay = object->AddComponent<UITutorialManager>();
+        overlay->tutorialLayer = layer;
+        object->SetActive(true);
+
+        auto* playObject = Engine::GameObject::Create("Play");
+        playObject->AddComponent<Engine::UI::RectTransform>();
+        playButton = playObject->AddComponent<UI::UIButton>();
+        playObject->AddComponent<Game::Social::PlayButton>();
+    }
+    ~BattlePassStepTest() override {
+        Engine::Application::Shutdown();
+        FTUEProgress::Reset();
+        Engine::PlayerPrefs::DeleteAll();
+    }
+
+    UITutorialManager* overlay = nullptr;
+    UI::UIButton* playButton = nullptr;
+};
+
+TEST_F(BattlePassStepTest, PlayRunsTheClaimTutorialAtTheReadyFreeRewardUntilItIsClaimed) {
+    Frame(0.02f); // the Play button's own handler joins its button
+    ASSERT_EQ(playButton->onClickEvent.Count(), 1u);
+    FTUEManager::Index().SetValue(8);
+    auto* object = Engine::GameObject::Create("FTUE");
+    object->SetActive(false);
+    auto* step = object->AddComponent<FTUEClaimFirstBattlePassItem>();
+    auto* unlock = object->AddComponent<FTUEUnlockUI>();
+    auto* manager = object->AddComponent<FTUEManager>();
+    manager->Scenarios = {Engine::Ref<FTUEScenario>(step), Engine::Ref<FTUEScenario>(unlock)};
+    step->claimBattlePassItemScenario.steps.resize(2);
+    object->SetActive(true);
+    manager->Check();
+    ASSERT_EQ(FTUEManager::Index().Value(), 8);
+
+    Game::Menu::BattlePassItemVisualizer* ready = nullptr;
+    for (const auto& view : module->free) {
+        if (ready == nullptr && view && view->ReadyToClaim()) {
+            ready = view.Get();
+        }
+    }
+    ASSERT_NE(ready, nullptr);
+    const auto& pointed = step->claimBattlePassItemScenario.steps[1];
+    EXPECT_EQ(pointed.position.Get(), ready->gameObject()->GetComponent<Engine::UI::RectTransform>());
+    EXPECT_EQ(pointed.uiClickTarget.Get(), ready->button.Get());
+
+    playButton->Press();
+    EXPECT_EQ(overlay->CurrentScenario(), &step->claimBattlePassItemScenario) << "Play shows the claim";
+    EXPECT_EQ(FTUEManager::Index().Value(), 8);
+
+    SetState(0, 0); // the claim's answer: the first free reward taken
+    overlay->Stop();
+    playButton->Press();
+    EXPECT_EQ(FTUEManager::Index().Value(), FTUEManager::FTUE_FINISHED_INDEX) << "Play moves the steps on";
     EXPECT_EQ(playButton->onClickEvent.Count(), 1u) << "the button has its own handler back";
 }
 
