@@ -256,6 +256,13 @@ std::optional<Engine::Vector3> Hero::BonePosition(Engine::Ref<Engine::Transform>
     return std::nullopt;
 }
 
+Engine::Transform* Hero::PelvisBone() const {
+    if (pelvisBone_ == nullptr) {
+        pelvisBone_ = FindBone("pelvis_bone");
+    }
+    return pelvisBone_.Get();
+}
+
 Engine::Transform* Hero::FindBone(std::string_view bone) const {
     Engine::Transform* bones = transform()->Find("bones");
     if (bones == nullptr) {

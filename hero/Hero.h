@@ -55,6 +55,9 @@ public:
     std::optional<Engine::Vector3> PelvisPosition() const override {
         return BonePosition(pelvisBone_, "pelvis_bone");
     }
+    /// The render skeleton's pelvis bone (what PelvisPosition reads), for what follows the hero's body;
+    /// null without a skeleton.
+    Engine::Transform* PelvisBone() const;
     /// World position of the breast bone of the render skeleton, when there is one.
     std::optional<Engine::Vector3> BreastPosition() const { return BonePosition(breastBone_, "breast_bone"); }
     StatusHandler* Status() const;

@@ -4,23 +4,36 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/core/GameEvents.h"
+#include "hero/AimDriver.h"
 #include "hero/Hero.h"
+#include "hero/InteractableObject.h"
 #include "match/ModeManagerBase.h"
 #include "match/PlayerData.h"
 #include "match/modes/practice/PracticeModeManager.h"
 #include "missions/tutorial/TutorialManager.h"
+#include "missions/tutorial/TutorialMonolog.h"
+#include "missions/tutorial/TutorialPlayerPath.h"
 #include "missions/tutorial/TutorialRegistration.h"
+#include "missions/tutorial/TutorialTaskKnockOutAndKillEnemies.h"
+#include "missions/tutorial/TutorialTaskMonologText.h"
+#include "missions/tutorial/TutorialTaskUseSuperAndKOEnemies.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
 #include "online/LumioManager.h"
 #include "presentation/tests/LocalMatchFixture.h"
+#include "ui/UIButton.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizationTypes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +72,11 @@ protected:
         }
         return nullptr;
     }
+
+public:
+    static Character::Hero* LocalHeroOf() { return LocalHero(); }
+
+protected:
     static Character::Hero* LocalHero() {
         PlayerData* me = Local();
         Networking::NetworkCharacter* character = me != nullptr ? me->Character() : nullptr;
@@ -87,6 +105,192 @@ TEST_F(TutorialMatchTest, ThePhoneHostsAPracticeMatchThatGoesStraightToActiveWit
     EXPECT_EQ(Local()->TeamID(), 1);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "started");
+}
+
+/// Plays the tutorial as a player would, on the hero's on-screen controls and taps on the speech boxes:
+/// it follows the guide line, fights the nearest healthy bot, holds the control each hint teaches, carries
+/// the chosen bot into the kill zone and lets go over it, and fires the Super once it is given.
+class Pilot {
+public:
+    /// From the kill zone's centre; the hole is 3 m wide.
+    static constexpr float DropAt = 1.9f;
+
+    void Frame(std::int64_t frame) {
+        std::set<std::string> press;
+        Engine::Vector3 move = Engine::Vector3::zero;
+        Character::Hero* me = TutorialMatchTest::LocalHeroOf();
+        const std::optional<Engine::Vector3> at = me != nullptr ? me->PelvisPosition() : std::nullopt;
+        auto toward = [&](const Engine::Vector3& point) {
+            Engine::Vector3 d(point.x - at->x, 0.0f, point.z - at->z);
+            if (d.Magnitude() > 0.3f) {
+                move = d.Normalized();
+            }
+            return d.Magnitude();
+        };
+        bool taught = false;
+        for (TutorialFightTask* fight : Engine::FindObjectsOfType<TutorialFightTask>()) {
+            const auto* ko = dynamic_cast<TutorialTaskKnockOutAndKillEnemies*>(fight);
+            if (fight->beforeAttackMonolog && fight->beforeAttackMonolog->IsStarted()) {
+                press.insert(ko != nullptr ? "hit" : "super");
+                taught = true;
+            }
+            if (ko != nullptr && fight->afterKOMonolog && fight->afterKOMonolog->IsStarted()) {
+                press.insert("lift");
+                taught = true;
+            }
+        }
+        if (!taught && frame % 4 == 0) {
+            for (TutorialTaskMonologText* monolog : Engine::FindObjectsOfType<TutorialTaskMonologText>()) {
+                TutorialMonolog* box = monolog->IsStarted() ? monolog->Monolog() : nullptr;
+                if (box != nullptr && (box->State() == MonologState::WaitingForNext ||
+                                       box->State() == MonologState::WaitingToFinish)) {
+                    if (auto* next = box->gameObject()->GetComponentInChildren<UI::UIButton>(true)) {
+                        next->onClickEvent.Invoke();
+                    }
+                }
+            }
+        }
+        TutorialPlayerPath* path =
+            TutorialPlayerPath::HasInstanceCheck() ? TutorialPlayerPath::Inst() : nullptr;
+        const auto kos = Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>();
+        const TutorialTaskKnockOutAndKillEnemies* ko = kos.empty() ? nullptr : kos.front();
+        if (at && path != nullptr && path->target) {
+            const float distance = toward(path->target->position());
+            if (ko != nullptr && ko->enableOnDropToKill &&
+                path->target.Get() == ko->enableOnDropToKill.Get()) {
+                // Carrying: let go at the hole's edge, the body falls in ahead.
+                if (distance > DropAt) {
+                    press.insert("lift");
+                } else {
+                    move = Engine::Vector3::zero;
+                }
+            } else if (ko != nullptr && ko->IsStarted() && distance < 2.5f) {
+                // Slowly up to the part the hands aim at, facing it, until it is under the chest.
+                auto* aim = me->Targeting.Get();
+                if (auto* part = aim != nullptr ? aim->Target() : nullptr) {
+                    const float left = toward(part->transform()->position());
+                    move = left < 0.45f ? Engine::Vector3::zero : move * 0.4f;
+                } else {
+                    move = move * 0.4f;
+                }
+                if (frame % 60 != 0) {
+                    press.insert("lift");
+                }
+            }
+        } else if (at) {
+            // Fighting: the nearest healthy bot.
+            std::optional<Engine::Vector3> nearest;
+            for (TutorialFightTask* fight : Engine::FindObjectsOfType<TutorialFightTask>()) {
+                for (const auto& bot : fight->SpawnedAIs()) {
+                    PlayerData* record = bot ? bot->GetComponent<PlayerData>() : nullptr;
+                    Networking::NetworkCharacter* character =
+                        record != nullptr ? record->Character() : nullptr;
+                    auto* hero = character != nullptr ? character->GetComponent<Character::Hero>() : nullptr;
+                    if (hero == nullptr || character->GetHealthState() != Character::HealthState::Healthy) {
+                        continue;
+                    }
+                    if (auto pelvis = hero->PelvisPosition();
+                        pelvis && (!nearest || (*pelvis - *at).Magnitude() < (*nearest - *at).Magnitude())) {
+                        nearest = pelvis;
+                    }
+                }
+            }
+            if (nearest && toward(*nearest) < 1.8f && frame % 2 == 0) {
+                press.insert("hit");
+            }
+            if (me != nullptr && me->Character() != nullptr && me->Character()->Energy() >= 100.0f &&
+                frame % 2 == 0) {
+                press.insert("super");
+            }
+        }
+        Engine::VirtualInput::SetAxis("horizontal", move.x);
+        Engine::VirtualInput::SetAxis("vertical", move.z);
+        for (const std::string& name : held_) {
+            if (!press.contains(name)) {
+                Engine::VirtualInput::SetButtonUp(name);
+            }
+        }
+        // Again every frame: a control switched on since holds only from its first press.
+        for (const std::string& name : press) {
+            Engine::VirtualInput::SetButtonDown(name);
+        }
+        held_ = std::move(press);
+    }
+
+private:
+    std::set<std::string> held_;
+};
+
+std::string Describe() {
+    std::string line = " ts " + std::to_string(Engine::Time::timeScale());
+    auto where = [](const Character::Hero* hero) {
+        const auto p = hero != nullptr ? hero->PelvisPosition() : std::nullopt;
+        return p ? std::to_string(p->x) + "," + std::to_string(p->y) + "," + std::to_string(p->z)
+                 : std::string("-");
+    };
+    line += " me " + where(TutorialMatchTest::LocalHeroOf());
+    if (auto* me = TutorialMatchTest::LocalHeroOf(); me != nullptr && me->Character() != nullptr) {
+        line += " hs " + std::to_string(static_cast<int>(me->Character()->GetHealthState()));
+        auto* aim = me->Targeting.Get();
+        auto* target = aim != nullptr ? aim->Target() : nullptr;
+        line += " aim " + (target != nullptr ? target->gameObject()->name() : std::string("-"));
+        line += " grab " + std::to_string(me->Body.leftGrabObject.Get() != nullptr) +
+                std::to_string(me->Body.rightGrabObject.Get() != nullptr);
+    }
+    line += " ax " + std::to_string(Engine::VirtualInput::GetAxis("horizontal")) + "," +
+            std::to_string(Engine::VirtualInput::GetAxis("vertical")) + " lift " +
+            std::to_string(Engine::VirtualInput::GetButton("lift"));
+    for (auto* f : Engine::FindObjectsOfType<TutorialFightTask>()) {
+        line += " [" + f->gameObject()->name() + " " + std::to_string(f->IsStarted()) + " before " +
+                std::to_string(f->beforeAttackMonolog && f->beforeAttackMonolog->IsStarted()) + " after " +
+                std::to_string(f->afterKOMonolog && f->afterKOMonolog->IsStarted());
+        for (const auto& bot : f->SpawnedAIs()) {
+            PlayerData* r = bot ? bot->GetComponent<PlayerData>() : nullptr;
+            auto* c = r != nullptr ? r->Character() : nullptr;
+            line += " bot " + (c != nullptr ? std::to_string(static_cast<int>(c->GetHealthState())) : "-") +
+                    "@" + where(c != nullptr ? c->GetComponent<Character::Hero>() : nullptr);
+        }
+        line += "]";
+    }
+    if (TutorialPlayerPath::HasInstanceCheck() && TutorialPlayerPath::Inst()->target) {
+        line += " path " + TutorialPlayerPath::Inst()->target->gameObject()->name();
+    }
+    return line;
+}
+
+TEST_F(TutorialMatchTest, ANewPlayerWalksTheLineAndKnocksBothBotsOutOnTheHerosControls) {
+    SignInAndLoadTheTutorial();
+    Pilot pilot;
+    std::int64_t frame = 0;
+    // The carrying phase: the hints are over and the line leads to the one bot left lying.
+    auto carrying = [] {
+        const auto kos = Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>();
+        TutorialPlayerPath* path =
+            TutorialPlayerPath::HasInstanceCheck() ? TutorialPlayerPath::Inst() : nullptr;
+        return !kos.empty() && kos.front()->IsStarted() && !kos.front()->afterKOMonolog->IsStarted() &&
+               path != nullptr && path->target && path->target->gameObject()->name() == "pelvis_bone";
+    };
+    ASSERT_TRUE(Play(carrying, 3000, [&] { pilot.Frame(frame++); }))
+        << ::testing::PrintToString(events) << Describe();
+
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "step 1", "step 2", "step 3"}));
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    const TutorialTaskKnockOutAndKillEnemies* fight =
+        Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>().front();
+    std::vector<Character::Hero*> left;
+    for (const auto& bot : fight->SpawnedAIs()) {
+        PlayerData* record = bot ? bot->GetComponent<PlayerData>() : nullptr;
+        Networking::NetworkCharacter* character = record != nullptr ? record->Character() : nullptr;
+        if (character != nullptr) {
+            EXPECT_EQ(character->GetHealthState(), Character::HealthState::Unconscious);
+            left.push_back(character->GetComponent<Character::Hero>());
+        }
+    }
+    ASSERT_EQ(left.size(), 1u) << "the other bot leaves the match";
+    EXPECT_EQ(TutorialPlayerPath::Inst()->target.Get(), left[0]->PelvisBone())
+        << "the line leads to the body";
+    EXPECT_EQ(TutorialPlayerPath::Inst()->targetRadius, 1.1f);
+    EXPECT_FALSE(TutorialManager::IsTutorialFinished().Value());
 }
 
 } // namespace
