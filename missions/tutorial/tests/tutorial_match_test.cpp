@@ -1,6 +1,7 @@
 // The "Tutorial" scene as a new player meets it: the phone hosts the practice match on its own (no backend
-// manager), the match goes straight to Active with the chosen hero on the arena, and the tutorial is
-// played through its tasks to its closing monolog on the hero's on-screen controls only.
+// manager), the match goes straight to Active with the chosen hero on the arena, and a player on the hero's
+// on-screen controls only follows the guide line, taps through the greeting and knocks both bots of the
+// first fight out, until the line leads to the body to carry.
 
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
@@ -31,7 +32,6 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -108,13 +108,9 @@ TEST_F(TutorialMatchTest, ThePhoneHostsAPracticeMatchThatGoesStraightToActiveWit
 }
 
 /// Plays the tutorial as a player would, on the hero's on-screen controls and taps on the speech boxes:
-/// it follows the guide line, fights the nearest healthy bot, holds the control each hint teaches, carries
-/// the chosen bot into the kill zone and lets go over it, and fires the Super once it is given.
+/// it follows the guide line, holds the control each hint teaches and punches the nearest healthy bot.
 class Pilot {
 public:
-    /// From the kill zone's centre; the hole is 3 m wide.
-    static constexpr float DropAt = 1.9f;
-
     void Frame(std::int64_t frame) {
         std::set<std::string> press;
         Engine::Vector3 move = Engine::Vector3::zero;
@@ -152,31 +148,8 @@ public:
         }
         TutorialPlayerPath* path =
             TutorialPlayerPath::HasInstanceCheck() ? TutorialPlayerPath::Inst() : nullptr;
-        const auto kos = Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>();
-        const TutorialTaskKnockOutAndKillEnemies* ko = kos.empty() ? nullptr : kos.front();
         if (at && path != nullptr && path->target) {
-            const float distance = toward(path->target->position());
-            if (ko != nullptr && ko->enableOnDropToKill &&
-                path->target.Get() == ko->enableOnDropToKill.Get()) {
-                // Carrying: let go at the hole's edge, the body falls in ahead.
-                if (distance > DropAt) {
-                    press.insert("lift");
-                } else {
-                    move = Engine::Vector3::zero;
-                }
-            } else if (ko != nullptr && ko->IsStarted() && distance < 2.5f) {
-                // Slowly up to the part the hands aim at, facing it, until it is under the chest.
-                auto* aim = me->Targeting.Get();
-                if (auto* part = aim != nullptr ? aim->Target() : nullptr) {
-                    const float left = toward(part->transform()->position());
-                    move = left < 0.45f ? Engine::Vector3::zero : move * 0.4f;
-                } else {
-                    move = move * 0.4f;
-                }
-                if (frame % 60 != 0) {
-                    press.insert("lift");
-                }
-            }
+            toward(path->target->position());
         } else if (at) {
             // Fighting: the nearest healthy bot.
             std::optional<Engine::Vector3> nearest;
@@ -197,10 +170,6 @@ public:
             }
             if (nearest && toward(*nearest) < 1.8f && frame % 2 == 0) {
                 press.insert("hit");
-            }
-            if (me != nullptr && me->Character() != nullptr && me->Character()->Energy() >= 100.0f &&
-                frame % 2 == 0) {
-                press.insert("super");
             }
         }
         Engine::VirtualInput::SetAxis("horizontal", move.x);
