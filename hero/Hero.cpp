@@ -22,7 +22,6 @@
 #include "netplay/NetworkPlayer.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -76,6 +75,14 @@ const Engine::FieldTable& Hero::DesignerFields() {
     return table;
 }
 
+Lumio::Shared::Models::HeroConfig& Hero::OwnConfig() {
+    if (!ownConfig_) {
+        config_ = std::make_shared<Lumio::Shared::Models::HeroConfig>(*config_);
+        ownConfig_ = true;
+    }
+    return *config_;
+}
+
 void Hero::Awake() {
     // Registration waits for the start-up routine, so the registry's own wake-up step is not run here.
 }
@@ -84,7 +91,7 @@ void Hero::Start() {
     // Before the first frame, after the spawner has given the character its controller id (the status
     // takes its hit points from that player's record).
     isActive_ = OnServer();
-    if (auto shared = IMatchForHero::Get().HeroConfig(heroId)) {
+    if (auto shared = IMatchForHero::Get().HeroConfig(heroId); shared != nullptr && !ownConfig_) {
         config_ = std::move(shared);
     }
     StatusHandler* status = GetComponent<StatusHandler>();
@@ -247,6 +254,13 @@ std::optional<Engine::Vector3> Hero::BonePosition(Engine::Ref<Engine::Transform>
         return found->position();
     }
     return std::nullopt;
+}
+
+Engine::Transform* Hero::PelvisBone() const {
+    if (pelvisBone_ == nullptr) {
+        pelvisBone_ = FindBone("pelvis_bone");
+    }
+    return pelvisBone_.Get();
 }
 
 Engine::Transform* Hero::FindBone(std::string_view bone) const {

@@ -55,11 +55,20 @@ public:
     std::optional<Engine::Vector3> PelvisPosition() const override {
         return BonePosition(pelvisBone_, "pelvis_bone");
     }
+    /// The render skeleton's pelvis bone (what PelvisPosition reads), for what follows the hero's body;
+    /// null without a skeleton.
+    Engine::Transform* PelvisBone() const;
     /// World position of the breast bone of the render skeleton, when there is one.
     std::optional<Engine::Vector3> BreastPosition() const { return BonePosition(breastBone_, "breast_bone"); }
     StatusHandler* Status() const;
     /// The hero kind's configuration (shared by the heroes of one kind, or the hero's own default).
     Lumio::Shared::Models::HeroConfig& Config() const { return *config_; }
+    /// The hero's own copy of its configuration, made from the one it reads on the first call; later calls
+    /// return the same copy. Changes to it stay with this hero: the kind's shared configuration and the
+    /// other heroes of the kind are left as they are. Made before Start, the copy is of the hero's default
+    /// and Start keeps it.
+    Lumio::Shared::Models::HeroConfig& OwnConfig();
+    bool HasOwnConfig() const { return ownConfig_; }
 
     static const Engine::FieldTable& DesignerFields();
 
@@ -99,6 +108,7 @@ private:
     StartUp startUp_ = StartUp::WaitRecord;
     Engine::Ref<StatusHandler> status_;
     std::shared_ptr<Lumio::Shared::Models::HeroConfig> config_;
+    bool ownConfig_ = false;
     Networking::Input::InputState input_;
     Engine::Event<const Networking::DamageReport&> damageReceived_;
     mutable Engine::Ref<Engine::Transform> pelvisBone_;

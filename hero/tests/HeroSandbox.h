@@ -117,6 +117,7 @@ protected:
         }
 
         std::optional<ModeRules> CurrentModeRules() override { return sandbox_.rules; }
+        std::shared_ptr<Config> HeroConfig(const std::string&) override { return sandbox_.kindConfig; }
         bool IsReady(const Record& record) override {
             return static_cast<const SandboxRecord&>(record).ready;
         }
@@ -293,6 +294,8 @@ protected:
     double clock = 100.0;
     Netcode::NetworkServer server;
     ModeRules rules;
+    /// The configuration every hero reads as its kind's; none leaves each hero its default.
+    std::shared_ptr<Lumio::Shared::Models::HeroConfig> kindConfig;
     std::vector<Raise> knockOuts;
     std::vector<Raise> kills;
     Networking::Testing::FakeMatchForNetplay match;

@@ -95,5 +95,50 @@ TEST_F(HeroStartUpTest, ADestroyedHeroLeavesTheRegistryAndStopsListening) {
     Hero::OnDestroyed.Clear();
 }
 
+TEST_F(HeroStartUpTest, AHerosOwnConfigurationLeavesItsKindsSharedOneAlone) {
+    kindConfig = std::make_shared<Lumio::Shared::Models::HeroConfig>();
+    kindConfig->walkSpeed = 20.0f;
+    kindConfig->regenerationDelay = 3.0f;
+    Hero* other = SpawnHero(1);
+    ASSERT_EQ(&other->Config(), kindConfig.get()) << "heroes of a kind read one configuration";
+
+    struct Case {
+        const char* name;
+        bool beforeStart;
+        float walkSpeedCopied;
+    };
+    std::uint8_t controller = 2;
+    for (const Case& row :
+         {Case{"made once the hero runs", false, 20.0f}, Case{"made before its start", true, 15.0f}}) {
+        SCOPED_TRACE(row.name);
+        SandboxRecord* record = SpawnRecord(controller++);
+        Hero* hero = nullptr;
+        if (row.beforeStart) {
+            Engine::GameObject* object = Engine::Instantiate(heroTemplate);
+            object->GetComponent<Networking::NetworkCharacter>()->IgnoreNetworkInput = true;
+            server.Spawn(object);
+            object->GetComponent<Networking::NetworkCharacter>()->SetControllerID(record->controllerId);
+            hero = object->GetComponent<Hero>();
+            hero->OwnConfig();
+            ASSERT_TRUE(FrameUntil([&] { return hero->IsReady(); }, 10));
+        } else {
+            hero = SpawnHero(record);
+            EXPECT_FALSE(hero->HasOwnConfig());
+        }
+        Lumio::Shared::Models::HeroConfig& own = hero->OwnConfig();
+        EXPECT_TRUE(hero->HasOwnConfig());
+        EXPECT_NE(&own, kindConfig.get());
+        EXPECT_FLOAT_EQ(own.walkSpeed, row.walkSpeedCopied);
+        own.walkSpeed *= 0.65f;
+        own.regenerationDelay = 999.0f;
+        EXPECT_EQ(&hero->OwnConfig(), &own) << "a second call keeps the copy";
+        EXPECT_FLOAT_EQ(hero->Config().walkSpeed, row.walkSpeedCopied * 0.65f);
+        EXPECT_FLOAT_EQ(hero->Config().regenerationDelay, 999.0f);
+        EXPECT_FLOAT_EQ(kindConfig->walkSpeed, 20.0f);
+        EXPECT_FLOAT_EQ(kindConfig->regenerationDelay, 3.0f);
+        EXPECT_EQ(&other->Config(), kindConfig.get());
+    }
+}
+
 } // namespace
 } // namespace Vorn::Character

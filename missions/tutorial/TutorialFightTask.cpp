@@ -16,6 +16,7 @@
 #include "missions/tutorial/TutorialGeometry.h"
 #include "missions/tutorial/TutorialMonolog.h"
 #include "missions/tutorial/TutorialTaskMonologText.h"
+#include "models/HeroConfig.h"
 #include "models/utility/RandomStringDrop.h"
 #include "netplay/HealthState.h"
 #include "netplay/NetworkCharacter.h"
@@ -29,6 +30,10 @@ namespace {
 
 constexpr const char* RagdollActionsKey = "ragdoll_actions";
 constexpr const char* ReviveTeammates = "revive_teammates";
+// Long enough that nothing regenerates within the tutorial.
+constexpr float NoRegeneration = 999.0f;
+constexpr float BotPunchInterval = 1.0f;
+constexpr float BotWalkSpeedFactor = 0.65f;
 
 } // namespace
 
@@ -84,12 +89,15 @@ void TutorialFightTask::Subscribe(bool add) {
     const auto knockOut = Engine::Action<PlayerData*, PlayerData*, std::uint8_t,
                                          std::uint8_t>::Bind<&TutorialFightTask::OnPlayerKnockedOut>(this);
     const auto destroyed = Engine::Action<Character::Hero*>::Bind<&TutorialFightTask::OnHeroDestroyed>(this);
+    const auto spawned = Engine::Action<Character::Hero*>::Bind<&TutorialFightTask::OnHeroSpawned>(this);
     if (add) {
         ModeEventsBase::OnPlayerKnockedOut.Add(knockOut);
         Character::Hero::OnDestroyed.Add(destroyed);
+        Character::Hero::OnSpawned.Add(spawned);
     } else {
         ModeEventsBase::OnPlayerKnockedOut.Remove(knockOut);
         Character::Hero::OnDestroyed.Remove(destroyed);
+        Character::Hero::OnSpawned.Remove(spawned);
     }
 }
 
@@ -159,6 +167,11 @@ void TutorialFightTask::SpawnBots() {
         if (PlayerData* record = bot->GetComponent<PlayerData>()) {
             record->SetHitpoints(aiHitpoints);
             record->SetAttack(aiAttack);
+            Networking::NetworkCharacter* character = record->Character();
+            if (auto* hero = character != nullptr ? character->GetComponent<Character::Hero>() : nullptr;
+                hero != nullptr && hero->IsReady()) {
+                OnHeroSpawned(hero);
+            }
         }
         bot->OnSettingsChanged.Remove(handler);
         bot->OnSettingsChanged.Add(handler);
@@ -209,6 +222,31 @@ void TutorialFightTask::OnHeroDestroyed(Character::Hero* hero) {
             Engine::Object::Destroy(bot->gameObject());
         }
     }
+}
+
+bool TutorialFightTask::IsBotHero(const Character::Hero& hero) const {
+    Networking::NetworkCharacter* character = hero.Character();
+    if (character == nullptr) {
+        return false;
+    }
+    return std::any_of(spawnedAIs_.begin(), spawnedAIs_.end(),
+                       [character](const Engine::Ref<AI_Controller>& bot) {
+                           PlayerData* record = bot ? bot->GetComponent<PlayerData>() : nullptr;
+                           return record != nullptr && record->Character() == character;
+                       });
+}
+
+void TutorialFightTask::OnHeroSpawned(Character::Hero* hero) {
+    if (hero == nullptr || hero->HasOwnConfig() || !IsBotHero(*hero)) {
+        return;
+    }
+    // The kind's configuration is shared with the player's hero of the same kind: the bot tunes a copy.
+    Lumio::Shared::Models::HeroConfig& own = hero->OwnConfig();
+    own.punchInterval = BotPunchInterval;
+    own.regenerationDelay = NoRegeneration;
+    own.fullRegenerationInSeconds = NoRegeneration;
+    own.regenerationFrequency = NoRegeneration;
+    own.walkSpeed *= BotWalkSpeedFactor;
 }
 
 void TutorialFightTask::SetControl(Control control, bool on) {

@@ -80,6 +80,9 @@ public:
     void OnSettingsChanged(std::shared_ptr<AI_Settings> settings);
     void OnPlayerKnockedOut(PlayerData* aggressor, PlayerData* victim, std::uint8_t type, std::uint8_t flags);
     void OnHeroDestroyed(Character::Hero* hero);
+    /// A bot's hero of this task gets its own configuration: slow punches, no regeneration within the
+    /// tutorial, 0.65 of its walk speed. Once per hero, as it spawns (or at `SpawnBots` when it is there).
+    void OnHeroSpawned(Character::Hero* hero);
 
 protected:
     void Awake() override;
@@ -109,6 +112,7 @@ protected:
 
 private:
     std::string DrawHero() const;
+    bool IsBotHero(const Character::Hero& hero) const;
     void Subscribe(bool add);
 
     bool subscribed_ = false;

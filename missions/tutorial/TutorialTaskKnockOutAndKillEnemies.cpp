@@ -188,7 +188,9 @@ Engine::Routine TutorialTaskKnockOutAndKillEnemies::Coroutine() {
                 path->target = enableOnDropToKill;
                 path->targetRadius = KillZoneRadius;
             } else {
-                path->target = carriedHero->transform();
+                // The body, not the hero's root: a knocked-out body lies where it fell.
+                Engine::Transform* pelvis = carriedHero->PelvisBone();
+                path->target = pelvis != nullptr ? pelvis : carriedHero->transform();
                 path->targetRadius = BotRadius;
             }
         }

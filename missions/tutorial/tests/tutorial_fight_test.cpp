@@ -10,6 +10,7 @@
 #include "match/PlayerBackendData.h"
 #include "match/SpawnAIDataProperties.h"
 #include "missions/tutorial/TutorialFightTask.h"
+#include "models/HeroConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,52 @@ TEST_F(FightTest, ABotWhoseHeroGoesLeavesTheMatchAndTheList) {
     Engine::Object::DestroyImmediate(other->gameObject());
     ASSERT_EQ(task->SpawnedAIs().size(), 1u);
     EXPECT_EQ(task->SpawnedAIs()[0].Get(), second.Get());
+}
+
+/// Every hero of a kind reads one configuration, as the catalog hands it out.
+class KindConfigurations : public Character::NoMatchForHero {
+public:
+    KindConfigurations() { IMatchForHero::Install(this); }
+    ~KindConfigurations() override { IMatchForHero::Reset(); }
+    KindConfigurations(const KindConfigurations&) = delete;
+    KindConfigurations& operator=(const KindConfigurations&) = delete;
+    std::shared_ptr<Config> HeroConfig(const std::string&) override { return kind; }
+    std::shared_ptr<Config> kind = std::make_shared<Config>();
+};
+
+TEST_F(FightTest, EachBotsHeroTunesItsOwnConfigurationAndTheKindsStaysShared) {
+    KindConfigurations configs;
+    configs.kind->walkSpeed = 20.0f;
+    const Lumio::Shared::Models::HeroConfig before = *configs.kind;
+    PlayerData* me = Record("me");
+    Character::Hero* mine = HeroFor(me, 5, Engine::Vector3(0, 0, 0));
+    // One bot's hero arrives before the second bot is spawned, and every spawn call tunes the bots again.
+    task->spawnAiCount = 1;
+    task->SpawnBots();
+    Character::Hero* early = HeroFor(RecordOf(task->SpawnedAIs()[0]), 10, Engine::Vector3(2, 0, 0));
+    StepFor(0.2f);
+    ASSERT_TRUE(early->IsReady());
+    task->spawnAiCount = 2;
+    task->SpawnBots();
+    Character::Hero* late = HeroFor(RecordOf(task->SpawnedAIs()[1]), 11, Engine::Vector3(4, 0, 0));
+    StepFor(0.2f);
+    ASSERT_TRUE(late->IsReady());
+    task->SpawnBots();
+
+    for (Character::Hero* bot : {early, late}) {
+        SCOPED_TRACE(bot->gameObject()->name());
+        EXPECT_NE(&bot->Config(), configs.kind.get());
+        EXPECT_FLOAT_EQ(bot->Config().walkSpeed, 20.0f * 0.65f) << "tuned once";
+        EXPECT_FLOAT_EQ(bot->Config().punchInterval, 1.0f);
+        EXPECT_FLOAT_EQ(bot->Config().regenerationDelay, 999.0f);
+        EXPECT_FLOAT_EQ(bot->Config().fullRegenerationInSeconds, 999.0f);
+        EXPECT_FLOAT_EQ(bot->Config().regenerationFrequency, 999.0f);
+    }
+    EXPECT_NE(&early->Config(), &late->Config());
+    EXPECT_EQ(&mine->Config(), configs.kind.get()) << "the player's hero of the same kind";
+    EXPECT_FLOAT_EQ(configs.kind->walkSpeed, before.walkSpeed);
+    EXPECT_FLOAT_EQ(configs.kind->punchInterval, before.punchInterval);
+    EXPECT_FLOAT_EQ(configs.kind->regenerationDelay, before.regenerationDelay);
 }
 
 TEST_F(FightTest, WithoutAModeManagerNothingSpawnsAndItIsLogged) {

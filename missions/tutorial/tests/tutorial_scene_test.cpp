@@ -1,11 +1,14 @@
 // The "Tutorial" scene's script: one entry task begun by the match, a chain through walks, monologs and
-// both fights to the task that ends the tutorial, rising step numbers, known speech boxes and texts.
+// both fights to the task that ends the tutorial, rising step numbers, known speech boxes and texts, and
+// fights on the HUD's controls.
 
 #include "TutorialWorld.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Testing.h"
+#include "engine/input/Joystick.h"
+#include "engine/input/TouchButton.h"
 #include "missions/tutorial/TutorialBrawlModeSimulator.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "missions/tutorial/TutorialMonolog.h"
@@ -16,6 +19,8 @@
 #include "missions/tutorial/TutorialTaskMonologText.h"
 #include "missions/tutorial/TutorialTaskSkipTutorial.h"
 #include "missions/tutorial/TutorialTaskUseSuperAndKOEnemies.h"
+#include "presentation/hud/ScoreVisualizerUI_V2.h"
+#include "presentation/tests/LocalMatchWorld.h"
 #include "ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +33,15 @@ class TutorialSceneTest : public Testing::TutorialWorld {
 protected:
     void SetUp() override {
         TutorialWorld::SetUp();
+        // The match half of the scene names the game's types (HUD, arena, network manager).
+        Gameplay::Testing::PrepareLocalMatch();
         Engine::SceneFiles::AddScene("Tutorial", "assets/Scenes/Tutorial/Tutorial.json");
         Engine::SceneManager::LoadScene("Tutorial");
+    }
+    void TearDown() override {
+        TutorialWorld::TearDown();
+        Networking::ResetMatchHandoffSeams();
+        Gameplay::Testing::ResetLocalMatchStatics();
     }
 };
 
@@ -96,6 +108,29 @@ TEST_F(TutorialSceneTest, EveryMonologNamesASpeechBoxAndTranslatedTexts) {
         EXPECT_FALSE(fight->aiHeroIds.empty());
     }
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty()) << ::testing::PrintToString(log.Lines());
+}
+
+TEST_F(TutorialSceneTest, TheFightsTeachTheHudsControlsAndTheSimulatorScoresOnItsBar) {
+    for (const auto* fight : Engine::FindObjectsOfType<TutorialFightTask>(true)) {
+        SCOPED_TRACE(fight->gameObject()->name());
+        ASSERT_NE(fight->joystick.Get(), nullptr);
+        EXPECT_EQ(fight->joystick->horizontalAxisName(), "horizontal");
+        const std::pair<const Engine::Ref<Engine::TouchButton>*, const char*> wired[] = {
+            {&fight->hitButton, "hit"},   {&fight->diveButton, "dive"},   {&fight->liftButton, "lift"},
+            {&fight->jumpButton, "jump"}, {&fight->superButton, "super"},
+        };
+        for (const auto& [button, name] : wired) {
+            ASSERT_NE(button->Get(), nullptr) << name;
+            EXPECT_EQ((*button)->buttonName(), name);
+        }
+    }
+    const auto supers = Engine::FindObjectsOfType<TutorialTaskUseSuperAndKOEnemies>(true);
+    ASSERT_EQ(supers.size(), 1u);
+    EXPECT_EQ(supers[0]->spawnArroundPlayer.size(), 3u);
+    const auto simulators = Engine::FindObjectsOfType<TutorialBrawlModeSimulator>(true);
+    ASSERT_EQ(simulators.size(), 1u);
+    EXPECT_NE(simulators[0]->blueTeamScoreUI.Get(), nullptr);
+    EXPECT_NE(simulators[0]->pointObject.Get(), nullptr);
 }
 
 } // namespace
