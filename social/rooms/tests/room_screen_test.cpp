@@ -1335,7 +1335,81 @@ TEST_F(RoomChatTest, TextsGoToTheRoomCensoredAndComeBackShownAsWritten) {
     EXPECT_EQ(chat->XJoinedGroupKey(), "{0} joined the room");
 }
 
-class AuthoredRoomScreenTest : public Menu::Testing::SocialScreenFixture {};
+class AuthoredRoomScreenTest : public Menu::Testing::SocialScreenFixture {
+protected:
+    /// The authored screen as the menu places it: every element of it on the canvas, set up by the shell.
+    RoomUI* PlaceAuthoredScreen() {
+        RegisterRoomsTypes();
+        Menu::RegisterCollectionTypes();
+        Gameplay::Testing::RegisterModeTestTypes();
+        const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/Rooms/RoomScreen");
+        if (prefab == nullptr) {
+            ADD_FAILURE() << "no room screen template";
+            return nullptr;
+        }
+        Engine::GameObject* copy = Engine::Instantiate(prefab);
+        for (UI::UIElement* element : copy->GetComponentsInChildren<UI::UIElement>(true)) {
+            UI::UICanvas::AddUIElement(element);
+        }
+        auto* menuObject = Engine::GameObject::Create("Menu");
+        menuObject->SetActive(false);
+        auto* screen = copy->GetComponent<RoomUI>();
+        menuObject->AddComponent<Menu::MenuManager>()->roomUI = screen;
+        menuObject->SetActive(true);
+        return screen;
+    }
+
+    void CreateRoomAsA(Models::VoiceChatOption voice = Models::VoiceChatOption::Off) {
+        Queries::UpdateRoomSettings settings;
+        settings.mode = "brawl";
+        settings.scene = "Rooftop";
+        settings.voiceChat = voice;
+        a->Rooms.Create(RoomCreateUI::BuildRequest(settings, Id(*a)));
+        ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current && a->Rooms.Room.Value; }));
+        Frame(0.02f);
+    }
+
+    static RoomMemberUI* SlotOf(const RoomGroupsUI& grid, const std::string& id) {
+        int index = -1;
+        return RoomGroupsUI::TryFindSpawned(grid.Spawned, id, index)
+                   ? grid.Spawned[static_cast<std::size_t>(index)].Get()
+                   : nullptr;
+    }
+};
+
+// The way a player changes hero in a room: the screen opens with its slot panels closed, a tap on the own
+// slot opens the options, and "change hero" opens the picker with a card per unlocked hero.
+TEST_F(AuthoredRoomScreenTest, TheOwnSlotsOptionsOpenTheHeroPickerWithItsCards) {
+    RoomUI* screen = PlaceAuthoredScreen();
+    ASSERT_TRUE(screen && screen->groupsUI);
+    RoomGroupsUI* grid = screen->groupsUI.Get();
+    auto* addMember = dynamic_cast<RoomAddMemberUI*>(grid->addMemberUI.Get());
+    auto* options = dynamic_cast<RoomMemberOptionsUI*>(grid->memberOptionsUI.Get());
+    auto* picker = dynamic_cast<RoomSelectHeroUI*>(grid->selectHeroUI.Get());
+    ASSERT_TRUE(addMember && options && picker && options->changeHero);
+    CreateRoomAsA();
+    ASSERT_TRUE(screen->uiElement->IsVisible());
+    for (const auto* panel :
+         {addMember->uiElement.Get(), options->uiElement.Get(), picker->uiElement.Get()}) {
+        EXPECT_FALSE(panel->IsVisible()) << panel->elementName << " covers the room as it opens";
+    }
+
+    RoomMemberUI* own = SlotOf(*grid, Id(*a));
+    ASSERT_TRUE(own && own->onJoinedButton);
+    own->onJoinedButton->Press();
+    Frame(0.02f);
+    ASSERT_TRUE(options->uiElement->IsVisible());
+    ASSERT_TRUE(options->changeHero->gameObject()->activeSelf());
+    options->changeHero->Press();
+    Frame(0.02f);
+    EXPECT_FALSE(options->uiElement->IsVisible());
+    ASSERT_TRUE(picker->uiElement->IsVisible());
+    const auto& owned = a->Inventory.Heroes.Value;
+    const auto unlocked =
+        std::count_if(owned.begin(), owned.end(), [](const auto& h) { return h && h->lvl >= 0; });
+    ASSERT_GT(unlocked, 0);
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(picker->Spawned.size()), unlocked);
+}
 
 TEST_F(AuthoredRoomScreenTest, TheAuthoredScreenShowsTheRoomAndItsSettings) {
     RegisterRoomsTypes();
