@@ -42,10 +42,12 @@
 #include "social/voice/IRoomMemberVoice.h"
 #include "social/voice/VoiceMuteUserPanel.h"
 #include "social/voice/VoiceRoomMemberUI.h"
+#include "social/voice/tests/VoiceFixture.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationOrder.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -1335,45 +1337,50 @@ TEST_F(RoomChatTest, TextsGoToTheRoomCensoredAndComeBackShownAsWritten) {
     EXPECT_EQ(chat->XJoinedGroupKey(), "{0} joined the room");
 }
 
+/// The authored screen as the menu places it: every element of it on the canvas, set up by the shell.
+RoomUI* PlaceAuthoredScreen() {
+    RegisterRoomsTypes();
+    Menu::RegisterCollectionTypes();
+    Gameplay::Testing::RegisterModeTestTypes();
+    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/Rooms/RoomScreen");
+    if (prefab == nullptr) {
+        ADD_FAILURE() << "no room screen template";
+        return nullptr;
+    }
+    Engine::GameObject* copy = Engine::Instantiate(prefab);
+    for (UI::UIElement* element : copy->GetComponentsInChildren<UI::UIElement>(true)) {
+        UI::UICanvas::AddUIElement(element);
+    }
+    auto* menuObject = Engine::GameObject::Create("Menu");
+    menuObject->SetActive(false);
+    auto* screen = copy->GetComponent<RoomUI>();
+    menuObject->AddComponent<Menu::MenuManager>()->roomUI = screen;
+    menuObject->SetActive(true);
+    return screen;
+}
+
+RoomMemberUI* SlotOf(const RoomGroupsUI& grid, const std::string& id) {
+    int index = -1;
+    return RoomGroupsUI::TryFindSpawned(grid.Spawned, id, index)
+               ? grid.Spawned[static_cast<std::size_t>(index)].Get()
+               : nullptr;
+}
+
+Queries::CreateRoomRequest AuthoredRoom(const std::string& creator,
+                                        Models::VoiceChatOption voice = Models::VoiceChatOption::Off) {
+    Queries::UpdateRoomSettings settings;
+    settings.mode = "brawl";
+    settings.scene = "Rooftop";
+    settings.voiceChat = voice;
+    return RoomCreateUI::BuildRequest(settings, creator);
+}
+
 class AuthoredRoomScreenTest : public Menu::Testing::SocialScreenFixture {
 protected:
-    /// The authored screen as the menu places it: every element of it on the canvas, set up by the shell.
-    RoomUI* PlaceAuthoredScreen() {
-        RegisterRoomsTypes();
-        Menu::RegisterCollectionTypes();
-        Gameplay::Testing::RegisterModeTestTypes();
-        const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/Rooms/RoomScreen");
-        if (prefab == nullptr) {
-            ADD_FAILURE() << "no room screen template";
-            return nullptr;
-        }
-        Engine::GameObject* copy = Engine::Instantiate(prefab);
-        for (UI::UIElement* element : copy->GetComponentsInChildren<UI::UIElement>(true)) {
-            UI::UICanvas::AddUIElement(element);
-        }
-        auto* menuObject = Engine::GameObject::Create("Menu");
-        menuObject->SetActive(false);
-        auto* screen = copy->GetComponent<RoomUI>();
-        menuObject->AddComponent<Menu::MenuManager>()->roomUI = screen;
-        menuObject->SetActive(true);
-        return screen;
-    }
-
-    void CreateRoomAsA(Models::VoiceChatOption voice = Models::VoiceChatOption::Off) {
-        Queries::UpdateRoomSettings settings;
-        settings.mode = "brawl";
-        settings.scene = "Rooftop";
-        settings.voiceChat = voice;
-        a->Rooms.Create(RoomCreateUI::BuildRequest(settings, Id(*a)));
+    void CreateRoomAsA() {
+        a->Rooms.Create(AuthoredRoom(Id(*a)));
         ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current && a->Rooms.Room.Value; }));
         Frame(0.02f);
-    }
-
-    static RoomMemberUI* SlotOf(const RoomGroupsUI& grid, const std::string& id) {
-        int index = -1;
-        return RoomGroupsUI::TryFindSpawned(grid.Spawned, id, index)
-                   ? grid.Spawned[static_cast<std::size_t>(index)].Get()
-                   : nullptr;
     }
 };
 
@@ -1551,6 +1558,94 @@ TEST_F(AuthoredRoomScreenTest, TheAuthoredPanelsListFriendsHeroesAndEmotes) {
     EXPECT_FALSE(mutePanels[0]->template_->gameObject()->activeSelf());
     for (const auto& message : log.Messages(Engine::LogType::Error)) {
         ADD_FAILURE() << message;
+    }
+}
+
+class AuthoredRoomVoiceTest : public Testing::VoiceFixture {
+protected:
+    static std::string SpriteOn(const Engine::UI::Image* image) {
+        return image != nullptr && image->sprite() ? image->sprite()->name() : std::string("none");
+    }
+    static const Engine::UI::Image* IconOf(const RoomMemberUI* slot) {
+        const IRoomMemberVoice* voice = slot != nullptr ? slot->Voice() : nullptr;
+        const auto icons =
+            voice != nullptr ? voice->VoiceIcons() : std::vector<Engine::Ref<Engine::UI::Image>>{};
+        return icons.empty() ? nullptr : icons.front().Get();
+    }
+};
+
+// The authored slots and the mute panel's rows show the microphone pictures: the player's own (muted on a
+// first run) on the own slot and row, the others' open or muted as the player chose.
+TEST_F(AuthoredRoomVoiceTest, SlotsAndMuteRowsShowTheAuthoredMicrophones) {
+    RoomUI* screen = PlaceAuthoredScreen();
+    ASSERT_TRUE(screen && screen->groupsUI);
+    const auto panels = screen->gameObject()->GetComponentsInChildren<VoiceMuteUserPanel>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    VoiceMuteUserPanel* panel = panels[0];
+    StartVoice();
+    a->Rooms.Create(AuthoredRoom(Id(*a), Models::VoiceChatOption::On));
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current && a->Rooms.Room.Value; }));
+    auto& b = AddPeer("room-voice-b");
+    b.Rooms.Join(a->Rooms.Current->GroupId);
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.GetMemberStatus(Id(b)) != nullptr; }));
+    std::string channel = a->Rooms.Current->GroupId;
+    std::replace(channel.begin(), channel.end(), ':', '_');
+    AddChannel(channel);
+    ASSERT_TRUE(StepUntil([&] { return InChannel(channel, Id(*a)); }));
+    auto& bVoice = AddVoicePeer(Id(b));
+    JoinChannel(bVoice, channel);
+    Frame(0.02f);
+
+    RoomGroupsUI* grid = screen->groupsUI.Get();
+    const auto rowOf = [&](const std::string& id) -> const Engine::UI::Image* {
+        for (const auto& row : panel->Spawned) {
+            if (row && row->UserId() == id) {
+                return row->voiceIco.Get();
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(panel->muteButton && panel->muteButton->gameObject()->activeSelf()) << "someone is listed";
+    // The rows wait under the hidden panel; opening it refreshes them.
+    panel->muteButton->Press();
+    Frame(0.02f);
+    ASSERT_TRUE(panel->uiElement->IsVisible());
+    const struct {
+        const char* what;
+        std::function<const Engine::UI::Image*()> icon;
+        const char* sprite;
+    } shown[] = {
+        {"own slot", [&] { return IconOf(SlotOf(*grid, Id(*a))); }, "MicOffOwn"},
+        {"own row", [&] { return rowOf(Id(*a)); }, "MicOffOwn"},
+        {"other's slot", [&] { return IconOf(SlotOf(*grid, Id(b))); }, "MicOn"},
+        {"other's row", [&] { return rowOf(Id(b)); }, "MicOn"},
+    };
+    for (const auto& c : shown) {
+        EXPECT_EQ(SpriteOn(c.icon()), c.sprite) << c.what;
+    }
+
+    // Muting B from the panel: B's row and slot show B muted.
+    for (const auto& row : panel->Spawned) {
+        if (row && row->UserId() == Id(b)) {
+            row->OnClick();
+            break;
+        }
+    }
+    EXPECT_EQ(SpriteOn(rowOf(Id(b))), "MicOff");
+    EXPECT_FALSE(panel->uiElement->IsVisible()) << "a choice closes the panel";
+    EXPECT_EQ(SpriteOn(IconOf(SlotOf(*grid, Id(b)))), "MicOff");
+
+    // The icons stand beside the name while the room talks, and go with it.
+    RoomMemberUI* own = SlotOf(*grid, Id(*a));
+    ASSERT_TRUE(own && own->nameText);
+    for (const auto voice : {Models::VoiceChatOption::Off, Models::VoiceChatOption::On}) {
+        auto room = std::make_shared<Models::RoomModel>(*a->Rooms.Room.Value);
+        room->voiceChat = voice;
+        a->Rooms.Room.UpdateValue(room);
+        const bool on = voice == Models::VoiceChatOption::On;
+        EXPECT_EQ(IconOf(own)->gameObject()->activeSelf(), on);
+        const auto* name = Engine::UI::RectTransform::Ensure(*own->nameText->gameObject());
+        EXPECT_EQ(name->anchoredPosition().x, on ? 28.0f : 0.0f);
     }
 }
 
