@@ -18,6 +18,7 @@
 #include "menu/MenuReferences.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "models/utility/RandomGenerator.h"
+#include "netplay/GameServerConnector.h"
 #include "online/containers/Title.h"
 #include "social/friends/SocialText.h"
 #include "social/friends/tests/SocialScreenFixture.h"
@@ -1072,7 +1073,12 @@ TEST_F(RoomScreenTest, JoiningByCodeShowsTheRoomScreen) {
 }
 
 TEST_F(RoomScreenTest, EndToEndARoomFillsStartsAndTurnsALateJoinerAway) {
+    // The menu's connector, which follows the room into its match.
+    auto* connector =
+        Engine::GameObject::Create("Connector")->AddComponent<Networking::GameServerConnector>();
     CreateRoomAsA();
+    const std::string roomId = a->Rooms.Current->GroupId;
+    EXPECT_EQ(LocalData::TicketID, roomId + ":0") << "the connector reads A's spot";
     auto& b = AddPeer("room-b");
     b.Rooms.Join(a->Rooms.Current->GroupId.substr(2));
     ASSERT_TRUE(StepUntil([&] { return b.Rooms.Current && b.Rooms.Room.Value; }));
@@ -1104,6 +1110,30 @@ TEST_F(RoomScreenTest, EndToEndARoomFillsStartsAndTurnsALateJoinerAway) {
     EXPECT_NE(std::find(users.begin(), users.end(), Id(b)), users.end());
     EXPECT_EQ(actions->matchStatusText->GetTextValue(), UI::Localization::Translate("brawling"));
     EXPECT_TRUE(a->Rooms.Current);
+    // The connector takes the match over; this backend runs no game servers, so the match it hands out has
+    // no endpoint and the connector stops there.
+    EXPECT_TRUE(Logged(Engine::LogType::Error, "Endpoint is null"));
+    EXPECT_FALSE(connector->Endpoint.has_value());
+
+    // Back in the menu after the match: the screen opens on the room again, the leader is greeted as such
+    // and puts the room back to Idle, and both are still in it.
+    UI::UIPopup::Toast()->Clear();
+    screen->uiElement->Hide();
+    screen->Destroy();
+    screen->SetUp(Menu::MenuManager::Inst());
+    EXPECT_TRUE(screen->uiElement->IsVisible());
+    EXPECT_EQ(Title(UI::UIPopup::Toast()), UI::Localization::Translate("You became the leader"));
+    ASSERT_TRUE(StepUntil([&] {
+        return a->Rooms.Room.Value->state == Models::RoomState::Idle && b.Rooms.Room.Value &&
+               b.Rooms.Room.Value->state == Models::RoomState::Idle;
+    }));
+    EXPECT_EQ(actions->matchStatusText->GetTextValue(), UI::Localization::Translate("Start"));
+    EXPECT_TRUE(a->Rooms.Current && a->Rooms.Current->GroupId == roomId);
+    EXPECT_TRUE(b.Rooms.Current && b.Rooms.Current->GroupId == roomId);
+    int index = -1;
+    EXPECT_TRUE(RoomGroupsUI::TryFindSpawned(grid->Spawned, Id(b), index)) << "B's slot is shown";
+    LocalData::TicketID.reset();
+    LocalData::MatchID.reset();
 }
 
 TEST_F(RoomScreenTest, EndToEndALateJoinerIsTurnedAway) {
