@@ -5,6 +5,7 @@
 #include "match/GameplaySettings.h"
 #include "match/modes/tests/ModeTestWorld.h"
 #include "online/containers/Title.h"
+#include "social/friends/SocialText.h"
 #include "social/friends/tests/SocialScreenFixture.h"
 #include "social/rooms/JoinRoomWithCodeButton.h"
 #include "social/rooms/RoomCreateUI.h"
@@ -262,6 +263,34 @@ TEST_F(RoomBrowserTest, ACodeOfThreeToTwelveCharactersJoinsInUpperCase) {
     button->JoinWithCode("abc");
     ASSERT_TRUE(StepUntil([&] { return !joins.empty(); }));
     EXPECT_EQ(joins[0], "R:ABC");
+}
+
+// Only the own room's whole code is ignored, in any case; a part of it may be another room's code.
+TEST_F(RoomBrowserTest, TheOwnRoomsCodeIsIgnoredButAPartOfItIsSent) {
+    Queries::UpdateRoomSettings settings;
+    settings.mode = "brawl";
+    a->Rooms.Create(RoomCreateUI::BuildRequest(settings, Id(*a)));
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current != nullptr; }));
+    const std::string code = a->Rooms.Current->GroupId.substr(2);
+    ASSERT_GT(code.size(), 3u);
+    auto* object = Engine::GameObject::Create("JoinCode");
+    object->AddComponent<UI::UIButton>();
+    auto* button = object->AddComponent<JoinRoomWithCodeButton>();
+    const struct {
+        std::string typed;
+        bool sent;
+    } cases[] = {
+        {code, false},
+        {Menu::SocialText::ToLowerAscii(code), false},
+        {code.substr(0, 3), true},
+        {code.substr(1), true},
+    };
+    for (const auto& c : cases) {
+        joins.clear();
+        button->JoinWithCode(c.typed);
+        StepFor(0.2f, 0.05f);
+        EXPECT_EQ(joins.size(), c.sent ? 1u : 0u) << c.typed;
+    }
 }
 
 } // namespace
