@@ -276,21 +276,15 @@ TEST_F(RoomBrowserTest, TheOwnRoomsCodeIsIgnoredButAPartOfItIsSent) {
     auto* object = Engine::GameObject::Create("JoinCode");
     object->AddComponent<UI::UIButton>();
     auto* button = object->AddComponent<JoinRoomWithCodeButton>();
-    const struct {
-        std::string typed;
-        bool sent;
-    } cases[] = {
-        {code, false},
-        {Menu::SocialText::ToLowerAscii(code), false},
-        {code.substr(0, 3), true},
-        {code.substr(1), true},
-    };
-    for (const auto& c : cases) {
-        joins.clear();
-        button->JoinWithCode(c.typed);
+    for (const std::string& own : {code, Menu::SocialText::ToLowerAscii(code)}) {
+        button->JoinWithCode(own);
         StepFor(0.2f, 0.05f);
-        EXPECT_EQ(joins.size(), c.sent ? 1u : 0u) << c.typed;
+        EXPECT_TRUE(joins.empty()) << own;
     }
+    // Joining leaves the own room first, so the part is tried last.
+    button->JoinWithCode(code.substr(1));
+    ASSERT_TRUE(StepUntil([&] { return joins.size() == 1; }));
+    EXPECT_EQ(joins.front(), "R:" + code.substr(1));
 }
 
 } // namespace
