@@ -1,5 +1,6 @@
 #include "social/voice/VoiceMemberUI.h"
 
+#include "engine/assets/SpriteValue.h"
 #include "engine/core/Time.h"
 #include "foundation/core/TaskMaster.h"
 #include "foundation/storage/LocalData.h"
@@ -30,6 +31,8 @@ const Engine::FieldTable& VoiceMemberUI::DesignerFields() {
                                   .Field("muteButton", &VoiceMemberUI::muteButton)
                                   .Field("voiceIco", &VoiceMemberUI::voiceIco)
                                   .Field("voiceIcoFill", &VoiceMemberUI::voiceIcoFill)
+                                  .Field("voiceActiveIco", &VoiceMemberUI::voiceActiveIco)
+                                  .Field("voiceMuteIco", &VoiceMemberUI::voiceMuteIco)
                                   .Field("fillDeclineSpeed", &VoiceMemberUI::fillDeclineSpeed)
                                   .Field("fillYoyoSpeed", &VoiceMemberUI::fillYoyoSpeed)
                                   .Field("fillEnergyMultiplier", &VoiceMemberUI::fillEnergyMultiplier);

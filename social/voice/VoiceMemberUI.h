@@ -26,7 +26,6 @@ public:
     Engine::Ref<UI::UIButton> muteButton;
     std::vector<Engine::Ref<Engine::UI::Image>> voiceIco;
     Engine::Ref<Engine::UI::Image> voiceIcoFill;
-    /// Set by the screen that builds the slot (sprites are no designer value).
     std::shared_ptr<Engine::Sprite> voiceActiveIco;
     std::shared_ptr<Engine::Sprite> voiceMuteIco;
     float fillDeclineSpeed = 2;

@@ -1,5 +1,6 @@
 #include "social/voice/VoiceMuteUserButton.h"
 
+#include "engine/assets/SpriteValue.h"
 #include "engine/core/GameObject.h"
 #include "foundation/storage/LocalData.h"
 #include "online/LumioManager.h"
@@ -35,7 +36,11 @@ const Engine::FieldTable& VoiceMuteUserButton::DesignerFields() {
             .Field("defaultColor", &VoiceMuteUserButton::defaultColor)
             .Field("localPlayerColor", &VoiceMuteUserButton::localPlayerColor)
             .Field("voiceIco", &VoiceMuteUserButton::voiceIco)
-            .Field("displayName", &VoiceMuteUserButton::displayName);
+            .Field("displayName", &VoiceMuteUserButton::displayName)
+            .Field("voiceActiveIco", &VoiceMuteUserButton::voiceActiveIco)
+            .Field("voiceMuteIco", &VoiceMuteUserButton::voiceMuteIco)
+            .Field("localVoiceActiveIco", &VoiceMuteUserButton::localVoiceActiveIco)
+            .Field("localVoiceMuteIco", &VoiceMuteUserButton::localVoiceMuteIco);
     return table;
 }
 

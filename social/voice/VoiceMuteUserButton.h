@@ -27,7 +27,7 @@ public:
     Engine::Ref<Engine::UI::Image> voiceIco;
     /// Optional.
     Engine::Ref<UI::LocalizedText> displayName;
-    /// Set by the screen that builds the panel (sprites are no designer value).
+    /// The icon for others, muted or not, and for the player's own row.
     std::shared_ptr<Engine::Sprite> voiceActiveIco, voiceMuteIco, localVoiceActiveIco, localVoiceMuteIco;
 
     VoiceMuteUserButton() = default;

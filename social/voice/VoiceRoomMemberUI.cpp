@@ -1,9 +1,17 @@
 #include "social/voice/VoiceRoomMemberUI.h"
 
+#include "engine/assets/SpriteValue.h"
 #include "engine/core/GameObject.h"
 #include "foundation/storage/LocalData.h"
 
 namespace Vorn::Game::Social {
+
+const Engine::FieldTable& VoiceRoomMemberUI::DesignerFields() {
+    static const auto table = Engine::FieldTable(&VoiceMemberUI::DesignerFields())
+                                  .Field("localVoiceActiveIco", &VoiceRoomMemberUI::localVoiceActiveIco)
+                                  .Field("localLoiceMuteIco", &VoiceRoomMemberUI::localLoiceMuteIco);
+    return table;
+}
 
 void VoiceRoomMemberUI::Awake() {
     VoiceMemberUI::Awake();

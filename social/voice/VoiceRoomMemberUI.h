@@ -16,7 +16,7 @@ namespace Vorn::Game::Social {
 class VoiceRoomMemberUI : public VoiceMemberUI, public IRoomMemberVoice {
     ENGINE_TYPE("Vorn.Game.Social.VoiceRoomMemberUI")
 public:
-    /// Set by the screen that builds the slot (sprites are no designer value).
+    /// Shown instead of the others' icons on the player's own slot.
     std::shared_ptr<Engine::Sprite> localVoiceActiveIco;
     std::shared_ptr<Engine::Sprite> localLoiceMuteIco;
     /// The slot: the component on the same object that implements IVoiceMemberSlot, found at creation (or
@@ -37,7 +37,7 @@ public:
     void OnMuteClick() override { VoiceMemberUI::OnMuteClick(); }
     std::vector<Engine::Ref<Engine::UI::Image>> VoiceIcons() const override { return voiceIco; }
 
-    static const Engine::FieldTable& DesignerFields() { return VoiceMemberUI::DesignerFields(); }
+    static const Engine::FieldTable& DesignerFields();
 
 protected:
     void Awake() override;

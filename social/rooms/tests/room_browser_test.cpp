@@ -5,6 +5,7 @@
 #include "match/GameplaySettings.h"
 #include "match/modes/tests/ModeTestWorld.h"
 #include "online/containers/Title.h"
+#include "social/friends/SocialText.h"
 #include "social/friends/tests/SocialScreenFixture.h"
 #include "social/rooms/JoinRoomWithCodeButton.h"
 #include "social/rooms/RoomCreateUI.h"
@@ -262,6 +263,28 @@ TEST_F(RoomBrowserTest, ACodeOfThreeToTwelveCharactersJoinsInUpperCase) {
     button->JoinWithCode("abc");
     ASSERT_TRUE(StepUntil([&] { return !joins.empty(); }));
     EXPECT_EQ(joins[0], "R:ABC");
+}
+
+// Only the own room's whole code is ignored, in any case; a part of it may be another room's code.
+TEST_F(RoomBrowserTest, TheOwnRoomsCodeIsIgnoredButAPartOfItIsSent) {
+    Queries::UpdateRoomSettings settings;
+    settings.mode = "brawl";
+    a->Rooms.Create(RoomCreateUI::BuildRequest(settings, Id(*a)));
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current != nullptr; }));
+    const std::string code = a->Rooms.Current->GroupId.substr(2);
+    ASSERT_GT(code.size(), 3u);
+    auto* object = Engine::GameObject::Create("JoinCode");
+    object->AddComponent<UI::UIButton>();
+    auto* button = object->AddComponent<JoinRoomWithCodeButton>();
+    for (const std::string& own : {code, Menu::SocialText::ToLowerAscii(code)}) {
+        button->JoinWithCode(own);
+        StepFor(0.2f, 0.05f);
+        EXPECT_TRUE(joins.empty()) << own;
+    }
+    // Joining leaves the own room first, so the part is tried last.
+    button->JoinWithCode(code.substr(1));
+    ASSERT_TRUE(StepUntil([&] { return joins.size() == 1; }));
+    EXPECT_EQ(joins.front(), "R:" + code.substr(1));
 }
 
 } // namespace

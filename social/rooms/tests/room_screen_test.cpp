@@ -18,6 +18,7 @@
 #include "menu/MenuReferences.h"
 #include "menu/collection/CollectionRegistration.h"
 #include "models/utility/RandomGenerator.h"
+#include "netplay/GameServerConnector.h"
 #include "online/containers/Title.h"
 #include "social/friends/SocialText.h"
 #include "social/friends/tests/SocialScreenFixture.h"
@@ -42,10 +43,12 @@
 #include "social/voice/IRoomMemberVoice.h"
 #include "social/voice/VoiceMuteUserPanel.h"
 #include "social/voice/VoiceRoomMemberUI.h"
+#include "social/voice/tests/VoiceFixture.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationOrder.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -1070,7 +1073,12 @@ TEST_F(RoomScreenTest, JoiningByCodeShowsTheRoomScreen) {
 }
 
 TEST_F(RoomScreenTest, EndToEndARoomFillsStartsAndTurnsALateJoinerAway) {
+    // The menu's connector, which follows the room into its match.
+    auto* connector =
+        Engine::GameObject::Create("Connector")->AddComponent<Networking::GameServerConnector>();
     CreateRoomAsA();
+    const std::string roomId = a->Rooms.Current->GroupId;
+    EXPECT_EQ(LocalData::TicketID, roomId + ":0") << "the connector reads A's spot";
     auto& b = AddPeer("room-b");
     b.Rooms.Join(a->Rooms.Current->GroupId.substr(2));
     ASSERT_TRUE(StepUntil([&] { return b.Rooms.Current && b.Rooms.Room.Value; }));
@@ -1102,6 +1110,30 @@ TEST_F(RoomScreenTest, EndToEndARoomFillsStartsAndTurnsALateJoinerAway) {
     EXPECT_NE(std::find(users.begin(), users.end(), Id(b)), users.end());
     EXPECT_EQ(actions->matchStatusText->GetTextValue(), UI::Localization::Translate("brawling"));
     EXPECT_TRUE(a->Rooms.Current);
+    // The connector takes the match over; this backend runs no game servers, so the match it hands out has
+    // no endpoint and the connector stops there.
+    EXPECT_TRUE(Logged(Engine::LogType::Error, "Endpoint is null"));
+    EXPECT_FALSE(connector->Endpoint.has_value());
+
+    // Back in the menu after the match: the screen opens on the room again, the leader is greeted as such
+    // and puts the room back to Idle, and both are still in it.
+    UI::UIPopup::Toast()->Clear();
+    screen->uiElement->Hide();
+    screen->Destroy();
+    screen->SetUp(Menu::MenuManager::Inst());
+    EXPECT_TRUE(screen->uiElement->IsVisible());
+    EXPECT_EQ(Title(UI::UIPopup::Toast()), UI::Localization::Translate("You became the leader"));
+    ASSERT_TRUE(StepUntil([&] {
+        return a->Rooms.Room.Value->state == Models::RoomState::Idle && b.Rooms.Room.Value &&
+               b.Rooms.Room.Value->state == Models::RoomState::Idle;
+    }));
+    EXPECT_EQ(actions->matchStatusText->GetTextValue(), UI::Localization::Translate("Start"));
+    EXPECT_TRUE(a->Rooms.Current && a->Rooms.Current->GroupId == roomId);
+    EXPECT_TRUE(b.Rooms.Current && b.Rooms.Current->GroupId == roomId);
+    int index = -1;
+    EXPECT_TRUE(RoomGroupsUI::TryFindSpawned(grid->Spawned, Id(b), index)) << "B's slot is shown";
+    LocalData::TicketID.reset();
+    LocalData::MatchID.reset();
 }
 
 TEST_F(RoomScreenTest, EndToEndALateJoinerIsTurnedAway) {
@@ -1335,7 +1367,86 @@ TEST_F(RoomChatTest, TextsGoToTheRoomCensoredAndComeBackShownAsWritten) {
     EXPECT_EQ(chat->XJoinedGroupKey(), "{0} joined the room");
 }
 
-class AuthoredRoomScreenTest : public Menu::Testing::SocialScreenFixture {};
+/// The authored screen as the menu places it: every element of it on the canvas, set up by the shell.
+RoomUI* PlaceAuthoredScreen() {
+    RegisterRoomsTypes();
+    Menu::RegisterCollectionTypes();
+    Gameplay::Testing::RegisterModeTestTypes();
+    const auto* prefab = Engine::Resources::Load<Engine::GameObject>("Prefabs/Rooms/RoomScreen");
+    if (prefab == nullptr) {
+        ADD_FAILURE() << "no room screen template";
+        return nullptr;
+    }
+    Engine::GameObject* copy = Engine::Instantiate(prefab);
+    for (UI::UIElement* element : copy->GetComponentsInChildren<UI::UIElement>(true)) {
+        UI::UICanvas::AddUIElement(element);
+    }
+    auto* menuObject = Engine::GameObject::Create("Menu");
+    menuObject->SetActive(false);
+    auto* screen = copy->GetComponent<RoomUI>();
+    menuObject->AddComponent<Menu::MenuManager>()->roomUI = screen;
+    menuObject->SetActive(true);
+    return screen;
+}
+
+RoomMemberUI* SlotOf(const RoomGroupsUI& grid, const std::string& id) {
+    int index = -1;
+    return RoomGroupsUI::TryFindSpawned(grid.Spawned, id, index)
+               ? grid.Spawned[static_cast<std::size_t>(index)].Get()
+               : nullptr;
+}
+
+Queries::CreateRoomRequest AuthoredRoom(const std::string& creator,
+                                        Models::VoiceChatOption voice = Models::VoiceChatOption::Off) {
+    Queries::UpdateRoomSettings settings;
+    settings.mode = "brawl";
+    settings.scene = "Rooftop";
+    settings.voiceChat = voice;
+    return RoomCreateUI::BuildRequest(settings, creator);
+}
+
+class AuthoredRoomScreenTest : public Menu::Testing::SocialScreenFixture {
+protected:
+    void CreateRoomAsA() {
+        a->Rooms.Create(AuthoredRoom(Id(*a)));
+        ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current && a->Rooms.Room.Value; }));
+        Frame(0.02f);
+    }
+};
+
+// The way a player changes hero in a room: the screen opens with its slot panels closed, a tap on the own
+// slot opens the options, and "change hero" opens the picker with a card per unlocked hero.
+TEST_F(AuthoredRoomScreenTest, TheOwnSlotsOptionsOpenTheHeroPickerWithItsCards) {
+    RoomUI* screen = PlaceAuthoredScreen();
+    ASSERT_TRUE(screen && screen->groupsUI);
+    RoomGroupsUI* grid = screen->groupsUI.Get();
+    auto* addMember = dynamic_cast<RoomAddMemberUI*>(grid->addMemberUI.Get());
+    auto* options = dynamic_cast<RoomMemberOptionsUI*>(grid->memberOptionsUI.Get());
+    auto* picker = dynamic_cast<RoomSelectHeroUI*>(grid->selectHeroUI.Get());
+    ASSERT_TRUE(addMember && options && picker && options->changeHero);
+    CreateRoomAsA();
+    ASSERT_TRUE(screen->uiElement->IsVisible());
+    for (const auto* panel :
+         {addMember->uiElement.Get(), options->uiElement.Get(), picker->uiElement.Get()}) {
+        EXPECT_FALSE(panel->IsVisible()) << panel->elementName << " covers the room as it opens";
+    }
+
+    RoomMemberUI* own = SlotOf(*grid, Id(*a));
+    ASSERT_TRUE(own && own->onJoinedButton);
+    own->onJoinedButton->Press();
+    Frame(0.02f);
+    ASSERT_TRUE(options->uiElement->IsVisible());
+    ASSERT_TRUE(options->changeHero->gameObject()->activeSelf());
+    options->changeHero->Press();
+    Frame(0.02f);
+    EXPECT_FALSE(options->uiElement->IsVisible());
+    ASSERT_TRUE(picker->uiElement->IsVisible());
+    const auto& owned = a->Inventory.Heroes.Value;
+    const auto unlocked =
+        std::count_if(owned.begin(), owned.end(), [](const auto& h) { return h && h->lvl >= 0; });
+    ASSERT_GT(unlocked, 0);
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(picker->Spawned.size()), unlocked);
+}
 
 TEST_F(AuthoredRoomScreenTest, TheAuthoredScreenShowsTheRoomAndItsSettings) {
     RegisterRoomsTypes();
@@ -1477,6 +1588,94 @@ TEST_F(AuthoredRoomScreenTest, TheAuthoredPanelsListFriendsHeroesAndEmotes) {
     EXPECT_FALSE(mutePanels[0]->template_->gameObject()->activeSelf());
     for (const auto& message : log.Messages(Engine::LogType::Error)) {
         ADD_FAILURE() << message;
+    }
+}
+
+class AuthoredRoomVoiceTest : public Testing::VoiceFixture {
+protected:
+    static std::string SpriteOn(const Engine::UI::Image* image) {
+        return image != nullptr && image->sprite() ? image->sprite()->name() : std::string("none");
+    }
+    static const Engine::UI::Image* IconOf(const RoomMemberUI* slot) {
+        const IRoomMemberVoice* voice = slot != nullptr ? slot->Voice() : nullptr;
+        const auto icons =
+            voice != nullptr ? voice->VoiceIcons() : std::vector<Engine::Ref<Engine::UI::Image>>{};
+        return icons.empty() ? nullptr : icons.front().Get();
+    }
+};
+
+// The authored slots and the mute panel's rows show the microphone pictures: the player's own (muted on a
+// first run) on the own slot and row, the others' open or muted as the player chose.
+TEST_F(AuthoredRoomVoiceTest, SlotsAndMuteRowsShowTheAuthoredMicrophones) {
+    RoomUI* screen = PlaceAuthoredScreen();
+    ASSERT_TRUE(screen && screen->groupsUI);
+    const auto panels = screen->gameObject()->GetComponentsInChildren<VoiceMuteUserPanel>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    VoiceMuteUserPanel* panel = panels[0];
+    StartVoice();
+    a->Rooms.Create(AuthoredRoom(Id(*a), Models::VoiceChatOption::On));
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.Current && a->Rooms.Room.Value; }));
+    auto& b = AddPeer("room-voice-b");
+    b.Rooms.Join(a->Rooms.Current->GroupId);
+    ASSERT_TRUE(StepUntil([&] { return a->Rooms.GetMemberStatus(Id(b)) != nullptr; }));
+    std::string channel = a->Rooms.Current->GroupId;
+    std::replace(channel.begin(), channel.end(), ':', '_');
+    AddChannel(channel);
+    ASSERT_TRUE(StepUntil([&] { return InChannel(channel, Id(*a)); }));
+    auto& bVoice = AddVoicePeer(Id(b));
+    JoinChannel(bVoice, channel);
+    Frame(0.02f);
+
+    RoomGroupsUI* grid = screen->groupsUI.Get();
+    const auto rowOf = [&](const std::string& id) -> const Engine::UI::Image* {
+        for (const auto& row : panel->Spawned) {
+            if (row && row->UserId() == id) {
+                return row->voiceIco.Get();
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(panel->muteButton && panel->muteButton->gameObject()->activeSelf()) << "someone is listed";
+    // The rows wait under the hidden panel; opening it refreshes them.
+    panel->muteButton->Press();
+    Frame(0.02f);
+    ASSERT_TRUE(panel->uiElement->IsVisible());
+    const struct {
+        const char* what;
+        std::function<const Engine::UI::Image*()> icon;
+        const char* sprite;
+    } shown[] = {
+        {"own slot", [&] { return IconOf(SlotOf(*grid, Id(*a))); }, "MicOffOwn"},
+        {"own row", [&] { return rowOf(Id(*a)); }, "MicOffOwn"},
+        {"other's slot", [&] { return IconOf(SlotOf(*grid, Id(b))); }, "MicOn"},
+        {"other's row", [&] { return rowOf(Id(b)); }, "MicOn"},
+    };
+    for (const auto& c : shown) {
+        EXPECT_EQ(SpriteOn(c.icon()), c.sprite) << c.what;
+    }
+
+    // Muting B from the panel: B's row and slot show B muted.
+    for (const auto& row : panel->Spawned) {
+        if (row && row->UserId() == Id(b)) {
+            row->OnClick();
+            break;
+        }
+    }
+    EXPECT_EQ(SpriteOn(rowOf(Id(b))), "MicOff");
+    EXPECT_FALSE(panel->uiElement->IsVisible()) << "a choice closes the panel";
+    EXPECT_EQ(SpriteOn(IconOf(SlotOf(*grid, Id(b)))), "MicOff");
+
+    // The icons stand beside the name while the room talks, and go with it.
+    RoomMemberUI* own = SlotOf(*grid, Id(*a));
+    ASSERT_TRUE(own && own->nameText);
+    for (const auto voice : {Models::VoiceChatOption::Off, Models::VoiceChatOption::On}) {
+        auto room = std::make_shared<Models::RoomModel>(*a->Rooms.Room.Value);
+        room->voiceChat = voice;
+        a->Rooms.Room.UpdateValue(room);
+        const bool on = voice == Models::VoiceChatOption::On;
+        EXPECT_EQ(IconOf(own)->gameObject()->activeSelf(), on);
+        const auto* name = Engine::UI::RectTransform::Ensure(*own->nameText->gameObject());
+        EXPECT_EQ(name->anchoredPosition().x, on ? 28.0f : 0.0f);
     }
 }
 
