@@ -36,7 +36,9 @@ std::optional<std::string> SharedGroupId(const Module& module) {
     return std::nullopt;
 }
 
-std::optional<std::string> ModeName(Gameplay::GameplayMode mode) {
+} // namespace
+
+std::string ModeName(Gameplay::GameplayMode mode) {
     for (const auto& [name, value] : Gameplay::DescribeEnum(mode).values) {
         if (value == static_cast<std::int64_t>(mode)) {
             return name;
@@ -44,8 +46,6 @@ std::optional<std::string> ModeName(Gameplay::GameplayMode mode) {
     }
     return std::to_string(static_cast<int>(mode));
 }
-
-} // namespace
 
 GameplayState GameState::StateOf(const std::string& sceneName) {
     if (NamesAMenu(sceneName)) {

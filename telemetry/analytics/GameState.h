@@ -3,6 +3,7 @@
 // "last_game_state" so that the next run can report how the last one ended. The rejoin after a quick
 // restart reads the same record's utc, teamId and roomId (online's LastGameState).
 
+#include "foundation/core/GameEventTypes.h"
 #include "models/EnumNames.h"
 #include "models/utility/RecordFields.h"
 
@@ -12,6 +13,9 @@
 #include <string>
 
 namespace Vorn::Analytics {
+
+/// The mode's member name as the dashboards know it ("Brawl"), not the lower-case mode id.
+std::string ModeName(Gameplay::GameplayMode mode);
 
 enum class GameplayState : std::int32_t {
     Idle = 0,

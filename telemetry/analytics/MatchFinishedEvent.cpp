@@ -15,15 +15,11 @@
 #include "netplay/NetworkObject.h"
 #include "online/LumioManager.h"
 #include "telemetry/analytics/AnalyticsTracker.h"
+#include "telemetry/analytics/GameState.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
-
-namespace Vorn::Gameplay {
-/// Registered with the match's types.
-const Engine::EnumTable& DescribeEnum(GameplayMode);
-} // namespace Vorn::Gameplay
 
 namespace Vorn::Analytics {
 namespace {
@@ -33,15 +29,6 @@ using Result = Lumio::Shared::Queries::MatchResult;
 
 std::int32_t RoundToInt(float value) {
     return static_cast<std::int32_t>(SharedUtility::Tools::Round(value));
-}
-
-std::string ModeName(Gameplay::GameplayMode mode) {
-    for (const auto& [name, value] : Gameplay::DescribeEnum(mode).values) {
-        if (value == static_cast<std::int64_t>(mode)) {
-            return name;
-        }
-    }
-    return std::to_string(static_cast<int>(mode));
 }
 
 PlayerData* LocalRecord() {
