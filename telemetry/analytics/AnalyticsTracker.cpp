@@ -62,7 +62,8 @@ std::int32_t AnalyticsTracker::GetAvgFPS() const {
 std::int32_t AnalyticsTracker::GetMinFPS() const {
     std::vector<float> sorted = FpsHistory;
     std::sort(sorted.begin(), sorted.end());
-    const auto lowest = static_cast<std::size_t>(std::ceil(static_cast<double>(sorted.size()) * 0.02));
+    // 2 % rounded up, in whole numbers so that 100 samples give exactly 2.
+    const std::size_t lowest = (sorted.size() * 2 + 99) / 100;
     return RoundedMean(sorted.data(), std::min(lowest, sorted.size()));
 }
 

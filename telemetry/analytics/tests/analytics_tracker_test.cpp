@@ -100,6 +100,7 @@ TEST_F(AnalyticsTrackerTest, TheLowFrameRateIsTheMeanOfTheLowestTwoPercentAndMea
         {"one sample", {42.4f}, 42, 42},
         {"50 samples take the lowest", ramp(50), 255, 10},
         {"51 samples take the lowest two", ramp(51), 260, 15},
+        {"100 samples take the lowest two", ramp(100), 505, 15},
         {"120 samples take the lowest three", ramp(120), 605, 20},
         {"a mean of 2.5 rounds down to even", {2.0f, 3.0f}, 2, 2},
         {"a mean of 3.5 rounds up to even", {3.0f, 4.0f}, 4, 3},
