@@ -20,6 +20,7 @@
 #include "social/signin/LogInDialog.h"
 #include "telemetry/ads/AdServiceConsentManager.h"
 #include "telemetry/analytics/AnalyticsServiceConsent.h"
+#include "telemetry/analytics/AnalyticsTracker.h"
 #include "telemetry/analytics/LumioAnalytics.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
@@ -79,6 +80,7 @@ void RegisterBootScene() {
             auto* analytics = Engine::GameObject::Create("Analytics", persistence->transform());
             analytics->AddComponent<Analytics::LumioAnalytics>();
             analytics->AddComponent<Analytics::AnalyticsServiceConsent>();
+            analytics->AddComponent<Analytics::AnalyticsTracker>();
             // After the backend manager, whose readiness it waits for; it counts in the menu and in matches.
             Engine::GameObject::Create("Missions", persistence->transform())
                 ->AddComponent<Gameplay::Missions::MissionManager>();

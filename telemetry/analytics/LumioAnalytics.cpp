@@ -11,6 +11,7 @@
 #include "online/LumioManager.h"
 #include "social/signin/LumioAnalytics.h"
 #include "telemetry/ads/ConsentGate.h"
+#include "telemetry/analytics/MatchFinishedEvent.h"
 
 #include <type_traits>
 #include <utility>
@@ -178,6 +179,8 @@ void LumioAnalytics::Subscribe(bool add) {
         }
     };
     using This = LumioAnalytics;
+    hook(Events::OnMatchResultReceived,
+         Engine::Action<const Gameplay::MatchResultMessage&>::Bind<&This::OnMatchResultReceived>(this));
     hook(Events::OnHeroUnlocked, Engine::Action<std::string>::Bind<&This::OnHeroUnlocked>(this));
     hook(Events::OnHeroUpgraded,
          Engine::Action<std::string, std::int32_t>::Bind<&This::OnHeroUpgraded>(this));
@@ -211,6 +214,12 @@ void LumioAnalytics::Subscribe(bool add) {
     hook(Events::OnGroupInviteShared, Engine::Action<>::Bind<&This::OnGroupInviteShared>(this));
     hook(Events::OnFTUE_StepFinished,
          Engine::Action<std::int32_t, std::string>::Bind<&This::OnFtueStepFinished>(this));
+}
+
+void LumioAnalytics::OnMatchResultReceived(const Gameplay::MatchResultMessage& message) {
+    if (std::optional<BodyKeyValues> parameters = MatchFinishedEvent::Build(message)) {
+        LogEvent(MatchFinishedEvent::Name, *parameters);
+    }
 }
 
 void LumioAnalytics::OnHeroUnlocked(std::string heroId) {

@@ -48,6 +48,7 @@ protected:
 private:
     void Deliver(const std::string& eventName, const Request::Parameters& parameters);
 
+    void OnMatchResultReceived(const Gameplay::MatchResultMessage& message);
     void OnHeroUnlocked(std::string heroId);
     void OnHeroUpgraded(std::string heroId, std::int32_t level);
     void OnMissionRewardClaimed(std::string container, std::string tracker, Items items);
