@@ -260,6 +260,7 @@ TEST_F(TutorialMatchTest, ANewPlayerWalksTheLineAndKnocksBothBotsOutOnTheHerosCo
         return !kos.empty() && kos.front()->IsStarted() && !kos.front()->afterKOMonolog->IsStarted() &&
                path != nullptr && path->target && path->target->gameObject()->name() == "pelvis_bone";
     };
+    ASSERT_TRUE(Play([] { return Engine::GameObject::Find("EnemyLines_KnockOut_2") != nullptr; }, 10));
     ASSERT_TRUE(Play(carrying, 3000, [&] { pilot.Frame(frame++); }))
         << ::testing::PrintToString(events) << Describe();
 
@@ -281,6 +282,13 @@ TEST_F(TutorialMatchTest, ANewPlayerWalksTheLineAndKnocksBothBotsOutOnTheHerosCo
         << "the line leads to the body";
     EXPECT_EQ(TutorialPlayerPath::Inst()->targetRadius, 1.1f);
     EXPECT_FALSE(TutorialManager::IsTutorialFinished().Value());
+    // The bots' lines were spoken over them, and their objects went after the last one.
+    for (const char* name : {"EnemyLines_KnockOut_1", "EnemyLines_KnockOut_2"}) {
+        EXPECT_EQ(Engine::GameObject::Find(name), nullptr) << name;
+    }
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find("Enemy monolog"), std::string::npos) << line;
+    }
 }
 
 TEST_F(TutorialMatchTest, TheSkipButtonShowsAfterTwentySecondsAndItsTapLeavesForTheMenu) {
