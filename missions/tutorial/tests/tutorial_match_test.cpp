@@ -21,12 +21,16 @@
 #include "missions/tutorial/TutorialRegistration.h"
 #include "missions/tutorial/TutorialTaskKnockOutAndKillEnemies.h"
 #include "missions/tutorial/TutorialTaskMonologText.h"
+#include "missions/tutorial/TutorialTaskSkipTutorial.h"
 #include "missions/tutorial/TutorialTaskUseSuperAndKOEnemies.h"
 #include "netcode/NetworkServer.h"
+#include "netplay/GameServerConnector.h"
 #include "netplay/NetworkCharacter.h"
 #include "online/LumioManager.h"
 #include "presentation/tests/LocalMatchFixture.h"
 #include "ui/UIButton.h"
+#include "ui/UILoadingWindow.h"
+#include "ui/UISceneLoader.h"
 #include "ui/UITypes.h"
 #include "ui/localization/LocalizationTypes.h"
 
@@ -55,12 +59,14 @@ protected:
         Game::GameEvents::OnTutorialStep.Add(
             [this](std::int32_t step) { events.push_back("step " + std::to_string(step)); });
         Game::GameEvents::OnTutorialFinished.Add([this] { events.push_back("finished"); });
+        Game::GameEvents::OnTutorialSkipped.Add([this] { events.push_back("skipped"); });
         Engine::SceneFiles::AddScene("Tutorial", "assets/Scenes/Tutorial/Tutorial.json");
     }
     ~TutorialMatchTest() override {
         Game::GameEvents::OnTutorialStarted.Clear();
         Game::GameEvents::OnTutorialStep.Clear();
         Game::GameEvents::OnTutorialFinished.Clear();
+        Game::GameEvents::OnTutorialSkipped.Clear();
         Engine::Time::SetTimeScale(1.0f);
     }
 
@@ -81,6 +87,21 @@ protected:
         PlayerData* me = Local();
         Networking::NetworkCharacter* character = me != nullptr ? me->Character() : nullptr;
         return character != nullptr ? character->GetComponent<Character::Hero>() : nullptr;
+    }
+
+    /// What the menu hands on when its first-time steps load the tutorial: the scene loader, its loading
+    /// window and the match connector, kept across loads. The menu itself stands in as an empty scene.
+    static void KeepTheMenusHandOff() {
+        for (const char* name : {"Loader", "Window", "Connector"}) {
+            Engine::Object::DontDestroyOnLoad(Engine::GameObject::Create(name));
+        }
+        Engine::GameObject::Find("Loader")->AddComponent<UI::UISceneLoader>();
+        Engine::GameObject::Find("Window")->AddComponent<UI::UILoadingWindow>();
+        auto* connector =
+            Engine::GameObject::Find("Connector")->AddComponent<Networking::GameServerConnector>();
+        connector->networkManagerTemplate =
+            Engine::Resources::Load<Engine::GameObject>("Prefabs/NetworkManager");
+        Engine::SceneFiles::AddScene("MainMenu", "missions/tutorial/tests/scenes/MainMenuStandIn.json");
     }
 
     /// A new player signs in, as before the first-time steps load the tutorial, which then loads.
@@ -239,6 +260,7 @@ TEST_F(TutorialMatchTest, ANewPlayerWalksTheLineAndKnocksBothBotsOutOnTheHerosCo
         return !kos.empty() && kos.front()->IsStarted() && !kos.front()->afterKOMonolog->IsStarted() &&
                path != nullptr && path->target && path->target->gameObject()->name() == "pelvis_bone";
     };
+    ASSERT_TRUE(Play([] { return Engine::GameObject::Find("EnemyLines_KnockOut_2") != nullptr; }, 10));
     ASSERT_TRUE(Play(carrying, 3000, [&] { pilot.Frame(frame++); }))
         << ::testing::PrintToString(events) << Describe();
 
@@ -260,6 +282,37 @@ TEST_F(TutorialMatchTest, ANewPlayerWalksTheLineAndKnocksBothBotsOutOnTheHerosCo
         << "the line leads to the body";
     EXPECT_EQ(TutorialPlayerPath::Inst()->targetRadius, 1.1f);
     EXPECT_FALSE(TutorialManager::IsTutorialFinished().Value());
+    // The bots' lines were spoken over them, and their objects went after the last one.
+    for (const char* name : {"EnemyLines_KnockOut_1", "EnemyLines_KnockOut_2"}) {
+        EXPECT_EQ(Engine::GameObject::Find(name), nullptr) << name;
+    }
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find("Enemy monolog"), std::string::npos) << line;
+    }
+}
+
+TEST_F(TutorialMatchTest, TheSkipButtonShowsAfterTwentySecondsAndItsTapLeavesForTheMenu) {
+    SignInAndLoadTheTutorial();
+    KeepTheMenusHandOff();
+    auto skipButton = [] {
+        const auto skips = Engine::FindObjectsOfType<TutorialTaskSkipTutorial>();
+        UI::UIButton* button = skips.empty() ? nullptr : skips.front()->tutorialSkipButton.Get();
+        return button != nullptr && button->gameObject()->activeInHierarchy() ? button : nullptr;
+    };
+    ASSERT_TRUE(Play([] { return LocalHero() != nullptr && LocalHero()->IsReady(); }, 200)) << Dump();
+    const float readyAt = Engine::Time::time();
+    ASSERT_TRUE(Play([&] { return skipButton() != nullptr; }, 2000)) << Dump();
+    EXPECT_NEAR(Engine::Time::time() - readyAt, 20.0f, 1.0f) << "game time until the button shows";
+
+    skipButton()->onClickEvent.Invoke();
+    ASSERT_TRUE(Play([] { return Engine::SceneManager::GetActiveScene().name() == "MainMenu"; }, 300))
+        << Dump();
+    EXPECT_FALSE(Netcode::NetworkServer::active()) << "the host stops with the tutorial";
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "skipped"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "finished"), 0);
+    Engine::PlayerPrefs::Reload();
+    EXPECT_TRUE(TutorialManager::IsTutorialFinished().Value());
 }
 
 } // namespace

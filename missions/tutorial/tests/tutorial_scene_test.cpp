@@ -10,6 +10,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/input/TouchButton.h"
 #include "missions/tutorial/TutorialBrawlModeSimulator.h"
+#include "missions/tutorial/TutorialEnemyMonolog.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "missions/tutorial/TutorialMonolog.h"
 #include "missions/tutorial/TutorialMonologManager.h"
@@ -106,6 +107,15 @@ TEST_F(TutorialSceneTest, EveryMonologNamesASpeechBoxAndTranslatedTexts) {
         EXPECT_NE(fight->beforeAttackMonolog.Get(), nullptr) << fight->gameObject()->name();
         EXPECT_NE(fight->afterKOMonolog.Get(), nullptr) << fight->gameObject()->name();
         EXPECT_FALSE(fight->aiHeroIds.empty());
+        // Each line speaks over the bot of its index: more lines than bots would go unspoken.
+        EXPECT_LE(fight->enemyMonologs.size(), static_cast<std::size_t>(fight->spawnAiCount));
+        for (const auto& lines : fight->enemyMonologs) {
+            ASSERT_NE(lines.Get(), nullptr) << fight->gameObject()->name();
+            EXPECT_FALSE(lines->monologRecords.empty()) << lines->gameObject()->name();
+            for (const TutorialEnemyMonolog::MonologRecord& record : lines->monologRecords) {
+                EXPECT_TRUE(record.isEmote || record.text.Value().has_value()) << record.text.key;
+            }
+        }
     }
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty()) << ::testing::PrintToString(log.Lines());
 }
