@@ -21,6 +21,8 @@
 #include "telemetry/ads/AdServiceConsentManager.h"
 #include "telemetry/analytics/AnalyticsServiceConsent.h"
 #include "telemetry/analytics/LumioAnalytics.h"
+#include "telemetry/analytics/LumioAnalyticsEngineLog.h"
+#include "telemetry/analytics/LumioAttribution.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
@@ -79,6 +81,8 @@ void RegisterBootScene() {
             auto* analytics = Engine::GameObject::Create("Analytics", persistence->transform());
             analytics->AddComponent<Analytics::LumioAnalytics>();
             analytics->AddComponent<Analytics::AnalyticsServiceConsent>();
+            analytics->AddComponent<Analytics::LumioAnalyticsEngineLog>();
+            analytics->AddComponent<Analytics::LumioAttribution>();
             // After the backend manager, whose readiness it waits for; it counts in the menu and in matches.
             Engine::GameObject::Create("Missions", persistence->transform())
                 ->AddComponent<Gameplay::Missions::MissionManager>();

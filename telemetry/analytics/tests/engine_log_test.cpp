@@ -165,6 +165,7 @@ TEST_F(EngineLogTest, LinesBeforeTheFirstSettingsFollowTheDeviceAndTheExitPointO
     device.systemMemorySize = 7700;
     Engine::DeviceInfo::Set(device);
 
+    LumioAnalytics::Inst()->debug = true;
     LumioAnalyticsEngineLog* forwarder = MakeForwarder();
     Engine::Debug::LogWarning(std::string(Mark) + "first");
     Engine::Debug::Log(std::string(Mark) + "dropped by the mask");
@@ -179,6 +180,13 @@ TEST_F(EngineLogTest, LinesBeforeTheFirstSettingsFollowTheDeviceAndTheExitPointO
               (std::vector<std::string>{"device_info", "last_session_exit_point", std::string(Mark) + "first",
                                         std::string(Mark) + "second"}));
     EXPECT_TRUE(LumioAnalyticsEngineLog::DeviceInfoReported());
+    std::size_t described = 0;
+    for (const auto& line : log.Messages(Engine::LogType::Log)) {
+        described += line.rfind("Log Event: device_info, params: ", 0) == 0;
+        EXPECT_EQ(line.find(Engine::SystemInfo::deviceUniqueIdentifier()), std::string::npos)
+            << "the id that signs the player in stays out of the log: " << line;
+    }
+    EXPECT_EQ(described, 1u);
     ASSERT_EQ(first.size(), 4u);
     EXPECT_EQ(Keys(first[0]), (std::vector<std::string>{"Platform",
                                                         "AdvertisingId",
