@@ -22,6 +22,8 @@
 #include "telemetry/analytics/AnalyticsServiceConsent.h"
 #include "telemetry/analytics/AnalyticsTracker.h"
 #include "telemetry/analytics/LumioAnalytics.h"
+#include "telemetry/analytics/LumioAnalyticsEngineLog.h"
+#include "telemetry/analytics/LumioAttribution.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UISceneLoader.h"
 
@@ -81,6 +83,8 @@ void RegisterBootScene() {
             analytics->AddComponent<Analytics::LumioAnalytics>();
             analytics->AddComponent<Analytics::AnalyticsServiceConsent>();
             analytics->AddComponent<Analytics::AnalyticsTracker>();
+            analytics->AddComponent<Analytics::LumioAnalyticsEngineLog>();
+            analytics->AddComponent<Analytics::LumioAttribution>();
             // After the backend manager, whose readiness it waits for; it counts in the menu and in matches.
             Engine::GameObject::Create("Missions", persistence->transform())
                 ->AddComponent<Gameplay::Missions::MissionManager>();

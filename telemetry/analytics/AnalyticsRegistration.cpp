@@ -4,6 +4,8 @@
 #include "telemetry/analytics/AnalyticsServiceConsent.h"
 #include "telemetry/analytics/AnalyticsTracker.h"
 #include "telemetry/analytics/LumioAnalytics.h"
+#include "telemetry/analytics/LumioAnalyticsEngineLog.h"
+#include "telemetry/analytics/LumioAttribution.h"
 
 namespace Vorn::Analytics {
 
@@ -11,6 +13,8 @@ void RegisterAnalyticsTypes() {
     Engine::ComponentType::Of<LumioAnalytics>();
     Engine::ComponentType::Of<AnalyticsServiceConsent>();
     Engine::ComponentType::Of<AnalyticsTracker>();
+    Engine::ComponentType::Of<LumioAnalyticsEngineLog>();
+    Engine::ComponentType::Of<LumioAttribution>();
 }
 
 } // namespace Vorn::Analytics

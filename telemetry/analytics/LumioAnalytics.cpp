@@ -133,7 +133,8 @@ void LumioAnalytics::Deliver(const std::string& eventName, const Request::Parame
     if (debug) {
         Json map = Json::object();
         for (const auto& [key, value] : parameters) {
-            map[key] = value.Token();
+            // The device's unique id signs the player in: it never goes to the log.
+            map[key] = key == "DeviceUniqueId" ? Json("(hidden)") : value.Token();
         }
         Engine::Debug::Log("Log Event: " + eventName + ", params: " + Lumio::Utility::JsonWriter::Dump(map));
     }
