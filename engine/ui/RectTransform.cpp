@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ComponentKind.h"
 
 namespace Engine::UI {
 
@@ -28,7 +29,17 @@ void RectTransform::Awake() {
 
 RectTransform* RectTransform::parentRectTransform() const {
     Transform* parent = transform()->parent();
-    return parent != nullptr ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    if (RectTransform* known = parentRect_.Get(); known != nullptr && parentSeen_.Get() == parent) {
+        return known;
+    }
+    // A parent without one is not remembered: it may gain one at any time.
+    RectTransform* found = FirstOfKind<RectTransform>(*parent->gameObject());
+    parentSeen_ = parent;
+    parentRect_ = found;
+    return found;
 }
 
 Rect RectTransform::parentRect() const {
@@ -89,7 +100,7 @@ void RectTransform::RefreshHierarchy() {
     WriteLocalPosition();
     Transform* own = transform();
     for (int i = 0; i < own->childCount(); ++i) {
-        if (auto* child = own->GetChild(i)->gameObject()->GetComponent<RectTransform>()) {
+        if (auto* child = FirstOfKind<RectTransform>(*own->GetChild(i)->gameObject())) {
             child->RefreshHierarchy();
         }
     }
@@ -107,7 +118,7 @@ void RectTransform::DriveAsRoot(const Vector2& size) {
     anchoredPosition_ = written_ - AnchorReference();
     Transform* own = transform();
     for (int i = 0; i < own->childCount(); ++i) {
-        if (auto* child = own->GetChild(i)->gameObject()->GetComponent<RectTransform>()) {
+        if (auto* child = FirstOfKind<RectTransform>(*own->GetChild(i)->gameObject())) {
             child->RefreshHierarchy();
         }
     }

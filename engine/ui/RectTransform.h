@@ -111,6 +111,10 @@ private:
     bool hasWritten_ = false;
     Ref<Object> driver_;
     DrivenTransformProperties driven_ = DrivenTransformProperties::None;
+    // The parent's RectTransform as last found, and under which parent Transform: every rect() asks for it,
+    // so it is looked up again only after a move to another parent or once it is destroyed.
+    mutable Ref<Transform> parentSeen_;
+    mutable Ref<RectTransform> parentRect_;
 };
 
 } // namespace Engine::UI
