@@ -54,7 +54,10 @@ Rect RectTransform::rect() const {
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    const Rect parent = parentRect();
+    return AnchorReference(parentRect());
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     return parent.position() + Vector2::Scale(parent.size(), anchor);
 }
@@ -86,9 +89,9 @@ void RectTransform::Adopt() {
     hasWritten_ = true;
 }
 
-void RectTransform::WriteLocalPosition() {
+void RectTransform::WriteLocalPosition(const Rect& parent) {
     anchoredPosition_ = anchoredPosition();
-    const Vector2 position = AnchorReference() + anchoredPosition_;
+    const Vector2 position = AnchorReference(parent) + anchoredPosition_;
     const Vector3 local = transform()->localPosition();
     transform()->SetLocalPosition({position.x, position.y, local.z});
     written_ = position;
@@ -97,11 +100,21 @@ void RectTransform::WriteLocalPosition() {
 }
 
 void RectTransform::RefreshHierarchy() {
-    WriteLocalPosition();
-    Transform* own = transform();
-    for (int i = 0; i < own->childCount(); ++i) {
-        if (auto* child = FirstOfKind<RectTransform>(*own->GetChild(i)->gameObject())) {
-            child->RefreshHierarchy();
+    RefreshHierarchy(parentRect());
+}
+
+void RectTransform::RefreshHierarchy(const Rect& parent) {
+    // Writing places changes no rectangle, so the one read here holds for the whole walk below.
+    WriteLocalPosition(parent);
+    RefreshChildren();
+}
+
+void RectTransform::RefreshChildren() {
+    const Rect own = rect();
+    Transform* self = transform();
+    for (int i = 0; i < self->childCount(); ++i) {
+        if (auto* child = FirstOfKind<RectTransform>(*self->GetChild(i)->gameObject())) {
+            child->RefreshHierarchy(own);
         }
     }
 }
@@ -116,12 +129,7 @@ void RectTransform::DriveAsRoot(const Vector2& size) {
     writtenParent_ = transform()->parent();
     hasWritten_ = true;
     anchoredPosition_ = written_ - AnchorReference();
-    Transform* own = transform();
-    for (int i = 0; i < own->childCount(); ++i) {
-        if (auto* child = FirstOfKind<RectTransform>(*own->GetChild(i)->gameObject())) {
-            child->RefreshHierarchy();
-        }
-    }
+    RefreshChildren();
 }
 
 void RectTransform::SetAnchorMin(const Vector2& value) {
