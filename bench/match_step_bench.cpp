@@ -1,9 +1,9 @@
 // The authority's step of a brawl of eight heroes, all driven by bots, on the brawl arena hosted on a
 // phone, mid-match, with seven observing clients over loopback. The brawl's limits are raised to eight
 // here (four a team, seven bots) without touching the designer file. Reports µs per 0.02 s step in total
-// and for the physics step, the heroes' behaviours, the bots' behaviours and replication (the server's
-// update and the host's own client), and the bytes each observer receives per step, against the goal of
-// 0.4 ms per step.
+// and for the physics step, the canvases' update, the heroes' behaviours, the bots' behaviours and
+// replication (the server's update and the host's own client), and the bytes each observer receives per step,
+// against the goal of 0.4 ms per step.
 //
 // The observers subscribe to the heroes' poses like a client's copies would, but keep no copies: what
 // they receive is counted and dropped, and their receive and update are left out of every figure.
@@ -134,6 +134,10 @@ public:
         };
         marks_->Add(LoopPoint::PhysicsStep, std::numeric_limits<int>::min(), mark(physics, true));
         marks_->Add(LoopPoint::PhysicsStep, std::numeric_limits<int>::max(), mark(physics, false));
+        // The canvases' update hooks in at order 500 of the same point, between the camera rig and the
+        // render layer's effects.
+        marks_->Add(LoopPoint::AfterLateUpdate, 499, mark(canvases, true));
+        marks_->Add(LoopPoint::AfterLateUpdate, 501, mark(canvases, false));
         // The server's update (receive, state sends, flush) and the host's own client's, up to the mark
         // placed before the observers hooked theirs.
         marks_->Add(Netcode::UpdatePoint, Netcode::ServerUpdateOrder - 1, mark(replication, true));
@@ -179,6 +183,7 @@ public:
     std::uint64_t bytesAtStart_ = 0;
 
     Span physics;
+    Span canvases;
     Span replication;
     Span observersReceive;
     Span observersUpdate;
@@ -308,6 +313,7 @@ void BM_AuthorityStepOfAnEightBotBrawl(benchmark::State& state) {
     const double steps = static_cast<double>(state.iterations());
     state.counters["total_us"] = Micros(total) / steps;
     state.counters["physics_us"] = Micros(match.physics.total) / steps;
+    state.counters["canvases_us"] = Micros(match.canvases.total) / steps;
     state.counters["heroes_us"] = Micros(match.heroes) / steps;
     state.counters["bots_us"] = Micros(match.bots) / steps;
     state.counters["replication_us"] = Micros(match.replication.total) / steps;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ComponentKind.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILoop.h"
@@ -64,7 +65,7 @@ void Canvas::SetScaleFactor(float factor) {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return FirstOfKind<RectTransform>(*gameObject());
 }
 
 bool Canvas::isRootCanvas() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ComponentKind.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace Engine::UI {
@@ -32,7 +33,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     Transform* own = transform();
     for (int i = 0; i < own->childCount(); ++i) {
         GameObject* child = own->GetChild(i)->gameObject();
-        auto* rect = child->GetComponent<RectTransform>();
+        auto* rect = FirstOfKind<RectTransform>(*child);
         if (rect == nullptr || !child->activeInHierarchy() || LayoutUtility::IgnoresLayout(*rect)) {
             continue;
         }

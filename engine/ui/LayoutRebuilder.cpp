@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ComponentKind.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 
@@ -22,10 +23,8 @@ std::vector<T*> LiveComponents(const GameObject& object) {
     std::vector<T*> found;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.GetComponentAt(i);
-        if (IsLive(*component)) {
-            if (auto* match = dynamic_cast<T*>(component)) {
-                found.push_back(match);
-            }
+        if (T* match = AsKind<T>(component); match != nullptr && IsLive(*component)) {
+            found.push_back(match);
         }
     }
     return found;

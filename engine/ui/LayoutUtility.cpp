@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ComponentKind.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -21,11 +22,8 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect, float (*proper
     const GameObject& object = *rect.gameObject();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.GetComponentAt(i);
-        if (!component->IsAlive() || !IsLive(*component)) {
-            continue;
-        }
-        const auto* element = dynamic_cast<const ILayoutElement*>(component);
-        if (element == nullptr) {
+        const ILayoutElement* element = AsKind<ILayoutElement>(component);
+        if (element == nullptr || !component->IsAlive() || !IsLive(*component)) {
             continue;
         }
         const float value = property(*element);
@@ -67,7 +65,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    auto* element = rect.GetComponent<LayoutElement>();
+    auto* element = FirstOfKind<LayoutElement>(*rect.gameObject());
     return element != nullptr && element->isActiveAndEnabled() && element->ignoreLayout();
 }
 

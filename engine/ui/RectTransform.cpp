@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ComponentKind.h"
 
 namespace Engine::UI {
 
@@ -28,7 +29,17 @@ void RectTransform::Awake() {
 
 RectTransform* RectTransform::parentRectTransform() const {
     Transform* parent = transform()->parent();
-    return parent != nullptr ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    if (RectTransform* known = parentRect_.Get(); known != nullptr && parentSeen_.Get() == parent) {
+        return known;
+    }
+    // A parent without one is not remembered: it may gain one at any time.
+    RectTransform* found = FirstOfKind<RectTransform>(*parent->gameObject());
+    parentSeen_ = parent;
+    parentRect_ = found;
+    return found;
 }
 
 Rect RectTransform::parentRect() const {
@@ -43,7 +54,10 @@ Rect RectTransform::rect() const {
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    const Rect parent = parentRect();
+    return AnchorReference(parentRect());
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     return parent.position() + Vector2::Scale(parent.size(), anchor);
 }
@@ -75,9 +89,9 @@ void RectTransform::Adopt() {
     hasWritten_ = true;
 }
 
-void RectTransform::WriteLocalPosition() {
+void RectTransform::WriteLocalPosition(const Rect& parent) {
     anchoredPosition_ = anchoredPosition();
-    const Vector2 position = AnchorReference() + anchoredPosition_;
+    const Vector2 position = AnchorReference(parent) + anchoredPosition_;
     const Vector3 local = transform()->localPosition();
     transform()->SetLocalPosition({position.x, position.y, local.z});
     written_ = position;
@@ -86,11 +100,21 @@ void RectTransform::WriteLocalPosition() {
 }
 
 void RectTransform::RefreshHierarchy() {
-    WriteLocalPosition();
-    Transform* own = transform();
-    for (int i = 0; i < own->childCount(); ++i) {
-        if (auto* child = own->GetChild(i)->gameObject()->GetComponent<RectTransform>()) {
-            child->RefreshHierarchy();
+    RefreshHierarchy(parentRect());
+}
+
+void RectTransform::RefreshHierarchy(const Rect& parent) {
+    // Writing places changes no rectangle, so the one read here holds for the whole walk below.
+    WriteLocalPosition(parent);
+    RefreshChildren();
+}
+
+void RectTransform::RefreshChildren() {
+    const Rect own = rect();
+    Transform* self = transform();
+    for (int i = 0; i < self->childCount(); ++i) {
+        if (auto* child = FirstOfKind<RectTransform>(*self->GetChild(i)->gameObject())) {
+            child->RefreshHierarchy(own);
         }
     }
 }
@@ -105,12 +129,7 @@ void RectTransform::DriveAsRoot(const Vector2& size) {
     writtenParent_ = transform()->parent();
     hasWritten_ = true;
     anchoredPosition_ = written_ - AnchorReference();
-    Transform* own = transform();
-    for (int i = 0; i < own->childCount(); ++i) {
-        if (auto* child = own->GetChild(i)->gameObject()->GetComponent<RectTransform>()) {
-            child->RefreshHierarchy();
-        }
-    }
+    RefreshChildren();
 }
 
 void RectTransform::SetAnchorMin(const Vector2& value) {

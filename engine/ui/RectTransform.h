@@ -95,9 +95,13 @@ protected:
 
 private:
     Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const Rect& parent) const;
+    /// RefreshHierarchy below a rectangle already known: each level reads its parent's once.
+    void RefreshHierarchy(const Rect& parent);
+    void RefreshChildren();
     /// The Transform's local x/y moved since this component last wrote it.
     Vector2 ExternalMove() const;
-    void WriteLocalPosition();
+    void WriteLocalPosition(const Rect& parent);
     /// Takes outside moves into the stored anchored position and marks the Transform as written.
     void Adopt();
 
@@ -111,6 +115,10 @@ private:
     bool hasWritten_ = false;
     Ref<Object> driver_;
     DrivenTransformProperties driven_ = DrivenTransformProperties::None;
+    // The parent's RectTransform as last found, and under which parent Transform: every rect() asks for it,
+    // so it is looked up again only after a move to another parent or once it is destroyed.
+    mutable Ref<Transform> parentSeen_;
+    mutable Ref<RectTransform> parentRect_;
 };
 
 } // namespace Engine::UI

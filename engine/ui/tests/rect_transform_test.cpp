@@ -286,5 +286,75 @@ TEST_F(RectTransformTest, CopiesKeepTheirLayout) {
     EXPECT_EQ(copiedLabel->rect().size(), Vector2(490, 80));
 }
 
+// Every rect() reads the parent's rectangle, so the parent's RectTransform is remembered; what changes
+// which one that is must be seen. `item` stretches over its parent; `Change` leaves it under a parent whose
+// rectangle is the expected size.
+struct ParentChange {
+    const char* name;
+    void (*change)(RectTransform& item, RectTransform& small, RectTransform& large);
+    Vector2 itemSize;
+};
+
+const ParentChange kParentChanges[] = {
+    {"moved to another parent",
+     [](RectTransform& item, RectTransform&, RectTransform& large) {
+         item.transform()->SetParent(large.transform());
+     },
+     {600, 300}},
+    {"moved there and back",
+     [](RectTransform& item, RectTransform& small, RectTransform& large) {
+         item.transform()->SetParent(large.transform());
+         (void)item.rect();
+         item.transform()->SetParent(small.transform());
+     },
+     {200, 100}},
+    {"the parent's rect destroyed",
+     [](RectTransform&, RectTransform& small, RectTransform&) { Object::DestroyImmediate(&small); },
+     {0, 0}},
+    {"the parent's rect destroyed and added again",
+     [](RectTransform&, RectTransform& small, RectTransform&) {
+         GameObject* parent = small.gameObject();
+         Object::DestroyImmediate(&small);
+         RectTransform::Ensure(*parent)->SetSizeDelta({40, 30});
+     },
+     {40, 30}},
+    {"moved under a plain object that gains a rect later",
+     [](RectTransform& item, RectTransform&, RectTransform& large) {
+         auto* plain = GameObject::Create("plain", large.transform());
+         item.transform()->SetParent(plain->transform());
+         EXPECT_EQ(item.rect().size(), Vector2(0, 0));
+         RectTransform::Ensure(*plain)->SetSizeDelta({70, 20});
+     },
+     {70, 20}},
+};
+
+TEST_F(RectTransformTest, TheParentRectangleFollowsWhichRectTheParentIs) {
+    for (const ParentChange& c : kParentChanges) {
+        SCOPED_TRACE(c.name);
+        Canvas* canvas = MakeCanvas();
+        auto* small = MakeRect(canvas->rectTransform(), "small", {0, 0}, {0, 0}, {}, {200, 100});
+        auto* large = MakeRect(canvas->rectTransform(), "large", {0, 0}, {0, 0}, {}, {600, 300});
+        auto* item = MakeRect(small, "item", {0, 0}, {1, 1}, {}, {0, 0});
+        ASSERT_EQ(item->rect().size(), Vector2(200, 100));
+        c.change(*item, *small, *large);
+        EXPECT_EQ(item->rect().size(), c.itemSize);
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(item->rect().size(), c.itemSize);
+        Object::DestroyImmediate(canvas->gameObject());
+    }
+}
+
+TEST_F(RectTransformTest, ACopiedChildStretchesOverItsCopiedParent) {
+    Canvas* canvas = MakeCanvas();
+    auto* panel = MakeRect(canvas->rectTransform(), "panel", {0, 0}, {0, 0}, {}, {300, 200});
+    auto* item = MakeRect(panel, "item", {0, 0}, {1, 1}, {}, {0, 0});
+    ASSERT_EQ(item->rect().size(), Vector2(300, 200));
+    GameObject* copy = Instantiate(panel->gameObject(), canvas->transform());
+    copy->GetComponent<RectTransform>()->SetSizeDelta({50, 40});
+    auto* copiedItem = copy->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>();
+    EXPECT_EQ(copiedItem->rect().size(), Vector2(50, 40));
+    EXPECT_EQ(item->rect().size(), Vector2(300, 200));
+}
+
 } // namespace
 } // namespace Engine::UI
