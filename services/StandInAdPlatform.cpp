@@ -144,7 +144,7 @@ void StandInAdPlatform::Initialize(std::function<void(const std::vector<AdapterS
 void StandInAdPlatform::Load(AdFormat format, const std::string& unitId, const AdRequest& request,
                              AdLoadCallback callback) {
     Unit unit;
-    unit.fill = Fill::NoFill;
+    unit.fill = unknownUnits;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back({format, unitId, request.extras});

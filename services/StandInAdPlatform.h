@@ -33,8 +33,10 @@ public:
     StandInAdPlatform(const StandInAdPlatform&) = delete;
     StandInAdPlatform& operator=(const StandInAdPlatform&) = delete;
 
-    // Script, set before use. Units not in the table have no fill.
+    // Script, set before use.
     std::map<std::string, Unit> units;
+    /// What units not in the table do.
+    Fill unknownUnits = Fill::NoFill;
     double loadDelay = 0.5;
     std::deque<Outcome> outcomes; // one per show; Completes when empty
     std::vector<AdapterStatus> adapters{{"FirstNetwork", AdapterState::Initialized},
