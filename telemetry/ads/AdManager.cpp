@@ -62,8 +62,13 @@ void AdManager::OnAwake() {
     service_->SetUp(this);
     rewardedSeam_ = std::make_unique<RewardedAdvertSeam>(service_->RewardedAd());
     interstitialSeam_ = std::make_unique<InterstitialSeam>(service_->InterstitialAd());
-    Services::RewardedAdvert::Install(rewardedSeam_.get());
-    Services::Interstitial::Install(interstitialSeam_.get());
+    // An advert installed before the manager woke (a test's stand-in) is left in place.
+    if (Services::RewardedAdvert::Installed() == nullptr) {
+        Services::RewardedAdvert::Install(rewardedSeam_.get());
+    }
+    if (Services::Interstitial::Installed() == nullptr) {
+        Services::Interstitial::Install(interstitialSeam_.get());
+    }
     subscribed_ = true;
     Game::Menu::MenuManager::IsReady().AddListener(
         Engine::Action<const bool&>::Bind<&AdManager::OnMenuReady>(this),

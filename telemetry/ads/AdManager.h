@@ -1,6 +1,7 @@
 #pragma once
 // The scene singleton that starts the advertising service once the main menu is ready and drives it from
-// the frame loop. While it lives, its adverts are the game's rewarded advert and interstitial.
+// the frame loop. While it lives, its adverts are the game's rewarded advert and interstitial, unless
+// another was installed before it woke.
 
 #include "engine/core/FieldTable.h"
 #include "foundation/core/MonoSingleton.h"

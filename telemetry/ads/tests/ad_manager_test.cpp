@@ -339,6 +339,18 @@ TEST_F(AdManagerTest, TheInterstitialIsServedToTheMatchEndScreen) {
     EXPECT_EQ(Services::RewardedAdvert::Installed(), nullptr);
 }
 
+TEST_F(AdManagerTest, AnAdvertInstalledBeforeTheManagerWokeStaysInstalled) {
+    Services::StandInInterstitial interstitial([] { return 0.0; });
+    Services::Interstitial::Install(&interstitial);
+    StartWithConsent();
+    EXPECT_EQ(Services::Interstitial::Installed(), &interstitial);
+    EXPECT_NE(Services::RewardedAdvert::Installed(), nullptr);
+    Engine::Object::DestroyImmediate(manager->gameObject());
+    EXPECT_EQ(Services::Interstitial::Installed(), &interstitial);
+    EXPECT_EQ(Services::RewardedAdvert::Installed(), nullptr);
+    Services::Interstitial::Install(nullptr);
+}
+
 TEST_F(AdManagerTest, TheInspectorsErrorIsLogged) {
     StartWithConsent();
     platform->inspectorError = Services::AdError{4, "Inspector unavailable"};
