@@ -18,6 +18,7 @@
 #include "services/Analytics.h"
 #include "social/signin/LoadingTips.h"
 #include "social/signin/LogInDialog.h"
+#include "telemetry/ads/AdManager.h"
 #include "telemetry/ads/AdServiceConsentManager.h"
 #include "telemetry/analytics/AnalyticsServiceConsent.h"
 #include "telemetry/analytics/AnalyticsTracker.h"
@@ -85,6 +86,8 @@ void RegisterBootScene() {
             analytics->AddComponent<Analytics::AnalyticsTracker>();
             analytics->AddComponent<Analytics::LumioAnalyticsEngineLog>();
             analytics->AddComponent<Analytics::LumioAttribution>();
+            // Adverts after consent: the service waits for its answer before the platform starts.
+            Engine::GameObject::Create("Ads", persistence->transform())->AddComponent<SDK::AdManager>();
             // After the backend manager, whose readiness it waits for; it counts in the menu and in matches.
             Engine::GameObject::Create("Missions", persistence->transform())
                 ->AddComponent<Gameplay::Missions::MissionManager>();

@@ -1,6 +1,7 @@
 #include "telemetry/ads/AdsRegistration.h"
 
 #include "engine/core/ComponentType.h"
+#include "telemetry/ads/AdManager.h"
 #include "telemetry/ads/AdServiceConsentManager.h"
 #include "telemetry/ads/CustomConsentManager.h"
 #include "telemetry/ads/GDPRConsentOptions.h"
@@ -15,6 +16,7 @@ void RegisterAdsTypes() {
     Engine::ComponentType::Of<PrivacyConsentForm>();
     Engine::ComponentType::Of<GDPRConsentOptions>();
     Engine::ComponentType::Of<SetTextValueFromAsset>();
+    Engine::ComponentType::Of<AdManager>();
 }
 
 } // namespace Vorn::SDK
