@@ -174,7 +174,8 @@ function(vorn_fuzz name source)
     add_dependencies(fuzzers ${name})
 endfunction()
 
-# A compiled library gets the coverage once, on each source but those holding coroutines; an interface
+# A compiled library gets the coverage (and the alignment check the other libraries go without) once, on
+# each source but those holding coroutines; an interface
 # library passes it to the libraries it gathers.
 function(vorn_fuzz_coverage target)
     get_target_property(type ${target} TYPE)
@@ -186,7 +187,7 @@ function(vorn_fuzz_coverage target)
         set_target_properties(${target} PROPERTIES VORN_FUZZ_COVERED TRUE)
         # On the library rather than on each source, so that its sources still compile in batches; a
         # source holding coroutines takes the coverage off again and is compiled alone.
-        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link -fsanitize=alignment)
         get_target_property(sources ${target} SOURCES)
         get_target_property(folder ${target} SOURCE_DIR)
         foreach(source IN LISTS sources)
