@@ -175,8 +175,7 @@ function(vorn_fuzz name source)
 endfunction()
 
 # A compiled library gets the coverage (and the alignment check the other libraries go without) once, on
-# each source but those holding coroutines; an interface
-# library passes it to the libraries it gathers.
+# each source but those holding coroutines; an interface library passes it to the libraries it gathers.
 function(vorn_fuzz_coverage target)
     get_target_property(type ${target} TYPE)
     if(type MATCHES "^(STATIC|SHARED)_LIBRARY$")
