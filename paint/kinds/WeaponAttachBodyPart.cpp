@@ -1,7 +1,5 @@
 #include "paint/kinds/WeaponAttachBodyPart.h"
 
-#include "engine/math/Quaternion.h"
-#include "foundation/gameplay/PhysX.h"
 #include "netcode/AuthoritySide.h"
 #include "netcode/NetworkServer.h"
 #include "paint/kinds/WeaponJoints.h"
@@ -51,31 +49,8 @@ Engine::Routine WeaponAttachBodyPart::AlignAndAttach() {
     while (true) {
         // Looked up each frame: a rebuilt body replaces its parts while the hero lives.
         Character::BodyPart* part = WeaponJoints::BodyPartOf(weapon.Get(), bodyOrgan);
-        if (part == nullptr || part->rigid == nullptr || trans == nullptr) {
-            co_await Engine::NextFrame{};
-            continue;
-        }
-        bool far = false;
-        if (moveTowardsLocalPosition) {
-            const Engine::Vector3 grip = trans->TransformPoint(targetLocalPosition);
-            const Engine::Vector3 organ = part->trans->position();
-            part->rigid->SetVelocity(Engine::Vector3::MoveTowards(organ, grip, moveSpeed) - organ);
-            far = (grip - part->trans->position()).SqrMagnitude() > maxAttachDistance;
-            if (!rotateTowardsLocalRotation) {
-                if (!far) {
-                    AttachJoint();
-                    co_return;
-                }
-                co_await Engine::NextFrame{};
-                continue;
-            }
-        } else if (!rotateTowardsLocalRotation) {
-            AttachJoint();
-            co_return;
-        }
-        const Engine::Quaternion grip = trans->rotation() * Engine::Quaternion::Euler(targetLocalRotation);
-        PhysicsUtility::PhysX::RotateTowards(*part->rigid, grip, rotateSpeed);
-        if (!far && Engine::Quaternion::Angle(grip, part->trans->rotation()) <= maxAttachAngleDifference) {
+        if (part != nullptr && part->rigid != nullptr && trans != nullptr &&
+            Pull().Step(*trans, *part->rigid, *part->trans)) {
             AttachJoint();
             co_return;
         }
@@ -93,20 +68,18 @@ void WeaponAttachBodyPart::AttachJoint() {
         return;
     }
     Engine::Transform* organ = part->trans.Get();
-    WeaponJoints::ConnectInPlace(made, rigid.Get(), part->rigid.Get(), [&] {
-        if (moveTowardsLocalPosition) {
-            organ->SetPosition(trans->TransformPoint(targetLocalPosition));
-        }
-        if (rotateTowardsLocalRotation) {
-            organ->SetRotation(trans->rotation() * Engine::Quaternion::Euler(targetLocalRotation));
-        }
-    });
+    WeaponJoints::ConnectInPlace(made, rigid.Get(), part->rigid.Get(), [&] { Pull().Place(*trans, *organ); });
 }
 
 void WeaponAttachBodyPart::DetachJoint() {
     if (joint != nullptr) {
         joint->SetConnectedBody(nullptr);
     }
+}
+
+PhysicsUtility::GripPull WeaponAttachBodyPart::Pull() const {
+    return {moveTowardsLocalPosition,   targetLocalPosition, moveSpeed,   maxAttachDistance,
+            rotateTowardsLocalRotation, targetLocalRotation, rotateSpeed, maxAttachAngleDifference};
 }
 
 } // namespace Vorn::Gameplay::Weapons

@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "foundation/gameplay/GripPull.h"
 #include "hero/ConfigurableJointComponent.h"
 #include "hero/InteractableObject.h"
 #include "paint/weapons/WeaponController.h"
@@ -56,6 +57,7 @@ protected:
 
 private:
     Engine::Routine AlignAndAttach();
+    PhysicsUtility::GripPull Pull() const;
 };
 
 } // namespace Vorn::Gameplay::Weapons

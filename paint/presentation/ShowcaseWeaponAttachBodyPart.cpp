@@ -2,8 +2,6 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Quaternion.h"
-#include "foundation/gameplay/PhysX.h"
 #include "hero/BodyPart.h"
 #include "paint/presentation/ShowcaseJoints.h"
 #include "paint/presentation/ShowcaseRagdollVisualizer.h"
@@ -39,31 +37,8 @@ void ShowcaseWeaponAttachBodyPart::Init() {
 Engine::Routine ShowcaseWeaponAttachBodyPart::AlignAndAttach() {
     while (true) {
         Character::BodyPart* part = ShowcaseJoints::BodyPartOf(weapon.Get(), bodyOrgan);
-        if (part == nullptr || part->rigid == nullptr || trans == nullptr) {
-            co_await Engine::NextFrame{};
-            continue;
-        }
-        bool far = false;
-        if (moveTowardsLocalPosition) {
-            const Engine::Vector3 grip = trans->TransformPoint(targetLocalPosition);
-            const Engine::Vector3 organ = part->trans->position();
-            part->rigid->SetVelocity(Engine::Vector3::MoveTowards(organ, grip, moveSpeed) - organ);
-            far = (grip - part->trans->position()).SqrMagnitude() > maxAttachDistance;
-            if (!rotateTowardsLocalRotation) {
-                if (!far) {
-                    AttachJoint();
-                    co_return;
-                }
-                co_await Engine::NextFrame{};
-                continue;
-            }
-        } else if (!rotateTowardsLocalRotation) {
-            AttachJoint();
-            co_return;
-        }
-        const Engine::Quaternion grip = trans->rotation() * Engine::Quaternion::Euler(targetLocalRotation);
-        PhysicsUtility::PhysX::RotateTowards(*part->rigid, grip, rotateSpeed);
-        if (!far && Engine::Quaternion::Angle(grip, part->trans->rotation()) <= maxAttachAngleDifference) {
+        if (part != nullptr && part->rigid != nullptr && trans != nullptr &&
+            Pull().Step(*trans, *part->rigid, *part->trans)) {
             AttachJoint();
             co_return;
         }
@@ -81,14 +56,13 @@ void ShowcaseWeaponAttachBodyPart::AttachJoint() {
         return;
     }
     Engine::Transform* organ = part->trans.Get();
-    ShowcaseJoints::ConnectInPlace(made, rigid.Get(), part->rigid.Get(), [&] {
-        if (moveTowardsLocalPosition) {
-            organ->SetPosition(trans->TransformPoint(targetLocalPosition));
-        }
-        if (rotateTowardsLocalRotation) {
-            organ->SetRotation(trans->rotation() * Engine::Quaternion::Euler(targetLocalRotation));
-        }
-    });
+    ShowcaseJoints::ConnectInPlace(made, rigid.Get(), part->rigid.Get(),
+                                   [&] { Pull().Place(*trans, *organ); });
+}
+
+PhysicsUtility::GripPull ShowcaseWeaponAttachBodyPart::Pull() const {
+    return {moveTowardsLocalPosition,   targetLocalPosition, moveSpeed,   maxAttachDistance,
+            rotateTowardsLocalRotation, targetLocalRotation, rotateSpeed, maxAttachAngleDifference};
 }
 
 } // namespace Vorn::Gameplay::Presentation

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "foundation/gameplay/GripPull.h"
 #include "hero/ConfigurableJointComponent.h"
 #include "paint/presentation/ShowcaseWeaponComponent.h"
 
@@ -54,6 +55,7 @@ public:
 
 private:
     Engine::Routine AlignAndAttach();
+    PhysicsUtility::GripPull Pull() const;
 };
 
 } // namespace Vorn::Gameplay::Presentation
