@@ -1,20 +1,20 @@
 #include "social/rooms/JoinRoomWithCodeButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "foundation/tools/ToolsText.h"
 #include "online/LumioManager.h"
+#include "social/friends/JoinWithCodePopup.h"
 #include "social/friends/SocialText.h"
 #include "social/rooms/RoomUI.h"
 #include "ui/UIButton.h"
-#include "ui/UIPopUpInputFieldBase.h"
-#include "ui/UIPopup.h"
-#include "ui/localization/LoKeys.h"
-#include "ui/localization/Localization.h"
 
 namespace Vorn::Game::Social {
 
 using Networking::LumioManager;
+
+namespace {
+const Menu::JoinWithCodePopup::Texts PopupTexts{"Join room", "#to_join_room_pop_up", "Enter room code"};
+} // namespace
 
 JoinRoomWithCodeButton& JoinRoomWithCodeButton::operator=(const JoinRoomWithCodeButton& other) {
     Engine::Behaviour::operator=(other);
@@ -41,32 +41,7 @@ void JoinRoomWithCodeButton::OnDestroy() {
 }
 
 void JoinRoomWithCodeButton::OnClick() {
-    UI::UIPopup* popup = UI::UIPopup::Dark();
-    if (popup == nullptr) {
-        Engine::Debug::LogError("The join popup has no dark popup to open");
-        return;
-    }
-    popup->Clear()
-        .SetTitleValue(UI::Localization::Translate("Join room"))
-        .AddTextValue(UI::Localization::Translate("#to_join_room_pop_up"))
-        .AddButton(UI::LoKeys::Join, {}, UI::ButtonStyle::Yellow, true)
-        .AddCloseButtons({});
-    if (UI::UIPopUpInputFieldBase* field = popup->AddInputField(true)) {
-        field->SetText(inputText);
-        field->SetPlaceholderText(UI::Localization::Translate("Enter room code"));
-        Engine::Ref<JoinRoomWithCodeButton> self(this);
-        field->SetOnClickCallback(Engine::Action<std::string>([self](std::string text) {
-            if (self) {
-                self->JoinWithCode(text);
-            }
-        }));
-        field->SetOnCloseCallback(Engine::Action<std::string>([self](std::string text) {
-            if (self) {
-                self->inputText = text;
-            }
-        }));
-    }
-    popup->Open();
+    Menu::JoinWithCodePopup::Open(*this, PopupTexts);
 }
 
 void JoinRoomWithCodeButton::JoinWithCode(const std::string& code) {
@@ -100,10 +75,7 @@ void JoinRoomWithCodeButton::JoinWithCode(const std::string& code) {
             });
         return;
     }
-    if (UI::UIPopup* toast = UI::UIPopup::Toast()) {
-        toast->Clear().SetTitleValue(UI::Localization::Translate("Invalid Code")).Open();
-    }
-    OnClick();
+    Menu::JoinWithCodePopup::Refuse(*this, PopupTexts);
 }
 
 } // namespace Vorn::Game::Social

@@ -3,16 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "foundation/tools/ToolsText.h"
 #include "online/LumioManager.h"
+#include "social/friends/JoinWithCodePopup.h"
 #include "social/friends/SocialText.h"
 #include "ui/UIButton.h"
-#include "ui/UIPopUpInputFieldBase.h"
-#include "ui/UIPopup.h"
-#include "ui/localization/LoKeys.h"
-#include "ui/localization/Localization.h"
 
 namespace Vorn::Game::Menu {
 
 using Networking::LumioManager;
+
+namespace {
+const Menu::JoinWithCodePopup::Texts PopupTexts{"Join team", "#to_join_team_pop_up", "Enter team code"};
+} // namespace
 
 void JoinTeamWithCodeButton::Awake() {
     onClick_ = Engine::Action<>::Bind<&JoinTeamWithCodeButton::OnClick>(this);
@@ -28,32 +29,7 @@ void JoinTeamWithCodeButton::OnDestroy() {
 }
 
 void JoinTeamWithCodeButton::OnClick() {
-    UI::UIPopup* popup = UI::UIPopup::Dark();
-    if (popup == nullptr) {
-        Engine::Debug::LogError("The join popup has no dark popup to open");
-        return;
-    }
-    popup->Clear()
-        .SetTitleValue(UI::Localization::Translate("Join team"))
-        .AddTextValue(UI::Localization::Translate("#to_join_team_pop_up"))
-        .AddButton(UI::LoKeys::Join, {}, UI::ButtonStyle::Yellow, true)
-        .AddCloseButtons({});
-    if (UI::UIPopUpInputFieldBase* field = popup->AddInputField(true)) {
-        field->SetText(inputText);
-        field->SetPlaceholderText(UI::Localization::Translate("Enter team code"));
-        Engine::Ref<JoinTeamWithCodeButton> self(this);
-        field->SetOnClickCallback(Engine::Action<std::string>([self](std::string text) {
-            if (self) {
-                self->JoinWithCode(text);
-            }
-        }));
-        field->SetOnCloseCallback(Engine::Action<std::string>([self](std::string text) {
-            if (self) {
-                self->inputText = text;
-            }
-        }));
-    }
-    popup->Open();
+    Menu::JoinWithCodePopup::Open(*this, PopupTexts);
 }
 
 void JoinTeamWithCodeButton::JoinWithCode(const std::string& code) {
@@ -85,10 +61,7 @@ void JoinTeamWithCodeButton::JoinWithCode(const std::string& code) {
             });
         return;
     }
-    if (UI::UIPopup* toast = UI::UIPopup::Toast()) {
-        toast->Clear().SetTitleValue(UI::Localization::Translate("Invalid Code")).Open();
-    }
-    OnClick();
+    Menu::JoinWithCodePopup::Refuse(*this, PopupTexts);
 }
 
 } // namespace Vorn::Game::Menu
