@@ -157,16 +157,6 @@ void CostumeManager::RefreshItems() {
     const std::string hero = viewLockedHeroes && ragdoll != nullptr && !ragdoll->HeroId().empty()
                                  ? ragdoll->HeroId()
                                  : LocalData::HeroId().value_or(std::string());
-    const auto heroOf = [&catalog](const std::string& id) {
-        const auto properties = CatalogTables::Find(catalog->Costumes, id);
-        return properties ? properties->customData.heroId : std::string();
-    };
-    for (auto i = List.size(); i-- > 0;) {
-        if (heroOf(List[i]->ItemId().value_or("")) != hero) {
-            Engine::Object::Destroy(List[i]->gameObject());
-            List.erase(List.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
     std::vector<std::string> candidates;
     for (const auto& [id, properties] : catalog->Costumes) {
         if (properties->customData.heroId == hero) {
@@ -174,56 +164,10 @@ void CostumeManager::RefreshItems() {
         }
     }
     std::sort(candidates.begin(), candidates.end());
-    auto& costumes = LumioManager::Inst()->Inventory.Costumes;
-    CostumeVisualizer* etalon = templateVisualizer.Get();
-    for (const std::string& id : candidates) {
-        if (etalon == nullptr || FindCard(id) != nullptr) {
-            continue;
-        }
-        Engine::GameObject* object = Engine::Instantiate(etalon->gameObject(), etalon->transform()->parent());
-        object->SetActive(true);
-        object->SetName(id);
-        auto* card = object->GetComponent<CostumeVisualizer>();
-        card->Visualize(costumes.FindOrAdd(id));
-        if (auto* button = object->GetComponent<UI::UIButton>()) {
-            button->onClickEvent.Add(Engine::Action<>([this, id] { SelectCostume(id); }));
-        }
-        List.push_back(card);
-    }
+    auto& inventory = LumioManager::Inst()->Inventory;
+    MakeCards(candidates, inventory.Costumes, [this](const std::string& id) { SelectCostume(id); });
     CheckActivity();
-    for (const std::string& id : candidates) {
-        CostumeVisualizer* card = FindCard(id);
-        if (card == nullptr) {
-            Engine::Debug::LogError("Visualizer is Not Found");
-            continue;
-        }
-        card->Visualize(costumes.FindOrAdd(id));
-        if (auto* swapper = card->gameObject()->GetComponent<UI::UIMaterialSwapper>()) {
-            swapper->SwapMaterial(LumioManager::Inst()->Inventory.GetItemAmount(id, CostumeClass) == 0 ? 0
-                                                                                                       : -1);
-        }
-    }
-    OrderCards(
-        List, unsortedList,
-        [](const CostumeVisualizer& card) { return card.Item() ? card.Item()->expire : 0; },
-        [](const CostumeVisualizer& card) { return card.Item() && card.Item()->IsUnlocked(); },
-        [](const CostumeVisualizer& a, const CostumeVisualizer& b) {
-            const auto rarity = [](const CostumeVisualizer& card) {
-                const auto properties = card.Item() ? card.Item()->GetBaseProperties() : nullptr;
-                return properties ? static_cast<int>(properties->Rarity()) : -1;
-            };
-            if (rarity(a) != rarity(b)) {
-                return rarity(a) < rarity(b);
-            }
-            return SharedUtility::Tools::Compare(a.ItemId().value_or(""), b.ItemId().value_or(""),
-                                                 SharedUtility::StringComparison::CurrentCulture) < 0;
-        });
-    for (auto i = List.size(); i-- > 0;) {
-        List[i]->transform()->SetSiblingIndex(static_cast<int>(i));
-    }
-    if (HeroVisualizer* card = defaultVisualizer.Get()) {
-        card->transform()->SetAsFirstSibling();
-    }
+    ShowCards(candidates, inventory.Costumes, inventory, CostumeClass);
 }
 
 void CostumeManager::CheckActivity() {

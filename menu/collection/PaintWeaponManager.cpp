@@ -80,11 +80,6 @@ PaintWeaponManager* MenuPaintWeapons() {
                ? dynamic_cast<PaintWeaponManager*>(MenuManager::Inst()->paintWeaponManager.Get())
                : nullptr;
 }
-
-std::string WeaponOfSkin(const CatalogTables& catalog, const std::string& skinId) {
-    const auto skin = CatalogTables::Find(catalog.PaintWeaponSkins, skinId);
-    return skin ? skin->customData.paintWeaponId : std::string();
-}
 } // namespace
 
 void PaintWeaponManager::OnInitialize() {
@@ -206,12 +201,6 @@ void PaintWeaponManager::RefreshItems() {
         return;
     }
     const std::string weapon = GetPaintWeaponId();
-    for (auto i = List.size(); i-- > 0;) {
-        if (WeaponOfSkin(*catalog, List[i]->ItemId().value_or("")) != weapon) {
-            Engine::Object::Destroy(List[i]->gameObject());
-            List.erase(List.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
     std::vector<std::string> candidates;
     for (const auto& [id, properties] : catalog->PaintWeaponSkins) {
         if (properties->customData.paintWeaponId == weapon) {
@@ -219,55 +208,10 @@ void PaintWeaponManager::RefreshItems() {
         }
     }
     std::sort(candidates.begin(), candidates.end());
-    auto& skins = LumioManager::Inst()->Inventory.PaintWeaponSkins;
-    PaintWeaponSkinVisualizer* etalon = templateVisualizer.Get();
-    for (const std::string& id : candidates) {
-        if (etalon == nullptr || FindCard(id) != nullptr) {
-            continue;
-        }
-        Engine::GameObject* object = Engine::Instantiate(etalon->gameObject(), etalon->transform()->parent());
-        object->SetActive(true);
-        object->SetName(id);
-        auto* card = object->GetComponent<PaintWeaponSkinVisualizer>();
-        card->Visualize(skins.FindOrAdd(id));
-        if (auto* button = object->GetComponent<UI::UIButton>()) {
-            button->onClickEvent.Add(Engine::Action<>([this, weapon, id] { Select(weapon, id); }));
-        }
-        List.push_back(card);
-    }
-    for (const std::string& id : candidates) {
-        PaintWeaponSkinVisualizer* card = FindCard(id);
-        if (card == nullptr) {
-            Engine::Debug::LogError("Visualizer is Not Found");
-            continue;
-        }
-        card->Visualize(skins.FindOrAdd(id));
-        if (auto* swapper = card->gameObject()->GetComponent<UI::UIMaterialSwapper>()) {
-            swapper->SwapMaterial(
-                LumioManager::Inst()->Inventory.GetItemAmount(id, WeaponSkinClass) == 0 ? 0 : -1);
-        }
-    }
-    OrderCards(
-        List, unsortedList,
-        [](const PaintWeaponSkinVisualizer& card) { return card.Item() ? card.Item()->expire : 0; },
-        [](const PaintWeaponSkinVisualizer& card) { return card.Item() && card.Item()->IsUnlocked(); },
-        [](const PaintWeaponSkinVisualizer& a, const PaintWeaponSkinVisualizer& b) {
-            const auto rarity = [](const PaintWeaponSkinVisualizer& card) {
-                const auto properties = card.Item() ? card.Item()->GetBaseProperties() : nullptr;
-                return properties ? static_cast<int>(properties->Rarity()) : -1;
-            };
-            if (rarity(a) != rarity(b)) {
-                return rarity(a) < rarity(b);
-            }
-            return SharedUtility::Tools::Compare(a.ItemId().value_or(""), b.ItemId().value_or(""),
-                                                 SharedUtility::StringComparison::CurrentCulture) < 0;
-        });
-    for (auto i = List.size(); i-- > 0;) {
-        List[i]->transform()->SetSiblingIndex(static_cast<int>(i));
-    }
-    if (PaintWeaponVisualizer* card = defaultVisualizer.Get()) {
-        card->transform()->SetAsFirstSibling();
-    }
+    auto& inventory = LumioManager::Inst()->Inventory;
+    MakeCards(candidates, inventory.PaintWeaponSkins,
+              [this, weapon](const std::string& id) { Select(weapon, id); });
+    ShowCards(candidates, inventory.PaintWeaponSkins, inventory, WeaponSkinClass);
 }
 
 void PaintWeaponManager::Select(const std::string& paintWeaponId, const std::string& paintWeaponSkinId) {

@@ -7,17 +7,25 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "foundation/core/SceneListeners.h"
+#include "foundation/tools/ToolsTextCompare.h"
 #include "menu/MenuManager.h"
 #include "menu/UIPurchaseButton.h"
+#include "menu/collection/CardOrdering.h"
 #include "menu/collection/HowToUnlockVisualizer.h"
 #include "menu/collection/InventoryManagerBase.h"
 #include "menu/collection/ShowcaseHero.h"
 #include "ui/UIButton.h"
+#include "ui/UIMaterialSwapper.h"
 #include "ui/localization/LocalizedTextMesh.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace Vorn::Game::Menu {
@@ -116,6 +124,75 @@ protected:
 
     /// The default card's tap: the shown thing in its default look.
     virtual void OnDefaultClicked() = 0;
+
+    /// The cards of `ids`, the looks of the shown thing: cards of other looks go, and each missing one is
+    /// made from the template under its parent, showing `items.FindOrAdd(id)`, a tap running `onTap(id)`.
+    template <class Items, class OnTap>
+    void MakeCards(const std::vector<std::string>& ids, Items& items, OnTap onTap) {
+        auto& list = this->List;
+        for (auto i = list.size(); i-- > 0;) {
+            if (std::find(ids.begin(), ids.end(), list[i]->ItemId().value_or("")) == ids.end()) {
+                Engine::Object::Destroy(list[i]->gameObject());
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+        TVisualizer* etalon = templateVisualizer.Get();
+        for (const std::string& id : ids) {
+            if (etalon == nullptr || this->FindCard(id) != nullptr) {
+                continue;
+            }
+            Engine::GameObject* object =
+                Engine::Instantiate(etalon->gameObject(), etalon->transform()->parent());
+            object->SetActive(true);
+            object->SetName(id);
+            auto* card = object->template GetComponent<TVisualizer>();
+            card->Visualize(items.FindOrAdd(id));
+            if (auto* button = object->template GetComponent<UI::UIButton>()) {
+                button->onClickEvent.Add(Engine::Action<>([onTap, id] { onTap(id); }));
+            }
+            list.push_back(card);
+        }
+    }
+
+    /// Shows each card's look again, greyed while the player owns none of it (`inventory`'s amount of the
+    /// id in `itemClass`), and puts the cards in display order after the default card: the soonest to
+    /// expire, then the owned ones, then by rarity and name.
+    template <class Items, class Inventory>
+    void ShowCards(const std::vector<std::string>& ids, Items& items, Inventory& inventory,
+                   const std::string& itemClass) {
+        for (const std::string& id : ids) {
+            TVisualizer* card = this->FindCard(id);
+            if (card == nullptr) {
+                Engine::Debug::LogError("Visualizer is Not Found");
+                continue;
+            }
+            card->Visualize(items.FindOrAdd(id));
+            if (auto* swapper = card->gameObject()->template GetComponent<UI::UIMaterialSwapper>()) {
+                swapper->SwapMaterial(inventory.GetItemAmount(id, itemClass) == 0 ? 0 : -1);
+            }
+        }
+        OrderCards(
+            this->List, unsortedList,
+            [](const TVisualizer& card) { return card.Item() ? card.Item()->expire : 0; },
+            [](const TVisualizer& card) { return card.Item() && card.Item()->IsUnlocked(); },
+            [](const TVisualizer& a, const TVisualizer& b) {
+                const auto rarity = [](const TVisualizer& card) {
+                    const auto properties = card.Item() ? card.Item()->GetBaseProperties() : nullptr;
+                    return properties ? static_cast<int>(properties->Rarity()) : -1;
+                };
+                if (rarity(a) != rarity(b)) {
+                    return rarity(a) < rarity(b);
+                }
+                return SharedUtility::Tools::Compare(a.ItemId().value_or(""), b.ItemId().value_or(""),
+                                                     SharedUtility::StringComparison::CurrentCulture) < 0;
+            });
+        for (auto i = this->List.size(); i-- > 0;) {
+            this->List[i]->transform()->SetSiblingIndex(static_cast<int>(i));
+        }
+        if (TDefaultVisualizer* card = defaultVisualizer.Get()) {
+            card->transform()->SetAsFirstSibling();
+        }
+    }
 
     IShowcaseHero* Ragdoll() const { return AsShowcase(ragdollReference.Get()); }
     Engine::Sequence currentRagdollScaleTween;
