@@ -1,5 +1,6 @@
 // The mirror over a whole local match hosted on the phone against bots: the match's start and finish under
-// the service's names, and the gameplay engagement logged at the 30th mirrored match, before its finish.
+// the service's names, and the gameplay engagement logged at the 30th mirrored match, before its finish, and
+// the engagement with friends at its threshold.
 
 #include "foundation/core/GameEvents.h"
 #include "foundation/tools/ToolsInvoke.h"
@@ -101,6 +102,16 @@ TEST_F(MirrorMatchTest, TheThirtiethMatchLogsTheEngagementBeforeItsFinishTheThir
     EXPECT_EQ(AnalyticsServiceManager::conversionEngagedWithGameplay.Value(), 31);
     EXPECT_EQ(AnalyticsServiceManager::conversionEngagedMatchesWithFriends.Value(), 0)
         << "bots are no friends";
+
+    // A player of the last match in the friend list counts a match with friends: the 3rd is logged.
+    ASSERT_FALSE(AnalyticsTracker::LastMatchUserIds.empty());
+    ASSERT_TRUE(lumio->User.Data.Value);
+    lumio->User.Data.Value->friends.push_back(AnalyticsTracker::LastMatchUserIds.front());
+    AnalyticsServiceManager::conversionEngagedMatchesWithFriends.SetValue(2);
+    service->events.clear();
+    SharedUtility::Tools::SafeInvoke(Game::GameEvents::OnMatchResultReceived, Gameplay::MatchResultMessage{});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"engaged_matches_with_friends", "match_finished"}));
+    EXPECT_EQ(std::get<std::int64_t>(service->events.at(0).parameters.at(0).value), 3);
 }
 
 } // namespace
