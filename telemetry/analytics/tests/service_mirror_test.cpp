@@ -193,6 +193,10 @@ TEST_F(MirrorTest, EachEventGoesUnderItsNameWithItsParameters) {
     paid.latestPurchases->back().currency = Lumio::Shared::Models::StoreCurrency::GE;
     paid.latestPurchases->back().price = 2.5f;
 
+    Lumio::Shared::Models::TrophyRoad road;
+    road.items = {{10, "c_gold", 50}, {40, "h_fox", 1}, {80, "c_gold", 100}};
+    Networking::Title::TrophyRoad().UpdateValue(road);
+
     const struct {
         const char* name;
         std::function<void()> raise;
@@ -231,6 +235,18 @@ TEST_F(MirrorTest, EachEventGoesUnderItsNameWithItsParameters) {
         {"friend added", [] { Events::OnFriendAdded.Invoke("u2"); }, "friend_added "},
         {"invite declined", [] { Events::OnFriendInviteDeclined.Invoke("u2"); }, "friend_invite_declined "},
         {"name changed", [] { Events::OnDisplayNameChanged.Invoke(); }, "display_name_changed "},
+        {"friend id request", [] { Events::OnFriendIdRequestSent.Invoke("u3"); }, "friend_id_request_sent "},
+        {"invite accepted", [] { Events::OnFriendInviteAccepted.Invoke("u3"); }, "friend_invite_accepted "},
+        {"friend removed", [] { Events::OnFriendRemoved.Invoke("u3"); }, "friend_removed "},
+        {"group invite", [] { Events::OnGroupInviteShared.Invoke(); }, "group_invite_shared "},
+        {"tutorial skipped", [] { Events::OnTutorialSkipped.Invoke(); }, "tutorial_skipped "},
+        {"road item", [&] { Events::OnTrophyRoadItemClaimed.Invoke(road.items[1]); },
+         "trophy_road_item_claimed index=1;itemId='h_fox';total_trophies=0;"},
+        {"item not on the road",
+         [&] {
+             Events::OnTrophyRoadItemClaimed.Invoke({999, "h_none", 1});
+         },
+         "trophy_road_item_claimed index=-1;itemId='h_none';total_trophies=0;"},
         {"match started here", [] { Events::OnMatchStarted.Invoke(Gameplay::GameplayMode::Brawl); },
          "online_match_started id='Brawl';scene_name='" + Engine::SceneManager::GetActiveScene().name() +
              "';"},
