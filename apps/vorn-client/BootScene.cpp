@@ -23,8 +23,8 @@
 #include "telemetry/ads/AdServiceConsentManager.h"
 #include "telemetry/analytics/AnalyticsServiceConsent.h"
 #include "telemetry/analytics/AnalyticsServiceManager.h"
-#include "telemetry/analytics/CrashReportManager.h"
 #include "telemetry/analytics/AnalyticsTracker.h"
+#include "telemetry/analytics/CrashReportManager.h"
 #include "telemetry/analytics/LumioAnalytics.h"
 #include "telemetry/analytics/LumioAnalyticsEngineLog.h"
 #include "telemetry/analytics/LumioAttribution.h"
@@ -89,7 +89,7 @@ void RegisterBootScene() {
             analytics->AddComponent<Analytics::AnalyticsTracker>();
             analytics->AddComponent<Analytics::LumioAnalyticsEngineLog>();
             analytics->AddComponent<Analytics::LumioAttribution>();
-            // Nor a crash-report service: the reports are recorded.
+            // No crash-report service runs here either: the reports are recorded.
             Analytics::CrashReportManager::SetService(std::make_shared<Services::RecordingCrashReports>());
             analytics->AddComponent<Analytics::AnalyticsServiceManager>();
             analytics->AddComponent<Analytics::CrashReportManager>();
