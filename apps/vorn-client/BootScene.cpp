@@ -16,12 +16,15 @@
 #include "online/RemoteActionsManager.h"
 #include "online/UserBanTracker.h"
 #include "services/Analytics.h"
+#include "services/CrashReports.h"
 #include "social/signin/LoadingTips.h"
 #include "social/signin/LogInDialog.h"
 #include "telemetry/ads/AdManager.h"
 #include "telemetry/ads/AdServiceConsentManager.h"
 #include "telemetry/analytics/AnalyticsServiceConsent.h"
+#include "telemetry/analytics/AnalyticsServiceManager.h"
 #include "telemetry/analytics/AnalyticsTracker.h"
+#include "telemetry/analytics/CrashReportManager.h"
 #include "telemetry/analytics/LumioAnalytics.h"
 #include "telemetry/analytics/LumioAnalyticsEngineLog.h"
 #include "telemetry/analytics/LumioAttribution.h"
@@ -86,6 +89,10 @@ void RegisterBootScene() {
             analytics->AddComponent<Analytics::AnalyticsTracker>();
             analytics->AddComponent<Analytics::LumioAnalyticsEngineLog>();
             analytics->AddComponent<Analytics::LumioAttribution>();
+            // No crash-report service runs here either: the reports are recorded.
+            Analytics::CrashReportManager::SetService(std::make_shared<Services::RecordingCrashReports>());
+            analytics->AddComponent<Analytics::AnalyticsServiceManager>();
+            analytics->AddComponent<Analytics::CrashReportManager>();
             // Adverts after consent: the service waits for its answer before the platform starts.
             Engine::GameObject::Create("Ads", persistence->transform())->AddComponent<SDK::AdManager>();
             // After the backend manager, whose readiness it waits for; it counts in the menu and in matches.

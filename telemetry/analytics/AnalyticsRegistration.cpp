@@ -2,7 +2,9 @@
 
 #include "engine/core/ComponentType.h"
 #include "telemetry/analytics/AnalyticsServiceConsent.h"
+#include "telemetry/analytics/AnalyticsServiceManager.h"
 #include "telemetry/analytics/AnalyticsTracker.h"
+#include "telemetry/analytics/CrashReportManager.h"
 #include "telemetry/analytics/LumioAnalytics.h"
 #include "telemetry/analytics/LumioAnalyticsEngineLog.h"
 #include "telemetry/analytics/LumioAttribution.h"
@@ -15,6 +17,8 @@ void RegisterAnalyticsTypes() {
     Engine::ComponentType::Of<AnalyticsTracker>();
     Engine::ComponentType::Of<LumioAnalyticsEngineLog>();
     Engine::ComponentType::Of<LumioAttribution>();
+    Engine::ComponentType::Of<AnalyticsServiceManager>();
+    Engine::ComponentType::Of<CrashReportManager>();
 }
 
 } // namespace Vorn::Analytics
