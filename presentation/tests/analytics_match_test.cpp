@@ -138,7 +138,7 @@ TEST_F(AnalyticsMatchTest, AHostedMatchAndAnUpgradeReachTheEventLogAfterTheDevic
     const Request* upgraded = Last("hero_upgraded");
     ASSERT_NE(upgraded, nullptr);
     EXPECT_EQ(Parameter(*upgraded, "Hero Id"), "h_panda");
-    EXPECT_EQ(Parameter(*upgraded, "Level"), 2) << "level 0 became 1, sent as the level shown";
+    EXPECT_EQ(Parameter(*upgraded, "Level"), 2) << "level 0 became 1, sent as the level the player sees";
 }
 
 // The match is under way when the phone pauses and the process dies; nothing but the store file survives.
