@@ -102,6 +102,7 @@ protected:
     }
 
     std::vector<Request> received;
+    int results = 0;
 };
 
 TEST_F(AnalyticsMatchTest, AHostedMatchAndAnUpgradeReachTheEventLogAfterTheDeviceInOrder) {
@@ -185,8 +186,7 @@ TEST_F(AnalyticsMatchTest, APracticeSendsNoMatchFigures) {
     }
     Engine::GameObject::Find("Loader")->AddComponent<UI::UISceneLoader>();
     Engine::GameObject::Find("Window")->AddComponent<UI::UILoadingWindow>();
-    int results = 0;
-    Game::GameEvents::OnMatchResultReceived.Add([&](const MatchResultMessage&) { ++results; });
+    Game::GameEvents::OnMatchResultReceived.Add([this](const MatchResultMessage&) { ++results; });
 
     PracticeRoomManager::SelectedHeroId = "h_panda";
     PracticeRoomManager::LoadScene([] {});
