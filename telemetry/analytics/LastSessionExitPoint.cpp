@@ -4,33 +4,23 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/tools/ToolsNumbers.h"
 #include "models/JsonTraits.h"
+#include "telemetry/analytics/GameState.h"
 
-#include <array>
 #include <string>
 
 namespace Vorn::Analytics {
 
 namespace {
 
-constexpr const char* Key = "last_game_state";
-// The tracker's gameplay states, by their stored number.
-constexpr std::array<const char*, 4> GameplayStates = {"Idle", "Starting", "InProgress", "Finished"};
+constexpr const char* Key = GameState::Key;
 
-// The state by name or by number; none for anything else.
+// The state by member name or by the tracker's stored number (0, 2, 4, 5); none for anything else.
 std::optional<std::string> GameplayStateName(const Lumio::Utility::Json& value) {
-    if (value.is_string()) {
-        const auto name = value.get<std::string>();
-        for (const char* known : GameplayStates) {
-            if (name == known) {
-                return name;
-            }
-        }
-        return std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto index = value.get<std::int64_t>();
-        if (index >= 0 && index < static_cast<std::int64_t>(GameplayStates.size())) {
-            return std::string(GameplayStates[static_cast<std::size_t>(index)]);
+    for (const auto& entry : Lumio::Utility::EnumNames<GameplayState>::Entries()) {
+        if (value.is_string() ? value.get<std::string>() == entry.name
+                              : value.is_number_integer() &&
+                                    value.get<std::int64_t>() == static_cast<std::int64_t>(entry.value)) {
+            return std::string(entry.name);
         }
     }
     return std::nullopt;

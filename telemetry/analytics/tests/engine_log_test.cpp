@@ -7,10 +7,12 @@
 #include "online/tests/EndToEndFixture.h"
 #include "social/signin/LumioAnalytics.h"
 #include "telemetry/ads/PrivacyConsent.h"
+#include "telemetry/analytics/LastSessionExitPoint.h"
 #include "telemetry/analytics/LumioAnalytics.h"
 #include "telemetry/analytics/LumioAnalyticsEngineLog.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -157,7 +159,7 @@ TEST_F(EngineLogTest, LinesBeforeTheFirstSettingsFollowTheDeviceAndTheExitPointO
     SDK::PrivacyConsent::SetStatus(SDK::Consent::Obtained);
     Engine::PlayerPrefs::SetString(
         "last_game_state",
-        R"({"gameplayState":2,"scene":"Arena_01","modeId":"Brawl","timeSinceLevelLoad":12.34,)"
+        R"({"gameplayState":4,"scene":"Arena_01","modeId":"Brawl","timeSinceLevelLoad":12.34,)"
         R"("realtimeSinceStartup":100.25,"teamId":"","roomId":"","utc":1700000000000})");
     Engine::DeviceDescription device = Engine::DeviceInfo::OfThisMachine();
     device.platform = "Android";
@@ -233,6 +235,33 @@ TEST_F(EngineLogTest, LinesBeforeTheFirstSettingsFollowTheDeviceAndTheExitPointO
     MakeForwarder(true);
     EXPECT_EQ(Conditions(Arrived()), std::vector<std::string>{"last_session_exit_point"})
         << "settings already held are read at once";
+}
+
+// The tracker stores its state as the enumeration's number (no 1 or 3); older runs may have left a name.
+TEST_F(EngineLogTest, TheExitPointReadsTheTrackersStateNumbersAndNames) {
+    const struct {
+        const char* stored;
+        std::optional<std::string> state;
+    } cases[] = {
+        {"0", "Idle"},
+        {"2", "Starting"},
+        {"4", "InProgress"},
+        {"5", "Finished"},
+        {"1", std::nullopt},
+        {"3", std::nullopt},
+        {"\"InProgress\"", "InProgress"},
+        {"\"Paused\"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Engine::PlayerPrefs::SetString("last_game_state", std::string(R"({"gameplayState":)") + c.stored +
+                                                              R"(,"scene":"Rooftop","modeId":"Brawl"})");
+        const auto read = LastSessionExitPoint::Read();
+        ASSERT_EQ(read.has_value(), c.state.has_value()) << c.stored;
+        if (read) {
+            ASSERT_GE(read->size(), 2u);
+            EXPECT_EQ(std::get<std::string>((*read)[1].Get()), *c.state) << c.stored;
+        }
+    }
 }
 
 TEST_F(EngineLogTest, MaskZeroForwardsNothingAndEmptiesTheQueue) {
