@@ -1,6 +1,7 @@
 // The analytics line of a consenting player on one phone: signed in to the stand-in backend, a hosted match
 // against bots and a hero upgrade reach the backend's event log in the order they happened; a match left
-// paused and killed is reported at the next start as the exit point; a practice sends no match figures.
+// paused and killed is reported at the next start as the exit point; a practice sends no match figures. The
+// analytics service's journal holds the mirror of the same events under the service's names.
 
 #include "backend/core/UserEventLog.h"
 #include "bots/modes/BotBehaviourRegistration.h"
@@ -17,9 +18,12 @@
 #include "menu/collection/CollectionRequests.h"
 #include "menu/collection/HeroDescriptionUI.h"
 #include "models/SharedCatalog.h"
+#include "online/RemoteActionsManager.h"
 #include "online/containers/Title.h"
 #include "presentation/tests/LocalMatchFixture.h"
+#include "services/Analytics.h"
 #include "telemetry/ads/PrivacyConsent.h"
+#include "telemetry/analytics/AnalyticsServiceManager.h"
 #include "telemetry/analytics/AnalyticsTracker.h"
 #include "telemetry/analytics/LumioAnalytics.h"
 #include "telemetry/analytics/LumioAnalyticsEngineLog.h"
@@ -45,10 +49,12 @@ protected:
             [this](const std::int32_t&, const Request& request) { received.push_back(request); });
         SDK::PrivacyConsent::SetStatus(SDK::Consent::Obtained);
         StoreEndpoint();
+        Networking::RemoteActionsManager::SetAnalytics(service);
     }
     ~AnalyticsMatchTest() override {
         Engine::Application::Shutdown();
         Analytics::AnalyticsTracker::ResetMatchFigures();
+        Networking::RemoteActionsManager::SetAnalytics(nullptr);
     }
 
     /// The phone as the game starts it: the backend manager signed in, the analytics singletons beside it,
@@ -59,6 +65,7 @@ protected:
         analytics->AddComponent<Analytics::LumioAnalytics>();
         analytics->AddComponent<Analytics::AnalyticsTracker>();
         analytics->AddComponent<Analytics::LumioAnalyticsEngineLog>();
+        analytics->AddComponent<Analytics::AnalyticsServiceManager>();
         EXPECT_TRUE(StepUntil([&] { return SignedIn(lumio) && lumio->IsReady.Value; }));
         Engine::Object::DontDestroyOnLoad(lumio->gameObject());
         Engine::Object::DontDestroyOnLoad(analytics);
@@ -101,7 +108,19 @@ protected:
             2000);
     }
 
+    /// The service's own event names, in the order it got them.
+    std::vector<std::string> Mirrored(const std::vector<std::string>& of) const {
+        std::vector<std::string> names;
+        for (const auto& event : service->events) {
+            if (std::find(of.begin(), of.end(), event.name) != of.end()) {
+                names.push_back(event.name);
+            }
+        }
+        return names;
+    }
+
     std::vector<Request> received;
+    std::shared_ptr<Services::RecordingAnalytics> service = std::make_shared<Services::RecordingAnalytics>();
     int results = 0;
 };
 
@@ -136,6 +155,9 @@ TEST_F(AnalyticsMatchTest, AHostedMatchAndAnUpgradeReachTheEventLogAfterTheDevic
         }
     }
     EXPECT_EQ(logged, (std::vector<std::string>{"device_info", "match_finished", "hero_upgraded"}));
+    EXPECT_EQ(Mirrored({"login", "match_started", "match_finished", "hero_upgraded"}),
+              (std::vector<std::string>{"login", "match_started", "match_finished", "hero_upgraded"}))
+        << "the service's mirror of the sign-in, the match and the upgrade";
     const Request* upgraded = Last("hero_upgraded");
     ASSERT_NE(upgraded, nullptr);
     EXPECT_EQ(Parameter(*upgraded, "Hero Id"), "h_panda");
