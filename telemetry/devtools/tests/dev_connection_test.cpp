@@ -11,6 +11,7 @@
 #include "netcode/NetworkServer.h"
 #include "netcode/Transport.h"
 #include "netplay/MirrorManager.h"
+#include "netplay/NetplayTypes.h"
 #include "netplay/NetworkPeer.h"
 #include "online/tests/ManagerFixture.h"
 #include "telemetry/devtools/DeveloperConnectionUI.h"
@@ -317,6 +318,31 @@ TEST_F(DevConnectionTest, APresetWaitsOnlyWhenNotAClientThenStartsOnceTheBackend
         Frame(0.02f);
         Engine::Object::DestroyImmediate(panel->gameObject());
     }
+}
+
+TEST_F(DevConnectionTest, TheAuthoredPanelWiresItsPartsAndMakesTheGamesNetworkManager) {
+    MakePopups();
+    Networking::RegisterNetplayTypes();
+    Engine::Object::DestroyImmediate(Networking::MirrorManager::Inst()->gameObject());
+    Engine::PlayerPrefs::SetInt(NetworkConnectionUI::PeerKey, 0);
+    const auto* prefab =
+        Engine::Resources::Load<Engine::GameObject>("Prefabs/Testing/DeveloperConnectionPanel");
+    ASSERT_NE(prefab, nullptr);
+    auto* panel = Engine::Instantiate(prefab)->GetComponentInChildren<DeveloperConnectionUI>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->manager);
+    EXPECT_NE(dynamic_cast<Networking::MirrorManager*>(panel->manager.Get()), nullptr);
+    std::vector<std::string> peers;
+    for (const auto& option : panel->peerDropdown->options()) {
+        peers.push_back(option.text);
+    }
+    EXPECT_EQ(peers, (std::vector<std::string>{"Client", "Server", "Host"}));
+    EXPECT_EQ(Options(*panel->ipDropdown), std::vector<std::string>{"localhost"});
+    EXPECT_EQ(Options(*panel->portDropdown), std::vector<std::string>{"7777"});
+    EXPECT_EQ(panel->targetPort, "7777");
+    EXPECT_EQ(Label(*panel), "Connect");
+    EXPECT_FALSE(panel->autoConnectOnPlay.Enabled());
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
 }
 
 } // namespace
