@@ -135,6 +135,37 @@ bool IsSceneName(std::string_view text) {
     });
 }
 
+#if VORN_HAS_DEVTOOLS
+// What the developer's connection panels show, one line each: the state text while a peer runs (its line
+// breaks written as \n), "(choice)" while none does.
+std::vector<std::string> PanelLines() {
+    std::vector<std::string> lines;
+    for (const auto* panel : Engine::FindObjectsOfType<Vorn::Testing::NetworkConnectionUI>(true)) {
+        const auto* text = panel->stateDescriptionText.Get();
+        std::string state =
+            text != nullptr && text->gameObject()->activeInHierarchy() ? text->text() : "(choice)";
+        for (std::size_t at = state.find('\n'); at != std::string::npos; at = state.find('\n', at + 2)) {
+            state.replace(at, 1, "\\n");
+        }
+        lines.push_back(std::move(state));
+    }
+    return lines;
+}
+
+// Prints the panels' lines when they differ from the last ones printed.
+void EchoPanels(std::vector<std::string>& last) {
+    std::vector<std::string> lines = PanelLines();
+    if (lines == last) {
+        return;
+    }
+    for (const std::string& line : lines) {
+        std::printf("vorn-client: connection panel '%s'\n", line.c_str());
+    }
+    std::fflush(stdout);
+    last = std::move(lines);
+}
+#endif
+
 // Returns the exit code to stop with, or -1 to run.
 int Parse(const std::vector<std::string>& args, Options& options) {
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -491,12 +522,18 @@ int main(int argc, char** argv) {
     } else if (Engine::SceneManager::SceneExists("MainMenu")) {
         Engine::SceneManager::LoadScene("MainMenu");
     }
+#if VORN_HAS_DEVTOOLS
+    std::vector<std::string> panelLines;
+#endif
     if (window == nullptr && !options.scene.empty()) {
         // In real time: a match with another program runs on both programs' clocks.
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
         while (std::chrono::steady_clock::now() < deadline) {
             Engine::Application::Step(delta);
+#if VORN_HAS_DEVTOOLS
+            EchoPanels(panelLines);
+#endif
             std::this_thread::sleep_for(std::chrono::duration<float>(delta));
         }
     } else if (window != nullptr) {
@@ -510,14 +547,7 @@ int main(int argc, char** argv) {
 
     const auto scene = Engine::SceneManager::GetActiveScene();
 #if VORN_HAS_DEVTOOLS
-    // What a developer's connection panel shows, on one line.
-    for (const auto* panel : Engine::FindObjectsOfType<Vorn::Testing::NetworkConnectionUI>(true)) {
-        std::string state = panel->stateDescriptionText ? panel->stateDescriptionText->text() : std::string();
-        for (std::size_t at = state.find('\n'); at != std::string::npos; at = state.find('\n', at + 2)) {
-            state.replace(at, 1, "\\n");
-        }
-        std::printf("vorn-client: connection panel '%s'\n", state.c_str());
-    }
+    EchoPanels(panelLines);
 #endif
     std::printf("vorn-client: ran %d frames (%.2f s of game time) in scene '%s' %s\n",
                 Engine::Time::frameCount(), Engine::Time::timeAsDouble(), scene.name().c_str(),
