@@ -9,6 +9,7 @@
 #include "netcode/NetworkServer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace Vorn::Testing {
@@ -45,11 +46,17 @@ const Engine::FieldTable& NetworkConnectionUI::DesignerFields() {
 std::optional<std::uint16_t> NetworkConnectionUI::ParsePort(std::string_view text) {
     unsigned value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || value == 0 ||
         value > 65535) {
         return std::nullopt;
     }
     return static_cast<std::uint16_t>(value);
+}
+
+bool NetworkConnectionUI::IsHost(std::string_view text) {
+    return !text.empty() && text.size() <= 253 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '.' || c == '-' || c == ':';
+    });
 }
 
 bool NetworkConnectionUI::ClientConnected() {
@@ -184,9 +191,9 @@ void NetworkConnectionUI::OnAction() {
     case Peer::None:
         break;
     }
+    // Typed text reaches the networking layer only as a host and a port it can use.
     const std::optional<std::uint16_t> port = ParsePort(targetPort);
-    // A client needs somewhere to go: a host name and a port it can reach.
-    if (!port || (targetPeer == Peer::Client && (*port == 0 || targetIp.empty()))) {
+    if (!port || (targetPeer == Peer::Client && !IsHost(targetIp))) {
         Engine::Debug::LogWarning("NetworkConnectionUI: not a usable address and port: '" + targetIp +
                                   "' : '" + targetPort + "'");
         return;

@@ -60,8 +60,11 @@ public:
     virtual void OnNetworkPeerChanged(Peer newValue);
     virtual void OnClientConnectionStateChanged(bool isConnected);
 
-    /// The port as an unsigned 16-bit decimal number, or nothing.
+    /// The port as a decimal number from 1 to 65535, or nothing.
     static std::optional<std::uint16_t> ParsePort(std::string_view text);
+    /// Whether the text is a host name or address only: letters, digits, '.', '-' and ':' (no scheme, path,
+    /// user or spaces).
+    static bool IsHost(std::string_view text);
     /// Whether the real-time client of this process is connected.
     static bool ClientConnected();
 

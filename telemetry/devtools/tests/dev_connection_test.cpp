@@ -95,6 +95,15 @@ protected:
 
     void SetBackendReady() { backend->IsReady.UpdateValue(true); }
 
+    /// A port nobody listens on right now.
+    static std::uint16_t FreePort() {
+        Netcode::Transport probe;
+        probe.Listen(0, 1);
+        const std::uint16_t port = probe.LocalPort();
+        probe.Stop();
+        return port;
+    }
+
     Networking::LumioManager* backend = nullptr;
 };
 
@@ -202,7 +211,7 @@ TEST_F(DevConnectionTest, NothingStartsBeforeTheBackendIsReadyOrOnAPortThatIsNoP
     EXPECT_EQ(log.Messages(Engine::LogType::Log),
               std::vector<std::string>{"LumioManager is not ready yet. Wait a little."});
     SetBackendReady();
-    for (const char* port : {"70000", "-1", "77x", ""}) {
+    for (const char* port : {"70000", "0", "-1", "77x", " 7777", ""}) {
         panel->portDropdown->inputField->SetText(port);
         panel->actionButton->Press();
         Frame(0.02f);
@@ -215,7 +224,7 @@ TEST_F(DevConnectionTest, AHostShowsItsTransportAndStopsBackToTheChoice) {
     Engine::PlayerPrefs::SetInt(NetworkConnectionUI::PeerKey, 2);
     SetBackendReady();
     auto* panel = MakePanel();
-    panel->portDropdown->inputField->SetText("0");
+    panel->portDropdown->inputField->SetText(std::to_string(FreePort()));
     panel->actionButton->Press();
     Frame(0.02f);
     ASSERT_EQ(Networking::NetworkPeer::Value, Peer::Host);
@@ -232,6 +241,22 @@ TEST_F(DevConnectionTest, AHostShowsItsTransportAndStopsBackToTheChoice) {
     EXPECT_EQ(Networking::NetworkPeer::Value, Peer::None);
     EXPECT_FALSE(Shown(panel->stateDescriptionText.Get()));
     EXPECT_EQ(Label(*panel), "Start");
+}
+
+TEST_F(DevConnectionTest, AClientStartsOnlyForAHostNameOrAddress) {
+    Engine::PlayerPrefs::SetInt(NetworkConnectionUI::PeerKey, 0);
+    SetBackendReady();
+    auto* panel = MakePanel();
+    for (const char* address : {"", "host name", "http://game.example", "user@host", "../x", "a/b"}) {
+        panel->ipDropdown->inputField->SetText(address);
+        panel->portDropdown->inputField->SetText("7777");
+        panel->actionButton->Press();
+        Frame(0.02f);
+        EXPECT_FALSE(Netcode::NetworkClient::active()) << address;
+    }
+    EXPECT_TRUE(NetworkConnectionUI::IsHost("127.0.0.1"));
+    EXPECT_TRUE(NetworkConnectionUI::IsHost("game-1.example"));
+    EXPECT_TRUE(NetworkConnectionUI::IsHost("::1"));
 }
 
 TEST_F(DevConnectionTest, TheClientTextTurnsFromConnectingToConnectedByItself) {
@@ -291,7 +316,8 @@ TEST_F(DevConnectionTest, APresetWaitsOnlyWhenNotAClientThenStartsOnceTheBackend
             p.autoConnectOnPlay.peer = c.peer;
             p.autoConnectOnPlay.waitForSeconds = c.wait;
             p.autoConnectOnPlay.ip = "127.0.0.1";
-            p.autoConnectOnPlay.port = c.peer == Peer::Client ? std::to_string(server.LocalPort()) : "0";
+            p.autoConnectOnPlay.port =
+                std::to_string(c.peer == Peer::Client ? server.LocalPort() : FreePort());
             p.autoConnectOnPlay.playerId = "P7";
         });
         float startedAt = -1.0f;
