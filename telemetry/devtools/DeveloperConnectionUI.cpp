@@ -21,8 +21,6 @@
 
 namespace Vorn::Testing {
 
-using Networking::LumioManager;
-
 DeveloperConnectionUI& DeveloperConnectionUI::operator=(const DeveloperConnectionUI& other) {
     NetworkConnectionUI::operator=(other);
     backendEndpoints = other.backendEndpoints;
@@ -46,7 +44,8 @@ const Engine::FieldTable& DeveloperConnectionUI::DesignerFields() {
 }
 
 bool DeveloperConnectionUI::BackendReady() {
-    const LumioManager* backend = LumioManager::HasInstanceCheck() ? LumioManager::Inst() : nullptr;
+    const Networking::LumioManager* backend =
+        Networking::LumioManager::HasInstanceCheck() ? Networking::LumioManager::Inst() : nullptr;
     return backend != nullptr && backend->IsReady.Value;
 }
 
@@ -113,7 +112,7 @@ void DeveloperConnectionUI::FillTickets() {
 }
 
 void DeveloperConnectionUI::EnsureBackendManager() {
-    if (LumioManager::HasInstanceCheck()) {
+    if (Networking::LumioManager::HasInstanceCheck()) {
         return;
     }
     // The settings are read when the manager wakes: the override goes in first.
@@ -127,12 +126,12 @@ void DeveloperConnectionUI::EnsureBackendManager() {
     }
     Engine::GameObject* object = Engine::GameObject::Create("LumioManager");
     Engine::Object::DontDestroyOnLoad(object);
-    object->AddComponent<LumioManager>();
+    object->AddComponent<Networking::LumioManager>();
     object->AddComponent<Game::GameSettings>();
     object->AddComponent<Game::Menu::VideoClipProvider>();
     object->AddComponent<Game::Menu::SpriteProvider>();
     if (SignInOverride) {
-        if (LumioManager* backend = LumioManager::Inst()) {
+        if (Networking::LumioManager* backend = Networking::LumioManager::Inst()) {
             backend->Auth.SetLogInMethod(SignInOverride);
         }
     } else {

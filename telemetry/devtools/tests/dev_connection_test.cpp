@@ -1,3 +1,4 @@
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -6,7 +7,10 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "foundation/storage/GameSettings.h"
 #include "foundation/storage/LocalData.h"
+#include "menu/SpriteProvider.h"
+#include "menu/VideoClipProvider.h"
 #include "netcode/NetworkClient.h"
 #include "netcode/NetworkServer.h"
 #include "netcode/Transport.h"
@@ -343,6 +347,40 @@ TEST_F(DevConnectionTest, APresetWaitsOnlyWhenNotAClientThenStartsOnceTheBackend
         Networking::MirrorManager::Inst()->StopClient();
         Frame(0.02f);
         Engine::Object::DestroyImmediate(panel->gameObject());
+    }
+}
+
+TEST_F(DevConnectionTest,
+       WithoutABackendManagerThePanelMakesOneWithTheOverrideEndpointsOnlyWhenNoneAreStored) {
+    const struct {
+        const char* name;
+        std::vector<std::string> stored;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"nothing stored", {}, {"127.0.0.1:4400"}},
+        {"stored endpoints win", {"10.1.1.1:5000"}, {"10.1.1.1:5000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto* manager : Engine::FindObjectsOfType<Networking::LumioManager>(true)) {
+            Engine::Object::DestroyImmediate(manager->gameObject());
+        }
+        Engine::PlayerPrefs::DeleteKey(Networking::LumioAuth::ConnectionSettingsKey);
+        if (!c.stored.empty()) {
+            Engine::PlayerPrefs::SetString(
+                Networking::LumioAuth::ConnectionSettingsKey,
+                nlohmann::json{{"endpoints", c.stored}, {"parameters", nlohmann::json::object()}}.dump());
+        }
+        MakePanel([](DeveloperConnectionUI& p) { p.backendEndpoints = {"127.0.0.1:4400"}; });
+        auto* made = Engine::GameObject::Find("LumioManager");
+        ASSERT_NE(made, nullptr);
+        EXPECT_NE(made->GetComponent<Networking::LumioManager>(), nullptr);
+        EXPECT_NE(made->GetComponent<Game::GameSettings>(), nullptr);
+        EXPECT_NE(made->GetComponent<Game::Menu::SpriteProvider>(), nullptr);
+        EXPECT_NE(made->GetComponent<Game::Menu::VideoClipProvider>(), nullptr);
+        const auto settings = Networking::LumioAuth::ConnectionSettings().Value;
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->endpoints, c.expected);
     }
 }
 
