@@ -119,7 +119,7 @@ TEST_F(DevConnectionTest, AHostPresetHostsAndAClientPresetConnectsButIsAdmittedO
     MakeContent(folder / "host", hostPreset);
     ChildProcess host(VORN_CLIENT_PROGRAM,
                       {"--no-window", "--backend", backendAt, "--device-id", "dev-host", "--scene", kArena,
-                       "--seconds", Seconds(8)},
+                       "--seconds", Seconds(6)},
                       {{"XDG_DATA_HOME", (folder / "host-data").string()}}, folder / "host");
     ASSERT_TRUE(host.Started());
     const std::string hosting =
@@ -138,7 +138,7 @@ TEST_F(DevConnectionTest, AHostPresetHostsAndAClientPresetConnectsButIsAdmittedO
     MakeContent(folder / "guest", clientPreset);
     ChildProcess guest(VORN_CLIENT_PROGRAM,
                        {"--no-window", "--backend", backendAt, "--device-id", "dev-guest", "--scene", kArena,
-                        "--seconds", Seconds(4)},
+                        "--seconds", Seconds(3)},
                        {{"XDG_DATA_HOME", (folder / "guest-data").string()}}, folder / "guest");
     ASSERT_TRUE(guest.Started());
     ASSERT_TRUE(
