@@ -460,6 +460,31 @@ std::string Transport::Address(int connectionId) const {
     return text;
 }
 
+TransportEndpoint Transport::ServerEndpoint() const {
+    if (!IsActive() || !client_) {
+        return {};
+    }
+    ENetPeer* peer = PeerOf(0);
+    if (peer == nullptr) {
+        return {};
+    }
+    TransportEndpoint endpoint;
+    endpoint.address = Address(0);
+    endpoint.port = peer->address.port;
+    return endpoint;
+}
+
+std::string Transport::ToString() const {
+    if (!IsActive()) {
+        return "ENet (inactive)";
+    }
+    if (!client_) {
+        return "ENet server on port " + std::to_string(localPort_);
+    }
+    const TransportEndpoint endpoint = ServerEndpoint();
+    return "ENet client to " + endpoint.address + ":" + std::to_string(endpoint.port);
+}
+
 void Transport::Flush() {
     if (host_ == nullptr) {
         return;

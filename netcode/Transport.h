@@ -32,6 +32,12 @@ struct TransportEvent {
     std::span<const std::uint8_t> data;
 };
 
+/// Where a client's transport connects: the server's address and port (empty and 0 when unknown).
+struct TransportEndpoint {
+    std::string address;
+    std::uint16_t port = 0;
+};
+
 struct TransportCounters {
     std::uint64_t packetsSent = 0;
     std::uint64_t bytesSent = 0;
@@ -78,6 +84,11 @@ public:
     void Disconnect(int connectionId);
     /// The peer's address as text, or empty.
     std::string Address(int connectionId) const;
+    /// A client's server as it connects or is connected; empty and 0 on a server or a stopped transport.
+    TransportEndpoint ServerEndpoint() const;
+    /// What the transport is and does, for people reading a status line: "ENet server on port 7777",
+    /// "ENet client to 127.0.0.1:7777" or "ENet (inactive)".
+    std::string ToString() const;
 
     /// Delivers what arrived. Held packets leave at the flush only, where this side's sends leave.
     void Poll(const Engine::Action<const TransportEvent&>& handler);

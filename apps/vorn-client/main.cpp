@@ -43,8 +43,15 @@
 #include "presentation/supers/MatchSuperPresentation.h"
 #include "social/voice/LocalVoiceService.h"
 #include "ui/UILoadingWindow.h"
+#if VORN_HAS_DEVTOOLS
+#include "engine/core/Find.h"
+#include "telemetry/devtools/DevtoolsRegistration.h"
+#include "telemetry/devtools/NetworkConnectionUI.h"
+#endif
 #include "ui/UISceneLoader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -78,6 +85,9 @@ constexpr const char* kUsage =
     "  --local-match <mode>   host a match of that mode against bots here (after signing in with\n"
     "                         --backend), play it to its end as fast as the machine allows and\n"
     "                         print its result; exits 4 when it does not finish or is not reported\n"
+    "  --scene <name>         start on that scene (an arena of the build list, \"MainMenu\", or a scene\n"
+    "                         file assets/Scenes/<name>.json) instead of the main menu; without a\n"
+    "                         window its frames follow real time, as a match across programs needs\n"
     "  --screenshot <frame>:<file>  in a window, write the picture of that frame to a PNG file\n"
     "                               (repeatable)\n"
     "  --help          print this text\n"
@@ -97,6 +107,7 @@ struct Options {
     std::string deviceId;
     std::string connect;
     std::string localMode;
+    std::string scene;
 };
 
 bool ParseNumber(std::string_view text, double& out) {
@@ -116,6 +127,44 @@ bool IsEndpoint(std::string_view text) {
     return colon != std::string_view::npos && colon > 0 && ParseNumber(text.substr(colon + 1), port) &&
            port > 0 && port <= 65535;
 }
+
+// A scene's name: letters, digits, '_' and '-' only, so that it never names a file outside the scenes.
+bool IsSceneName(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '_' || c == '-';
+    });
+}
+
+#if VORN_HAS_DEVTOOLS
+// What the developer's connection panels show, one line each: the state text while a peer runs (its line
+// breaks written as \n), "(choice)" while none does.
+std::vector<std::string> PanelLines() {
+    std::vector<std::string> lines;
+    for (const auto* panel : Engine::FindObjectsOfType<Vorn::Testing::NetworkConnectionUI>(true)) {
+        const auto* text = panel->stateDescriptionText.Get();
+        std::string state =
+            text != nullptr && text->gameObject()->activeInHierarchy() ? text->text() : "(choice)";
+        for (std::size_t at = state.find('\n'); at != std::string::npos; at = state.find('\n', at + 2)) {
+            state.replace(at, 1, "\\n");
+        }
+        lines.push_back(std::move(state));
+    }
+    return lines;
+}
+
+// Prints the panels' lines when they differ from the last ones printed.
+void EchoPanels(std::vector<std::string>& last) {
+    std::vector<std::string> lines = PanelLines();
+    if (lines == last) {
+        return;
+    }
+    for (const std::string& line : lines) {
+        std::printf("vorn-client: connection panel '%s'\n", line.c_str());
+    }
+    std::fflush(stdout);
+    last = std::move(lines);
+}
+#endif
 
 // Returns the exit code to stop with, or -1 to run.
 int Parse(const std::vector<std::string>& args, Options& options) {
@@ -143,6 +192,8 @@ int Parse(const std::vector<std::string>& args, Options& options) {
             options.connect = args[++i];
         } else if (arg == "--local-match" && hasValue && !args[i + 1].empty()) {
             options.localMode = args[++i];
+        } else if (arg == "--scene" && hasValue && IsSceneName(args[i + 1])) {
+            options.scene = args[++i];
         } else if (arg == "--device-id" && hasValue && !args[i + 1].empty()) {
             options.deviceId = args[++i];
         } else if (arg == "--screenshot" && hasValue && args[i + 1].find(':') != std::string::npos &&
@@ -159,6 +210,11 @@ int Parse(const std::vector<std::string>& args, Options& options) {
     }
     if (!options.localMode.empty() && (options.backend.empty() || !options.connect.empty())) {
         std::fprintf(stderr, "vorn-client: --local-match needs --backend and no --connect\n%s", kUsage);
+        return 2;
+    }
+    if (!options.scene.empty() && (!options.connect.empty() || !options.localMode.empty())) {
+        std::fprintf(stderr, "vorn-client: --scene goes with neither --connect nor --local-match\n%s",
+                     kUsage);
         return 2;
     }
     return -1;
@@ -394,6 +450,9 @@ int main(int argc, char** argv) {
     // Before the game's types: their registration already reads templates that hold effects.
     Vorn::Gameplay::RegisterEffectTypes();
     Vorn::Apps::RegisterGameTypes();
+#if VORN_HAS_DEVTOOLS
+    Vorn::Testing::RegisterDevtoolsComponents();
+#endif
     // After the stand-ins: the client's slow motion replaces the match presentation's.
     Vorn::Gameplay::InstallSlowMotionHooks();
     // The match objects' particles come from the arena's pools; sounds and slow motion go on as installed.
@@ -448,9 +507,36 @@ int main(int argc, char** argv) {
     // The main menu follows the boot scene. It is no arena, so it stays off the arenas' build list.
     if (std::filesystem::exists("assets/Scenes/Menu/MainMenu.json")) {
         Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
+    }
+    if (!options.scene.empty()) {
+        const std::string file = "assets/Scenes/" + options.scene + ".json";
+        if (!Engine::SceneManager::SceneExists(options.scene) && std::filesystem::exists(file)) {
+            Engine::SceneFiles::AddScene(options.scene, file);
+        }
+        if (!Engine::SceneManager::SceneExists(options.scene)) {
+            std::fprintf(stderr, "vorn-client: no scene named '%s'\n", options.scene.c_str());
+            Engine::Application::Shutdown();
+            return 2;
+        }
+        Engine::SceneManager::LoadScene(options.scene);
+    } else if (Engine::SceneManager::SceneExists("MainMenu")) {
         Engine::SceneManager::LoadScene("MainMenu");
     }
-    if (window != nullptr) {
+#if VORN_HAS_DEVTOOLS
+    std::vector<std::string> panelLines;
+#endif
+    if (window == nullptr && !options.scene.empty()) {
+        // In real time: a match with another program runs on both programs' clocks.
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Engine::Application::Step(delta);
+#if VORN_HAS_DEVTOOLS
+            EchoPanels(panelLines);
+#endif
+            std::this_thread::sleep_for(std::chrono::duration<float>(delta));
+        }
+    } else if (window != nullptr) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
         while ((!options.secondsGiven || std::chrono::steady_clock::now() < deadline) && window->Frame()) {
@@ -460,6 +546,9 @@ int main(int argc, char** argv) {
     }
 
     const auto scene = Engine::SceneManager::GetActiveScene();
+#if VORN_HAS_DEVTOOLS
+    EchoPanels(panelLines);
+#endif
     std::printf("vorn-client: ran %d frames (%.2f s of game time) in scene '%s' %s\n",
                 Engine::Time::frameCount(), Engine::Time::timeAsDouble(), scene.name().c_str(),
                 window ? "in a window" : "without a window");

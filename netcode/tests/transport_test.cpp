@@ -447,6 +447,28 @@ TEST(ShutdownTest, AStoppedTransportWhosePeerNeverAnswersClosesAfterTheGrace) {
     EXPECT_FALSE(server.transport().IsStopping());
 }
 
+TEST(TransportTextTest, TheTextAndTheServerEndpointFollowTheRole) {
+    Engine::Testing::EngineScope engine;
+    Transport server;
+    Transport client;
+    EXPECT_EQ(server.ToString(), "ENet (inactive)");
+    EXPECT_EQ(client.ServerEndpoint().address, "");
+    EXPECT_EQ(client.ServerEndpoint().port, 0);
+    ASSERT_TRUE(server.Listen(0, 4));
+    const std::uint16_t port = server.LocalPort();
+    EXPECT_EQ(server.ToString(), "ENet server on port " + std::to_string(port));
+    EXPECT_EQ(server.ServerEndpoint().port, 0) << "a server connects to nobody";
+    // Known from the start of the connect, before any answer.
+    ASSERT_TRUE(client.Connect("localhost", port));
+    EXPECT_EQ(client.ServerEndpoint().address, "127.0.0.1");
+    EXPECT_EQ(client.ServerEndpoint().port, port);
+    EXPECT_EQ(client.ToString(), "ENet client to 127.0.0.1:" + std::to_string(port));
+    client.Stop();
+    server.Stop();
+    EXPECT_EQ(client.ServerEndpoint().port, 0);
+    EXPECT_EQ(client.ToString(), "ENet (inactive)");
+}
+
 TEST(LinkSimulatorTest, ADuePacketLeavesAtTheFlushNotAtTheReceivePoint) {
     // Time is the replaced clock: the packet falls due at 0.05 s. Left at the receive point, early in the
     // frame, it would skip the wait for the send point that the answer to it has.
