@@ -1,0 +1,18 @@
+#include "telemetry/devtools/DevtoolsRegistration.h"
+
+#include "engine/core/ComponentType.h"
+#include "telemetry/devtools/ClientTestTool.h"
+#include "telemetry/devtools/DebugTestTool.h"
+#include "telemetry/devtools/GameplayTestTool.h"
+#include "telemetry/devtools/TestRuntimeDisableAIs.h"
+
+namespace Vorn::Testing {
+
+void RegisterDevtoolsComponents() {
+    Engine::ComponentType::Of<ClientTestTool>();
+    Engine::ComponentType::Of<GameplayTestTool>();
+    Engine::ComponentType::Of<TestRuntimeDisableAIs>();
+    Engine::ComponentType::Of<DebugTestTool>();
+}
+
+} // namespace Vorn::Testing
