@@ -2,15 +2,19 @@
 
 #include "bots/AI_Controller.h"
 #include "bots/BotDesignerValues.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/core/DontDestroyOnLoad.h"
 #include "foundation/storage/LocalData.h"
 #include "match/GameModeSettings.h"
@@ -22,6 +26,7 @@
 #include "match/SceneData.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
+#include "presentation/hud/GameUI.h"
 #include "telemetry/devtools/DebugSwitches.h"
 #include "telemetry/devtools/DevBots.h"
 #include "telemetry/devtools/SceneKeys.h"
@@ -106,6 +111,30 @@ void GameplayTestTool::ApplySelections() {
         Game::LocalData::SetHero(selected);
         if (const std::string costume = DebugSwitches::SelectedHeroCostume(); !costume.empty()) {
             Game::LocalData::SetCostume(hero, costume);
+        }
+    }
+    const std::string weapon = DebugSwitches::SelectedPaintWeapon();
+    if (!weapon.empty()) {
+        Game::LocalData::PaintWeapon selected(weapon);
+        selected.lvl = 1;
+        Game::LocalData::SetPaintWeapon(&selected);
+        if (const std::string skin = DebugSwitches::SelectedPaintWeaponSkin(); !skin.empty()) {
+            Game::LocalData::SetPaintWeaponSkin(weapon, skin);
+        }
+    }
+    if (autoconnectionPreset.IsHost()) {
+        if (DebugSwitches::DisableGameUI() && Gameplay::Hud::GameUI::HasInstanceCheck()) {
+            if (auto* group = Gameplay::Hud::GameUI::Inst()->GetComponent<Engine::UI::CanvasGroup>()) {
+                group->SetAlpha(0.0f);
+            }
+        }
+        if (DebugSwitches::DisableMusic()) {
+            for (Engine::AudioSource* source : Engine::FindObjectsOfType<Engine::AudioSource>()) {
+                if (source->gameObject()->name().find("Music") != std::string::npos) {
+                    source->SetEnabled(false);
+                    break;
+                }
+            }
         }
     }
     const std::string modeId = DebugSwitches::SelectedGameModeId();
@@ -276,9 +305,14 @@ void GameplayTestTool::ApplySceneKeys() {
     SharedUtility::DontDestroyOnLoad::RemoveAll();
     // The load is carried out at the end of the frame; this tool goes with the scene's roots.
     Engine::SceneManager::LoadScene(*index);
+    Engine::GameObject* own = gameObject()->transform()->root()->gameObject();
     for (Engine::GameObject* root : active.GetRootGameObjects()) {
-        Engine::Object::DestroyImmediate(root);
+        if (root != own) {
+            Engine::Object::DestroyImmediate(root);
+        }
     }
+    // This frame's update is still running on it: its own root goes at the end of the frame.
+    Engine::Object::Destroy(own);
 }
 
 void GameplayTestTool::Subscribe(bool on) {

@@ -1,7 +1,11 @@
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GC.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/math/Vector2.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "foundation/storage/SecureCipher.h"
 #include "foundation/storage/SecurePlayerPrefs.h"
@@ -10,6 +14,7 @@
 #include "telemetry/devtools/ClientTestTool.h"
 #include "telemetry/devtools/tests/DevtoolsFixture.h"
 #include "ui/UIAutonomeElement.h"
+#include "ui/UITypes.h"
 
 #include <gmock/gmock.h>
 #include <memory>
@@ -220,6 +225,35 @@ TEST_F(ClientTestToolTest, TheGameServerEndpointIsKeptAndFillsTheFieldAtTheNextW
     EXPECT_FALSE(first->IsShown());
     EXPECT_EQ(Engine::PlayerPrefs::GetString(ClientTestTool::GameServerInputKey), "10.1.1.1:7777");
     EXPECT_EQ(make()->gsConnectInputField->text(), "10.1.1.1:7777");
+}
+
+TEST_F(ClientTestToolTest, ThePanelTemplateOnTheMenuCanvasWiresEveryControl) {
+    Engine::RegisterEngineTypes();
+    UI::RegisterUITypes();
+    Engine::SceneManager::AddToBuild("MainMenu", [](Engine::Scene) {});
+    Engine::SceneManager::LoadScene("MainMenu");
+    Frame();
+    Engine::GameObject* panel =
+        Engine::Resources::Load<Engine::GameObject>("Prefabs/Devtools/DeveloperPanel");
+    ASSERT_NE(panel, nullptr) << ::testing::PrintToString(log.Lines());
+    auto* tool = Engine::Instantiate(panel)->GetComponent<ClientTestTool>();
+    ASSERT_NE(tool, nullptr);
+    for (const bool wired :
+         {static_cast<bool>(tool->gsConnectInputField), static_cast<bool>(tool->lumioEndpointInputField),
+          static_cast<bool>(tool->selectedHeroField), static_cast<bool>(tool->localMatchDelay),
+          static_cast<bool>(tool->gsConnectButton), static_cast<bool>(tool->hideButton),
+          static_cast<bool>(tool->cleanMemory), static_cast<bool>(tool->adInspector),
+          static_cast<bool>(tool->spawnAI), static_cast<bool>(tool->toggleAi)}) {
+        EXPECT_TRUE(wired);
+    }
+    Frame();
+    EXPECT_FALSE(tool->IsShown());
+    Tap(6, 0.2f);
+    EXPECT_TRUE(tool->IsShown());
+    tool->cleanMemory->Press();
+    EXPECT_TRUE(Engine::MemoryJournal::Contains("GC.Collect"));
+    tool->hideButton->Press();
+    EXPECT_FALSE(tool->IsShown());
 }
 
 } // namespace

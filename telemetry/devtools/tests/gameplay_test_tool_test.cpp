@@ -2,7 +2,11 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScriptableObject.h"
 #include "match/GameModeSettings.h"
+#include "match/GameplaySettings.h"
+#include "match/ModeManagerBase.h"
+#include "match/SceneData.h"
 #include "match/Team.h"
 #include "models/GDIDs.h"
 #include "telemetry/devtools/AIFilter.h"
@@ -244,6 +248,63 @@ TEST_F(GameplayToolsTest, TheToolLeavesASceneWithoutArenaData) {
     object->AddComponent<GameplayTestTool>();
     Frame();
     EXPECT_EQ(kept.Get(), nullptr);
+}
+
+TEST_F(GameplayToolsTest, AHostPresetTunesTheRunningModeOnceAndPutsItBackAtDestroy) {
+    struct Case {
+        const char* name;
+        int peer;
+        bool enabled;
+        bool tuned;
+    };
+    const Case cases[] = {
+        {"host", 3, true, true},
+        {"client", 1, true, false},
+        {"host, preset off", 3, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Application::Shutdown();
+        Engine::PlayerPrefs::DeleteAll();
+        auto* asset = Engine::ScriptableObject::CreateInstance<Gameplay::GameplaySettings>();
+        Gameplay::GameMode mode;
+        mode.m_Settings.mode = Gameplay::GameplayMode::Brawl;
+        mode.m_Settings.maxWaitDuration = 20.0;
+        mode.m_Settings.maxPreperationDuration = 30.0f;
+        mode.m_Settings.modeIntroDuration = 2.5f;
+        mode.m_Settings.teamIntroDuration = 3.0f;
+        mode.m_Settings.maxPossiblePlayersPerTeam = 5;
+        asset->allModes.push_back(mode);
+        Engine::GameObject::Create("scene")->AddComponent<Gameplay::SceneData>()->gameplaySettings = asset;
+        Engine::GameObject::Create("mode")->AddComponent<Gameplay::ModeManagerBase>();
+        DebugSwitches::SetMaxPossiblePlayersPerTeam(2);
+
+        Engine::GameObject* object = Engine::GameObject::Create("GameplayTestTool");
+        object->SetActive(false);
+        auto* tool = object->AddComponent<GameplayTestTool>();
+        tool->autoconnectionPreset.enabled = c.enabled;
+        tool->autoconnectionPreset.editorOnly = false;
+        tool->autoconnectionPreset.peer = c.peer;
+        tool->accelerateModeStart = true;
+        tool->skipTeamIntro = true;
+        object->SetActive(true);
+        Frame();
+        Frame();
+        ASSERT_TRUE(tool->inited);
+        const Gameplay::GameModeSettings& running = asset->allModes.front().m_Settings;
+        EXPECT_EQ(running.maxPossiblePlayersPerTeam, c.tuned ? 2 : 5);
+        EXPECT_FLOAT_EQ(running.maxPreperationDuration, c.tuned ? 0.03f : 30.0f);
+        EXPECT_FLOAT_EQ(running.teamIntroDuration, c.tuned ? 0.03f : 3.0f);
+        tool->Init();
+        EXPECT_EQ(running.maxPossiblePlayersPerTeam, c.tuned ? 2 : 5) << "once per tool";
+
+        Engine::Object::DestroyImmediate(object);
+        EXPECT_EQ(running.maxPossiblePlayersPerTeam, 5) << "what it found, not 3";
+        EXPECT_FLOAT_EQ(running.maxPreperationDuration, 30.0f);
+        EXPECT_DOUBLE_EQ(running.maxWaitDuration, 20.0);
+        EXPECT_FLOAT_EQ(running.modeIntroDuration, 2.5f);
+        EXPECT_FLOAT_EQ(running.teamIntroDuration, 3.0f);
+    }
 }
 
 TEST_F(GameplayToolsTest, TheBotSwitchOffWaitsForAMatchHostedHere) {
