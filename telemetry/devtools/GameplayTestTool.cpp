@@ -2,6 +2,8 @@
 
 #include "bots/AI_Controller.h"
 #include "bots/BotDesignerValues.h"
+#include "bots/difficulty/DifficultyManager.h"
+#include "bots/difficulty/MatchScenarioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
@@ -27,6 +29,7 @@
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
 #include "presentation/hud/GameUI.h"
+#include "presentation/overlays/PlayerDamagePopUI.h"
 #include "telemetry/devtools/DebugSwitches.h"
 #include "telemetry/devtools/DevBots.h"
 #include "telemetry/devtools/SceneKeys.h"
@@ -219,6 +222,15 @@ void GameplayTestTool::OnMatchStatusChange(Gameplay::MatchStatus, Gameplay::Matc
     if (status == Gameplay::MatchStatus::None || status == Gameplay::MatchStatus::Finished) {
         return;
     }
+    if (status == Gameplay::MatchStatus::Active && overrideAiDifficulty) {
+        // The forced difficulty must not be steered back by the match's scenario or the adaptive one.
+        for (auto* scenario : Engine::FindObjectsOfType<Gameplay::MatchScenarioManager>(true)) {
+            scenario->SetEnabled(false);
+        }
+        for (auto* adaptive : Engine::FindObjectsOfType<Gameplay::DifficultyManager>(true)) {
+            adaptive->SetEnabled(false);
+        }
+    }
     // A copy: switching a bot may change who listens, not the list, but the list is not ours.
     const std::vector<Gameplay::AI_Controller*> bots = Gameplay::AI_Controller::Spawned;
     for (Gameplay::AI_Controller* bot : bots) {
@@ -248,6 +260,11 @@ void GameplayTestTool::OnSpawnedHero(Networking::NetworkCharacter* hero) {
         for (Engine::ParticleSystem* particles :
              object->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
             particles->emission().enabled = false;
+        }
+    }
+    if (DebugSwitches::DisableHealthPopFX()) {
+        for (auto* pop : object->GetComponentsInChildren<Gameplay::PlayerDamagePopUI>(true)) {
+            Engine::Object::Destroy(pop->gameObject());
         }
     }
     if (DebugSwitches::DisableWorldSpaceUI()) {

@@ -1,14 +1,21 @@
 #include "bots/AI_Controller.h"
+#include "bots/difficulty/DifficultyManager.h"
+#include "bots/difficulty/MatchScenarioManager.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ScriptableObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "match/GameModeSettings.h"
 #include "match/GameplaySettings.h"
 #include "match/ModeManagerBase.h"
 #include "match/SceneData.h"
 #include "match/Team.h"
 #include "models/GDIDs.h"
+#include "netplay/NetworkCharacter.h"
+#include "presentation/overlays/PlayerDamagePopUI.h"
 #include "telemetry/devtools/AIFilter.h"
 #include "telemetry/devtools/ClientTestTool.h"
 #include "telemetry/devtools/DebugSwitches.h"
@@ -44,6 +51,12 @@ protected:
             bots.push_back(bot);
         }
         return bots;
+    }
+    /// A tool that never wakes (its object stays inactive), for calling its handlers directly.
+    static GameplayTestTool* IdleTool() {
+        Engine::GameObject* object = Engine::GameObject::Create("IdleTool");
+        object->SetActive(false);
+        return object->AddComponent<GameplayTestTool>();
     }
     static std::vector<bool> States(const std::vector<AI_Controller*>& bots) {
         std::vector<bool> states;
@@ -305,6 +318,63 @@ TEST_F(GameplayToolsTest, AHostPresetTunesTheRunningModeOnceAndPutsItBackAtDestr
         EXPECT_FLOAT_EQ(running.modeIntroDuration, 2.5f);
         EXPECT_FLOAT_EQ(running.teamIntroDuration, 3.0f);
     }
+}
+
+TEST_F(GameplayToolsTest, HeroSwitchesActOnEverySpawnedHero) {
+    struct Case {
+        const char* name;
+        bool renderers;
+        bool particles;
+        bool healthPop;
+        bool worldUI;
+    };
+    const Case cases[] = {
+        {"all off", false, false, false, false},       {"renderers", true, false, false, false},
+        {"particles", false, true, false, false},      {"health pop", false, false, true, false},
+        {"world space UI", false, false, false, true}, {"everything", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Application::Shutdown();
+        Engine::PlayerPrefs::DeleteAll();
+        DebugSwitches::SetDisableHeroRenderers(c.renderers);
+        DebugSwitches::SetDisableParticleFX(c.particles);
+        DebugSwitches::SetDisableHealthPopFX(c.healthPop);
+        DebugSwitches::SetDisableWorldSpaceUI(c.worldUI);
+        Engine::GameObject* heroObject = Engine::GameObject::Create("Hero");
+        auto* renderer =
+            Engine::GameObject::Create("Body", heroObject->transform())->AddComponent<Engine::MeshRenderer>();
+        auto* particles = Engine::GameObject::Create("Dust", heroObject->transform())
+                              ->AddComponent<Engine::ParticleSystem>();
+        Engine::Ref<Engine::GameObject> pop = Engine::GameObject::Create("Pop", heroObject->transform());
+        pop->AddComponent<Gameplay::PlayerDamagePopUI>();
+        Engine::Ref<Engine::GameObject> canvas =
+            Engine::GameObject::Create("Status", heroObject->transform());
+        canvas->AddComponent<Engine::UI::Canvas>();
+        auto* hero = heroObject->AddComponent<Networking::NetworkCharacter>();
+
+        IdleTool()->OnSpawnedHero(hero);
+        Frame();
+        EXPECT_EQ(renderer->enabled(), !c.renderers);
+        EXPECT_EQ(particles->emission().enabled, !c.particles);
+        EXPECT_EQ(pop.Get() == nullptr, c.healthPop);
+        EXPECT_EQ(canvas.Get() == nullptr, c.worldUI);
+    }
+}
+
+TEST_F(GameplayToolsTest, AForcedDifficultySwitchesOffTheScenarioAndTheAdaptiveDifficultyWhenTheMatchStarts) {
+    auto* scenario = Engine::GameObject::Create("Scenario")->AddComponent<Gameplay::MatchScenarioManager>();
+    auto* adaptive = Engine::GameObject::Create("Difficulty")->AddComponent<Gameplay::DifficultyManager>();
+    GameplayTestTool& tool = *IdleTool();
+    tool.OnMatchStatusChange(Gameplay::MatchStatus::Idle, Gameplay::MatchStatus::Active);
+    EXPECT_TRUE(scenario->enabled() && adaptive->enabled()) << "without the override";
+    tool.overrideAiDifficulty = true;
+    tool.OnMatchStatusChange(Gameplay::MatchStatus::Active, Gameplay::MatchStatus::Finished);
+    tool.OnMatchStatusChange(Gameplay::MatchStatus::Idle, Gameplay::MatchStatus::Preparation);
+    EXPECT_TRUE(scenario->enabled() && adaptive->enabled()) << "only on Active";
+    tool.OnMatchStatusChange(Gameplay::MatchStatus::Preparation, Gameplay::MatchStatus::Active);
+    EXPECT_FALSE(scenario->enabled());
+    EXPECT_FALSE(adaptive->enabled());
 }
 
 TEST_F(GameplayToolsTest, TheBotSwitchOffWaitsForAMatchHostedHere) {
