@@ -1,5 +1,6 @@
 #include "match/MatchRegistration.h"
 
+#include "engine/assets/LeftOutTypes.h"
 #include "engine/core/AssetType.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/FieldTable.h"
@@ -336,6 +337,11 @@ void RegisterMatchTypes() {
         // Every arena carries the dedicated-server services; on phones and in tests they remove themselves.
         Engine::ComponentType::Of<Networking::ClusterManager>();
         Engine::ComponentType::Of<Networking::GSLumioManager>();
+        // Every arena carries the developer tools too, which only the game's developer builds link: the
+        // programs without them read the arenas without them.
+        for (const char* name : {"Vorn.Testing.GameplayTestTool", "Vorn.Testing.TestRuntimeDisableAIs"}) {
+            Engine::LeftOutTypes::Add(name);
+        }
         return true;
     }();
     (void)done;

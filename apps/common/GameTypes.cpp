@@ -72,6 +72,11 @@
 #include "ui/sound/SoundTypesRegistration.h"
 
 #include <string>
+#if VORN_DEVELOPMENT_BUILD
+#include "telemetry/devtools/DevtoolsRegistration.h"
+#else
+#include "telemetry/devtools/DevtoolsTypeNames.h"
+#endif
 
 namespace Vorn::Apps {
 namespace {
@@ -199,6 +204,11 @@ void RegisterGameTypes() {
     Gameplay::FTUE::RegisterFtueTypes();
     SDK::RegisterAdsTypes();
     Analytics::RegisterAnalyticsTypes();
+#if VORN_DEVELOPMENT_BUILD
+    Testing::RegisterDevtoolsComponents();
+#else
+    Testing::LeaveOutDevtoolsComponents();
+#endif
     InstallStandIns();
     CheckSeams();
 }

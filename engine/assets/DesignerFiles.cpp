@@ -375,6 +375,7 @@ private:
                     if (!TakeId(entry, nullptr, leftOutId)) {
                         return false;
                     }
+                    LeftOutTypes::Skipped(typeName);
                     continue;
                 }
                 if (type == nullptr) {

@@ -10,8 +10,14 @@ namespace Engine {
 
 class LeftOutTypes {
 public:
-    static void Add(const std::string& name);
+    /// Logged: the first component of that name a reader skips logs "Component <name> is left out of this
+    /// build: skipped", once per name for the whole process (a release build's developer tools).
+    enum class Skip { Silent, Logged };
+
+    static void Add(const std::string& name, Skip skip = Skip::Silent);
     static bool Contains(const std::string& name);
+    /// Called by the readers for every component of a left-out name they skip.
+    static void Skipped(const std::string& name);
 };
 
 } // namespace Engine

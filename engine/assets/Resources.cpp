@@ -3,6 +3,7 @@
 #include "engine/assets/DesignerFiles.h"
 #include "engine/assets/ResourceLookup.h"
 #include "engine/audio/WavDecoder.h"
+#include "engine/core/GC.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
@@ -244,6 +245,10 @@ void Resources::UnloadAsset(Object* asset) {
         std::erase_if(*map, [&](const auto& entry) { return entry.second.Get() == asset; });
     }
     Object::DestroyImmediate(asset);
+}
+
+void Resources::UnloadUnusedAssets() {
+    MemoryJournal::Record("Resources.UnloadUnusedAssets");
 }
 
 void Resources::ClearCache() {

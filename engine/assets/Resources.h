@@ -55,6 +55,10 @@ public:
     static void UnloadAsset(Object* asset);
     /// Forgets every cached asset (they stay alive).
     static void ClearCache();
+    /// Releases the assets nothing refers to any more. Every loaded asset here is owned by its cache or
+    /// its holder, so there is nothing to release: the call is recorded in MemoryJournal
+    /// ("Resources.UnloadUnusedAssets") and does nothing else.
+    static void UnloadUnusedAssets();
     /// The folder of the built-in resources; assets/Resources by default (tests use their own).
     static void SetRoot(std::string folder);
     static const std::string& Root();

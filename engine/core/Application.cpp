@@ -70,6 +70,13 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     Runtime::Get().targetFrameRate = framesPerSecond;
 }
 
+int Application::vSyncCount() {
+    return Runtime::Get().vSyncCount;
+}
+void Application::SetVSyncCount(int refreshes) {
+    Runtime::Get().vSyncCount = refreshes < 0 ? 0 : refreshes;
+}
+
 void Application::Step(float deltaSeconds) {
     Runtime::Get().Frame(deltaSeconds);
 }

@@ -39,6 +39,10 @@ public:
 
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    /// Vertical sync: frames wait for this many screen refreshes; 0 is off (the target frame rate then
+    /// paces them). 1 at start-up. A setting only: the null backend has no screen to wait for.
+    static int vSyncCount();
+    static void SetVSyncCount(int refreshes);
 
     /// Runs one frame of `deltaSeconds` (real time; the time scale applies to game time).
     static void Step(float deltaSeconds);

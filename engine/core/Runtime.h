@@ -178,6 +178,7 @@ public:
     bool focused = true;
     std::string dataPath;
     int targetFrameRate = 60;
+    int vSyncCount = 1;
     Event<> quittingEvent;
     Event<> shuttingDownEvent;
 

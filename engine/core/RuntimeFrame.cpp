@@ -182,6 +182,7 @@ void Runtime::Shutdown() {
     focused = true;
     dataPath.clear();
     targetFrameRate = 60;
+    vSyncCount = 1;
     // The process starts with the generator seeded 0; draws a test made must not steer the next one.
     Random::InitState(0);
     // Class-wide events outlive every world; a listener of this one must not be called from the next.

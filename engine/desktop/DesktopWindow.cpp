@@ -21,7 +21,13 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     if (key >= SDLK_F1 && key <= SDLK_F12) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     }
+    // SDL numbers the keypad 1..9, then 0.
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (key - SDLK_KP_1));
+    }
     switch (key) {
+    case SDLK_KP_0:
+        return KeyCode::Keypad0;
     case SDLK_UP:
         return KeyCode::UpArrow;
     case SDLK_DOWN:

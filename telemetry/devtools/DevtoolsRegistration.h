@@ -2,7 +2,7 @@
 
 namespace Vorn::Testing {
 
-/// The developer components, for scenes and templates that name them (development builds only).
+/// The developer tools' components, for scenes and templates that name them (developer builds only).
 void RegisterDevtoolsComponents();
 
 } // namespace Vorn::Testing

@@ -360,6 +360,23 @@ TEST_F(DesignerTest, ALeftOutTypeIsSkippedAndReadsAsNullWhileAnUndeclaredOneStay
     EXPECT_THAT(log.Messages(LogType::Error), ElementsAre("T.json: A Tests.Probe: the id 2 is used twice"));
 }
 
+TEST_F(DesignerTest, ALoggedLeftOutTypeSaysSoOncePerTypeForTheProcess) {
+    LeftOutTypes::Add("Tests.DeveloperPanel", LeftOutTypes::Skip::Logged);
+    LeftOutTypes::Add("Tests.DeveloperMarker", LeftOutTypes::Skip::Logged);
+    const char* text = R"({"template": {"name": "A", "components": [
+        {"type": "Tests.DeveloperPanel"}, {"type": "Tests.DeveloperMarker"}, {"type": "Tests.Probe"}],
+        "children": [{"name": "B", "components": [{"type": "Tests.DeveloperPanel"}]}]}})";
+    auto* first = dynamic_cast<GameObject*>(Detail::ReadAssetFile("T.json", text));
+    ASSERT_NE(first, nullptr) << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(first->ComponentCount(), 2u) << "the transform and the probe";
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("Log: Component Tests.DeveloperPanel is left out of this build: skipped",
+                            "Log: Component Tests.DeveloperMarker is left out of this build: skipped"));
+    log.Clear();
+    ASSERT_NE(Detail::ReadAssetFile("T.json", text), nullptr);
+    EXPECT_TRUE(log.Lines().empty()) << "said once: " << ::testing::PrintToString(log.Lines());
+}
+
 struct MalformedCase {
     const char* text;
     const char* error;

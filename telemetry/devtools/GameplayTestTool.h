@@ -1,0 +1,107 @@
+#pragma once
+// The developer tool of the arena scenes: it lets an arena start directly, brings up the connection panel
+// with its preset, applies the "dbg_" switches kept on the phone, speeds up the match start, overrides
+// bots and switches scenes from the keyboard. Most switches act only when its preset's peer is Host. The
+// running mode's settings asset is changed once per scene and changed back when the tool is destroyed.
+// Without an arena's scene data it destroys its own object. Main thread.
+
+#include "bots/Difficulty.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "match/MatchTypes.h"
+#include "telemetry/devtools/AIFilter.h"
+#include "telemetry/devtools/ModeOverrides.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Vorn::Networking {
+class NetworkCharacter;
+}
+
+namespace Vorn::Gameplay {
+class AI_Controller;
+class GameplaySettings;
+class PlayerData;
+struct GameModeSettings;
+} // namespace Vorn::Gameplay
+
+namespace Vorn::Testing {
+
+class GameplayTestTool final : public Engine::Behaviour {
+    ENGINE_TYPE("Vorn.Testing.GameplayTestTool")
+public:
+    /// How the arena connects; the connection panel follows the same preset.
+    struct Preset {
+        bool enabled = false;
+        bool editorOnly = true;
+        /// None 0, Client 1, Server 2, Host 3.
+        int peer = 0;
+
+        /// Enabled, and not kept to the editor (this is never the editor).
+        bool Enabled() const;
+        bool IsHost() const { return peer == 3; }
+        static const Engine::FieldTable& DesignerFields();
+    };
+
+    Engine::Ref<Engine::GameObject> connectionPanelTemplate;
+    Preset autoconnectionPreset;
+    std::vector<std::string> aiHeroIds;
+    std::vector<std::string> aiPaintWeaponIds;
+    AIFilter debugAI = AIFilter::None;
+    bool overrideAiDifficulty = false;
+    Gameplay::Difficulty aiDifficulty = Gameplay::Difficulty::Easy;
+    AIFilter disableAISkins = AIFilter::None;
+    bool debugLocalPlayerAimDriver = false;
+    bool accelerateModeStart = false;
+    bool skipTeamIntro = false;
+    int targetFPS = 60;
+    bool overrideLogIn = false;
+    std::string overrideLogInCustomId;
+    std::vector<std::string> extraRagdollActions;
+    /// The mode overrides have been applied (runtime).
+    bool inited = false;
+
+    GameplayTestTool() = default;
+    GameplayTestTool& operator=(const GameplayTestTool& other);
+    static const Engine::FieldTable& DesignerFields();
+
+    /// Applies the mode overrides once a mode manager exists; once per tool.
+    void Init();
+    void OnMatchStatusChange(Gameplay::MatchStatus old, Gameplay::MatchStatus status);
+    /// In a match hosted here: the bot is on unless the "dbg_disable_ai" filter takes it.
+    void CheckAI(Gameplay::AI_Controller* ai);
+    void OnSpawnedHero(Networking::NetworkCharacter* hero);
+    void OnSpawnedPlayer(Gameplay::PlayerData* player);
+    /// One bot, on the smallest team (no guard, no log).
+    void SpawnAI();
+    void FinishMatch();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static Engine::Routine StartRoutine(GameplayTestTool* self);
+    void OnModeChanged(Gameplay::GameplayMode mode);
+    void Subscribe(bool on);
+    void ApplySelections();
+    void ApplySceneKeys();
+    Gameplay::GameModeSettings* RunningSettings();
+
+    bool subscribed_ = false;
+    /// The running mode's settings asset, remembered to undo the changes.
+    Engine::Ref<Gameplay::GameplaySettings> settings;
+    Gameplay::GameplayMode settingsMode_ = Gameplay::GameplayMode::Brawl;
+    ModeOverrides overrides_;
+};
+
+} // namespace Vorn::Testing
