@@ -21,11 +21,14 @@
 #include "telemetry/devtools/DebugSwitches.h"
 #include "telemetry/devtools/DebugTestTool.h"
 #include "telemetry/devtools/DevBots.h"
+#include "telemetry/devtools/DeveloperConnectionUI.h"
 #include "telemetry/devtools/DevtoolsTypeNames.h"
 #include "telemetry/devtools/GameplayTestTool.h"
 #include "telemetry/devtools/ModeOverrides.h"
+#include "telemetry/devtools/NetworkConnectionUI.h"
 #include "telemetry/devtools/SceneKeys.h"
 #include "telemetry/devtools/TestRuntimeDisableAIs.h"
+#include "telemetry/devtools/UIDropdownFilter.h"
 #include "telemetry/devtools/tests/DevtoolsFixture.h"
 
 #include <algorithm>
@@ -392,6 +395,9 @@ TEST_F(GameplayToolsTest, TheListedNamesAreExactlyTheRegisteredTools) {
         std::string(Engine::ComponentType::Of<GameplayTestTool>().fullName),
         std::string(Engine::ComponentType::Of<TestRuntimeDisableAIs>().fullName),
         std::string(Engine::ComponentType::Of<DebugTestTool>().fullName),
+        std::string(Engine::ComponentType::Of<UIDropdownFilter>().fullName),
+        std::string(Engine::ComponentType::Of<NetworkConnectionUI>().fullName),
+        std::string(Engine::ComponentType::Of<DeveloperConnectionUI>().fullName),
     };
     EXPECT_EQ(listed, registered);
     for (const std::string& name : listed) {
