@@ -11,6 +11,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/input/TouchButton.h"
 #include "match/modes/tests/ModeTestWorld.h"
+#include "netplay/GameServerConnector.h"
 #include "presentation/hud/DigitalSuperpowerButton.h"
 #include "presentation/hud/ExtendedUINotification.h"
 #include "presentation/hud/FinalResultUI.h"
@@ -27,6 +28,7 @@
 #include "presentation/hud/UIPaintWeaponState.h"
 #include "ui/UIElementBase.h"
 #include "ui/UINumericalTextTweener.h"
+#include "ui/UISceneLoader.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -126,10 +128,28 @@ TEST_P(ArenaHud, TheRootAndItsModulesAreWired) {
     }
 }
 
+TEST_P(ArenaHud, LeavingGoesThroughTheArenasMatchConnectorToTheMainMenu) {
+    LoadArena(GetParam());
+    Step();
+    ASSERT_TRUE(GameUI::HasInstanceCheck());
+    ASSERT_TRUE(Networking::GameServerConnector::HasInstanceCheck()) << "every match scene carries its own";
+    std::vector<std::string> loading;
+    const Engine::Action<std::string> heard([&loading](std::string scene) { loading.push_back(scene); });
+    UI::UISceneLoader::OnSceneLoading += heard;
+    Engine::Testing::LogCapture log;
+    GameUI::Inst()->ExitRoom();
+    Step();
+    UI::UISceneLoader::OnSceneLoading -= heard;
+    EXPECT_EQ(loading, std::vector<std::string>{"MainMenu"});
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+}
+
 TEST_P(ArenaHud, LeavingWithoutAMatchConnectorIsLoggedAndStaysInTheScene) {
     LoadArena(GetParam());
     Step();
     ASSERT_TRUE(GameUI::HasInstanceCheck());
+    ASSERT_TRUE(Networking::GameServerConnector::HasInstanceCheck());
+    Engine::Object::DestroyImmediate(Networking::GameServerConnector::Inst()->gameObject());
     Engine::Testing::LogCapture log;
     GameUI::Inst()->ExitRoom();
     Step();
@@ -139,8 +159,9 @@ TEST_P(ArenaHud, LeavingWithoutAMatchConnectorIsLoggedAndStaysInTheScene) {
 
 INSTANTIATE_TEST_SUITE_P(Arenas, ArenaHud,
                          ::testing::Values("BrawlArena", "ChickenArena", "ConcretePark", "CrownArena",
-                                           "FootballArena", "PaintPark", "PracticeRoom", "RaceCourse",
-                                           "Rooftop", "SpaceStation", "TurbinePlant"));
+                                           "FootballArena", "HelipadRooftop", "JurassicDesert", "PaintPark",
+                                           "PracticeRoom", "RaceCourse", "Rooftop", "SpaceStation",
+                                           "TurbinePlant"));
 
 } // namespace
 } // namespace Vorn::Gameplay::Hud

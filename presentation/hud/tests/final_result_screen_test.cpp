@@ -69,7 +69,9 @@ protected:
         }
         JoinAsHostsOwnClient(records[0]);
         ASSERT_FALSE(HasFatalFailure());
-        connector = Engine::GameObject::Create("connector")->AddComponent<Networking::GameServerConnector>();
+        // The arena's own match connector, as if it hosted this match.
+        ASSERT_TRUE(Networking::GameServerConnector::HasInstanceCheck());
+        connector = Networking::GameServerConnector::Inst();
         connector->Endpoint = "local";
         // The arena's own HUD gives way to screens laid out for taps by place.
         if (Engine::GameObject* arenaHud = MatchHudObject()) {
