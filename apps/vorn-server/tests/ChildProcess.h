@@ -19,4 +19,9 @@ inline std::chrono::milliseconds Allowance(int seconds) {
     return std::chrono::milliseconds(seconds * 1000 * factor);
 }
 
+/// Seconds for a Super to charge from the blows of a fight against the server's bots, played in real time:
+/// about 15 on a quiet machine, several times that while other builds and tests take the cores. The wait ends
+/// as soon as it is charged.
+inline constexpr int ChargeByFighting = 150;
+
 } // namespace Vorn::Server::Testing

@@ -57,7 +57,7 @@ TEST_F(GroundShellEndToEndTest, TheClientsShellKnocksABotAwayOnItsServer) {
     // Blows landed or taken fill the bar until the Super button shows ready.
     HitTapper tapHit{0.1f};
     const auto ready = [] { return OwnShell() != nullptr && OwnShell()->UIReadyToUse(); };
-    ASSERT_TRUE(Play(ready, Allowance(60), std::ref(tapHit))) << server->err;
+    ASSERT_TRUE(Play(ready, Allowance(ChargeByFighting), std::ref(tapHit))) << server->err;
     Engine::VirtualInput::SetButtonUp("hit");
 
     // The hits this client hears of: the shell's are magic, dealt by its own record to a bot.

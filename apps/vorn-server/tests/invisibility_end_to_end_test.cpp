@@ -74,7 +74,7 @@ TEST_F(InvisibilityEndToEndTest, TheOwnersClientFadesItsHiddenHeroAndLetsGoOfThe
         return self != nullptr && invisibility != nullptr && invisibility->UIReadyToUse() &&
                self->Status()->Energy() >= 80.0f;
     };
-    ASSERT_TRUE(Play(charged, Allowance(60), std::ref(tapHit))) << server->err;
+    ASSERT_TRUE(Play(charged, Allowance(ChargeByFighting), std::ref(tapHit))) << server->err;
     Engine::VirtualInput::SetButtonUp("hit");
     CentreStick();
 

@@ -126,7 +126,7 @@ TEST_F(SaucerEndToEndTest, TheClientsSaucerLiftsAKnockedOutBotAndItsCopyRises) {
         const std::optional<Engine::Vector3> own = self != nullptr ? self->PelvisPosition() : std::nullopt;
         return own && Nearest(*own, Down) != nullptr && OwnSaucer() != nullptr && OwnSaucer()->UIReadyToUse();
     };
-    ASSERT_TRUE(Play(someoneDown, Allowance(60), fight)) << server->err;
+    ASSERT_TRUE(Play(someoneDown, Allowance(ChargeByFighting), fight)) << server->err;
     Engine::VirtualInput::SetButtonUp("hit");
 
     // Up about 5 m on Jump (the lift point hangs 1.5 below the saucer), then over the downed bot with Lift
