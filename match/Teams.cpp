@@ -1,5 +1,7 @@
 #include "match/Teams.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Delegate.h"
 #include "match/GameModeSettings.h"
 #include "match/PlayerData.h"
 #include "netplay/Log.h"
@@ -19,12 +21,23 @@ int Size(const Team* team) {
     return static_cast<int>(team->Players.size());
 }
 
+// The teams are the process's, and outlive the engine's objects: once the engine shuts down (a test's end,
+// the game's exit) no team may still hold a record of the run before.
+void ResetAtShutdown() {
+    static const bool hooked = [] {
+        Engine::Application::shuttingDown() += Engine::Action<>(&Teams::Reset);
+        return true;
+    }();
+    (void)hooked;
+}
+
 } // namespace
 
 Team* Teams::GetTeam(std::uint8_t teamId) {
     if (auto found = dict_.find(teamId); found != dict_.end()) {
         return found->second.get();
     }
+    ResetAtShutdown();
     Team* team = dict_.emplace(teamId, std::make_unique<Team>(teamId)).first->second.get();
     list_.clear();
     for (auto& [id, entry] : dict_) {

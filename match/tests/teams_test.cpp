@@ -2,6 +2,7 @@
 // spread over the members, and team ids seen from the local player.
 
 #include "MatchWorld.h"
+#include "engine/core/Application.h"
 #include "match/GameModeSettings.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,17 @@ TEST_F(TeamsTest, TheRegistryFollowsTheRecordsTeamId) {
         ids.push_back(team->Id);
     }
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 5}));
+}
+
+TEST_F(TeamsTest, NoTeamOutlivesTheEnginesShutdown) {
+    // A record a team holds under another id than its own is not taken off at its destruction: the next
+    // match (the next test) would read it freed, unless the teams go with the engine.
+    PlayerData* record = Record();
+    record->SetTeamID(1);
+    Teams::GetTeam(2)->Players.push_back(record);
+    Engine::Application::Shutdown();
+    EXPECT_TRUE(Teams::List().empty());
+    EXPECT_TRUE(Teams::Dict().empty());
 }
 
 TEST_F(TeamsTest, AnIgnoredRecordJoinsNoTeamList) {
