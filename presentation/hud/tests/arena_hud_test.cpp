@@ -51,6 +51,9 @@ Engine::GameObject* FindNamed(Engine::Transform* root, const std::string& name) 
 }
 
 class ArenaHud : public Testing::ModeMatchWorld, public ::testing::WithParamInterface<const char*> {};
+// The match scenes a match-end screen leaves through the match connector; the practice room has an exit
+// of its own.
+class ArenaExit : public ArenaHud {};
 
 TEST_P(ArenaHud, TheRootAndItsModulesAreWired) {
     LoadArena(GetParam());
@@ -128,7 +131,7 @@ TEST_P(ArenaHud, TheRootAndItsModulesAreWired) {
     }
 }
 
-TEST_P(ArenaHud, LeavingGoesThroughTheArenasMatchConnectorToTheMainMenu) {
+TEST_P(ArenaExit, LeavingGoesThroughTheArenasMatchConnectorToTheMainMenu) {
     LoadArena(GetParam());
     Step();
     ASSERT_TRUE(GameUI::HasInstanceCheck());
@@ -144,7 +147,7 @@ TEST_P(ArenaHud, LeavingGoesThroughTheArenasMatchConnectorToTheMainMenu) {
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 }
 
-TEST_P(ArenaHud, LeavingWithoutAMatchConnectorIsLoggedAndStaysInTheScene) {
+TEST_P(ArenaExit, LeavingWithoutAMatchConnectorIsLoggedAndStaysInTheScene) {
     LoadArena(GetParam());
     Step();
     ASSERT_TRUE(GameUI::HasInstanceCheck());
@@ -162,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(Arenas, ArenaHud,
                                            "FootballArena", "HelipadRooftop", "JurassicDesert", "PaintPark",
                                            "PracticeRoom", "RaceCourse", "Rooftop", "SpaceStation",
                                            "TurbinePlant"));
+INSTANTIATE_TEST_SUITE_P(Arenas, ArenaExit,
+                         ::testing::Values("BrawlArena", "ChickenArena", "ConcretePark", "CrownArena",
+                                           "FootballArena", "HelipadRooftop", "JurassicDesert", "PaintPark",
+                                           "RaceCourse", "Rooftop", "SpaceStation", "TurbinePlant"));
 
 } // namespace
 } // namespace Vorn::Gameplay::Hud
