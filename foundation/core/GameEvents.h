@@ -31,7 +31,7 @@ public:
     static Engine::ClassEvent<bool> OnGameCenterLink;
     static Engine::ClassEvent<bool> OnPlayServicesLink;
     static Engine::ClassEvent<> OnDisplayNameChanged;
-    static Engine::Event<const AddressableDownloadTask&> OnAddressablesDownloaded;
+    static Engine::ClassEvent<const AddressableDownloadTask&> OnAddressablesDownloaded;
 
     // Social
     static Engine::ClassEvent<> OnFriendInviteShared;
@@ -49,12 +49,12 @@ public:
     static Engine::ClassEvent<> OnMatchReconnect;
     static Engine::ClassEvent<Gameplay::GameplayMode> OnMatchStarted;
     static Engine::ClassEvent<Gameplay::GameplayMode> OnMatchFinished;
-    static Engine::Event<const Gameplay::MatchResultMessage&> OnMatchResultReceived;
+    static Engine::ClassEvent<const Gameplay::MatchResultMessage&> OnMatchResultReceived;
     static Engine::ClassEvent<std::string> OnPracticeStarted;
     static Engine::ClassEvent<> OnPlayerUsedGameplayEmote;
 
     // Store, rewards and progression
-    static Engine::Event<const Lumio::Shared::Queries::PurchaseItemResponse&> OnItemPurchased;
+    static Engine::ClassEvent<const Lumio::Shared::Queries::PurchaseItemResponse&> OnItemPurchased;
     static Engine::ClassEvent<Token, std::int32_t> OnWheelspinPurchase;
     static Engine::ClassEvent<std::string, Items> OnChestOpened;
     static Engine::ClassEvent<Token, std::string, Items> OnChestBonusClaimed;
@@ -64,7 +64,7 @@ public:
     static Engine::ClassEvent<TrophyRoadRewardItem> OnTrophyRoadItemClaimed;
     static Engine::ClassEvent<std::string> OnHeroUnlocked;
     static Engine::ClassEvent<std::string, std::int32_t> OnHeroUpgraded;
-    static Engine::Event<const RewardDescription&> OnRewardGranted;
+    static Engine::ClassEvent<const RewardDescription&> OnRewardGranted;
     static Engine::ClassEvent<std::string, std::int32_t, float> OnLeaderboardRewardClaimed;
 
     // Missions and tutorials
@@ -79,8 +79,8 @@ public:
     static Engine::ClassEvent<std::int32_t, std::string> OnFTUE_StepFinished;
 
     // Adverts
-    static Engine::Event<const Analytics::AdImpression&> OnRewardedAdImpression;
-    static Engine::Event<const Analytics::AdImpression&> OnInterstitialAdImpression;
+    static Engine::ClassEvent<const Analytics::AdImpression&> OnRewardedAdImpression;
+    static Engine::ClassEvent<const Analytics::AdImpression&> OnInterstitialAdImpression;
 };
 
 } // namespace Vorn::Game
