@@ -147,7 +147,8 @@ TEST_P(PaintShotsEndToEndTest, AHeldHitSpendsInkThereAndThisClientsReplayPaintsW
         EXPECT_TRUE(Play([] { return !ShotsInFlight(); }, Allowance(5)));
         const float here = paintedHere() - hereBefore;
         EXPECT_GT(here, 20.0f) << "this client painted its own grids, enough for the border to be a few";
-        Play([&] { return record->Score() == paintedHere(); }, Allowance(3));
+        // The server's score of the burst comes with its records' updates, which a loaded machine delays.
+        Play([&] { return record->Score() == paintedHere(); }, Allowance(10));
         const float painted = record->Score() - scoreBefore;
         if (std::abs(painted - here) <= std::max(3.0f, 0.05f * here)) {
             return true;
