@@ -26,6 +26,19 @@ bool GripPull::Step(const Engine::Transform& grip, Engine::Rigidbody& body,
     return !far && Engine::Quaternion::Angle(target, part.rotation()) <= maxAttachAngleDifference;
 }
 
+const Engine::FieldTable& GripPull::DesignerFields() {
+    static const auto table = Engine::FieldTable()
+                                  .Field("moveTowardsLocalPosition", &GripPull::moveTowardsLocalPosition)
+                                  .Field("targetLocalPosition", &GripPull::targetLocalPosition)
+                                  .Field("moveSpeed", &GripPull::moveSpeed)
+                                  .Field("maxAttachDistance", &GripPull::maxAttachDistance)
+                                  .Field("rotateTowardsLocalRotation", &GripPull::rotateTowardsLocalRotation)
+                                  .Field("targetLocalRotation", &GripPull::targetLocalRotation)
+                                  .Field("rotateSpeed", &GripPull::rotateSpeed)
+                                  .Field("maxAttachAngleDifference", &GripPull::maxAttachAngleDifference);
+    return table;
+}
+
 void GripPull::Place(const Engine::Transform& grip, Engine::Transform& part) const {
     if (moveTowardsLocalPosition) {
         part.SetPosition(grip.TransformPoint(targetLocalPosition));

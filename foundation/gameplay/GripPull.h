@@ -2,6 +2,7 @@
 // Pulls a body part to a grip over frames and says when it is near and turned enough to be joined there:
 // a weapon's hand on its grip, in the match and on the menus' showcase models alike.
 
+#include "engine/core/FieldTable.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
@@ -30,6 +31,9 @@ struct GripPull {
     bool Step(const Engine::Transform& grip, Engine::Rigidbody& body, const Engine::Transform& part) const;
     /// Puts the part exactly on the target, as the joint that holds it there is made.
     void Place(const Engine::Transform& grip, Engine::Transform& part) const;
+
+    /// Read as fields of the component that holds it.
+    static const Engine::FieldTable& DesignerFields();
 };
 
 } // namespace Vorn::PhysicsUtility

@@ -14,14 +14,7 @@ const Engine::FieldTable& WeaponAttachBodyPart::DesignerFields() {
     static const auto table = Engine::FieldTable()
                                   .Field("rigid", &T::rigid)
                                   .Field("bodyOrgan", &T::bodyOrgan)
-                                  .Field("moveTowardsLocalPosition", &T::moveTowardsLocalPosition)
-                                  .Field("targetLocalPosition", &T::targetLocalPosition)
-                                  .Field("moveSpeed", &T::moveSpeed)
-                                  .Field("maxAttachDistance", &T::maxAttachDistance)
-                                  .Field("rotateTowardsLocalRotation", &T::rotateTowardsLocalRotation)
-                                  .Field("targetLocalRotation", &T::targetLocalRotation)
-                                  .Field("rotateSpeed", &T::rotateSpeed)
-                                  .Field("maxAttachAngleDifference", &T::maxAttachAngleDifference)
+                                  .Embed(&T::pull)
                                   .Field("jointSettings", &T::jointSettings);
     return table;
 }
@@ -50,7 +43,7 @@ Engine::Routine WeaponAttachBodyPart::AlignAndAttach() {
         // Looked up each frame: a rebuilt body replaces its parts while the hero lives.
         Character::BodyPart* part = WeaponJoints::BodyPartOf(weapon.Get(), bodyOrgan);
         if (part != nullptr && part->rigid != nullptr && trans != nullptr &&
-            Pull().Step(*trans, *part->rigid, *part->trans)) {
+            pull.Step(*trans, *part->rigid, *part->trans)) {
             AttachJoint();
             co_return;
         }
@@ -68,18 +61,13 @@ void WeaponAttachBodyPart::AttachJoint() {
         return;
     }
     Engine::Transform* organ = part->trans.Get();
-    WeaponJoints::ConnectInPlace(made, rigid.Get(), part->rigid.Get(), [&] { Pull().Place(*trans, *organ); });
+    WeaponJoints::ConnectInPlace(made, rigid.Get(), part->rigid.Get(), [&] { pull.Place(*trans, *organ); });
 }
 
 void WeaponAttachBodyPart::DetachJoint() {
     if (joint != nullptr) {
         joint->SetConnectedBody(nullptr);
     }
-}
-
-PhysicsUtility::GripPull WeaponAttachBodyPart::Pull() const {
-    return {moveTowardsLocalPosition,   targetLocalPosition, moveSpeed,   maxAttachDistance,
-            rotateTowardsLocalRotation, targetLocalRotation, rotateSpeed, maxAttachAngleDifference};
 }
 
 } // namespace Vorn::Gameplay::Weapons

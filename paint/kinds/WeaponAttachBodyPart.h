@@ -34,19 +34,8 @@ public:
 
     Engine::Ref<Engine::Rigidbody> rigid;
     PhysicsUtility::SingleBodyOrgan bodyOrgan = PhysicsUtility::SingleBodyOrgan::RightHand;
-    bool moveTowardsLocalPosition = true;
-    /// In the controller's local space.
-    Engine::Vector3 targetLocalPosition;
-    /// The largest velocity the pull gives the organ each frame, units per second.
-    float moveSpeed = 0.1f;
-    /// Squared distance.
-    float maxAttachDistance = 0.25f;
-    bool rotateTowardsLocalRotation = true;
-    /// Euler degrees, relative to the controller.
-    Engine::Vector3 targetLocalRotation;
-    float rotateSpeed = 30.0f;
-    /// Degrees.
-    float maxAttachAngleDifference = 30.0f;
+    /// The pull of the organ to the grip, in this component's local space (its fields are this component's).
+    PhysicsUtility::GripPull pull;
     PhysicsUtility::ConfigurableJointComponent jointSettings;
     Engine::Ref<Engine::ConfigurableJoint> joint;
     Engine::Coroutine alignAndAttach;
@@ -57,7 +46,6 @@ protected:
 
 private:
     Engine::Routine AlignAndAttach();
-    PhysicsUtility::GripPull Pull() const;
 };
 
 } // namespace Vorn::Gameplay::Weapons

@@ -16,14 +16,7 @@ const Engine::FieldTable& ShowcaseWeaponAttachBodyPart::DesignerFields() {
     static const auto table = Engine::FieldTable(&ShowcaseWeaponComponent::DesignerFields())
                                   .Field("rigid", &T::rigid)
                                   .Field("bodyOrgan", &T::bodyOrgan)
-                                  .Field("moveTowardsLocalPosition", &T::moveTowardsLocalPosition)
-                                  .Field("targetLocalPosition", &T::targetLocalPosition)
-                                  .Field("moveSpeed", &T::moveSpeed)
-                                  .Field("maxAttachDistance", &T::maxAttachDistance)
-                                  .Field("rotateTowardsLocalRotation", &T::rotateTowardsLocalRotation)
-                                  .Field("targetLocalRotation", &T::targetLocalRotation)
-                                  .Field("rotateSpeed", &T::rotateSpeed)
-                                  .Field("maxAttachAngleDifference", &T::maxAttachAngleDifference)
+                                  .Embed(&T::pull)
                                   .Field("jointSettings", &T::jointSettings);
     return table;
 }
@@ -38,7 +31,7 @@ Engine::Routine ShowcaseWeaponAttachBodyPart::AlignAndAttach() {
     while (true) {
         Character::BodyPart* part = ShowcaseJoints::BodyPartOf(weapon.Get(), bodyOrgan);
         if (part != nullptr && part->rigid != nullptr && trans != nullptr &&
-            Pull().Step(*trans, *part->rigid, *part->trans)) {
+            pull.Step(*trans, *part->rigid, *part->trans)) {
             AttachJoint();
             co_return;
         }
@@ -56,13 +49,7 @@ void ShowcaseWeaponAttachBodyPart::AttachJoint() {
         return;
     }
     Engine::Transform* organ = part->trans.Get();
-    ShowcaseJoints::ConnectInPlace(made, rigid.Get(), part->rigid.Get(),
-                                   [&] { Pull().Place(*trans, *organ); });
-}
-
-PhysicsUtility::GripPull ShowcaseWeaponAttachBodyPart::Pull() const {
-    return {moveTowardsLocalPosition,   targetLocalPosition, moveSpeed,   maxAttachDistance,
-            rotateTowardsLocalRotation, targetLocalRotation, rotateSpeed, maxAttachAngleDifference};
+    ShowcaseJoints::ConnectInPlace(made, rigid.Get(), part->rigid.Get(), [&] { pull.Place(*trans, *organ); });
 }
 
 } // namespace Vorn::Gameplay::Presentation

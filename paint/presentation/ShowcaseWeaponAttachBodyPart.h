@@ -35,19 +35,8 @@ public:
     Engine::Ref<Engine::Rigidbody> rigid;
     /// The ragdoll's body part, by physics or render bone name.
     std::string bodyOrgan;
-    bool moveTowardsLocalPosition = true;
-    /// In this component's local space.
-    Engine::Vector3 targetLocalPosition;
-    /// The largest velocity the pull gives the part each frame, units per second.
-    float moveSpeed = 0.1f;
-    /// Squared distance.
-    float maxAttachDistance = 0.25f;
-    bool rotateTowardsLocalRotation = true;
-    /// Euler degrees, relative to this component.
-    Engine::Vector3 targetLocalRotation;
-    float rotateSpeed = 30.0f;
-    /// Degrees.
-    float maxAttachAngleDifference = 30.0f;
+    /// The pull of the organ to the grip, in this component's local space (its fields are this component's).
+    PhysicsUtility::GripPull pull;
     PhysicsUtility::ConfigurableJointComponent jointSettings;
     Engine::Ref<Engine::ConfigurableJoint> joint;
     Engine::Coroutine alignAndAttach;
@@ -55,7 +44,6 @@ public:
 
 private:
     Engine::Routine AlignAndAttach();
-    PhysicsUtility::GripPull Pull() const;
 };
 
 } // namespace Vorn::Gameplay::Presentation

@@ -118,21 +118,21 @@ TEST_F(AttachmentTest, TheHandIsPulledToTheGripAndSnapsOnOnceNearAndTurned) {
         const Vector3 organ = hand.trans->position();
         const Vector3 grip = organ + c.offset;
         const Quaternion gripRotation = hand.trans->rotation() * Quaternion::Euler(0.0f, c.turn, 0.0f);
-        pull->targetLocalPosition = pull->trans->InverseTransformPoint(grip);
-        pull->targetLocalRotation =
+        pull->pull.targetLocalPosition = pull->trans->InverseTransformPoint(grip);
+        pull->pull.targetLocalRotation =
             (Quaternion::Inverse(pull->trans->rotation()) * gripRotation).EulerAngles();
         weapon->SetState(Weapon::Active);
         const float distance = c.offset.Magnitude();
-        const Vector3 step = c.offset / distance * std::min(distance, pull->moveSpeed);
+        const Vector3 step = c.offset / distance * std::min(distance, pull->pull.moveSpeed);
         if (!c.attaches) {
             EXPECT_NEAR((hand.rigid->velocity() - step).Magnitude(), 0.0f, 1e-4f)
                 << "the step towards the grip, at most 0.1, as the velocity";
         }
         EXPECT_EQ(pull->joint != nullptr && pull->joint->connectedBody() == hand.rigid.Get(), c.attaches);
         if (c.attaches) {
-            EXPECT_NEAR(
-                (hand.trans->position() - pull->trans->TransformPoint(pull->targetLocalPosition)).Magnitude(),
-                0.0f, 1e-4f)
+            EXPECT_NEAR((hand.trans->position() - pull->trans->TransformPoint(pull->pull.targetLocalPosition))
+                            .Magnitude(),
+                        0.0f, 1e-4f)
                 << "snapped onto the grip";
             EXPECT_NEAR(Quaternion::Angle(hand.trans->rotation(), gripRotation), 0.0f, 0.1f);
         }
@@ -141,13 +141,13 @@ TEST_F(AttachmentTest, TheHandIsPulledToTheGripAndSnapsOnOnceNearAndTurned) {
 
 TEST_F(AttachmentTest, AFarHandIsPulledEveryFrameAtTheSetSpeed) {
     auto* pull = Add<WeaponAttachBodyPart>();
-    pull->targetLocalPosition = {0.0f, 3.0f, 0.0f};
+    pull->pull.targetLocalPosition = {0.0f, 3.0f, 0.0f};
     PaintWeapon* weapon = ReadyWeapon(Dragon());
     pull = Of<WeaponAttachBodyPart>(weapon);
     Character::BodyPart& hand = Part(weapon, SingleBodyOrgan::RightHand);
     for (int frame = 0; frame < 10; ++frame) {
         Step();
-        const Vector3 grip = pull->trans->TransformPoint(pull->targetLocalPosition);
+        const Vector3 grip = pull->trans->TransformPoint(pull->pull.targetLocalPosition);
         const Vector3 wanted = Vector3::Normalize(grip - hand.trans->position()) * 0.1f;
         EXPECT_NEAR((hand.rigid->velocity() - wanted).Magnitude(), 0.0f, 1e-4f) << "frame " << frame;
     }
