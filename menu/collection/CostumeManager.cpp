@@ -15,6 +15,7 @@
 #include "menu/collection/CollectionRequests.h"
 #include "menu/collection/SkinManager.h"
 #include "menu/collection/StepRound.h"
+#include "menu/collection/UnlockReward.h"
 #include "models/SharedCatalog.h"
 #include "online/LumioManager.h"
 #include "online/RewardDescription.h"
@@ -303,26 +304,8 @@ void CostumeManager::OnUnlockClicked() {
     }
     const auto hero = HeroEntry(ragdoll->HeroId());
     const bool costume = hero->IsUnlocked();
-    Engine::Ref<UI::UIElement> screen = uiElement;
-    CollectionRequests::Unlock(
-        costume ? CostumeId : hero->id, costume ? CostumeClass : "hero", button->Currency(),
-        [screen](const Lumio::Shared::Queries::UnlockItemResponse& response) {
-            if (LumioManager::HasInstance() && response.inventory) {
-                LumioManager::Inst()->Inventory.SetCurrencyLocally(response.inventory->currency);
-            }
-            RewardDescription::Items items;
-            if (response.result) {
-                items.push_back(*response.result);
-            }
-            RewardDescription::Create(std::move(items))
-                .SetSkipSummary(true)
-                .SetCallback(Engine::Action<>([screen] {
-                    if (UI::UIElement* element = screen.Get()) {
-                        element->Show();
-                    }
-                }))
-                .Reward();
-        });
+    CollectionRequests::Unlock(costume ? CostumeId : hero->id, costume ? CostumeClass : "hero",
+                               button->Currency(), CollectionRequests::ShowUnlockedOn(uiElement));
 }
 
 void CostumeManager::OnTryClicked() {

@@ -10,6 +10,7 @@
 #include "foundation/tools/ToolsTextCompare.h"
 #include "menu/UIVideoDescriptionPopUp.h"
 #include "menu/collection/CollectionRequests.h"
+#include "menu/collection/UnlockReward.h"
 #include "models/SharedCatalog.h"
 #include "online/LumioManager.h"
 #include "online/RewardDescription.h"
@@ -249,25 +250,7 @@ void EmoteManager::UnlockWithGems(const std::string& emoteId) {
         return;
     }
     CollectionRequests::Unlock(emoteId, EmoteClass, StoreCurrency::GE,
-                               [this](const Lumio::Shared::Queries::UnlockItemResponse& response) {
-                                   if (LumioManager::HasInstance() && response.inventory) {
-                                       LumioManager::Inst()->Inventory.SetCurrencyLocally(
-                                           response.inventory->currency);
-                                   }
-                                   RewardDescription::Items items;
-                                   if (response.result) {
-                                       items.push_back(*response.result);
-                                   }
-                                   Engine::Ref<UI::UIElement> screen = uiElement;
-                                   RewardDescription::Create(std::move(items))
-                                       .SetSkipSummary(true)
-                                       .SetCallback(Engine::Action<>([screen] {
-                                           if (UI::UIElement* element = screen.Get()) {
-                                               element->Show();
-                                           }
-                                       }))
-                                       .Reward();
-                               });
+                               CollectionRequests::ShowUnlockedOn(uiElement));
 }
 
 } // namespace Vorn::Game::Menu

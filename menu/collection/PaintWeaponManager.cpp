@@ -16,6 +16,7 @@
 #include "menu/collection/CollectionRequests.h"
 #include "menu/collection/CostumeManager.h"
 #include "menu/collection/StepRound.h"
+#include "menu/collection/UnlockReward.h"
 #include "menu/scenes/ShowcaseRagdollVisualizer.h"
 #include "menu/scenes/ShowcaseWeaponMount.h"
 #include "models/SharedCatalog.h"
@@ -381,26 +382,8 @@ void PaintWeaponManager::OnUnlockClicked() {
         return;
     }
     const bool skin = Owns(PaintWeaponId);
-    Engine::Ref<UI::UIElement> screen = uiElement;
-    CollectionRequests::Unlock(
-        skin ? PaintWeaponSkinId : PaintWeaponId, skin ? WeaponSkinClass : WeaponClass, button->Currency(),
-        [screen](const Lumio::Shared::Queries::UnlockItemResponse& response) {
-            if (LumioManager::HasInstance() && response.inventory) {
-                LumioManager::Inst()->Inventory.SetCurrencyLocally(response.inventory->currency);
-            }
-            RewardDescription::Items items;
-            if (response.result) {
-                items.push_back(*response.result);
-            }
-            RewardDescription::Create(std::move(items))
-                .SetSkipSummary(true)
-                .SetCallback(Engine::Action<>([screen] {
-                    if (UI::UIElement* element = screen.Get()) {
-                        element->Show();
-                    }
-                }))
-                .Reward();
-        });
+    CollectionRequests::Unlock(skin ? PaintWeaponSkinId : PaintWeaponId, skin ? WeaponSkinClass : WeaponClass,
+                               button->Currency(), CollectionRequests::ShowUnlockedOn(uiElement));
 }
 
 void PaintWeaponManager::OnTryClicked() {

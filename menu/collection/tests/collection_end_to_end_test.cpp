@@ -247,6 +247,31 @@ TEST_F(CollectionEndToEndTest, ANewPlayerBuysTheCandyRollerAndKeepsItForTheRolle
     EXPECT_EQ(LocalData::GetPaintWeaponSkin("pw_roller"), "spw_roller_candy");
 }
 
+// The answer to an unlock may come after its screen is gone: the balance still follows the backend's and
+// nothing of the screen is touched.
+TEST_F(CollectionEndToEndTest, AnUnlockAnsweredAfterItsScreenIsGoneStillSettlesTheBalance) {
+    Networking::LumioManager* manager = SignIn("collection-e2e-gone");
+    ASSERT_NE(manager, nullptr);
+    MakeScreens();
+    PaintWeaponManager* screen = screens.paintWeapons;
+    screens.paintWeaponsScreen->Show();
+    screen->Select("pw_roller", "");
+    screen->RefreshItems();
+    PaintWeaponSkinVisualizer* candy = screen->FindCard("spw_roller_candy");
+    ASSERT_NE(candy, nullptr);
+    candy->gameObject()->GetComponent<UI::UIButton>()->Press();
+    const int gems = manager->Inventory.Gems.Value;
+    screen->unlockButton->Press();
+    ASSERT_TRUE(Testing::HeroScreens::PressLabel(UI::UIPopup::Main(), "Confirm"));
+    for (Engine::GameObject* object : made) {
+        Engine::Object::DestroyImmediate(object);
+    }
+    made.clear();
+
+    ASSERT_TRUE(StepUntil([manager] { return manager->Inventory.GetItemAmount("spw_roller_candy") > 0; }));
+    EXPECT_EQ(manager->Inventory.Gems.Value, gems - 60);
+}
+
 // After the alien's unlock its ceremony opens on six quick taps, reveals it on a further tap, names its
 // rarity and ends through "Ok" with the callback.
 TEST_F(CollectionEndToEndTest, TheAliensPresentBoxOpensRevealsItAndEndsThroughOk) {
