@@ -1,5 +1,6 @@
 #include "hero/Superpower.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -16,6 +17,20 @@
 #include <exception>
 
 namespace Vorn::Character {
+
+namespace {
+
+// Both switches are the process's: a run that ended with its match finished (energy off) or as a headless
+// server must not leave the next run in the same process (a test after another) without energy or visuals.
+[[maybe_unused]] const bool resetAtShutdown = [] {
+    Engine::Application::shuttingDown() += Engine::Action<>([] {
+        Superpower::DisableEnergyCollection = false;
+        Superpower::IsHeadless = false;
+    });
+    return true;
+}();
+
+} // namespace
 
 const Netcode::SyncClass& Superpower::Fields() {
     static const auto table =

@@ -1,5 +1,6 @@
 #include "foundation/storage/LocalData.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/ClassEvent.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -66,6 +67,23 @@ const SharedUtility::SecurePersistentString LocalData::Email("email_secure", "",
 std::optional<std::string> LocalData::TicketID;
 std::optional<std::string> LocalData::MatchID;
 std::set<std::string> LocalData::DisabledEmotes;
+
+namespace {
+
+// The hand-off of one match, the emote choice and the cached player id are the process's, and the engine's
+// shutdown drops the stored values they came from: a later run in the same process (a test after another)
+// must not send an earlier run's ticket to its server or report under its match id.
+[[maybe_unused]] const bool resetAtShutdown = [] {
+    Engine::Application::shuttingDown() += Engine::Action<>([] {
+        LocalData::TicketID.reset();
+        LocalData::MatchID.reset();
+        LocalData::DisabledEmotes.clear();
+        LocalData::ResetCache();
+    });
+    return true;
+}();
+
+} // namespace
 
 LocalDataSources& LocalData::Sources() {
     static LocalDataSources sources;

@@ -2,7 +2,10 @@
 // regeneration, stamina and the Super energy that match events grant.
 
 #include "HeroSandbox.h"
+#include "engine/core/Application.h"
+#include "engine/core/Testing.h"
 #include "hero/DamageInfo.h"
+#include "hero/Superpower.h"
 #include "hero/WalkAction.h"
 
 #include <cmath>
@@ -303,6 +306,17 @@ TEST_F(StatusTest, EveryAttackAdvancesTheAggressorsCriticalCountdown) {
         EXPECT_FLOAT_EQ(DamageInfo::Create(aggressor, row.type, row.flags, nullptr).value, row.value);
     }
     EXPECT_EQ(DamageInfo::Create(nullptr, DamageType::LeftPunch, DamageFlags::None, nullptr).value, 0.0f);
+}
+
+// Both switches are the process's: a run that ended with its match finished, or as a headless server,
+// must not leave the next run's heroes without Super energy or visuals.
+TEST(SuperpowerSwitchesTest, GoWithTheEnginesShutdown) {
+    Engine::Testing::EngineScope engine;
+    Superpower::DisableEnergyCollection = true;
+    Superpower::IsHeadless = true;
+    Engine::Application::Shutdown();
+    EXPECT_FALSE(Superpower::DisableEnergyCollection);
+    EXPECT_FALSE(Superpower::IsHeadless);
 }
 
 } // namespace

@@ -93,6 +93,25 @@ TEST_F(LocalDataTest, PlayerIdReadsTheStoreUntilSet) {
     EXPECT_EQ(LocalData::PlayerID(), "");
 }
 
+// The match hand-off, the emote choice and the cached player id are the process's: the next run (a test
+// in the same program) starts without them and reads the player id from the store again.
+TEST_F(LocalDataTest, TheMatchHandOffEmotesAndCachedPlayerIdGoWithTheEnginesShutdown) {
+    LocalData::SetPlayerID("p1");
+    LocalData::TicketID = "t1";
+    LocalData::MatchID = "m1";
+    LocalData::DisabledEmotes = {"e1"};
+    Restart();
+    EXPECT_EQ(LocalData::PlayerID(), "") << "the id was never saved";
+    EXPECT_EQ(LocalData::TicketID, std::nullopt);
+    EXPECT_EQ(LocalData::MatchID, std::nullopt);
+    EXPECT_TRUE(LocalData::DisabledEmotes.empty());
+
+    LocalData::SetPlayerID("p2");
+    PlayerPrefs::Save();
+    Restart();
+    EXPECT_EQ(LocalData::PlayerID(), "p2") << "a saved id is read from the store";
+}
+
 TEST_F(LocalDataTest, APlainEmailOfAnEarlierBuildIsMovedOverEnciphered) {
     PlayerPrefs::SetString("email", "a@b.c");
     EXPECT_EQ(LocalData::Email.Value(), "a@b.c");
