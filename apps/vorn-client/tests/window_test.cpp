@@ -139,18 +139,32 @@ TEST_F(WindowTest, ALocalBrawlIsDrawnInAWindowAndEndsWhenTheWindowCloses) {
     std::error_code error;
     std::filesystem::create_directories(VORN_SCREENSHOT_DIR, error);
     const std::string picture = std::string(VORN_SCREENSHOT_DIR) + "/local_brawl.png";
-    // Later in the match, once every hero has spawned and the camera follows the player's own.
-    const std::string heroesPicture = std::string(VORN_SCREENSHOT_DIR) + "/local_brawl_heroes.png";
+    // Later in the match, once every hero has spawned and the camera follows the player's own: several
+    // frames, since a bot's punch can throw the player's hero out of any one picture.
+    const std::vector<int> heroFrames{360, 420, 480, 540};
+    std::vector<std::string> heroPictures;
+    for (const int frame : heroFrames) {
+        heroPictures.push_back(std::string(VORN_SCREENSHOT_DIR) + "/local_brawl_heroes_" +
+                               std::to_string(frame) + ".png");
+        std::filesystem::remove(heroPictures.back(), error);
+    }
     std::filesystem::remove(picture, error);
-    std::filesystem::remove(heroesPicture, error);
+    std::vector<std::string> arguments{"--backend", "127.0.0.1:" + port, "--local-match",
+                                       "brawl",     "--screenshot",      "120:" + picture};
+    for (std::size_t i = 0; i < heroFrames.size(); ++i) {
+        arguments.push_back("--screenshot");
+        arguments.push_back(std::to_string(heroFrames[i]) + ":" + heroPictures[i]);
+    }
     ChildProcess client(
-        VORN_CLIENT_PROGRAM,
-        {"--backend", "127.0.0.1:" + port, "--local-match", "brawl", "--screenshot", "120:" + picture,
-         "--screenshot", "360:" + heroesPicture},
+        VORN_CLIENT_PROGRAM, arguments,
         {{"XDG_DATA_HOME", (folder / "client").string()}, {"ASAN_OPTIONS", WithoutLeakCheck()}});
     ASSERT_TRUE(client.Started());
     ASSERT_TRUE(WaitFor(
-        [&] { return client.out.find("screenshot of frame 360") != std::string::npos || client.ExitCode(); },
+        [&] {
+            return client.out.find("screenshot of frame " + std::to_string(heroFrames.back())) !=
+                       std::string::npos ||
+                   client.ExitCode();
+        },
         Allowance(120), {&client, &backend}))
         << client.out << client.err;
     // The window manager's close: SDL reads the signal as the window being closed.
@@ -193,52 +207,75 @@ TEST_F(WindowTest, ALocalBrawlIsDrawnInAWindowAndEndsWhenTheWindowCloses) {
     GTEST_SKIP() << "the heroes' picture is judged in the main build";
 #endif
 #endif
-    const std::string later = client.out.substr(client.out.find("screenshot of frame 120"));
-    const std::vector<HeroOnScreen> heroes = HeroesReported(later);
-    const auto own = std::find_if(heroes.begin(), heroes.end(), [](const auto& hero) { return hero.local; });
-    ASSERT_NE(own, heroes.end()) << later;
-    std::ifstream heroesFile(heroesPicture, std::ios::binary);
-    const std::vector<std::uint8_t> heroesBytes((std::istreambuf_iterator<char>(heroesFile)),
-                                                std::istreambuf_iterator<char>());
-    Engine::Texture2D shot(2, 2);
-    ASSERT_TRUE(shot.LoadImage(heroesBytes)) << heroesPicture;
-    EXPECT_FALSE(own->clothing.r > 0.99f && own->clothing.g > 0.99f && own->clothing.b > 0.99f)
-        << "the team colour reached the clothing of " << own->name;
-    EXPECT_GT(own->x1 - own->x0, 10.0f) << own->name << " is seen at some size";
-    const float area = (own->x1 - own->x0) * (own->y1 - own->y0);
-    const int shades = ShadesInside(shot, *own, own->clothing);
-    EXPECT_GT(shades, static_cast<int>(area * 0.03f))
-        << own->name << " at " << own->x0 << " " << own->y0 << " " << own->x1 << " " << own->y1 << " in "
-        << heroesPicture;
-    // That colour is drawn where the own team's heroes stand and hardly anywhere else.
-    HeroOnScreen whole;
-    whole.x1 = static_cast<float>(shot.width());
-    whole.y1 = static_cast<float>(shot.height());
-    int inside = 0;
-    for (const HeroOnScreen& hero : heroes) {
-        if (hero.team == own->team) {
-            inside += ShadesInside(shot, hero, own->clothing);
-        }
-    }
-    EXPECT_LT(ShadesInside(shot, whole, own->clothing) - inside, inside / 10 + 1) << heroesPicture;
-    // The other team wears another colour, and the opponents whose whole body is in the picture show it.
+    // Each later picture in which the player's own hero is seen is judged; at least one must be.
+    int judged = 0;
     int opponentShades = 0;
     bool opponentInside = false;
-    for (const HeroOnScreen& hero : heroes) {
-        if (hero.team == own->team) {
+    std::size_t from = client.out.find("screenshot of frame 120");
+    for (std::size_t i = 0; i < heroFrames.size(); ++i) {
+        SCOPED_TRACE(heroPictures[i]);
+        const std::size_t to = client.out.find("screenshot of frame " + std::to_string(heroFrames[i]), from);
+        ASSERT_NE(to, std::string::npos) << client.out;
+        const std::vector<HeroOnScreen> heroes = HeroesReported(client.out.substr(from, to - from));
+        from = to;
+        std::ifstream heroesFile(heroPictures[i], std::ios::binary);
+        const std::vector<std::uint8_t> heroesBytes((std::istreambuf_iterator<char>(heroesFile)),
+                                                    std::istreambuf_iterator<char>());
+        Engine::Texture2D shot(2, 2);
+        ASSERT_TRUE(shot.LoadImage(heroesBytes));
+        HeroOnScreen whole;
+        whole.x1 = static_cast<float>(shot.width());
+        whole.y1 = static_cast<float>(shot.height());
+        const auto seen = [&whole](const HeroOnScreen& hero) {
+            return hero.x0 >= 0 && hero.y0 >= 0 && hero.x1 <= whole.x1 && hero.y1 <= whole.y1;
+        };
+        // The camera frames the player's own hero from close by, its head above the picture's edge: it
+        // counts as seen with a quarter of its box in the picture.
+        const auto framed = [&whole](const HeroOnScreen& hero) {
+            const float w = std::min(hero.x1, whole.x1) - std::max(hero.x0, 0.0f);
+            const float h = std::min(hero.y1, whole.y1) - std::max(hero.y0, 0.0f);
+            return w > 0 && h > 0 && 4 * w * h >= (hero.x1 - hero.x0) * (hero.y1 - hero.y0);
+        };
+        const auto own =
+            std::find_if(heroes.begin(), heroes.end(), [](const auto& hero) { return hero.local; });
+        if (own == heroes.end() || !framed(*own)) {
             continue;
         }
-        EXPECT_GT(std::abs(hero.clothing.r - own->clothing.r) + std::abs(hero.clothing.g - own->clothing.g) +
-                      std::abs(hero.clothing.b - own->clothing.b),
-                  0.3f)
-            << hero.name;
-        if (hero.x0 >= 0 && hero.y0 >= 0 && hero.x1 <= whole.x1 && hero.y1 <= whole.y1) {
-            opponentInside = true;
-            opponentShades += ShadesInside(shot, hero, hero.clothing);
+        ++judged;
+        EXPECT_FALSE(own->clothing.r > 0.99f && own->clothing.g > 0.99f && own->clothing.b > 0.99f)
+            << "the team colour reached the clothing of " << own->name;
+        EXPECT_GT(own->x1 - own->x0, 10.0f) << own->name << " is seen at some size";
+        const float area = (own->x1 - own->x0) * (own->y1 - own->y0);
+        const int shades = ShadesInside(shot, *own, own->clothing);
+        EXPECT_GT(shades, static_cast<int>(area * 0.03f))
+            << own->name << " at " << own->x0 << " " << own->y0 << " " << own->x1 << " " << own->y1;
+        // That colour is drawn where the own team's heroes stand and hardly anywhere else.
+        int inside = 0;
+        for (const HeroOnScreen& hero : heroes) {
+            if (hero.team == own->team) {
+                inside += ShadesInside(shot, hero, own->clothing);
+            }
+        }
+        EXPECT_LT(ShadesInside(shot, whole, own->clothing) - inside, inside / 10 + 1);
+        // The other team wears another colour, and the opponents whose whole body is in the picture show it.
+        for (const HeroOnScreen& hero : heroes) {
+            if (hero.team == own->team) {
+                continue;
+            }
+            EXPECT_GT(std::abs(hero.clothing.r - own->clothing.r) +
+                          std::abs(hero.clothing.g - own->clothing.g) +
+                          std::abs(hero.clothing.b - own->clothing.b),
+                      0.3f)
+                << hero.name;
+            if (seen(hero)) {
+                opponentInside = true;
+                opponentShades += ShadesInside(shot, hero, hero.clothing);
+            }
         }
     }
-    ASSERT_TRUE(opponentInside) << later;
-    EXPECT_GT(opponentShades, 30) << "opponents in their team's colour in " << heroesPicture;
+    ASSERT_GT(judged, 0) << "the player's own hero in one of the later pictures: " << client.out;
+    ASSERT_TRUE(opponentInside) << client.out;
+    EXPECT_GT(opponentShades, 30) << "opponents in their team's colour";
 }
 
 } // namespace
