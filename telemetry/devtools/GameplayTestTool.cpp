@@ -28,13 +28,17 @@
 #include "match/SceneData.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
+#include "online/LumioManager.h"
 #include "presentation/hud/GameUI.h"
 #include "presentation/overlays/PlayerDamagePopUI.h"
+#include "social/signin/LogInDialog.h"
 #include "telemetry/devtools/DebugSwitches.h"
 #include "telemetry/devtools/DevBots.h"
+#include "telemetry/devtools/DeveloperConnectionUI.h"
 #include "telemetry/devtools/SceneKeys.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Vorn::Testing {
 
@@ -43,18 +47,6 @@ namespace {
 using Engine::Action;
 
 } // namespace
-
-bool GameplayTestTool::Preset::Enabled() const {
-    return enabled && (!editorOnly || Engine::Application::isEditor());
-}
-
-const Engine::FieldTable& GameplayTestTool::Preset::DesignerFields() {
-    static const auto table = Engine::FieldTable()
-                                  .Field("enabled", &Preset::enabled)
-                                  .Field("editorOnly", &Preset::editorOnly)
-                                  .Field("peer", &Preset::peer);
-    return table;
-}
 
 GameplayTestTool& GameplayTestTool::operator=(const GameplayTestTool& other) {
     Behaviour::operator=(other);
@@ -103,7 +95,30 @@ void GameplayTestTool::Awake() {
         return;
     }
     ApplySelections();
+    if (IsHost() && overrideLogIn) {
+        InstallSignInOverride();
+    }
     Subscribe(true);
+    HandPresetToPanel();
+}
+
+void GameplayTestTool::InstallSignInOverride() {
+    Lumio::Shared::Queries::LogInWithCustomIDRequest request;
+    request.customId = overrideLogInCustomId;
+    Game::Social::LogInDialog::CreateRequest(request);
+    // One request for the run: the client refreshes its proof on every send.
+    auto shared = std::make_shared<Lumio::Shared::Queries::LogInWithCustomIDRequest>(std::move(request));
+    DeveloperConnectionUI::SignInOverride = Action<>([shared] {
+        if (Networking::LumioManager* backend = Networking::LumioManager::Inst()) {
+            backend->Client.Auth.LogIn(*shared);
+        }
+    });
+}
+
+void GameplayTestTool::HandPresetToPanel() {
+    if (auto* panel = Engine::FindObjectOfType<DeveloperConnectionUI>(true)) {
+        panel->autoConnectOnPlay = autoconnectionPreset;
+    }
 }
 
 void GameplayTestTool::ApplySelections() {
@@ -125,7 +140,7 @@ void GameplayTestTool::ApplySelections() {
             Game::LocalData::SetPaintWeaponSkin(weapon, skin);
         }
     }
-    if (autoconnectionPreset.IsHost()) {
+    if (IsHost()) {
         if (DebugSwitches::DisableGameUI() && Gameplay::Hud::GameUI::HasInstanceCheck()) {
             if (auto* group = Gameplay::Hud::GameUI::Inst()->GetComponent<Engine::UI::CanvasGroup>()) {
                 group->SetAlpha(0.0f);
@@ -157,7 +172,11 @@ void GameplayTestTool::Start() {
 
 Engine::Routine GameplayTestTool::StartRoutine(GameplayTestTool* self) {
     if (Engine::GameObject* panel = self->connectionPanelTemplate.Get()) {
-        Engine::Instantiate(panel);
+        // Its own preset is read when it starts, in a later frame: this tool's goes in first.
+        Engine::GameObject* made = Engine::Instantiate(panel);
+        if (auto* ui = made->GetComponentInChildren<DeveloperConnectionUI>(true)) {
+            ui->autoConnectOnPlay = self->autoconnectionPreset;
+        }
     }
     while (!self->inited) {
         self->Init();
@@ -195,7 +214,7 @@ void GameplayTestTool::Init() {
     if (inited || manager == nullptr) {
         return;
     }
-    if (autoconnectionPreset.Enabled() && autoconnectionPreset.IsHost()) {
+    if (autoconnectionPreset.Enabled() && IsHost()) {
         Gameplay::SceneData* scene = Gameplay::SceneData::Inst();
         settings = scene != nullptr ? scene->gameplaySettings : Engine::Ref<Gameplay::GameplaySettings>();
         settingsMode_ = manager->GetGameplayMode();
@@ -363,8 +382,7 @@ void GameplayTestTool::Subscribe(bool on) {
 
 void GameplayTestTool::OnDestroy() {
     Subscribe(false);
-    if (!autoconnectionPreset.Enabled() || !autoconnectionPreset.IsHost() ||
-        DebugSwitches::DisableGameplay()) {
+    if (!autoconnectionPreset.Enabled() || !IsHost() || DebugSwitches::DisableGameplay()) {
         return;
     }
     if (Gameplay::GameModeSettings* running = RunningSettings()) {

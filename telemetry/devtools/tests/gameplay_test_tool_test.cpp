@@ -300,7 +300,7 @@ TEST_F(GameplayToolsTest, AHostPresetTunesTheRunningModeOnceAndPutsItBackAtDestr
         auto* tool = object->AddComponent<GameplayTestTool>();
         tool->autoconnectionPreset.enabled = c.enabled;
         tool->autoconnectionPreset.editorOnly = false;
-        tool->autoconnectionPreset.peer = c.peer;
+        tool->autoconnectionPreset.peer = static_cast<Networking::NetworkPeer::Type>(c.peer);
         tool->accelerateModeStart = true;
         tool->skipTeamIntro = true;
         object->SetActive(true);
