@@ -39,12 +39,22 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 
 namespace Vorn::Testing {
 
 namespace {
 
 using Engine::Action;
+
+// The asset is shared with every later match of the run: what the tool did to it, and undid, is logged.
+void LogLimits(const char* what, const Gameplay::GameModeSettings& settings) {
+    std::ostringstream line;
+    line << "GameplayTestTool: mode limits " << what << ": wait " << settings.maxWaitDuration
+         << " s, preparation " << settings.maxPreperationDuration << " s, intros "
+         << settings.modeIntroDuration << " and " << settings.teamIntroDuration << " s";
+    Engine::Debug::Log(line.str());
+}
 
 } // namespace
 
@@ -228,6 +238,7 @@ void GameplayTestTool::Init() {
             overrides_.skipTeamIntro = skipTeamIntro;
             overrides_.maxPossiblePlayersPerTeam = DebugSwitches::MaxPossiblePlayersPerTeam();
             overrides_.Apply(*running);
+            LogLimits("tuned", *running);
         }
     }
     inited = true;
@@ -387,6 +398,7 @@ void GameplayTestTool::OnDestroy() {
     }
     if (Gameplay::GameModeSettings* running = RunningSettings()) {
         overrides_.Restore(*running);
+        LogLimits("restored", *running);
     }
 }
 
