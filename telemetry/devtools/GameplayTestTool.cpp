@@ -29,6 +29,7 @@
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
 #include "online/LumioManager.h"
+#include "paint/mode/PaintModeManager.h"
 #include "presentation/hud/GameUI.h"
 #include "presentation/overlays/PlayerDamagePopUI.h"
 #include "social/signin/LogInDialog.h"
@@ -46,6 +47,12 @@ namespace Vorn::Testing {
 namespace {
 
 using Engine::Action;
+
+// Every id equally likely: the developer lists what bots may get, not how often.
+Lumio::Utility::RandomDrop<std::string> EvenDraw(const std::vector<std::string>& ids) {
+    constexpr float kWeight = 100.0f;
+    return Lumio::Utility::RandomDrop<std::string>(ids, std::vector<float>(ids.size(), kWeight));
+}
 
 // The asset is shared with every later match of the run: what the tool did to it, and undid, is logged.
 void LogLimits(const char* what, const Gameplay::GameModeSettings& settings) {
@@ -233,15 +240,29 @@ void GameplayTestTool::Init() {
             if (Gameplay::GameplayManager::HasInstanceCheck()) {
                 Gameplay::GameplayManager::Inst()->gameObject()->SetActive(false);
             }
-        } else if (Gameplay::GameModeSettings* running = RunningSettings()) {
-            overrides_.accelerateModeStart = accelerateModeStart;
-            overrides_.skipTeamIntro = skipTeamIntro;
-            overrides_.maxPossiblePlayersPerTeam = DebugSwitches::MaxPossiblePlayersPerTeam();
-            overrides_.Apply(*running);
-            LogLimits("tuned", *running);
+        } else {
+            if (Gameplay::GameModeSettings* running = RunningSettings()) {
+                overrides_.accelerateModeStart = accelerateModeStart;
+                overrides_.skipTeamIntro = skipTeamIntro;
+                overrides_.maxPossiblePlayersPerTeam = DebugSwitches::MaxPossiblePlayersPerTeam();
+                overrides_.Apply(*running);
+                LogLimits("tuned", *running);
+            }
+            OverrideBotDraws(*manager);
         }
     }
     inited = true;
+}
+
+void GameplayTestTool::OverrideBotDraws(Gameplay::ModeManagerBase& manager) const {
+    if (!aiHeroIds.empty()) {
+        manager.OverrideAIHeroDraw(EvenDraw(aiHeroIds));
+    }
+    if (!aiPaintWeaponIds.empty() && manager.GetGameplayMode() == Gameplay::GameplayMode::Paint) {
+        if (auto* paint = dynamic_cast<Gameplay::Painting::PaintModeManager*>(&manager)) {
+            paint->AIPaintWeaponDrop = EvenDraw(aiPaintWeaponIds);
+        }
+    }
 }
 
 void GameplayTestTool::OnModeChanged(Gameplay::GameplayMode) {

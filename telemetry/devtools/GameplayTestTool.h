@@ -28,6 +28,7 @@ class NetworkCharacter;
 
 namespace Vorn::Gameplay {
 class AI_Controller;
+class ModeManagerBase;
 class GameplaySettings;
 class PlayerData;
 struct GameModeSettings;
@@ -84,6 +85,8 @@ private:
     void OnModeChanged(Gameplay::GameplayMode mode);
     void Subscribe(bool on);
     void ApplySelections();
+    /// The bots' hero draw and, in the paint mode, their paint-weapon draw from the tool's lists.
+    void OverrideBotDraws(Gameplay::ModeManagerBase& manager) const;
     /// The connection panel already in the scene follows this tool's preset.
     void HandPresetToPanel();
     void InstallSignInOverride();

@@ -14,7 +14,9 @@
 #include "match/SceneData.h"
 #include "match/Team.h"
 #include "models/GDIDs.h"
+#include "models/utility/RandomGenerator.h"
 #include "netplay/NetworkCharacter.h"
+#include "paint/mode/PaintModeManager.h"
 #include "presentation/overlays/PlayerDamagePopUI.h"
 #include "telemetry/devtools/AIFilter.h"
 #include "telemetry/devtools/ClientTestTool.h"
@@ -320,6 +322,65 @@ TEST_F(GameplayToolsTest, AHostPresetTunesTheRunningModeOnceAndPutsItBackAtDestr
         EXPECT_DOUBLE_EQ(running.maxWaitDuration, 20.0);
         EXPECT_FLOAT_EQ(running.modeIntroDuration, 2.5f);
         EXPECT_FLOAT_EQ(running.teamIntroDuration, 3.0f);
+    }
+}
+
+TEST_F(GameplayToolsTest, AHostPresetsListsAreWhatTheBotsHeroesAndPaintWeaponsAreDrawnFrom) {
+    struct Case {
+        const char* name;
+        bool paint;
+        bool enabled;
+        std::set<std::string> heroes;  // drawn, when the list applies
+        std::set<std::string> weapons; // drawn, when the list applies
+    };
+    const std::vector<std::string> heroList = {"H_BOT_A", "H_BOT_B"};
+    const std::vector<std::string> weaponList = {"PW_BOT_A", "PW_BOT_B", "PW_BOT_C"};
+    const Case cases[] = {
+        {"paint", true, true, {heroList.begin(), heroList.end()}, {weaponList.begin(), weaponList.end()}},
+        {"brawl: heroes only", false, true, {heroList.begin(), heroList.end()}, {}},
+        {"preset off", true, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Application::Shutdown();
+        Lumio::Utility::RandomGenerator::Reset(7);
+        Engine::GameObject::Create("scene")->AddComponent<Gameplay::SceneData>();
+        Engine::GameObject* modeObject = Engine::GameObject::Create("mode");
+        Gameplay::ModeManagerBase* manager =
+            c.paint ? modeObject->AddComponent<Gameplay::Painting::PaintModeManager>()
+                    : modeObject->AddComponent<Gameplay::ModeManagerBase>();
+        Engine::GameObject* object = Engine::GameObject::Create("GameplayTestTool");
+        object->SetActive(false);
+        auto* tool = object->AddComponent<GameplayTestTool>();
+        tool->autoconnectionPreset.enabled = c.enabled;
+        tool->autoconnectionPreset.editorOnly = false;
+        tool->autoconnectionPreset.peer = Networking::NetworkPeer::Type::Host;
+        tool->aiHeroIds = heroList;
+        tool->aiPaintWeaponIds = weaponList;
+        object->SetActive(true);
+        Frame();
+        ASSERT_TRUE(tool->inited);
+
+        if (!c.heroes.empty()) {
+            std::set<std::string> drawn;
+            for (int i = 0; i < 60; ++i) {
+                drawn.insert(manager->GenerateAIHeroID());
+            }
+            EXPECT_EQ(drawn, c.heroes) << "every listed hero, and only those";
+        }
+        if (auto* paint = dynamic_cast<Gameplay::Painting::PaintModeManager*>(manager)) {
+            std::set<std::string> drawn;
+            for (int i = 0; i < 60; ++i) {
+                drawn.insert(paint->DrawBotPaintWeapon());
+            }
+            if (c.weapons.empty()) {
+                EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [](const std::string& id) {
+                    return id.rfind("PW_BOT_", 0) == 0;
+                })) << "the paint mode's own weapons";
+            } else {
+                EXPECT_EQ(drawn, c.weapons);
+            }
+        }
     }
 }
 
