@@ -19,6 +19,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/core/DontDestroyOnLoad.h"
 #include "foundation/storage/LocalData.h"
+#include "hero/DamageInfo.h"
+#include "hero/Hero.h"
+#include "hero/SkinElement.h"
+#include "hero/StatusHandler.h"
 #include "match/GameModeSettings.h"
 #include "match/GameplayManager.h"
 #include "match/GameplaySettings.h"
@@ -32,11 +36,13 @@
 #include "paint/mode/PaintModeManager.h"
 #include "presentation/hud/GameUI.h"
 #include "presentation/overlays/PlayerDamagePopUI.h"
+#include "presentation/particles/GameplayParticles.h"
 #include "social/signin/LogInDialog.h"
 #include "telemetry/devtools/DebugSwitches.h"
 #include "telemetry/devtools/DevBots.h"
 #include "telemetry/devtools/DeveloperConnectionUI.h"
 #include "telemetry/devtools/SceneKeys.h"
+#include "telemetry/devtools/SuperHighlightSwitch.h"
 
 #include <algorithm>
 #include <memory>
@@ -117,6 +123,11 @@ void GameplayTestTool::Awake() {
     }
     Subscribe(true);
     HandPresetToPanel();
+    if (DebugSwitches::DisableSuperCoolEffect()) {
+        if (ISuperHighlightSwitch* highlight = ISuperHighlightSwitch::Get()) {
+            highlight->RemoveHighlight();
+        }
+    }
 }
 
 void GameplayTestTool::InstallSignInOverride() {
@@ -312,6 +323,9 @@ void GameplayTestTool::OnSpawnedHero(Networking::NetworkCharacter* hero) {
              object->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
             particles->emission().enabled = false;
         }
+        if (Gameplay::Other::GameplayParticles::HasInstanceCheck()) {
+            Engine::Object::Destroy(Gameplay::Other::GameplayParticles::Inst()->gameObject());
+        }
     }
     if (DebugSwitches::DisableHealthPopFX()) {
         for (auto* pop : object->GetComponentsInChildren<Gameplay::PlayerDamagePopUI>(true)) {
@@ -321,6 +335,14 @@ void GameplayTestTool::OnSpawnedHero(Networking::NetworkCharacter* hero) {
     if (DebugSwitches::DisableWorldSpaceUI()) {
         for (Engine::UI::Canvas* canvas : object->GetComponentsInChildren<Engine::UI::Canvas>(true)) {
             Engine::Object::Destroy(canvas->gameObject());
+        }
+    }
+    auto* record = dynamic_cast<Gameplay::PlayerData*>(hero->Data());
+    if (Netcode::NetworkServer::active() && record != nullptr && record->IsBot() &&
+        IsInFilter(disableAISkins, record)) {
+        record->SetData("skin", std::vector<std::string>{});
+        for (Character::SkinElement* part : object->GetComponentsInChildren<Character::SkinElement>(true)) {
+            Engine::Object::Destroy(part->gameObject());
         }
     }
 }
@@ -342,6 +364,28 @@ void GameplayTestTool::OnSpawnedPlayer(Gameplay::PlayerData* player) {
 
 void GameplayTestTool::SpawnAI() {
     SpawnDeveloperBot();
+}
+
+void GameplayTestTool::ModifyEnergy(float) {
+    // A fixed charge: the control only asks for "more energy", its value is not an amount.
+    constexpr float kEnergy = 100.0f;
+    for (Character::Hero* hero : Character::Hero::Spawned) {
+        Networking::NetworkCharacter* character = hero->Character();
+        if (character != nullptr && character->IsControlledLocally()) {
+            if (Character::StatusHandler* status = hero->Status()) {
+                status->ModifyEnergy(kEnergy);
+            }
+            return;
+        }
+    }
+}
+
+void GameplayTestTool::AddDamage(Character::Hero* hero, float value) {
+    Character::StatusHandler* status = hero != nullptr ? hero->Status() : nullptr;
+    if (status != nullptr) {
+        status->AddDamage(Character::DamageInfo(nullptr, Character::DamageType::Projectile,
+                                                Character::DamageFlags::None, value));
+    }
 }
 
 void GameplayTestTool::FinishMatch() {

@@ -26,6 +26,10 @@ namespace Vorn::Networking {
 class NetworkCharacter;
 }
 
+namespace Vorn::Character {
+class Hero;
+}
+
 namespace Vorn::Gameplay {
 class AI_Controller;
 class ModeManagerBase;
@@ -72,6 +76,10 @@ public:
     /// One bot, on the smallest team (no guard, no log).
     void SpawnAI();
     void FinishMatch();
+    /// Adds 100 energy to the hero controlled on this phone, whatever `value`; nothing without one.
+    void ModifyEnergy(float value);
+    /// A hit of `value` on `hero` without an aggressor, as a projectile's, with no flags.
+    void AddDamage(Character::Hero* hero, float value);
 
 protected:
     void Awake() override;
