@@ -92,7 +92,7 @@ std::unique_ptr<Desktop::DesktopBackend> Window(benchmark::State& state) {
         return nullptr;
     }
     Desktop::WindowOptions options;
-    options.vsync = false;
+    Application::SetVSyncCount(0);
     auto backend = Desktop::DesktopBackend::Start(options, reason);
     if (!backend) {
         state.SkipWithError(("no OpenGL window: " + reason).c_str());

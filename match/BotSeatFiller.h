@@ -13,6 +13,7 @@
 #include "models/utility/RandomDrop.h"
 
 #include <string>
+#include <utility>
 
 namespace Lumio::Shared::Models {
 struct RoomModel;
@@ -30,6 +31,8 @@ public:
     void Fill(ModeManagerBase& manager, const Lumio::Shared::Models::RoomModel* room);
     /// A bot's hero id from the pool, which the first draw builds with the settings' rarity tables.
     std::string DrawHeroId(const GameModeSettings& settings);
+    /// Developer tools: the pool every later draw takes from; an empty one is built again on the next draw.
+    void OverrideHeroDraw(Lumio::Utility::RandomDrop<std::string> drop) { AIHeroIdDrop = std::move(drop); }
 
 private:
     /// The invented profile every bot of one fill starts from.

@@ -119,6 +119,10 @@ public:
     /// Authority, once per bot by the seat filling: a hero id for a bot, drawn by rarity from the
     /// catalog's heroes.
     virtual std::string GenerateAIHeroID();
+    /// Developer tools: GenerateAIHeroID draws from `drop` from now on, for the manager's life.
+    void OverrideAIHeroDraw(Lumio::Utility::RandomDrop<std::string> drop) {
+        BotSeats.OverrideHeroDraw(std::move(drop));
+    }
     /// Authority only, in StartMatch and Terminate: every record's score back to the mode's initial score.
     virtual void ResetAllPlayerScores();
     /// Authority only, in StartMatch, Terminate and the Finished phase: removes every record's hero at once;

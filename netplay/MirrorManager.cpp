@@ -1,6 +1,7 @@
 #include "netplay/MirrorManager.h"
 
 #include "engine/core/GameObject.h"
+#include "netplay/DiagnosticChannels.h"
 #include "netplay/NetworkPeer.h"
 #include "netplay/NetworkTransform.h"
 #include "netplay/ServerInputManager.h"
@@ -34,6 +35,9 @@ void MirrorManager::OnStartServer() {
     NetworkManager::OnStartServer();
     if (server() != nullptr && server()->IsActive()) {
         ServerInputManager::Init();
+        // The arena's diagnostics may have woken before this server: a client whose arena asks for the
+        // developer stream sends its request on connecting, and an unhandled message would end it.
+        DiagnosticChannels::Listen(server(), nullptr);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's network manager: the library's manager with a typed access point, the authority's input
-// routing set up when the authority starts, the clients' pose handler installed when a client starts,
-// and NetworkPeer kept current.
+// routing and the diagnostics' handlers set up when the authority starts, the clients' pose handler installed
+// when a client starts, and NetworkPeer kept current.
 
 #include "engine/core/Ref.h"
 #include "netcode/NetworkManager.h"

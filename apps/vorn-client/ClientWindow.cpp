@@ -75,7 +75,8 @@ void MapKeys(bool& moving) {
 
 std::unique_ptr<ClientWindow> ClientWindow::Open(int fpsCap, std::string& error) {
     Engine::Desktop::WindowOptions options;
-    options.vsync = fpsCap == 0;
+    // Without a cap the frames wait for the display; the game's own settings may change it later.
+    Engine::Application::SetVSyncCount(fpsCap == 0 ? 1 : 0);
     auto backend = Engine::Desktop::DesktopBackend::Start(options, error);
     if (!backend) {
         return nullptr;

@@ -44,6 +44,7 @@
 #include "social/voice/LocalVoiceService.h"
 #include "ui/UILoadingWindow.h"
 #if VORN_HAS_DEVTOOLS
+#include "apps/vorn-client/DevHighlightSwitch.h"
 #include "engine/core/Find.h"
 #include "telemetry/devtools/DevtoolsRegistration.h"
 #include "telemetry/devtools/NetworkConnectionUI.h"
@@ -452,6 +453,9 @@ int main(int argc, char** argv) {
     Vorn::Apps::RegisterGameTypes();
 #if VORN_HAS_DEVTOOLS
     Vorn::Testing::RegisterDevtoolsComponents();
+    // The gameplay test tool reaches the Supers' highlight, which only the client links, through it.
+    static Vorn::Client::DevHighlightSwitch highlightSwitch;
+    Vorn::Testing::ISuperHighlightSwitch::Install(&highlightSwitch);
 #endif
     // After the stand-ins: the client's slow motion replaces the match presentation's.
     Vorn::Gameplay::InstallSlowMotionHooks();

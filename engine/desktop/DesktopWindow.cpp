@@ -1,5 +1,7 @@
 #include "engine/desktop/DesktopWindow.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
@@ -91,7 +93,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    window->FollowVSyncCount();
     window->SyncScreen();
     return window;
 }
@@ -194,7 +196,21 @@ bool DesktopWindow::PumpEvents() {
 }
 
 void DesktopWindow::Present() {
+    FollowVSyncCount();
     SDL_GL_SwapWindow(window_);
+}
+
+void DesktopWindow::FollowVSyncCount() {
+    const int wanted = Application::vSyncCount();
+    if (wanted == followedCount_) {
+        return;
+    }
+    // Not every driver waits for more than one refresh: one is the nearest it can do.
+    if (SDL_GL_SetSwapInterval(wanted) != 0 && (wanted <= 1 || SDL_GL_SetSwapInterval(1) != 0)) {
+        Debug::LogWarning(std::string("DesktopWindow: vertical sync not changed: ") + SDL_GetError());
+    }
+    // Asked for again only when the count changes, whatever the driver made of it.
+    followedCount_ = wanted;
 }
 
 } // namespace Engine::Desktop

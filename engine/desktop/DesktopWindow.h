@@ -1,6 +1,7 @@
 #pragma once
 // The desktop client's window: an SDL2 window with an OpenGL 3.3 core context, its events fed to the
-// input layer, its drawable size kept in Engine::Screen.
+// input layer, its drawable size kept in Engine::Screen, its vertical sync following
+// Application::vSyncCount().
 //
 // One window a process. The keyboard and the mouse stand in for the on-screen kit: the mouse is the
 // first touch (so the joystick and the buttons take it), and keys are handed to Input as keys.
@@ -16,8 +17,6 @@ struct WindowOptions {
     std::string title = "Vorn";
     int width = 1280;
     int height = 720;
-    /// Waits for the display's refresh when showing a frame.
-    bool vsync = true;
 };
 
 class DesktopWindow {
@@ -30,8 +29,11 @@ public:
 
     /// Hands the waiting events to Input and Screen; false once the window has been closed.
     bool PumpEvents();
-    /// Shows the frame drawn into the back buffer.
+    /// Shows the frame drawn into the back buffer, waiting for Application::vSyncCount() refreshes of the
+    /// display (0: none); a change of the count takes effect from this frame.
     void Present();
+    /// The count of refreshes the context was last asked to wait for (a virtual display may not wait).
+    int vSyncCount() const { return followedCount_; }
     /// Writes the drawable size to Screen where it differs (after an engine reset too).
     void SyncScreen();
     /// Resizes the window (and Screen with it).
@@ -48,6 +50,10 @@ private:
     void* context_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    /// The count last handed to the context; -1 before the first.
+    int followedCount_ = -1;
+
+    void FollowVSyncCount();
 };
 
 } // namespace Engine::Desktop

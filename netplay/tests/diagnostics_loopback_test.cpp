@@ -11,6 +11,7 @@
 #include "netplay/DeveloperChannel.h"
 #include "netplay/DiagnosticChannels.h"
 #include "netplay/FPSTracker.h"
+#include "netplay/MirrorManager.h"
 #include "netplay/ServerLog.h"
 #include "netplay/ServerTelemetry.h"
 
@@ -166,6 +167,58 @@ TEST_F(DiagnosticsLoopback, AHostStreamsNoLog) {
     serverLog->Send(LogLevel::Error, "probe host");
     Testing::StepFrames(10);
     EXPECT_TRUE(probe.lines.empty());
+}
+
+// A phone host started after its arena's telemetry woke (a developer's connection panel starts it so): a
+// client whose arena asks for the stream sends the register request on connecting, and stays connected.
+TEST(PhoneHostDiagnostics, AClientsRegisterRequestKeepsItConnectedWhetherOrNotTheChannelIsOpen) {
+    struct Case {
+        const char* name;
+        std::optional<DeveloperChannel::Switch> processSwitch;
+        std::vector<bool> answers;
+    };
+    const Case cases[] = {
+        {"the shipped settings: no channel, no answer", std::nullopt, {}},
+        {"a channel open to the client", DeveloperChannel::Switch{true, {"127.0.0.1"}}, {true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::EngineScope engine;
+        Engine::Testing::LogCapture log;
+        Engine::Resources::SetRoot("assets/Resources");
+        DeveloperChannel::SetSwitch(c.processSwitch);
+        Engine::GameObject::Create("Fps")->AddComponent<FPSTracker>();
+        auto* telemetry = Engine::GameObject::Create("Telemetry")->AddComponent<ServerTelemetry>();
+        telemetry->SetReceiveServerTelemetry(true);
+        auto* host = Engine::GameObject::Create("NetworkManager")->AddComponent<MirrorManager>();
+        ASSERT_TRUE(host->StartHost(0));
+        Netcode::NetworkClient guest;
+        DeveloperClientProbe probe;
+        DeveloperChannel::Register(&probe);
+        DiagnosticChannels::Listen(nullptr, &guest); // as its own arena's telemetry does
+        ASSERT_TRUE(guest.Connect("127.0.0.1", host->server()->Port()));
+        ASSERT_TRUE(StepUntil([&] { return guest.isConnected(); }));
+        ASSERT_TRUE(DeveloperChannel::ClientSendRegisterMessage(&guest));
+        // Long enough for the request to arrive and for a closing to come back.
+        StepUntil([&] { return !guest.isConnected() || (!c.answers.empty() && !probe.answers.empty()); },
+                  200);
+        Testing::StepFrames(20);
+        EXPECT_TRUE(guest.isConnected());
+        EXPECT_EQ(probe.answers, c.answers);
+        EXPECT_EQ(DeveloperChannel::DeveloperClients.size(), c.answers.size());
+        for (const std::string& line : log.Lines()) {
+            EXPECT_EQ(line.find("unknown message id"), std::string::npos) << line;
+        }
+        Engine::Debug::Guarded([&] {
+            guest.Disconnect();
+            host->StopHost();
+        });
+        DeveloperChannel::Unregister(&probe);
+        DeveloperChannel::Close();
+        DeveloperChannel::SetSwitch(std::nullopt);
+        CommunicationChannel<TelemtryMessage>::Reset();
+        CommunicationChannel<DeveloperMessage>::Reset();
+    }
 }
 
 TEST(DeveloperChannelSettingsTest, TheShippedSettingsKeepTheChannelShut) {

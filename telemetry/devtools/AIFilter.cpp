@@ -27,11 +27,11 @@ bool IsInFilter(AIFilter filter, std::optional<std::uint8_t> localTeam, std::uin
     return (bits & static_cast<std::int32_t>(AIFilter::Opponents)) != 0 && botTeam != *localTeam;
 }
 
-bool IsInFilter(AIFilter filter, const Gameplay::AI_Controller* ai) {
+bool IsInFilter(AIFilter filter, const Gameplay::PlayerData* bot) {
     if (filter == AIFilter::All) {
         return true;
     }
-    if (ai == nullptr || filter == AIFilter::None) {
+    if (bot == nullptr || filter == AIFilter::None) {
         return false;
     }
     std::optional<std::uint8_t> localTeam;
@@ -40,8 +40,14 @@ bool IsInFilter(AIFilter filter, const Gameplay::AI_Controller* ai) {
             localTeam = record->TeamID();
         }
     }
-    const Gameplay::PlayerData* bot = ai->player.Get();
-    return bot != nullptr && IsInFilter(filter, localTeam, bot->TeamID());
+    return IsInFilter(filter, localTeam, bot->TeamID());
+}
+
+bool IsInFilter(AIFilter filter, const Gameplay::AI_Controller* ai) {
+    if (filter == AIFilter::All) {
+        return true;
+    }
+    return ai != nullptr && IsInFilter(filter, ai->player.Get());
 }
 
 } // namespace Vorn::Testing

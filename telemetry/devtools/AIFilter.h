@@ -8,7 +8,8 @@
 
 namespace Vorn::Gameplay {
 class AI_Controller;
-}
+class PlayerData;
+} // namespace Vorn::Gameplay
 
 namespace Vorn::Testing {
 
@@ -22,5 +23,7 @@ bool IsInFilter(AIFilter filter, std::optional<std::uint8_t> localTeam, std::uin
 
 /// The same rule for a live bot, against the player controlled on this phone.
 bool IsInFilter(AIFilter filter, const Gameplay::AI_Controller* ai);
+/// The same rule for a bot's record.
+bool IsInFilter(AIFilter filter, const Gameplay::PlayerData* bot);
 
 } // namespace Vorn::Testing

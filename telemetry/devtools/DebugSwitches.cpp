@@ -1,6 +1,10 @@
 #include "telemetry/devtools/DebugSwitches.h"
 
 #include "engine/storage/PlayerPrefs.h"
+#include "foundation/storage/LocalData.h"
+#include "presentation/team/TeamGraphicsManager.h"
+
+#include <optional>
 
 namespace Vorn::Testing {
 
@@ -118,6 +122,23 @@ int DebugSwitches::MaxPossiblePlayersPerTeam() {
 }
 void DebugSwitches::SetMaxPossiblePlayersPerTeam(int value) {
     Engine::PlayerPrefs::SetInt("dbg_max_players_per_team", value);
+}
+
+std::vector<std::string> DebugSwitches::SelectedSkins() {
+    const std::optional<std::string> hero = Game::LocalData::HeroId();
+    return hero ? Game::LocalData::GetSkins(*hero) : std::vector<std::string>{};
+}
+void DebugSwitches::SetSelectedSkins(const std::vector<std::string>& value) {
+    if (const std::optional<std::string> hero = Game::LocalData::HeroId()) {
+        Game::LocalData::SetSkins(*hero, value);
+    }
+}
+
+std::string DebugSwitches::SelectedColorPreset() {
+    return Gameplay::TeamGraphicsManager::SelectedPreset().Value().value_or(std::string());
+}
+void DebugSwitches::SetSelectedColorPreset(const std::string& value) {
+    Gameplay::TeamGraphicsManager::SelectedPreset().SetValue(value);
 }
 
 } // namespace Vorn::Testing

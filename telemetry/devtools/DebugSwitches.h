@@ -1,10 +1,12 @@
 #pragma once
 // The developer switches kept on the phone: each property reads or writes the key-value store on every
-// access, so a value set in one run acts on the next wake or spawn. Flags are integers, on above 0.
+// access, so a value set in one run acts on the next wake or spawn. Flags are integers, on above 0. The
+// selected skins and colour preset pass through to the stores the game itself reads them from.
 
 #include "telemetry/devtools/AIFilter.h"
 
 #include <string>
+#include <vector>
 
 namespace Vorn::Testing {
 
@@ -42,6 +44,14 @@ public:
     static void SetDisableWorldSpaceUI(bool value);
     static bool DisableMusic();
     static void SetDisableMusic(bool value);
+
+    /// The skins of the local player's selected hero, through LocalData; empty without a selected hero,
+    /// where setting them does nothing.
+    static std::vector<std::string> SelectedSkins();
+    static void SetSelectedSkins(const std::vector<std::string>& value);
+    /// The team-graphics preset the next team-graphics manager takes (its resource path); empty when none.
+    static std::string SelectedColorPreset();
+    static void SetSelectedColorPreset(const std::string& value);
 };
 
 } // namespace Vorn::Testing

@@ -19,6 +19,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/core/DontDestroyOnLoad.h"
 #include "foundation/storage/LocalData.h"
+#include "hero/DamageInfo.h"
+#include "hero/Hero.h"
+#include "hero/SkinElement.h"
+#include "hero/StatusHandler.h"
 #include "match/GameModeSettings.h"
 #include "match/GameplayManager.h"
 #include "match/GameplaySettings.h"
@@ -28,13 +32,21 @@
 #include "match/SceneData.h"
 #include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
+#include "online/LumioManager.h"
+#include "paint/mode/PaintModeManager.h"
 #include "presentation/hud/GameUI.h"
 #include "presentation/overlays/PlayerDamagePopUI.h"
+#include "presentation/particles/GameplayParticles.h"
+#include "social/signin/LogInDialog.h"
 #include "telemetry/devtools/DebugSwitches.h"
 #include "telemetry/devtools/DevBots.h"
+#include "telemetry/devtools/DeveloperConnectionUI.h"
 #include "telemetry/devtools/SceneKeys.h"
+#include "telemetry/devtools/SuperHighlightSwitch.h"
 
 #include <algorithm>
+#include <memory>
+#include <sstream>
 
 namespace Vorn::Testing {
 
@@ -42,19 +54,22 @@ namespace {
 
 using Engine::Action;
 
+// Every id equally likely: the developer lists what bots may get, not how often.
+Lumio::Utility::RandomDrop<std::string> EvenDraw(const std::vector<std::string>& ids) {
+    constexpr float kWeight = 100.0f;
+    return Lumio::Utility::RandomDrop<std::string>(ids, std::vector<float>(ids.size(), kWeight));
+}
+
+// The asset is shared with every later match of the run: what the tool did to it, and undid, is logged.
+void LogLimits(const char* what, const Gameplay::GameModeSettings& settings) {
+    std::ostringstream line;
+    line << "GameplayTestTool: mode limits " << what << ": wait " << settings.maxWaitDuration
+         << " s, preparation " << settings.maxPreperationDuration << " s, intros "
+         << settings.modeIntroDuration << " and " << settings.teamIntroDuration << " s";
+    Engine::Debug::Log(line.str());
+}
+
 } // namespace
-
-bool GameplayTestTool::Preset::Enabled() const {
-    return enabled && (!editorOnly || Engine::Application::isEditor());
-}
-
-const Engine::FieldTable& GameplayTestTool::Preset::DesignerFields() {
-    static const auto table = Engine::FieldTable()
-                                  .Field("enabled", &Preset::enabled)
-                                  .Field("editorOnly", &Preset::editorOnly)
-                                  .Field("peer", &Preset::peer);
-    return table;
-}
 
 GameplayTestTool& GameplayTestTool::operator=(const GameplayTestTool& other) {
     Behaviour::operator=(other);
@@ -103,7 +118,35 @@ void GameplayTestTool::Awake() {
         return;
     }
     ApplySelections();
+    if (IsHost() && overrideLogIn) {
+        InstallSignInOverride();
+    }
     Subscribe(true);
+    HandPresetToPanel();
+    if (DebugSwitches::DisableSuperCoolEffect()) {
+        if (ISuperHighlightSwitch* highlight = ISuperHighlightSwitch::Get()) {
+            highlight->RemoveHighlight();
+        }
+    }
+}
+
+void GameplayTestTool::InstallSignInOverride() {
+    Lumio::Shared::Queries::LogInWithCustomIDRequest request;
+    request.customId = overrideLogInCustomId;
+    Game::Social::LogInDialog::CreateRequest(request);
+    // One request for the run: the client refreshes its proof on every send.
+    auto shared = std::make_shared<Lumio::Shared::Queries::LogInWithCustomIDRequest>(std::move(request));
+    DeveloperConnectionUI::SignInOverride = Action<>([shared] {
+        if (Networking::LumioManager* backend = Networking::LumioManager::Inst()) {
+            backend->Client.Auth.LogIn(*shared);
+        }
+    });
+}
+
+void GameplayTestTool::HandPresetToPanel() {
+    if (auto* panel = Engine::FindObjectOfType<DeveloperConnectionUI>(true)) {
+        panel->autoConnectOnPlay = autoconnectionPreset;
+    }
 }
 
 void GameplayTestTool::ApplySelections() {
@@ -125,7 +168,7 @@ void GameplayTestTool::ApplySelections() {
             Game::LocalData::SetPaintWeaponSkin(weapon, skin);
         }
     }
-    if (autoconnectionPreset.IsHost()) {
+    if (IsHost()) {
         if (DebugSwitches::DisableGameUI() && Gameplay::Hud::GameUI::HasInstanceCheck()) {
             if (auto* group = Gameplay::Hud::GameUI::Inst()->GetComponent<Engine::UI::CanvasGroup>()) {
                 group->SetAlpha(0.0f);
@@ -157,7 +200,11 @@ void GameplayTestTool::Start() {
 
 Engine::Routine GameplayTestTool::StartRoutine(GameplayTestTool* self) {
     if (Engine::GameObject* panel = self->connectionPanelTemplate.Get()) {
-        Engine::Instantiate(panel);
+        // Its own preset is read when it starts, in a later frame: this tool's goes in first.
+        Engine::GameObject* made = Engine::Instantiate(panel);
+        if (auto* ui = made->GetComponentInChildren<DeveloperConnectionUI>(true)) {
+            ui->autoConnectOnPlay = self->autoconnectionPreset;
+        }
     }
     while (!self->inited) {
         self->Init();
@@ -195,7 +242,7 @@ void GameplayTestTool::Init() {
     if (inited || manager == nullptr) {
         return;
     }
-    if (autoconnectionPreset.Enabled() && autoconnectionPreset.IsHost()) {
+    if (autoconnectionPreset.Enabled() && IsHost()) {
         Gameplay::SceneData* scene = Gameplay::SceneData::Inst();
         settings = scene != nullptr ? scene->gameplaySettings : Engine::Ref<Gameplay::GameplaySettings>();
         settingsMode_ = manager->GetGameplayMode();
@@ -204,14 +251,29 @@ void GameplayTestTool::Init() {
             if (Gameplay::GameplayManager::HasInstanceCheck()) {
                 Gameplay::GameplayManager::Inst()->gameObject()->SetActive(false);
             }
-        } else if (Gameplay::GameModeSettings* running = RunningSettings()) {
-            overrides_.accelerateModeStart = accelerateModeStart;
-            overrides_.skipTeamIntro = skipTeamIntro;
-            overrides_.maxPossiblePlayersPerTeam = DebugSwitches::MaxPossiblePlayersPerTeam();
-            overrides_.Apply(*running);
+        } else {
+            if (Gameplay::GameModeSettings* running = RunningSettings()) {
+                overrides_.accelerateModeStart = accelerateModeStart;
+                overrides_.skipTeamIntro = skipTeamIntro;
+                overrides_.maxPossiblePlayersPerTeam = DebugSwitches::MaxPossiblePlayersPerTeam();
+                overrides_.Apply(*running);
+                LogLimits("tuned", *running);
+            }
+            OverrideBotDraws(*manager);
         }
     }
     inited = true;
+}
+
+void GameplayTestTool::OverrideBotDraws(Gameplay::ModeManagerBase& manager) const {
+    if (!aiHeroIds.empty()) {
+        manager.OverrideAIHeroDraw(EvenDraw(aiHeroIds));
+    }
+    if (!aiPaintWeaponIds.empty() && manager.GetGameplayMode() == Gameplay::GameplayMode::Paint) {
+        if (auto* paint = dynamic_cast<Gameplay::Painting::PaintModeManager*>(&manager)) {
+            paint->AIPaintWeaponDrop = EvenDraw(aiPaintWeaponIds);
+        }
+    }
 }
 
 void GameplayTestTool::OnModeChanged(Gameplay::GameplayMode) {
@@ -261,6 +323,9 @@ void GameplayTestTool::OnSpawnedHero(Networking::NetworkCharacter* hero) {
              object->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
             particles->emission().enabled = false;
         }
+        if (Gameplay::Other::GameplayParticles::HasInstanceCheck()) {
+            Engine::Object::Destroy(Gameplay::Other::GameplayParticles::Inst()->gameObject());
+        }
     }
     if (DebugSwitches::DisableHealthPopFX()) {
         for (auto* pop : object->GetComponentsInChildren<Gameplay::PlayerDamagePopUI>(true)) {
@@ -270,6 +335,14 @@ void GameplayTestTool::OnSpawnedHero(Networking::NetworkCharacter* hero) {
     if (DebugSwitches::DisableWorldSpaceUI()) {
         for (Engine::UI::Canvas* canvas : object->GetComponentsInChildren<Engine::UI::Canvas>(true)) {
             Engine::Object::Destroy(canvas->gameObject());
+        }
+    }
+    auto* record = dynamic_cast<Gameplay::PlayerData*>(hero->Data());
+    if (Netcode::NetworkServer::active() && record != nullptr && record->IsBot() &&
+        IsInFilter(disableAISkins, record)) {
+        record->SetData("skin", std::vector<std::string>{});
+        for (Character::SkinElement* part : object->GetComponentsInChildren<Character::SkinElement>(true)) {
+            Engine::Object::Destroy(part->gameObject());
         }
     }
 }
@@ -291,6 +364,28 @@ void GameplayTestTool::OnSpawnedPlayer(Gameplay::PlayerData* player) {
 
 void GameplayTestTool::SpawnAI() {
     SpawnDeveloperBot();
+}
+
+void GameplayTestTool::ModifyEnergy(float) {
+    // A fixed charge: the control only asks for "more energy", its value is not an amount.
+    constexpr float kEnergy = 100.0f;
+    for (Character::Hero* hero : Character::Hero::Spawned) {
+        Networking::NetworkCharacter* character = hero->Character();
+        if (character != nullptr && character->IsControlledLocally()) {
+            if (Character::StatusHandler* status = hero->Status()) {
+                status->ModifyEnergy(kEnergy);
+            }
+            return;
+        }
+    }
+}
+
+void GameplayTestTool::AddDamage(Character::Hero* hero, float value) {
+    Character::StatusHandler* status = hero != nullptr ? hero->Status() : nullptr;
+    if (status != nullptr) {
+        status->AddDamage(Character::DamageInfo(nullptr, Character::DamageType::Projectile,
+                                                Character::DamageFlags::None, value));
+    }
 }
 
 void GameplayTestTool::FinishMatch() {
@@ -363,12 +458,12 @@ void GameplayTestTool::Subscribe(bool on) {
 
 void GameplayTestTool::OnDestroy() {
     Subscribe(false);
-    if (!autoconnectionPreset.Enabled() || !autoconnectionPreset.IsHost() ||
-        DebugSwitches::DisableGameplay()) {
+    if (!autoconnectionPreset.Enabled() || !IsHost() || DebugSwitches::DisableGameplay()) {
         return;
     }
     if (Gameplay::GameModeSettings* running = RunningSettings()) {
         overrides_.Restore(*running);
+        LogLimits("restored", *running);
     }
 }
 

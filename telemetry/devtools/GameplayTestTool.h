@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "match/MatchTypes.h"
 #include "telemetry/devtools/AIFilter.h"
+#include "telemetry/devtools/ConnectionPreset.h"
 #include "telemetry/devtools/ModeOverrides.h"
 
 #include <string>
@@ -25,8 +26,13 @@ namespace Vorn::Networking {
 class NetworkCharacter;
 }
 
+namespace Vorn::Character {
+class Hero;
+}
+
 namespace Vorn::Gameplay {
 class AI_Controller;
+class ModeManagerBase;
 class GameplaySettings;
 class PlayerData;
 struct GameModeSettings;
@@ -37,21 +43,9 @@ namespace Vorn::Testing {
 class GameplayTestTool final : public Engine::Behaviour {
     ENGINE_TYPE("Vorn.Testing.GameplayTestTool")
 public:
-    /// How the arena connects; the connection panel follows the same preset.
-    struct Preset {
-        bool enabled = false;
-        bool editorOnly = true;
-        /// None 0, Client 1, Server 2, Host 3.
-        int peer = 0;
-
-        /// Enabled, and not kept to the editor (this is never the editor).
-        bool Enabled() const;
-        bool IsHost() const { return peer == 3; }
-        static const Engine::FieldTable& DesignerFields();
-    };
-
     Engine::Ref<Engine::GameObject> connectionPanelTemplate;
-    Preset autoconnectionPreset;
+    /// How the arena connects; the connection panel is handed the same preset.
+    ConnectionPreset autoconnectionPreset;
     std::vector<std::string> aiHeroIds;
     std::vector<std::string> aiPaintWeaponIds;
     AIFilter debugAI = AIFilter::None;
@@ -82,6 +76,10 @@ public:
     /// One bot, on the smallest team (no guard, no log).
     void SpawnAI();
     void FinishMatch();
+    /// Adds 100 energy to the hero controlled on this phone, whatever `value`; nothing without one.
+    void ModifyEnergy(float value);
+    /// A hit of `value` on `hero` without an aggressor, as a projectile's, with no flags.
+    void AddDamage(Character::Hero* hero, float value);
 
 protected:
     void Awake() override;
@@ -90,10 +88,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool IsHost() const { return autoconnectionPreset.peer == Networking::NetworkPeer::Type::Host; }
     static Engine::Routine StartRoutine(GameplayTestTool* self);
     void OnModeChanged(Gameplay::GameplayMode mode);
     void Subscribe(bool on);
     void ApplySelections();
+    /// The bots' hero draw and, in the paint mode, their paint-weapon draw from the tool's lists.
+    void OverrideBotDraws(Gameplay::ModeManagerBase& manager) const;
+    /// The connection panel already in the scene follows this tool's preset.
+    void HandPresetToPanel();
+    void InstallSignInOverride();
     void ApplySceneKeys();
     Gameplay::GameModeSettings* RunningSettings();
 

@@ -8,12 +8,15 @@
 #include "apps/vorn-server/tests/ChildProcess.h"
 
 #include <arpa/inet.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -41,9 +44,9 @@ std::uint16_t FreePort() {
     return ntohs(address.sin_port);
 }
 
-// The game's content with the arena's copy holding the connection panel and the given preset: what a
-// developer's own checkout holds when they set a preset on the arena they start.
-void MakeContent(const fs::path& root, const nlohmann::json& preset) {
+// The game's content with the arena's gameplay test tool given the connection panel's template, the preset
+// and `toolFields`: what a developer's own checkout holds when they set a preset on the arena they start.
+void MakeContent(const fs::path& root, const nlohmann::json& preset, const nlohmann::json& toolFields = {}) {
     const fs::path assets = fs::current_path() / "assets";
     fs::create_directories(root / "assets" / "Scenes");
     for (const auto& entry : fs::directory_iterator(assets)) {
@@ -62,8 +65,24 @@ void MakeContent(const fs::path& root, const nlohmann::json& preset) {
     }
     std::ifstream in(assets / "Scenes" / (std::string(kArena) + ".json"));
     nlohmann::json scene = nlohmann::json::parse(in);
-    scene["objects"].push_back({{"template", "Prefabs/Testing/DeveloperConnectionPanel"},
-                                {"fields", {{"107513", {{"autoConnectOnPlay", preset}}}}}});
+    bool found = false;
+    for (auto& object : scene["objects"]) {
+        if (!object.contains("components")) {
+            continue;
+        }
+        for (auto& component : object["components"]) {
+            if (component.value("type", "") == "Vorn.Testing.GameplayTestTool") {
+                auto& fields = component["fields"];
+                fields["connectionPanelTemplate"] = {{"asset", "Prefabs/Testing/DeveloperConnectionPanel"}};
+                fields["autoconnectionPreset"] = preset;
+                if (toolFields.is_object()) {
+                    fields.update(toolFields);
+                }
+                found = true;
+            }
+        }
+    }
+    ASSERT_TRUE(found) << "the arena carries the gameplay test tool";
     std::ofstream(root / "assets" / "Scenes" / (std::string(kArena) + ".json")) << scene.dump();
 }
 
@@ -80,6 +99,28 @@ std::string PlayerIdOf(const std::string& out) {
     }
     const auto start = at + kSignedIn.size();
     return out.substr(start, out.find_first_of(" \n", start) - start);
+}
+
+// The gameplay test tool's line of the mode's limits ("tuned" or "restored"), where it stands in `err`.
+struct Limits {
+    std::size_t at;
+    double wait;
+    double preparation;
+};
+std::optional<Limits> LimitsLogged(const std::string& err, const std::string& what) {
+    const std::string head = "GameplayTestTool: mode limits " + what + ": wait ";
+    const auto at = err.find(head);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    std::istringstream line(err.substr(at + head.size(), err.find('\n', at) - at - head.size()));
+    Limits limits{at, 0.0, 0.0};
+    std::string seconds;
+    std::string label;
+    if (!(line >> limits.wait >> seconds >> label >> limits.preparation)) {
+        return std::nullopt;
+    }
+    return limits;
 }
 
 class DevConnectionTest : public ::testing::Test {
@@ -116,7 +157,7 @@ TEST_F(DevConnectionTest, AHostPresetHostsAndAClientPresetConnectsButIsAdmittedO
         {"enabled", true}, {"editorOnly", false}, {"ip", "127.0.0.1"}, {"port", port}};
     nlohmann::json hostPreset = preset;
     hostPreset["peer"] = "Host";
-    MakeContent(folder / "host", hostPreset);
+    MakeContent(folder / "host", hostPreset, {{"accelerateModeStart", true}});
     ChildProcess host(VORN_CLIENT_PROGRAM,
                       {"--no-window", "--backend", backendAt, "--device-id", "dev-host", "--scene", kArena,
                        "--seconds", Seconds(6)},
@@ -165,6 +206,17 @@ TEST_F(DevConnectionTest, AHostPresetHostsAndAClientPresetConnectsButIsAdmittedO
         << host.err;
     // The host's own panel kept hosting throughout.
     EXPECT_EQ(host.out.find("vorn-client: connection panel '(choice)'"), std::string::npos) << host.out;
+    // The host's match started at once, and its mode's limits were multiplied back when the arena went.
+    const auto tuned = LimitsLogged(host.err, "tuned");
+    const auto restored = LimitsLogged(host.err, "restored");
+    ASSERT_TRUE(tuned && restored) << host.err;
+    EXPECT_LT(tuned->at, restored->at) << host.err;
+    EXPECT_NEAR(restored->wait, tuned->wait * 1000.0, 1e-6 * std::abs(restored->wait)) << host.err;
+    EXPECT_NEAR(restored->preparation, tuned->preparation * 1000.0, 1e-3) << host.err;
+    EXPECT_GT(restored->preparation, 1.0) << "the arena's own limit, not the accelerated one\n" << host.err;
+    EXPECT_EQ(guest.err.find("GameplayTestTool: mode limits"), std::string::npos)
+        << "a Client preset leaves the mode as it is\n"
+        << guest.err;
 }
 
 } // namespace

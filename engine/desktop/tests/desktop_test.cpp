@@ -56,7 +56,7 @@ protected:
         options.title = "desktop test";
         options.width = kWidth;
         options.height = kHeight;
-        options.vsync = false;
+        Application::SetVSyncCount(0);
         backend_ = DesktopBackend::Start(options, reason);
         if (!backend_) {
             GTEST_SKIP() << "no OpenGL window: " << reason;
@@ -120,6 +120,17 @@ protected:
            << "pixel (" << x << ", " << y << ") is " << int(pixel.r) << " " << int(pixel.g) << " "
            << int(pixel.b) << ", expected " << int(expected.r) << " " << int(expected.g) << " "
            << int(expected.b);
+}
+
+TEST_F(DesktopTest, TheVerticalSyncFollowsTheApplicationsCountFromTheNextFrame) {
+    EXPECT_EQ(backend_->window().vSyncCount(), 0) << "as set before the window opened";
+    Application::SetVSyncCount(1);
+    EXPECT_EQ(backend_->window().vSyncCount(), 0);
+    Frame("vsync-on");
+    EXPECT_EQ(backend_->window().vSyncCount(), 1);
+    Application::SetVSyncCount(0);
+    Frame("vsync-off");
+    EXPECT_EQ(backend_->window().vSyncCount(), 0);
 }
 
 TEST_F(DesktopTest, TheWindowSizeIsTheScreenAndTheFramesPictureIsItsSize) {

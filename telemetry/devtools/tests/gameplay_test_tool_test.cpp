@@ -8,14 +8,29 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/storage/LocalData.h"
+#include "foundation/storage/SecureCipher.h"
+#include "foundation/storage/SecurePlayerPrefs.h"
+#include "hero/Hero.h"
+#include "hero/SkinElement.h"
 #include "match/GameModeSettings.h"
 #include "match/GameplaySettings.h"
 #include "match/ModeManagerBase.h"
+#include "match/NetplayHooks.h"
+#include "match/PlayerBackendData.h"
+#include "match/PlayerData.h"
 #include "match/SceneData.h"
 #include "match/Team.h"
 #include "models/GDIDs.h"
+#include "models/utility/RandomGenerator.h"
+#include "netcode/NetworkIdentity.h"
+#include "netcode/NetworkServer.h"
 #include "netplay/NetworkCharacter.h"
+#include "netplay/NetworkPlayer.h"
+#include "paint/mode/PaintModeManager.h"
 #include "presentation/overlays/PlayerDamagePopUI.h"
+#include "presentation/particles/GameplayParticles.h"
+#include "presentation/team/TeamGraphicsManager.h"
 #include "telemetry/devtools/AIFilter.h"
 #include "telemetry/devtools/ClientTestTool.h"
 #include "telemetry/devtools/DebugSwitches.h"
@@ -27,6 +42,7 @@
 #include "telemetry/devtools/ModeOverrides.h"
 #include "telemetry/devtools/NetworkConnectionUI.h"
 #include "telemetry/devtools/SceneKeys.h"
+#include "telemetry/devtools/SuperHighlightSwitch.h"
 #include "telemetry/devtools/TestRuntimeDisableAIs.h"
 #include "telemetry/devtools/UIDropdownFilter.h"
 #include "telemetry/devtools/tests/DevtoolsFixture.h"
@@ -300,7 +316,7 @@ TEST_F(GameplayToolsTest, AHostPresetTunesTheRunningModeOnceAndPutsItBackAtDestr
         auto* tool = object->AddComponent<GameplayTestTool>();
         tool->autoconnectionPreset.enabled = c.enabled;
         tool->autoconnectionPreset.editorOnly = false;
-        tool->autoconnectionPreset.peer = c.peer;
+        tool->autoconnectionPreset.peer = static_cast<Networking::NetworkPeer::Type>(c.peer);
         tool->accelerateModeStart = true;
         tool->skipTeamIntro = true;
         object->SetActive(true);
@@ -321,6 +337,210 @@ TEST_F(GameplayToolsTest, AHostPresetTunesTheRunningModeOnceAndPutsItBackAtDestr
         EXPECT_FLOAT_EQ(running.modeIntroDuration, 2.5f);
         EXPECT_FLOAT_EQ(running.teamIntroDuration, 3.0f);
     }
+}
+
+TEST_F(GameplayToolsTest, AHostPresetsListsAreWhatTheBotsHeroesAndPaintWeaponsAreDrawnFrom) {
+    struct Case {
+        const char* name;
+        bool paint;
+        bool enabled;
+        std::set<std::string> heroes;  // drawn, when the list applies
+        std::set<std::string> weapons; // drawn, when the list applies
+    };
+    const std::vector<std::string> heroList = {"H_BOT_A", "H_BOT_B"};
+    const std::vector<std::string> weaponList = {"PW_BOT_A", "PW_BOT_B", "PW_BOT_C"};
+    const Case cases[] = {
+        {"paint", true, true, {heroList.begin(), heroList.end()}, {weaponList.begin(), weaponList.end()}},
+        {"brawl: heroes only", false, true, {heroList.begin(), heroList.end()}, {}},
+        {"preset off", true, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Application::Shutdown();
+        Lumio::Utility::RandomGenerator::Reset(7);
+        Engine::GameObject::Create("scene")->AddComponent<Gameplay::SceneData>();
+        Engine::GameObject* modeObject = Engine::GameObject::Create("mode");
+        Gameplay::ModeManagerBase* manager =
+            c.paint ? modeObject->AddComponent<Gameplay::Painting::PaintModeManager>()
+                    : modeObject->AddComponent<Gameplay::ModeManagerBase>();
+        Engine::GameObject* object = Engine::GameObject::Create("GameplayTestTool");
+        object->SetActive(false);
+        auto* tool = object->AddComponent<GameplayTestTool>();
+        tool->autoconnectionPreset.enabled = c.enabled;
+        tool->autoconnectionPreset.editorOnly = false;
+        tool->autoconnectionPreset.peer = Networking::NetworkPeer::Type::Host;
+        tool->aiHeroIds = heroList;
+        tool->aiPaintWeaponIds = weaponList;
+        object->SetActive(true);
+        Frame();
+        ASSERT_TRUE(tool->inited);
+
+        if (!c.heroes.empty()) {
+            std::set<std::string> drawn;
+            for (int i = 0; i < 60; ++i) {
+                drawn.insert(manager->GenerateAIHeroID());
+            }
+            EXPECT_EQ(drawn, c.heroes) << "every listed hero, and only those";
+        }
+        if (auto* paint = dynamic_cast<Gameplay::Painting::PaintModeManager*>(manager)) {
+            std::set<std::string> drawn;
+            for (int i = 0; i < 60; ++i) {
+                drawn.insert(paint->DrawBotPaintWeapon());
+            }
+            if (c.weapons.empty()) {
+                EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [](const std::string& id) {
+                    return id.rfind("PW_BOT_", 0) == 0;
+                })) << "the paint mode's own weapons";
+            } else {
+                EXPECT_EQ(drawn, c.weapons);
+            }
+        }
+    }
+}
+
+TEST_F(GameplayToolsTest, ExtraEnergyGoesToThePhonesOwnHeroOnly) {
+    Gameplay::InstallNetplayHooks();
+    auto* record = Engine::GameObject::Create("record")->AddComponent<Gameplay::PlayerData>();
+    record->SetPlayerID("me");
+    record->SetControllerID(1);
+    Engine::GameObject* playerObject = Engine::GameObject::Create("player");
+    playerObject->AddComponent<Netcode::NetworkIdentity>();
+    auto* player = playerObject->AddComponent<Networking::NetworkPlayer>();
+    player->SetPlayerID("me");
+    std::vector<Networking::NetworkCharacter*> characters;
+    for (const std::uint8_t controller : {std::uint8_t{2}, std::uint8_t{1}}) {
+        Engine::GameObject* object = Engine::GameObject::Create("hero");
+        object->AddComponent<Netcode::NetworkIdentity>();
+        auto* character = object->AddComponent<Networking::NetworkCharacter>();
+        character->SetControllerID(controller);
+        object->AddComponent<Character::Hero>();
+        characters.push_back(character);
+    }
+    Frame();
+    // As the heroes' start-up ends once their records are dressed: they are the match's heroes.
+    for (auto* character : characters) {
+        character->GetComponent<Character::Hero>()->Initialize();
+    }
+    GameplayTestTool& tool = *IdleTool();
+    tool.ModifyEnergy(3.0f);
+    EXPECT_EQ(characters[1]->Energy(), 0.0f) << "no local player yet";
+    Networking::NetworkPlayer::SetLocal(player);
+    ASSERT_TRUE(characters[1]->IsControlledLocally());
+    tool.ModifyEnergy(3.0f);
+    EXPECT_FLOAT_EQ(characters[1]->Energy(), 100.0f) << "100, whatever the value";
+    EXPECT_EQ(characters[0]->Energy(), 0.0f);
+    Networking::NetworkPlayer::SetLocal(nullptr);
+}
+
+// A backend snapshot that marks its record as a bot's.
+class BotBackend : public Gameplay::PlayerBackendData {
+    ENGINE_TYPE("Tests.Devtools.BotBackend")
+public:
+    bool IsAI() const override { return true; }
+};
+
+TEST_F(GameplayToolsTest, BotsInTheSkinFilterLoseTheirSkinsInAMatchHostedHere) {
+    struct Case {
+        const char* name;
+        AIFilter filter;
+        bool server;
+        bool bot;
+        bool stripped;
+    };
+    const Case cases[] = {
+        {"every bot", AIFilter::All, true, true, true},
+        {"no filter", AIFilter::None, true, true, false},
+        {"no match hosted here", AIFilter::All, false, true, false},
+        {"a human", AIFilter::All, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Application::Shutdown();
+        Gameplay::InstallNetplayHooks();
+        Netcode::NetworkServer server;
+        if (c.server) {
+            ASSERT_TRUE(server.Listen(0));
+        }
+        Engine::GameObject* recordObject = Engine::GameObject::Create("record");
+        if (c.bot) {
+            recordObject->AddComponent<BotBackend>();
+        }
+        auto* record = recordObject->AddComponent<Gameplay::PlayerData>();
+        record->SetControllerID(3);
+        record->SetData("skin", std::vector<std::string>{"s_top_hat"});
+        Engine::GameObject* heroObject = Engine::GameObject::Create("hero");
+        heroObject->AddComponent<Netcode::NetworkIdentity>();
+        auto* character = heroObject->AddComponent<Networking::NetworkCharacter>();
+        character->SetControllerID(3);
+        Engine::Ref<Engine::GameObject> part = Engine::GameObject::Create("hat", heroObject->transform());
+        part->AddComponent<Character::SkinElement>();
+        ASSERT_EQ(character->Data(), record);
+
+        GameplayTestTool& tool = *IdleTool();
+        tool.disableAISkins = c.filter;
+        tool.OnSpawnedHero(character);
+        Frame();
+        EXPECT_EQ(record->GetDataOrDefault<std::vector<std::string>>("skin", {}).empty(), c.stripped);
+        EXPECT_EQ(part.Get() == nullptr, c.stripped);
+        server.Shutdown();
+    }
+}
+
+// Stands in for the client's switch of the highlight cinematic.
+struct CountingHighlightSwitch : ISuperHighlightSwitch {
+    int removed = 0;
+    void RemoveHighlight() override { ++removed; }
+};
+
+TEST_F(GameplayToolsTest, TheHighlightGoesAtWakeOnlyWithItsSwitchAndOnlyWhereTheClientInstalledOne) {
+    Engine::GameObject::Create("scene")->AddComponent<Gameplay::SceneData>();
+    CountingHighlightSwitch highlight;
+    const auto wake = [] {
+        Engine::GameObject* object = Engine::GameObject::Create("GameplayTestTool");
+        object->AddComponent<GameplayTestTool>();
+        Engine::Object::DestroyImmediate(object);
+    };
+    wake();
+    DebugSwitches::SetDisableSuperCoolEffect(true);
+    wake(); // nothing installed: the dedicated server's case
+    ISuperHighlightSwitch::Install(&highlight);
+    DebugSwitches::SetDisableSuperCoolEffect(false);
+    wake();
+    EXPECT_EQ(highlight.removed, 0);
+    DebugSwitches::SetDisableSuperCoolEffect(true);
+    wake();
+    EXPECT_EQ(highlight.removed, 1);
+    ISuperHighlightSwitch::Install(nullptr);
+}
+
+TEST_F(GameplayToolsTest, TheParticleSwitchAlsoTakesTheGameplayParticlesObject) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        Engine::Application::Shutdown();
+        DebugSwitches::SetDisableParticleFX(on);
+        Engine::Ref<Engine::GameObject> particles = Engine::GameObject::Create("GameplayParticles");
+        particles->AddComponent<Gameplay::Other::GameplayParticles>();
+        auto* hero = Engine::GameObject::Create("Hero")->AddComponent<Networking::NetworkCharacter>();
+        IdleTool()->OnSpawnedHero(hero);
+        Frame();
+        EXPECT_EQ(particles.Get() == nullptr, on);
+    }
+}
+
+TEST_F(GameplayToolsTest, TheSkinAndColourSwitchesAreTheGamesOwnStores) {
+    DebugSwitches::SetSelectedSkins({"s_cape"});
+    EXPECT_TRUE(DebugSwitches::SelectedSkins().empty()) << "no hero selected: nothing to dress";
+    SharedUtility::SecureCipher::Configure(std::string(16, 'K'), std::string(16, 'V'));
+    ASSERT_TRUE(SharedUtility::SecurePlayerPrefs::SetString("hero", "h_alien"));
+    DebugSwitches::SetSelectedSkins({"s_cape", "s_top_hat"});
+    EXPECT_EQ(Game::LocalData::GetSkins("h_alien"), (std::vector<std::string>{"s_cape", "s_top_hat"}));
+    Game::LocalData::SetSkins("h_alien", {"s_sunglasses"});
+    EXPECT_EQ(DebugSwitches::SelectedSkins(), std::vector<std::string>{"s_sunglasses"});
+    SharedUtility::SecureCipher::Clear();
+
+    EXPECT_EQ(DebugSwitches::SelectedColorPreset(), "");
+    DebugSwitches::SetSelectedColorPreset("TeamGraphics/Classic");
+    EXPECT_EQ(Gameplay::TeamGraphicsManager::SelectedPreset().Value(), "TeamGraphics/Classic");
 }
 
 TEST_F(GameplayToolsTest, HeroSwitchesActOnEverySpawnedHero) {
