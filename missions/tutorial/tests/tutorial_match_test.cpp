@@ -458,6 +458,12 @@ TEST_P(TutorialCarryTest, TheLastBotIsCarriedIntoTheKillZoneAndTheSecondWalkFoll
     EXPECT_EQ(events,
               (std::vector<std::string>{"started", "step 1", "step 2", "step 3", "step 4", "step 5"}));
     EXPECT_TRUE(throughThePit) << "the body went down through the kill zone's pit";
+    // The carried bot left the match with its body, as the others did: the mode does not bring it back.
+    for (const auto* fight : Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>()) {
+        for (const auto& bot : fight->SpawnedAIs()) {
+            EXPECT_FALSE(bot) << "a bot of the first fight is still in the match";
+        }
+    }
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(TutorialManager::IsTutorialFinished().Value());
 }
