@@ -211,10 +211,11 @@ void GrabAction::HandStep(Interactable* held, BodyPart& shoulder, BodyPart& arm,
     if (centre.y >= body.Middle.trans->position().y) {
         return;
     }
-    // Picking something up from low down: bend the torso over it.
+    // Picking something up from low down: bend the torso over it. The middle is not pushed up against
+    // the breast: held at standing height the hips keep this body's hands (0.45 m of arm under a 0.85 m
+    // hip) above anything lying on the floor, however far the trunk bends.
     const float af = ragdoll->appliedForce;
     const Vector3 h = HeroConst::DOWN10 * af;
-    JumpPoses::Push(body.Middle, -h);
     JumpPoses::Push(body.LeftFoot, h);
     JumpPoses::Push(body.RightFoot, h);
     JumpPoses::Push(body.Breast, h);

@@ -1,11 +1,15 @@
-// A hero holding Lift over something lower than its middle bends its trunk forward over it; over something
-// at chest height it stays upright.
+// A hero holding Lift over something lower than its middle bends its trunk forward over it and takes it
+// (a low crate, or a knocked-out hero lying flat, at its feet or a step away, straight ahead or off to a
+// side) and lifts it; over something at chest height it stays upright.
 
 #include "FightWorld.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "hero/AimDriver.h"
+#include "hero/BodyPartController.h"
+#include "hero/DamageInfo.h"
 #include "hero/GrabAction.h"
+#include "hero/StatusHandler.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,8 +21,28 @@ namespace {
 using Engine::Vector3;
 using PhysicsUtility::InteractableObject;
 
+/// What lies on the floor: a crate of that height, or (height 0) a knocked-out hero.
+struct LowThing {
+    const char* name;
+    float height;
+};
+
+/// Where the thing lies from the hero: horizontal distance from its pelvis, turned from its facing.
+struct LowPlacement {
+    float distance;
+    float degrees;
+    std::int32_t seed;
+};
+
 class LowGrabSandboxTest : public Testing::FightWorld {
 protected:
+    /// Within this (pelvis to the thing, on the floor plane) a player stops and holds Lift.
+    static constexpr float StandingReach = 0.4f;
+    /// Each press of Lift is held this long (the grab re-chooses its target every 30 frames, so each
+    /// press gets two goes), and the thing must be in hand within this many presses.
+    static constexpr int PressFrames = 60;
+    static constexpr int Presses = 3;
+
     InteractableObject* CrateOnFloor(const Vector3& position, float height) {
         Engine::GameObject* object = Engine::GameObject::Create("crate");
         object->SetLayer(Engine::LayerMask::NameToLayer("Dynamic"));
@@ -32,18 +56,51 @@ protected:
         crate->Initialize();
         return crate;
     }
+
+    /// A hero knocked out and toppled onto its front, left until it lies still.
+    Hero* LyingHero(std::uint8_t id, const Vector3& position) {
+        Hero* victim = HeroAt(id, 2, position);
+        Run(0.5f);
+        victim->Status()->KnockOut(
+            DamageInfo(nullptr, DamageType::KnockOutCollider, DamageFlags::None, 0.0f));
+        Frame();
+        victim->Body.Head.rigid->AddForce({0.0f, 0.0f, 4.0f}, Engine::ForceMode::VelocityChange);
+        victim->Body.Breast.rigid->AddForce({0.0f, 0.0f, 3.0f}, Engine::ForceMode::VelocityChange);
+        Run(2.5f);
+        return victim;
+    }
+
+    static bool Holds(const Hero* hero, const InteractableObject* target, const Hero* owner) {
+        for (const InteractableObject* held :
+             {hero->Body.leftGrabObject.Get(), hero->Body.rightGrabObject.Get()}) {
+            if (held == nullptr) {
+                continue;
+            }
+            const auto* part = dynamic_cast<const BodyPartController*>(held);
+            if (held == target || (owner != nullptr && part != nullptr && part->hero.Get() == owner)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static float Horizontal(Vector3 v) {
+        v.y = 0.0f;
+        return v.Magnitude();
+    }
 };
 
 TEST_F(LowGrabSandboxTest, OverSomethingLowTheTrunkBendsForwardAndOverSomethingHighItStaysUpright) {
     struct Case {
         const char* name;
         float height;
-        /// Least and most that the breast's forward axis points down (its y, negated) while Lift is held.
-        float leastDown;
+        /// Least that the breast's forward axis must point down (its y, negated) at the deepest of the bend
+        /// before a hand holds, and most that it may point down once Lift has been held for a second.
+        float leastDeepest;
         float mostDown;
     };
-    // Low down the grab turns the trunk's forward axis down while the standing step turns it to the move
-    // direction; the two balance at about 50 degrees (sine 0.77). At chest height there is no bend.
+    // Low down the grab turns the trunk's forward axis down until the hands close on the thing (sine 0.64
+    // is 40 degrees); at chest height there is no bend.
     const Case cases[] = {
         {"a crate 0.28 m high", 0.28f, 0.64f, 1.0f},
         {"a crate 0.4 m high", 0.4f, 0.64f, 1.0f},
@@ -73,22 +130,110 @@ TEST_F(LowGrabSandboxTest, OverSomethingLowTheTrunkBendsForwardAndOverSomethingH
             Run(0.2f);
             hero->Targeting->SetTarget(crate);
             hero->Input().Lift.Set(true);
-            Run(1.0f);
-            float least = 1.0f;
+            float deepest = -1.0f;
             float most = -1.0f;
-            for (int i = 0; i < 25; ++i) {
+            for (int i = 0; i < 75; ++i) {
                 Frame();
                 const float down = -hero->Body.Breast.trans->forward().y;
-                least = std::min(least, down);
-                most = std::max(most, down);
+                if (i >= 50) {
+                    most = std::max(most, down);
+                }
+                if (hero->Body.leftGrabObject.Get() == nullptr &&
+                    hero->Body.rightGrabObject.Get() == nullptr) {
+                    deepest = std::max(deepest, down);
+                }
             }
             EXPECT_EQ(hero->Movement.grabbing->grabTarget.Get(), crate);
-            EXPECT_GE(least, c.leastDown);
+            EXPECT_GE(deepest, c.leastDeepest);
             EXPECT_LE(most, c.mostDown);
             hero->Input().Lift.Set(false);
             Engine::Object::DestroyImmediate(hero->gameObject());
             Engine::Object::DestroyImmediate(crate->gameObject());
             x += 5.0f;
+        }
+        z += 20.0f;
+    }
+}
+
+TEST_F(LowGrabSandboxTest, AHeroTakesWhatLiesOnTheFloorInFrontOfItAndLiftsIt) {
+    const LowThing things[] = {
+        {"a crate 0.28 m high", 0.28f}, {"a crate 0.4 m high", 0.4f}, {"a knocked-out hero", 0.0f}};
+    // At its feet (the hero only holds Lift) or a step or two away (it walks up, slowing down, stops and
+    // holds Lift), straight ahead or off to either side.
+    const LowPlacement placements[] = {
+        {0.35f, 0.0f, 1},   {0.35f, 30.0f, 2}, {0.35f, -30.0f, 3}, {0.45f, 45.0f, 10},  {0.5f, 10.0f, 7},
+        {0.55f, 60.0f, 12}, {0.6f, -25.0f, 8}, {0.7f, 0.0f, 4},    {0.75f, -10.0f, 13}, {0.8f, -40.0f, 11},
+        {0.9f, 20.0f, 5},   {1.0f, 5.0f, 9},   {1.1f, 35.0f, 14},  {1.2f, -15.0f, 6},
+    };
+    std::uint8_t id = 1;
+    float z = -20.0f;
+    for (const LowThing& thing : things) {
+        float x = -27.0f;
+        for (const LowPlacement& at : placements) {
+            SCOPED_TRACE(testing::Message() << thing.name << ", " << at.distance << " m ahead, " << at.degrees
+                                            << " degrees aside, seed " << at.seed);
+            Engine::Random::InitState(at.seed);
+            Hero* owner = nullptr;
+            InteractableObject* target = nullptr;
+            Vector3 lies(x, 0.0f, z);
+            if (thing.height == 0.0f) {
+                owner = LyingHero(id++, lies);
+                target = owner->Body.Breast.controller.Get();
+                lies = target->transform()->position();
+                lies.y = 0.0f;
+            }
+            const Vector3 away = Engine::Quaternion::AngleAxis(at.degrees, Vector3::up) * Vector3::forward;
+            Hero* hero = HeroAt(id++, 1, lies - away * at.distance);
+            hero->Targeting->nextTargetingTime = 1e9f; // the test names the aim target itself
+            if (target == nullptr) {
+                target = CrateOnFloor(lies, thing.height);
+            }
+            Run(1.0f);
+            // Every case starts on the same frame of the grab's 30-frame target cycle.
+            while (Engine::Time::frameCount() % 30 != 0) {
+                Frame();
+            }
+            const float restY = target->transform()->position().y;
+            hero->Targeting->SetTarget(target);
+
+            // As a player does: up to the thing with Lift held, then standing; a player whose hands come up
+            // empty lets go, steps up again and presses again.
+            float lowestHand = 9.0f;
+            for (int press = 0; press < Presses && !Holds(hero, target, owner); ++press) {
+                hero->Input().Lift.Set(false);
+                Run(0.3f);
+                hero->Input().Lift.Set(true);
+                for (int i = 0; i < 150; ++i) {
+                    const Vector3 gap = target->transform()->position() - hero->Body.Pelvis.trans->position();
+                    if (Horizontal(gap) <= StandingReach || Holds(hero, target, owner)) {
+                        break;
+                    }
+                    // Slowing down over the last two thirds of a metre.
+                    hero->Input().move =
+                        Engine::Vector2(gap.x, gap.z).Normalized() * std::min(1.0f, 1.5f * Horizontal(gap));
+                    Frame();
+                }
+                hero->Input().move = {0.0f, 0.0f};
+                for (int i = 0; i < PressFrames && !Holds(hero, target, owner); ++i) {
+                    Frame();
+                    lowestHand = std::min({lowestHand, hero->Body.LeftHand.trans->position().y,
+                                           hero->Body.RightHand.trans->position().y});
+                }
+            }
+            EXPECT_TRUE(Holds(hero, target, owner)) << "lowest hand " << lowestHand << " m";
+
+            // Held, it comes up off the floor.
+            float highest = restY;
+            for (int i = 0; i < 50; ++i) {
+                Frame();
+                highest = std::max(highest, target->transform()->position().y);
+            }
+            EXPECT_GT(highest, restY + 0.3f) << "lifted";
+
+            hero->Input().Lift.Set(false);
+            Engine::Object::DestroyImmediate(hero->gameObject());
+            Engine::Object::DestroyImmediate(owner != nullptr ? owner->gameObject() : target->gameObject());
+            x += 3.9f;
         }
         z += 20.0f;
     }

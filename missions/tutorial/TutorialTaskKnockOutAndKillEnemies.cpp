@@ -209,6 +209,15 @@ Engine::Routine TutorialTaskKnockOutAndKillEnemies::Coroutine() {
         }
         co_await Engine::NextFrame{};
     }
+    // Its body is gone; the bot leaves the match as the others did, so the mode does not bring it back
+    // into the next fight (whose bots would also draw its id).
+    if (carried) {
+        if (Networking::NetworkCharacter* character =
+                carriedRecord != nullptr ? carriedRecord->Character() : nullptr) {
+            NetworkDestroy(character->gameObject());
+        }
+        NetworkDestroy(carried->gameObject());
+    }
     if (path = TutorialPlayerPath::Inst(); path != nullptr) {
         path->target.Reset();
     }

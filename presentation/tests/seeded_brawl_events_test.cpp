@@ -141,8 +141,8 @@ TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLi
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededBrawlEventsTest,
-                         ::testing::Values(BrawlCase{5, {15, 3, 1, 21}}, BrawlCase{7, {11, 5, 1, 0}},
-                                           BrawlCase{8, {16, 0, 0, 117}}, BrawlCase{9, {12, 0, 2, 12}}),
+                         ::testing::Values(BrawlCase{5, {15, 0, 0, 5}}, BrawlCase{7, {10, 0, 0, 15}},
+                                           BrawlCase{8, {13, 4, 2, 213}}, BrawlCase{9, {12, 8, 2, 100}}),
                          [](const ::testing::TestParamInfo<BrawlCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });
@@ -198,7 +198,7 @@ TEST_P(SeededChickenEventsTest, BotsCarryChickensIntoTheirOwnBases) {
 }
 
 // One full-length match.
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 38}),
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 41}),
                          [](const ::testing::TestParamInfo<ChickenCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });

@@ -77,7 +77,13 @@ bool ChickenArenaBase::Touches(const BoxVolume& box, const Engine::Vector3& cent
 }
 
 void ChickenArenaBase::OnInitialized() {
-    if (Netcode::NetworkServer::Active() == nullptr) {
+    if (Netcode::NetworkServer::Active() != nullptr) {
+        SetUpOnAuthority();
+    }
+}
+
+void ChickenArenaBase::SetUpOnAuthority() {
+    if (listening_) {
         return;
     }
     if (centerToTransformOnAwake) {
@@ -128,6 +134,8 @@ void ChickenArenaBase::Update() {
         return;
     }
     nextCheckTimestamp = now + collisionCheckInterval;
+    // A local match loads its arena before the phone starts hosting: the base sets itself up here then.
+    SetUpOnAuthority();
     CheckChickens();
 }
 

@@ -64,6 +64,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Once, on the authority: centres the box (when asked) and lets heroes through the walls.
+    void SetUpOnAuthority();
     void IgnoreHero(Character::Hero* hero);
 
     bool listening_ = false;

@@ -1,12 +1,14 @@
 // The "Tutorial" scene as a new player meets it: the phone hosts the practice match on its own (no backend
 // manager), the match goes straight to Active with the chosen hero on the arena, and a player on the hero's
 // on-screen controls only follows the guide line, taps through the greeting and knocks both bots of the
-// first fight out, until the line leads to the body to carry.
+// first fight out, until the line leads to the body to carry; then picks the body up, carries it into the
+// kill zone's pit and walks on to the second mark.
 
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/core/GameEvents.h"
 #include "hero/AimDriver.h"
@@ -129,7 +131,8 @@ TEST_F(TutorialMatchTest, ThePhoneHostsAPracticeMatchThatGoesStraightToActiveWit
 }
 
 /// Plays the tutorial as a player would, on the hero's on-screen controls and taps on the speech boxes:
-/// it follows the guide line, holds the control each hint teaches and punches the nearest healthy bot.
+/// it follows the guide line, holds the control each hint teaches, punches the nearest healthy bot and
+/// carries the body the line leads to into the kill zone.
 class Pilot {
 public:
     void Frame(std::int64_t frame) {
@@ -169,7 +172,9 @@ public:
         }
         TutorialPlayerPath* path =
             TutorialPlayerPath::HasInstanceCheck() ? TutorialPlayerPath::Inst() : nullptr;
-        if (at && path != nullptr && path->target) {
+        if (at && me != nullptr && !taught && Carrying()) {
+            Carry(*me, *at, path->target->position(), press, move);
+        } else if (at && path != nullptr && path->target) {
             toward(path->target->position());
         } else if (at) {
             // Fighting: the nearest healthy bot.
@@ -208,7 +213,103 @@ public:
     }
 
 private:
+    /// The knock-out fight's carry: its hints are over and the line leads to the body or to the kill zone.
+    static bool Carrying() {
+        const auto kos = Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>();
+        TutorialPlayerPath* path =
+            TutorialPlayerPath::HasInstanceCheck() ? TutorialPlayerPath::Inst() : nullptr;
+        return !kos.empty() && kos.front()->IsStarted() && kos.front()->afterKOMonolog &&
+               !kos.front()->afterKOMonolog->IsStarted() && path != nullptr && path->target;
+    }
+
+    static float Flat(Engine::Vector3 v) {
+        v.y = 0.0f;
+        return v.Magnitude();
+    }
+
+    /// Up to the body, round the open pit, with "lift" pressed in turns, as a player whose hands come up
+    /// empty lets go and presses again; then, holding it, straight along the line into the kill zone's pit.
+    /// Carried over the head, the body cannot be dropped in from the rim, so hero and body fall in
+    /// together and the practice mode brings the hero back.
+    void Carry(Character::Hero& me, const Engine::Vector3& at, const Engine::Vector3& lineTarget,
+               std::set<std::string>& press, Engine::Vector3& move) {
+        const bool holding =
+            me.Body.leftGrabObject.Get() != nullptr || me.Body.rightGrabObject.Get() != nullptr;
+        if (!holding) {
+            // The hands reach for the part the hero aims at (the body's breast), not the line's target.
+            auto* aim = me.Targeting.Get();
+            auto* aimed = aim != nullptr ? aim->Target() : nullptr;
+            const Engine::Vector3 goal = aimed != nullptr ? aimed->transform()->position() : lineTarget;
+            const Engine::Vector3 way = AroundThePit(at, goal);
+            Engine::Vector3 gap(goal.x - at.x, 0.0f, goal.z - at.z);
+            if (way != goal) {
+                gap = Engine::Vector3(way.x - at.x, 0.0f, way.z - at.z).Normalized() * 2.0f;
+            }
+            if (gap.Magnitude() > StandingReach) {
+                // Slowing down over the last two thirds of a metre.
+                move = gap.Normalized() * std::min(1.0f, 1.5f * gap.Magnitude());
+            }
+            if (liftCycle_++ % 75 < 60) {
+                press.insert("lift");
+            }
+            return;
+        }
+        liftCycle_ = 0;
+        // The line leads to the kill zone's marker over the pit's middle.
+        const Engine::Vector3 gap(lineTarget.x - at.x, 0.0f, lineTarget.z - at.z);
+        move = gap.Normalized();
+        press.insert("lift");
+    }
+
+    /// Where to head for `goal` without crossing the pit (its cover is off during the carry): straight on,
+    /// or the nearest corner of the pit's square grown by a margin when the straight line crosses it.
+    static Engine::Vector3 AroundThePit(const Engine::Vector3& at, const Engine::Vector3& goal) {
+        const auto kos = Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>();
+        const Engine::Transform* cover = kos.empty() ? nullptr : kos.front()->dropToKillCover.Get();
+        const auto* box =
+            cover != nullptr ? cover->gameObject()->GetComponent<Engine::BoxCollider>() : nullptr;
+        if (box == nullptr) {
+            return goal;
+        }
+        const Engine::Vector3 c = cover->position();
+        const float half = 0.5f * std::max(box->size().x, box->size().z) + PitMargin;
+        // Sampled along the line: enough for a square a few metres across.
+        bool crosses = false;
+        for (int i = 1; i <= 40 && !crosses; ++i) {
+            const Engine::Vector3 p = at + (goal - at) * (static_cast<float>(i) / 40.0f);
+            crosses = std::abs(p.x - c.x) < half && std::abs(p.z - c.z) < half;
+        }
+        if (std::abs(at.x - c.x) < half && std::abs(at.z - c.z) < half) {
+            // Too near the rim already: first straight away from the pit's middle.
+            const Engine::Vector3 out(at.x - c.x, 0.0f, at.z - c.z);
+            return at + out.Normalized() * 2.0f;
+        }
+        if (!crosses) {
+            return goal;
+        }
+        const float corner = half + 0.3f;
+        Engine::Vector3 best = goal;
+        float bestCost = 1e9f;
+        for (const float sx : {-1.0f, 1.0f}) {
+            for (const float sz : {-1.0f, 1.0f}) {
+                const Engine::Vector3 k(c.x + sx * corner, at.y, c.z + sz * corner);
+                const float cost = Flat(k - at) + Flat(goal - k);
+                if (cost < bestCost && Flat(k - at) > 0.3f) {
+                    bestCost = cost;
+                    best = k;
+                }
+            }
+        }
+        return best;
+    }
+
+    /// Kept between the hero's pelvis and the pit's rim on the way.
+    static constexpr float PitMargin = 0.8f;
+    /// Pelvis to what lies on the floor, where a player stops and holds "lift".
+    static constexpr float StandingReach = 0.4f;
+
     std::set<std::string> held_;
+    int liftCycle_ = 0;
 };
 
 std::string Describe() {
@@ -314,6 +415,60 @@ TEST_F(TutorialMatchTest, TheSkipButtonShowsAfterTwentySecondsAndItsTapLeavesFor
     Engine::PlayerPrefs::Reload();
     EXPECT_TRUE(TutorialManager::IsTutorialFinished().Value());
 }
+
+/// The same player, starting a few frames later or sooner: the carry does not hang on one trajectory.
+class TutorialCarryTest : public TutorialMatchTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TutorialCarryTest, TheLastBotIsCarriedIntoTheKillZoneAndTheSecondWalkFollowsOnTheHerosControls) {
+    SignInAndLoadTheTutorial();
+    (void)Play([] { return false; }, GetParam()); // standing still a few frames first
+    Pilot pilot;
+    std::int64_t frame = 0;
+    // Whether the body went down through the kill zone's pit: seen below the floor inside its square.
+    bool throughThePit = false;
+    auto watch = [&] {
+        pilot.Frame(frame++);
+        for (auto* fight : Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>()) {
+            if (fight->afterKOMonolog && fight->afterKOMonolog->IsStarted()) {
+                continue;
+            }
+            for (const auto& bot : fight->SpawnedAIs()) {
+                PlayerData* record = bot ? bot->GetComponent<PlayerData>() : nullptr;
+                Networking::NetworkCharacter* character = record != nullptr ? record->Character() : nullptr;
+                auto* hero = character != nullptr ? character->GetComponent<Character::Hero>() : nullptr;
+                if (hero == nullptr || !hero->PelvisPosition() || fight->dropToKillCover == nullptr) {
+                    continue;
+                }
+                const Engine::Vector3 pelvis = *hero->PelvisPosition();
+                const Engine::Vector3 pit = fight->dropToKillCover->position();
+                const Engine::Vector3 size =
+                    fight->dropToKillCover->gameObject()->GetComponent<Engine::BoxCollider>()->size();
+                throughThePit = throughThePit || (pelvis.y < -0.5f && pelvis.y > -2.0f &&
+                                                  std::abs(pelvis.x - pit.x) <= 0.5f * size.x &&
+                                                  std::abs(pelvis.z - pit.z) <= 0.5f * size.z);
+            }
+        }
+    };
+    const float start = Engine::Time::time();
+    // Within 90 s of game time: the fight with its hints, a carry of a few attempts, the hero's return after
+    // falling in with the body and the second walk take 60 to 66 s over these start frames.
+    ASSERT_TRUE(Play([&] { return std::count(events.begin(), events.end(), "step 5") == 1; }, 3000, watch))
+        << ::testing::PrintToString(events) << Describe();
+    EXPECT_LT(Engine::Time::time() - start, 90.0f);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"started", "step 1", "step 2", "step 3", "step 4", "step 5"}));
+    EXPECT_TRUE(throughThePit) << "the body went down through the kill zone's pit";
+    // The carried bot left the match with its body, as the others did: the mode does not bring it back.
+    for (const auto* fight : Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>()) {
+        for (const auto& bot : fight->SpawnedAIs()) {
+            EXPECT_FALSE(bot) << "a bot of the first fight is still in the match";
+        }
+    }
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(TutorialManager::IsTutorialFinished().Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartFrames, TutorialCarryTest, ::testing::Values(0, 3, 7, 13, 21));
 
 } // namespace
 } // namespace Vorn::Gameplay::Tutorial

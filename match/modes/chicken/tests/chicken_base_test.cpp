@@ -139,5 +139,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChickenCarrier,
                                            CarrierCase{"dropped 2 s ago", false, 2.0f, false},
                                            CarrierCase{"never held", false, -1.0f, false}));
 
+/// A base laid out before the authority starts, as a local match's arena loads before the phone hosts.
+class ChickenBaseBeforeTheAuthority : public ChickenBase {
+protected:
+    void SetUp() override {
+        Engine::GameObject* object = Engine::GameObject::Create("early base");
+        object->transform()->SetPosition({0.0f, 0.0f, 20.0f});
+        early = object->AddComponent<ChickenArenaBase>();
+        early->ownerId = 3; // a third side, so the two designed bases do not contest its chickens
+        ChickenBase::SetUp();
+    }
+    ChickenArenaBase* early = nullptr;
+};
+
+TEST_F(ChickenBaseBeforeTheAuthority, ItsBoxMovesToItsOwnPenOnceTheAuthorityRuns) {
+    // Left where it was authored, round the arena's centre, the box would take a chicken there.
+    ChickenObject* atTheCentre = Chicken({0.0f, 0.0f, 0.0f});
+    ChickenObject* inThePen = Chicken({0.0f, 0.0f, 20.0f});
+    StepFor(0.2f);
+    EXPECT_EQ(atTheCentre->OwnerId(), 0u);
+    EXPECT_EQ(inThePen->OwnerId(), 3u);
+    EXPECT_EQ(entered, (std::vector<Raise>{{nullptr, inThePen, early}}));
+}
+
 } // namespace
 } // namespace Vorn::Gameplay::Testing
