@@ -136,6 +136,12 @@ void GameplayTestTool::InstallSignInOverride() {
     Game::Social::LogInDialog::CreateRequest(request);
     // One request for the run: the client refreshes its proof on every send.
     auto shared = std::make_shared<Lumio::Shared::Queries::LogInWithCustomIDRequest>(std::move(request));
+    // The override is the run's: a later run in the same process (a test after another) signs in as it asks.
+    static bool resetInstalled = false;
+    if (!resetInstalled) {
+        resetInstalled = true;
+        Engine::Application::shuttingDown() += Action<>([] { DeveloperConnectionUI::SignInOverride = {}; });
+    }
     DeveloperConnectionUI::SignInOverride = Action<>([shared] {
         if (Networking::LumioManager* backend = Networking::LumioManager::Inst()) {
             backend->Client.Auth.LogIn(*shared);

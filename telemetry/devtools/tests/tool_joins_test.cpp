@@ -118,6 +118,17 @@ TEST_F(ToolJoinsTest, OnlyAHostPresetWithTheOverrideSetsTheSignIn) {
     }
 }
 
+TEST_F(ToolJoinsTest, TheSignInOverrideGoesWithTheEnginesShutdown) {
+    Tool([](GameplayTestTool& t) {
+        t.autoconnectionPreset.peer = Peer::Host;
+        t.overrideLogIn = true;
+        t.overrideLogInCustomId = "dev-custom";
+    });
+    ASSERT_TRUE(static_cast<bool>(DeveloperConnectionUI::SignInOverride));
+    Engine::Application::Shutdown();
+    EXPECT_FALSE(static_cast<bool>(DeveloperConnectionUI::SignInOverride));
+}
+
 // The stand-in backend in this process: the panel's own backend manager signs in with the tool's id.
 class ToolSignInTest : public Networking::Testing::EndToEndFixture {
 protected:
