@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "hero/Constants.h"
+#include "hero/DeadlyCollider.h"
 #include "hero/Hero.h"
 #include "hero/HeroPresentation.h"
 #include "match/ModeEventsBase.h"
@@ -152,6 +154,12 @@ void TutorialBrawlModeSimulator::Scatter(PlayerData& victim) {
         if (!Engine::Physics::Raycast(candidate + Engine::Vector3(0.0f, GroundRayHeight, 0.0f),
                                       Engine::Vector3::down, hit, GroundRayLength,
                                       Character::Constants::Layers::WalkableShifted())) {
+            continue;
+        }
+        // A star on something deadly (the kill zone's pit while its cover is off) could never be taken, and
+        // the Super fight waits for every star to be taken: it is lost, as off the arena.
+        if (hit.collider != nullptr &&
+            hit.collider->gameObject()->GetComponentInParent<Character::DeadlyCollider>() != nullptr) {
             continue;
         }
         BrawlPointObject* point = nullptr;

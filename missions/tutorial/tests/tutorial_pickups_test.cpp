@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "foundation/tools/ToolsInvoke.h"
+#include "hero/DeadlyCollider.h"
 #include "match/ModeEventsBase.h"
 #include "match/ModeManagerBase.h"
 #include "match/arena/Hero_VolumeTrigger.h"
@@ -47,6 +48,13 @@ protected:
         floor->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
         floor->transform()->SetPosition({(FloorEndX - 30.0f) / 2.0f, -0.5f, 0.0f});
         floor->AddComponent<Engine::BoxCollider>()->SetSize({30.0f + FloorEndX, 1.0f, 60.0f});
+        // Past the ground's end, from z 4 on, a deadly pit's floor 2.5 m down, as the kill zone's while its
+        // cover is off.
+        Engine::GameObject* pit = Engine::GameObject::Create("pit");
+        pit->SetLayer(Engine::LayerMask::NameToLayer("Environment"));
+        pit->transform()->SetPosition({FloorEndX + 2.5f, -3.0f, 7.0f});
+        pit->AddComponent<Engine::BoxCollider>()->SetSize({5.0f, 1.0f, 6.0f});
+        pit->AddComponent<Character::DeadlyCollider>();
 
         auto* mode = Engine::GameObject::Create("mode");
         mode->SetActive(false);
@@ -97,6 +105,7 @@ TEST_F(PickupTest, StarsLandOnTheGroundAroundTheDeathOrAreDroppedWhereThereIsNon
     const Case cases[] = {
         {"3.7 stars on open ground", {-3, 1.3f, 0}, 3.7f, {0, 120, 240}},
         {"the first star's side has no ground", {4, 1.3f, 0}, 3.7f, {120, 240}},
+        {"the only star's side is a deadly pit", {4, 1.3f, 6}, 1.0f, {}},
         {"by the box's edge: clamped in", {-3, 1.3f, 9.5f}, 3.0f, {0, 120, 240}},
         {"over 8 m from the nearest box", {-3, 1.3f, 25}, 3.0f, {}},
         {"below half a star", {-3, 1.3f, 0}, 0.4f, {}},
