@@ -12,6 +12,8 @@
 #include "foundation/core/EngineSeams.h"
 #include "foundation/core/GameEvents.h"
 #include "foundation/storage/LocalData.h"
+#include "foundation/storage/PersistentBool.h"
+#include "foundation/storage/PersistentInt.h"
 #include "foundation/storage/SecurePrefsSettings.h"
 #include "lumio/schema/AdminMessages.h"
 #include "lumio/schema/CombinedDataParams.h"
@@ -42,6 +44,9 @@
 #include "online/containers/Title.h"
 #include "online/tests/EndToEndFixture.h"
 #include "presentation/effects/EffectTypes.h"
+#include "progression/battlepass/BattlePassManager.h"
+#include "progression/rewards/RewardManager.h"
+#include "progression/trophyroad/TrophyRoadManager.h"
 #include "social/matchmaking/EventsUI.h"
 #include "social/matchmaking/PlayButton.h"
 #include "social/matchmaking/SelectGameModeVisualizer.h"
@@ -91,7 +96,6 @@ protected:
         RegisterEffectTypes();
         Apps::RegisterGameTypes();
         Netcode::NetworkTime::SetLocalClock([this] { return clock; });
-        Game::GameEvents::OnFTUE_StepFinished.Add(onStepFinished);
         Game::Social::EventsUI::ResetStatics();
     }
     ~FtueRoadTest() override {
@@ -119,6 +123,9 @@ protected:
         // The engine's reset drops the log's listeners: the road's lines are kept over restarts here.
         Engine::Debug::RemoveListener(keepLine);
         Engine::Debug::AddListener(keepLine);
+        // So do the class-wide events' listeners.
+        Game::GameEvents::OnFTUE_StepFinished.Remove(onStepFinished);
+        Game::GameEvents::OnFTUE_StepFinished.Add(onStepFinished);
         MakePopups();
         Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Popups/Dark"));
         for (UI::UIPopup* popup : Engine::FindObjectsOfType<UI::UIPopup>(true)) {
@@ -165,6 +172,48 @@ protected:
             Lumio::Shared::Queries::CombinedDataParams(true),
             [&fetched](const Lumio::Shared::Queries::GetCombinedDataResponse&) { fetched = true; });
         ASSERT_TRUE(Play([&] { return fetched && Lumio()->User.Data.Value->displayName.empty(); }));
+    }
+
+    /// A player whose phone the road left after the first match: the shark picked, the name saved, the
+    /// road's first item's trophies, the season's first tier's keys and the shark's first upgrade's cards
+    /// (an idle hero's matches earn none of them), "ftue_index" at the first claim and one match counted.
+    void PlayerAfterTheFirstMatch() {
+        const auto& road = Networking::Title::TrophyRoad().Value;
+        ASSERT_FALSE(road.items.empty());
+        const std::int32_t trophies = road.items.front().requiredTrophies;
+        const auto& seasons = Networking::Title::BattlePasses().Value;
+        ASSERT_TRUE(!seasons.empty() && !seasons.front().tires.empty());
+        const std::int32_t keys = seasons.front().tires.front().keys;
+        bool picked = false;
+        Lumio::Shared::Queries::ChooseInitialHeroRequest pick;
+        pick.heroId = "h_shark";
+        Lumio()->Client.Inventory.ChooseInitialHero.Execute(
+            pick, [&picked](const Lumio::Shared::Queries::ChooseInitialHeroResponse&) { picked = true; });
+        ASSERT_TRUE(Play([&] { return picked; }));
+        Administer(Lumio()->Client.Auth.UserId(), [&](Lumio::Admin::UserExport& user) {
+            ASSERT_TRUE(user.data);
+            user.data->displayName = "Road Runner";
+            for (auto& hero : user.inventory->heroes) {
+                if (hero.id == "h_shark") {
+                    hero.trophy = std::max(hero.trophy, trophies);
+                }
+            }
+            user.inventory->currency["KE"] = std::max(user.inventory->currency["KE"], keys);
+            // The stand-in backend enters a player in the running season only at a claim.
+            auto& pass = user.data->playerInfo.battlePass;
+            pass.battlePassId = seasons.front().id;
+            pass.utcValidUntil = 1900000000000;
+            pass.claimedFreeIdx = -1;
+            pass.claimedPremiumIdx = -1;
+            Lumio::Shared::Models::InventoryItem cards;
+            cards.id = "card_shark";
+            cards.count = 10;
+            user.inventory->cards.push_back(cards);
+        });
+        SharedUtility::PersistentInt::Set("ftue_index", 6);
+        SharedUtility::PersistentInt::Set("matches_finished_count", 1);
+        SharedUtility::PersistentBool::Set("tutorial_finished", true);
+        nameCleared = true;
     }
 
     /// The app closed and opened again: every object goes, what the phone stored stays.
@@ -226,7 +275,7 @@ protected:
                        overlay->CurrentClickedStep() < step;
             },
             10.0f))
-            << "the overlay shows stop " << step << " of " << id;
+            << "the overlay shows stop " << step << " of " << id << OverlayState();
         StepFor(0.5f);
         UITutorialManager* overlay = UITutorialManager::Inst();
         auto* highlight = overlay->tutorialLayer->gameObject()->GetComponentInChildren<UI::UIButton>(true);
@@ -296,9 +345,84 @@ protected:
         return text;
     }
 
+    static std::string OverlayState() {
+        const UITutorialManager* overlay = UITutorialManager::Inst();
+        if (overlay == nullptr) {
+            return " [no overlay]";
+        }
+        return " [overlay " + std::string(overlay->CurrentScenario() ? overlay->CurrentScenario()->id : "-") +
+               " playing " + std::to_string(overlay->IsPlaying()) + " step " +
+               std::to_string(overlay->CurrentStep()) + " tapped " +
+               std::to_string(overlay->CurrentClickedStep()) + " queued " +
+               std::to_string(overlay->ScheduledCount()) + "]";
+    }
+
     static Networking::LumioManager* Lumio() { return Networking::LumioManager::Inst(); }
     static std::int32_t Index() { return FTUEManager::Index().Value(); }
     static std::string ActiveScene() { return Engine::SceneManager::GetActiveScene().name(); }
+
+    static void PressPlay() {
+        auto* play = Engine::FindObjectOfType<Game::Social::PlayButton>();
+        ASSERT_NE(play, nullptr);
+        play->gameObject()->GetComponent<UI::UIButton>()->Press();
+    }
+
+    /// Play's tap starts a local match that the phone hosts in `arena`; the player leaves it at once and
+    /// the phone counts it as finished, as its result would.
+    void HostAndCountMatch(const std::string& arena, std::int32_t finished) {
+        ASSERT_TRUE(Play([&] { return ActiveScene() == arena && Netcode::NetworkServer::active(); }))
+            << "the phone hosts a match in " << arena << ", not in " << ActiveScene() << PlayState();
+        EXPECT_TRUE(Networking::GameServerConnector::LocalGamePreferredSceneIds.empty()) << "used once";
+        Netcode::NetworkManager::singleton()->StopHost();
+        SharedUtility::PersistentInt::Set("matches_finished_count", finished);
+        Engine::SceneManager::LoadScene("MainMenu");
+        ASSERT_TRUE(Play([] {
+            return ActiveScene() == "MainMenu" && Game::Menu::MenuManager::IsReady().Value;
+        })) << "back to the menu"
+            << State();
+        StepFor(0.5f);
+    }
+
+    /// The reward presentation waits for the player's taps on its continue button; then the items join
+    /// the inventory.
+    void TapThroughTheReward() {
+        ASSERT_TRUE(Play([] { return Rewards() != nullptr && Rewards()->Current() != nullptr; }, 10.0f))
+            << "the reward is presented" << State();
+        for (int tap = 0; tap < 200 && Rewards()->Current() != nullptr; ++tap) {
+            if (UI::UIButton* next = Rewards()->nextButton.Get()) {
+                next->Press();
+            }
+            StepFor(0.3f);
+        }
+        EXPECT_EQ(Rewards()->Current(), nullptr) << "the presentation ends";
+    }
+    static Game::Menu::RewardManager* Rewards() {
+        return Game::Menu::MenuManager::HasInstanceCheck()
+                   ? dynamic_cast<Game::Menu::RewardManager*>(
+                         Game::Menu::MenuManager::Inst()->rewardManager.Get())
+                   : nullptr;
+    }
+
+    /// Nothing of the steps runs: no step machine, every arena button the steps hid shown, no placeholder.
+    static void ExpectTheFullMenu() {
+        EXPECT_EQ(Index(), FTUEManager::FTUE_FINISHED_INDEX);
+        EXPECT_EQ(Engine::FindObjectOfType<FTUEManager>(true), nullptr);
+        UI::UIElement* arena = Game::Menu::MenuNavigation::Inst()->arenaUI.Get();
+        ASSERT_NE(arena, nullptr);
+        EXPECT_TRUE(arena->IsVisible());
+        for (const char* name : {"HeroesButton", "SkinsButton", "CostumesButton", "EmotesButton",
+                                 "PaintWeaponsButton", "FriendsButton", "TeamButton", "WheelspinButton"}) {
+            Engine::Transform* button = arena->transform()->Find(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_TRUE(button->gameObject()->activeInHierarchy()) << name;
+            if (const auto* placeholders = Engine::FindObjectOfType<FTUEDisableElements>(true)) {
+                EXPECT_EQ(placeholders->PlaceholderOf(
+                              button->gameObject()->GetComponent<Engine::UI::RectTransform>()),
+                          nullptr)
+                    << name;
+            }
+        }
+    }
 
     /// The `index`th labelled button of an open popup, as the player taps it.
     static void PressPopupButton(UI::UIPopup* popup, std::size_t index) {
@@ -418,8 +542,7 @@ protected:
         [this](std::int32_t step, std::string) { finishedSteps.push_back(step); }};
 };
 
-TEST_F(FtueRoadTest, ANewPlayerGoesFromTheHeroPickToTheFullMenu) {
-    const auto startedAt = std::chrono::steady_clock::now();
+TEST_F(FtueRoadTest, ANewPlayerPicksLeavesTheTutorialSeesTheRevealNamesItselfAndResumesAtTheFirstMatch) {
     ASSERT_NO_FATAL_FAILURE(StartClient());
     ASSERT_TRUE(Play([] { return Index() == 1; })) << "a new player starts at the pick";
 
@@ -430,9 +553,6 @@ TEST_F(FtueRoadTest, ANewPlayerGoesFromTheHeroPickToTheFullMenu) {
     ASSERT_NO_FATAL_FAILURE(WatchTheReveal());
     ASSERT_NO_FATAL_FAILURE(SaveAName());
     EXPECT_EQ(finishedSteps, (std::vector<std::int32_t>{1, 2, 3, 4}));
-    std::cerr << "before the restart: "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count()
-              << " s\n";
 
     // Closed after the name and opened again: the road goes on at the first match.
     ASSERT_NO_FATAL_FAILURE(RestartClient());
@@ -456,9 +576,76 @@ TEST_F(FtueRoadTest, ANewPlayerGoesFromTheHeroPickToTheFullMenu) {
     // The match itself, the claims, the upgrade and the last matches wait for the bots to survive a
     // match after the tutorial (see the first-time steps' notes); the road ends here for now.
     Netcode::NetworkManager::singleton()->StopHost();
-    std::cerr << "the road so far: "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count()
-              << " s\n";
+}
+
+// From the first claim to the full menu. The matches between the steps are hosted and left at once, the
+// phone counting each as its result would: a whole match after the menu does not survive the bots yet (see
+// the first-time steps' notes).
+TEST_F(FtueRoadTest, AfterTheFirstMatchTheGuidedClaimsAndUpgradeLeadToTheFullMenu) {
+    // The phone as the first match left it, then the app opened again.
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    ASSERT_NO_FATAL_FAILURE(PlayerAfterTheFirstMatch());
+    ASSERT_NO_FATAL_FAILURE(RestartClient());
+    ASSERT_NO_FATAL_FAILURE(SelectOnlyTheBrawl());
+    ASSERT_EQ(Index(), 6);
+
+    // Step 6: Play shows the guided claim: the arena's road bar opens the road, then the ready card.
+    const std::int32_t coins = Lumio()->Inventory.Coins.Value;
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
+    ASSERT_NO_FATAL_FAILURE(TapHighlight("claim_trophy_road_item", 0));
+    EXPECT_TRUE(Game::Menu::TrophyRoadManager::Current()->uiElement->IsVisible()) << "the bar opens the road";
+    ASSERT_NO_FATAL_FAILURE(TapHighlight("claim_trophy_road_item", 1));
+    ASSERT_TRUE(Play([] {
+        return Lumio()->User.Data.Value->playerInfo.trophyRoad.maxRewardClaimedTrophies > 0;
+    })) << "the first road item is claimed"
+        << State();
+    ASSERT_NO_FATAL_FAILURE(TapThroughTheReward());
+    EXPECT_GT(Lumio()->Inventory.Coins.Value, coins) << "the claim is presented";
+    // After the claim Play moves the steps on and starts the second match.
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
+    ASSERT_NO_FATAL_FAILURE(HostAndCountMatch("JurassicDesert", 2));
+    ASSERT_EQ(Index(), 8);
+
+    // Step 8: the guided free claim of the battle pass.
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
+    ASSERT_NO_FATAL_FAILURE(TapHighlight("claim_battle_pass_item", 0));
+    EXPECT_TRUE(Game::Menu::BattlePassManager::FromMenu()->uiElement->IsVisible())
+        << "the bar opens the pass";
+    ASSERT_NO_FATAL_FAILURE(TapHighlight("claim_battle_pass_item", 1));
+    ASSERT_TRUE(Play([] { return Lumio()->User.Data.Value->playerInfo.battlePass.claimedFreeIdx >= 0; }))
+        << "the first free reward is claimed" << State();
+    ASSERT_NO_FATAL_FAILURE(TapThroughTheReward());
+    // After the claim Play moves the steps on to the upgrade, and then searches a match: the player taps
+    // Play once more to cancel the search.
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
+    ASSERT_TRUE(Play([] { return Index() == 9; })) << State();
+    ASSERT_TRUE(Play([] { return Lumio()->Client.Matchmaker.GetTicket().has_value(); }, 5.0f))
+        << "the pass claim's Play searches a match";
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
+    ASSERT_TRUE(Play([] { return !Lumio()->Client.Matchmaker.GetTicket().has_value(); }, 5.0f))
+        << "the search is cancelled";
+
+    // Step 9: the guide leads through the heroes button and the shark's card to its upgrade.
+    ASSERT_NO_FATAL_FAILURE(TapBubbleNext("top_right_corner"));
+    for (std::int32_t stop = 0; stop < 3; ++stop) {
+        ASSERT_NO_FATAL_FAILURE(TapHighlight("upgrade_first_character", stop));
+    }
+    ASSERT_TRUE(Play([] { return Lumio()->Inventory.Heroes.Find("h_shark")->lvl > 0; }))
+        << "upgraded" << State();
+    Game::Menu::MenuNavigation::Inst()->ShowMainMenu();
+    ASSERT_TRUE(Play([] { return Index() == 11; }))
+        << "the menu is given back and the last match waits" << State();
+
+    // Step 11: the third match, started by Play itself.
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
+    ASSERT_NO_FATAL_FAILURE(HostAndCountMatch("HelipadRooftop", 3));
+    EXPECT_EQ(Index(), FTUEManager::FTUE_FINISHED_INDEX);
+    EXPECT_EQ(finishedSteps, (std::vector<std::int32_t>{6, 7, 8, 9, 10, 11}));
+
+    // Opened once more: the whole menu, nothing of the steps.
+    ASSERT_NO_FATAL_FAILURE(RestartClient());
+    StepFor(0.5f);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFullMenu());
 }
 
 } // namespace
