@@ -116,6 +116,8 @@ protected:
         MatchBackendManager::LatestSetMatchFinishedResponse.Destroy();
         Engine::Time::SetTimeScale(1.0f);
         Engine::PlayerPrefs::DeleteAll();
+        // The boot scene names the phone's platform for the whole process.
+        Game::LocalData::Sources().platform = platform;
     }
 
     /// The client as it starts on the phone: the boot scene signs in by device id, then the menu loads.
@@ -525,6 +527,7 @@ protected:
         EXPECT_EQ(Lumio()->User.Data.Value->displayName, "Road Runner");
     }
 
+    const std::string platform = Game::LocalData::Sources().platform;
     static constexpr float Delta = 0.05f;
     double clock = 10.0;
     int ticks = 0;
