@@ -1,5 +1,6 @@
 #include "apps/common/GameTypes.h"
 
+#include "apps/common/TutorialBubbles.h"
 #include "bots/BotRegistration.h"
 #include "bots/difficulty/DifficultyRegistration.h"
 #include "bots/markup/MarkupRegistration.h"
@@ -202,6 +203,7 @@ void RegisterGameTypes() {
     Gameplay::Missions::RegisterMissionsScreenTypes();
     Gameplay::Tutorial::RegisterTutorialTypes();
     Gameplay::FTUE::RegisterFtueTypes();
+    InstallTutorialBubbles();
     SDK::RegisterAdsTypes();
     Analytics::RegisterAnalyticsTypes();
 #if VORN_DEVELOPMENT_BUILD

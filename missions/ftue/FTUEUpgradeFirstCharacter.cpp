@@ -42,6 +42,7 @@ void FTUEUpgradeFirstCharacter::Start() {
 }
 
 void FTUEUpgradeFirstCharacter::OnDestroy() {
+    StopListening();
     scenario.onStart.Remove(onScenarioStart_);
     scenario.onFinish.Remove(onScenarioFinish_);
     FTUEListScenario::OnDestroy();
@@ -54,6 +55,22 @@ void FTUEUpgradeFirstCharacter::OnScenarioStart() {
 void FTUEUpgradeFirstCharacter::OnScenarioFinish() {
     if (manager) {
         manager->Check();
+    }
+}
+
+void FTUEUpgradeFirstCharacter::OnHeroesUpdated() {
+    if (manager && IsFinished()) {
+        manager->Check();
+    }
+}
+
+void FTUEUpgradeFirstCharacter::StopListening() {
+    if (!listening_) {
+        return;
+    }
+    listening_ = false;
+    if (Networking::LumioManager::HasInstance()) {
+        Networking::LumioManager::Inst()->Inventory.Heroes.RemoveListener(onHeroes_);
     }
 }
 
@@ -92,6 +109,11 @@ void FTUEUpgradeFirstCharacter::OnBegin() {
         Engine::Debug::LogError("FTUE: the upgrade tutorial has no second step to point");
     }
     SetUpgradeConfirmation(false);
+    // The upgrade's answer comes after the guided taps have ended.
+    StopListening();
+    onHeroes_ = Engine::Action<>::Bind<&FTUEUpgradeFirstCharacter::OnHeroesUpdated>(this);
+    lumio->Inventory.Heroes.AddListener(onHeroes_, Networking::ShouldRaise::False);
+    listening_ = true;
     if (ITutorialMonologBubble* bubble = PrepareBubble("top_right_corner", manager.Get())) {
         for (const auto& key : beforeUpgradeMonolog) {
             bubble->QueueText(UI::Localization::Translate(key.key));
@@ -111,6 +133,7 @@ void FTUEUpgradeFirstCharacter::OnBegin() {
 }
 
 void FTUEUpgradeFirstCharacter::OnFinish() {
+    StopListening();
     SetUpgradeConfirmation(true);
     if (auto* list = manager ? dynamic_cast<FTUEListScenario*>(manager->tutorialScenario.Get()) : nullptr) {
         list->ShowUI();

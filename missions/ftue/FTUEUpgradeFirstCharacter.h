@@ -1,6 +1,7 @@
 #pragma once
 // Step 9: the first hero upgrade. The guide speaks, then the overlay points at a hero that can be upgraded
-// now and its upgrade goes through without the confirmation question.
+// now and its upgrade goes through without the confirmation question. The guided taps end before the
+// upgrade's answer arrives, so the step also moves the steps on when the answer raises a hero's level.
 
 #include "missions/ftue/FTUEListScenario.h"
 #include "missions/ftue/TutorialScenario.h"
@@ -35,10 +36,14 @@ protected:
 private:
     void OnScenarioStart();
     void OnScenarioFinish();
+    void OnHeroesUpdated();
+    void StopListening();
     static void SetUpgradeConfirmation(bool on);
 
     Engine::Action<> onScenarioStart_;
     Engine::Action<> onScenarioFinish_;
+    Engine::Action<> onHeroes_;
+    bool listening_ = false;
 };
 
 } // namespace Vorn::Gameplay::FTUE

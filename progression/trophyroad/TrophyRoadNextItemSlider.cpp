@@ -4,7 +4,9 @@
 #include "menu/MenuManager.h"
 #include "online/LumioManager.h"
 #include "online/containers/Title.h"
+#include "progression/trophyroad/TrophyRoadManager.h"
 #include "progression/trophyroad/TrophyRoadRules.h"
+#include "ui/UIButtonBase.h"
 
 namespace Vorn::Game::Menu {
 
@@ -21,6 +23,10 @@ Engine::Action<> RefreshAction(TrophyRoadNextItemSlider* slider) {
 
 Engine::Action<const bool&> ReadyAction(TrophyRoadNextItemSlider* slider) {
     return Engine::Action<const bool&>::Bind<&TrophyRoadNextItemSlider::OnMenuReady>(slider);
+}
+
+Engine::Action<> ClickAction(TrophyRoadNextItemSlider* slider) {
+    return Engine::Action<>::Bind<&TrophyRoadNextItemSlider::OnClicked>(slider);
 }
 
 } // namespace
@@ -76,9 +82,26 @@ void TrophyRoadNextItemSlider::OnSceneDestroy() {
     MenuManager::IsReady().RemoveListener(ReadyAction(this));
 }
 
+void TrophyRoadNextItemSlider::Start() {
+    if (auto* button = GetComponent<UI::UIButtonBase>()) {
+        button->onClickEvent.Add(ClickAction(this));
+    }
+}
+
 void TrophyRoadNextItemSlider::OnDestroy() {
     // A bar destroyed before the scene ends must not stay a listener.
     OnSceneDestroy();
+    if (auto* button = GetComponent<UI::UIButtonBase>()) {
+        button->onClickEvent.Remove(ClickAction(this));
+    }
+}
+
+void TrophyRoadNextItemSlider::OnClicked() {
+    if (TrophyRoadManager* road = TrophyRoadManager::Current()) {
+        if (UI::UIElementBase* screen = road->uiElement.Get()) {
+            screen->Show();
+        }
+    }
 }
 
 void TrophyRoadNextItemSlider::OnMenuReady(const bool& ready) {

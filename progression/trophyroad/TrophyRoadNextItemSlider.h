@@ -55,6 +55,8 @@ public:
     void Refresh();
     void Refresh(std::int32_t totalTrophies);
     void SetSprite(std::shared_ptr<Engine::Sprite> sprite) override;
+    /// A button on the bar's own object opens the trophy-road screen.
+    void OnClicked();
 
     /// The bar's fill (0..1).
     float Fill() const;
@@ -62,6 +64,7 @@ public:
     static const Engine::FieldTable& DesignerFields();
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
 

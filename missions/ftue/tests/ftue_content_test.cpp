@@ -6,7 +6,9 @@
 #include "engine/navigation/NavMesh.h"
 #include "match/GameplaySettings.h"
 #include "match/SceneData.h"
+#include "menu/MenuNavigation.h"
 #include "menu/collection/HeroDescriptionUI.h"
+#include "missions/ftue/FTUEClaimSteps.h"
 #include "missions/ftue/FTUEDisableElements.h"
 #include "missions/ftue/FTUEManager.h"
 #include "missions/ftue/FTUEMatchSteps.h"
@@ -15,6 +17,10 @@
 #include "missions/ftue/UITutorialManager.h"
 #include "netplay/NetworkSpawnPoint.h"
 #include "presentation/effects/EffectTypes.h"
+#include "progression/battlepass/BattlePassManager.h"
+#include "progression/battlepass/BattlePassNextItemSlider.h"
+#include "progression/trophyroad/TrophyRoadManager.h"
+#include "progression/trophyroad/TrophyRoadNextItemSlider.h"
 #include "social/matchmaking/PlayButton.h"
 
 #include <algorithm>
@@ -77,6 +83,60 @@ TEST(FtueContentTest, TheMenuSceneCarriesTheElevenStepsAndTheOverlay) {
     EXPECT_FALSE(overlay->IsPlaying());
     for (const std::string& error : log.Messages(Engine::LogType::Error)) {
         EXPECT_EQ(error.find("FTUE"), std::string::npos) << error;
+    }
+}
+
+// The guided claims start on the arena: their first stop is the arena's trophy-road, resp. battle-pass
+// bar, and its tap presses the bar's button, which opens the screen where the reward card waits.
+TEST(FtueContentTest, TheClaimsFirstStopsTapTheArenasBarsWhichOpenTheirScreens) {
+    Engine::Testing::EngineScope engine;
+    Engine::Testing::LogCapture log;
+    Gameplay::RegisterEffectTypes();
+    Apps::RegisterGameTypes();
+    Engine::SceneFiles::AddScene("MainMenu", "assets/Scenes/Menu/MainMenu.json");
+    Engine::SceneManager::LoadScene("MainMenu");
+    Engine::Application::Step(0.02f);
+    ASSERT_EQ(Engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    FTUEManager* manager = FTUEManager::Inst();
+    ASSERT_NE(manager, nullptr);
+    UI::UIElement* arena = Game::Menu::MenuNavigation::Inst()->arenaUI.Get();
+    ASSERT_NE(arena, nullptr);
+    auto* roadBar = Engine::FindObjectOfType<Game::Menu::TrophyRoadNextItemSlider>(true);
+    auto* passBar = Engine::FindObjectOfType<Game::Menu::BattlePassNextItemSlider>(true);
+    ASSERT_NE(roadBar, nullptr);
+    ASSERT_NE(passBar, nullptr);
+    Game::Menu::TrophyRoadManager* road = Game::Menu::TrophyRoadManager::Current();
+    Game::Menu::BattlePassManager* pass = Game::Menu::BattlePassManager::FromMenu();
+    ASSERT_TRUE(road != nullptr && road->uiElement);
+    ASSERT_TRUE(pass != nullptr && pass->uiElement);
+
+    struct Case {
+        const char* name;
+        const TutorialScenario* scenario;
+        Engine::Component* bar;
+        UI::UIElementBase* screen;
+    };
+    const Case cases[] = {
+        {"trophy road", &manager->GetScenario<FTUEClaimFirstTrophyRoadItem>()->claimTrophyRoadItemScenario,
+         roadBar, road->uiElement.Get()},
+        {"battle pass", &manager->GetScenario<FTUEClaimFirstBattlePassItem>()->claimBattlePassItemScenario,
+         passBar, pass->uiElement.Get()},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        ASSERT_GE(row.scenario->steps.size(), 2u);
+        const UITutorialStep& first = row.scenario->steps[0];
+        EXPECT_TRUE(row.bar->transform()->IsChildOf(arena->transform())) << "the bar is on the arena screen";
+        EXPECT_EQ(first.position.Get(), row.bar->gameObject()->GetComponent<Engine::UI::RectTransform>());
+        EXPECT_EQ(first.callback, StepCallback::UIClick);
+        ASSERT_NE(first.uiClickTarget.Get(), nullptr);
+        EXPECT_EQ(first.uiClickTarget.Get(), row.bar->gameObject()->GetComponent<UI::UIButton>());
+        ASSERT_FALSE(row.screen->IsVisible());
+        first.OnFinished();
+        Engine::Application::Step(0.02f);
+        EXPECT_TRUE(row.screen->IsVisible()) << "the bar's tap opens the screen";
+        row.screen->Hide();
+        Engine::Application::Step(0.02f);
     }
 }
 

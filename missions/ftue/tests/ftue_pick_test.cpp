@@ -266,10 +266,59 @@ TEST_F(PickHeroEndToEndTest, TheUpgradeStepPointsAtTheUpgradableHerosCardAndUpgr
         button->Press();
         EXPECT_FALSE(UI::UIPopup::Main()->IsOpen()) << "no confirmation asked";
         ASSERT_TRUE(StepUntil([&] { return lumio->Inventory.Heroes.Find("h_shark")->lvl > 0; }));
-        manager->Check(); // the guided scenario's end
+        // The answer's raised level moves the steps on by itself.
         EXPECT_EQ(FTUEManager::Index().Value(), FTUEManager::FTUE_FINISHED_INDEX);
         EXPECT_TRUE(button->confirmPurchase) << "confirmation on again";
     }
+}
+
+// The guided upgrade's taps end before the upgrade's answer arrives: the answer itself moves the steps on,
+// with no further check from the menu.
+TEST_F(PickHeroEndToEndTest, TheUpgradesAnswerMovesTheStepsOnAfterTheGuidedTapsHaveEnded) {
+    bool answered = false;
+    Lumio::Shared::Queries::ChooseInitialHeroRequest first;
+    first.heroId = "h_shark";
+    lumio->Client.Inventory.ChooseInitialHero.Execute(
+        first, [&answered](const Lumio::Shared::Queries::ChooseInitialHeroResponse&) { answered = true; });
+    ASSERT_TRUE(StepUntil([&answered] { return answered; }));
+    Game::Menu::Testing::HeroScreens screens;
+    Engine::GameObject* canvas = screens.Build();
+    canvas->SetActive(true);
+    Frame(0.02f);
+    Administer(lumio->Client.Auth.UserId(), [](Lumio::Admin::UserExport& user) {
+        Lumio::Shared::Models::InventoryItem card;
+        card.id = "card_shark";
+        card.count = 10;
+        user.inventory->cards.push_back(card);
+    });
+    Game::Menu::CollectionRequests::RefetchInventory();
+    ASSERT_TRUE(StepUntil([&] {
+        const auto cards = lumio->Inventory.Cards.Find("card_shark");
+        return cards && cards->count == 10;
+    }));
+
+    FTUEManager::Index().SetValue(9);
+    auto* object = Engine::GameObject::Create("FTUE");
+    object->SetActive(false);
+    auto* upgrade = object->AddComponent<FTUEUpgradeFirstCharacter>();
+    auto* unlock = object->AddComponent<FTUEUnlockUI>();
+    auto* manager = object->AddComponent<FTUEManager>();
+    manager->Scenarios = {Engine::Ref<FTUEScenario>(upgrade), Engine::Ref<FTUEScenario>(unlock)};
+    upgrade->scenario.steps.resize(3);
+    object->SetActive(true);
+    Frame(0.02f);
+    manager->Check();
+    ASSERT_EQ(FTUEManager::Index().Value(), 9);
+
+    // The last guided tap presses the upgrade; the scenario ends at once, the answer later.
+    screens.details->Show("h_shark");
+    Frame(0.02f);
+    screens.details->upgradeButton->Press();
+    upgrade->scenario.onFinish.Invoke();
+    EXPECT_EQ(FTUEManager::Index().Value(), 9) << "no answer yet";
+    EXPECT_TRUE(StepUntil([] { return FTUEManager::Index().Value() == FTUEManager::FTUE_FINISHED_INDEX; }))
+        << "the answer's raised level moves the steps on";
+    EXPECT_GT(lumio->Inventory.Heroes.Find("h_shark")->lvl, 0);
 }
 
 } // namespace
