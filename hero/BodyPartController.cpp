@@ -61,7 +61,9 @@ void Push(BodyPart& part, const Engine::Vector3& impulse) {
 
 void BodyPartController::Initialize() {
     DamageableObject::Initialize();
-    Spawned.Add(this);
+    if (HasAwoken()) { // as the base's registries: a part destroyed before it wakes gets no destroy hook
+        Spawned.Add(this);
+    }
 }
 
 void BodyPartController::Start() {

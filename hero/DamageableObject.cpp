@@ -9,7 +9,9 @@ void DamageableObject::Awake() {
 
 void DamageableObject::Initialize() {
     InteractableObject::Initialize();
-    Spawned.Add(this);
+    if (HasAwoken()) { // as the base's registries: a part destroyed before it wakes gets no destroy hook
+        Spawned.Add(this);
+    }
 }
 
 void DamageableObject::OnDestroy() {

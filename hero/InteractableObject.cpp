@@ -25,6 +25,12 @@ void InteractableObject::Initialize() {
     if (groupId == 0) {
         groupId = InstanceID;
     }
+    // Only a woken object is in the registries: one set up before it wakes (a body part of a hero built
+    // inactive, as the menu's showcase and pick scenes build theirs) may be destroyed without waking, and so
+    // without its destroy hook, which would leave it registered after it is gone.
+    if (!HasAwoken()) {
+        return;
+    }
     Spawned.Add(this);
     if (category == Category::Body) {
         SpawnedObjectsOnly.Remove(this);

@@ -268,5 +268,33 @@ TEST(InteractableRegistryTest, RegistriesFollowTheComponentsLife) {
     EXPECT_EQ(InteractableObject::Spawned.ItemsList, std::vector<InteractableObject*>{second});
 }
 
+// A body set up while inactive (the menu's showcase and pick scenes build theirs so) and destroyed before it
+// wakes gets no destroy hook: it must not be in the registries, or they would hold it after it is gone.
+TEST(InteractableRegistryTest, APartSetUpBeforeItWakesIsRegisteredOnlyOnceAwake) {
+    Engine::Testing::EngineScope engine;
+    for (const bool wakes : {false, true}) {
+        SCOPED_TRACE(wakes ? "woken, then destroyed" : "destroyed asleep");
+        Engine::GameObject* body = Engine::GameObject::Create("body");
+        body->SetActive(false);
+        Engine::GameObject* part = Engine::GameObject::Create("part", body->transform());
+        auto* controller = part->AddComponent<BodyPartController>();
+        controller->Initialize(); // as a hero's set-up does for each of its parts
+        EXPECT_EQ(InteractableObject::Spawned.Find(part->transform()), nullptr);
+        EXPECT_EQ(PhysicsUtility::DamageableObject::Spawned.Find(part->transform()), nullptr);
+        EXPECT_EQ(BodyPartController::Spawned.Find(part->transform()), nullptr);
+        if (wakes) {
+            body->SetActive(true);
+            EXPECT_EQ(InteractableObject::Spawned.Find(part->transform()), controller);
+            EXPECT_EQ(PhysicsUtility::DamageableObject::Spawned.Find(part->transform()), controller);
+            EXPECT_EQ(BodyPartController::Spawned.Find(part->transform()), controller);
+        }
+        Engine::Object::DestroyImmediate(body);
+        EXPECT_TRUE(InteractableObject::Spawned.ItemsList.empty());
+        EXPECT_TRUE(InteractableObject::Spawned.Items.empty());
+        EXPECT_TRUE(PhysicsUtility::DamageableObject::Spawned.ItemsList.empty());
+        EXPECT_TRUE(BodyPartController::Spawned.ItemsList.empty());
+    }
+}
+
 } // namespace
 } // namespace Vorn::Character

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SystemInfo.h"
 #include "foundation/core/EngineSeams.h"
@@ -30,7 +31,7 @@
 #include "missions/ftue/UITutorialManager.h"
 #include "missions/tutorial/TutorialMonolog.h"
 #include "missions/tutorial/TutorialMonologManager.h"
-#include "missions/tutorial/TutorialTaskSkipTutorial.h"
+#include "missions/tutorial/tests/TutorialPilot.h"
 #include "models/GD.h"
 #include "models/SharedCatalog.h"
 #include "netcode/NetworkManager.h"
@@ -468,30 +469,22 @@ protected:
         scene->pickButton->Press();
     }
 
-    /// Step 2. For now the tutorial is left through its skip button, shown after 20 s of game time; the
-    /// playthrough on the hero's controls (walk, knock-outs, the carry into the kill zone, the Super) will
-    /// replace this function.
-    void LeaveTheTutorial() {
+    /// Step 2: the tutorial played to its end on the hero's controls by the tutorial's scripted player
+    /// (the guide line, the knock-outs, the carry into the kill zone, the Super, the scattered stars); its
+    /// closing line loads the menu again.
+    void PlayTheTutorial() {
         ASSERT_TRUE(Play([] { return ActiveScene() == "Tutorial"; })) << "the pick loads the tutorial";
-        const auto skipButton = [] {
-            const auto skips = Engine::FindObjectsOfType<Tutorial::TutorialTaskSkipTutorial>();
-            return skips.empty() ? nullptr : skips.front()->tutorialSkipButton.Get();
-        };
-        // Hidden when the task starts, shown after its delay.
-        ASSERT_TRUE(
-            Play([&] { return skipButton() != nullptr && !skipButton()->gameObject()->activeSelf(); }));
-        ASSERT_TRUE(
-            Play([&] { return skipButton() != nullptr && skipButton()->gameObject()->activeInHierarchy(); },
-                 40.0f))
-            << "the skip button shows" << State();
-        skipButton()->Press();
-        // The question asked first; the player answers with its second button, the skip.
-        ASSERT_TRUE(Play([] { return UI::UIPopup::Main()->IsOpen(); }, 2.0f)) << "the skip is asked";
-        ASSERT_NO_FATAL_FAILURE(PressPopupButton(UI::UIPopup::Main(), 1));
-        ASSERT_TRUE(Play([] {
-            return ActiveScene() == "MainMenu" && Game::Menu::MenuManager::IsReady().Value;
-        })) << "the menu comes back"
-            << State();
+        Tutorial::Testing::Pilot pilot;
+        std::int64_t frame = 0;
+        bool finished = false;
+        for (float passed = 0; passed < 150.0f && !finished; passed += Delta) {
+            pilot.Frame(frame++);
+            Tick();
+            finished = ActiveScene() == "MainMenu" && Game::Menu::MenuManager::IsReady().Value;
+        }
+        ASSERT_TRUE(finished) << "the tutorial ends in the menu" << Tutorial::Testing::Describe() << State();
+        Engine::VirtualInput::SetAxis("horizontal", 0.0f);
+        Engine::VirtualInput::SetAxis("vertical", 0.0f);
     }
 
     /// Step 3: the picked hero's box opens on taps until its button leaves the reveal.
@@ -545,12 +538,12 @@ protected:
         [this](std::int32_t step, std::string) { finishedSteps.push_back(step); }};
 };
 
-TEST_F(FtueRoadTest, ANewPlayerPicksLeavesTheTutorialSeesTheRevealNamesItselfAndResumesAtTheFirstMatch) {
+TEST_F(FtueRoadTest, ANewPlayerPicksPlaysTheTutorialSeesTheRevealNamesItselfAndResumesAtTheFirstMatch) {
     ASSERT_NO_FATAL_FAILURE(StartClient());
     ASSERT_TRUE(Play([] { return Index() == 1; })) << "a new player starts at the pick";
 
     ASSERT_NO_FATAL_FAILURE(PickTheShark());
-    ASSERT_NO_FATAL_FAILURE(LeaveTheTutorial());
+    ASSERT_NO_FATAL_FAILURE(PlayTheTutorial());
     EXPECT_EQ(picks, std::vector<std::string>{"h_shark"});
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey("tutorial_finished"));
     ASSERT_NO_FATAL_FAILURE(WatchTheReveal());
@@ -576,14 +569,16 @@ TEST_F(FtueRoadTest, ANewPlayerPicksLeavesTheTutorialSeesTheRevealNamesItselfAnd
     EXPECT_TRUE(Game::LocalData::MatchID.value_or("").starts_with("L."));
     EXPECT_TRUE(Networking::GameServerConnector::LocalGamePreferredSceneIds.empty()) << "used once";
     EXPECT_EQ(picks.size(), 1u);
-    // The match itself, the claims, the upgrade and the last matches wait for the bots to survive a
-    // match after the tutorial (see the first-time steps' notes); the road ends here for now.
+    // Half a minute of the match against its bots: they once read the tutorial's freed heroes here, the
+    // first grab after about 20 s. The match's end and the steps after it are the next test's.
+    StepFor(30.0f);
+    EXPECT_EQ(ActiveScene(), "Rooftop");
+    EXPECT_TRUE(Netcode::NetworkServer::active());
     Netcode::NetworkManager::singleton()->StopHost();
 }
 
 // From the first claim to the full menu. The matches between the steps are hosted and left at once, the
-// phone counting each as its result would: a whole match after the menu does not survive the bots yet (see
-// the first-time steps' notes).
+// phone counting each as its result would, which keeps the road's test time to seconds.
 TEST_F(FtueRoadTest, AfterTheFirstMatchTheGuidedClaimsAndUpgradeLeadToTheFullMenu) {
     // The phone as the first match left it, then the app opened again.
     ASSERT_NO_FATAL_FAILURE(StartClient());

@@ -3,6 +3,7 @@
 // (`Engine::VirtualInput`) and taps on the speech boxes' next buttons, shared by the tutorial's own
 // playthrough and the first-time road that loads it from the menu.
 
+#include "bots/AI_Controller.h"
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/input/VirtualInput.h"
