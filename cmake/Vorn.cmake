@@ -18,8 +18,9 @@ endif()
 # A source with compile options of its own (a coroutine source in the fuzz build) or marked
 # SKIP_UNITY_BUILD_INCLUSION compiles alone. Files of one batched target must not define the same name in
 # an unnamed namespace or as static, nor alias a name that a header they include declares in the same
-# namespace. The game server's folder is batched for its test programs, each file of which parses the whole
-# game. The other folders compile file by file.
+# namespace (scripts/check-unity-names finds the first two, whichever batch the files fall in). The game
+# server's folder is batched for its test programs, each file of which parses the whole game. The other
+# folders compile file by file.
 set(VORN_UNITY_FOLDERS "^(models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|hero|match|match/.+|bots|bots/.+|supers|supers/.+|paint/.+|presentation|presentation/.+|menu|menu/.+|social/.+|progression/.+|missions|missions/.+|telemetry/.+|backend/.+|apps/vorn-server)$")
 set(VORN_UNITY_BATCH 8)
 # The online services' sources take 12 to 40 s each to optimise, whatever the batch: their library batches

@@ -51,7 +51,7 @@ std::optional<Engine::Vector3> ImpulseFactors(DamageType type) {
     }
 }
 
-void Push(BodyPart& part, const Engine::Vector3& impulse) {
+void PushPart(BodyPart& part, const Engine::Vector3& impulse) {
     if (part.rigid != nullptr) {
         part.rigid->AddForce(impulse, Engine::ForceMode::Impulse);
     }
@@ -216,9 +216,9 @@ void BodyPartController::ReceiveDamage(const DamageInfo& info) {
     const Engine::Vector3 force(n.x * factors->x, n.y * factors->y, n.z * factors->z);
     BodyParts& body = owner->Body;
     rigid->AddForce(force, Engine::ForceMode::Impulse);
-    Push(body.Head, force * 1.3f);
-    Push(body.Breast, force);
-    Push(body.Pelvis, force * -0.5f);
+    PushPart(body.Head, force * 1.3f);
+    PushPart(body.Breast, force);
+    PushPart(body.Pelvis, force * -0.5f);
     RagdollState* ragdoll = owner->Movement.ragdoll;
     if (ragdoll != nullptr) {
         ragdoll->appliedForce = 0.1f;
@@ -237,9 +237,9 @@ void BodyPartController::ReceiveDamage(const DamageInfo& info) {
     if (ragdoll != nullptr && !wasUnconscious && ragdoll->State() == HeroState::Unconscious) {
         const Engine::Vector3 knockOut(150.0f * n.x, 120.0f, 150.0f * n.z);
         rigid->AddForce(knockOut, Engine::ForceMode::Impulse);
-        Push(body.Head, knockOut);
-        Push(body.Breast, knockOut);
-        Push(body.Pelvis, knockOut);
+        PushPart(body.Head, knockOut);
+        PushPart(body.Breast, knockOut);
+        PushPart(body.Pelvis, knockOut);
         ragdoll->appliedForce = 0.0f;
     }
 }

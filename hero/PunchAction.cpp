@@ -33,7 +33,7 @@ void MarkHarmfull(BodyPart& hand, bool on) {
     }
 }
 
-Vector3 Horizontal(const Vector3& v) {
+Vector3 PunchHorizontal(const Vector3& v) {
     const Vector3 flat(v.x, 0.0f, v.z);
     return flat.Magnitude() < 1e-5f ? Vector3::zero : flat.Normalized();
 }
@@ -187,7 +187,7 @@ void PunchAction::AlignBody() {
     BodyParts& body = Body();
     Vector3 v = movement->control->direction;
     if (const Engine::Collider* aimed = target.Get()) {
-        v = Horizontal(aimed->bounds().center - body.Breast.trans->position());
+        v = PunchHorizontal(aimed->bounds().center - body.Breast.trans->position());
     }
     if (IsPunching.Value()) {
         v = TurnedForPunch(v, side);

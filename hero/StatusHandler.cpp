@@ -219,7 +219,7 @@ void StatusHandler::AddDamage(const DamageInfo& damage) {
 
 namespace {
 
-Networking::IPlayerData* RecordOf(const Engine::Ref<Hero>& aggressor) {
+Networking::IPlayerData* AggressorRecord(const Engine::Ref<Hero>& aggressor) {
     const Hero* hero = aggressor.Get();
     Networking::NetworkCharacter* net = hero != nullptr ? hero->Character() : nullptr;
     return net != nullptr ? net->Data() : nullptr;
@@ -235,7 +235,7 @@ void StatusHandler::KnockOut(const DamageInfo& damage) {
     SetHealth(0.0f);
     ragdoll->SetState(HeroState::Unconscious);
     Engine::Debug::Guarded([&] {
-        IMatchForHero::Get().RaiseOnPlayerKnockOut(RecordOf(damage.aggressor), OwnRecord(),
+        IMatchForHero::Get().RaiseOnPlayerKnockOut(AggressorRecord(damage.aggressor), OwnRecord(),
                                                    static_cast<std::uint8_t>(damage.damageType),
                                                    static_cast<std::uint8_t>(damage.damageFlags));
     });
@@ -249,7 +249,7 @@ void StatusHandler::Kill(const DamageInfo& damage) {
     SetHealth(0.0f);
     ragdoll->SetState(HeroState::Dead);
     Engine::Debug::Guarded([&] {
-        IMatchForHero::Get().RaiseOnPlayerKilled(RecordOf(damage.aggressor), OwnRecord(),
+        IMatchForHero::Get().RaiseOnPlayerKilled(AggressorRecord(damage.aggressor), OwnRecord(),
                                                  static_cast<std::uint8_t>(damage.damageType),
                                                  static_cast<std::uint8_t>(damage.damageFlags));
     });

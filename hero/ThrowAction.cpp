@@ -27,7 +27,7 @@ using PhysicsUtility::InteractableObject;
 constexpr float ThrownMinVelocity = 4.0f;
 constexpr float HazardLifetime = 1.0f;
 
-void ImpulsePush(Engine::Rigidbody* body, const Vector3& impulse) {
+void ThrowImpulse(Engine::Rigidbody* body, const Vector3& impulse) {
     if (body != nullptr) {
         body->AddForce(impulse, Engine::ForceMode::Impulse);
     }
@@ -38,7 +38,7 @@ bool IsHeroPart(const InteractableObject& object) {
            static_cast<std::int32_t>(PhysicsUtility::BodyOrgan::Empty);
 }
 
-bool IsHealthy(const Hero& hero) {
+bool IsHealthyHero(const Hero& hero) {
     const StatusHandler* status = hero.Status();
     return status != nullptr && status->GetHealthState() == HealthState::Healthy;
 }
@@ -80,7 +80,7 @@ ThrowAction::Refusal ThrowAction::CheckHeld() const {
     if (IsHeroPart(*left)) {
         const auto* part = dynamic_cast<const BodyPartController*>(left);
         const Hero* owner = part != nullptr ? part->hero.Get() : nullptr;
-        if (owner == nullptr || IsHealthy(*owner)) {
+        if (owner == nullptr || IsHealthyHero(*owner)) {
             return Refusal::HealthyHero;
         }
     }
@@ -118,8 +118,8 @@ Hero* ThrowAction::NearestEnemy() const {
     Hero* nearest = nullptr;
     float best = AimRangeSqr;
     for (Hero* other : Hero::Spawned) {
-        if (other == nullptr || other == hero || other->Body.Breast.trans == nullptr || !IsHealthy(*other) ||
-            BodyParts::TeamOf(*other) == team) {
+        if (other == nullptr || other == hero || other->Body.Breast.trans == nullptr ||
+            !IsHealthyHero(*other) || BodyParts::TeamOf(*other) == team) {
             continue;
         }
         const float distance = (other->Body.Breast.trans->position() - own).SqrMagnitude();
@@ -189,10 +189,10 @@ void ThrowAction::Throwing() {
         const Vector3 up = Vector3::up + body.Breast.Forward();
         shoulder->ATV1(shoulder->Up(), up, 20.0f);
         arm.ATV1(arm.Up(), up, 20.0f);
-        ImpulsePush(body.AnchorSphere.rigid.Get(), Vector3(0.0f, -180.0f, 0.0f));
-        ImpulsePush(body.Breast.rigid.Get(), Vector3(0.0f, 180.0f, 0.0f));
-        ImpulsePush(thrown->rigid.Get(), swing);
-        ImpulsePush(shoulder->rigid.Get(), -swing);
+        ThrowImpulse(body.AnchorSphere.rigid.Get(), Vector3(0.0f, -180.0f, 0.0f));
+        ThrowImpulse(body.Breast.rigid.Get(), Vector3(0.0f, 180.0f, 0.0f));
+        ThrowImpulse(thrown->rigid.Get(), swing);
+        ThrowImpulse(shoulder->rigid.Get(), -swing);
         if (thrownHero != nullptr && thrownHero->Movement.ragdoll != nullptr &&
             thrownHero->Movement.ragdoll->State() == HeroState::Unconscious) {
             for (BodyPart* part : thrownHero->Body.All) {

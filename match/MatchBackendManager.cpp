@@ -22,7 +22,7 @@ using Lumio::Shared::Queries::SetMatchFinishedRequest;
 using Lumio::Shared::Queries::SetMatchFinishedResponse;
 using Lumio::Shared::Queries::SetMatchStartedRequest;
 
-using StatusHandler = Engine::Action<MatchStatus, MatchStatus>;
+using BackendStatusHandler = Engine::Action<MatchStatus, MatchStatus>;
 using ResultHandler = Engine::Action<const MatchResultMessage&>;
 
 /// Where a report goes and under which match id.
@@ -69,7 +69,7 @@ void MatchBackendManager::OnAwake() {
         return;
     }
     ModeEventsBase::OnMatchStatusChange.Add(
-        StatusHandler::Bind<&MatchBackendManager::OnMatchStatusChange>(this));
+        BackendStatusHandler::Bind<&MatchBackendManager::OnMatchStatusChange>(this));
     Game::GameEvents::OnMatchResultReceived.Add(
         ResultHandler::Bind<&MatchBackendManager::OnMatchResultReceived>(this));
     subscribed_ = true;
@@ -82,7 +82,7 @@ void MatchBackendManager::OnAwake() {
 void MatchBackendManager::OnDestroy() {
     if (subscribed_) {
         ModeEventsBase::OnMatchStatusChange.Remove(
-            StatusHandler::Bind<&MatchBackendManager::OnMatchStatusChange>(this));
+            BackendStatusHandler::Bind<&MatchBackendManager::OnMatchStatusChange>(this));
         Game::GameEvents::OnMatchResultReceived.Remove(
             ResultHandler::Bind<&MatchBackendManager::OnMatchResultReceived>(this));
         subscribed_ = false;

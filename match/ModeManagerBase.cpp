@@ -53,7 +53,7 @@ using EnumExtensions::IsFlagSet;
 
 #define MANAGER_SIGNATURE(ret, name) "System." ret " Vorn.Gameplay.ModeManagerBase::" name "()"
 
-void NetworkDestroyObject(Engine::GameObject* object) {
+void DestroyModeObject(Engine::GameObject* object) {
     if (Netcode::NetworkServer* server = Netcode::NetworkServer::Active()) {
         server->Destroy(object);
     } else {
@@ -473,7 +473,7 @@ void ModeManagerBase::Terminate() {
     }
     DestroyCharacters();
     ResetAllPlayerScores();
-    NetworkDestroyObject(gameObject());
+    DestroyModeObject(gameObject());
 }
 
 void ModeManagerBase::ExitMatch() {

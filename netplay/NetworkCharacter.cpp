@@ -23,7 +23,7 @@ constexpr std::uint64_t HealthBit = 8;
 constexpr std::uint64_t HealthStateBit = 16;
 constexpr std::uint64_t RevivedBit = 32;
 
-bool Has(PackedInput flags, PackedInput flag) {
+bool HasInput(PackedInput flags, PackedInput flag) {
     return (static_cast<std::uint16_t>(flags) & static_cast<std::uint16_t>(flag)) != 0;
 }
 
@@ -214,14 +214,14 @@ void NetworkCharacter::OnInputReceived(InputController& controller) {
     packedInputReceivedThisFrame = packedInputReceivedThisFrame | message.PackedDigital;
     const PackedInput joined = packedInputReceivedThisFrame;
     Input::InputState& input = hero->Input();
-    input.Dive.Set(Has(joined, PackedInput::Dive));
-    input.Jump.Set(Has(joined, PackedInput::Jump));
-    input.Lift.Set(Has(joined, PackedInput::Lift));
-    input.Hit.Set(Has(joined, PackedInput::Hit));
-    input.Super.Set(Has(joined, PackedInput::Super));
-    input.Aim.Set(Has(joined, PackedInput::AimByteXZ));
+    input.Dive.Set(HasInput(joined, PackedInput::Dive));
+    input.Jump.Set(HasInput(joined, PackedInput::Jump));
+    input.Lift.Set(HasInput(joined, PackedInput::Lift));
+    input.Hit.Set(HasInput(joined, PackedInput::Hit));
+    input.Super.Set(HasInput(joined, PackedInput::Super));
+    input.Aim.Set(HasInput(joined, PackedInput::AimByteXZ));
     input.move = message.move;
-    if (Has(joined, PackedInput::AimByteXZ) || Has(joined, PackedInput::AimShortXYZ)) {
+    if (HasInput(joined, PackedInput::AimByteXZ) || HasInput(joined, PackedInput::AimShortXYZ)) {
         input.aim = message.aim;
     }
 }

@@ -23,7 +23,7 @@ constexpr float BadgeDoneFraction = 0.9999f;
 // ClearFinishedTasks drops what is this close to done.
 constexpr float FinishedTolerance = 0.001f;
 
-Engine::Action<const AddressablesSettings&> SettingsListener(AddressablesManager* manager) {
+Engine::Action<const AddressablesSettings&> AddressablesListener(AddressablesManager* manager) {
     return Engine::Action<const AddressablesSettings&>(
         [manager](const AddressablesSettings& settings) { manager->Init(settings); });
 }
@@ -48,7 +48,7 @@ void AddressablesManager::OnAwake() {
     awoke_ = true;
     DownloadTasks.UpdateValue({});
     IsPreloadFinished.UpdateValue(false);
-    settingsListener_ = SettingsListener(this);
+    settingsListener_ = AddressablesListener(this);
     auto& container = Title::Settings::Addressables();
     container.AddListener(settingsListener_, ShouldRaise::False);
     // Title data without the content settings starts no preload.

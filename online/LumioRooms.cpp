@@ -17,7 +17,7 @@ using Lumio::Messaging::Listener;
 using Lumio::Messaging::MessageListener;
 using SharedUtility::Tools::SafeInvoke;
 
-LumioRooms::RoomPtr Share(const std::optional<Models::RoomModel>& room) {
+LumioRooms::RoomPtr ShareRoom(const std::optional<Models::RoomModel>& room) {
     return room ? std::make_shared<Models::RoomModel>(*room) : nullptr;
 }
 
@@ -98,7 +98,7 @@ void LumioRooms::Create(Queries::CreateRoomRequest request,
     Manager()->Client.Rooms.Create(
         std::move(request),
         [this, callback = std::move(callback)](const Queries::CreateRoomResponse& response) {
-            Room.UpdateValue(Share(response.room));
+            Room.UpdateValue(ShareRoom(response.room));
             if (callback) {
                 callback(response);
             }
@@ -119,7 +119,7 @@ void LumioRooms::Update(Queries::UpdateRoomSettings settings,
     Manager()->Client.Rooms.Update.Execute(
         std::move(request),
         [this, callback = std::move(callback)](const Queries::UpdateRoomResponse& response) {
-            Room.UpdateValue(Share(response.room));
+            Room.UpdateValue(ShareRoom(response.room));
             if (callback) {
                 callback(response);
             }
@@ -295,7 +295,7 @@ void LumioRooms::OnRoomJoinResponse(const Info& info, const Custom::RoomJoinResp
 }
 
 void LumioRooms::OnRoomUpdated(const std::int32_t&, const Queries::RoomUpdatedMessage& msg) {
-    Room.UpdateValue(Share(msg.room));
+    Room.UpdateValue(ShareRoom(msg.room));
 }
 
 void LumioRooms::OnRoomAnswer(const Queries::RoomResponseBase& answer) {
@@ -311,7 +311,7 @@ void LumioRooms::TryUpdateRoom(const std::optional<Models::RoomModel>& room) {
     if (!stored && !room) {
         return;
     }
-    Room.UpdateValue(Share(room));
+    Room.UpdateValue(ShareRoom(room));
 }
 
 void LumioRooms::OnTeamsJoined(const GroupPtr&) {

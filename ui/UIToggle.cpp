@@ -13,7 +13,7 @@
 namespace Vorn::UI {
 
 namespace {
-constexpr const char* kEnableId = "onEnable";
+constexpr const char* kToggleEnableId = "onEnable";
 constexpr const char* kSelectId = "onSelect";
 constexpr const char* kDeselectId = "onDeselect";
 
@@ -148,7 +148,7 @@ void UIToggle::Awake() {
     if (UIToggleGroup* group = toggleGroup.Get()) {
         group->Register(this);
     }
-    ExtensionMethods::AssignParamsToList(onEnableAnimations, kEnableId, this);
+    ExtensionMethods::AssignParamsToList(onEnableAnimations, kToggleEnableId, this);
     ExtensionMethods::AssignParamsToList(onSelectAnimations, kSelectId, this);
     ExtensionMethods::AssignParamsToList(onDeselectAnimations, kDeselectId, this);
 }
@@ -180,7 +180,7 @@ void UIToggle::Start() {
 void UIToggle::OnEnable() {
     for (auto& ref : onEnableAnimations) {
         if (Engine::TweenAnimation* animation = ref.Get()) {
-            animation->DORestartById(kEnableId);
+            animation->DORestartById(kToggleEnableId);
         }
     }
 }
@@ -206,7 +206,7 @@ void UIToggle::OnDestroy() {
 void UIToggle::FindAnimationsFromChilds() {
     for (Engine::TweenAnimation* animation :
          gameObject()->GetComponentsInChildren<Engine::TweenAnimation>(true)) {
-        if (animation->id.find(kEnableId) != std::string::npos) {
+        if (animation->id.find(kToggleEnableId) != std::string::npos) {
             ExtensionMethods::AddIfMissing(onEnableAnimations, animation);
         } else if (animation->id.find(kSelectId) != std::string::npos) {
             ExtensionMethods::AddIfMissing(onSelectAnimations, animation);

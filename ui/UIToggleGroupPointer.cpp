@@ -6,7 +6,7 @@
 namespace Vorn::UI {
 
 namespace {
-using Listener = Engine::Action<UIToggle*, ToggleState>;
+using ToggleListener = Engine::Action<UIToggle*, ToggleState>;
 } // namespace
 
 UIToggleGroupPointer& UIToggleGroupPointer::operator=(const UIToggleGroupPointer& other) {
@@ -40,7 +40,7 @@ void UIToggleGroupPointer::Start() {
     if (toggles == nullptr) {
         return;
     }
-    toggles->onItemStateChanged.Add(Listener::Bind<&UIToggleGroupPointer::OnItemStateChanged>(this));
+    toggles->onItemStateChanged.Add(ToggleListener::Bind<&UIToggleGroupPointer::OnItemStateChanged>(this));
     for (const auto& ref : toggles->groupItems) {
         if (UIToggle* toggle = ref.Get(); toggle != nullptr && toggle->IsOn()) {
             OnItemStateChanged(toggle, ToggleState::On);
@@ -51,7 +51,8 @@ void UIToggleGroupPointer::Start() {
 
 void UIToggleGroupPointer::OnDestroy() {
     if (UIToggleGroup* toggles = group.Get()) {
-        toggles->onItemStateChanged.Remove(Listener::Bind<&UIToggleGroupPointer::OnItemStateChanged>(this));
+        toggles->onItemStateChanged.Remove(
+            ToggleListener::Bind<&UIToggleGroupPointer::OnItemStateChanged>(this));
     }
 }
 

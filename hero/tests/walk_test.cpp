@@ -21,7 +21,7 @@ namespace {
 using Engine::Vector3;
 using Testing::HeroSandbox;
 
-void ExpectNear(const Vector3& seen, const Vector3& expected) {
+void ExpectNearVector(const Vector3& seen, const Vector3& expected) {
     EXPECT_LT((seen - expected).Magnitude(), 1e-4f) << seen.x << " " << seen.y << " " << seen.z;
 }
 
@@ -94,18 +94,19 @@ TEST(WalkCurveTest, FollowThroughLeansAgainstASharpChangeAndReversesOnRelease) {
              Case{"released after running", {0.0f, 0.0f, 10.0f}, {}, north * -1.0f, north, {0.0f, 0.0f, -15.0f}},
          }) {
         SCOPED_TRACE(row.name);
-        ExpectNear(WalkAction::FollowThroughTowards(row.current, row.raw, row.delta, row.direction), row.next);
+        ExpectNearVector(WalkAction::FollowThroughTowards(row.current, row.raw, row.delta, row.direction),
+                         row.next);
     }
     // It fades at 20 units per second: 15 units are gone after 0.75 s and never overshoot.
     Vector3 force(0.0f, 0.0f, -15.0f);
     for (int i = 0; i < 10; ++i) {
         force = WalkAction::FadeFollowThrough(force, 0.02f);
     }
-    ExpectNear(force, {0.0f, 0.0f, -11.0f});
+    ExpectNearVector(force, {0.0f, 0.0f, -11.0f});
     for (int i = 0; i < 40; ++i) {
         force = WalkAction::FadeFollowThrough(force, 0.02f);
     }
-    ExpectNear(force, {});
+    ExpectNearVector(force, {});
 }
 
 TEST(WalkCurveTest, MovementStateFollowsGroundStickAndStrength) {
@@ -184,7 +185,7 @@ TEST_F(WalkGroundTest, TheBallRollsTowardsTheStickAndStopsWhenStanding) {
     movement.ragdoll->SetState(HeroState::Stand);
     ball->SetAngularVelocity({3.0f, 0.0f, 1.0f});
     walk->FixedUpdate();
-    ExpectNear(ball->angularVelocity(), {});
+    ExpectNearVector(ball->angularVelocity(), {});
 
     // Walking east from rest: the ball turns about -z, by half the strength plus the acceleration share.
     movement.ragdoll->SetState(HeroState::Walk);
@@ -199,7 +200,7 @@ TEST_F(WalkGroundTest, TheBallRollsTowardsTheStickAndStopsWhenStanding) {
     const float strength = WalkAction::Strength(hero->Config().walkSpeed, 1.0f, 1.0f);
     const float atRest = WalkAction::DotAccelFactor().Evaluate(0.0f);
     EXPECT_NEAR(walk->dotForceValue, atRest, 1e-5f);
-    ExpectNear(ball->angularVelocity(), {0.0f, 0.0f, -strength * (0.5f + atRest)});
+    ExpectNearVector(ball->angularVelocity(), {0.0f, 0.0f, -strength * (0.5f + atRest)});
     EXPECT_EQ(ball->maxAngularVelocity(), strength);
 }
 

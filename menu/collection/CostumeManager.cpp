@@ -37,7 +37,7 @@ using Networking::LumioManager;
 
 constexpr const char* CostumeClass = "costume";
 
-Engine::Action<> RefreshAction(CostumeManager* self) {
+Engine::Action<> RefreshCostumes(CostumeManager* self) {
     return Engine::Action<>::Bind<&CostumeManager::RefreshItems>(self);
 }
 
@@ -80,7 +80,7 @@ const Engine::FieldTable& CostumeManager::DesignerFields() {
 void CostumeManager::OnInitialize() {
     UnlockableShowcaseScreen::OnInitialize();
     if (LumioManager::HasInstanceCheck()) {
-        LumioManager::Inst()->Inventory.Costumes.AddListener(RefreshAction(this),
+        LumioManager::Inst()->Inventory.Costumes.AddListener(RefreshCostumes(this),
                                                              Networking::ShouldRaise::IfNonDefaultValue);
     }
     WireControls();
@@ -88,7 +88,7 @@ void CostumeManager::OnInitialize() {
 
 void CostumeManager::OnSceneDestroy() {
     if (LumioManager::HasInstanceCheck()) {
-        LumioManager::Inst()->Inventory.Costumes.RemoveListener(RefreshAction(this));
+        LumioManager::Inst()->Inventory.Costumes.RemoveListener(RefreshCostumes(this));
     }
     UnlockableShowcaseScreen::OnSceneDestroy();
 }

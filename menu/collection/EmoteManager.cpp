@@ -33,7 +33,7 @@ using Networking::LumioManager;
 
 constexpr const char* EmoteClass = "emote";
 
-Engine::Action<> RefreshAction(EmoteManager* self) {
+Engine::Action<> RefreshEmotes(EmoteManager* self) {
     return Engine::Action<>::Bind<&EmoteManager::Refreshtems>(self);
 }
 
@@ -59,7 +59,7 @@ void EmoteManager::OnInitialize() {
     InventoryManagerBase::OnInitialize();
     LocalData::LoadDisabledEmotes();
     if (LumioManager::HasInstanceCheck()) {
-        LumioManager::Inst()->Inventory.Emotes.AddListener(RefreshAction(this),
+        LumioManager::Inst()->Inventory.Emotes.AddListener(RefreshEmotes(this),
                                                            Networking::ShouldRaise::IfNonDefaultValue);
     }
     if (EmoteVisualizer* card = templateVisualizer.Get()) {
@@ -69,7 +69,7 @@ void EmoteManager::OnInitialize() {
 
 void EmoteManager::OnSceneDestroy() {
     if (LumioManager::HasInstanceCheck()) {
-        LumioManager::Inst()->Inventory.Emotes.RemoveListener(RefreshAction(this));
+        LumioManager::Inst()->Inventory.Emotes.RemoveListener(RefreshEmotes(this));
     }
 }
 

@@ -21,7 +21,7 @@ using Lumio::Shared::Models::Rarity;
 using Lumio::Shared::Models::SharedCatalog;
 using Networking::LumioManager;
 
-Engine::Action<> RefreshAction(HeroManager* self) {
+Engine::Action<> RefreshHeroes(HeroManager* self) {
     return Engine::Action<>::Bind<&HeroManager::RefreshPredefinedItems>(self);
 }
 } // namespace
@@ -60,8 +60,8 @@ void HeroManager::OnInitialize() {
     InventoryManagerBase::OnInitialize();
     if (LumioManager::HasInstanceCheck()) {
         auto& inventory = LumioManager::Inst()->Inventory;
-        inventory.Cards.AddListener(RefreshAction(this), Networking::ShouldRaise::IfNonDefaultValue);
-        inventory.Heroes.AddListener(RefreshAction(this), Networking::ShouldRaise::IfNonDefaultValue);
+        inventory.Cards.AddListener(RefreshHeroes(this), Networking::ShouldRaise::IfNonDefaultValue);
+        inventory.Heroes.AddListener(RefreshHeroes(this), Networking::ShouldRaise::IfNonDefaultValue);
     }
     UI::LocalizationEvents::OnLanguageChanged.Add(
         Engine::Action<UI::LanguagePreset*>::Bind<&HeroManager::OnLanguageChanged>(this));
@@ -82,8 +82,8 @@ void HeroManager::Destroy() {
     }
     if (LumioManager::HasInstanceCheck()) {
         auto& inventory = LumioManager::Inst()->Inventory;
-        inventory.Cards.RemoveListener(RefreshAction(this));
-        inventory.Heroes.RemoveListener(RefreshAction(this));
+        inventory.Cards.RemoveListener(RefreshHeroes(this));
+        inventory.Heroes.RemoveListener(RefreshHeroes(this));
     }
     UI::LocalizationEvents::OnLanguageChanged.Remove(
         Engine::Action<UI::LanguagePreset*>::Bind<&HeroManager::OnLanguageChanged>(this));

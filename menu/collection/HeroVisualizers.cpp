@@ -43,7 +43,7 @@ void SetText(UI::LocalizedText* text, const std::string& value) {
     }
 }
 
-void SetActive(std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
+void SetAllActive(std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
     for (auto& object : objects) {
         if (Engine::GameObject* o = object.Get()) {
             o->SetActive(active);
@@ -173,8 +173,8 @@ void HeroVisualizerExtended::Visualize(HeroItem hero) {
     if (HowToUnlockVisualizer* how = howToUnlock.Get()) {
         how->UpdateUI(hero.get());
     }
-    SetActive(enableOnUpgrade, enoughCards);
-    SetActive(disableOnLocked, hero->IsUnlocked());
+    SetAllActive(enableOnUpgrade, enoughCards);
+    SetAllActive(disableOnLocked, hero->IsUnlocked());
     if (UI::LocalizedText* text = cardsRequiredText.Get()) {
         if (!upgradeable) {
             text->SetTextValue(UI::Localization::Translate("MAX!"));

@@ -47,7 +47,7 @@ using Networking::LumioManager;
 constexpr const char* WeaponClass = "paint_weapon";
 constexpr const char* WeaponSkinClass = "paint_weapon_skin";
 
-Engine::Action<> RefreshAction(PaintWeaponManager* self) {
+Engine::Action<> RefreshPaintWeapons(PaintWeaponManager* self) {
     return Engine::Action<>::Bind<&PaintWeaponManager::RefreshItems>(self);
 }
 
@@ -67,11 +67,11 @@ bool Owns(const std::string& id) {
            LumioManager::Inst()->Inventory.GetItemAmount(id) > 0;
 }
 
-bool GemPrice(const std::string& id, float& price) {
+bool WeaponGemPrice(const std::string& id, float& price) {
     return Networking::Title::PriceBook().Value.TryGetPrice(id, StoreCurrency::GE, price, 0.0f);
 }
 
-std::shared_ptr<InventoryHero> HeroEntry(const std::string& heroId) {
+std::shared_ptr<InventoryHero> WeaponHeroEntry(const std::string& heroId) {
     auto hero = LumioManager::HasInstance() ? LumioManager::Inst()->Inventory.Heroes.Find(heroId) : nullptr;
     return hero ? hero : std::make_shared<InventoryHero>(heroId);
 }
@@ -86,7 +86,7 @@ PaintWeaponManager* MenuPaintWeapons() {
 void PaintWeaponManager::OnInitialize() {
     UnlockableShowcaseScreen::OnInitialize();
     if (LumioManager::HasInstanceCheck()) {
-        LumioManager::Inst()->Inventory.PaintWeapons.AddListener(RefreshAction(this),
+        LumioManager::Inst()->Inventory.PaintWeapons.AddListener(RefreshPaintWeapons(this),
                                                                  Networking::ShouldRaise::IfNonDefaultValue);
     }
     WireControls();
@@ -94,7 +94,7 @@ void PaintWeaponManager::OnInitialize() {
 
 void PaintWeaponManager::OnSceneDestroy() {
     if (LumioManager::HasInstanceCheck()) {
-        LumioManager::Inst()->Inventory.PaintWeapons.RemoveListener(RefreshAction(this));
+        LumioManager::Inst()->Inventory.PaintWeapons.RemoveListener(RefreshPaintWeapons(this));
     }
     UnlockableShowcaseScreen::OnSceneDestroy();
 }
@@ -352,11 +352,11 @@ void PaintWeaponManager::RefreshUnlockButton() {
     float price = 0;
     bool shown = false;
     if (PaintWeaponSkinId.empty()) {
-        if (!PaintWeaponId.empty() && !Owns(PaintWeaponId) && GemPrice(PaintWeaponId, price)) {
+        if (!PaintWeaponId.empty() && !Owns(PaintWeaponId) && WeaponGemPrice(PaintWeaponId, price)) {
             button->SetCurrency(StoreCurrency::GE).SetPrice(price).SetClickable(true);
             shown = true;
         }
-    } else if (!Owns(PaintWeaponSkinId) && GemPrice(PaintWeaponSkinId, price)) {
+    } else if (!Owns(PaintWeaponSkinId) && WeaponGemPrice(PaintWeaponSkinId, price)) {
         button->SetCurrency(StoreCurrency::GE).SetPrice(price);
         if (Owns(PaintWeaponId)) {
             button->SetClickable(true);
@@ -410,7 +410,7 @@ void PaintWeaponManager::OnTryClicked() {
         Engine::Ref<PaintWeaponManager> ref(screen);
         SharedUtility::TaskMaster::AddFrameDelayed(Engine::Action<>([ref, hero, weapon, skin] {
                                                        if (PaintWeaponManager* s = ref.Get()) {
-                                                           s->SelectHero(*HeroEntry(hero));
+                                                           s->SelectHero(*WeaponHeroEntry(hero));
                                                            s->Select(weapon, skin);
                                                            s->RefreshItems();
                                                        }

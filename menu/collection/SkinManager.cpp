@@ -32,11 +32,11 @@ using Networking::LumioManager;
 
 constexpr const char* SkinClass = "skin";
 
-Engine::Action<> RefreshAction(SkinManager* self) {
+Engine::Action<> RefreshSkins(SkinManager* self) {
     return Engine::Action<>::Bind<&SkinManager::RefreshItems>(self);
 }
 
-std::int32_t Held(const std::string& id) {
+std::int32_t SkinsHeld(const std::string& id) {
     return LumioManager::HasInstance() ? LumioManager::Inst()->Inventory.GetItemAmount(id, SkinClass) : 0;
 }
 
@@ -81,7 +81,7 @@ const Engine::FieldTable& SkinManager::DesignerFields() {
 void SkinManager::OnInitialize() {
     InventoryManagerBase::OnInitialize();
     if (LumioManager::HasInstanceCheck()) {
-        LumioManager::Inst()->Inventory.Skins.AddListener(RefreshAction(this),
+        LumioManager::Inst()->Inventory.Skins.AddListener(RefreshSkins(this),
                                                           Networking::ShouldRaise::IfNonDefaultValue);
     }
     if (SkinVisualizer* card = templateVisualizer.Get()) {
@@ -107,7 +107,7 @@ void SkinManager::OnInitialize() {
 
 void SkinManager::OnSceneDestroy() {
     if (LumioManager::HasInstanceCheck()) {
-        LumioManager::Inst()->Inventory.Skins.RemoveListener(RefreshAction(this));
+        LumioManager::Inst()->Inventory.Skins.RemoveListener(RefreshSkins(this));
     }
     MenuManager::IsReady().RemoveListener(
         Engine::Action<const bool&>::Bind<&SkinManager::OnMenuReadyChanged>(this));
@@ -209,7 +209,7 @@ void SkinManager::RefreshItems() {
         }
         card->Visualize(entry);
         if (auto* swapper = card->gameObject()->GetComponent<UI::UIMaterialSwapper>()) {
-            swapper->SwapMaterial(Held(entry->id) == 0 ? 0 : -1);
+            swapper->SwapMaterial(SkinsHeld(entry->id) == 0 ? 0 : -1);
         }
     }
     NewlyUnlockedLabelManager* labels =
@@ -295,7 +295,7 @@ void SkinManager::SelectSkin(const std::string& skinId) {
             }
         }));
     } else {
-        if (!viewLockedSkins && Held(skinId) == 0) {
+        if (!viewLockedSkins && SkinsHeld(skinId) == 0) {
             return;
         }
         for (Engine::Sequence& playing : currentlyPlaying) {
@@ -329,7 +329,7 @@ void SkinManager::SelectSkin(const std::string& skinId) {
     }
     std::vector<std::string> owned;
     for (const std::string& id : target->AppliedIds()) {
-        if (Held(id) > 0) {
+        if (SkinsHeld(id) > 0) {
             owned.push_back(id);
         }
     }

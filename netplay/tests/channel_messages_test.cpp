@@ -18,7 +18,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 template <Netcode::Message T>
-Bytes Frame(const T& message) {
+Bytes Framed(const T& message) {
     Netcode::NetworkWriter writer;
     Netcode::PackMessage(message, writer);
     return writer.ToArray();
@@ -27,7 +27,7 @@ Bytes Frame(const T& message) {
 /// The frame without its 2-byte id.
 template <Netcode::Message T>
 Bytes Payload(const T& message) {
-    const Bytes frame = Frame(message);
+    const Bytes frame = Framed(message);
     return {frame.begin() + 2, frame.end()};
 }
 

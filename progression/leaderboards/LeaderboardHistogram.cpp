@@ -31,7 +31,7 @@ std::string UpperCase(std::string_view text) {
     return upper;
 }
 
-void SetText(const Engine::Ref<UI::LocalizedText>& text, const std::string& value) {
+void SetHistogramText(const Engine::Ref<UI::LocalizedText>& text, const std::string& value) {
     if (UI::LocalizedText* target = text.Get()) {
         target->SetTextValue(value);
     }
@@ -132,7 +132,7 @@ void LeaderboardHistogram::Visualize(const Source& source,
         const float x = reversed ? 0.0f : (maxBarSize.x + xSpacing) * static_cast<float>(granularity);
         marker->SetAnchoredPosition({x, marker->anchoredPosition().y});
     }
-    SetText(playerPositionText, "---");
+    SetHistogramText(playerPositionText, "---");
     for (const auto& bar : bars) {
         if (Engine::UI::Image* image = bar.Get()) {
             image->rectTransform()->SetSizeDelta({maxBarSize.x, 0.0f});
@@ -171,7 +171,7 @@ void LeaderboardHistogram::Visualize(const GetLeaderboardHistogramResponse& resp
     for (std::size_t i = 0; i < count; ++i) {
         const auto value =
             HistogramLayout::AxisLabelValue(i, count, reversed, response.minScore, response.maxScore, scores);
-        SetText(scoreValues[i], value ? LeaderboardUtility::PlainNumber(*value) : std::string());
+        SetHistogramText(scoreValues[i], value ? LeaderboardUtility::PlainNumber(*value) : std::string());
     }
 }
 
@@ -184,9 +184,9 @@ Engine::Routine LeaderboardHistogram::VisualizeWithAnimation(GetLeaderboardHisto
     // With fewer than two boundaries there is nothing to place the player between: the no-rank place.
     if (player_ && player_->rank && player_->score && scores.size() >= 2) {
         a = HistogramLayout::MarkerFraction(*player_->score, scores, source_.order);
-        SetText(playerPositionText, you + tag + LeaderboardUtility::PlainNumber(*player_->score));
+        SetHistogramText(playerPositionText, you + tag + LeaderboardUtility::PlainNumber(*player_->score));
     } else {
-        SetText(playerPositionText, you + tag + "---");
+        SetHistogramText(playerPositionText, you + tag + "---");
     }
     const std::int32_t largest =
         granules.empty() ? 0 : std::max(0, *std::max_element(granules.begin(), granules.end()));

@@ -15,7 +15,7 @@ using Lumio::Shared::Models::StorePackFlags;
 namespace {
 
 template <class T>
-void SetShown(const Engine::Ref<T>& ref, bool shown) {
+void SetPackShown(const Engine::Ref<T>& ref, bool shown) {
     if (T* target = ref.Get()) {
         target->gameObject()->SetActive(shown);
     }
@@ -139,7 +139,7 @@ void StorefrontPackVisualizer::OnUpdated() {
                                     ? text
                                     : pack.localizedTitleKey);
         }
-        SetShown(hideTitle, !pack.localizedTitleKey.empty());
+        SetPackShown(hideTitle, !pack.localizedTitleKey.empty());
         if (UI::LocalizedText* discount = discountValueText.Get()) {
             if (Engine::Transform* parent = discount->transform()->parent()) {
                 parent->gameObject()->SetActive(pack.discount > 0 &&

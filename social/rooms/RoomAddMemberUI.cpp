@@ -21,7 +21,7 @@ using Networking::LumioRooms;
 
 namespace {
 
-void SetShown(Engine::Transform* transform, bool shown) {
+void SetParentShown(Engine::Transform* transform, bool shown) {
     if (transform != nullptr) {
         transform->gameObject()->SetActive(shown);
     }
@@ -151,11 +151,11 @@ void RoomAddMemberUI::Refresh() {
             const bool mutableSpot = Models::RoomExtensions::IsMutable(*spot);
             const bool free = Models::RoomExtensions::IsEmpty(*spot);
             if (takeSpotButton) {
-                SetShown(takeSpotButton->transform()->parent(), !ownTeam);
+                SetParentShown(takeSpotButton->transform()->parent(), !ownTeam);
                 takeSpotButton->gameObject()->SetActive(true);
             }
             if (addBotButton) {
-                SetShown(addBotButton->transform()->parent(), mutableSpot);
+                SetParentShown(addBotButton->transform()->parent(), mutableSpot);
                 addBotButton->gameObject()->SetActive(free);
             }
             if (removeBotButton) {

@@ -36,11 +36,11 @@ constexpr float ShellFrameDisable = 0.1f;
 constexpr float PolarizingInputSqr = 0.09f;
 constexpr float FaceVelocitySqr = 0.25f;
 constexpr float FaceRememberedSqr = 0.01f;
-constexpr float SpeedEasing = 0.2f;
+constexpr float ShellSpeedEasing = 0.2f;
 constexpr float CarrySpeedFactor = 1.3f;
-constexpr float GroundRayLength = 10.0f;
+constexpr float ShellRayLength = 10.0f;
 
-void ResetGrab(Character::Hero& hero) {
+void ResetShellGrab(Character::Hero& hero) {
     if (hero.Movement.grabbing != nullptr) {
         hero.Movement.grabbing->Reset();
     }
@@ -189,7 +189,7 @@ void GroundShell::MovePhysicsStart() {
     const float now = Engine::Time::time();
     Character::AimDriver::AddToIgnored(owner);
     SetPhysicsActive(body, false);
-    ResetGrab(*owner);
+    ResetShellGrab(*owner);
     owner->Movement.DisableUntil(now + ShellEnterDisable);
     if (Character::AimDriver* aim = owner->Targeting.Get()) {
         aim->SetTarget(nullptr);
@@ -207,7 +207,7 @@ void GroundShell::MovePhysicsStart() {
     for (Character::Hero* other : std::vector<Character::Hero*>(Character::Hero::Spawned)) {
         const Character::GrabAction* grab = other != nullptr ? other->Movement.grabbing : nullptr;
         if (grab != nullptr && grab->grabTarget != nullptr && grab->grabTarget->groupId == group) {
-            ResetGrab(*other);
+            ResetShellGrab(*other);
         }
     }
     StopParts(body);
@@ -218,7 +218,7 @@ void GroundShell::MovePhysicsUpdate() {
     Character::Hero* owner = Hero();
     const float dt = Engine::Time::deltaTime();
     owner->Movement.DisableUntil(Engine::Time::time() + ShellFrameDisable);
-    moveSpeed += (Props.moveSpeed - moveSpeed) * SpeedEasing;
+    moveSpeed += (Props.moveSpeed - moveSpeed) * ShellSpeedEasing;
     const Engine::Vector3 input =
         owner->Movement.control != nullptr ? owner->Movement.control->rawDirection : Engine::Vector3::zero;
     const Engine::Vector3 wished = targetPosition + input * (moveSpeed * dt);
@@ -301,7 +301,7 @@ void GroundShell::HitTarget(Character::Hero& target) {
 }
 
 bool GroundShell::GroundRaycast(const Engine::Vector3& position, Engine::RaycastHit& hit) {
-    return Engine::Physics::Raycast(position, Engine::Vector3::down, hit, GroundRayLength,
+    return Engine::Physics::Raycast(position, Engine::Vector3::down, hit, ShellRayLength,
                                     Character::Constants::Layers::EnvironmentShifted());
 }
 

@@ -27,7 +27,7 @@ constexpr float StartLift = 1.0f;
 constexpr float StartPitch = -90.0f;
 constexpr float EndPitch = 60.0f;
 constexpr float MovingTurn = 0.4f;
-constexpr float RayLift = 0.35f;
+constexpr float ShellRayLift = 0.35f;
 constexpr float GroundOffset = 0.06f;
 constexpr float MinPitch = 0.5f;
 constexpr float MaxPitch = 1.0f;
@@ -214,7 +214,7 @@ void GroundShellFX::UpdateMoving(const Engine::Transform& pelvis) {
     if (model == nullptr) {
         return;
     }
-    if (GroundShell::GroundRaycast(model->position() + Engine::Vector3::up * RayLift, groundHit)) {
+    if (GroundShell::GroundRaycast(model->position() + Engine::Vector3::up * ShellRayLift, groundHit)) {
         if (Engine::Transform* ground = groundPivot.Get()) {
             ground->SetPositionAndRotation(
                 groundHit.point + Engine::Vector3::up * GroundOffset,

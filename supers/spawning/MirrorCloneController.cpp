@@ -35,7 +35,7 @@ namespace Vorn::Gameplay::Super {
 
 namespace {
 
-bool Headless() {
+bool CloneHeadless() {
     return Character::Superpower::IsHeadless || Netcode::NetworkServer::IsHeadless();
 }
 
@@ -172,7 +172,7 @@ void MirrorCloneController::OnHeroSpawned(Character::Hero* hero) {
     gameObject()->SetActive(true);
     nextHealthUpdateTime_ =
         hero->IsActive() ? Engine::Time::time() + 1.0f : std::numeric_limits<float>::max();
-    if (!Headless()) {
+    if (!CloneHeadless()) {
         ShowAsClone(*hero);
     }
 }
@@ -263,7 +263,7 @@ void MirrorCloneController::OnHeroDestroyed(Character::Hero* hero) {
 
 void MirrorCloneController::OnPlayerTookDamage(Networking::IPlayerData*, Networking::IPlayerData* victim,
                                                std::uint16_t, std::uint8_t, std::uint8_t) {
-    if (victim != nullptr && victim == data_.Get() && !Headless() && damageReceivedTween.IsActive()) {
+    if (victim != nullptr && victim == data_.Get() && !CloneHeadless() && damageReceivedTween.IsActive()) {
         damageReceivedTween.Restart();
     }
 }
@@ -292,7 +292,7 @@ void MirrorCloneController::OnHealthStateChange(Networking::NetworkCharacter* ch
         (state != Character::HealthState::Unconscious && state != Character::HealthState::Dead)) {
         return;
     }
-    if (!Headless() && spawnDestroyTween.IsActive()) {
+    if (!CloneHeadless() && spawnDestroyTween.IsActive()) {
         // The blink ends as the character goes.
         const Engine::Ref<MirrorCloneController> self(this);
         ::SharedUtility::TaskMaster::AddDelayed(

@@ -9,7 +9,7 @@ namespace Vorn::SDK {
 
 namespace {
 
-Services::AdvertisingId*& Installed() {
+Services::AdvertisingId*& InstalledAdvertisingId() {
     static Services::AdvertisingId* service = nullptr;
     return service;
 }
@@ -17,14 +17,14 @@ Services::AdvertisingId*& Installed() {
 } // namespace
 
 void TrackingIDManager::Install(Services::AdvertisingId* service) {
-    Installed() = service;
+    InstalledAdvertisingId() = service;
 }
 
 void TrackingIDManager::GetAdvertisingID(const Engine::Action<std::optional<std::string>>& callback) {
     std::optional<std::string> id;
     try {
-        if (Installed() != nullptr) {
-            id = Installed()->Read();
+        if (InstalledAdvertisingId() != nullptr) {
+            id = InstalledAdvertisingId()->Read();
         } else {
             Services::ScriptedAdvertisingId standIn;
             id = standIn.Read();

@@ -31,7 +31,7 @@ std::shared_ptr<Services::InstallReferrer>& Installed() {
     return service;
 }
 
-std::shared_ptr<Services::InstallReferrer> Service() {
+std::shared_ptr<Services::InstallReferrer> ReferrerService() {
     auto& service = Installed();
     if (!service) {
         auto standIn = std::make_shared<Services::ScriptedInstallReferrer>();
@@ -155,7 +155,8 @@ void LumioAttribution::OnConsentChanged(SDK::Consent) {
 
 void LumioAttribution::Query() {
     auto answer = std::make_shared<Answer>();
-    Service()->GetReferrer([answer](Services::InstallReferrerData data) { answer->Set(std::move(data)); });
+    ReferrerService()->GetReferrer(
+        [answer](Services::InstallReferrerData data) { answer->Set(std::move(data)); });
     Engine::WorkerTasks::Run([answer] { answer->Wait(); }, [answer] { Report(answer->Take()); });
 }
 

@@ -31,7 +31,7 @@ std::int32_t RoundToInt(float value) {
     return static_cast<std::int32_t>(SharedUtility::Tools::Round(value));
 }
 
-PlayerData* LocalRecord() {
+PlayerData* LocalPlayerRecord() {
     for (PlayerData* record : Networking::NetworkObject<PlayerData>::Spawned) {
         if (record->IsControlledLocally()) {
             return record;
@@ -66,7 +66,7 @@ std::optional<BodyKeyValues> MatchFinishedEvent::Build(const Gameplay::MatchResu
         manager->GetGameplayMode() == Gameplay::GameplayMode::Practice) {
         return std::nullopt;
     }
-    PlayerData* local = LocalRecord();
+    PlayerData* local = LocalPlayerRecord();
     if (local == nullptr) {
         return std::nullopt;
     }

@@ -28,7 +28,8 @@ protected:
     }
 };
 
-void ExpectNear(const Engine::Vector3& actual, const Engine::Vector3& expected, const std::string& what) {
+void ExpectNearOnPath(const Engine::Vector3& actual, const Engine::Vector3& expected,
+                      const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
     EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
@@ -150,8 +151,8 @@ TEST_F(PathFollowerTest, APartRidesItsOffsetAheadInTheDirectionOfTravel) {
         const double at =
             follower->StartTime() + row.fraction * (follower->EndTime() - follower->StartTime());
         follower->PlaceFollowers(at);
-        ExpectNear(Body(*follower)->position(), {3.0f, 0.0f, row.z}, row.name);
-        ExpectNear(Body(*follower)->rotation() * Engine::Vector3::forward, row.facing, row.name);
+        ExpectNearOnPath(Body(*follower)->position(), {3.0f, 0.0f, row.z}, row.name);
+        ExpectNearOnPath(Body(*follower)->rotation() * Engine::Vector3::forward, row.facing, row.name);
     }
 }
 
@@ -217,7 +218,7 @@ TEST_F(PathFollowerTest, ClientsThatJoinAtDifferentTimesPlaceTheVehicleAlike) {
         side->PlaceFollowers(at);
     }
     // 35 m along a reversed 100 m trip, riding 2 m further on.
-    ExpectNear(Body(*follower)->position(), {0.0f, 0.0f, 63.0f}, "authority");
+    ExpectNearOnPath(Body(*follower)->position(), {0.0f, 0.0f, 63.0f}, "authority");
     EXPECT_EQ(Body(*early)->position(), Body(*follower)->position());
     EXPECT_EQ(Body(*late)->position(), Body(*follower)->position());
     EXPECT_EQ(Body(*late)->rotation(), Body(*early)->rotation());

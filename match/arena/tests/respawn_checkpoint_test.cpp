@@ -51,7 +51,7 @@ protected:
     }
 };
 
-void ExpectNear(const Engine::Vector3& actual, const Engine::Vector3& expected, int call) {
+void ExpectNearRespawn(const Engine::Vector3& actual, const Engine::Vector3& expected, int call) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f) << call;
     EXPECT_NEAR(actual.y, expected.y, 1e-4f) << call;
     EXPECT_NEAR(actual.z, expected.z, 1e-4f) << call;
@@ -67,7 +67,7 @@ TEST_F(RespawnCheckpointTest, ACheckpointHandsOutItsSpawnPointsInTurn) {
     for (int call = 0; call < 5; ++call) {
         const auto [position, rotation] = checkpoint->GetSpawnPoint();
         EXPECT_EQ(checkpoint->spawnPointIndex, indices[static_cast<std::size_t>(call)]);
-        ExpectNear(position, expected[static_cast<std::size_t>(call)], call);
+        ExpectNearRespawn(position, expected[static_cast<std::size_t>(call)], call);
         EXPECT_EQ(rotation, checkpoint->transform()->rotation()) << call;
     }
 }
@@ -78,7 +78,7 @@ TEST_F(RespawnCheckpointTest, ACheckpointWithoutSpawnPointsUsesItsOwnPlaceAndSay
     Engine::Testing::LogCapture log;
     for (int call = 0; call < 3; ++call) {
         const auto [position, rotation] = checkpoint->GetSpawnPoint();
-        ExpectNear(position, {2, 0, 0}, call);
+        ExpectNearRespawn(position, {2, 0, 0}, call);
         EXPECT_EQ(rotation, checkpoint->transform()->rotation());
     }
     EXPECT_EQ(log.Messages(Engine::LogType::Error),

@@ -24,7 +24,7 @@ namespace Vorn::Game::Menu {
 namespace {
 
 /// Records when each hook ran and whether the base played its effect then.
-class RecordingFlow : public UICollectItemsParticleFX {
+class RecordingCollectFlow : public UICollectItemsParticleFX {
     ENGINE_TYPE("Tests.RecordingCollectFlow")
 public:
     std::vector<float> spawns;
@@ -70,7 +70,7 @@ protected:
         Engine::NullRenderLog::Clear();
         root = Engine::GameObject::Create("KeysBar");
         root->transform()->SetPosition(Engine::Vector3(10.0f, 0.0f, 5.0f));
-        flow = root->AddComponent<RecordingFlow>();
+        flow = root->AddComponent<RecordingCollectFlow>();
         attract = Quiet(root->AddComponent<Engine::ParticleSystem>());
         attract->main().startLifetime = Lifetime;
         flow->attractParticle = attract;
@@ -105,7 +105,7 @@ protected:
 
     Engine::Testing::EngineScope engine;
     Engine::GameObject* root = nullptr;
-    RecordingFlow* flow = nullptr;
+    RecordingCollectFlow* flow = nullptr;
     Engine::ParticleSystem* attract = nullptr;
     UI::LocalizedUIText* counter = nullptr;
 };

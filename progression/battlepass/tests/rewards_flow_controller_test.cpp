@@ -27,7 +27,7 @@ namespace {
 using Lumio::Shared::Models::TheoreticalItem;
 using Lumio::Shared::Queries::SetMatchFinishedResponse;
 
-constexpr float Frame = 1.0f / 60.0f;
+constexpr float FrameTime = 1.0f / 60.0f;
 
 /// Records what the starter asks of a flow.
 class RecordingFlow : public RewardParticlesFlow {
@@ -109,7 +109,7 @@ protected:
     }
 
     /// The launch times count from the moment the controller started.
-    void Run(float seconds) { Engine::Application::StepFor(seconds, Frame); }
+    void Run(float seconds) { Engine::Application::StepFor(seconds, FrameTime); }
 
     Engine::Testing::EngineScope engine;
     Engine::Testing::TempFolder folder;
@@ -128,11 +128,11 @@ TEST_F(RewardsFlowControllerTest, AMatchsKeysAndTrophiesFlyOnceFromTheToastAfter
     Run(5.0f);
     ASSERT_EQ(keys->launches.size(), 1u) << "3 keys and a 2-key MVP bonus are one flow";
     EXPECT_EQ(keys->launches[0].count, 5);
-    EXPECT_NEAR(keys->launches[0].time - start, UIRewardsParticlesFlowController::KeysDelay, 3 * Frame);
+    EXPECT_NEAR(keys->launches[0].time - start, UIRewardsParticlesFlowController::KeysDelay, 3 * FrameTime);
     ASSERT_EQ(trophies->launches.size(), 1u);
     EXPECT_EQ(trophies->launches[0].count, 7);
     EXPECT_NEAR(trophies->launches[0].time - start, UIRewardsParticlesFlowController::TrophiesDelay,
-                3 * Frame);
+                3 * FrameTime);
     for (const RecordingFlow* flow : {keys, trophies}) {
         EXPECT_EQ(flow->launches[0].from.x, 30.0f);
         EXPECT_EQ(flow->launches[0].from.y, -40.0f);
@@ -253,10 +253,10 @@ TEST_F(RewardsFlowControllerTest, TheFlowsWaitForTheLoadingWindowHoldingTheBars)
     const float hidden = Engine::Time::time();
     Run(4.0f);
     ASSERT_EQ(keys->launches.size(), 1u);
-    EXPECT_NEAR(keys->launches[0].time - hidden, UIRewardsParticlesFlowController::KeysDelay, 3 * Frame);
+    EXPECT_NEAR(keys->launches[0].time - hidden, UIRewardsParticlesFlowController::KeysDelay, 3 * FrameTime);
     ASSERT_EQ(trophies->launches.size(), 1u);
     EXPECT_NEAR(trophies->launches[0].time - hidden, UIRewardsParticlesFlowController::TrophiesDelay,
-                3 * Frame);
+                3 * FrameTime);
 }
 
 TEST_F(RewardsFlowControllerTest, DisablingTheStarterMidwayEndsItWithoutPlaying) {

@@ -36,8 +36,8 @@ std::vector<std::byte> Text(std::string_view text) {
     return Lumio::Client::Modules::Leaderboards::EncodeString(text).Value();
 }
 
-LeaderboardEntry Entry(const std::string& id, std::optional<std::int32_t> rank, std::optional<float> score,
-                       std::vector<std::pair<std::string, std::vector<std::byte>>> description) {
+LeaderboardEntry RowEntry(const std::string& id, std::optional<std::int32_t> rank, std::optional<float> score,
+                          std::vector<std::pair<std::string, std::vector<std::byte>>> description) {
     LeaderboardEntry entry;
     entry.entityId = id;
     entry.rank = rank;
@@ -109,17 +109,17 @@ TEST_F(EntryRowTest, RankNameScoreAndTheOlderKeys) {
     };
     const std::vector<Case> cases{
         {"new keys",
-         Entry("B", 0, 120, {{"n", Text("Bea")}, {"a", Text("cos_panda_02")}, {"cc", Text("de")}}), "1",
+         RowEntry("B", 0, 120, {{"n", Text("Bea")}, {"a", Text("cos_panda_02")}, {"cc", Text("de")}}), "1",
          "Bea", "120", true},
-        {"older keys", Entry("C", 41, 7, {{"name", Text("Cid")}, {"avatar", Text("cos_panda_02")}}), "42",
+        {"older keys", RowEntry("C", 41, 7, {{"name", Text("Cid")}, {"avatar", Text("cos_panda_02")}}), "42",
          "Cid", "7", false},
-        {"new keys win", Entry("D", 2, 5, {{"name", Text("Old")}, {"n", Text("New")}}), "3", "New", "5",
+        {"new keys win", RowEntry("D", 2, 5, {{"name", Text("Old")}, {"n", Text("New")}}), "3", "New", "5",
          false},
-        {"no rank, no score", Entry("E", std::nullopt, std::nullopt, {{"n", Text("Eve")}}), "-", "Eve", "---",
-         false},
-        {"a flag that does not exist", Entry("F", 1, 1, {{"n", Text("Fay")}, {"cc", Text("zz")}}), "2", "Fay",
-         "1", false},
-        {"markup in a name", Entry("G", 1, 1, {{"n", Text("<color=red>Gus")}}), "2",
+        {"no rank, no score", RowEntry("E", std::nullopt, std::nullopt, {{"n", Text("Eve")}}), "-", "Eve",
+         "---", false},
+        {"a flag that does not exist", RowEntry("F", 1, 1, {{"n", Text("Fay")}, {"cc", Text("zz")}}), "2",
+         "Fay", "1", false},
+        {"markup in a name", RowEntry("G", 1, 1, {{"n", Text("<color=red>Gus")}}), "2",
          Engine::UI::RichText::Literal("<color=red>Gus"), "1", false},
     };
     for (const Case& c : cases) {
@@ -133,14 +133,14 @@ TEST_F(EntryRowTest, RankNameScoreAndTheOlderKeys) {
 }
 
 TEST_F(EntryRowTest, AvatarsFromTheCatalogueTheCacheOrADownload) {
-    row->Visualize(Entry("B", 0, 1, {{"a", Text("cos_panda_02")}}), nullptr);
+    row->Visualize(RowEntry("B", 0, 1, {{"a", Text("cos_panda_02")}}), nullptr);
     EXPECT_EQ(Avatar(), panda) << "a costume id shows its sprite";
     EXPECT_EQ(client->QueuedAvatarCount() + (client->IsDownloading() ? 1 : 0), 0u) << "without a download";
 
     const std::string cached = "https://pics.example/cached.png";
     const auto picture = MakeSprite("cached");
     client->CachedAvatars[cached] = picture;
-    row->Visualize(Entry("C", 1, 1, {{"a", Text(cached)}}), nullptr);
+    row->Visualize(RowEntry("C", 1, 1, {{"a", Text(cached)}}), nullptr);
     EXPECT_EQ(Avatar(), picture);
     EXPECT_FALSE(client->IsDownloading());
 
@@ -153,7 +153,7 @@ TEST_F(EntryRowTest, AvatarsFromTheCatalogueTheCacheOrADownload) {
     EXPECT_EQ(row->CurrentAvatar(), fresh);
     EXPECT_EQ(client->QueuedAvatarCount(), 1u) << "other in flight, fresh queued once";
 
-    row->Visualize(Entry("D", 1, 1, {{"n", Text("Dan")}}), nullptr);
+    row->Visualize(RowEntry("D", 1, 1, {{"n", Text("Dan")}}), nullptr);
     EXPECT_EQ(Avatar(), fallback) << "no avatar";
 }
 
@@ -167,9 +167,9 @@ TEST_F(EntryRowTest, RewardPictureBackgroundAndReset) {
     }
 
     // The row is the second of its list: odd places take the alternate colour, the player always its own.
-    row->Visualize(Entry("B", 3, 1, {{"n", Text("Bea")}}), nullptr);
+    row->Visualize(RowEntry("B", 3, 1, {{"n", Text("Bea")}}), nullptr);
     EXPECT_EQ(row->backgroundImage.Get()->color(), row->altColor);
-    row->Visualize(Entry("P1", 3, 1, {{"n", Text("Me")}}), nullptr);
+    row->Visualize(RowEntry("P1", 3, 1, {{"n", Text("Me")}}), nullptr);
     EXPECT_EQ(row->backgroundImage.Get()->color(), row->localPlayerColor);
 
     row->SetReward("c_golden");

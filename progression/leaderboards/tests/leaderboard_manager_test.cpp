@@ -39,7 +39,8 @@ namespace {
 using Lumio::Shared::Queries::LeaderboardDescription;
 using Lumio::Shared::Queries::LeaderboardEntry;
 
-LeaderboardEntry Entry(const std::string& id, std::optional<std::int32_t> rank, std::optional<float> score) {
+LeaderboardEntry ManagerEntry(const std::string& id, std::optional<std::int32_t> rank,
+                              std::optional<float> score) {
     LeaderboardEntry entry;
     entry.entityId = id;
     entry.rank = rank;
@@ -144,22 +145,22 @@ TEST_F(LeaderboardManagerTest, ShowingTheScreenFetchesTheFirstTabAndLaysOutItsBo
     };
     const std::vector<Case> cases{
         {"without the player",
-         {Entry("P2", 0, 30), Entry("P3", 1, 20)},
+         {ManagerEntry("P2", 0, 30), ManagerEntry("P3", 1, 20)},
          std::nullopt,
          {"P2", "P3"},
          "-",
          "---",
          "---"},
         {"the player first",
-         {Entry("P1", 0, 40), Entry("P2", 1, 30)},
-         std::vector{Entry("P1", 0, 40)},
+         {ManagerEntry("P1", 0, 40), ManagerEntry("P2", 1, 30)},
+         std::vector{ManagerEntry("P1", 0, 40)},
          {"P1", "P2"},
          "1",
          "40",
          "%0"},
         {"the player unranked, one row per entity",
-         {Entry("P2", 0, 30)},
-         std::vector{Entry("P1", std::nullopt, std::nullopt), Entry("P2", 0, 30)},
+         {ManagerEntry("P2", 0, 30)},
+         std::vector{ManagerEntry("P1", std::nullopt, std::nullopt), ManagerEntry("P2", 0, 30)},
          {"P2"},
          "-",
          "---",
@@ -184,7 +185,7 @@ TEST_F(LeaderboardManagerTest, ShowingTheScreenFetchesTheFirstTabAndLaysOutItsBo
 
 TEST_F(LeaderboardManagerTest, PagesMoveByTheirSizeAndStopBelowThePlayerCount) {
     Open();
-    Answer({Entry("P2", 0, 30)}, std::nullopt, 300);
+    Answer({ManagerEntry("P2", 0, 30)}, std::nullopt, 300);
     EXPECT_TRUE(pageBar->activeSelf());
     EXPECT_TRUE(screen->paginationNextButton.Get()->gameObject()->activeSelf());
     EXPECT_FALSE(screen->paginationPrevButton.Get()->gameObject()->activeSelf());
@@ -194,7 +195,7 @@ TEST_F(LeaderboardManagerTest, PagesMoveByTheirSizeAndStopBelowThePlayerCount) {
     ASSERT_EQ(transport->boards.size(), 2u);
     EXPECT_EQ(transport->boards[1].fromRank, 201);
     EXPECT_EQ(transport->boards[1].toRank, 401);
-    Answer({Entry("P4", 201, 3)}, std::nullopt, 300);
+    Answer({ManagerEntry("P4", 201, 3)}, std::nullopt, 300);
     EXPECT_FALSE(screen->paginationNextButton.Get()->gameObject()->activeSelf());
     EXPECT_TRUE(screen->paginationPrevButton.Get()->gameObject()->activeSelf());
 
@@ -209,7 +210,7 @@ TEST_F(LeaderboardManagerTest, PagesMoveByTheirSizeAndStopBelowThePlayerCount) {
 TEST_F(LeaderboardManagerTest, FriendsOnlyRefetchesWithoutTheCacheAndHidesThePageBar) {
     manager->Friends.Profiles["F1"] = {};
     Open();
-    Answer({Entry("P2", 0, 30)}, std::nullopt, 300);
+    Answer({ManagerEntry("P2", 0, 30)}, std::nullopt, 300);
     for (const bool on : {true, false, true}) {
         SCOPED_TRACE(on);
         const std::size_t sent = transport->boards.size();
@@ -219,7 +220,8 @@ TEST_F(LeaderboardManagerTest, FriendsOnlyRefetchesWithoutTheCacheAndHidesThePag
         EXPECT_EQ(request.fromRank, on ? 1 : 0);
         EXPECT_EQ(request.toRank, on ? 0 : 200);
         EXPECT_EQ(request.searchIds->count("F1"), on ? 1u : 0u);
-        Answer({}, std::vector{Entry("F1", 5, 2), Entry("P1", std::nullopt, std::nullopt)}, 300);
+        Answer({}, std::vector{ManagerEntry("F1", 5, 2), ManagerEntry("P1", std::nullopt, std::nullopt)},
+               300);
         EXPECT_EQ(pageBar->activeSelf(), !on);
     }
     screen->uiElement.Get()->Hide();
@@ -230,7 +232,7 @@ TEST_F(LeaderboardManagerTest, FriendsOnlyRefetchesWithoutTheCacheAndHidesThePag
 TEST_F(LeaderboardManagerTest, ABoardForASwitchedOffTabIsKeptButNotShown) {
     Open();
     tab->SetVisibility(false, false);
-    Answer({Entry("P2", 0, 30)}, std::nullopt, 300);
+    Answer({ManagerEntry("P2", 0, 30)}, std::nullopt, 300);
     ASSERT_TRUE(tab->leaderboard.has_value());
     EXPECT_TRUE(screen->EntrySpawned.empty());
     EXPECT_TRUE(screen->enableOnLoading.Get()->activeSelf());
@@ -365,7 +367,7 @@ TEST_F(LeaderboardFixture, TheAuthoredScreenIsWiredAndOpensOnTheDailyBoard) {
     EXPECT_EQ(transport->boards.back().type, "global:daily");
     EXPECT_EQ(transport->boards.back().name, "main");
     GetLeaderboardResponse board;
-    board.entries = std::vector{Entry("P2", 0, 12)};
+    board.entries = std::vector{ManagerEntry("P2", 0, 12)};
     board.totalPlayerCount = 10;
     transport->boardAnswers.back()(board);
     ASSERT_EQ(screen->EntrySpawned.size(), 1u);

@@ -48,7 +48,7 @@ namespace {
 using Lumio::Shared::Queries::LeaderboardDescription;
 using Lumio::Shared::Queries::LeaderboardEntry;
 
-LeaderboardEntry Entry(const std::string& id, std::optional<std::int32_t> rank) {
+LeaderboardEntry PeriodEntry(const std::string& id, std::optional<std::int32_t> rank) {
     LeaderboardEntry entry;
     entry.entityId = id;
     entry.rank = rank;
@@ -61,7 +61,7 @@ LeaderboardEntry Entry(const std::string& id, std::optional<std::int32_t> rank) 
 GetLeaderboardResponse Period(std::int32_t version, std::optional<std::int32_t> rank, std::uint32_t players) {
     GetLeaderboardResponse board;
     board.version = version;
-    board.searchResult = std::vector{Entry("P1", rank)};
+    board.searchResult = std::vector{PeriodEntry("P1", rank)};
     board.totalPlayerCount = players;
     return board;
 }
@@ -260,7 +260,7 @@ TEST_F(PeriodTabTest, RowsOfThePreviousPeriodShowTheTierTheyEarned) {
     ASSERT_FALSE(transport->boardAnswers.empty());
     GetLeaderboardResponse board;
     board.version = -1;
-    board.entries = std::vector{Entry("P2", 0), Entry("P3", 299)};
+    board.entries = std::vector{PeriodEntry("P2", 0), PeriodEntry("P3", 299)};
     board.totalPlayerCount = 300;
     transport->boardAnswers.back()(board);
     ASSERT_EQ(screen->EntrySpawned.size(), 2u);
