@@ -209,6 +209,8 @@ TEST_F(WindowTest, ALocalBrawlIsDrawnInAWindowAndEndsWhenTheWindowCloses) {
 #endif
     // Each later picture in which the player's own hero is seen is judged; at least one must be.
     int judged = 0;
+    int clothed = 0;
+    std::string clothing; // the own hero's shades per judged picture, for the failure's message
     int opponentShades = 0;
     bool opponentInside = false;
     std::size_t from = client.out.find("screenshot of frame 120");
@@ -245,10 +247,14 @@ TEST_F(WindowTest, ALocalBrawlIsDrawnInAWindowAndEndsWhenTheWindowCloses) {
         EXPECT_FALSE(own->clothing.r > 0.99f && own->clothing.g > 0.99f && own->clothing.b > 0.99f)
             << "the team colour reached the clothing of " << own->name;
         EXPECT_GT(own->x1 - own->x0, 10.0f) << own->name << " is seen at some size";
+        // Its clothing's shades fill its box in at least one of the pictures: in another it may lie
+        // behind a bot or half out of the frame.
         const float area = (own->x1 - own->x0) * (own->y1 - own->y0);
         const int shades = ShadesInside(shot, *own, own->clothing);
-        EXPECT_GT(shades, static_cast<int>(area * 0.03f))
-            << own->name << " at " << own->x0 << " " << own->y0 << " " << own->x1 << " " << own->y1;
+        clothed += shades > static_cast<int>(area * 0.03f) ? 1 : 0;
+        clothing += " " + std::to_string(shades) + " of " + std::to_string(static_cast<int>(area)) + " at " +
+                    std::to_string(static_cast<int>(own->x0)) + "," +
+                    std::to_string(static_cast<int>(own->y0));
         // That colour is drawn where the own team's heroes stand and hardly anywhere else.
         int inside = 0;
         for (const HeroOnScreen& hero : heroes) {
@@ -274,6 +280,7 @@ TEST_F(WindowTest, ALocalBrawlIsDrawnInAWindowAndEndsWhenTheWindowCloses) {
         }
     }
     ASSERT_GT(judged, 0) << "the player's own hero in one of the later pictures: " << client.out;
+    EXPECT_GT(clothed, 0) << "the player's own hero in its team's colour, shades in its box:" << clothing;
     ASSERT_TRUE(opponentInside) << client.out;
     EXPECT_GT(opponentShades, 30) << "opponents in their team's colour";
 }

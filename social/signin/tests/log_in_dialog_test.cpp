@@ -220,7 +220,9 @@ TEST_F(LogInDialogTest, ABanKeepsTheButtonsHiddenAndAnyOtherErrorShowsThem) {
 }
 
 TEST_F(LogInDialogTest, TheTipFollowsTheSignInStates) {
-    MakeManager();
+    // The states are played to the tip by hand below: the manager only has to exist, and stays still, or
+    // its own sign-in could connect within the first frame and hide the tip before it is read.
+    MakeManager()->SetEnabled(false);
     auto* tips = Engine::GameObject::Create("Tips")->AddComponent<LoadingTips>();
     Frame(0.02f);
     EXPECT_EQ(tips->ShownTip(), LoadingTips::ConnectingToServerKey);
