@@ -117,6 +117,23 @@ protected:
         Frame(0.02f);
     }
 
+    /// The step machine at step 9 with the upgrade step and the step after it, checked once; the upgrade
+    /// step.
+    FTUEUpgradeFirstCharacter* AtTheUpgradeStep() {
+        FTUEManager::Index().SetValue(9);
+        auto* object = Engine::GameObject::Create("FTUE");
+        object->SetActive(false);
+        auto* upgrade = object->AddComponent<FTUEUpgradeFirstCharacter>();
+        auto* unlock = object->AddComponent<FTUEUnlockUI>();
+        auto* manager = object->AddComponent<FTUEManager>();
+        manager->Scenarios = {Engine::Ref<FTUEScenario>(upgrade), Engine::Ref<FTUEScenario>(unlock)};
+        upgrade->scenario.steps.resize(3);
+        object->SetActive(true);
+        Frame(0.02f);
+        manager->Check();
+        return upgrade;
+    }
+
     Networking::LumioManager* lumio = nullptr;
     std::vector<std::string> picks;
 };
@@ -230,17 +247,7 @@ TEST_F(PickHeroEndToEndTest, TheUpgradeStepPointsAtTheUpgradableHerosCardAndUpgr
             return cards && cards->count == row.cards;
         }));
 
-        FTUEManager::Index().SetValue(9);
-        auto* object = Engine::GameObject::Create("FTUE");
-        object->SetActive(false);
-        auto* upgrade = object->AddComponent<FTUEUpgradeFirstCharacter>();
-        auto* unlock = object->AddComponent<FTUEUnlockUI>();
-        auto* manager = object->AddComponent<FTUEManager>();
-        manager->Scenarios = {Engine::Ref<FTUEScenario>(upgrade), Engine::Ref<FTUEScenario>(unlock)};
-        upgrade->scenario.steps.resize(3);
-        object->SetActive(true);
-        Frame(0.02f);
-        manager->Check();
+        FTUEUpgradeFirstCharacter* upgrade = AtTheUpgradeStep();
         EXPECT_EQ(FTUEManager::Index().Value(), 9);
 
         Game::Menu::HeroVisualizerListElement* card = screens.heroes->FindCard("h_shark");
@@ -253,7 +260,7 @@ TEST_F(PickHeroEndToEndTest, TheUpgradeStepPointsAtTheUpgradableHerosCardAndUpgr
                       errors.end());
             EXPECT_EQ(pointed.position.Get(), nullptr);
             EXPECT_TRUE(button->confirmPurchase);
-            Engine::Object::DestroyImmediate(object);
+            Engine::Object::DestroyImmediate(upgrade->gameObject());
             continue;
         }
         EXPECT_EQ(pointed.position.Get(), card->gameObject()->GetComponent<Engine::UI::RectTransform>());
@@ -297,17 +304,7 @@ TEST_F(PickHeroEndToEndTest, TheUpgradesAnswerMovesTheStepsOnAfterTheGuidedTapsH
         return cards && cards->count == 10;
     }));
 
-    FTUEManager::Index().SetValue(9);
-    auto* object = Engine::GameObject::Create("FTUE");
-    object->SetActive(false);
-    auto* upgrade = object->AddComponent<FTUEUpgradeFirstCharacter>();
-    auto* unlock = object->AddComponent<FTUEUnlockUI>();
-    auto* manager = object->AddComponent<FTUEManager>();
-    manager->Scenarios = {Engine::Ref<FTUEScenario>(upgrade), Engine::Ref<FTUEScenario>(unlock)};
-    upgrade->scenario.steps.resize(3);
-    object->SetActive(true);
-    Frame(0.02f);
-    manager->Check();
+    FTUEUpgradeFirstCharacter* upgrade = AtTheUpgradeStep();
     ASSERT_EQ(FTUEManager::Index().Value(), 9);
 
     // The last guided tap presses the upgrade; the scenario ends at once, the answer later.
