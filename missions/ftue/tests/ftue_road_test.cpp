@@ -45,6 +45,8 @@
 #include "online/containers/Title.h"
 #include "online/tests/EndToEndFixture.h"
 #include "presentation/effects/EffectTypes.h"
+#include "presentation/hud/FinalResultUI.h"
+#include "presentation/hud/MatchRewardResultUI.h"
 #include "progression/battlepass/BattlePassManager.h"
 #include "progression/rewards/RewardManager.h"
 #include "progression/trophyroad/TrophyRoadManager.h"
@@ -52,6 +54,7 @@
 #include "social/matchmaking/PlayButton.h"
 #include "social/matchmaking/SelectGameModeVisualizer.h"
 #include "ui/UIButton.h"
+#include "ui/UIButtonBase.h"
 #include "ui/UILoadingWindow.h"
 #include "ui/UIPopUpInputFieldBase.h"
 #include "ui/UIPopup.h"
@@ -370,19 +373,34 @@ protected:
         play->gameObject()->GetComponent<UI::UIButton>()->Press();
     }
 
-    /// Play's tap starts a local match that the phone hosts in `arena`; the player leaves it at once and
-    /// the phone counts it as finished, as its result would.
-    void HostAndCountMatch(const std::string& arena, std::int32_t finished) {
-        ASSERT_TRUE(Play([&] { return ActiveScene() == arena && Netcode::NetworkServer::active(); }))
-            << "the phone hosts a match in " << arena << ", not in " << ActiveScene() << PlayState();
+    /// Play's tap started a local match that the phone hosts in `arena`: the player idles through it while
+    /// the bots play, then taps on through the result and reward screens and is back in the menu with
+    /// `finished` matches counted on the phone. The match runs to its time limit, shortened from the
+    /// arena's five minutes to half a minute to keep the road's test time to seconds.
+    void PlayTheMatch(const std::string& arena, std::int32_t finished) {
+        ASSERT_TRUE(Play([&] {
+            return ActiveScene() == arena && Netcode::NetworkServer::active() &&
+                   ModeManagerBase::Inst() != nullptr;
+        })) << "the phone hosts a match in "
+            << arena << ", not in " << ActiveScene() << PlayState();
         EXPECT_TRUE(Networking::GameServerConnector::LocalGamePreferredSceneIds.empty()) << "used once";
-        Netcode::NetworkManager::singleton()->StopHost();
-        SharedUtility::PersistentInt::Set("matches_finished_count", finished);
-        Engine::SceneManager::LoadScene("MainMenu");
+        ModeManagerBase::Inst()->MatchMaxDuration = 30.0;
+        const auto shown = [](const Engine::Ref<UI::UIButtonBase>& button) {
+            return button && button->gameObject()->activeInHierarchy();
+        };
+        const auto result = [] { return Engine::FindObjectOfType<Gameplay::Hud::FinalResultUI>(); };
+        ASSERT_TRUE(Play([&] { return result() != nullptr && shown(result()->continueButton); }, 90.0f))
+            << "the match in " << arena << " ends" << PlayState();
+        result()->continueButton->Press();
+        const auto reward = [] { return Engine::FindObjectOfType<Gameplay::Hud::MatchRewardResultUI>(); };
+        ASSERT_TRUE(Play([&] { return reward() != nullptr && shown(reward()->exitButton); }, 10.0f))
+            << "the reward screen's exit" << State();
+        reward()->exitButton->Press();
         ASSERT_TRUE(Play([] {
             return ActiveScene() == "MainMenu" && Game::Menu::MenuManager::IsReady().Value;
         })) << "back to the menu"
             << State();
+        EXPECT_EQ(SharedUtility::PersistentInt("matches_finished_count").Value(), finished);
         StepFor(0.5f);
     }
 
@@ -567,18 +585,16 @@ TEST_F(FtueRoadTest, ANewPlayerPicksPlaysTheTutorialSeesTheRevealNamesItselfAndR
     ASSERT_TRUE(Play([] { return ActiveScene() == "Rooftop" && Netcode::NetworkServer::active(); }))
         << "the phone hosts the first match in Rooftop, not in " << ActiveScene() << PlayState();
     EXPECT_TRUE(Game::LocalData::MatchID.value_or("").starts_with("L."));
-    EXPECT_TRUE(Networking::GameServerConnector::LocalGamePreferredSceneIds.empty()) << "used once";
+    // Played to its end against its bots, who once read the tutorial's freed heroes here (the first grab
+    // after about 20 s). An idle player's match wins no trophies, so the first claim has no reward ready
+    // and is passed over; the next test starts there with the trophies granted.
+    ASSERT_NO_FATAL_FAILURE(PlayTheMatch("Rooftop", 1));
     EXPECT_EQ(picks.size(), 1u);
-    // Half a minute of the match against its bots: they once read the tutorial's freed heroes here, the
-    // first grab after about 20 s. The match's end and the steps after it are the next test's.
-    StepFor(30.0f);
-    EXPECT_EQ(ActiveScene(), "Rooftop");
-    EXPECT_TRUE(Netcode::NetworkServer::active());
-    Netcode::NetworkManager::singleton()->StopHost();
+    EXPECT_EQ(Index(), 7);
 }
 
-// From the first claim to the full menu. The matches between the steps are hosted and left at once, the
-// phone counting each as its result would, which keeps the road's test time to seconds.
+// From the first claim to the full menu: the second and third guided matches played to their end between
+// the steps.
 TEST_F(FtueRoadTest, AfterTheFirstMatchTheGuidedClaimsAndUpgradeLeadToTheFullMenu) {
     // The phone as the first match left it, then the app opened again.
     ASSERT_NO_FATAL_FAILURE(StartClient());
@@ -601,7 +617,7 @@ TEST_F(FtueRoadTest, AfterTheFirstMatchTheGuidedClaimsAndUpgradeLeadToTheFullMen
     EXPECT_GT(Lumio()->Inventory.Coins.Value, coins) << "the claim is presented";
     // After the claim Play moves the steps on and starts the second match.
     ASSERT_NO_FATAL_FAILURE(PressPlay());
-    ASSERT_NO_FATAL_FAILURE(HostAndCountMatch("JurassicDesert", 2));
+    ASSERT_NO_FATAL_FAILURE(PlayTheMatch("JurassicDesert", 2));
     ASSERT_EQ(Index(), 8);
 
     // Step 8: the guided free claim of the battle pass.
@@ -636,7 +652,7 @@ TEST_F(FtueRoadTest, AfterTheFirstMatchTheGuidedClaimsAndUpgradeLeadToTheFullMen
 
     // Step 11: the third match, started by Play itself.
     ASSERT_NO_FATAL_FAILURE(PressPlay());
-    ASSERT_NO_FATAL_FAILURE(HostAndCountMatch("HelipadRooftop", 3));
+    ASSERT_NO_FATAL_FAILURE(PlayTheMatch("HelipadRooftop", 3));
     EXPECT_EQ(Index(), FTUEManager::FTUE_FINISHED_INDEX);
     EXPECT_EQ(finishedSteps, (std::vector<std::int32_t>{6, 7, 8, 9, 10, 11}));
 
