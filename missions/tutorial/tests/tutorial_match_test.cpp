@@ -131,13 +131,14 @@ TEST_F(TutorialMatchTest, ANewPlayerWalksTheLineAndKnocksBothBotsOutOnTheHerosCo
     SignInAndLoadTheTutorial();
     Pilot pilot;
     std::int64_t frame = 0;
-    // The carrying phase: the hints are over and the line leads to the one bot left lying.
+    // The carrying phase: the hints are over and the line leads to the one bot left lying, or, when the
+    // player's hands took it while "lift" answered the hint, on to the kill zone.
     auto carrying = [] {
         const auto kos = Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>();
         TutorialPlayerPath* path =
             TutorialPlayerPath::HasInstanceCheck() ? TutorialPlayerPath::Inst() : nullptr;
         return !kos.empty() && kos.front()->IsStarted() && !kos.front()->afterKOMonolog->IsStarted() &&
-               path != nullptr && path->target && path->target->gameObject()->name() == "pelvis_bone";
+               path != nullptr && path->target;
     };
     ASSERT_TRUE(Play([] { return Engine::GameObject::Find("EnemyLines_KnockOut_2") != nullptr; }, 10));
     ASSERT_TRUE(Play(carrying, 3000, [&] { pilot.Frame(frame++); }))
@@ -157,9 +158,17 @@ TEST_F(TutorialMatchTest, ANewPlayerWalksTheLineAndKnocksBothBotsOutOnTheHerosCo
         }
     }
     ASSERT_EQ(left.size(), 1u) << "the other bot leaves the match";
-    EXPECT_EQ(TutorialPlayerPath::Inst()->target.Get(), left[0]->PelvisBone())
-        << "the line leads to the body";
-    EXPECT_EQ(TutorialPlayerPath::Inst()->targetRadius, 1.1f);
+    const Character::Hero* me = LocalHero();
+    ASSERT_NE(me, nullptr);
+    if (me->Body.leftGrabObject.Get() == nullptr && me->Body.rightGrabObject.Get() == nullptr) {
+        EXPECT_EQ(TutorialPlayerPath::Inst()->target.Get(), left[0]->PelvisBone())
+            << "the line leads to the body";
+        EXPECT_EQ(TutorialPlayerPath::Inst()->targetRadius, 1.1f);
+    } else {
+        EXPECT_EQ(TutorialPlayerPath::Inst()->target.Get(), fight->enableOnDropToKill.Get())
+            << "the body in hand: the line leads to the kill zone";
+        EXPECT_EQ(TutorialPlayerPath::Inst()->targetRadius, 2.5f);
+    }
     EXPECT_FALSE(TutorialManager::IsTutorialFinished().Value());
     // The bots' lines were spoken over them, and their objects went after the last one.
     for (const char* name : {"EnemyLines_KnockOut_1", "EnemyLines_KnockOut_2"}) {
