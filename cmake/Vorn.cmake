@@ -118,11 +118,13 @@ function(vorn_test_pch target)
     target_precompile_headers(${target} REUSE_FROM vorn_test_pch)
 endfunction()
 
-# vorn_tests(<target> [UNBATCHED] [DEPS <targets...>])
+# vorn_tests(<target> [UNBATCHED] [ALONE <gtest filter>] [DEPS <targets...>])
 # Every .cpp file in the calling folder's tests/ is one test program, registered with CTest. UNBATCHED
 # compiles its files one by one even in a batched folder: for tests whose files still share helper names.
+# ALONE names the tests CTest runs with nothing else beside them: two processes compared in real time,
+# whose timing a loaded machine moves.
 function(vorn_tests target)
-    cmake_parse_arguments(ARG "UNBATCHED" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "UNBATCHED" "ALONE" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(NOT sources)
         return()
@@ -142,8 +144,15 @@ function(vorn_tests target)
     endif()
     vorn_coroutine_sections(${target})
     # The label lets the sanitizer stage run the programs whole, in shards, instead of a process per test.
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120 LABELS gtest)
+    if(ARG_ALONE)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ARG_ALONE}"
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120 LABELS gtest)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ARG_ALONE}"
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120 LABELS gtest RUN_SERIAL TRUE)
+    else()
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 120 LABELS gtest)
+    endif()
 endfunction()
 
 # vorn_benchmark(<target> <source> [DEPS <targets...>]): a Google Benchmark program, built, never run by CTest.
