@@ -75,6 +75,16 @@ protected:
         return SignIn(deviceId);
     }
 
+    /// The paint-weapon screen shown on the roller, its candy skin's card found.
+    PaintWeaponSkinVisualizer* CandyRollerCard() {
+        MakeScreens();
+        PaintWeaponManager* screen = screens.paintWeapons;
+        screens.paintWeaponsScreen->Show();
+        screen->Select("pw_roller", "");
+        screen->RefreshItems();
+        return screen->FindCard("spw_roller_candy");
+    }
+
     std::vector<Engine::GameObject*> made;
 
     std::string HeroesLabel() const { return screens.heroes->heroesLabel->GetTextValue(); }
@@ -217,13 +227,9 @@ TEST_F(CollectionEndToEndTest, GrantedCardsSkinAndEmoteAreUsedAndHoldAcrossResta
 TEST_F(CollectionEndToEndTest, ANewPlayerBuysTheCandyRollerAndKeepsItForTheRoller) {
     Networking::LumioManager* manager = SignIn("collection-e2e-paint");
     ASSERT_NE(manager, nullptr);
-    MakeScreens();
+    PaintWeaponSkinVisualizer* candy = CandyRollerCard();
     PaintWeaponManager* screen = screens.paintWeapons;
-    screens.paintWeaponsScreen->Show();
-    screen->Select("pw_roller", "");
-    screen->RefreshItems();
     EXPECT_EQ(LocalData::PaintWeaponId(), std::optional<std::string>("pw_roller"));
-    PaintWeaponSkinVisualizer* candy = screen->FindCard("spw_roller_candy");
     ASSERT_NE(candy, nullptr);
     auto* tap = candy->gameObject()->GetComponent<UI::UIButton>();
     tap->Press();
@@ -252,12 +258,8 @@ TEST_F(CollectionEndToEndTest, ANewPlayerBuysTheCandyRollerAndKeepsItForTheRolle
 TEST_F(CollectionEndToEndTest, AnUnlockAnsweredAfterItsScreenIsGoneStillSettlesTheBalance) {
     Networking::LumioManager* manager = SignIn("collection-e2e-gone");
     ASSERT_NE(manager, nullptr);
-    MakeScreens();
+    PaintWeaponSkinVisualizer* candy = CandyRollerCard();
     PaintWeaponManager* screen = screens.paintWeapons;
-    screens.paintWeaponsScreen->Show();
-    screen->Select("pw_roller", "");
-    screen->RefreshItems();
-    PaintWeaponSkinVisualizer* candy = screen->FindCard("spw_roller_candy");
     ASSERT_NE(candy, nullptr);
     candy->gameObject()->GetComponent<UI::UIButton>()->Press();
     const int gems = manager->Inventory.Gems.Value;
