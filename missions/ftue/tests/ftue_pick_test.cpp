@@ -117,6 +117,17 @@ protected:
         Frame(0.02f);
     }
 
+    /// The first hero chosen straight through the backend, its answer awaited.
+    void ChooseTheShark() {
+        bool answered = false;
+        Lumio::Shared::Queries::ChooseInitialHeroRequest first;
+        first.heroId = "h_shark";
+        lumio->Client.Inventory.ChooseInitialHero.Execute(
+            first,
+            [&answered](const Lumio::Shared::Queries::ChooseInitialHeroResponse&) { answered = true; });
+        ASSERT_TRUE(StepUntil([&answered] { return answered; }));
+    }
+
     /// The step machine at step 9 with the upgrade step and the step after it, checked once; the upgrade
     /// step.
     FTUEUpgradeFirstCharacter* AtTheUpgradeStep() {
@@ -186,12 +197,7 @@ TEST_F(PickHeroEndToEndTest, APickWhileTheBackendIsDownReopensThePick) {
 
 TEST_F(PickHeroEndToEndTest, ARefusedRetryAfterALostAnswerMovesOnWithTheHeroTheBackendGave) {
     // The first pick reached the backend, but its answer was lost: the phone still sees no hero.
-    bool answered = false;
-    Lumio::Shared::Queries::ChooseInitialHeroRequest first;
-    first.heroId = "h_shark";
-    lumio->Client.Inventory.ChooseInitialHero.Execute(
-        first, [&answered](const Lumio::Shared::Queries::ChooseInitialHeroResponse&) { answered = true; });
-    ASSERT_TRUE(StepUntil([&answered] { return answered; }));
+    ASSERT_NO_FATAL_FAILURE(ChooseTheShark());
     ForgetUnlockedHeroes();
 
     FTUEManager::Index().SetValue(1);
@@ -206,12 +212,7 @@ TEST_F(PickHeroEndToEndTest, ARefusedRetryAfterALostAnswerMovesOnWithTheHeroTheB
 // The first upgrade points its guided tap at the list card of the hero that can be upgraded now and lets
 // the upgrade go without its confirmation; with nothing affordable it logs and stays put.
 TEST_F(PickHeroEndToEndTest, TheUpgradeStepPointsAtTheUpgradableHerosCardAndUpgradesWithoutConfirming) {
-    bool answered = false;
-    Lumio::Shared::Queries::ChooseInitialHeroRequest first;
-    first.heroId = "h_shark";
-    lumio->Client.Inventory.ChooseInitialHero.Execute(
-        first, [&answered](const Lumio::Shared::Queries::ChooseInitialHeroResponse&) { answered = true; });
-    ASSERT_TRUE(StepUntil([&answered] { return answered; }));
+    ASSERT_NO_FATAL_FAILURE(ChooseTheShark());
     Game::Menu::Testing::HeroScreens screens;
     Engine::GameObject* canvas = screens.Build();
     // The list card's own tap target, hidden until the card is shown in full.
@@ -282,12 +283,7 @@ TEST_F(PickHeroEndToEndTest, TheUpgradeStepPointsAtTheUpgradableHerosCardAndUpgr
 // The guided upgrade's taps end before the upgrade's answer arrives: the answer itself moves the steps on,
 // with no further check from the menu.
 TEST_F(PickHeroEndToEndTest, TheUpgradesAnswerMovesTheStepsOnAfterTheGuidedTapsHaveEnded) {
-    bool answered = false;
-    Lumio::Shared::Queries::ChooseInitialHeroRequest first;
-    first.heroId = "h_shark";
-    lumio->Client.Inventory.ChooseInitialHero.Execute(
-        first, [&answered](const Lumio::Shared::Queries::ChooseInitialHeroResponse&) { answered = true; });
-    ASSERT_TRUE(StepUntil([&answered] { return answered; }));
+    ASSERT_NO_FATAL_FAILURE(ChooseTheShark());
     Game::Menu::Testing::HeroScreens screens;
     Engine::GameObject* canvas = screens.Build();
     canvas->SetActive(true);
