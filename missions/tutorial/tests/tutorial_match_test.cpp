@@ -137,8 +137,17 @@ TEST_F(TutorialMatchTest, ANewPlayerWalksTheLineAndKnocksBothBotsOutOnTheHerosCo
         const auto kos = Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>();
         TutorialPlayerPath* path =
             TutorialPlayerPath::HasInstanceCheck() ? TutorialPlayerPath::Inst() : nullptr;
-        return !kos.empty() && kos.front()->IsStarted() && !kos.front()->afterKOMonolog->IsStarted() &&
-               path != nullptr && path->target;
+        if (kos.empty() || !kos.front()->IsStarted() || path == nullptr || !path->target) {
+            return false;
+        }
+        // One bot left, lying: the other has gone and the line leads to this one or on with it.
+        int left = 0;
+        for (const auto& bot : kos.front()->SpawnedAIs()) {
+            PlayerData* record = bot ? bot->GetComponent<PlayerData>() : nullptr;
+            left += record != nullptr && record->Character() != nullptr ? 1 : 0;
+        }
+        return left == 1 && path->target.Get() != nullptr &&
+               path->target->gameObject()->name() != "WalkTarget_1";
     };
     ASSERT_TRUE(Play([] { return Engine::GameObject::Find("EnemyLines_KnockOut_2") != nullptr; }, 10));
     ASSERT_TRUE(Play(carrying, 3000, [&] { pilot.Frame(frame++); }))
