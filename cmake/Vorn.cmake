@@ -14,15 +14,18 @@ endif()
 # The folders whose libraries and test programs compile their sources in batches, each batch one
 # translation unit: the records' JSON and wire codecs, the game's object headers and the other headers that
 # most files there share are then parsed and instantiated once a batch rather than once a file, which takes
-# about half off those folders' compile time. Eight files a batch keep a changed file's rebuild, and the longest batch, near a minute.
+# about half off those folders' compile time. Sixteen files a batch take a fifth off again against eight
+# (a cold build is its compile time over the cores), and keep the longest batch near a minute.
 # A source with compile options of its own (a coroutine source in the fuzz build) or marked
 # SKIP_UNITY_BUILD_INCLUSION compiles alone. Files of one batched target must not define the same name in
-# an unnamed namespace or as static, nor alias a name that a header they include declares in the same
-# namespace (scripts/check-unity-names finds the first two, whichever batch the files fall in). The game
+# an unnamed namespace or as static, nor bring in by a using-declaration a name another file defines, nor
+# alias a name that a header they include declares in the same namespace (scripts/check-unity-names finds
+# the first two, whichever batch the files fall in); a qualified name is best spelt from the top namespace
+# that holds it, as a file batched after another's `using namespace` may see a nearer namespace first. The game
 # server's folder is batched for its test programs, each file of which parses the whole game. The other
 # folders compile file by file.
 set(VORN_UNITY_FOLDERS "^(models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|hero|match|match/.+|bots|bots/.+|supers|supers/.+|paint/.+|presentation|presentation/.+|menu|menu/.+|social/.+|progression/.+|missions|missions/.+|telemetry/.+|backend/.+|apps/vorn-server)$")
-set(VORN_UNITY_BATCH 8)
+set(VORN_UNITY_BATCH 16)
 # The online services' sources take 12 to 40 s each to optimise, whatever the batch: their library batches
 # four, so that no batch of it takes two minutes at the end of the build.
 set(VORN_UNITY_SMALL_BATCH_FOLDERS "^(online)$")

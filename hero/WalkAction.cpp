@@ -31,7 +31,7 @@ using HeroConst = Constants::Hero;
 
 constexpr float ArmSwingPeriod = 0.48f;
 
-void Push(BodyPart& part, const Vector3& change) {
+void PushLimb(BodyPart& part, const Vector3& change) {
     if (part.rigid != nullptr) {
         part.rigid->AddForce(change, Engine::ForceMode::VelocityChange);
     }
@@ -203,35 +203,35 @@ void WalkAction::StandStep() {
                                          std::tuple{&body.RightFemur, &body.RightKnee, &body.RightFoot}}) {
             femur->ATV10(femur->Up(), HeroConst::UP10, 6.0f * af);
             knee->ATV10(knee->Up(), HeroConst::UP10, 6.0f * af);
-            Push(*foot, counter * -1.0f);
+            PushLimb(*foot, counter * -1.0f);
         }
     };
 
     if (dive && e >= 0.15f) {
         if (e < 0.4f) {
-            Push(body.Breast, counter * -1.0f);
+            PushLimb(body.Breast, counter * -1.0f);
         }
-        Push(body.Pelvis, counter);
-        Push(body.LeftFoot, counter * -1.0f);
-        Push(body.RightFoot, counter * -1.0f);
+        PushLimb(body.Pelvis, counter);
+        PushLimb(body.LeftFoot, counter * -1.0f);
+        PushLimb(body.RightFoot, counter * -1.0f);
         for (BodyPart* part : {&body.Breast, &body.Middle, &body.Pelvis}) {
             part->ATV10(part->Forward(), HeroConst::DOWN10, 5.0f * af);
         }
     } else if (dive) {
         if (e < 0.05f) {
-            Push(body.Breast, control.direction * 4.0f);
-            Push(body.Head, control.direction10 * -1.0f);
+            PushLimb(body.Breast, control.direction * 4.0f);
+            PushLimb(body.Head, control.direction10 * -1.0f);
         }
-        Push(body.Breast, counter);
+        PushLimb(body.Breast, counter);
         body.Head.ATV1(body.Head.Forward(), control.lookDirection, 5.0f * af);
         body.Head.ATV1(body.Head.Up(), Vector3::up, 5.0f * af);
         torsoAndLegs(true);
     } else {
         if (e < 0.3f) {
-            Push(body.Breast, counter);
-            Push(body.Pelvis, counter * -1.0f);
+            PushLimb(body.Breast, counter);
+            PushLimb(body.Pelvis, counter * -1.0f);
         }
-        Push(body.Breast, counter);
+        PushLimb(body.Breast, counter);
         body.Head.ATV10(body.Head.Forward10(), control.lookDirection * 3.0f, 3.0f * af);
         body.Head.ATV1(body.Head.Up(), Vector3::up, 5.0f * af);
         torsoAndLegs(false);
@@ -278,15 +278,15 @@ void WalkAction::BallRotation() {
         dotForceValue = std::max(0.0f, DotAccelFactor().Evaluate(d.x * v.x + d.z * v.z));
         if (dotForceValue > 0.001f) {
             for (BodyPart* part : body.All) {
-                Push(*part, d * (3.0f * dotForceValue));
+                PushLimb(*part, d * (3.0f * dotForceValue));
             }
         }
     }
 
     float b = Strength(hero->Config().walkSpeed, WalkSpeedMultiplier.Value(), body.scale);
     b = b + slopeExtraForce * b;
-    Push(body.Breast, d * (b / 35.0f));
-    Push(body.Pelvis, d * (b / 32.0f));
+    PushLimb(body.Breast, d * (b / 35.0f));
+    PushLimb(body.Pelvis, d * (b / 32.0f));
 
     Engine::Rigidbody* ball = body.AnchorSphere.rigid.Get();
     if (ball == nullptr) {
@@ -307,17 +307,17 @@ void WalkAction::BodyPose(float dive, float diveElapsed) {
     const float now = Engine::Time::time();
     if (dive != 0.0f) {
         if (diveElapsed < 0.3f) {
-            Push(body.Breast, HeroConst::CounterForce * -ragdoll->appliedForce);
+            PushLimb(body.Breast, HeroConst::CounterForce * -ragdoll->appliedForce);
         }
         ragdoll->appliedForce = 0.5f;
         const float af = 0.5f;
         const Vector3 lift = (body.Pelvis.Up() + HeroConst::UP8) * af;
-        Push(body.Pelvis, lift);
-        Push(body.AnchorSphere, lift * -1.0f);
-        Push(body.Breast, d * 2.0f);
-        Push(body.Middle, d * -2.0f);
-        Push(body.Pelvis, (d + Vector3::up) * 4.0f);
-        Push(body.AnchorSphere, (Vector3::down - d) * 4.0f);
+        PushLimb(body.Pelvis, lift);
+        PushLimb(body.AnchorSphere, lift * -1.0f);
+        PushLimb(body.Breast, d * 2.0f);
+        PushLimb(body.Middle, d * -2.0f);
+        PushLimb(body.Pelvis, (d + Vector3::up) * 4.0f);
+        PushLimb(body.AnchorSphere, (Vector3::down - d) * 4.0f);
         body.Head.ATV1(body.Head.Forward(), control.lookDirection, 4.0f * af);
         body.Head.ATV1(body.Head.Up(), Vector3::up, 4.0f * af);
         if (body.Breast.rigid != nullptr) {
@@ -328,9 +328,9 @@ void WalkAction::BodyPose(float dive, float diveElapsed) {
     }
 
     const float af = ragdoll->appliedForce;
-    Push(body.Breast, HeroConst::UP16 * af);
-    Push(body.Pelvis, HeroConst::UP8 * -af);
-    Push(body.AnchorSphere, HeroConst::UP8 * -af);
+    PushLimb(body.Breast, HeroConst::UP16 * af);
+    PushLimb(body.Pelvis, HeroConst::UP8 * -af);
+    PushLimb(body.AnchorSphere, HeroConst::UP8 * -af);
     body.Head.ATV10(body.Head.Forward10(), control.lookDirection * 3.0f, 3.0f * af);
     body.Head.ATV1(body.Head.Up(), Vector3::up, 2.5f * af);
     body.Breast.ATV10(body.Breast.Up(), HeroConst::UP10, 8.0f * af);
@@ -374,18 +374,18 @@ void WalkAction::ArmSwing(float now) {
 void WalkAction::LegPose(BodyPart& femur, BodyPart& knee, BodyPart& foot, Pose pose) {
     const Vector3 d = movement->control->direction;
     if (pose == Pose::Down) {
-        Push(knee, d * -4.0f);
+        PushLimb(knee, d * -4.0f);
         femur.ATV1(femur.Up(), d * -1.0f, 10.0f);
         knee.ATV1(knee.Up(), d * -1.0f, 10.0f);
     } else {
-        Push(knee, d * 4.0f);
+        PushLimb(knee, d * 4.0f);
         femur.ATV1(femur.Up(), d, 10.0f);
         knee.ATV1(knee.Up(), Vector3::down, 10.0f);
     }
     BodyParts& body = Body();
-    Push(body.Pelvis, HeroConst::UP4);
-    Push(foot, HeroConst::UP4 * -1.0f);
-    Push(knee, HeroConst::UP4 * -1.0f);
+    PushLimb(body.Pelvis, HeroConst::UP4);
+    PushLimb(foot, HeroConst::UP4 * -1.0f);
+    PushLimb(knee, HeroConst::UP4 * -1.0f);
 }
 
 void WalkAction::ApplyFollowThroughForce() {
@@ -394,8 +394,8 @@ void WalkAction::ApplyFollowThroughForce() {
         FollowThroughTowards(followTroughForce, control.rawDirection, control.rawDirectionDelta, control.direction);
     if (followTroughForce.SqrMagnitude() > 0.01f) {
         BodyParts& body = Body();
-        Push(body.Breast, followTroughForce * -1.0f);
-        Push(body.Pelvis, followTroughForce);
+        PushLimb(body.Breast, followTroughForce * -1.0f);
+        PushLimb(body.Pelvis, followTroughForce);
     }
     followTroughForce = FadeFollowThrough(followTroughForce, Engine::Time::fixedDeltaTime());
 }

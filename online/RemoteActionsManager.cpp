@@ -15,7 +15,7 @@ namespace {
 
 using SettingsListener = DataContainer<RemoteActionsManager::RemoteSettingsPtr>::ValueListener;
 
-SettingsListener Listener(RemoteActionsManager* manager) {
+SettingsListener SettingsListenerOf(RemoteActionsManager* manager) {
     return SettingsListener::Bind<&RemoteActionsManager::OnRemoteSettingsUpdated>(manager);
 }
 
@@ -50,13 +50,13 @@ void RemoteActionsManager::OnAwake() {
         return;
     }
     listening_ = true;
-    manager->User.RemoteSettings.AddListener(Listener(this), ShouldRaise::IfNonDefaultValue);
+    manager->User.RemoteSettings.AddListener(SettingsListenerOf(this), ShouldRaise::IfNonDefaultValue);
 }
 
 void RemoteActionsManager::OnDestroy() {
     MonoSingleton<RemoteActionsManager>::OnDestroy();
     if (listening_ && LumioManager::HasInstanceCheck()) {
-        LumioManager::Inst()->User.RemoteSettings.RemoveListener(Listener(this));
+        LumioManager::Inst()->User.RemoteSettings.RemoveListener(SettingsListenerOf(this));
     }
     listening_ = false;
 }

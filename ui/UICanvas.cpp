@@ -16,9 +16,9 @@ std::int32_t RandomId() {
 }
 
 void InstallReset() {
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
+    static bool resetInstalled = false;
+    if (!resetInstalled) {
+        resetInstalled = true;
         Engine::Application::shuttingDown() += Engine::Action<>([] { UICanvas::DebugMode = false; });
     }
 }

@@ -20,7 +20,7 @@
 namespace Lumio::Shared::Models {
 namespace {
 
-using Utility::JsonReader;
+using Lumio::Utility::JsonReader;
 
 TEST(TitleSettings, AdsDocumentFillsOnlyWhatItNames) {
     AdSettings ads;
@@ -64,7 +64,7 @@ TEST(TitleSettings, TokenSigningKeyNeverComesFromOrGoesToJson) {
     EXPECT_EQ(voice.tokenIssuer, "me");
     EXPECT_TRUE(voice.tokenSigningKey.value.empty());
     voice.tokenSigningKey.value = "secret";
-    EXPECT_EQ(Utility::JsonWriter::Write(voice).dump().find("secret"), std::string::npos);
+    EXPECT_EQ(Lumio::Utility::JsonWriter::Write(voice).dump().find("secret"), std::string::npos);
 }
 
 TEST(TitleSettings, OtherAndAnalyticsDefaults) {

@@ -26,7 +26,7 @@ Bytes Framed(const T& message) {
 
 /// The frame without its 2-byte id.
 template <Netcode::Message T>
-Bytes Payload(const T& message) {
+Bytes MessagePayload(const T& message) {
     const Bytes frame = Framed(message);
     return {frame.begin() + 2, frame.end()};
 }
@@ -37,13 +37,13 @@ TEST(ChannelMessages, GoldenBytes) {
     DeveloperMessage request;
     request.type = DeveloperMessageType::ServerRegisterDeveloper;
     request.args.emplace();
-    EXPECT_EQ(Payload(request), (Bytes{0x14, 0x00, 0x01, 0x00}));
+    EXPECT_EQ(MessagePayload(request), (Bytes{0x14, 0x00, 0x01, 0x00}));
 
     DeveloperMessage answer;
     answer.type = DeveloperMessageType::ServerBooleanResponse;
     answer.args = Bytes{0x01};
-    EXPECT_EQ(Payload(answer), (Bytes{0x05, 0x00, 0x01, 0x01, 0x01}));
-    const auto back = Read<DeveloperMessage>(Payload(answer));
+    EXPECT_EQ(MessagePayload(answer), (Bytes{0x05, 0x00, 0x01, 0x01, 0x01}));
+    const auto back = Read<DeveloperMessage>(MessagePayload(answer));
     EXPECT_EQ(back.type, DeveloperMessageType::ServerBooleanResponse);
     EXPECT_EQ(back.args, (Bytes{0x01}));
 
@@ -55,8 +55,8 @@ TEST(ChannelMessages, GoldenBytes) {
     telemetry.upSpeedPerSecond = 1500.0f;
     telemetry.packetsReceivedPerSecond = 30;
     telemetry.downSpeedPerSecond = 800.0f;
-    EXPECT_EQ(Payload(telemetry), (Bytes{0x1D, 0x1E, 0x1F, 0x3C, 0x81, 0x87, 0x3C, 0x01, 0x84}));
-    const auto figures = Read<TelemtryMessage>(Payload(telemetry));
+    EXPECT_EQ(MessagePayload(telemetry), (Bytes{0x1D, 0x1E, 0x1F, 0x3C, 0x81, 0x87, 0x3C, 0x01, 0x84}));
+    const auto figures = Read<TelemtryMessage>(MessagePayload(telemetry));
     EXPECT_EQ(figures.avgFps, 30);
     EXPECT_NEAR(figures.upSpeedPerSecond, 1500.0f, 1.0f);
     EXPECT_NEAR(figures.downSpeedPerSecond, 800.0f, 1.0f);
@@ -64,10 +64,10 @@ TEST(ChannelMessages, GoldenBytes) {
     LogMessage line;
     line.type = LogLevel::Warning;
     line.message = "hi";
-    EXPECT_EQ(Payload(line), (Bytes{0x02, 0x01, 0x02, 'h', 'i'}));
+    EXPECT_EQ(MessagePayload(line), (Bytes{0x02, 0x01, 0x02, 'h', 'i'}));
     LogMessage none;
-    EXPECT_EQ(Payload(none), (Bytes{0x00, 0x00}));
-    EXPECT_FALSE(Read<LogMessage>(Payload(none)).message.has_value());
+    EXPECT_EQ(MessagePayload(none), (Bytes{0x00, 0x00}));
+    EXPECT_FALSE(Read<LogMessage>(MessagePayload(none)).message.has_value());
 }
 
 TEST(ChannelMessages, ResetClearsEveryField) {
@@ -78,7 +78,7 @@ TEST(ChannelMessages, ResetClearsEveryField) {
     telemetry.CopyTo(copy);
     EXPECT_EQ(copy.maxFps, 9);
     copy.Reset();
-    EXPECT_EQ(Payload(copy), Payload(TelemtryMessage{}));
+    EXPECT_EQ(MessagePayload(copy), MessagePayload(TelemtryMessage{}));
 
     DeveloperMessage request;
     request.type = DeveloperMessageType::ServerUnregisterDeveloper;

@@ -12,7 +12,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 using Testing::Payload;
 
-InputMessage Read(const Bytes& payload) {
+InputMessage ReadInput(const Bytes& payload) {
     return Testing::Read<InputMessage>(payload);
 }
 
@@ -41,7 +41,7 @@ TEST(InputMessageWire, GoldenFrame) {
 TEST(InputMessageWire, ZeroMoveComesBackExactly) {
     InputMessage message;
     EXPECT_EQ(Payload(message), (Bytes{0, 0, 127, 127}));
-    const InputMessage back = Read(Payload(message));
+    const InputMessage back = ReadInput(Payload(message));
     EXPECT_EQ(back.move.x, 0.0f);
     EXPECT_EQ(back.move.y, 0.0f);
 }
@@ -66,7 +66,7 @@ TEST(InputMessageWire, AimFormsByFlags) {
         message.aimByte = 9;
         const Bytes payload = Payload(message);
         EXPECT_EQ(payload.size(), row.size) << static_cast<int>(row.flags);
-        const InputMessage back = Read(payload);
+        const InputMessage back = ReadInput(payload);
         EXPECT_EQ(back.PackedDigital, row.flags);
         EXPECT_EQ(back.aimByte, message.HasFlag(PackedInput::AimByte) ? 9 : 0);
         if (message.HasFlag(PackedInput::AimByteXZ)) {
@@ -86,7 +86,7 @@ TEST(InputMessageWire, AnAimPointComesBackWithinOneStep) {
         InputMessage message;
         message.SetFlag(PackedInput::AimShortXYZ, true);
         message.aim = point;
-        const InputMessage back = Read(Payload(message));
+        const InputMessage back = ReadInput(Payload(message));
         EXPECT_NEAR(back.aim.x, point.x, step);
         EXPECT_NEAR(back.aim.y, point.y, step);
         EXPECT_NEAR(back.aim.z, point.z, step);
