@@ -27,7 +27,8 @@
 namespace Vorn::Gameplay {
 namespace {
 
-using Lumio::Shared::Models::MatchStatus;
+// The backend's record of a played match, beside the match's own status of the same name.
+using RecordedStatus = Lumio::Shared::Models::MatchStatus;
 
 using LocalMatchTest = Testing::LocalMatchFixture;
 
@@ -86,8 +87,8 @@ TEST_F(LocalMatchTest, ASignedInPlayerHostsAMatchAgainstBotsAndTheBackendRecords
     EXPECT_EQ(match->type, Lumio::Shared::Models::MatchType::Event);
     EXPECT_EQ(match->mode, "brawl");
     EXPECT_EQ(match->heroId, "h_panda");
-    EXPECT_TRUE(match->status == MatchStatus::Won || match->status == MatchStatus::Lost ||
-                match->status == MatchStatus::Draw);
+    EXPECT_TRUE(match->status == RecordedStatus::Won || match->status == RecordedStatus::Lost ||
+                match->status == RecordedStatus::Draw);
 }
 
 // The player leaves the match it hosts: the mode ends while the server still runs, and nothing on the

@@ -26,14 +26,14 @@ namespace {
 using Painting::PaintGrid;
 using Weapons::PaintWeapon;
 
-constexpr const char* Arena = "PaintPark";
+constexpr const char* PaintBotsArena = "PaintPark";
 
 class PaintBotsMatchTest : public ::testing::TestWithParam<std::int32_t> {
 protected:
     static Testing::BotMatchPlan Plan(std::int32_t seed) {
         Testing::BotMatchPlan plan;
-        plan.arena = Arena;
-        plan.scenePath = std::string("assets/Scenes/") + Arena + ".json";
+        plan.arena = PaintBotsArena;
+        plan.scenePath = std::string("assets/Scenes/") + PaintBotsArena + ".json";
         plan.mode = "paint";
         plan.gameplayMode = GameplayMode::Paint;
         plan.seed = seed;

@@ -22,7 +22,7 @@ namespace {
 
 using Character::DamageType;
 
-constexpr auto Paint = static_cast<std::uint8_t>(DamageType::PaintProjectile);
+constexpr auto PaintDamage = static_cast<std::uint8_t>(DamageType::PaintProjectile);
 constexpr auto Melee = static_cast<std::uint8_t>(DamageType::PaintMelee);
 constexpr auto Punch = static_cast<std::uint8_t>(DamageType::LeftPunch);
 
@@ -103,15 +103,15 @@ TEST_F(EnergyTest, OnlyThePlayersOwnListedHitsWithinTheFlagsChangeItsEnergy) {
         std::uint8_t flags;
         float change;
     };
-    const Case cases[] = {{"headshot", false, true, Paint, 32, 5.0f},
-                          {"no flags", false, true, Paint, 0, 5.0f},
-                          {"critical headshot", false, true, Paint, 34, 0.0f},
+    const Case cases[] = {{"headshot", false, true, PaintDamage, 32, 5.0f},
+                          {"no flags", false, true, PaintDamage, 0, 5.0f},
+                          {"critical headshot", false, true, PaintDamage, 34, 0.0f},
                           {"unlisted type", false, true, Melee, 32, 0.0f},
-                          {"someone else's hit", false, false, Paint, 32, 0.0f},
-                          {"paint knock-out", true, true, Paint, 0, -3.0f},
+                          {"someone else's hit", false, false, PaintDamage, 32, 0.0f},
+                          {"paint knock-out", true, true, PaintDamage, 0, -3.0f},
                           {"melee knock-out, any flags", true, true, Melee, 34, -3.0f},
                           {"punch knock-out", true, true, Punch, 0, 0.0f},
-                          {"someone else's knock-out", true, false, Paint, 0, 0.0f}};
+                          {"someone else's knock-out", true, false, PaintDamage, 0, 0.0f}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         Charge(shooter, 50.0f);

@@ -24,9 +24,10 @@ constexpr std::int32_t WallBit = 1 << WallLayer;
 constexpr std::int32_t Everything = -1;
 
 /// Writes what it hears into the test's journal.
-class Journal : public IProjectileListener {
+class ProjectileJournal : public IProjectileListener {
 public:
-    Journal(std::string name, std::vector<std::string>& lines) : name_(std::move(name)), lines_(lines) {}
+    ProjectileJournal(std::string name, std::vector<std::string>& lines)
+        : name_(std::move(name)), lines_(lines) {}
     void OnProjectileStart(Projectile&) override { lines_.push_back(name_ + " start"); }
     void OnProjectileHit(Projectile&, Engine::RaycastHit hit) override {
         lines_.push_back(name_ + " hit " + std::to_string(static_cast<int>(hit.point.x)));
@@ -118,7 +119,7 @@ TEST_F(ProjectileTest, AFlightEndsByTimeSpeedOrDistance) {
         BulletSettings settings = Straight(c.velocity);
         settings.maxDistance = c.maxDistance;
         BulletProjectile shot(settings);
-        Journal journal("j", lines);
+        ProjectileJournal journal("j", lines);
         shot.Listeners.push_back(&journal);
         shot.Start({0, 0, 0}, {0, 0, 1}, 0.0f);
         FlyOut(shot);
@@ -178,7 +179,7 @@ TEST_F(ProjectileTest, ARicochetReflectsAndSlowsTheShotAndTheNextWallEndsIt) {
     BulletSettings settings = Straight();
     settings.ricochets = {1, WallBit, 0.5f};
     BulletProjectile shot(settings);
-    Journal journal("j", lines);
+    ProjectileJournal journal("j", lines);
     shot.Listeners.push_back(&journal);
     shot.Start({0, 0, 0}, {1, 0, 0}, 0.0f);
     FlyOut(shot);
@@ -195,7 +196,7 @@ TEST_F(ProjectileTest, APenetrationComesBeforeARicochetWhileAnyRemain) {
     settings.penetrations = {1, WallBit, 0.5f};
     settings.ricochets = {1, WallBit, 1.0f};
     BulletProjectile shot(settings);
-    Journal journal("j", lines);
+    ProjectileJournal journal("j", lines);
     shot.Listeners.push_back(&journal);
     shot.Start({0, 0, 0}, {1, 0, 0}, 0.0f);
     // Through the first wall at half speed; the second, with no penetration left, bounces it back.
@@ -236,7 +237,7 @@ TEST_F(ProjectileTest, OnlyWallsOfTheShotsMaskAndNotIgnoredStopIt) {
             EXPECT_TRUE(ProjectileIgnoredColliders::Contains(wall));
         }
         BulletProjectile shot(settings);
-        Journal journal("j", lines);
+        ProjectileJournal journal("j", lines);
         shot.Listeners.push_back(&journal);
         shot.Start({0, 0, 0}, {1, 0, 0}, 0.0f);
         shot.Update(1.0f, 0.01f);
@@ -252,7 +253,7 @@ TEST_F(ProjectileTest, OnlyWallsOfTheShotsMaskAndNotIgnoredStopIt) {
 TEST_F(ProjectileTest, AFinalHitWithTimeLeftIsHeardOnceWithTheEndAndNothingMoves) {
     WallAt(1.07f);
     BulletProjectile shot(Straight());
-    Journal journal("j", lines);
+    ProjectileJournal journal("j", lines);
     shot.Listeners.push_back(&journal);
     shot.Start({0, 0, 0}, {1, 0, 0}, 0.0f);
     shot.Update(2.0f, 0.01f);
@@ -268,8 +269,8 @@ TEST_F(ProjectileTest, AFinalHitWithTimeLeftIsHeardOnceWithTheEndAndNothingMoves
 TEST_F(ProjectileTest, ListenersAddedFirstHearLastAndAThrowingOneDoesNotSilenceTheOthers) {
     WallAt(1.07f);
     BulletProjectile shot(Straight());
-    Journal first("first", lines);
-    Journal second("second", lines);
+    ProjectileJournal first("first", lines);
+    ProjectileJournal second("second", lines);
     second.throws = true;
     shot.Listeners = {&first, &second};
     Engine::Testing::LogCapture log;

@@ -161,7 +161,7 @@ TEST_F(WeaponMessagesTest, TheHandlerLeavesWithItsManagerButNotWithADuplicate) {
 }
 
 /// A listener that journals what it receives, and can throw.
-struct Listener : IMessageListener<SetWeaponState> {
+struct StateListener : IMessageListener<SetWeaponState> {
     void OnMessage(SetWeaponState& message) override {
         heard.push_back(message.state);
         if (throws) {
@@ -183,9 +183,9 @@ public:
 TEST(WeaponMessageListenerContainerTest, ListenersByKeyHearTheirMessagesInOrder) {
     Engine::Testing::EngineScope engine;
     WeaponMessageListenerContainer<std::uint8_t, SetWeaponState> container;
-    Listener first;
-    Listener second;
-    Listener other;
+    StateListener first;
+    StateListener second;
+    StateListener other;
     first.throws = true;
     container.AddListener(3, &first);
     container.AddListener(3, &second);
