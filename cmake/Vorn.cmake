@@ -22,9 +22,10 @@ endif()
 # alias a name that a header they include declares in the same namespace (scripts/check-unity-names finds
 # the first two, whichever batch the files fall in); a qualified name is best spelt from the top namespace
 # that holds it, as a file batched after another's `using namespace` may see a nearer namespace first. The game
-# server's folder is batched for its test programs, each file of which parses the whole game. The other
-# folders compile file by file.
-set(VORN_UNITY_FOLDERS "^(models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|hero|match|match/.+|bots|bots/.+|supers|supers/.+|paint/.+|presentation|presentation/.+|menu|menu/.+|social/.+|progression/.+|missions|missions/.+|telemetry/.+|backend/.+|apps/vorn-server)$")
+# server's folder is batched for its test programs, each file of which parses the whole game; the engine's
+# and netcode's files are small, and batched take a quarter of their time apart. The other folders compile
+# file by file.
+set(VORN_UNITY_FOLDERS "^(engine/.+|netcode|models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|hero|match|match/.+|bots|bots/.+|supers|supers/.+|paint/.+|presentation|presentation/.+|menu|menu/.+|social/.+|progression/.+|missions|missions/.+|telemetry/.+|backend/.+|apps/vorn-server)$")
 set(VORN_UNITY_BATCH 16)
 # The online services' sources take 12 to 40 s each to optimise, whatever the batch: their library batches
 # four, so that no batch of it takes two minutes at the end of the build.

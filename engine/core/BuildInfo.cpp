@@ -11,7 +11,7 @@ constexpr bool BuiltForDevelopment = true;
 constexpr bool BuiltForDevelopment = false;
 #endif
 
-std::optional<bool>& Override() {
+std::optional<bool>& DevelopmentOverride() {
     static std::optional<bool> value;
     return value;
 }
@@ -19,15 +19,15 @@ std::optional<bool>& Override() {
 } // namespace
 
 bool BuildInfo::isDevelopmentBuild() {
-    return Override().value_or(BuiltForDevelopment);
+    return DevelopmentOverride().value_or(BuiltForDevelopment);
 }
 
 void BuildInfo::SetDevelopmentBuild(bool value) {
-    Override() = value;
+    DevelopmentOverride() = value;
 }
 
 void BuildInfo::Reset() {
-    Override().reset();
+    DevelopmentOverride().reset();
 }
 
 } // namespace Engine

@@ -39,9 +39,9 @@ char32_t NextCodePoint(const std::string& text, std::size_t& at) {
     return code;
 }
 
-void AddQuad(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, const Matrix4x4& toWorld,
-             float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-             const Color& color) {
+void AddUiQuad(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, const Matrix4x4& toWorld,
+               float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+               const Color& color) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const Vector3 normal(0.0f, 0.0f, -1.0f);
     vertices.push_back({toWorld.MultiplyPoint3x4({x0, y0, 0.0f}), normal, {u0, v0}, color});
@@ -231,15 +231,15 @@ void UiDrawer::DrawGraphic(UI::Graphic& graphic, const Matrix4x4& viewProjection
                     if (!image->IsFilledAt({a + cell * 0.5f, b + cell * 0.5f})) {
                         continue;
                     }
-                    AddQuad(vertices, indices, toWorld, r.x + a * r.width, r.y + b * r.height,
-                            r.x + (a + cell) * r.width, r.y + (b + cell) * r.height, u0 + (u1 - u0) * a,
-                            v0 + (v1 - v0) * b, u0 + (u1 - u0) * (a + cell), v0 + (v1 - v0) * (b + cell),
-                            color);
+                    AddUiQuad(vertices, indices, toWorld, r.x + a * r.width, r.y + b * r.height,
+                              r.x + (a + cell) * r.width, r.y + (b + cell) * r.height, u0 + (u1 - u0) * a,
+                              v0 + (v1 - v0) * b, u0 + (u1 - u0) * (a + cell), v0 + (v1 - v0) * (b + cell),
+                              color);
                 }
             }
         } else {
-            AddQuad(vertices, indices, toWorld, r.x, r.y, r.x + r.width, r.y + r.height, u0, v0, u1, v1,
-                    color);
+            AddUiQuad(vertices, indices, toWorld, r.x, r.y, r.x + r.width, r.y + r.height, u0, v0, u1, v1,
+                      color);
         }
     } else if (auto* raw = dynamic_cast<UI::RawImage*>(&graphic)) {
         const UI::Rect r = rectTransform->rect();
@@ -249,8 +249,8 @@ void UiDrawer::DrawGraphic(UI::Graphic& graphic, const Matrix4x4& viewProjection
         } else {
             state.texture = raw->texture();
         }
-        AddQuad(vertices, indices, toWorld, r.x, r.y, r.x + r.width, r.y + r.height, uv.x, uv.y,
-                uv.x + uv.width, uv.y + uv.height, color);
+        AddUiQuad(vertices, indices, toWorld, r.x, r.y, r.x + r.width, r.y + r.height, uv.x, uv.y,
+                  uv.x + uv.width, uv.y + uv.height, color);
     } else {
         return;
     }
@@ -305,9 +305,9 @@ void UiDrawer::DrawText(UI::Graphic& graphic, const Matrix4x4& viewProjection) {
                     const float natural = glyph.advance * scale;
                     const float squeeze = natural > advance && natural > 0.0f ? advance / natural : 1.0f;
                     const float left = pen + (advance - natural * squeeze) * 0.5f;
-                    AddQuad(vertices[face], indices[face], toWorld, left + glyph.x0 * scale * squeeze,
-                            baseline - glyph.y1 * scale, left + glyph.x1 * scale * squeeze,
-                            baseline - glyph.y0 * scale, glyph.u0, glyph.v1, glyph.u1, glyph.v0, run.color);
+                    AddUiQuad(vertices[face], indices[face], toWorld, left + glyph.x0 * scale * squeeze,
+                              baseline - glyph.y1 * scale, left + glyph.x1 * scale * squeeze,
+                              baseline - glyph.y0 * scale, glyph.u0, glyph.v1, glyph.u1, glyph.v0, run.color);
                 }
                 pen += advance;
             }

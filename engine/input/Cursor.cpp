@@ -8,26 +8,26 @@ struct CursorState {
     bool visible = true;
 };
 
-CursorState& State() {
+CursorState& Cursors() {
     static CursorState state;
     return state;
 }
 } // namespace
 
 CursorLockMode Cursor::lockState() {
-    return State().lock;
+    return Cursors().lock;
 }
 void Cursor::SetLockState(CursorLockMode mode) {
-    State().lock = mode;
+    Cursors().lock = mode;
 }
 bool Cursor::visible() {
-    return State().visible;
+    return Cursors().visible;
 }
 void Cursor::SetVisible(bool visible) {
-    State().visible = visible;
+    Cursors().visible = visible;
 }
 void Cursor::Reset() {
-    State() = CursorState{};
+    Cursors() = CursorState{};
 }
 
 } // namespace Engine

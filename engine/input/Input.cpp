@@ -40,14 +40,14 @@ struct InputState {
     std::map<std::string, float, std::less<>> axes;
 };
 
-InputState& Raw() {
+InputState& RawInputs() {
     static InputState state;
     return state;
 }
 
 /// The state, cleared first if it dates from before an engine reset.
-InputState& State() {
-    auto& state = Raw();
+InputState& Inputs() {
+    auto& state = RawInputs();
     if (state.epoch != InputFrame::Epoch()) {
         state = InputState{};
         state.epoch = InputFrame::Epoch();
@@ -56,7 +56,7 @@ InputState& State() {
 }
 
 const Button* MouseButton(int button) {
-    return button >= 0 && button < 3 ? &State().mouse[button] : nullptr;
+    return button >= 0 && button < 3 ? &Inputs().mouse[button] : nullptr;
 }
 
 const Button* Key(KeyCode key) {
@@ -65,18 +65,18 @@ const Button* Key(KeyCode key) {
         code <= static_cast<std::int32_t>(KeyCode::Mouse2)) {
         return MouseButton(code - static_cast<std::int32_t>(KeyCode::Mouse0));
     }
-    auto& keys = State().keys;
+    auto& keys = Inputs().keys;
     auto found = keys.find(code);
     return found == keys.end() ? nullptr : &found->second;
 }
 } // namespace
 
 int Input::touchCount() {
-    return static_cast<int>(State().touches.size());
+    return static_cast<int>(Inputs().touches.size());
 }
 
 Touch Input::GetTouch(int index) {
-    const auto& touches = State().touches;
+    const auto& touches = Inputs().touches;
     if (index < 0 || index >= static_cast<int>(touches.size())) {
         return {};
     }
@@ -85,17 +85,17 @@ Touch Input::GetTouch(int index) {
 
 std::vector<Touch> Input::touches() {
     std::vector<Touch> result;
-    for (const auto& record : State().touches) {
+    for (const auto& record : Inputs().touches) {
         result.push_back(record.touch);
     }
     return result;
 }
 
 bool Input::mousePresent() {
-    return State().mousePresent;
+    return Inputs().mousePresent;
 }
 Vector3 Input::mousePosition() {
-    return State().mousePosition;
+    return Inputs().mousePosition;
 }
 
 bool Input::GetMouseButton(int button) {
@@ -125,21 +125,21 @@ bool Input::GetKeyUp(KeyCode key) {
 }
 
 bool Input::anyKey() {
-    const auto& state = State();
+    const auto& state = Inputs();
     return std::any_of(state.keys.begin(), state.keys.end(), [](const auto& k) { return k.second.held; }) ||
            std::any_of(std::begin(state.mouse), std::end(state.mouse),
                        [](const Button& b) { return b.held; });
 }
 
 bool Input::anyKeyDown() {
-    const auto& state = State();
+    const auto& state = Inputs();
     auto down = [](const Button& b) { return InputFrame::IsCurrent(b.down); };
     return std::any_of(state.keys.begin(), state.keys.end(), [&](const auto& k) { return down(k.second); }) ||
            std::any_of(std::begin(state.mouse), std::end(state.mouse), down);
 }
 
 float Input::GetAxis(std::string_view name) {
-    auto& state = State();
+    auto& state = Inputs();
     if (name == "Mouse X" || name == "Mouse Y") {
         if (!InputFrame::IsCurrent(state.mouseDeltaStamp)) {
             return 0.0f;
@@ -151,7 +151,7 @@ float Input::GetAxis(std::string_view name) {
 }
 
 void Input::SimulateTouch(int fingerId, const Vector2& position, TouchPhase phase) {
-    auto& touches = State().touches;
+    auto& touches = Inputs().touches;
     const InputStamp stamp = InputFrame::Next();
     auto record = std::find_if(touches.begin(), touches.end(),
                                [&](const TouchRecord& r) { return r.touch.fingerId == fingerId; });
@@ -193,40 +193,40 @@ void Input::SimulateKey(KeyCode key, bool down) {
         SimulateMouseButton(code - static_cast<std::int32_t>(KeyCode::Mouse0), down);
         return;
     }
-    State().keys[code].Set(down);
+    Inputs().keys[code].Set(down);
 }
 
 void Input::SimulateMouseButton(int button, bool down) {
     if (button >= 0 && button < 3) {
-        State().mouse[button].Set(down);
+        Inputs().mouse[button].Set(down);
     }
 }
 
 void Input::SetMousePresent(bool present) {
-    State().mousePresent = present;
+    Inputs().mousePresent = present;
 }
 
 void Input::SimulateMousePosition(const Vector2& position) {
-    State().mousePosition = Vector3(position.x, position.y, 0.0f);
+    Inputs().mousePosition = Vector3(position.x, position.y, 0.0f);
 }
 
 void Input::SimulateMouseDelta(const Vector2& delta) {
-    auto& state = State();
+    auto& state = Inputs();
     state.mouseDelta = delta;
     state.mouseDeltaStamp = InputFrame::Next();
 }
 
 void Input::SetAxis(std::string_view name, float value) {
-    State().axes[std::string(name)] = value;
+    Inputs().axes[std::string(name)] = value;
 }
 
 void Input::ResetState() {
-    Raw() = InputState{};
-    Raw().epoch = InputFrame::Epoch();
+    RawInputs() = InputState{};
+    RawInputs().epoch = InputFrame::Epoch();
 }
 
 void Input::AdvanceFrame() {
-    auto& touches = State().touches;
+    auto& touches = Inputs().touches;
     const std::int32_t frame = InputFrame::Current();
     const std::uint64_t epoch = InputFrame::Epoch();
     for (auto i = touches.size(); i-- > 0;) {

@@ -15,7 +15,7 @@ struct FrameState {
     bool aging = false;
 };
 
-FrameState& State() {
+FrameState& Frames() {
     static FrameState state;
     return state;
 }
@@ -25,7 +25,7 @@ bool InsideFrame(const FrameState& state) {
 }
 
 void Sync() {
-    auto& state = State();
+    auto& state = Frames();
     const std::int32_t now = Time::frameCount();
     if (now < state.lastSeen) {
         ++state.epoch;
@@ -56,28 +56,28 @@ const bool installed = [] {
 
 InputStamp InputFrame::Next() {
     Sync();
-    const auto& state = State();
+    const auto& state = Frames();
     return {state.epoch, InsideFrame(state) ? state.lastSeen : state.lastSeen + 1};
 }
 
 bool InputFrame::IsCurrent(const InputStamp& stamp) {
     Sync();
-    return stamp.epoch == State().epoch && stamp.frame == State().lastSeen;
+    return stamp.epoch == Frames().epoch && stamp.frame == Frames().lastSeen;
 }
 
 bool InputFrame::IsLive(const InputStamp& stamp) {
     Sync();
-    return stamp.epoch == State().epoch;
+    return stamp.epoch == Frames().epoch;
 }
 
 std::uint64_t InputFrame::Epoch() {
     Sync();
-    return State().epoch;
+    return Frames().epoch;
 }
 
 std::int32_t InputFrame::Current() {
     Sync();
-    return State().lastSeen;
+    return Frames().lastSeen;
 }
 
 void InputFrame::BeginFrame() {
@@ -87,7 +87,7 @@ void InputFrame::BeginFrame() {
 
 void InputFrame::EndFrame() {
     Sync();
-    State().endedFrame = State().lastSeen;
+    Frames().endedFrame = Frames().lastSeen;
 }
 
 } // namespace Engine

@@ -21,13 +21,13 @@ struct Registry {
     std::vector<std::unique_ptr<VirtualAxis>> scriptedAxes;
 };
 
-Registry& Raw() {
+Registry& RawControls() {
     static Registry registry;
     return registry;
 }
 
-Registry& State() {
-    auto& registry = Raw();
+Registry& Controls() {
+    auto& registry = RawControls();
     if (registry.epoch != InputFrame::Epoch()) {
         // Controls unregister themselves when the engine resets; scripted ones go here.
         for (const auto& b : registry.scriptedButtons) {
@@ -56,58 +56,58 @@ std::vector<T*> Named(const std::vector<T*>& list, std::string_view name) {
 } // namespace
 
 void VirtualInput::RegisterButton(VirtualButton* button) {
-    auto& buttons = State().buttons;
+    auto& buttons = Controls().buttons;
     if (button != nullptr && std::find(buttons.begin(), buttons.end(), button) == buttons.end()) {
         buttons.push_back(button);
     }
 }
 
 void VirtualInput::UnregisterButton(VirtualButton* button) {
-    std::erase(State().buttons, button);
+    std::erase(Controls().buttons, button);
 }
 
 void VirtualInput::RegisterAxis(VirtualAxis* axis) {
-    auto& axes = State().axes;
+    auto& axes = Controls().axes;
     if (axis != nullptr && std::find(axes.begin(), axes.end(), axis) == axes.end()) {
         axes.push_back(axis);
     }
 }
 
 void VirtualInput::UnregisterAxis(VirtualAxis* axis) {
-    std::erase(State().axes, axis);
+    std::erase(Controls().axes, axis);
 }
 
 bool VirtualInput::ButtonExists(std::string_view name) {
-    return !Named(State().buttons, name).empty();
+    return !Named(Controls().buttons, name).empty();
 }
 bool VirtualInput::AxisExists(std::string_view name) {
-    return !Named(State().axes, name).empty();
+    return !Named(Controls().axes, name).empty();
 }
 
 std::vector<VirtualButton*> VirtualInput::Buttons(std::string_view name) {
-    return Named(State().buttons, name);
+    return Named(Controls().buttons, name);
 }
 
 bool VirtualInput::GetButton(std::string_view name) {
-    const auto buttons = Named(State().buttons, name);
+    const auto buttons = Named(Controls().buttons, name);
     return std::any_of(buttons.begin(), buttons.end(), [](const VirtualButton* b) { return b->GetButton(); });
 }
 
 bool VirtualInput::GetButtonDown(std::string_view name) {
-    const auto buttons = Named(State().buttons, name);
+    const auto buttons = Named(Controls().buttons, name);
     return std::any_of(buttons.begin(), buttons.end(),
                        [](const VirtualButton* b) { return b->GetButtonDown(); });
 }
 
 bool VirtualInput::GetButtonUp(std::string_view name) {
-    const auto buttons = Named(State().buttons, name);
+    const auto buttons = Named(Controls().buttons, name);
     return std::any_of(buttons.begin(), buttons.end(),
                        [](const VirtualButton* b) { return b->GetButtonUp(); });
 }
 
 float VirtualInput::GetAxis(std::string_view name) {
     float value = 0.0f;
-    for (const VirtualAxis* axis : Named(State().axes, name)) {
+    for (const VirtualAxis* axis : Named(Controls().axes, name)) {
         if (std::abs(axis->GetValue()) > std::abs(value)) {
             value = axis->GetValue();
         }
@@ -116,7 +116,7 @@ float VirtualInput::GetAxis(std::string_view name) {
 }
 
 void VirtualInput::SetButtonDown(std::string_view name) {
-    auto& registry = State();
+    auto& registry = Controls();
     auto buttons = Named(registry.buttons, name);
     if (buttons.empty()) {
         registry.scriptedButtons.push_back(std::make_unique<VirtualButton>(std::string(name)));
@@ -129,13 +129,13 @@ void VirtualInput::SetButtonDown(std::string_view name) {
 }
 
 void VirtualInput::SetButtonUp(std::string_view name) {
-    for (VirtualButton* button : Named(State().buttons, name)) {
+    for (VirtualButton* button : Named(Controls().buttons, name)) {
         button->Released();
     }
 }
 
 void VirtualInput::SetAxis(std::string_view name, float value) {
-    auto& registry = State();
+    auto& registry = Controls();
     auto axes = Named(registry.axes, name);
     if (axes.empty()) {
         registry.scriptedAxes.push_back(std::make_unique<VirtualAxis>(std::string(name)));
@@ -148,7 +148,7 @@ void VirtualInput::SetAxis(std::string_view name, float value) {
 }
 
 void VirtualInput::Reset() {
-    auto& registry = State();
+    auto& registry = Controls();
     registry.buttons.clear();
     registry.axes.clear();
     registry.scriptedButtons.clear();

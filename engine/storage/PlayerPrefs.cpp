@@ -23,13 +23,13 @@ struct Store {
     bool hooked = false;
 };
 
-Store& State() {
+Store& Prefs() {
     static Store store;
     return store;
 }
 
 void Drop() {
-    Store& store = State();
+    Store& store = Prefs();
     store.entries.clear();
     store.loaded = false;
     store.dirty = false;
@@ -56,7 +56,7 @@ void Load(Store& store, const std::string& path) {
 }
 
 Store& Loaded() {
-    Store& store = State();
+    Store& store = Prefs();
     if (!store.hooked) {
         store.hooked = true;
         Application::shuttingDown().Add(Action<>(&Drop));
@@ -100,7 +100,7 @@ const T* Find(std::string_view key) {
 } // namespace
 
 void Detail::PrefsFlusherDestroyed() {
-    State().flusherMade = false;
+    Prefs().flusherMade = false;
 }
 
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
@@ -183,7 +183,7 @@ std::string PlayerPrefs::FilePath() {
 }
 
 void PlayerPrefs::SetFileSystem(std::shared_ptr<PrefsFileSystem> fileSystem) {
-    State().fileSystem = fileSystem ? std::move(fileSystem) : PrefsFileSystem::Default();
+    Prefs().fileSystem = fileSystem ? std::move(fileSystem) : PrefsFileSystem::Default();
     Drop();
 }
 

@@ -25,14 +25,14 @@ constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;
 constexpr std::size_t kIdBytes = 16;
 
-struct State {
+struct SystemState {
     std::mutex mutex;
     std::string overrideId;
     std::string secret;
 };
 
-State& Shared() {
-    static State state;
+SystemState& Shared() {
+    static SystemState state;
     return state;
 }
 

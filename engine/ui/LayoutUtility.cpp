@@ -9,7 +9,7 @@
 namespace Engine::UI {
 
 namespace {
-bool IsLive(const Component& component) {
+bool IsLiveElement(const Component& component) {
     const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
     return behaviour == nullptr || behaviour->isActiveAndEnabled();
 }
@@ -23,7 +23,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect, float (*proper
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.GetComponentAt(i);
         const ILayoutElement* element = AsKind<ILayoutElement>(component);
-        if (element == nullptr || !component->IsAlive() || !IsLive(*component)) {
+        if (element == nullptr || !component->IsAlive() || !IsLiveElement(*component)) {
             continue;
         }
         const float value = property(*element);

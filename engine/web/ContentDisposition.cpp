@@ -7,7 +7,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
+constexpr std::size_t kMaxDispositionBytes = 8 * 1024;
 
 std::string Lower(std::string_view text) {
     std::string result(text);
@@ -21,7 +21,7 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimSpaces(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) {
         text.remove_prefix(1);
     }
@@ -91,17 +91,17 @@ std::optional<std::string> DecodeExtended(std::string_view value) {
 } // namespace
 
 ContentDisposition ContentDisposition::Parse(std::string_view header) {
-    header = header.substr(0, kMaxHeaderBytes);
+    header = header.substr(0, kMaxDispositionBytes);
     ContentDisposition result;
     std::size_t at = header.find(';');
-    result.type = Lower(Trim(header.substr(0, at)));
+    result.type = Lower(TrimSpaces(header.substr(0, at)));
     while (at != std::string_view::npos && at < header.size()) {
         ++at; // past ';'
         const auto equals = header.find('=', at);
         if (equals == std::string_view::npos) {
             break;
         }
-        const std::string name = Lower(Trim(header.substr(at, equals - at)));
+        const std::string name = Lower(TrimSpaces(header.substr(at, equals - at)));
         std::size_t i = equals + 1;
         while (i < header.size() && IsSpace(header[i])) {
             ++i;
@@ -118,7 +118,7 @@ ContentDisposition ContentDisposition::Parse(std::string_view header) {
             at = header.find(';', i);
         } else {
             at = header.find(';', i);
-            value = std::string(Trim(header.substr(i, at == std::string_view::npos ? at : at - i)));
+            value = std::string(TrimSpaces(header.substr(i, at == std::string_view::npos ? at : at - i)));
         }
         if (name == "filename") {
             result.fileName = value;

@@ -19,7 +19,7 @@ using Testing::Record;
 using Testing::StepUntil;
 using Testing::SyncedDerived;
 
-constexpr std::uint64_t ArenaPropSceneId = 1001;
+constexpr std::uint64_t SessionPropSceneId = 1001;
 
 /// A callback at a point of the frame for a scope.
 class LoopHook {
@@ -42,7 +42,7 @@ protected:
         Engine::SceneManager::ClearBuild();
         Engine::SceneManager::AddToBuild("Arena", [](Engine::Scene) {
             auto* prop = Engine::GameObject::Create("Prop");
-            prop->AddComponent<NetworkIdentity>()->SetSceneId(ArenaPropSceneId);
+            prop->AddComponent<NetworkIdentity>()->SetSceneId(SessionPropSceneId);
             prop->AddComponent<SyncedDerived>()->health = 77;
         });
         NetWorld::SetUp();
@@ -50,7 +50,7 @@ protected:
 
     NetworkIdentity* SceneObjectOn(NetworkClient& client) {
         for (const auto& [id, ref] : client.Spawned()) {
-            if (ref && ref->sceneId() == ArenaPropSceneId) {
+            if (ref && ref->sceneId() == SessionPropSceneId) {
                 return ref.Get();
             }
         }
@@ -67,7 +67,7 @@ TEST_F(SessionTest, SceneChangeTakesBothClientsAlongAndRespawnsTheScenesObjects)
     EXPECT_EQ(loadedA, (std::vector<std::string>{"Arena"}));
     NetworkIdentity* onServer = nullptr;
     for (const auto& [id, ref] : server.Spawned()) {
-        if (ref && ref->sceneId() == ArenaPropSceneId) {
+        if (ref && ref->sceneId() == SessionPropSceneId) {
             onServer = ref.Get();
         }
     }

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-struct Case {
+struct CurveCase {
     const char* name;
     AnimationCurve curve;
     float time;
@@ -32,7 +32,7 @@ TEST(AnimationCurveTest, EvaluatesHandComputedValues) {
     const AnimationCurve downward = AnimationCurve::Linear(0, 1, 1, 0);
     const AnimationCurve wide = AnimationCurve::Linear(2, 10, 6, 30);
     const AnimationCurve steps{Keyframe(0, 1, 0, std::numeric_limits<float>::infinity()), Keyframe(1, 5)};
-    const std::vector<Case> cases = {
+    const std::vector<CurveCase> cases = {
         {"default line start", line, 0.0f, 0.0f},
         {"default line quarter", line, 0.25f, 0.25f},
         {"default line end", line, 1.0f, 1.0f},

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kTight = 1e-6f;
+constexpr float kTightColor = 1e-6f;
 
 void ExpectColorNear(const Color& actual, const Color& expected, float tolerance) {
     EXPECT_NEAR(actual.r, expected.r, tolerance);
@@ -38,23 +38,23 @@ TEST(ColorTest, HsvRoundTrip) {
     for (const Case& c : cases) {
         float h = -1.0f, s = -1.0f, v = -1.0f;
         Color::RGBToHSV(c.rgb, h, s, v);
-        EXPECT_NEAR(h, c.h, kTight);
-        EXPECT_NEAR(s, c.s, kTight);
-        EXPECT_NEAR(v, c.v, kTight);
+        EXPECT_NEAR(h, c.h, kTightColor);
+        EXPECT_NEAR(s, c.s, kTightColor);
+        EXPECT_NEAR(v, c.v, kTightColor);
         ExpectColorNear(Color::HSVToRGB(h, s, v), Color(c.rgb.r, c.rgb.g, c.rgb.b, 1.0f), 1e-6f);
     }
 }
 
 TEST(ColorTest, HsvToRgbWrapsHueAndClampsWithoutHdr) {
     // Hue 0.25: sextant 1 halfway, (1 - 0.5, 1, 0).
-    ExpectColorNear(Color::HSVToRGB(0.25f, 1.0f, 1.0f), Color(0.5f, 1.0f, 0.0f), kTight);
+    ExpectColorNear(Color::HSVToRGB(0.25f, 1.0f, 1.0f), Color(0.5f, 1.0f, 0.0f), kTightColor);
     // Out of [0, 1) the hue wraps instead of giving black.
-    ExpectColorNear(Color::HSVToRGB(1.25f, 1.0f, 1.0f), Color(0.5f, 1.0f, 0.0f), kTight);
-    ExpectColorNear(Color::HSVToRGB(-0.75f, 1.0f, 1.0f), Color(0.5f, 1.0f, 0.0f), kTight);
-    ExpectColorNear(Color::HSVToRGB(1.0f, 1.0f, 1.0f), Color::red, kTight);
-    ExpectColorNear(Color::HSVToRGB(-1e-9f, 1.0f, 1.0f), Color::red, kTight);
-    ExpectColorNear(Color::HSVToRGB(0.0f, 0.5f, 2.0f), Color(2.0f, 1.0f, 1.0f), kTight);
-    ExpectColorNear(Color::HSVToRGB(0.0f, 0.5f, 2.0f, false), Color::white, kTight);
+    ExpectColorNear(Color::HSVToRGB(1.25f, 1.0f, 1.0f), Color(0.5f, 1.0f, 0.0f), kTightColor);
+    ExpectColorNear(Color::HSVToRGB(-0.75f, 1.0f, 1.0f), Color(0.5f, 1.0f, 0.0f), kTightColor);
+    ExpectColorNear(Color::HSVToRGB(1.0f, 1.0f, 1.0f), Color::red, kTightColor);
+    ExpectColorNear(Color::HSVToRGB(-1e-9f, 1.0f, 1.0f), Color::red, kTightColor);
+    ExpectColorNear(Color::HSVToRGB(0.0f, 0.5f, 2.0f), Color(2.0f, 1.0f, 1.0f), kTightColor);
+    ExpectColorNear(Color::HSVToRGB(0.0f, 0.5f, 2.0f, false), Color::white, kTightColor);
 }
 
 TEST(ColorTest, SrgbTransferKeepsAlpha) {
@@ -65,7 +65,7 @@ TEST(ColorTest, SrgbTransferKeepsAlpha) {
 }
 
 TEST(ColorTest, ArithmeticAndHelpers) {
-    EXPECT_NEAR(Color(1.0f, 0.5f, 0.25f).Grayscale(), 0.299f + 0.2935f + 0.0285f, kTight);
+    EXPECT_NEAR(Color(1.0f, 0.5f, 0.25f).Grayscale(), 0.299f + 0.2935f + 0.0285f, kTightColor);
     EXPECT_EQ(Color(0.2f, 3.0f, 0.5f, 9.0f).MaxColorComponent(), 3.0f);
     EXPECT_EQ(Color::Lerp(Color::black, Color::white, 2.0f), Color::white);
     EXPECT_EQ(Color::LerpUnclamped(Color::black, Color::white, 2.0f), Color(2.0f, 2.0f, 2.0f, 1.0f));

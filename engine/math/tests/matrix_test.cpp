@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kTight = 1e-5f;
+constexpr float kTightMatrix = 1e-5f;
 
 void ExpectMatrixNear(const Matrix4x4& actual, const Matrix4x4& expected, float tolerance) {
     for (int row = 0; row < 4; ++row) {
@@ -60,19 +60,19 @@ TEST(MatrixTest, TrsMapsPointsAndVectors) {
     };
     const Matrix4x4 inverse = m.Inverse();
     for (const Case& c : cases) {
-        EXPECT_VEC3_NEAR(m.MultiplyPoint3x4(c.local), c.world, kTight);
-        EXPECT_VEC3_NEAR(m.MultiplyPoint(c.local), c.world, kTight);
-        EXPECT_VEC3_NEAR(inverse.MultiplyPoint3x4(c.world), c.local, kTight);
+        EXPECT_VEC3_NEAR(m.MultiplyPoint3x4(c.local), c.world, kTightMatrix);
+        EXPECT_VEC3_NEAR(m.MultiplyPoint(c.local), c.world, kTightMatrix);
+        EXPECT_VEC3_NEAR(inverse.MultiplyPoint3x4(c.world), c.local, kTightMatrix);
     }
-    EXPECT_VEC3_NEAR(m.MultiplyVector(Vector3::forward), Vector3(2.0f, 0.0f, 0.0f), kTight);
+    EXPECT_VEC3_NEAR(m.MultiplyVector(Vector3::forward), Vector3(2.0f, 0.0f, 0.0f), kTightMatrix);
     EXPECT_VEC3_NEAR(m.GetPosition(), Vector3(1.0f, 2.0f, 3.0f), 0.0f);
-    ExpectMatrixNear(m * inverse, Matrix4x4::identity, kTight);
-    ExpectMatrixNear(inverse * m, Matrix4x4::identity, kTight);
+    ExpectMatrixNear(m * inverse, Matrix4x4::identity, kTightMatrix);
+    ExpectMatrixNear(inverse * m, Matrix4x4::identity, kTightMatrix);
     // Homogeneous: w = 1 takes the translation, w = 0 does not.
     const Vector4 point = m * Vector4(0.0f, 0.0f, 1.0f, 1.0f);
     const Vector4 direction = m * Vector4(0.0f, 0.0f, 1.0f, 0.0f);
-    EXPECT_VEC3_NEAR(Vector3(point), Vector3(3.0f, 2.0f, 3.0f), kTight);
-    EXPECT_VEC3_NEAR(Vector3(direction), Vector3(2.0f, 0.0f, 0.0f), kTight);
+    EXPECT_VEC3_NEAR(Vector3(point), Vector3(3.0f, 2.0f, 3.0f), kTightMatrix);
+    EXPECT_VEC3_NEAR(Vector3(direction), Vector3(2.0f, 0.0f, 0.0f), kTightMatrix);
     EXPECT_EQ(point.w, 1.0f);
 }
 
@@ -81,12 +81,12 @@ TEST(MatrixTest, ProductOrder) {
     const Matrix4x4 translate = Matrix4x4::Translate({0.0f, 0.0f, 5.0f});
     const Matrix4x4 rotate = Matrix4x4::Rotate(Quaternion::Euler(0.0f, 90.0f, 0.0f));
     EXPECT_VEC3_NEAR((translate * rotate).MultiplyPoint3x4(Vector3::forward), Vector3(1.0f, 0.0f, 5.0f),
-                     kTight);
+                     kTightMatrix);
     EXPECT_VEC3_NEAR((rotate * translate).MultiplyPoint3x4(Vector3::forward), Vector3(6.0f, 0.0f, 0.0f),
-                     kTight);
+                     kTightMatrix);
     const Quaternion q = Quaternion::Euler(10.0f, 20.0f, 30.0f);
     EXPECT_VEC3_NEAR(Matrix4x4::Rotate(q).MultiplyVector({1.0f, 2.0f, 3.0f}), q * Vector3(1.0f, 2.0f, 3.0f),
-                     kTight);
+                     kTightMatrix);
     EXPECT_VEC3_NEAR(Matrix4x4::Scale({1.0f, 2.0f, 3.0f}).MultiplyPoint(Vector3::one),
                      Vector3(1.0f, 2.0f, 3.0f), 0.0f);
 }
@@ -123,7 +123,7 @@ TEST(MatrixTest, GeneralInverseAndDeterminant) {
         if (c.determinant == 0.0f) {
             EXPECT_EQ(c.m.Inverse(), Matrix4x4::zero); // singular
         } else {
-            ExpectMatrixNear(c.m * c.m.Inverse(), Matrix4x4::identity, kTight);
+            ExpectMatrixNear(c.m * c.m.Inverse(), Matrix4x4::identity, kTightMatrix);
         }
     }
 }
@@ -143,7 +143,7 @@ TEST(MatrixTest, DecomposesTrs) {
         const Matrix4x4 m = Matrix4x4::TRS({1.0f, -2.0f, 3.0f}, c.rotation, c.scale);
         EXPECT_TRUE(m.ValidTRS());
         EXPECT_ROTATION_NEAR(m.Rotation(), c.rotation, 1e-3);
-        EXPECT_VEC3_NEAR(m.LossyScale(), c.scale, kTight);
+        EXPECT_VEC3_NEAR(m.LossyScale(), c.scale, kTightMatrix);
     }
     // A mirror cannot be told apart from a turn plus a mirror on another axis; whatever comes out
     // has x negative and rebuilds the same matrix.
@@ -151,7 +151,8 @@ TEST(MatrixTest, DecomposesTrs) {
         Matrix4x4::TRS({1.0f, 2.0f, 3.0f}, Quaternion::Euler(0.0f, 30.0f, 0.0f), {1.0f, 1.0f, -2.0f});
     const Vector3 scale = mirrored.LossyScale();
     EXPECT_LT(scale.x, 0.0f);
-    ExpectMatrixNear(Matrix4x4::TRS(mirrored.GetPosition(), mirrored.Rotation(), scale), mirrored, kTight);
+    ExpectMatrixNear(Matrix4x4::TRS(mirrored.GetPosition(), mirrored.Rotation(), scale), mirrored,
+                     kTightMatrix);
 }
 
 TEST(MatrixTest, ValidTrs) {
@@ -167,30 +168,30 @@ TEST(MatrixTest, ValidTrs) {
 TEST(MatrixTest, Projections) {
     // fov 90: cot 45 = 1; near plane z = -1 maps to -1, far z = -100 to +1, x = -z to the edge.
     const Matrix4x4 p = Matrix4x4::Perspective(90.0f, 1.0f, 1.0f, 100.0f);
-    EXPECT_NEAR(p.m00, 1.0f, kTight);
-    EXPECT_NEAR(p.m22, -101.0f / 99.0f, kTight);
-    EXPECT_NEAR(p.m23, -200.0f / 99.0f, kTight);
+    EXPECT_NEAR(p.m00, 1.0f, kTightMatrix);
+    EXPECT_NEAR(p.m22, -101.0f / 99.0f, kTightMatrix);
+    EXPECT_NEAR(p.m23, -200.0f / 99.0f, kTightMatrix);
     EXPECT_EQ(p.m32, -1.0f);
     EXPECT_EQ(p.m33, 0.0f);
-    EXPECT_VEC3_NEAR(p.MultiplyPoint({0.0f, 0.0f, -1.0f}), Vector3(0.0f, 0.0f, -1.0f), kTight);
-    EXPECT_VEC3_NEAR(p.MultiplyPoint({0.0f, 0.0f, -100.0f}), Vector3(0.0f, 0.0f, 1.0f), kTight);
+    EXPECT_VEC3_NEAR(p.MultiplyPoint({0.0f, 0.0f, -1.0f}), Vector3(0.0f, 0.0f, -1.0f), kTightMatrix);
+    EXPECT_VEC3_NEAR(p.MultiplyPoint({0.0f, 0.0f, -100.0f}), Vector3(0.0f, 0.0f, 1.0f), kTightMatrix);
     // x and y divide by w = -z: (2, -2) at depth 2 is the corner, at the depth's own z.
     const Vector3 corner = p.MultiplyPoint({2.0f, -2.0f, -2.0f});
-    EXPECT_NEAR(corner.x, 1.0f, kTight);
-    EXPECT_NEAR(corner.y, -1.0f, kTight);
+    EXPECT_NEAR(corner.x, 1.0f, kTightMatrix);
+    EXPECT_NEAR(corner.y, -1.0f, kTightMatrix);
     EXPECT_EQ(corner.z, p.MultiplyPoint({0.0f, 0.0f, -2.0f}).z);
     // Aspect 2 halves x.
-    EXPECT_NEAR(Matrix4x4::Perspective(90.0f, 2.0f, 1.0f, 100.0f).m00, 0.5f, kTight);
+    EXPECT_NEAR(Matrix4x4::Perspective(90.0f, 2.0f, 1.0f, 100.0f).m00, 0.5f, kTightMatrix);
 
     const Matrix4x4 o = Matrix4x4::Ortho(-2.0f, 2.0f, -1.0f, 1.0f, 0.1f, 10.0f);
-    EXPECT_VEC3_NEAR(o.MultiplyPoint({2.0f, 1.0f, -10.0f}), Vector3(1.0f, 1.0f, 1.0f), kTight);
-    EXPECT_VEC3_NEAR(o.MultiplyPoint({-2.0f, -1.0f, -0.1f}), Vector3(-1.0f, -1.0f, -1.0f), kTight);
+    EXPECT_VEC3_NEAR(o.MultiplyPoint({2.0f, 1.0f, -10.0f}), Vector3(1.0f, 1.0f, 1.0f), kTightMatrix);
+    EXPECT_VEC3_NEAR(o.MultiplyPoint({-2.0f, -1.0f, -0.1f}), Vector3(-1.0f, -1.0f, -1.0f), kTightMatrix);
 }
 
 TEST(MatrixTest, LookAt) {
     const Matrix4x4 m = Matrix4x4::LookAt({1.0f, 2.0f, 3.0f}, {5.0f, 2.0f, 3.0f}, Vector3::up);
-    EXPECT_VEC3_NEAR(m.MultiplyVector(Vector3::forward), Vector3::right, kTight);
-    EXPECT_VEC3_NEAR(m.MultiplyVector(Vector3::up), Vector3::up, kTight);
+    EXPECT_VEC3_NEAR(m.MultiplyVector(Vector3::forward), Vector3::right, kTightMatrix);
+    EXPECT_VEC3_NEAR(m.MultiplyVector(Vector3::up), Vector3::up, kTightMatrix);
     EXPECT_VEC3_NEAR(m.GetPosition(), Vector3(1.0f, 2.0f, 3.0f), 0.0f);
 }
 

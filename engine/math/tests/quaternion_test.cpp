@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kTight = 1e-6f;
+constexpr float kTightRotation = 1e-6f;
 constexpr float kSqrtHalf = 0.70710678f;
 
 TEST(QuaternionTest, QuarterTurnsAboutEachAxis) {
@@ -32,7 +32,7 @@ TEST(QuaternionTest, QuarterTurnsAboutEachAxis) {
         {Quaternion::identity, {1.0f, 2.0f, 3.0f}, {1.0f, 2.0f, 3.0f}},
     };
     for (const Case& c : cases) {
-        EXPECT_VEC3_NEAR(c.rotation * c.input, c.expected, kTight);
+        EXPECT_VEC3_NEAR(c.rotation * c.input, c.expected, kTightRotation);
     }
 }
 
@@ -40,20 +40,20 @@ TEST(QuaternionTest, ProductAppliesRightOperandFirst) {
     const Quaternion yaw = Quaternion::Euler(0.0f, 90.0f, 0.0f);
     const Quaternion pitch = Quaternion::Euler(90.0f, 0.0f, 0.0f);
     // yaw * pitch: forward -> down (pitch) -> down (yaw leaves it); pitch * yaw: forward -> right -> right.
-    EXPECT_VEC3_NEAR((yaw * pitch) * Vector3::forward, Vector3::down, kTight);
-    EXPECT_VEC3_NEAR((pitch * yaw) * Vector3::forward, Vector3::right, kTight);
-    EXPECT_VEC3_NEAR((yaw * pitch) * Vector3::forward, yaw * (pitch * Vector3::forward), kTight);
+    EXPECT_VEC3_NEAR((yaw * pitch) * Vector3::forward, Vector3::down, kTightRotation);
+    EXPECT_VEC3_NEAR((pitch * yaw) * Vector3::forward, Vector3::right, kTightRotation);
+    EXPECT_VEC3_NEAR((yaw * pitch) * Vector3::forward, yaw * (pitch * Vector3::forward), kTightRotation);
 }
 
 TEST(QuaternionTest, AngleAxis) {
     const Quaternion q = Quaternion::AngleAxis(90.0f, {0.0f, 2.0f, 0.0f}); // any axis length
-    EXPECT_NEAR(q.x, 0.0f, kTight);
-    EXPECT_NEAR(q.y, kSqrtHalf, kTight);
-    EXPECT_NEAR(q.z, 0.0f, kTight);
-    EXPECT_NEAR(q.w, kSqrtHalf, kTight);
+    EXPECT_NEAR(q.x, 0.0f, kTightRotation);
+    EXPECT_NEAR(q.y, kSqrtHalf, kTightRotation);
+    EXPECT_NEAR(q.z, 0.0f, kTightRotation);
+    EXPECT_NEAR(q.w, kSqrtHalf, kTightRotation);
     const Quaternion half = Quaternion::AngleAxis(180.0f, Vector3::right);
-    EXPECT_NEAR(half.x, 1.0f, kTight);
-    EXPECT_NEAR(half.w, 0.0f, kTight);
+    EXPECT_NEAR(half.x, 1.0f, kTightRotation);
+    EXPECT_NEAR(half.w, 0.0f, kTightRotation);
     EXPECT_EQ(Quaternion::AngleAxis(45.0f, Vector3::zero), Quaternion::identity);
     EXPECT_EQ(Quaternion::AngleAxis(0.0f, Vector3::up), Quaternion::identity);
     EXPECT_ROTATION_NEAR(Quaternion::AngleAxis(370.0f, Vector3::up),
@@ -166,7 +166,7 @@ TEST(QuaternionTest, LookRotation) {
         const Quaternion q = Quaternion::LookRotation(c.forward, c.up);
         EXPECT_ROTATION_NEAR(q, c.expected, 1e-4);
         if (c.forward != Vector3::zero) {
-            EXPECT_VEC3_NEAR(q * Vector3::forward, c.forward.Normalized(), kTight);
+            EXPECT_VEC3_NEAR(q * Vector3::forward, c.forward.Normalized(), kTightRotation);
         }
     }
 }
@@ -195,12 +195,12 @@ TEST(QuaternionTest, FromToRotation) {
     const Vector3 from{1.0f, -2.0f, 0.5f};
     const Vector3 to{-3.0f, 1.0f, 2.0f};
     const Quaternion q = Quaternion::FromToRotation(from, to);
-    EXPECT_VEC3_NEAR(q * from.Normalized(), to.Normalized(), kTight);
+    EXPECT_VEC3_NEAR(q * from.Normalized(), to.Normalized(), kTightRotation);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity, q), Vector3::Angle(from, to), 1e-3f);
     // Nearly opposite still turns the short way onto to.
     const Vector3 almost{1e-4f, 0.0f, -1.0f};
     EXPECT_VEC3_NEAR(Quaternion::FromToRotation(Vector3::forward, almost) * Vector3::forward,
-                     almost.Normalized(), kTight);
+                     almost.Normalized(), kTightRotation);
 }
 
 TEST(QuaternionTest, SlerpAndLerp) {
@@ -260,7 +260,7 @@ TEST(QuaternionTest, InverseAndNormalize) {
     const Quaternion q = Quaternion::Euler(10.0f, 20.0f, 30.0f);
     EXPECT_ROTATION_NEAR(q * Quaternion::Inverse(q), Quaternion::identity, 1e-5);
     EXPECT_VEC3_NEAR(Quaternion::Inverse(Quaternion::Euler(0.0f, 90.0f, 0.0f)) * Vector3::right,
-                     Vector3::forward, kTight);
+                     Vector3::forward, kTightRotation);
     const Quaternion unit = Quaternion::Normalize({1.0f, 1.0f, 1.0f, 1.0f});
     EXPECT_EQ(unit.x, 0.5f);
     EXPECT_EQ(unit.w, 0.5f);
@@ -296,7 +296,7 @@ TEST(QuaternionTest, ToAngleAxis) {
         Vector3 axis;
         c.rotation.ToAngleAxis(angle, axis);
         EXPECT_NEAR(angle, c.angle, 1e-4f);
-        EXPECT_VEC3_NEAR(axis, c.axis, kTight);
+        EXPECT_VEC3_NEAR(axis, c.axis, kTightRotation);
     }
 }
 

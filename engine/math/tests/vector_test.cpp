@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kTight = 1e-6f;
+constexpr float kTightVector = 1e-6f;
 
 TEST(VectorTest, NormalisingBelowTheThresholdGivesZero) {
     struct Case {
@@ -25,14 +25,14 @@ TEST(VectorTest, NormalisingBelowTheThresholdGivesZero) {
         {{0.0f, 0.0f, 0.0f}, Vector3::zero},
     };
     for (const Case& c : cases) {
-        EXPECT_VEC3_NEAR(Vector3::Normalize(c.input), c.expected, kTight);
-        EXPECT_VEC3_NEAR(c.input.Normalized(), c.expected, kTight);
+        EXPECT_VEC3_NEAR(Vector3::Normalize(c.input), c.expected, kTightVector);
+        EXPECT_VEC3_NEAR(c.input.Normalized(), c.expected, kTightVector);
         Vector3 inPlace = c.input;
         inPlace.Normalize();
-        EXPECT_VEC3_NEAR(inPlace, c.expected, kTight);
+        EXPECT_VEC3_NEAR(inPlace, c.expected, kTightVector);
         // The same rule in 2D and 4D.
-        EXPECT_VEC2_NEAR(Vector2::Normalize(Vector2(c.input)), Vector2(c.expected), kTight);
-        EXPECT_VEC3_NEAR(Vector3(Vector4::Normalize(Vector4(c.input))), c.expected, kTight);
+        EXPECT_VEC2_NEAR(Vector2::Normalize(Vector2(c.input)), Vector2(c.expected), kTightVector);
+        EXPECT_VEC3_NEAR(Vector3(Vector4::Normalize(Vector4(c.input))), c.expected, kTightVector);
     }
 }
 
@@ -116,7 +116,8 @@ TEST(VectorTest, ProjectionsAndReflection) {
     EXPECT_EQ(Vector3::ProjectOnPlane(v, Vector3::up), Vector3(1.0f, 0.0f, 3.0f));
     EXPECT_EQ(Vector3::ProjectOnPlane(v, {0.0f, 2.0f, 0.0f}), Vector3(1.0f, 0.0f, 3.0f));
     // (1, 2, 3) on the plane through 0 with normal (1, 1, 0): minus (3 / 2) (1, 1, 0).
-    EXPECT_VEC3_NEAR(Vector3::ProjectOnPlane(v, {1.0f, 1.0f, 0.0f}), Vector3(-0.5f, 0.5f, 3.0f), kTight);
+    EXPECT_VEC3_NEAR(Vector3::ProjectOnPlane(v, {1.0f, 1.0f, 0.0f}), Vector3(-0.5f, 0.5f, 3.0f),
+                     kTightVector);
     EXPECT_EQ(Vector3::ProjectOnPlane(v, Vector3::zero), v);
     // d - 2 (n . d) n.
     EXPECT_EQ(Vector3::Reflect({1.0f, -1.0f, 0.0f}, Vector3::up), Vector3(1.0f, 1.0f, 0.0f));
@@ -141,20 +142,20 @@ TEST(VectorTest, RotateTowards) {
     constexpr float kQuarter = 1.5707964f;
     // A 45-degree step of the 90-degree turn from forward to right.
     EXPECT_VEC3_NEAR(Vector3::RotateTowards(Vector3::forward, Vector3::right, kQuarter / 2.0f, 0.0f),
-                     Vector3(0.70710678f, 0.0f, 0.70710678f), kTight);
+                     Vector3(0.70710678f, 0.0f, 0.70710678f), kTightVector);
     // Enough angle: lands on the direction; the length moves by at most 1 (2 -> 3, not 5).
     EXPECT_VEC3_NEAR(Vector3::RotateTowards(Vector3::forward * 2.0f, Vector3::right * 5.0f, 3.0f, 1.0f),
                      Vector3(3.0f, 0.0f, 0.0f), 1e-5f);
     // Same direction: only the length moves.
     EXPECT_VEC3_NEAR(Vector3::RotateTowards(Vector3::up, Vector3::up * 4.0f, 1.0f, 0.5f),
-                     Vector3(0.0f, 1.5f, 0.0f), kTight);
+                     Vector3(0.0f, 1.5f, 0.0f), kTightVector);
     // Opposite: some perpendicular plane, a quarter turn away from both.
     const Vector3 turned = Vector3::RotateTowards(Vector3::forward, Vector3::back, kQuarter, 0.0f);
-    EXPECT_NEAR(turned.Magnitude(), 1.0f, kTight);
+    EXPECT_NEAR(turned.Magnitude(), 1.0f, kTightVector);
     EXPECT_NEAR(Vector3::Angle(turned, Vector3::forward), 90.0f, 1e-3f);
     // From zero: nothing to turn, the vector moves towards the target.
     EXPECT_VEC3_NEAR(Vector3::RotateTowards(Vector3::zero, Vector3::right * 4.0f, 1.0f, 1.0f), Vector3::right,
-                     kTight);
+                     kTightVector);
 }
 
 TEST(VectorTest, SlerpUnclampedTurnsAndBlendsTheLength) {
@@ -218,16 +219,16 @@ TEST(VectorTest, OrthoNormalize) {
     Vector3 tangent{1.0f, 1.0f, 0.0f};
     Vector3 binormal{1.0f, 1.0f, 1.0f};
     Vector3::OrthoNormalize(normal, tangent, binormal);
-    EXPECT_VEC3_NEAR(normal, Vector3::up, kTight);
-    EXPECT_VEC3_NEAR(tangent, Vector3::right, kTight);
-    EXPECT_VEC3_NEAR(binormal, Vector3::forward, kTight);
+    EXPECT_VEC3_NEAR(normal, Vector3::up, kTightVector);
+    EXPECT_VEC3_NEAR(tangent, Vector3::right, kTightVector);
+    EXPECT_VEC3_NEAR(binormal, Vector3::forward, kTightVector);
 
     // A tangent along the normal has no perpendicular part: any unit perpendicular will do.
     normal = {0.0f, 0.0f, 5.0f};
     tangent = {0.0f, 0.0f, 3.0f};
     Vector3::OrthoNormalize(normal, tangent);
-    EXPECT_NEAR(tangent.Magnitude(), 1.0f, kTight);
-    EXPECT_NEAR(Vector3::Dot(normal, tangent), 0.0f, kTight);
+    EXPECT_NEAR(tangent.Magnitude(), 1.0f, kTightVector);
+    EXPECT_NEAR(Vector3::Dot(normal, tangent), 0.0f, kTightVector);
 }
 
 TEST(VectorTest, Conversions) {
