@@ -25,7 +25,7 @@ endif()
 # server's folder is batched for its test programs, each file of which parses the whole game; the engine's
 # and netcode's files are small, and batched take a quarter of their time apart. The other folders compile
 # file by file.
-set(VORN_UNITY_FOLDERS "^(engine/.+|netcode|models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|hero|match|match/.+|bots|bots/.+|supers|supers/.+|paint/.+|presentation|presentation/.+|menu|menu/.+|social/.+|progression/.+|missions|missions/.+|telemetry/.+|backend/.+|apps/vorn-server)$")
+set(VORN_UNITY_FOLDERS "^(engine/.+|netcode|models|lumio/.+|foundation/.+|ui|ui/.+|online|online/.+|netplay|hero|match|match/.+|bots|bots/.+|supers|supers/.+|paint/.+|presentation|presentation/.+|menu|menu/.+|social/.+|progression/.+|missions|missions/.+|telemetry/.+|backend/.+|apps/vorn-server|apps/vorn-client|apps/common|models/.+|services|services/.+)$")
 set(VORN_UNITY_BATCH 16)
 # The online services' sources take 12 to 40 s each to optimise, whatever the batch: their library batches
 # four, so that no batch of it takes two minutes at the end of the build.

@@ -27,7 +27,7 @@ using Surrogates::IsHigh;
 using Surrogates::IsLow;
 using Surrogates::ThrowUntranslatable;
 
-[[noreturn]] void FailTooSmall() {
+[[noreturn]] void FailEncoderTooSmall() {
     BinaryError::ThrowArgument("bytes", "The output byte buffer is too small to contain the encoded data.");
 }
 
@@ -48,7 +48,7 @@ int32_t TextEncoder::GetBytes(std::u16string_view chars, std::span<uint8_t> byte
             size_t need = codePoint >= 0x10000 ? 4 : 2;
             if (room - o < need) {
                 Reset();
-                FailTooSmall();
+                FailEncoderTooSmall();
             }
             if (codePoint >= 0x10000) {
                 uint32_t v = codePoint - 0x10000;
@@ -62,7 +62,7 @@ int32_t TextEncoder::GetBytes(std::u16string_view chars, std::span<uint8_t> byte
         size_t need = codePoint < 0x80 ? 1 : codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
         if (room - o < need) {
             Reset();
-            FailTooSmall();
+            FailEncoderTooSmall();
         }
         switch (need) {
         case 1:

@@ -33,7 +33,7 @@ struct State {
     Profiler::Clock clock;
 };
 
-State& Shared() {
+State& Profiles() {
     static State state;
     return state;
 }
@@ -53,7 +53,7 @@ double ToMilliseconds(std::int64_t nanoseconds) {
     return static_cast<double>(nanoseconds) / 1e6;
 }
 
-double RoundHalfEven(double value) {
+double RoundToEven(double value) {
     const double rounded = std::round(value); // halves away from zero
     if (std::fabs(value - std::trunc(value)) == 0.5) {
         return 2.0 * std::round(value / 2.0);
@@ -62,7 +62,7 @@ double RoundHalfEven(double value) {
 }
 
 std::optional<double> ReadingOf(std::string_view name) {
-    State& state = Shared();
+    State& state = Profiles();
     const std::lock_guard<std::mutex> lock(state.lock);
     const auto found = state.stopwatches.find(name);
     if (found == state.stopwatches.end()) {
@@ -82,19 +82,19 @@ void Print(std::string_view name, double milliseconds) {
 } // namespace
 
 std::string Profiler::FormatMilliseconds(double milliseconds) {
-    const double rounded = RoundHalfEven(milliseconds * 100.0) / 100.0;
+    const double rounded = RoundToEven(milliseconds * 100.0) / 100.0;
     Result<std::string> text = CompositeFormat::FormatValue(FormatArg::From(rounded), "G15");
     return text ? text.Value() : std::string();
 }
 
 bool Profiler::Contains(std::string_view name) {
-    State& state = Shared();
+    State& state = Profiles();
     const std::lock_guard<std::mutex> lock(state.lock);
     return state.stopwatches.find(name) != state.stopwatches.end();
 }
 
 void Profiler::Start(std::string_view name) {
-    State& state = Shared();
+    State& state = Profiles();
     const std::lock_guard<std::mutex> lock(state.lock);
     Stopwatch stopwatch;
     stopwatch.running = true;
@@ -103,7 +103,7 @@ void Profiler::Start(std::string_view name) {
 }
 
 void Profiler::Restart(std::string_view name) {
-    State& state = Shared();
+    State& state = Profiles();
     const std::lock_guard<std::mutex> lock(state.lock);
     const auto found = state.stopwatches.find(name);
     if (found != state.stopwatches.end()) {
@@ -112,7 +112,7 @@ void Profiler::Restart(std::string_view name) {
 }
 
 void Profiler::Stop(std::string_view name) {
-    State& state = Shared();
+    State& state = Profiles();
     const std::lock_guard<std::mutex> lock(state.lock);
     const auto found = state.stopwatches.find(name);
     if (found != state.stopwatches.end()) {
@@ -121,7 +121,7 @@ void Profiler::Stop(std::string_view name) {
 }
 
 void Profiler::Reset(std::string_view name) {
-    State& state = Shared();
+    State& state = Profiles();
     const std::lock_guard<std::mutex> lock(state.lock);
     const auto found = state.stopwatches.find(name);
     if (found != state.stopwatches.end()) {
@@ -138,7 +138,7 @@ void Profiler::PrintMilliseconds(std::string_view name) {
 double Profiler::End(std::string_view name) {
     double milliseconds = 0;
     {
-        State& state = Shared();
+        State& state = Profiles();
         const std::lock_guard<std::mutex> lock(state.lock);
         const auto found = state.stopwatches.find(name);
         if (found == state.stopwatches.end()) {
@@ -154,7 +154,7 @@ double Profiler::End(std::string_view name) {
 }
 
 void Profiler::Dispose(std::string_view name) {
-    State& state = Shared();
+    State& state = Profiles();
     const std::lock_guard<std::mutex> lock(state.lock);
     const auto found = state.stopwatches.find(name);
     if (found != state.stopwatches.end()) {
@@ -163,13 +163,13 @@ void Profiler::Dispose(std::string_view name) {
 }
 
 void Profiler::SetClock(Clock clock) {
-    State& state = Shared();
+    State& state = Profiles();
     const std::lock_guard<std::mutex> lock(state.lock);
     state.clock = std::move(clock);
 }
 
 void Profiler::ResetAll() {
-    State& state = Shared();
+    State& state = Profiles();
     const std::lock_guard<std::mutex> lock(state.lock);
     state.stopwatches.clear();
     state.clock = nullptr;

@@ -28,7 +28,7 @@ struct ReaderCopy {
     std::shared_ptr<ITImeProvider> provider;
 };
 
-ProviderSlot& Slot() {
+ProviderSlot& Providers() {
     static ProviderSlot slot;
     return slot;
 }
@@ -78,14 +78,14 @@ void Time::SetTimeProvider(std::shared_ptr<ITImeProvider> provider) {
     if (provider == nullptr) {
         provider = std::make_shared<StopwatchTimeProvider>();
     }
-    ProviderSlot& slot = Slot();
+    ProviderSlot& slot = Providers();
     std::lock_guard lock(slot.mutex);
     slot.provider = std::move(provider);
     slot.generation.fetch_add(1, std::memory_order_release);
 }
 
 double Time::time() {
-    ProviderSlot& slot = Slot();
+    ProviderSlot& slot = Providers();
     thread_local ReaderCopy copy;
     if (slot.generation.load(std::memory_order_acquire) != copy.generation) {
         std::lock_guard lock(slot.mutex);
