@@ -103,9 +103,10 @@ set(VORN_TEST_PCH_HEADERS <algorithm> <array> <atomic> <chrono> <cmath> <cstdint
     <nlohmann/json.hpp>)
 
 # The options every test program's own sources compile with: -Og in the optimised configurations halves the
-# cost of the heaviest test files and keeps them debuggable; clang leaves its header's time stamp out, so
-# that ccache can reuse what was compiled against it.
-set(VORN_TEST_OPTIONS ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>
+# cost of the heaviest test files, and without line tables they take 8 % less again (a failed check names its
+# file and line itself; the code under test keeps its tables, and the sanitizer build keeps the tests' too);
+# clang leaves its header's time stamp out, so that ccache can reuse what was compiled against it.
+set(VORN_TEST_OPTIONS ${VORN_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og -g0>
     "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 
 # vorn_test_pch(<target>): compiles the test program against the shared precompiled header.
