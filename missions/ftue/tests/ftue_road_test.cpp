@@ -495,7 +495,9 @@ protected:
         Tutorial::Testing::Pilot pilot;
         std::int64_t frame = 0;
         bool finished = false;
-        for (float passed = 0; passed < 150.0f && !finished; passed += Delta) {
+        // The whole tutorial takes the scripted player 60 to 130 s of game time; a trajectory the loopback's
+        // timing moved on a loaded machine once needed more than 150 (the Super fight still going).
+        for (float passed = 0; passed < 300.0f && !finished; passed += Delta) {
             pilot.Frame(frame++);
             Tick();
             finished = ActiveScene() == "MainMenu" && Game::Menu::MenuManager::IsReady().Value;
