@@ -14,6 +14,7 @@
 #include "match/ModeManagerBase.h"
 #include "match/PlayerBackendData.h"
 #include "match/PlayerData.h"
+#include "models/utility/RandomGenerator.h"
 #include "netcode/NetworkTime.h"
 #include "netplay/GameServerConnector.h"
 #include "netplay/NetworkCharacter.h"
@@ -42,7 +43,10 @@ public:
             dataFolder_ = name.data();
             Engine::Application::SetPersistentDataPath(dataFolder_);
         }
+        // Both random streams: the engine's, and the shared models' one that the bots' weighted picks
+        // (the attack type among them) draw from, which is otherwise seeded from the clock.
         Engine::Random::InitState(7);
+        Lumio::Utility::RandomGenerator::Reset(7);
         Vorn::Gameplay::Testing::PrepareLocalMatch();
         Vorn::Gameplay::InstallBotBehaviours();
         Engine::SceneFiles::AddScene("BrawlArena", "assets/Scenes/BrawlArena.json");
@@ -66,6 +70,7 @@ public:
     }
     ~LocalBrawl() {
         Engine::Application::Shutdown();
+        Lumio::Utility::RandomGenerator::Reset();
         Netcode::NetworkTime::SetLocalClock({});
         Vorn::Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
         if (!dataFolder_.empty()) {
