@@ -147,14 +147,25 @@ TEST_P(PaintShotsEndToEndTest, AHeldHitSpendsInkThereAndThisClientsReplayPaintsW
         EXPECT_TRUE(Play([] { return !ShotsInFlight(); }, Allowance(5)));
         const float here = paintedHere() - hereBefore;
         EXPECT_GT(here, 20.0f) << "this client painted its own grids, enough for the border to be a few";
-        // The server's score of the burst comes with its records' updates, which a loaded machine delays.
-        Play([&] { return record->Score() == paintedHere(); }, Allowance(10));
-        const float painted = record->Score() - scoreBefore;
-        if (std::abs(painted - here) <= std::max(3.0f, 0.05f * here)) {
+        // The server's score of the burst comes with its records' updates, which a loaded machine delays,
+        // and a bot's roller may cross the patch meanwhile, on each machine at a moment of its own: so the two
+        // counts are taken in the same frame until they agree and go on agreeing for half a second, which a
+        // score still climbing past this client's count does not.
+        float byServer = 0.0f;
+        float byReplay = 0.0f;
+        int agreeingFrames = 0;
+        const auto agree = [&] {
+            byServer = record->Score() - scoreBefore;
+            byReplay = paintedHere() - hereBefore;
+            const bool close = std::abs(byServer - byReplay) <= std::max(3.0f, 0.05f * byReplay);
+            agreeingFrames = close ? agreeingFrames + 1 : 0;
+            return agreeingFrames >= 30;
+        };
+        if (Play(agree, Allowance(10))) {
             return true;
         }
-        partings += " the server painted " + std::to_string(static_cast<int>(painted)) +
-                    " points, this client's replay " + std::to_string(static_cast<int>(here)) + ";";
+        partings += " the server painted " + std::to_string(static_cast<int>(byServer)) +
+                    " points, this client's replay " + std::to_string(static_cast<int>(byReplay)) + ";";
         return false;
     };
     // The status messages travel on the unreliable channel: one lost under load leaves a shot out of this
