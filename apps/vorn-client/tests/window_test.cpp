@@ -139,9 +139,11 @@ TEST_F(WindowTest, ALocalBrawlIsDrawnInAWindowAndEndsWhenTheWindowCloses) {
     std::error_code error;
     std::filesystem::create_directories(VORN_SCREENSHOT_DIR, error);
     const std::string picture = std::string(VORN_SCREENSHOT_DIR) + "/local_brawl.png";
-    // Later in the match, once every hero has spawned and the camera follows the player's own: several
-    // frames, since a bot's punch can throw the player's hero out of any one picture.
-    const std::vector<int> heroFrames{360, 420, 480, 540};
+    // From a few seconds in, once every hero has spawned and the camera follows the player's own, to later
+    // in the match: several frames, since a bot's punch can throw the player's hero out of any one picture.
+    // The early ones count on a loaded machine, whose slow frames are each a long step of the match: by
+    // frame 360 the bots may have knocked the idle player's hero out.
+    const std::vector<int> heroFrames{180, 240, 300, 360, 420, 480, 540};
     std::vector<std::string> heroPictures;
     for (const int frame : heroFrames) {
         heroPictures.push_back(std::string(VORN_SCREENSHOT_DIR) + "/local_brawl_heroes_" +
