@@ -126,8 +126,17 @@ private:
     void OnChatText(const std::string& sender, const typename Traits::ChatText& message);
     void OnChatVideo(const std::string& sender, const typename Traits::ChatVideo& message);
     void OnChatTyping(const std::string& sender, const typename Traits::ChatTyping& message);
+    void AddChat(ChatMessage message);
+    // The replay of the stored chat asked for after joining, around its messages (true, then false).
+    void OnHistoryReplay(bool replaying);
 
     std::set<std::string> askedToJoin_;
+    // From the join until the stored chat is answered, what came live: a line pushed in that time may be
+    // stored before the fetch is answered, and then comes again at the end of the replay.
+    bool awaitingHistory_ = false;
+    bool replaying_ = false;
+    std::vector<ChatMessage> liveSinceJoin_;
+    std::vector<ChatMessage> replayed_;
 };
 
 } // namespace Vorn::Networking

@@ -173,9 +173,23 @@ void LumioGroupModule<Traits>::OnGroupAdded(const GroupPtr& group) {
     Manager()->Friends.UpdateMyGroupStatus();
     Manager()->Friends.PublishMyStatus();
     PublishMyStatus(true);
+    awaitingHistory_ = true;
+    liveSinceJoin_.clear();
+    const std::weak_ptr<typename GroupPtr::element_type> joined = group;
     Manager()->Client.Groups.FetchGroupMessages(
         group->GroupId, 0, -1, nullptr,
-        [this](const auto&, const ErrorResponse& error) { Manager()->Error.OnError(error); });
+        [this, joined](const auto&, const ErrorResponse& error) {
+            if (Current && Current == joined.lock()) {
+                awaitingHistory_ = false;
+                liveSinceJoin_.clear();
+            }
+            Manager()->Error.OnError(error);
+        },
+        [this, joined](bool replaying) {
+            if (Current && Current == joined.lock()) {
+                OnHistoryReplay(replaying);
+            }
+        });
     AfterJoined();
 }
 
@@ -190,6 +204,10 @@ void LumioGroupModule<Traits>::OnGroupRemoved(const GroupPtr& group) {
     BeforeLeft();
     Hook<false>(*group);
     ChatMessages.clear();
+    awaitingHistory_ = false;
+    replaying_ = false;
+    liveSinceJoin_.clear();
+    replayed_.clear();
     Statuses.clear();
     Statuses.insert_or_assign(OwnId(), MyStatus);
     SharedUtility::Tools::SafeInvoke(OnLeft, group);
@@ -241,15 +259,52 @@ void LumioGroupModule<Traits>::OnStatusChanged(const Lumio::Shared::Messages::Me
 template <class Traits>
 void LumioGroupModule<Traits>::OnChatText(const std::string& sender,
                                           const typename Traits::ChatText& message) {
-    ChatMessages.push_back(ChatMessage::CreateText(sender, message.text));
-    SharedUtility::Tools::SafeInvoke(OnChatMessage, ChatMessages.back());
+    AddChat(ChatMessage::CreateText(sender, message.text));
 }
 
 template <class Traits>
 void LumioGroupModule<Traits>::OnChatVideo(const std::string& sender,
                                            const typename Traits::ChatVideo& message) {
-    ChatMessages.push_back(ChatMessage::CreateVideo(sender, message.videoId));
+    AddChat(ChatMessage::CreateVideo(sender, message.videoId));
+}
+
+template <class Traits>
+void LumioGroupModule<Traits>::AddChat(ChatMessage message) {
+    if (replaying_) {
+        replayed_.push_back(std::move(message));
+        return;
+    }
+    if (awaitingHistory_) {
+        liveSinceJoin_.push_back(message);
+    }
+    ChatMessages.push_back(std::move(message));
     SharedUtility::Tools::SafeInvoke(OnChatMessage, ChatMessages.back());
+}
+
+template <class Traits>
+void LumioGroupModule<Traits>::OnHistoryReplay(bool replaying) {
+    replaying_ = replaying;
+    if (replaying) {
+        replayed_.clear();
+        return;
+    }
+    // The backend answers in order: what came live before the answer was stored before it, so it closes
+    // the stored list; those lines are shown already.
+    std::size_t stored = replayed_.size();
+    std::size_t live = liveSinceJoin_.size();
+    while (stored > 0 && live > 0 && replayed_[stored - 1] == liveSinceJoin_[live - 1]) {
+        --stored;
+        --live;
+    }
+    awaitingHistory_ = false;
+    liveSinceJoin_.clear();
+    std::vector<ChatMessage> earlier(
+        std::make_move_iterator(replayed_.begin()),
+        std::make_move_iterator(replayed_.begin() + static_cast<std::ptrdiff_t>(stored)));
+    replayed_.clear();
+    for (ChatMessage& message : earlier) {
+        AddChat(std::move(message));
+    }
 }
 
 template <class Traits>

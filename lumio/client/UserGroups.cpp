@@ -374,7 +374,8 @@ void UserGroups::FetchUserMemberships(std::function<void(const std::vector<std::
 void UserGroups::FetchGroupMessages(const std::string& groupId, std::int32_t startIndex,
                                     std::int32_t stopIndex,
                                     Messaging::IMessageHandler<std::string>* customHandlers,
-                                    RequestErrorCallback<FetchGroupMessagesRequest> errorCallback) {
+                                    RequestErrorCallback<FetchGroupMessagesRequest> errorCallback,
+                                    std::function<void(bool replaying)> replaying) {
     if (groupId.empty()) {
         Utility::Logger::Error("Invalid Group ID");
         return;
@@ -389,7 +390,8 @@ void UserGroups::FetchGroupMessages(const std::string& groupId, std::int32_t sta
     request.stopIndex = stopIndex;
     Manager()->SendRequest<FetchGroupMessagesRequest, FetchGroupMessagesResponse>(
         std::move(request),
-        [this, groupId, customHandlers](const FetchGroupMessagesResponse& answer) {
+        [this, groupId, customHandlers,
+         replaying = std::move(replaying)](const FetchGroupMessagesResponse& answer) {
             // Held for the whole replay, so that a listener leaving the group cannot pull it away.
             std::shared_ptr<Group> group;
             Messaging::IMessageHandler<std::string>* handler = customHandlers;
@@ -400,11 +402,16 @@ void UserGroups::FetchGroupMessages(const std::string& groupId, std::int32_t sta
                 }
                 handler = &group->Messages;
             }
-            if (!answer.messages) {
-                return;
+            if (replaying) {
+                replaying(true);
             }
-            for (const PublisherMessage& published : *answer.messages) {
-                Replay(*handler, published.publisherId.value_or(std::string{}), published.message);
+            if (answer.messages) {
+                for (const PublisherMessage& published : *answer.messages) {
+                    Replay(*handler, published.publisherId.value_or(std::string{}), published.message);
+                }
+            }
+            if (replaying) {
+                replaying(false);
             }
         },
         [errorCallback = std::move(errorCallback)](const FetchGroupMessagesRequest& failed,

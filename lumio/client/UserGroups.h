@@ -118,11 +118,13 @@ public:
         std::function<void(const std::vector<std::string>&)> callback = {},
         RequestErrorCallback<Shared::Queries::FetchUserMembershipsRequest> errorCallback = {});
     // Replays the stored messages into `customHandlers` (which must outlive the answer) or, when null, into
-    // the group's own Messages. Sends nothing for an empty id or a group that is not present.
+    // the group's own Messages. Sends nothing for an empty id or a group that is not present. `replaying`
+    // hears true just before an answer's messages are replayed and false right after them.
     void
     FetchGroupMessages(const std::string& groupId, std::int32_t startIndex, std::int32_t stopIndex,
                        Messaging::IMessageHandler<std::string>* customHandlers = nullptr,
-                       RequestErrorCallback<Shared::Queries::FetchGroupMessagesRequest> errorCallback = {});
+                       RequestErrorCallback<Shared::Queries::FetchGroupMessagesRequest> errorCallback = {},
+                       std::function<void(bool replaying)> replaying = {});
 
     // Publishes records to the group, encoded with the serializer of the group's Messages. Sends nothing
     // for a group that is not present.

@@ -148,9 +148,9 @@ TEST_P(PaintShotsEndToEndTest, AHeldHitSpendsInkThereAndThisClientsReplayPaintsW
         const float here = paintedHere() - hereBefore;
         EXPECT_GT(here, 20.0f) << "this client painted its own grids, enough for the border to be a few";
         // The server's score of the burst comes with its records' updates, which a loaded machine delays,
-        // and a bot's roller may cross the patch meanwhile, on each machine at a moment of its own: so the two
-        // counts are taken in the same frame until they agree and go on agreeing for half a second, which a
-        // score still climbing past this client's count does not.
+        // and a bot's roller may cross the patch meanwhile, on each machine at a moment of its own: so the
+        // two counts are taken in the same frame until they agree and go on agreeing for half a second, which
+        // a score still climbing past this client's count does not.
         float byServer = 0.0f;
         float byReplay = 0.0f;
         int agreeingFrames = 0;

@@ -1367,6 +1367,26 @@ TEST_F(RoomChatTest, TextsGoToTheRoomCensoredAndComeBackShownAsWritten) {
     EXPECT_EQ(chat->XJoinedGroupKey(), "{0} joined the room");
 }
 
+TEST_F(RoomChatTest, ALineSentAsAMemberJoinsReachesItOnceAfterTheEarlierChat) {
+    CreateRoomAsA();
+    chat->SendText("before the join");
+    auto& b = AddPeer("room-b");
+    // Sent as the joining member takes the room, before it asks for the stored chat: the backend may store
+    // the line before it answers that fetch, and then the line comes live and again in the stored chat.
+    b.Rooms.OnJoined.Add(Engine::Action<const Networking::LumioRooms::GroupPtr&>(
+        [&](const Networking::LumioRooms::GroupPtr&) { chat->SendText("as you join"); }));
+    b.Rooms.Join(a->Rooms.Current->GroupId);
+    ASSERT_TRUE(StepUntil([&] { return b.Rooms.ChatMessages.size() >= 2; }));
+    StepFor(0.3f, 0.05f);
+    std::vector<std::string> texts;
+    for (const auto& message : b.Rooms.ChatMessages) {
+        texts.push_back(message.textMessage.value_or(""));
+    }
+    EXPECT_EQ(texts.size(), 2u);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "before the join"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "as you join"), 1);
+}
+
 /// The authored screen as the menu places it: every element of it on the canvas, set up by the shell.
 RoomUI* PlaceAuthoredScreen() {
     RegisterRoomsTypes();
