@@ -70,9 +70,12 @@ TEST_F(SuperEndToEndTest, TheClientsIceBallFreezesABotOnItsServerAndItsCopyShows
     EXPECT_EQ(FrozenBots(), 0);
 
     // The button shows what this client knows; the authority also refuses a hero it has just dazed or
-    // knocked down, so the player presses again, as players do, until a freeze shows, and then stops.
+    // knocked down, so the player presses again, as players do, until a freeze shows, and then stops: a
+    // press a second for as long as a loaded machine is allowed (the ball flies and its freeze comes back
+    // in real time).
     const auto frozen = [] { return FrozenBots() > 0; };
-    for (int press = 0; press < 20 && !frozen(); ++press) {
+    const auto pressing = Clock::now() + Allowance(20);
+    while (Clock::now() < pressing && !frozen()) {
         Engine::VirtualInput::SetButtonDown("super");
         Play(frozen, std::chrono::milliseconds(200));
         Engine::VirtualInput::SetButtonUp("super");
