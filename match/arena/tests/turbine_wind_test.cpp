@@ -95,7 +95,9 @@ TEST_F(TurbineWindTest, TheWindPushesStandingHeroesButOnlyNoisesAHeroDivingOnThe
         pushed.push_back(inside - outside);
     }
     EXPECT_GT(pushed[0], 0.3f);
-    EXPECT_LT(std::fabs(pushed[1]), 0.05f);
+    // A diver in the wind and its twin out of it part by several centimetres through the dive's own
+    // tumbling (their bodies, 20 m apart, round differently); the wind's steady push would be metres.
+    EXPECT_LT(std::fabs(pushed[1]), 0.15f);
 
     wind->SetStrength(0.0f);
     EXPECT_FALSE(wind->windVolumes[0]->enabled());
