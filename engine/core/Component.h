@@ -43,6 +43,15 @@ public:
     std::uint64_t Sequence() const { return sequence_; }
     bool HasAwoken() const { return awoken_; }
 
+    /// Answers to "is this component's class a K" that a layer keeps for its per-frame walks (see
+    /// engine/ui/ComponentKind.h): bit k of `is` holds one once bit k of `known` is set. A component never
+    /// changes class, so an answer holds for its whole life.
+    struct KindMemo {
+        std::uint16_t known = 0;
+        std::uint16_t is = 0;
+    };
+    KindMemo& Kinds() const { return kinds_; }
+
 protected:
     Component() = default;
     Component& operator=(const Component&) { return *this; }
@@ -67,6 +76,7 @@ private:
     bool enableDelivered_ = false;
     bool started_ = false;
     bool destroying_ = false;
+    mutable KindMemo kinds_;
 };
 
 } // namespace Engine

@@ -7,18 +7,21 @@
 // type that owns resources defines its copy assignment accordingly.
 //
 // A type may declare `static constexpr int ExecutionOrder = -9999;`: lower runs first in every phase,
-// creation order breaks ties. A type with `static const FieldTable& DesignerFields()` is read from scene
-// and template files through that table (FieldTable.h).
+// creation order breaks ties. For a behaviour, the type also records which per-frame hooks its class has a
+// body of its own for (Behaviour::OwnFrameHooks), so the frame calls only those. A type with `static const
+// FieldTable& DesignerFields()` is read from scene and template files through that table (FieldTable.h).
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/TypeName.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 
 namespace Engine {
 
+class Behaviour;
 class Component;
 
 template <class T>
@@ -33,6 +36,8 @@ struct ComponentType {
     Component* (*create)() = nullptr;
     void (*copy)(Component& destination, const Component& source) = nullptr;
     const FieldTable* fields = nullptr;
+    /// Bit (1 << FrameHook) set: the frame calls that hook on this type's behaviours.
+    std::uint8_t frameHooks = 0xFF;
 
     template <class T>
     static const ComponentType& Of();
@@ -66,6 +71,13 @@ const ComponentType& ComponentType::Of() {
             static_cast<T&>(destination) = static_cast<const T&>(source);
         },
         DesignerFieldsOf<T>(),
+        [] {
+            if constexpr (std::is_base_of_v<Behaviour, T>) {
+                return T::template OwnFrameHooks<T>();
+            } else {
+                return std::uint8_t{0};
+            }
+        }(),
     });
     return type;
 }

@@ -25,7 +25,8 @@ public:
     static void Add(LoopPoint point, Action<> callback, int order = 0);
     static void Remove(LoopPoint point, const Action<>& callback);
     /// Profiling runs: called before (`done` false) and after (`done` true) each behaviour's FixedUpdate,
-    /// Update and LateUpdate while set; an empty action unsets it.
+    /// Update and LateUpdate while set (those the frame calls: not a class's inherited empty one); an empty
+    /// action unsets it.
     static void SetBehaviourProbe(Action<const Behaviour&, bool> probe);
 };
 

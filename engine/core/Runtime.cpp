@@ -16,6 +16,18 @@ bool FrameOrderLess(const Component* a, const Component* b) {
     return a->Sequence() < b->Sequence();
 }
 
+void InsertInFrameOrder(std::vector<Behaviour*>& list, Behaviour* behaviour) {
+    if (list.empty() || !FrameOrderLess(behaviour, list.back())) {
+        list.push_back(behaviour);
+        return;
+    }
+    auto at =
+        std::upper_bound(list.begin(), list.end(), behaviour, [](const Behaviour* a, const Behaviour* b) {
+            return b == nullptr || (a != nullptr && FrameOrderLess(a, b));
+        });
+    list.insert(at, behaviour);
+}
+
 // Pre-order: an object before its children, children in sibling order.
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
@@ -117,15 +129,14 @@ void Runtime::InsertBehaviour(Behaviour* behaviour) {
         addedBehaviours.push_back(behaviour);
         return;
     }
-    if (behaviours.empty() || !FrameOrderLess(behaviour, behaviours.back())) {
-        behaviours.push_back(behaviour);
-        return;
+    // Every list is sorted by the same strict order, so each hook's list stays `behaviours` filtered.
+    InsertInFrameOrder(behaviours, behaviour);
+    const std::uint8_t hooks = behaviour->Type() != nullptr ? behaviour->Type()->frameHooks : 0xFF;
+    for (int hook = 0; hook < FrameHookCount; ++hook) {
+        if ((hooks & FrameHookBit(static_cast<FrameHook>(hook))) != 0) {
+            InsertInFrameOrder(hooked[hook], behaviour);
+        }
     }
-    auto at = std::upper_bound(behaviours.begin(), behaviours.end(), behaviour,
-                               [](const Behaviour* a, const Behaviour* b) {
-                                   return b == nullptr || (a != nullptr && FrameOrderLess(a, b));
-                               });
-    behaviours.insert(at, behaviour);
 }
 
 // ---- Activation -------------------------------------------------------------------------------------------
@@ -439,7 +450,11 @@ void Runtime::Compact() {
         deadComponents = 0;
     }
     if (deadBehaviours > 0 && walkingBehaviours == 0) {
-        std::erase_if(behaviours, [](const Behaviour* b) { return b == nullptr || !b->IsAlive(); });
+        const auto dead = [](const Behaviour* b) { return b == nullptr || !b->IsAlive(); };
+        std::erase_if(behaviours, dead);
+        for (auto& list : hooked) {
+            std::erase_if(list, dead);
+        }
         deadBehaviours = 0;
     }
     if (deadObjects > 0) {

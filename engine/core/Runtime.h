@@ -110,8 +110,9 @@ public:
     void Frame(double unscaledDelta);
     void RunPoint(LoopPoint point);
     void RunStarts();
+    /// Calls `hook` on each started, enabled behaviour of `list` (`behaviours` or one of `hooked`).
     template <class Hook>
-    void ForEachBehaviour(Hook&& hook);
+    void ForEachBehaviour(const std::vector<Behaviour*>& list, Hook&& hook);
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);
     void BroadcastQuit();
@@ -130,6 +131,10 @@ public:
     std::vector<Component*> components; // creation order; null where destroyed
     std::size_t deadComponents = 0;
     std::vector<Behaviour*> behaviours; // frame order; null where destroyed
+    /// Per FrameHook, the behaviours whose class has that hook (ComponentType::frameHooks), in frame
+    /// order: `behaviours` less the ones the hook's walk would only call Behaviour's empty body on. Kept
+    /// with `behaviours` by InsertBehaviour and Compact.
+    std::vector<Behaviour*> hooked[FrameHookCount];
     std::size_t deadBehaviours = 0;
     std::vector<Behaviour*> addedBehaviours; // made while a frame phase walks `behaviours`
     int walkingBehaviours = 0;

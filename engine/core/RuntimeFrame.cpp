@@ -38,11 +38,11 @@ void Runtime::RunStarts() {
 }
 
 template <class Hook>
-void Runtime::ForEachBehaviour(Hook&& hook) {
+void Runtime::ForEachBehaviour(const std::vector<Behaviour*>& list, Hook&& hook) {
     ++walkingBehaviours;
-    const std::size_t count = behaviours.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
+        Behaviour* behaviour = list[i];
         if (behaviour != nullptr && behaviour->IsAlive() && behaviour->started_ &&
             behaviour->enableDelivered_ && !behaviour->destroying_) {
             if (behaviourProbe) {
@@ -95,7 +95,8 @@ void Runtime::Frame(double unscaledDelta) {
         t.fixedUnscaledTime = frameStartUnscaled + share * unscaledDelta;
         t.inFixedStep = true;
         RunPoint(LoopPoint::BeforeFixedUpdate);
-        ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachBehaviour(hooked[static_cast<int>(FrameHook::FixedUpdate)],
+                         [](Behaviour& b) { b.FixedUpdate(); });
         RunPoint(LoopPoint::AfterFixedUpdate);
         RunPoint(LoopPoint::PhysicsStep);
         routines.Run(RoutineRunner::Phase::FixedStep);
@@ -105,11 +106,11 @@ void Runtime::Frame(double unscaledDelta) {
 
     RunPoint(LoopPoint::BeforeUpdate);
     RunStarts();
-    ForEachBehaviour([](Behaviour& b) { b.Update(); });
+    ForEachBehaviour(hooked[static_cast<int>(FrameHook::Update)], [](Behaviour& b) { b.Update(); });
     RunPoint(LoopPoint::AfterUpdate);
     routines.Run(RoutineRunner::Phase::AfterUpdate);
     RunPoint(LoopPoint::BeforeLateUpdate);
-    ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
+    ForEachBehaviour(hooked[static_cast<int>(FrameHook::LateUpdate)], [](Behaviour& b) { b.LateUpdate(); });
     RunPoint(LoopPoint::AfterLateUpdate);
     RunPoint(LoopPoint::Render);
     routines.Run(RoutineRunner::Phase::EndOfFrame);
@@ -122,15 +123,15 @@ void Runtime::Frame(double unscaledDelta) {
 }
 
 void Runtime::BroadcastPause(bool isPaused) {
-    ForEachBehaviour([&](Behaviour& b) { b.OnApplicationPause(isPaused); });
+    ForEachBehaviour(behaviours, [&](Behaviour& b) { b.OnApplicationPause(isPaused); });
 }
 
 void Runtime::BroadcastFocus(bool isFocused) {
-    ForEachBehaviour([&](Behaviour& b) { b.OnApplicationFocus(isFocused); });
+    ForEachBehaviour(behaviours, [&](Behaviour& b) { b.OnApplicationFocus(isFocused); });
 }
 
 void Runtime::BroadcastQuit() {
-    ForEachBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+    ForEachBehaviour(behaviours, [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 void Runtime::Shutdown() {
@@ -163,6 +164,9 @@ void Runtime::Shutdown() {
     objects.clear();
     components.clear();
     behaviours.clear();
+    for (auto& list : hooked) {
+        list.clear();
+    }
 
     scenes.clear();
     persistentScene = NewScene("DontDestroyOnLoad", -1).handle;

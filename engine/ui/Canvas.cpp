@@ -70,7 +70,7 @@ RectTransform* Canvas::rectTransform() const {
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
-        if (auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+        if (auto* canvas = FirstOfKind<Canvas>(*t->gameObject()); canvas != nullptr && canvas->enabled()) {
             return false;
         }
     }
@@ -80,7 +80,7 @@ bool Canvas::isRootCanvas() const {
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
-        if (auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+        if (auto* canvas = FirstOfKind<Canvas>(*t->gameObject()); canvas != nullptr && canvas->enabled()) {
             root = canvas;
         }
     }
@@ -92,7 +92,7 @@ const Canvas* Canvas::sortingCanvas() const {
         return this;
     }
     for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
-        if (auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+        if (auto* canvas = FirstOfKind<Canvas>(*t->gameObject()); canvas != nullptr && canvas->enabled()) {
             return canvas->sortingCanvas();
         }
     }
@@ -116,12 +116,16 @@ Rect Canvas::pixelRect() const {
 }
 
 void Canvas::UpdateRoot() {
+    PlaceRoot();
+}
+
+bool Canvas::PlaceRoot() {
     if (!IsAlive() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) {
-        return;
+        return false;
     }
     RectTransform* rect = RectTransform::Ensure(*gameObject());
     const Rect pixels = pixelRect();
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->isDriving()) {
+    if (auto* scaler = FirstOfKind<CanvasScaler>(*gameObject()); scaler != nullptr && scaler->isDriving()) {
         scaleFactor_ = scaler->ComputeScaleFactor(pixels.size());
     }
     const float factor = scaleFactor_ > 0.0f ? scaleFactor_ : 1.0f;
@@ -142,6 +146,7 @@ void Canvas::UpdateRoot() {
         own->SetLocalScale(Vector3::one * factor);
     }
     rect->DriveAsRoot(pixels.size() / factor);
+    return true;
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
@@ -156,10 +161,16 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* canvas : RootCanvases()) {
-        canvas->UpdateRoot();
+        const bool placed = canvas->PlaceRoot();
         if (RectTransform* rect = canvas->rectTransform()) {
             LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-            rect->RefreshHierarchy();
+            if (placed) {
+                // Everything below was placed against this frame's root, and the layout changes rectangles
+                // only through setters that place what they change: only the root's own place is left.
+                rect->RefreshOwnPlace();
+            } else {
+                rect->RefreshHierarchy();
+            }
         }
     }
 }

@@ -73,6 +73,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// UpdateRoot; true when it placed the rectangle and everything below it.
+    bool PlaceRoot();
     /// The canvases enabled on active objects, in the engine's order: kept as they enable and disable, so
     /// the frame's update walks them instead of every component.
     static std::vector<Canvas*>& Enabled();

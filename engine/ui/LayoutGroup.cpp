@@ -15,7 +15,7 @@ LayoutGroup& LayoutGroup::operator=(const LayoutGroup& other) {
 }
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return FirstOfKind<RectTransform>(*gameObject());
 }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {

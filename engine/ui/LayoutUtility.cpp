@@ -10,7 +10,7 @@ namespace Engine::UI {
 
 namespace {
 bool IsLiveElement(const Component& component) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+    const auto* behaviour = AsKind<Behaviour>(&component);
     return behaviour == nullptr || behaviour->isActiveAndEnabled();
 }
 } // namespace

@@ -12,7 +12,7 @@ RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
 }
 
 RectTransform* RectTransform::Ensure(GameObject& object) {
-    if (auto* existing = object.GetComponent<RectTransform>()) {
+    if (auto* existing = FirstOfKind<RectTransform>(object)) {
         return existing;
     }
     return object.AddComponent<RectTransform>();
@@ -48,9 +48,16 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 parentSize = parentRect().size();
-    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    return RectIn(parentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-Vector2::Scale(pivot_, size), size};
+}
+
+bool RectTransform::IsFirstOnObject() const {
+    return FirstOfKind<RectTransform>(*gameObject()) == this;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -95,26 +102,27 @@ void RectTransform::WriteLocalPosition(const Rect& parent) {
     const Vector3 local = transform()->localPosition();
     transform()->SetLocalPosition({position.x, position.y, local.z});
     written_ = position;
-    writtenParent_ = transform()->parent();
+    // Re-pointing the reference costs two counter updates; most writes keep the parent.
+    if (Transform* owner = transform()->parent(); writtenParent_ != owner) {
+        writtenParent_ = owner;
+    }
     hasWritten_ = true;
 }
 
 void RectTransform::RefreshHierarchy() {
-    RefreshHierarchy(parentRect());
-}
-
-void RectTransform::RefreshHierarchy(const Rect& parent) {
-    // Writing places changes no rectangle, so the one read here holds for the whole walk below.
+    // Writing places changes no rectangle, so the ones read here hold for the whole walk below.
+    const Rect parent = parentRect();
     WriteLocalPosition(parent);
-    RefreshChildren();
+    RefreshChildren(RectIn(parent), IsFirstOnObject());
 }
 
-void RectTransform::RefreshChildren() {
-    const Rect own = rect();
+void RectTransform::RefreshChildren(const Rect& own, bool childrenMeasureOwn) {
     Transform* self = transform();
     for (int i = 0; i < self->childCount(); ++i) {
         if (auto* child = FirstOfKind<RectTransform>(*self->GetChild(i)->gameObject())) {
-            child->RefreshHierarchy(own);
+            child->WriteLocalPosition(own);
+            // A child found this way is its object's first: its children measure against it.
+            child->RefreshChildren(childrenMeasureOwn ? child->RectIn(own) : child->rect(), true);
         }
     }
 }
@@ -129,7 +137,7 @@ void RectTransform::DriveAsRoot(const Vector2& size) {
     writtenParent_ = transform()->parent();
     hasWritten_ = true;
     anchoredPosition_ = written_ - AnchorReference();
-    RefreshChildren();
+    RefreshChildren(rect(), IsFirstOnObject());
 }
 
 void RectTransform::SetAnchorMin(const Vector2& value) {

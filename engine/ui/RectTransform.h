@@ -94,11 +94,19 @@ protected:
     void Awake() override;
 
 private:
+    friend class Canvas;
+    /// RefreshHierarchy for this object alone, for a canvas update that has placed the children already.
+    void RefreshOwnPlace() { WriteLocalPosition(parentRect()); }
+    /// rect() for a parent rectangle already known.
+    Rect RectIn(const Rect& parent) const;
     Vector2 AnchorReference() const;
     Vector2 AnchorReference(const Rect& parent) const;
-    /// RefreshHierarchy below a rectangle already known: each level reads its parent's once.
-    void RefreshHierarchy(const Rect& parent);
-    void RefreshChildren();
+    /// Places the children under this rectangle, `own`. Each child's own rectangle comes from `own` too
+    /// when this is the object's first RectTransform (the one children measure against), so a walk reads
+    /// every rectangle once instead of up the chain of parents at every level.
+    void RefreshChildren(const Rect& own, bool childrenMeasureOwn);
+    /// Whether this is the RectTransform its object's children measure against.
+    bool IsFirstOnObject() const;
     /// The Transform's local x/y moved since this component last wrote it.
     Vector2 ExternalMove() const;
     void WriteLocalPosition(const Rect& parent);

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine::UI {
@@ -85,6 +86,52 @@ TEST_F(RectTransformTest, AnchoredLayoutsFollowTheScreenSize) {
     for (std::size_t i = 0; i < rects.size(); ++i) {
         ExpectRect(WorldRect(*rects[i]), kAnchoredCases[i].at1080x2400, kAnchoredCases[i].name);
     }
+}
+
+// Four levels, each measured against the one above: a panel inset in the canvas, a band at its top, an
+// item on the band's right edge and a dot filling the item. World bottom-left corner and size.
+struct NestedCase {
+    int width, height;
+    Rect panel, band, item;
+};
+
+const NestedCase kNestedCases[] = {
+    {1920, 1080, {50, 100, 1820, 880}, {60, 850, 1800, 120}, {1655, 860, 200, 100}},
+    {1080, 2400, {50, 100, 980, 2200}, {60, 2170, 960, 120}, {815, 2180, 200, 100}},
+    {1920, 1080, {50, 100, 1820, 880}, {60, 850, 1800, 120}, {1655, 860, 200, 100}},
+};
+
+TEST_F(RectTransformTest, NestedRectanglesFollowTheScreenAtEveryLevel) {
+    Canvas* canvas = MakeCanvas();
+    auto* panel = MakeRect(canvas->rectTransform(), "panel", {0, 0}, {1, 1}, {}, {-100, -200});
+    auto* band = MakeRect(panel, "band", {0, 1}, {1, 1}, {0, -10}, {-20, 120}, {0.5f, 1});
+    auto* item = MakeRect(band, "item", {1, 0}, {1, 1}, {-5, 0}, {200, -20}, {1, 0.5f});
+    auto* dot = MakeRect(item, "dot", {0, 0}, {1, 1}, {}, {0, 0}, {0, 0});
+    for (const NestedCase& c : kNestedCases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Screen::SetResolution(c.width, c.height, FullScreenMode::FullScreenWindow);
+        Application::Step(0.02f);
+        ExpectRect(WorldRect(*panel), c.panel, "panel");
+        ExpectRect(WorldRect(*band), c.band, "band");
+        ExpectRect(WorldRect(*item), c.item, "item");
+        ExpectRect(WorldRect(*dot), c.item, "dot");
+    }
+}
+
+TEST_F(RectTransformTest, ChildrenMeasureAgainstTheFirstRectOfTheirParentWhicheverRefreshes) {
+    Canvas* canvas = MakeCanvas();
+    auto* panel = MakeRect(canvas->rectTransform(), "panel", {0, 0}, {0, 0}, {400, 300}, {300, 200});
+    auto* child = MakeRect(panel, "child", {0, 0}, {1, 1}, {}, {0, 0}, {0, 0});
+    auto* grandchild = MakeRect(child, "grandchild", {0, 0}, {1, 1}, {}, {0, 0});
+    // A second rectangle on the panel's object places the children when it changes; the children's own
+    // rectangles still come from the first.
+    auto* second = panel->gameObject()->AddComponent<RectTransform>();
+    second->SetSizeDelta({50, 40});
+    EXPECT_EQ(child->rect().size(), Vector2(300, 200));
+    ExpectRect(WorldRect(*grandchild), WorldRect(*child), "grandchild covers the child");
+    Canvas::ForceUpdateCanvases();
+    ExpectRect(WorldRect(*child), WorldRect(*panel), "child covers the panel");
+    ExpectRect(WorldRect(*grandchild), WorldRect(*child), "grandchild covers the child");
 }
 
 TEST_F(RectTransformTest, OffsetsAndSizeWithCurrentAnchors) {
