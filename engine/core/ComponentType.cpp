@@ -2,9 +2,13 @@
 
 #include "engine/core/TypeNameRegistry.h"
 
+#include <atomic>
+
 namespace Engine {
 
 const ComponentType& ComponentType::Register(ComponentType type) {
+    static std::atomic<std::uint32_t> registered{0};
+    type.index = registered.fetch_add(1, std::memory_order_relaxed);
     return TypeNameRegistry<ComponentType>::Register(std::move(type));
 }
 

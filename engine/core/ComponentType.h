@@ -38,6 +38,8 @@ struct ComponentType {
     const FieldTable* fields = nullptr;
     /// Bit (1 << FrameHook) set: the frame calls that hook on this type's behaviours.
     std::uint8_t frameHooks = 0xFF;
+    /// Dense from 0 in registration order, given by Register (ComponentClass.h keys its answers by it).
+    std::uint32_t index = 0;
 
     template <class T>
     static const ComponentType& Of();

@@ -2,6 +2,7 @@
 // Searches over the loaded scenes in the engine's order (creation order). Templates and destroyed objects
 // are never found; objects whose destruction is pending until the end of the frame still are.
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/GameObject.h"
 
 #include <vector>
@@ -20,7 +21,7 @@ void VisitObjectsOfType(bool includeInactive, Visit&& visit) {
             (!includeInactive && !component->gameObject()->activeInHierarchy())) {
             continue;
         }
-        if (auto* match = dynamic_cast<T*>(component); match != nullptr && !visit(match)) {
+        if (auto* match = AsClass<T>(component); match != nullptr && !visit(match)) {
             return;
         }
     }

@@ -7,6 +7,7 @@
 // found by searches, and Instantiate copies them into the active scene.
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentClass.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Scene.h"
 
@@ -98,7 +99,7 @@ void CollectComponents(const GameObject& object, std::vector<T*>& results) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.GetComponentAt(i);
         if (component->IsAlive()) {
-            if (auto* match = dynamic_cast<T*>(component)) {
+            if (auto* match = AsClass<T>(component)) {
                 results.push_back(match);
             }
         }
@@ -117,7 +118,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
         if (component->IsAlive()) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = Detail::AsClass<T>(component.get())) {
                 return match;
             }
         }

@@ -5,10 +5,20 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine::Testing {
+
+/// A real-time limit for a wait, three times as long under CI=true, whose sanitized builds and loaded cores
+/// run the programs several times slower.
+inline std::chrono::milliseconds RealTimeAllowance(std::chrono::milliseconds quiet) {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string_view(ci) == "true" ? quiet * 3 : quiet;
+}
 
 /// Records every log line while alive; console output is off meanwhile.
 class LogCapture {

@@ -67,10 +67,12 @@ protected:
         return manager;
     }
 
-    /// Frames of `delta` with a short real sleep between them until `done` holds or `realLimit` passes.
+    /// Frames of `delta` with a short real sleep between them until `done` holds or `realLimit` passes
+    /// (three times as long under CI=true).
     bool StepUntil(const std::function<bool()>& done, float delta = 0.02f,
                    std::chrono::milliseconds realLimit = std::chrono::seconds(5)) {
-        const auto deadline = std::chrono::steady_clock::now() + realLimit;
+        const auto deadline =
+            std::chrono::steady_clock::now() + Engine::Testing::RealTimeAllowance(realLimit);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;

@@ -2,10 +2,9 @@
 // The programs the server tests run, and the time they are allowed.
 
 #include "engine/core/ChildProcess.h"
+#include "engine/core/Testing.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <string>
 
 namespace Vorn::Server::Testing {
 
@@ -14,9 +13,7 @@ using Engine::Testing::WaitFor;
 
 /// A time limit that allows for CI's sanitized builds, which start and run the programs several times slower.
 inline std::chrono::milliseconds Allowance(int seconds) {
-    const char* ci = std::getenv("CI");
-    const int factor = ci != nullptr && std::string(ci) == "true" ? 3 : 1;
-    return std::chrono::milliseconds(seconds * 1000 * factor);
+    return Engine::Testing::RealTimeAllowance(std::chrono::seconds(seconds));
 }
 
 /// Seconds for a Super to charge from the blows of a fight against the server's bots, played in real time:
