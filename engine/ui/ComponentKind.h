@@ -2,16 +2,15 @@
 // Casts of components to the UI's own kinds (RectTransform, the layout interfaces) for the walks the
 // canvases make every frame. Whether a component's class is of a kind never changes, so it is decided once:
 // for the kinds with a slot here, once per component and kept on it (Component::Kinds); for any other,
-// once per class. Only components of the kind pay for the cast itself.
+// once per class (engine/core/ComponentClass.h). Only components of the kind pay for the cast itself.
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentClass.h"
 #include "engine/core/GameObject.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace Engine {
 class Behaviour;
@@ -58,16 +57,7 @@ bool IsOfKind(const Component& component) {
         }
         return (memo.is & bit) != 0;
     } else {
-        // Keyed by the class's type_info; a class seen twice under two type_infos (across shared objects)
-        // only costs one more entry.
-        static std::unordered_map<const std::type_info*, bool> kinds;
-        const std::type_info* type = &typeid(component);
-        if (const auto found = kinds.find(type); found != kinds.end()) {
-            return found->second;
-        }
-        const bool ofKind = dynamic_cast<const T*>(&component) != nullptr;
-        kinds.emplace(type, ofKind);
-        return ofKind;
+        return Engine::Detail::IsOfClass<T>(component);
     }
 }
 
