@@ -130,8 +130,11 @@ bool BodyPartController::CatchTouched(const Engine::Collision& collision,
     }
     InteractableObject* interactable = InteractableObject::Spawned.Find(touched);
     if (interactable != nullptr) {
+        // Any part of the target's group: a hand reaching for a lying hero's breast mostly lands on its
+        // belly or shoulder first, and a touch is judged only when it begins.
+        const bool ofTarget = grabTarget != nullptr && interactable->groupId == grabTarget->groupId;
         if (!interactable->isActiveAndEnabled() ||
-            interactable->HasProperty(InteractableObject::Property::CantGrab) || interactable != grabTarget) {
+            interactable->HasProperty(InteractableObject::Property::CantGrab) || !ofTarget) {
             return false;
         }
     }

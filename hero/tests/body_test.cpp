@@ -391,6 +391,23 @@ TEST_F(HandTest, AHandCatchesOnlyWhatItMayTake) {
     EXPECT_EQ(holder->Body.leftGrabJoint.Get()->connectedBody(), plain.rigidbody);
 }
 
+TEST_F(HandTest, AnyPartOfTheTargetHerosBodyMayBeCaught) {
+    BodyPartController* hand = holder->Body.RightHand.controller.Get();
+    auto touch = [](BodyPart& part) {
+        Engine::Collision contact;
+        contact.transform = part.trans.Get();
+        contact.rigidbody = part.rigid.Get();
+        contact.collider = part.controller.Get()->coll.Get();
+        return contact;
+    };
+    Hero* beside = HeroAt(3, 3, {-4.0f, 0.0f, 0.0f});
+    InteractableObject* breast = EnemyPart(enemy->Body.Breast);
+    EXPECT_FALSE(hand->CatchTouched(touch(beside->Body.Breast), breast, breast)) << "another hero's breast";
+    EXPECT_FALSE(hand->CatchTouched(touch(beside->Body.Middle), breast, nullptr)) << "nor its belly";
+    ASSERT_TRUE(hand->CatchTouched(touch(enemy->Body.Middle), breast, breast)) << "the target's own belly";
+    EXPECT_EQ(RightHeld(), EnemyPart(enemy->Body.Middle));
+}
+
 TEST(LiftedByInfoTest, TheDropIsRecordedWhenTheLastHandLetsGo) {
     Engine::Testing::EngineScope engine;
     Engine::GameObject* object = Engine::GameObject::Create("holder");

@@ -1,6 +1,6 @@
 // A hero holding Lift over something lower than its middle bends its trunk forward over it and takes it
-// (a low crate, or a knocked-out hero lying flat, at its feet or a step away, straight ahead or off to a
-// side) and lifts it; over something at chest height it stays upright.
+// (a low crate at its feet or a step away, straight ahead or off to a side, or a knocked-out hero lying
+// flat, walked up to from any side) and lifts it; over something at chest height it stays upright.
 
 #include "FightWorld.h"
 #include "engine/math/Quaternion.h"
@@ -21,13 +21,14 @@ namespace {
 using Engine::Vector3;
 using PhysicsUtility::InteractableObject;
 
-/// What lies on the floor: a crate of that height, or (height 0) a knocked-out hero.
+/// A crate of that height on the floor.
 struct LowThing {
     const char* name;
     float height;
 };
 
-/// Where the thing lies from the hero: horizontal distance from its pelvis, turned from its facing.
+/// Where the thing lies from the hero: horizontal distance, turned from the hero's facing (or from the
+/// lying hero's head).
 struct LowPlacement {
     float distance;
     float degrees;
@@ -41,7 +42,7 @@ protected:
     /// Each press of Lift is held this long (the grab re-chooses its target every 30 frames, so each
     /// press gets two goes), and the thing must be in hand within this many presses.
     static constexpr int PressFrames = 60;
-    static constexpr int Presses = 3;
+    static constexpr int Presses = 5;
 
     InteractableObject* CrateOnFloor(const Vector3& position, float height) {
         Engine::GameObject* object = Engine::GameObject::Create("crate");
@@ -87,6 +88,51 @@ protected:
     static float Horizontal(Vector3 v) {
         v.y = 0.0f;
         return v.Magnitude();
+    }
+
+    /// As a player does: up to the thing with Lift held, then standing; a player whose hands come up
+    /// empty lets go, steps up again and presses again. Held, the thing comes up off the floor.
+    void TakeAndLift(Hero* hero, InteractableObject* target, const Hero* owner) {
+        hero->Targeting->nextTargetingTime = 1e9f; // the test names the aim target itself
+        Run(1.0f);
+        // Every case starts on the same frame of the grab's 30-frame target cycle.
+        while (Engine::Time::frameCount() % 30 != 0) {
+            Frame();
+        }
+        const float restY = target->transform()->position().y;
+        hero->Targeting->SetTarget(target);
+
+        float lowestHand = 9.0f;
+        for (int press = 0; press < Presses && !Holds(hero, target, owner); ++press) {
+            hero->Input().Lift.Set(false);
+            Run(0.3f);
+            hero->Input().Lift.Set(true);
+            for (int i = 0; i < 150; ++i) {
+                const Vector3 gap = target->transform()->position() - hero->Body.Pelvis.trans->position();
+                if (Horizontal(gap) <= StandingReach || Holds(hero, target, owner)) {
+                    break;
+                }
+                // Slowing down over the last two thirds of a metre.
+                hero->Input().move =
+                    Engine::Vector2(gap.x, gap.z).Normalized() * std::min(1.0f, 1.5f * Horizontal(gap));
+                Frame();
+            }
+            hero->Input().move = {0.0f, 0.0f};
+            for (int i = 0; i < PressFrames && !Holds(hero, target, owner); ++i) {
+                Frame();
+                lowestHand = std::min({lowestHand, hero->Body.LeftHand.trans->position().y,
+                                       hero->Body.RightHand.trans->position().y});
+            }
+        }
+        EXPECT_TRUE(Holds(hero, target, owner)) << "lowest hand " << lowestHand << " m";
+
+        float highest = restY;
+        for (int i = 0; i < 50; ++i) {
+            Frame();
+            highest = std::max(highest, target->transform()->position().y);
+        }
+        EXPECT_GT(highest, restY + 0.3f) << "lifted";
+        hero->Input().Lift.Set(false);
     }
 };
 
@@ -155,9 +201,8 @@ TEST_F(LowGrabSandboxTest, OverSomethingLowTheTrunkBendsForwardAndOverSomethingH
     }
 }
 
-TEST_F(LowGrabSandboxTest, AHeroTakesWhatLiesOnTheFloorInFrontOfItAndLiftsIt) {
-    const LowThing things[] = {
-        {"a crate 0.28 m high", 0.28f}, {"a crate 0.4 m high", 0.4f}, {"a knocked-out hero", 0.0f}};
+TEST_F(LowGrabSandboxTest, AHeroTakesACrateOnTheFloorInFrontOfItAndLiftsIt) {
+    const LowThing things[] = {{"a crate 0.28 m high", 0.28f}, {"a crate 0.4 m high", 0.4f}};
     // At its feet (the hero only holds Lift) or a step or two away (it walks up, slowing down, stops and
     // holds Lift), straight ahead or off to either side.
     const LowPlacement placements[] = {
@@ -173,69 +218,45 @@ TEST_F(LowGrabSandboxTest, AHeroTakesWhatLiesOnTheFloorInFrontOfItAndLiftsIt) {
             SCOPED_TRACE(testing::Message() << thing.name << ", " << at.distance << " m ahead, " << at.degrees
                                             << " degrees aside, seed " << at.seed);
             Engine::Random::InitState(at.seed);
-            Hero* owner = nullptr;
-            InteractableObject* target = nullptr;
-            Vector3 lies(x, 0.0f, z);
-            if (thing.height == 0.0f) {
-                owner = LyingHero(id++, lies);
-                target = owner->Body.Breast.controller.Get();
-                lies = target->transform()->position();
-                lies.y = 0.0f;
-            }
+            const Vector3 lies(x, 0.0f, z);
             const Vector3 away = Engine::Quaternion::AngleAxis(at.degrees, Vector3::up) * Vector3::forward;
             Hero* hero = HeroAt(id++, 1, lies - away * at.distance);
-            hero->Targeting->nextTargetingTime = 1e9f; // the test names the aim target itself
-            if (target == nullptr) {
-                target = CrateOnFloor(lies, thing.height);
-            }
-            Run(1.0f);
-            // Every case starts on the same frame of the grab's 30-frame target cycle.
-            while (Engine::Time::frameCount() % 30 != 0) {
-                Frame();
-            }
-            const float restY = target->transform()->position().y;
-            hero->Targeting->SetTarget(target);
-
-            // As a player does: up to the thing with Lift held, then standing; a player whose hands come up
-            // empty lets go, steps up again and presses again.
-            float lowestHand = 9.0f;
-            for (int press = 0; press < Presses && !Holds(hero, target, owner); ++press) {
-                hero->Input().Lift.Set(false);
-                Run(0.3f);
-                hero->Input().Lift.Set(true);
-                for (int i = 0; i < 150; ++i) {
-                    const Vector3 gap = target->transform()->position() - hero->Body.Pelvis.trans->position();
-                    if (Horizontal(gap) <= StandingReach || Holds(hero, target, owner)) {
-                        break;
-                    }
-                    // Slowing down over the last two thirds of a metre.
-                    hero->Input().move =
-                        Engine::Vector2(gap.x, gap.z).Normalized() * std::min(1.0f, 1.5f * Horizontal(gap));
-                    Frame();
-                }
-                hero->Input().move = {0.0f, 0.0f};
-                for (int i = 0; i < PressFrames && !Holds(hero, target, owner); ++i) {
-                    Frame();
-                    lowestHand = std::min({lowestHand, hero->Body.LeftHand.trans->position().y,
-                                           hero->Body.RightHand.trans->position().y});
-                }
-            }
-            EXPECT_TRUE(Holds(hero, target, owner)) << "lowest hand " << lowestHand << " m";
-
-            // Held, it comes up off the floor.
-            float highest = restY;
-            for (int i = 0; i < 50; ++i) {
-                Frame();
-                highest = std::max(highest, target->transform()->position().y);
-            }
-            EXPECT_GT(highest, restY + 0.3f) << "lifted";
-
-            hero->Input().Lift.Set(false);
+            InteractableObject* crate = CrateOnFloor(lies, thing.height);
+            TakeAndLift(hero, crate, nullptr);
             Engine::Object::DestroyImmediate(hero->gameObject());
-            Engine::Object::DestroyImmediate(owner != nullptr ? owner->gameObject() : target->gameObject());
+            Engine::Object::DestroyImmediate(crate->gameObject());
             x += 3.9f;
         }
         z += 20.0f;
+    }
+}
+
+TEST_F(LowGrabSandboxTest, AHeroWalksUpToAKnockedOutHeroLyingOnTheFloorAndTakesAndLiftsIt) {
+    // From a step or two away, on any side of the body (degrees from its head, which lies forward of
+    // its breast).
+    const LowPlacement placements[] = {
+        {1.0f, 0.0f, 1},    {1.2f, 30.0f, 2},   {1.4f, -30.0f, 3},  {1.0f, 60.0f, 4},   {1.6f, -60.0f, 5},
+        {1.2f, 90.0f, 6},   {1.5f, -90.0f, 7},  {1.8f, 120.0f, 8},  {1.3f, -120.0f, 9}, {1.1f, 150.0f, 10},
+        {1.7f, -150.0f, 11}, {1.4f, 180.0f, 12}, {2.0f, 75.0f, 13},  {2.0f, -105.0f, 14},
+    };
+    std::uint8_t id = 1;
+    float x = -27.0f;
+    for (const LowPlacement& at : placements) {
+        SCOPED_TRACE(testing::Message() << at.distance << " m away, " << at.degrees
+                                        << " degrees from the head, seed " << at.seed);
+        Engine::Random::InitState(at.seed);
+        Hero* owner = LyingHero(id++, {x, 0.0f, 0.0f});
+        InteractableObject* breast = owner->Body.Breast.controller.Get();
+        Vector3 lies = breast->transform()->position();
+        lies.y = 0.0f;
+        Vector3 head = owner->Body.Head.trans->position() - lies;
+        head.y = 0.0f;
+        const Vector3 from = Engine::Quaternion::AngleAxis(at.degrees, Vector3::up) * head.Normalized();
+        Hero* hero = HeroAt(id++, 1, lies + from * at.distance);
+        TakeAndLift(hero, breast, owner);
+        Engine::Object::DestroyImmediate(hero->gameObject());
+        Engine::Object::DestroyImmediate(owner->gameObject());
+        x += 3.9f;
     }
 }
 

@@ -141,8 +141,8 @@ TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLi
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededBrawlEventsTest,
-                         ::testing::Values(BrawlCase{5, {15, 0, 0, 5}}, BrawlCase{7, {10, 0, 0, 15}},
-                                           BrawlCase{8, {13, 4, 2, 213}}, BrawlCase{9, {12, 8, 2, 100}}),
+                         ::testing::Values(BrawlCase{5, {13, 10, 5, 0}}, BrawlCase{7, {12, 5, 3, 0}},
+                                           BrawlCase{8, {12, 4, 3, 129}}, BrawlCase{9, {20, 0, 3, 23}}),
                          [](const ::testing::TestParamInfo<BrawlCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });
@@ -198,7 +198,7 @@ TEST_P(SeededChickenEventsTest, BotsCarryChickensIntoTheirOwnBases) {
 }
 
 // One full-length match.
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 41}),
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 63}),
                          [](const ::testing::TestParamInfo<ChickenCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });
