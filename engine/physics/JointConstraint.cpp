@@ -265,11 +265,19 @@ void JointConstraint::getInfo2(btConstraintInfo2* info) {
 void DriveSolver::convertJoints(btTypedConstraint** constraints, int numConstraints,
                                 const btContactSolverInfo& infoGlobal) {
     btSequentialImpulseConstraintSolver::convertJoints(constraints, numConstraints, infoGlobal);
+    converted_.clear();
     int first = 0;
     for (int i = 0; i < numConstraints; ++i) {
         const int rows = m_tmpConstraintSizesPool[i].m_numConstraintRows;
         if (rows > 0 && constraints[i]->getUserConstraintType() == JointConstraint::UserType) {
-            for (const auto& soft : static_cast<const JointConstraint*>(constraints[i])->SoftRows()) {
+            auto& joint = *static_cast<JointConstraint*>(constraints[i]);
+            converted_.push_back({&joint, first});
+            const std::vector<JointConstraint::SoftRow>& softRows = joint.SoftRows();
+            const std::vector<btScalar>& last = joint.LastSoftImpulses();
+            // Rows added or dropped since (a drive switched) start cold.
+            const bool warm = last.size() == softRows.size();
+            for (std::size_t k = 0; k < softRows.size(); ++k) {
+                const JointConstraint::SoftRow& soft = softRows[k];
                 btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[first + soft.row];
                 if (!(c.m_jacDiagABInv > 0)) {
                     continue;
@@ -280,10 +288,35 @@ void DriveSolver::convertJoints(btTypedConstraint** constraints, int numConstrai
                 c.m_rhs *= mass / c.m_jacDiagABInv;
                 c.m_jacDiagABInv = mass;
                 c.m_cfm = soft.compliance * mass;
+                if (warm) {
+                    const btScalar impulse = btMax(c.m_lowerLimit, btMin(c.m_upperLimit, last[k]));
+                    c.m_appliedImpulse = impulse;
+                    btSolverBody& a = m_tmpSolverBodyPool[c.m_solverBodyIdA];
+                    btSolverBody& b = m_tmpSolverBodyPool[c.m_solverBodyIdB];
+                    a.internalApplyImpulse(c.m_contactNormal1 * a.internalGetInvMass(), c.m_angularComponentA,
+                                           impulse);
+                    b.internalApplyImpulse(c.m_contactNormal2 * b.internalGetInvMass(), c.m_angularComponentB,
+                                           impulse);
+                }
             }
         }
         first += rows;
     }
+}
+
+btScalar DriveSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
+                                                    const btContactSolverInfo& infoGlobal) {
+    for (const Converted& done : converted_) {
+        const std::vector<JointConstraint::SoftRow>& softRows = done.constraint->SoftRows();
+        std::vector<btScalar>& impulses = done.constraint->LastSoftImpulses();
+        impulses.resize(softRows.size());
+        for (std::size_t k = 0; k < softRows.size(); ++k) {
+            const int row = done.firstRow + softRows[k].row;
+            impulses[k] = m_tmpSolverNonContactConstraintPool[row].m_appliedImpulse;
+        }
+    }
+    converted_.clear();
+    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, numBodies, infoGlobal);
 }
 
 } // namespace Engine::Detail

@@ -63,6 +63,8 @@ public:
         btScalar compliance;
     };
     const std::vector<SoftRow>& SoftRows() const { return softRows_; }
+    /// Each soft row's impulse at the end of the last solve, which the next one starts from.
+    std::vector<btScalar>& LastSoftImpulses() { return lastSoftImpulses_; }
 
 private:
     int DriveRowCount() const;
@@ -82,14 +84,27 @@ private:
     /// Per angular axis, from LeanInfo1: bit 0 the low stop's row, bit 1 the high stop's, 4 a lock.
     int angularRows_[3] = {0, 0, 0};
     std::vector<SoftRow> softRows_;
+    std::vector<btScalar> lastSoftImpulses_;
 };
 
 /// Bullet's sequential impulse solver, with the joints' soft rows set up as soft constraints: the row's
-/// mass includes its compliance, so the iteration converges however soft the row.
+/// mass includes its compliance, so the iteration converges however soft the row. Soft rows start from
+/// their last solve's impulse, as Bullet's contacts do: a drive holding a pose against gravity then needs
+/// few iterations to settle again.
 class DriveSolver : public btSequentialImpulseConstraintSolver {
 protected:
     void convertJoints(btTypedConstraint** constraints, int numConstraints,
                        const btContactSolverInfo& infoGlobal) override;
+    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
+                                           const btContactSolverInfo& infoGlobal) override;
+
+private:
+    struct Converted {
+        JointConstraint* constraint;
+        int firstRow;
+    };
+    /// The joints of the group being solved, and where their rows start.
+    std::vector<Converted> converted_;
 };
 
 } // namespace Engine::Detail

@@ -634,7 +634,15 @@ void PhysicsWorld::UpdateSolverSettings() {
             iterations = std::max(iterations, body->solverIterations_);
         }
     }
-    bullet_->world->getSolverInfo().m_numIterations = iterations > 0 ? iterations : 6;
+    tunedIterations_ = iterations > 0 ? iterations : 6;
+    bullet_->world->getSolverInfo().m_numIterations = BulletIterations(tunedIterations_);
+}
+
+int PhysicsWorld::BulletIterations(int tuned) {
+    // The counts were tuned on another solver: Bullet's, with its contacts and drive rows starting from
+    // the last step's impulses, holds the hero's moves in half of them (the hero tests judge them).
+    // Joints without a drive keep the full count (PrepareDrives).
+    return std::max(1, (tuned + 1) / 2);
 }
 
 btCollisionWorld* PhysicsWorld::QueryWorld() {

@@ -159,6 +159,8 @@ private:
     void FollowChildColliders();
     void CollectAndDeliverEvents();
     void UpdateSolverSettings();
+    /// Bullet's iterations for a count the bodies were tuned with.
+    static int BulletIterations(int tuned);
     /// The object in the broadphase that stands for a collider (its own, or its body's), or null.
     btCollisionObject* ObjectOf(const Collider& collider) const;
     /// Drops the object's pairs the rules now refuse and makes those they now allow.
@@ -176,6 +178,7 @@ private:
     bool hooked_ = false;
     std::uint32_t filterVersion_ = 0; // the layer matrix the pairs were decided by
     bool refilterAll_ = false;
+    int tunedIterations_ = 6; // the most any simulated body asks for
 };
 
 } // namespace Engine::Detail

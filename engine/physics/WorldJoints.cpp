@@ -198,12 +198,19 @@ btScalar EffectiveMass(const btGeneric6DofSpring2Constraint& c, int dof) {
 
 void PhysicsWorld::PrepareDrives(float dt) {
     // A drive's rows converge together with the joint's locks only over enough iterations; bodies that
-    // ask for fewer still get that many on their driven joints (contacts keep the world's count).
-    const int iterations = std::max(DriveIterations, bullet_->world->getSolverInfo().m_numIterations);
+    // ask for fewer still get that many on their driven joints. Joints without a drive keep the count the
+    // bodies ask for: a hero's anchor lock carries the whole body, and a breakable joint is judged by the
+    // impulse of the step a load comes in; only contacts and drives take Bullet's smaller count.
+    const int driven =
+        std::max(BulletIterations(DriveIterations), bullet_->world->getSolverInfo().m_numIterations);
     for (Joint* joint : joints_) {
         if (auto* c = static_cast<JointConstraint*>(joint->constraint_.get())) {
-            const bool driven = !c->drives.empty() || c->slerp.active;
-            c->setOverrideNumSolverIterations(driven ? iterations : -1);
+            int count = tunedIterations_;
+            if (!c->drives.empty() || c->slerp.active) {
+                const bool breaks = std::isfinite(joint->breakForce_) || std::isfinite(joint->breakTorque_);
+                count = breaks ? std::max(DriveIterations, tunedIterations_) : driven;
+            }
+            c->setOverrideNumSolverIterations(count);
             c->stepFps = 1 / dt;
         }
     }

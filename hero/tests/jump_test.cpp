@@ -128,18 +128,36 @@ TEST_F(JumpRulesTest, EachJumpLaunchesOnceAndTakesNoDownwardSpeedAlong) {
         EXPECT_EQ(part->rigid->velocity().x, 1.0f);
     }
     grounded = false;
+    // Judged on the whole body's upward speed, which the joints between the parts cannot change: the
+    // launch's 35 m/s on the breast, middle and pelvis is their share of the body's mass of it, once.
+    float mass = 0.0f;
+    float torso = 0.0f;
+    for (BodyPart* part : hero->Body.All) {
+        mass += part->rigid->mass();
+        const BodyParts& body = hero->Body;
+        const bool pushed = part == &body.Breast || part == &body.Middle || part == &body.Pelvis;
+        torso += pushed ? part->rigid->mass() : 0.0f;
+    }
+    const float launch = 35.0f * torso / mass;
+    const auto rising = [&] {
+        float momentum = 0.0f;
+        for (BodyPart* part : hero->Body.All) {
+            momentum += part->rigid->mass() * part->rigid->velocity().y;
+        }
+        return momentum / mass;
+    };
     std::vector<float> rises;
-    float last = hero->Body.Pelvis.rigid->velocity().y;
+    float last = rising();
     for (int i = 0; i < 20; ++i) {
         Frame();
-        const float now = hero->Body.Pelvis.rigid->velocity().y;
+        const float now = rising();
         rises.push_back(now - last);
         last = now;
         EXPECT_FALSE(jump->applyJumpForce);
     }
-    EXPECT_GT(rises[0], 10.0f);
+    EXPECT_GT(rises[0], 0.8f * launch);
     for (std::size_t i = 1; i < rises.size(); ++i) {
-        EXPECT_LT(rises[i], 5.0f) << i;
+        EXPECT_LT(rises[i], 0.25f * launch) << i;
     }
 }
 

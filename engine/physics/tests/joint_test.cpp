@@ -105,6 +105,39 @@ TEST_F(JointTest, StiffSlerpDriveSagsAsLittleAsItsSpringSays) {
     }
 }
 
+TEST_F(JointTest, ADriveSwitchedOffHoldsNothingFromTheStepItWasOff) {
+    // Drives start each step from their last impulse: that of a drive switched off must go with it. A
+    // held arm let go swings down from the first step as its twin that was never held does.
+    const auto arm = [this](const char* name, float z) {
+        GameObject* object = Make(name, Vector3(0.5f, 5, z));
+        object->transform()->SetRotation(Quaternion::Euler(0, 0, 90));
+        auto* capsule = object->AddComponent<CapsuleCollider>();
+        capsule->SetRadius(0.05f);
+        capsule->SetHeight(1.0f);
+        auto* body = object->AddComponent<Rigidbody>();
+        body->SetSolverIterations(20);
+        auto* joint = object->AddComponent<ConfigurableJoint>();
+        joint->SetAnchor(Vector3(0, -0.5f, 0));
+        joint->SetXMotion(ConfigurableJointMotion::Locked);
+        joint->SetYMotion(ConfigurableJointMotion::Locked);
+        joint->SetZMotion(ConfigurableJointMotion::Locked);
+        joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+        return std::pair{body, joint};
+    };
+    auto [held, holding] = arm("Held", 0.0f);
+    holding->SetSlerpDrive(JointDrive{10000.0f, 500.0f});
+    Run(128);
+    auto [twin, loose] = arm("Twin", 3.0f);
+    twin->transform()->SetRotation(held->transform()->rotation());
+    const float before = held->angularVelocity().z;
+    holding->SetSlerpDrive(JointDrive{});
+    Run(1);
+    const float swing = held->angularVelocity().z - before;
+    const float free = twin->angularVelocity().z;
+    EXPECT_GT(std::abs(free), 0.1f) << "the twin swings down";
+    EXPECT_NEAR(swing, free, 0.05f * std::abs(free));
+}
+
 TEST_F(JointTest, SlerpDriveTurnsAboutTheAxisOfTheRotationError) {
     // A weightless ball pinned at its centre, turned towards Euler(80, 100, 0) by k 50, c 3: one spring
     // about the error's axis, so the spin stays on that axis, and it settles within a second.

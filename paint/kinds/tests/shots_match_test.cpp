@@ -68,7 +68,19 @@ public:
     }
 };
 
-/// Aims a weapon at a hero's chest, led and lifted for the shot's flight, as the shooting bots do.
+/// The floor a metre short of a hero, seen from `from`: shots there paint without knocking it down.
+std::optional<Vector3> FloorBefore(const Character::Hero& hero, const Vector3& from) {
+    const std::optional<Vector3> chest = hero.BreastPosition();
+    if (!chest || hero.Body.LeftFoot.trans == nullptr) {
+        return std::nullopt;
+    }
+    Vector3 toward(from.x - chest->x, 0.0f, from.z - chest->z);
+    toward = toward.SqrMagnitude() > 1e-6f ? toward.Normalized() : Vector3::zero;
+    return Vector3(chest->x, hero.Body.LeftFoot.trans->position().y, chest->z) + toward;
+}
+
+/// Aims a weapon at a hero's chest (or, `low`, at the floor before it), led and lifted for the shot's
+/// flight, as the shooting bots do.
 class ChestAim : public WeaponAssaultAimSynchronizer::IAimController {
 public:
     void OnReady(Weapon& owner) override { weapon = &owner; }
@@ -76,16 +88,21 @@ public:
                    WeaponAssaultStatus& status) override {
         ++updates;
         const Character::Hero* hero = target.Get();
-        const std::optional<Vector3> chest = hero != nullptr ? hero->BreastPosition() : std::nullopt;
         const auto* muzzle =
             weapon != nullptr ? weapon->GetController<WeaponProjectileOriginProvider>() : nullptr;
-        if (chest && muzzle != nullptr) {
+        if (hero == nullptr || muzzle == nullptr) {
+            return;
+        }
+        const Vector3 origin = muzzle->GetOriginPosition();
+        const std::optional<Vector3> point = low ? FloorBefore(*hero, origin) : hero->BreastPosition();
+        if (point) {
             status.MessageToSend.position =
-                AimPrediction::PredictTargetPositionOnImpact(bullet, muzzle->GetOriginPosition(), *chest, {});
+                AimPrediction::PredictTargetPositionOnImpact(bullet, origin, *point, {});
         }
     }
     Engine::Ref<Character::Hero> target;
     Engine::Ref<Weapon> weapon;
+    bool low = false;
     int updates = 0;
 };
 
@@ -223,7 +240,15 @@ TEST_F(ShotsMatchTest, AHumanAndARivalAimedByAScriptedControllerShootPaintScoreA
     int humanSends = 0;
     int botSends = 0;
     int inFlight = 0;
-    for (int i = 0; i < 80; ++i) {
+    // For at least 80 steps, and on until each has painted and the bot's bullets have hurt. The human
+    // sprays the floor before the bot; the bot sprays the floor before the human until it has painted,
+    // then the human's chest. Sprayed at from the first step, either might be knocked down before its
+    // shots spilt onto the floor, and a hero lying down shoots into its own body.
+    const auto shown = [&] {
+        return Painted(human) > humanPaintBefore && Painted(bot) > botPaintBefore && hurt > 0;
+    };
+    for (int i = 0; i < 80 || (i < 400 && !shown()); ++i) {
+        aim->low = Painted(bot) == botPaintBefore;
         PaintWeapon* humanWeapon = armed(human);
         PaintWeapon* botWeapon = armed(bot);
         if (humanWeapon != nullptr && botWeapon != nullptr) {
@@ -231,7 +256,8 @@ TEST_F(ShotsMatchTest, AHumanAndARivalAimedByAScriptedControllerShootPaintScoreA
             Character::Hero* botHero = HeroOf(bot);
             human->Character()->IgnoreNetworkInput = true;
             humanHero->Input().Hit.Set(true);
-            humanHero->Input().aim = botHero->BreastPosition().value_or(Vector3{});
+            humanHero->Input().aim =
+                FloorBefore(*botHero, humanHero->BreastPosition().value_or(Vector3{})).value_or(Vector3{});
             botHero->Input().Hit.Set(true);
             auto* sync = botWeapon->GetController<WeaponAssaultAimSynchronizer>();
             if (sync->Controller() != aim.get()) {

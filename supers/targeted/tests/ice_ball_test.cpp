@@ -546,11 +546,14 @@ TEST_P(IceBallTieTest, ATieGoesToTheFirstInTheRegistry) {
     Hero* attacker = Penguin(1, 1, {0, 0, 0});
     Hero* first = Enemy(2, 2, {leftFirst ? -4.0f : 4.0f, 0, 0});
     Hero* second = Enemy(3, 2, {leftFirst ? 4.0f : -4.0f, 0, 0});
-    // Held still so the breasts lie exactly as far from the attacker's.
-    const Vector3 centre = attacker->Body.Breast.trans->position();
+    // Held still so the breasts lie exactly as far from the attacker's: at whole metres, with their
+    // centres of mass on their origins, so that the physics gives back the very positions it was given.
+    Vector3 centre = attacker->Body.Breast.trans->position();
+    centre = Vector3(std::round(centre.x), std::round(centre.y), std::round(centre.z));
     for (auto [hero, x] : {std::pair{attacker, 0.0f}, std::pair{first, leftFirst ? -4.0f : 4.0f},
                            std::pair{second, leftFirst ? 4.0f : -4.0f}}) {
         hero->Body.Breast.rigid->SetIsKinematic(true);
+        hero->Body.Breast.rigid->SetCenterOfMass(Vector3::zero);
         hero->Body.Breast.trans->SetPosition(centre + Vector3(x, 0, 0));
     }
     Step();

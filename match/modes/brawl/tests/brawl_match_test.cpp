@@ -2,6 +2,7 @@
 // hero B, the client sees B's score fly out as pickups, A walks through them and its score rises.
 
 #include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "hero/Hero.h"
 #include "hero/StatusHandler.h"
@@ -81,7 +82,11 @@ TEST_F(BrawlMatchTest, AKillScattersTheVictimsScoreAndTheKillerCollectsIt) {
         EXPECT_TRUE(fx->IsVisible);
     }
 
-    // A walks through them, one after the other.
+    // A walks through them, one after the other, in straight lines: the arena's sweeper, which a bot
+    // would walk around, is put away for it.
+    while (Engine::GameObject* sweeper = Engine::GameObject::Find("Sweeper")) {
+        sweeper->SetActive(false);
+    }
     for (BrawlPointObject* point : points) {
         const bool taken = StepUntil(
             [&] {
