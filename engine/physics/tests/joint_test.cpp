@@ -46,6 +46,23 @@ protected:
         body->SetIsKinematic(true);
         return body;
     }
+    /// A 1 m, 1 kg capsule arm lying along x at height 5 and depth z, pinned to the world at x = 0 by a
+    /// joint that its slerp drive turns.
+    ConfigurableJoint* Arm(const char* name, float z) {
+        GameObject* arm = Make(name, Vector3(0.5f, 5, z));
+        auto* capsule = arm->AddComponent<CapsuleCollider>();
+        capsule->SetDirection(0);
+        capsule->SetRadius(0.05f);
+        capsule->SetHeight(1.0f);
+        arm->AddComponent<Rigidbody>();
+        auto* joint = arm->AddComponent<ConfigurableJoint>();
+        joint->SetAnchor(Vector3(-0.5f, 0, 0));
+        joint->SetXMotion(ConfigurableJointMotion::Locked);
+        joint->SetYMotion(ConfigurableJointMotion::Locked);
+        joint->SetZMotion(ConfigurableJointMotion::Locked);
+        joint->SetRotationDriveMode(RotationDriveMode::Slerp);
+        return joint;
+    }
 };
 
 TEST_F(JointTest, SlerpDriveHoldsAHangingBodyAtItsTargetRotation) {
@@ -79,21 +96,11 @@ TEST_F(JointTest, StiffSlerpDriveSagsAsLittleAsItsSpringSays) {
     const Case cases[] = {{1000.0f, false}, {1000.0f, true}, {10000.0f, false}, {10000.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "k " << c.spring << (c.tuned ? " tuned" : ""));
-        GameObject* arm = Make("Arm", Vector3(0.5f, 5, 0));
-        auto* capsule = arm->AddComponent<CapsuleCollider>();
-        capsule->SetDirection(0);
-        capsule->SetRadius(0.05f);
-        capsule->SetHeight(1.0f);
-        auto* body = arm->AddComponent<Rigidbody>();
+        ConfigurableJoint* joint = Arm("Arm", 0.0f);
+        GameObject* arm = joint->gameObject();
         if (c.tuned) {
-            Tuned(body);
+            Tuned(arm->GetComponent<Rigidbody>());
         }
-        auto* joint = arm->AddComponent<ConfigurableJoint>();
-        joint->SetAnchor(Vector3(-0.5f, 0, 0));
-        joint->SetXMotion(ConfigurableJointMotion::Locked);
-        joint->SetYMotion(ConfigurableJointMotion::Locked);
-        joint->SetZMotion(ConfigurableJointMotion::Locked);
-        joint->SetRotationDriveMode(RotationDriveMode::Slerp);
         joint->SetSlerpDrive(JointDrive{c.spring, c.spring * 0.05f});
         Run(256);
         const Vector3 hand = arm->transform()->TransformPoint(Vector3(0.5f, 0, 0));
@@ -108,26 +115,13 @@ TEST_F(JointTest, StiffSlerpDriveSagsAsLittleAsItsSpringSays) {
 TEST_F(JointTest, ADriveSwitchedOffHoldsNothingFromTheStepItWasOff) {
     // Drives start each step from their last impulse: that of a drive switched off must go with it. A
     // held arm let go swings down from the first step as its twin that was never held does.
-    const auto arm = [this](const char* name, float z) {
-        GameObject* object = Make(name, Vector3(0.5f, 5, z));
-        object->transform()->SetRotation(Quaternion::Euler(0, 0, 90));
-        auto* capsule = object->AddComponent<CapsuleCollider>();
-        capsule->SetRadius(0.05f);
-        capsule->SetHeight(1.0f);
-        auto* body = object->AddComponent<Rigidbody>();
-        body->SetSolverIterations(20);
-        auto* joint = object->AddComponent<ConfigurableJoint>();
-        joint->SetAnchor(Vector3(0, -0.5f, 0));
-        joint->SetXMotion(ConfigurableJointMotion::Locked);
-        joint->SetYMotion(ConfigurableJointMotion::Locked);
-        joint->SetZMotion(ConfigurableJointMotion::Locked);
-        joint->SetRotationDriveMode(RotationDriveMode::Slerp);
-        return std::pair{body, joint};
-    };
-    auto [held, holding] = arm("Held", 0.0f);
+    ConfigurableJoint* holding = Arm("Held", 0.0f);
+    Rigidbody* held = holding->GetComponent<Rigidbody>();
+    held->SetSolverIterations(20);
     holding->SetSlerpDrive(JointDrive{10000.0f, 500.0f});
     Run(128);
-    auto [twin, loose] = arm("Twin", 3.0f);
+    Rigidbody* twin = Arm("Twin", 3.0f)->GetComponent<Rigidbody>();
+    twin->SetSolverIterations(20);
     twin->transform()->SetRotation(held->transform()->rotation());
     const float before = held->angularVelocity().z;
     holding->SetSlerpDrive(JointDrive{});
