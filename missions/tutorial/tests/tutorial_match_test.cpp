@@ -271,10 +271,12 @@ TEST_P(TutorialCarryTest, TheLastBotIsCarriedIntoTheKillZoneAndTheTutorialPlaysT
 
     // The Super fight: the three bots around the player, the Super on its hint, the points they scatter
     // taken; then the closing line ends the tutorial and the menu loads: 77 to 97 s in all over these
-    // start frames, and 132 s where the carry took the pilot several more attempts; bounded with margin.
+    // start frames, 132 s where the carry took the pilot several more attempts, and 165 s on a machine
+    // loaded on every core, whose loopback timing moved the trajectory; bounded with margin, as the
+    // new player's road bounds it (300 s).
     ASSERT_TRUE(Play([] { return Engine::SceneManager::GetActiveScene().name() == "MainMenu"; }, 3000, watch))
         << ::testing::PrintToString(events) << Describe();
-    EXPECT_LT(Engine::Time::time() - start, 160.0f);
+    EXPECT_LT(Engine::Time::time() - start, 240.0f);
     EXPECT_EQ(events, (std::vector<std::string>{"started", "step 1", "step 2", "step 3", "step 4", "step 5",
                                                 "step 6", "step 7", "finished"}));
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
