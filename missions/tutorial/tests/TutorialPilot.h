@@ -20,6 +20,7 @@
 #include "ui/UIButton.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -184,8 +185,11 @@ private:
         press.insert("lift");
     }
 
-    /// Where to head for `goal` without crossing the pit (its cover is off during the carry): straight on,
-    /// or the nearest corner of the pit's square grown by a margin when the straight line crosses it.
+    /// Where to head for `goal` without walking over the pit (its cover is off during the carry): the first
+    /// turn of the shortest way round the pit's square grown by a margin, over its corners, to the point
+    /// just outside that square nearest the goal; from there on, straight to the goal. Heading each frame for
+    /// the nearest corner whose straight line on cleared the pit did not do: with the body lying at the far
+    /// corner, the hero turned back and forth around the near one.
     static Engine::Vector3 AroundThePit(const Engine::Vector3& at, const Engine::Vector3& goal) {
         const auto kos = Engine::FindObjectsOfType<TutorialTaskKnockOutAndKillEnemies>();
         const Engine::Transform* cover = kos.empty() ? nullptr : kos.front()->dropToKillCover.Get();
@@ -195,35 +199,79 @@ private:
             return goal;
         }
         const Engine::Vector3 c = cover->position();
-        const float half = 0.5f * std::max(box->size().x, box->size().z) + PitMargin;
+        const float hole = 0.5f * std::max(box->size().x, box->size().z);
+        const float kept = hole + PitMargin;
+        auto inside = [&](const Engine::Vector3& p, float half) {
+            return std::abs(p.x - c.x) < half && std::abs(p.z - c.z) < half;
+        };
         // Sampled along the line: enough for a square a few metres across.
-        bool crosses = false;
-        for (int i = 1; i <= 40 && !crosses; ++i) {
-            const Engine::Vector3 p = at + (goal - at) * (static_cast<float>(i) / 40.0f);
-            crosses = std::abs(p.x - c.x) < half && std::abs(p.z - c.z) < half;
-        }
-        if (std::abs(at.x - c.x) < half && std::abs(at.z - c.z) < half) {
-            // Too near the rim already: first straight away from the pit's middle.
+        auto crosses = [&](const Engine::Vector3& from, const Engine::Vector3& to, float half) {
+            for (int i = 1; i < 40; ++i) {
+                if (inside(from + (to - from) * (static_cast<float>(i) / 40.0f), half)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (inside(at, kept)) {
+            if (!crosses(at, goal, hole)) {
+                return goal;
+            }
+            // Beside the rim with the hole in the way: first straight away from the pit's middle.
             const Engine::Vector3 out(at.x - c.x, 0.0f, at.z - c.z);
             return at + out.Normalized() * 2.0f;
         }
-        if (!crosses) {
-            return goal;
+        // The goal, moved out of the kept square across its nearer side.
+        Engine::Vector3 approach = goal;
+        if (inside(goal, kept)) {
+            const float dx = goal.x - c.x;
+            const float dz = goal.z - c.z;
+            if (std::abs(dx) > std::abs(dz)) {
+                approach.x = c.x + std::copysign(kept + 0.05f, dx);
+            } else {
+                approach.z = c.z + std::copysign(kept + 0.05f, dz);
+            }
         }
-        const float corner = half + 0.3f;
-        Engine::Vector3 best = goal;
-        float bestCost = 1e9f;
-        for (const float sx : {-1.0f, 1.0f}) {
-            for (const float sz : {-1.0f, 1.0f}) {
-                const Engine::Vector3 k(c.x + sx * corner, at.y, c.z + sz * corner);
-                const float cost = Flat(k - at) + Flat(goal - k);
-                if (cost < bestCost && Flat(k - at) > 0.3f) {
-                    bestCost = cost;
-                    best = k;
+        // The shortest way from here (node 0) over the corners (1 to 4) to the approach (5), on legs that
+        // keep out of the kept square; every corner sees the next, so the approach is always reached.
+        const float corner = kept + 0.3f;
+        const std::array<Engine::Vector3, 6> nodes{
+            at,
+            Engine::Vector3(c.x - corner, at.y, c.z - corner),
+            Engine::Vector3(c.x + corner, at.y, c.z - corner),
+            Engine::Vector3(c.x + corner, at.y, c.z + corner),
+            Engine::Vector3(c.x - corner, at.y, c.z + corner),
+            approach};
+        std::array<float, 6> cost{};
+        cost.fill(1e9f);
+        cost[0] = 0.0f;
+        std::array<int, 6> previous{};
+        previous.fill(-1);
+        std::array<bool, 6> settled{};
+        for (std::size_t round = 0; round < nodes.size(); ++round) {
+            std::size_t u = nodes.size();
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                if (!settled[i] && (u == nodes.size() || cost[i] < cost[u])) {
+                    u = i;
+                }
+            }
+            settled[u] = true;
+            for (std::size_t v = 0; v < nodes.size(); ++v) {
+                const float through = cost[u] + Flat(nodes[v] - nodes[u]);
+                if (!settled[v] && through < cost[v] && !crosses(nodes[u], nodes[v], kept)) {
+                    cost[v] = through;
+                    previous[v] = static_cast<int>(u);
                 }
             }
         }
-        return best;
+        int next = 5;
+        while (previous[next] > 0) {
+            next = previous[next];
+        }
+        if (previous[next] < 0 || (next == 5 && Flat(approach - at) < 0.3f)) {
+            return goal;
+        }
+        return nodes[next];
     }
 
     /// Kept between the hero's pelvis and the pit's rim on the way.

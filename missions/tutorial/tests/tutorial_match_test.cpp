@@ -269,11 +269,10 @@ TEST_P(TutorialCarryTest, TheLastBotIsCarriedIntoTheKillZoneAndTheTutorialPlaysT
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(TutorialManager::IsTutorialFinished().Value());
 
-    // The Super fight: the three bots around the player, the Super on its hint, the points they scatter
-    // taken; then the closing line ends the tutorial and the menu loads: 77 to 97 s in all over these
-    // start frames, 132 s where the carry took the pilot several more attempts, and 165 s on a machine
-    // loaded on every core, whose loopback timing moved the trajectory; bounded with margin, as the
-    // new player's road bounds it (300 s).
+    // The Super fight: the three bots around the player, the Super on its hint, the points they scattered
+    // taken; then the closing line ends the tutorial and the menu loads: over 48 start frames 43 to 93 s
+    // in all, and 115 to 152 s in the five where the body came back out of the pit with the hero's death
+    // and was carried a second time; bounded with margin, as the new player's road bounds it (300 s).
     ASSERT_TRUE(Play([] { return Engine::SceneManager::GetActiveScene().name() == "MainMenu"; }, 3000, watch))
         << ::testing::PrintToString(events) << Describe();
     EXPECT_LT(Engine::Time::time() - start, 240.0f);
