@@ -169,11 +169,16 @@ private:
             if (way != goal) {
                 gap = Engine::Vector3(way.x - at.x, 0.0f, way.z - at.z).Normalized() * 2.0f;
             }
+            const bool pressing = liftCycle_++ % 75 < 60;
             if (gap.Magnitude() > StandingReach) {
                 // Slowing down over the last two thirds of a metre.
                 move = gap.Normalized() * std::min(1.0f, 1.5f * gap.Magnitude());
+            } else if (!pressing && gap.Magnitude() > 0.05f) {
+                // Empty-handed at the body: a step back while the button is up, so that the hands come off
+                // it and the next press touches it afresh (a hand resting on the body catches nothing).
+                move = gap.Normalized() * -0.5f;
             }
-            if (liftCycle_++ % 75 < 60) {
+            if (pressing) {
                 press.insert("lift");
             }
             return;

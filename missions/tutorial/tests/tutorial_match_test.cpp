@@ -271,8 +271,8 @@ TEST_P(TutorialCarryTest, TheLastBotIsCarriedIntoTheKillZoneAndTheTutorialPlaysT
 
     // The Super fight: the three bots around the player, the Super on its hint, the points they scattered
     // taken; then the closing line ends the tutorial and the menu loads: over 48 start frames 43 to 93 s
-    // in all, and 115 to 152 s in the five where the body came back out of the pit with the hero's death
-    // and was carried a second time; bounded with margin, as the new player's road bounds it (300 s).
+    // in all, and 107 to 129 s in the ten slowest (165 s once in the past, on a machine loaded on every
+    // core); bounded with margin, as the new player's road bounds it (300 s).
     ASSERT_TRUE(Play([] { return Engine::SceneManager::GetActiveScene().name() == "MainMenu"; }, 3000, watch))
         << ::testing::PrintToString(events) << Describe();
     EXPECT_LT(Engine::Time::time() - start, 240.0f);
