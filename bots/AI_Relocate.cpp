@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "hero/InteractableObject.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Vorn::Gameplay {
@@ -146,13 +147,16 @@ Engine::Routine AI_Relocate::Run() {
 
     State = RelocateState::Relocating;
     movement.SetDestination(Destination, CarryArriveRadius);
+    // A carry is stuck only for the time it has been going: the hero may have stood still for a second
+    // reaching for the load with no destination, and the agent's clock still dates from its last step.
+    const float carryStart = Engine::Time::time();
     while (true) {
         Engine::Component* target = Target.Get();
         if (!movement.HasDestination || movement.TimeElapsed() >= bot.settings->relocateTimeLimit || target == nullptr ||
             !target->gameObject()->activeInHierarchy()) {
             break;
         }
-        if (movement.StuckTimeElapsed() > CarryStuckTime) {
+        if (std::min(movement.StuckTimeElapsed(), Engine::Time::time() - carryStart) > CarryStuckTime) {
             SetLift(false);
             co_await Engine::WaitForSeconds(RestartDelay);
             Relocate(Target.Get(), Destination);

@@ -1,6 +1,6 @@
 // A bot carrying things: the refused inactive target, which holds of the hero's hands count as holding
-// the target, the lift attempts, the carry to the destination, the restart of a stuck carry and the two
-// ways of ending one.
+// the target, the lift attempts, the carry to the destination, the restart of a stuck carry (and a carry
+// begun after standing still, which is not one) and the two ways of ending one.
 
 #include "BotWorld.h"
 
@@ -45,9 +45,11 @@ protected:
         prop->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
         return prop;
     }
-    /// A bot that has lifted `prop` (put in its left hand within the lift window) and walks to `destination`.
-    AI_Controller* Carrying(InteractableObject* prop, const Vector3& destination) {
-        AI_Controller* bot = Bot(hero);
+    /// A bot (`bot`, or a new one) that has lifted `prop` (put in its left hand within the lift window) and
+    /// walks to `destination`.
+    AI_Controller* Carrying(InteractableObject* prop, const Vector3& destination,
+                            AI_Controller* bot = nullptr) {
+        bot = bot != nullptr ? bot : Bot(hero);
         bot->Relocate.Relocate(prop, destination);
         EXPECT_EQ(bot->Relocate.State, State::Chasing);
         Frame();
@@ -232,6 +234,29 @@ TEST_F(RelocateTest, AStuckCarryDropsTheLoadAndStartsAgainFromTheChaseAfterThree
     ASSERT_GT(released, 0.0f);
     EXPECT_NEAR(Engine::Time::time() - released, 0.3f, 0.05f);
     EXPECT_EQ(bot->Relocate.Target.Get(), prop);
+}
+
+TEST_F(RelocateTest, ACarryAfterStandingStillAtTheLoadIsNotTakenForStuck) {
+    // The bot's hero stands by the prop for longer than a stuck carry's 1.1 s, so the walk agent's last
+    // step is older than that when the carry begins.
+    AI_Controller* bot = Bot(hero);
+    Run(1.5f);
+    InteractableObject* prop = PropAtHand();
+    const Vector3 destination = Anchor(hero) + Vector3(0.0f, 0.0f, 4.0f);
+    Carrying(prop, destination, bot);
+    ASSERT_GT(bot->Movement.StuckTimeElapsed(), 1.1f) << "the agent's clock dates from before the carry";
+    const float carryStart = Engine::Time::time();
+    ASSERT_TRUE(FrameUntil(
+        [&] {
+            EXPECT_TRUE(hero->Input().Lift.State())
+                << Engine::Time::time() - carryStart << " s into the carry";
+            return Engine::Time::time() - carryStart > 0.5f || !hero->Input().Lift.State();
+        },
+        100));
+    EXPECT_EQ(bot->Relocate.State, State::Relocating);
+    ASSERT_TRUE(FrameUntil([&] { return bot->Relocate.State == State::Idle; }, 400));
+    const Vector3 at = Anchor(hero);
+    EXPECT_LT(Vector3(at.x - destination.x, 0.0f, at.z - destination.z).Magnitude(), 0.6f);
 }
 
 TEST_F(RelocateTest, CancellingKeepsTheWalkWhileBreakingDropsIt) {
