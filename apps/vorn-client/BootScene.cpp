@@ -61,10 +61,12 @@ void RegisterBootScene() {
         // Held inactive until its templates are named: the root makes them when it wakes.
         persistence->SetActive(false);
         auto* root = persistence->AddComponent<SharedUtility::DontDestroyOnLoad>();
-        // The leaderboard client posts from the arena as well as from the menu, so it outlives both.
-        if (auto* client =
-                Engine::Resources::Load<Engine::GameObject>("Prefabs/Leaderboards/LeaderboardClient")) {
-            root->prefabs.emplace_back(client);
+        // The leaderboard client posts from the arena as well as from the menu, so it outlives both; the
+        // texts of both are looked up in the one localisation.
+        for (const char* prefab : {"Prefabs/Leaderboards/LeaderboardClient", "Prefabs/UI/Localization"}) {
+            if (auto* made = Engine::Resources::Load<Engine::GameObject>(prefab)) {
+                root->prefabs.emplace_back(made);
+            }
         }
         persistence->SetActive(true);
         // Under the persistence root, so it survives scene loads and a sign-out's reload takes it along.
