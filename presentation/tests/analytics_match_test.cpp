@@ -7,6 +7,7 @@
 #include "bots/modes/BotBehaviourRegistration.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/core/GameEvents.h"
 #include "foundation/tools/ToolsInvoke.h"
@@ -31,10 +32,12 @@
 #include "ui/UISceneLoader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Vorn::Gameplay {
@@ -82,6 +85,20 @@ protected:
     bool Arrived(const std::string& name) const {
         const auto names = Names();
         return std::find(names.begin(), names.end(), name) != names.end();
+    }
+    /// Frames until `name` has reached the backend. Its way there is a socket, not the frames: the wait is
+    /// bounded in real time, as a loaded machine delivers it many frames later.
+    bool Await(const std::string& name) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + Engine::Testing::RealTimeAllowance(std::chrono::seconds(5));
+        while (!Arrived(name)) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            Play([] { return false; }, 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
     const Request* Last(const std::string& name) const {
         for (auto it = received.rbegin(); it != received.rend(); ++it) {
@@ -144,7 +161,7 @@ TEST_F(AnalyticsMatchTest, AHostedMatchAndAnUpgradeReachTheEventLogAfterTheDevic
         "h_panda", [](const Lumio::Shared::Queries::UpgradeHeroResponse& response) {
             Game::Menu::HeroDescriptionUI::OnUpgraded("h_panda", 10, response);
         }));
-    ASSERT_TRUE(Play([&] { return Arrived("hero_upgraded"); }, 200)) << Dump();
+    ASSERT_TRUE(Await("hero_upgraded")) << Dump();
     Play([] { return false; }, 10);
 
     std::vector<std::string> logged;
@@ -189,7 +206,7 @@ TEST_F(AnalyticsMatchTest, AMatchPausedAndKilledIsTheExitPointOfTheNextStart) {
     received.clear();
 
     StartClient("analytics-killed-device");
-    ASSERT_TRUE(Play([&] { return Arrived("last_session_exit_point"); }, 200)) << Dump();
+    ASSERT_TRUE(Await("last_session_exit_point")) << Dump();
     const Request* exit = Last("last_session_exit_point");
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(Parameter(*exit, "Gameplay State"), "InProgress");
@@ -202,7 +219,7 @@ TEST_F(AnalyticsMatchTest, APracticeSendsNoMatchFigures) {
     InstallBotBehaviours();
     Engine::SceneFiles::AddScene("PracticeRoom", "assets/Scenes/PracticeRoom.json");
     StartClient("analytics-practice-device");
-    ASSERT_TRUE(Play([&] { return Arrived("device_info"); }, 200)) << "events flow for this player";
+    ASSERT_TRUE(Await("device_info")) << "events flow for this player";
     for (auto* keeper : {Engine::GameObject::Create("Loader"), Engine::GameObject::Create("Window")}) {
         Engine::Object::DontDestroyOnLoad(keeper);
     }
