@@ -1,7 +1,6 @@
 // A whole local match hosted on the phone, with the missions manager beside the backend manager: the
 // trackers count what the local hero does on the authority, and the finished mission is announced once.
 
-#include "engine/core/Testing.h"
 #include "engine/input/VirtualInput.h"
 #include "foundation/core/GameEvents.h"
 #include "hero/Hero.h"
@@ -13,14 +12,12 @@
 #include "presentation/tests/LocalMatchFixture.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <thread>
 
 namespace Vorn::Gameplay::Missions {
 namespace {
@@ -136,13 +133,8 @@ TEST_F(MissionMatchTest, TheLocalHerosKillsAndDamageAreCountedAndThePlayedMatchF
     // backend over a socket, waited for in real time with no more frames, as a loaded machine delivers it
     // well after the frames that sent it.
     Play([&] { return saves.size() > savesAtResult; }, 120);
-    const auto deadline =
-        std::chrono::steady_clock::now() + Engine::Testing::RealTimeAllowance(std::chrono::seconds(5));
-    while (saves.size() <= savesAtResult && std::chrono::steady_clock::now() < deadline) {
-        pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_GT(saves.size(), savesAtResult) << "saved within 5 s of the result";
+    ASSERT_TRUE(WaitInRealTime([&] { return saves.size() > savesAtResult; }, false))
+        << "saved within 5 s of the result";
 
     EXPECT_EQ(finished,
               (std::vector<std::pair<std::string, std::string>>{{"daily_missions", "play_x_matches"}}));

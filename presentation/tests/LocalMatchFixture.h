@@ -5,6 +5,7 @@
 #include "LocalMatchWorld.h"
 #include "bots/AI_Controller.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Testing.h"
 #include "foundation/storage/LocalData.h"
 #include "match/MatchBackendManager.h"
 #include "match/ModeManagerBase.h"
@@ -48,6 +49,25 @@ protected:
             }
         }
         return done();
+    }
+    /// Until `done` holds or a real-time allowance passes (5 s, three times that under CI=true), for what
+    /// travels over a socket and so arrives on the machine's time, not the frames': each round plays one
+    /// frame, or with `frames` false only pumps the backend, so that nothing more is sent meanwhile.
+    bool WaitInRealTime(const std::function<bool()>& done, bool frames = true) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + Engine::Testing::RealTimeAllowance(std::chrono::seconds(5));
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            if (frames) {
+                Play([] { return false; }, 1);
+            } else {
+                pump();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     /// The records played by bots, in their creation order.

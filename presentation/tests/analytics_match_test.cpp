@@ -7,7 +7,6 @@
 #include "bots/modes/BotBehaviourRegistration.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Testing.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/core/GameEvents.h"
 #include "foundation/tools/ToolsInvoke.h"
@@ -32,12 +31,10 @@
 #include "ui/UISceneLoader.h"
 
 #include <algorithm>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Vorn::Gameplay {
@@ -86,19 +83,9 @@ protected:
         const auto names = Names();
         return std::find(names.begin(), names.end(), name) != names.end();
     }
-    /// Frames until `name` has reached the backend. Its way there is a socket, not the frames: the wait is
-    /// bounded in real time, as a loaded machine delivers it many frames later.
+    /// Frames until `name` has reached the backend, over its socket.
     bool Await(const std::string& name) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + Engine::Testing::RealTimeAllowance(std::chrono::seconds(5));
-        while (!Arrived(name)) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            Play([] { return false; }, 1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return WaitInRealTime([&] { return Arrived(name); });
     }
     const Request* Last(const std::string& name) const {
         for (auto it = received.rbegin(); it != received.rend(); ++it) {
