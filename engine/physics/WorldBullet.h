@@ -33,6 +33,8 @@ struct PhysicsWorld::Bullet {
 
 /// Installs the compound child filter and the material callbacks (once per world).
 void InstallCallbacks();
+/// The narrow phase skips pairs whose own boxes are apart.
+void InstallNearCallback(btCollisionDispatcher& dispatcher);
 /// The broadphase's filter: a pair is made only when Bullet's groups and the layer's rules let it touch.
 std::unique_ptr<btOverlapFilterCallback> MakePairFilter();
 bool BroadphaseAllows(const btBroadphaseProxy& a, const btBroadphaseProxy& b);

@@ -58,6 +58,46 @@ bool ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* w0, in
     return true;
 }
 
+/// Whether a compound pair's pass would change nothing: the objects' own boxes, grown by the contact
+/// threshold, are apart, so no child's box touches the other object, and the pair keeps no child pair for
+/// the pass to drop. Its child pairs are made when its children near the other object, and their manifolds'
+/// order is the solve's order, so a pair still holding one is run to drop it as it always is.
+bool IdleCompoundPair(const btBroadphasePair& pair) {
+    const btBroadphaseProxy& a = *pair.m_pProxy0;
+    const btBroadphaseProxy& b = *pair.m_pProxy1;
+    if (pair.m_algorithm == nullptr ||
+        TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
+        return false;
+    }
+    // Of two compounds, the first is the one whose children the pair's algorithm keeps.
+    const btCollisionShape* shape =
+        static_cast<const btCollisionObject*>(a.m_clientObject)->getCollisionShape();
+    if (!shape->isCompound()) {
+        shape = static_cast<const btCollisionObject*>(b.m_clientObject)->getCollisionShape();
+        if (!shape->isCompound()) {
+            return false; // a single shape's first pass makes its manifold
+        }
+    }
+    const auto& compound = *static_cast<const btCompoundShape*>(shape);
+    if (compound.getDynamicAabbTree() != nullptr) {
+        return false;
+    }
+    const auto& algorithm = *static_cast<const btCompoundCollisionAlgorithm*>(pair.m_algorithm);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        if (algorithm.getChildAlgorithm(i) != nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Bullet runs a pair's narrow phase whenever the broadphase's padded boxes overlap; idle ones are left.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    if (!IdleCompoundPair(pair)) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    }
+}
+
 } // namespace
 
 bool BroadphaseAllows(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
@@ -67,6 +107,10 @@ bool BroadphaseAllows(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
     }
     return PhysicsWorld::Get().ObjectsAllowed(*static_cast<const btCollisionObject*>(a.m_clientObject),
                                               *static_cast<const btCollisionObject*>(b.m_clientObject));
+}
+
+void InstallNearCallback(btCollisionDispatcher& dispatcher) {
+    dispatcher.setNearCallback(&NearCallback);
 }
 
 std::unique_ptr<btOverlapFilterCallback> MakePairFilter() {

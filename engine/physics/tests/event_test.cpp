@@ -9,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/tests/PhysicsFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -331,6 +332,50 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                false, true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A body lifted just clear of the ground keeps its broadphase pair while its own box is apart; whatever
+// the gap, it falls back onto the ground and rests there, touching it.
+struct LiftCase {
+    float gap;
+    bool secondCollider; // a box on a child object, so the body's shape has two children
+};
+
+class LiftedBodyTest : public EventTest, public ::testing::WithParamInterface<LiftCase> {};
+
+TEST_P(LiftedBodyTest, LandsAgainAndRestsOnTheGround) {
+    Ground();
+    GameObject* ball = Ball(Vector3(0, 0.5f, 0));
+    if (GetParam().secondCollider) {
+        Make("Side", Vector3(0, 1.5f, 0), ball)
+            ->AddComponent<BoxCollider>()
+            ->SetSize(Vector3(0.2f, 0.2f, 0.2f));
+    }
+    auto* body = ball->GetComponent<Rigidbody>();
+    body->SetSleepThreshold(0.0f);
+    auto* log = ball->AddComponent<Recorder>();
+    Run(40);
+    const float rest = ball->transform()->position().y;
+    ASSERT_NEAR(rest, 0.5f, 0.02f);
+    ball->transform()->SetPosition(Vector3(0, rest + GetParam().gap, 0));
+    body->SetVelocity(Vector3::zero);
+    float lowest = rest + GetParam().gap;
+    for (int i = 0; i < 60; ++i) {
+        Run(1);
+        lowest = std::min(lowest, ball->transform()->position().y);
+    }
+    // A step's fall may carry it into the ground before its contact stops it, no deeper.
+    const float landing = std::sqrt(2.0f * -Physics::gravity().y * GetParam().gap);
+    EXPECT_GT(lowest, rest - 0.02f - landing * Time::fixedDeltaTime()) << "it never sinks through the ground";
+    EXPECT_NEAR(ball->transform()->position().y, rest, 0.01f);
+    ASSERT_FALSE(log->log.empty());
+    EXPECT_EQ(log->log.back().rfind("CollisionStay Ground", 0), 0u) << ::testing::PrintToString(log->log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, LiftedBodyTest,
+                         ::testing::Values(LiftCase{0.005f, false}, LiftCase{0.03f, false},
+                                           LiftCase{0.06f, false}, LiftCase{0.12f, false},
+                                           LiftCase{0.3f, false}, LiftCase{0.03f, true},
+                                           LiftCase{0.06f, true}, LiftCase{0.12f, true}));
 
 TEST_F(EventTest, JointlessBodiesOnIgnoreHeroSkipHeroes) {
     GameObject* heroPart = Make("Part", Vector3(0, 0, 0));
