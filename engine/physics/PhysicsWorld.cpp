@@ -117,7 +117,7 @@ void PhysicsWorld::EnsureWorld() {
     b->world->setGravity(btVector3(0, 0, 0));
     b->world->getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     b->emptyShape = std::make_unique<btEmptyShape>();
-    b->pairFilter = MakePairFilter();
+    b->pairFilter = MakePairFilter(*b->broadphase->getOverlappingPairCache());
     b->broadphase->getOverlappingPairCache()->setOverlapFilterCallback(b->pairFilter.get());
     filterVersion_ = PhysicsSettings::Version();
     refilterAll_ = false;

@@ -36,7 +36,7 @@ void InstallCallbacks();
 /// The narrow phase skips pairs whose own boxes are apart.
 void InstallNearCallback(btCollisionDispatcher& dispatcher);
 /// The broadphase's filter: a pair is made only when Bullet's groups and the layer's rules let it touch.
-std::unique_ptr<btOverlapFilterCallback> MakePairFilter();
+std::unique_ptr<btOverlapFilterCallback> MakePairFilter(btOverlappingPairCache& cache);
 bool BroadphaseAllows(const btBroadphaseProxy& a, const btBroadphaseProxy& b);
 
 } // namespace Engine::Detail

@@ -33,9 +33,17 @@ bool ChildShapesAllowed(const btCollisionShape* a, const btCollisionShape* b) {
 /// A refused pair is never made, so the narrow phase only ever sees pairs that may touch.
 class PairFilter final : public btOverlapFilterCallback {
 public:
+    explicit PairFilter(btOverlappingPairCache& cache) : cache_(cache) {}
+
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return BroadphaseAllows(*a, *b);
+        // The broadphase offers every overlap again whenever a box moves on; a pair it already has was
+        // decided when made (and is decided again when the rules change), and the cache keeps it whatever
+        // this answers.
+        return cache_.findPair(a, b) != nullptr || BroadphaseAllows(*a, *b);
     }
+
+private:
+    btOverlappingPairCache& cache_;
 };
 
 float CombineOf(const Collider* a, const Collider* b, bool friction) {
@@ -113,8 +121,8 @@ void InstallNearCallback(btCollisionDispatcher& dispatcher) {
     dispatcher.setNearCallback(&NearCallback);
 }
 
-std::unique_ptr<btOverlapFilterCallback> MakePairFilter() {
-    return std::make_unique<PairFilter>();
+std::unique_ptr<btOverlapFilterCallback> MakePairFilter(btOverlappingPairCache& cache) {
+    return std::make_unique<PairFilter>(cache);
 }
 
 void InstallCallbacks() {
