@@ -136,7 +136,7 @@ void PhysicsWorld::TearDownIfEmpty() {
     bullet_->dispatcher.reset();
     bullet_->configuration.reset();
     bullet_.reset();
-    previous_.clear();
+    previous_.reset();
 }
 
 void PhysicsWorld::Register(Collider& collider) {
@@ -656,7 +656,7 @@ void PhysicsWorld::Reset() {
     queriesHitTriggers = true;
     ignoredPairs.Clear();
     refilterAll_ = bullet_ != nullptr;
-    previous_.clear();
+    previous_.reset();
     TearDownIfEmpty();
 }
 

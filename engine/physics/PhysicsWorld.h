@@ -70,7 +70,7 @@ struct JointSetup {
     SlerpSetup slerp;
 };
 
-struct EventRecord;
+struct EventStep;
 
 class PhysicsWorld {
 public:
@@ -172,7 +172,7 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
-    std::vector<EventRecord> previous_;
+    std::shared_ptr<const EventStep> previous_; // the last step's touching pairs
     std::vector<std::pair<Ref<Joint>, float>> broken_;
     bool dirty_ = false;
     bool hooked_ = false;

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace Engine::Detail {
 
@@ -144,21 +144,6 @@ void Deliver(const EventRecord& record, Phase phase) {
     raise(listenersB, forB);
 }
 
-/// A pair of colliders as a key (its two live objects, in the record's order).
-struct PairKey {
-    const Collider* a;
-    const Collider* b;
-    bool operator==(const PairKey& other) const { return a == other.a && b == other.b; }
-};
-
-struct PairHash {
-    std::size_t operator()(const PairKey& key) const {
-        const auto a = reinterpret_cast<std::uintptr_t>(key.a);
-        const auto b = reinterpret_cast<std::uintptr_t>(key.b);
-        return std::hash<std::uintptr_t>()(a * 31u + b);
-    }
-};
-
 PairKey KeyOf(const EventRecord& record) {
     return {record.a.Get(), record.b.Get()};
 }
@@ -172,9 +157,15 @@ void PhysicsWorld::CollectAndDeliverEvents() {
         const Rigidbody* body = c.host_;
         return body != nullptr ? body->stepStartVelocity_ : Vector3::zero;
     };
-    std::vector<EventRecord> current;
-    // Each pair's record in `current`, which keeps the order pairs were first met in.
-    std::unordered_map<PairKey, std::size_t, PairHash> index;
+    // The step is shared with whoever delivers it: a handler may reset the world, and the rest of the
+    // step's events still go out.
+    auto step = std::make_shared<EventStep>();
+    std::vector<EventRecord>& current = step->records;
+    std::unordered_map<PairKey, std::size_t, PairHash>& index = step->index;
+    if (previous_) {
+        current.reserve(previous_->records.size());
+        index.reserve(previous_->records.size());
+    }
     if (bullet_) {
         btDispatcher& dispatcher = *bullet_->world->getDispatcher();
         const int manifolds = dispatcher.getNumManifolds();
@@ -227,29 +218,37 @@ void PhysicsWorld::CollectAndDeliverEvents() {
             }
         }
     }
-    std::unordered_set<PairKey, PairHash> before;
-    for (const EventRecord& p : previous_) {
-        before.insert(KeyOf(p));
-    }
+    const std::shared_ptr<const EventStep> last = std::move(previous_);
+    // A pair touched last step when its record there still names the same two live colliders.
+    auto touchedBefore = [&last](const PairKey& key) {
+        if (!last) {
+            return false;
+        }
+        const auto found = last->index.find(key);
+        return found != last->index.end() && KeyOf(last->records[found->second]) == key;
+    };
     std::vector<std::pair<const EventRecord*, Phase>> order;
+    order.reserve(current.size());
     for (const EventRecord& r : current) {
-        order.emplace_back(&r, before.count(KeyOf(r)) != 0 ? Phase::Stay : Phase::Enter);
+        order.emplace_back(&r, touchedBefore(KeyOf(r)) ? Phase::Stay : Phase::Enter);
     }
-    std::vector<EventRecord> exits;
-    for (const EventRecord& p : previous_) {
-        if (p.a.Get() == nullptr || p.b.Get() == nullptr || !p.a->registered_ || !p.b->registered_) {
-            continue; // a collider that left the simulation sends no exit
-        }
-        if (index.count(KeyOf(p)) == 0) {
-            exits.push_back(p);
+    std::vector<const EventRecord*> exits;
+    if (last) {
+        for (const EventRecord& p : last->records) {
+            if (p.a.Get() == nullptr || p.b.Get() == nullptr || !p.a->registered_ || !p.b->registered_) {
+                continue; // a collider that left the simulation sends no exit
+            }
+            if (index.count(KeyOf(p)) == 0) {
+                exits.push_back(&p);
+            }
         }
     }
-    previous_ = current;
+    previous_ = step;
     for (const auto& [record, phase] : order) {
         Deliver(*record, phase);
     }
-    for (const EventRecord& record : exits) {
-        Deliver(record, Phase::Exit);
+    for (const EventRecord* record : exits) {
+        Deliver(*record, Phase::Exit);
     }
 }
 
