@@ -41,7 +41,7 @@ Vector3 HingeJoint::FrameSecondaryAxis() const {
 }
 
 float HingeJoint::angle() const {
-    const auto* c = Constraint();
+    const auto* c = MeasuredConstraint();
     return c != nullptr ? c->getAngle(0) * Mathf::Rad2Deg : 0.0f;
 }
 

@@ -46,6 +46,14 @@ void Joint::SettingsChanged() {
     }
 }
 
+const btGeneric6DofSpring2Constraint* Joint::MeasuredConstraint() const {
+    // The step keeps only what its own rows and projection read up to date.
+    if (constraint_) {
+        constraint_->calculateTransforms();
+    }
+    return constraint_.get();
+}
+
 void Joint::FramesChanged() {
     framesDirty_ = true;
     if (registered_) {

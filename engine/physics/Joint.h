@@ -85,8 +85,9 @@ protected:
     void SettingsChanged();
     /// Frames changed: the joint is re-made before the next step.
     void FramesChanged();
-    /// The Bullet constraint while the joint is in the simulation.
-    const btGeneric6DofSpring2Constraint* Constraint() const { return constraint_.get(); }
+    /// The Bullet constraint while the joint is in the simulation, its frames and angles worked out for
+    /// the bodies' poses now.
+    const btGeneric6DofSpring2Constraint* MeasuredConstraint() const;
 
 private:
     friend class Detail::PhysicsWorld;

@@ -10,6 +10,11 @@ JointConstraint::JointConstraint(btRigidBody& a, btRigidBody& b, const btTransfo
     setUserConstraintType(UserType);
 }
 
+void JointConstraint::CalculateFrames() {
+    m_calculatedTransformA = getRigidBodyA().getCenterOfMassTransform() * m_frameInA;
+    m_calculatedTransformB = getRigidBodyB().getCenterOfMassTransform() * m_frameInB;
+}
+
 int JointConstraint::DriveRowCount() const {
     return static_cast<int>(drives.size()) + (slerp.active ? 3 : 0);
 }

@@ -49,6 +49,9 @@ public:
 
     JointConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameInA, const btTransform& frameInB);
 
+    /// Only the joint frames in the world for the bodies' poses now (calculateTransforms' first part).
+    void CalculateFrames();
+
     void getInfo1(btConstraintInfo1* info) override;
     void getInfo2(btConstraintInfo2* info) override;
 

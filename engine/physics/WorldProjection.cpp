@@ -30,7 +30,7 @@ void PhysicsWorld::ProjectJoints() {
         }
         const bool movedIsB = moved == &b;
         btRigidBody& other = movedIsB ? a : b;
-        c->calculateTransforms();
+        c->CalculateFrames(); // the angles are not read here
         const JointSetup& setup = *joint->setup_;
         btTransform frameMoved = movedIsB ? c->getCalculatedTransformB() : c->getCalculatedTransformA();
         const btTransform& frameOther =
