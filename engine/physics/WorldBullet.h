@@ -33,7 +33,7 @@ struct PhysicsWorld::Bullet {
 
 /// Installs the compound child filter and the material callbacks (once per world).
 void InstallCallbacks();
-/// The narrow phase skips pairs whose own boxes are apart.
+/// The narrow phase leaves the compound pairs whose pass would find and drop nothing.
 void InstallNearCallback(btCollisionDispatcher& dispatcher);
 /// The broadphase's filter: a pair is made only when Bullet's groups and the layer's rules let it touch.
 std::unique_ptr<btOverlapFilterCallback> MakePairFilter(btOverlappingPairCache& cache);
