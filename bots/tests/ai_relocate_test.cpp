@@ -3,7 +3,6 @@
 // begun after standing still, which is not one) and the two ways of ending one.
 
 #include "BotWorld.h"
-
 #include "bots/AI_Relocate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Testing.h"
@@ -34,7 +33,8 @@ protected:
     }
     static void Hold(Character::Hero* holder, Character::HandSide side, Engine::Rigidbody* body,
                      InteractableObject* object) {
-        Character::BodyPart& hand = side == Character::HandSide::Left ? holder->Body.LeftHand : holder->Body.RightHand;
+        Character::BodyPart& hand =
+            side == Character::HandSide::Left ? holder->Body.LeftHand : holder->Body.RightHand;
         holder->Body.AttachJoint(side, hand.trans->gameObject(), body, object);
     }
     /// A weightless prop floating beside the hero's breast, within the reach that needs no walk.
@@ -53,6 +53,10 @@ protected:
         bot->Relocate.Relocate(prop, destination);
         EXPECT_EQ(bot->Relocate.State, State::Chasing);
         Frame();
+        // Taken where a grab would take it: touching the hand, beyond it along the arm.
+        Character::BodyPart& hand = hero->Body.LeftHand;
+        const Vector3 out = (hand.trans->position() - hero->Body.LeftArm.trans->position()).Normalized();
+        prop->transform()->SetPosition(hand.trans->position() + out * 0.23f);
         Hold(hero, Character::HandSide::Left, prop->rigid.Get(), prop);
         EXPECT_TRUE(FrameUntil([&] { return bot->Relocate.State != State::Chasing; }, 50));
         EXPECT_EQ(bot->Relocate.State, State::Relocating);
@@ -203,16 +207,25 @@ TEST_F(RelocateTest, AChickenIsFollowedWhereItsBodyIsNotWhereItsRecordWasSpawned
 }
 
 TEST_F(RelocateTest, ALiftedPropIsCarriedToTheDestinationAndDroppedThere) {
-    InteractableObject* prop = PropAtHand();
-    const Vector3 destination = Anchor(hero) + Vector3(0.0f, 0.0f, 4.0f);
-    AI_Controller* bot = Carrying(prop, destination);
-    EXPECT_TRUE(hero->Input().Lift.State());
-    ASSERT_TRUE(FrameUntil([&] { return bot->Relocate.State == State::Idle; }, 400));
-    const Vector3 at = Anchor(hero);
-    EXPECT_LT(Vector3(at.x - destination.x, 0.0f, at.z - destination.z).Magnitude(), 0.6f);
-    EXPECT_FALSE(hero->Input().Lift.State());
-    EXPECT_EQ(bot->Relocate.Target.Get(), nullptr);
-    EXPECT_FALSE(bot->Movement.HasDestination);
+    // Carried overhead, the load swings the hero about on its way, so the walk is judged over several
+    // destinations, each of which must be reached.
+    const Vector3 offsets[] = {
+        {0.0f, 0.0f, 4.0f}, {4.0f, 0.0f, 0.0f}, {-3.0f, 0.0f, -2.0f}, {-2.0f, 0.0f, 3.5f}};
+    for (const Vector3& offset : offsets) {
+        SCOPED_TRACE(testing::Message() << "destination " << offset.x << ", " << offset.z);
+        InteractableObject* prop = PropAtHand();
+        const Vector3 destination = Anchor(hero) + offset;
+        AI_Controller* bot = Carrying(prop, destination);
+        EXPECT_TRUE(hero->Input().Lift.State());
+        ASSERT_TRUE(FrameUntil([&] { return bot->Relocate.State == State::Idle; }, 1000));
+        const Vector3 at = Anchor(hero);
+        EXPECT_LT(Vector3(at.x - destination.x, 0.0f, at.z - destination.z).Magnitude(), 0.6f);
+        EXPECT_FALSE(hero->Input().Lift.State());
+        EXPECT_EQ(bot->Relocate.Target.Get(), nullptr);
+        EXPECT_FALSE(bot->Movement.HasDestination);
+        Engine::Object::DestroyImmediate(bot->gameObject());
+        Engine::Object::DestroyImmediate(prop->gameObject());
+    }
 }
 
 TEST_F(RelocateTest, AStuckCarryDropsTheLoadAndStartsAgainFromTheChaseAfterThreeTenths) {

@@ -109,6 +109,7 @@ void PhysicsWorld::EnsureWorld() {
     b->configuration = std::make_unique<btDefaultCollisionConfiguration>();
     b->dispatcher = std::make_unique<btCollisionDispatcher>(b->configuration.get());
     InstallNearCallback(*b->dispatcher);
+    RegisterCapsuleBox(*b->dispatcher, b->capsuleBox);
     b->broadphase = std::make_unique<btDbvtBroadphase>();
     b->solver = std::make_unique<DriveSolver>();
     b->world = std::make_unique<DynamicsWorld>(b->dispatcher.get(), b->broadphase.get(), b->solver.get(),

@@ -2,6 +2,7 @@
 // The Bullet objects of the physics world (internal), and the tags that tell what a Bullet object stands
 // for.
 
+#include "engine/physics/CapsuleBoxCollision.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -22,6 +23,7 @@ protected:
 };
 
 struct PhysicsWorld::Bullet {
+    CapsuleBoxFunctions capsuleBox; // outlives the dispatcher that holds them
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btOverlapFilterCallback> pairFilter; // outlives the broadphase whose cache asks it

@@ -141,8 +141,8 @@ TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLi
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededBrawlEventsTest,
-                         ::testing::Values(BrawlCase{5, {16, 1, 5, 52}}, BrawlCase{7, {11, 29, 1, 0}},
-                                           BrawlCase{8, {12, 14, 1, 0}}, BrawlCase{9, {9, 16, 2, 0}}),
+                         ::testing::Values(BrawlCase{5, {7, 29, 3, 0}}, BrawlCase{7, {4, 43, 4, 0}},
+                                           BrawlCase{8, {11, 44, 4, 14}}, BrawlCase{9, {16, 0, 2, 4}}),
                          [](const ::testing::TestParamInfo<BrawlCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });
@@ -198,7 +198,7 @@ TEST_P(SeededChickenEventsTest, BotsCarryChickensIntoTheirOwnBases) {
 }
 
 // One full-length match.
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 73}),
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 64}),
                          [](const ::testing::TestParamInfo<ChickenCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });
