@@ -74,7 +74,9 @@ public:
         Netcode::NetworkTime::SetLocalClock({});
         Vorn::Networking::GameServerConnector::LocalGamePreferredSceneIds.clear();
         if (!dataFolder_.empty()) {
-            std::filesystem::remove_all(dataFolder_);
+            // The storage worker may still be replacing a file in it; a folder left over is no failure.
+            std::error_code ignored;
+            std::filesystem::remove_all(dataFolder_, ignored);
         }
     }
     LocalBrawl(const LocalBrawl&) = delete;

@@ -55,7 +55,9 @@ public:
         Engine::Application::Shutdown();
         Netcode::NetworkTime::SetLocalClock({});
         if (!dataFolder_.empty()) {
-            std::filesystem::remove_all(dataFolder_);
+            // The storage worker may still be replacing a file in it; a folder left over is no failure.
+            std::error_code ignored;
+            std::filesystem::remove_all(dataFolder_, ignored);
         }
     }
 
