@@ -207,10 +207,10 @@ TEST_F(RelocateTest, AChickenIsFollowedWhereItsBodyIsNotWhereItsRecordWasSpawned
 }
 
 TEST_F(RelocateTest, ALiftedPropIsCarriedToTheDestinationAndDroppedThere) {
-    // Carried overhead, the load swings the hero about on its way, so the walk is judged over several
+    // Carried overhead, the load swings the hero about on its way, so the carry is judged over several
     // destinations, each of which must be reached.
-    const Vector3 offsets[] = {
-        {0.0f, 0.0f, 4.0f}, {4.0f, 0.0f, 0.0f}, {-3.0f, 0.0f, -2.0f}, {-2.0f, 0.0f, 3.5f}};
+    const Vector3 offsets[] = {{0.0f, 0.0f, 4.0f},  {4.0f, 0.0f, 0.0f},  {-3.0f, 0.0f, -2.0f},
+                               {-2.0f, 0.0f, 3.5f}, {0.0f, 0.0f, -4.0f}, {-3.5f, 0.0f, -3.5f}};
     for (const Vector3& offset : offsets) {
         SCOPED_TRACE(testing::Message() << "destination " << offset.x << ", " << offset.z);
         InteractableObject* prop = PropAtHand();
@@ -218,8 +218,13 @@ TEST_F(RelocateTest, ALiftedPropIsCarriedToTheDestinationAndDroppedThere) {
         AI_Controller* bot = Carrying(prop, destination);
         EXPECT_TRUE(hero->Input().Lift.State());
         ASSERT_TRUE(FrameUntil([&] { return bot->Relocate.State == State::Idle; }, 1000));
-        const Vector3 at = Anchor(hero);
-        EXPECT_LT(Vector3(at.x - destination.x, 0.0f, at.z - destination.z).Magnitude(), 0.6f);
+        // Arrival is judged on the anchor as the walk last sampled it (every tenth of a second), within the
+        // carry's arrival radius; the swinging load may carry the hero a little further since.
+        const auto planar = [&](const Vector3& at) {
+            return Vector3(at.x - destination.x, 0.0f, at.z - destination.z).Magnitude();
+        };
+        EXPECT_LT(planar(bot->Movement.Position), 0.5f) << "arrived where the walk was sent";
+        EXPECT_LT(planar(Anchor(hero)), 1.0f) << "and stopped there";
         EXPECT_FALSE(hero->Input().Lift.State());
         EXPECT_EQ(bot->Relocate.Target.Get(), nullptr);
         EXPECT_FALSE(bot->Movement.HasDestination);
