@@ -381,7 +381,11 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
 
 void PhysicsWorld::UpdateBounds(Collider& collider) {
     if (collider.object_) {
-        bullet_->world->updateSingleAabb(collider.object_.get());
+        if (collider.object_->isStaticObject()) {
+            bullet_->world->PlaceStaticBox(*collider.object_);
+        } else {
+            bullet_->world->updateSingleAabb(collider.object_.get());
+        }
         return;
     }
     Rigidbody* host = collider.host_;

@@ -18,6 +18,11 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    void updateAabbs() override;
+    /// A static collider's box as it stands, without the contact margin Bullet adds to every box: the
+    /// moving side's margin alone makes a pair in time for its contacts.
+    void PlaceStaticBox(btCollisionObject& object);
+
 protected:
     void solveConstraints(btContactSolverInfo& info) override;
 };

@@ -57,6 +57,34 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     btDiscreteDynamicsWorld::solveConstraints(info);
 }
 
+namespace {
+bool StaticCollider(const btCollisionObject& object) {
+    return object.getInternalType() == btCollisionObject::CO_COLLISION_OBJECT && object.isStaticObject();
+}
+} // namespace
+
+void DynamicsWorld::updateAabbs() {
+    // A static collider's box changes only when the layer moves or resizes it, which places it then.
+    // Its broadphase entry is still touched each step: the broadphase keeps what is touched among its
+    // moving proxies, and its search order stays what it was.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (StaticCollider(*object)) {
+            btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            getBroadphase()->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, getDispatcher());
+        } else {
+            updateSingleAabb(object);
+        }
+    }
+}
+
+void DynamicsWorld::PlaceStaticBox(btCollisionObject& object) {
+    btVector3 low;
+    btVector3 high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    getBroadphase()->setAabb(object.getBroadphaseHandle(), low, high, getDispatcher());
+}
+
 void PhysicsWorld::SyncTransforms() {
     Refresh();
     if (!bullet_) {
@@ -94,7 +122,11 @@ void PhysicsWorld::SyncTransforms() {
         const btTransform shapeFrame(btQuaternion::getIdentity(),
                                      ToBt(Vector3::Scale(collider->ShapeCenter(), collider->builtScale_)));
         collider->object_->setWorldTransform(ToBt(p, r) * shapeFrame);
-        bullet_->world->updateSingleAabb(collider->object_.get());
+        if (StaticCollider(*collider->object_)) {
+            bullet_->world->PlaceStaticBox(*collider->object_);
+        } else {
+            bullet_->world->updateSingleAabb(collider->object_.get());
+        }
         collider->syncedPosition_ = p;
         collider->syncedRotation_ = r;
     }

@@ -160,5 +160,57 @@ TEST_F(WorldTest, ABodysOnlyColliderResizesAndMakesRoomForAnother) {
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 10, 0), Vector3::down, hit, 10.0f));
 }
 
+// A static collider's box is placed when it is added, moved or resized, not every step: after the world
+// has stepped with it in one place, a ledge moved, turned or grown catches a ball dropped where it now
+// is, and no longer holds one where only the old ledge was.
+TEST_F(WorldTest, AStaticLedgeChangedAfterStepsMeetsBodiesWhereItNowIs) {
+    struct Change {
+        const char* what;
+        Vector3 position;
+        float turnDegrees; // about Y
+        Vector3 size;
+        Vector3 caughtAt; // over the changed ledge only
+        bool dropsOld;    // a ball over where only the old ledge was falls through
+        Vector3 droppedAt;
+    };
+    const Change changes[] = {
+        {"moved", Vector3(3, 1, 0), 0, Vector3(1, 0.2f, 3), Vector3(3, 2, 0), true, Vector3(0, 2, 0)},
+        {"moved far", Vector3(-6, 1.5f, 4), 0, Vector3(1, 0.2f, 3), Vector3(-6, 2.5f, 4), true,
+         Vector3(0, 2, 0)},
+        {"turned", Vector3(0, 1, 0), 90, Vector3(1, 0.2f, 3), Vector3(1.2f, 2, 0), true, Vector3(0, 2, 1.2f)},
+        {"grown", Vector3(0, 1, 0), 0, Vector3(4, 0.2f, 3), Vector3(1.5f, 2, 0), false, Vector3::zero},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Testing::PhysicsScope fresh;
+        Time::SetFixedDeltaTime(kDt);
+        Ground();
+        GameObject* ledge = Make("Ledge", Vector3(0, 1, 0));
+        auto* box = ledge->AddComponent<BoxCollider>();
+        box->SetSize(Vector3(1, 0.2f, 3));
+        Run(8);
+        ledge->transform()->SetPosition(change.position);
+        ledge->transform()->SetRotation(Quaternion::Euler(0, change.turnDegrees, 0));
+        if (change.size != box->size()) {
+            box->SetSize(change.size);
+        }
+        GameObject* caught = Make("Caught", change.caughtAt);
+        caught->AddComponent<SphereCollider>()->SetRadius(0.2f);
+        caught->AddComponent<Rigidbody>();
+        GameObject* dropped = nullptr;
+        if (change.dropsOld) {
+            dropped = Make("Dropped", change.droppedAt);
+            dropped->AddComponent<SphereCollider>()->SetRadius(0.2f);
+            dropped->AddComponent<Rigidbody>();
+        }
+        Run(96);
+        EXPECT_NEAR(caught->transform()->position().y, change.position.y + 0.1f + 0.2f, 0.02f)
+            << "on the ledge";
+        if (dropped != nullptr) {
+            EXPECT_NEAR(dropped->transform()->position().y, 0.2f, 0.02f) << "fell to the ground";
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine::PhysicsTests
