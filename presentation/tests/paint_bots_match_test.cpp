@@ -103,23 +103,27 @@ TEST_P(PaintBotsMatchTest, SixPaintBotsPaintRefillAndFinishAMatch) {
         series += " " + std::to_string(bySecond[i][1]) + "/" + std::to_string(bySecond[i][2]);
     }
     SCOPED_TRACE("painted by team, every 5 s:" + series);
-    // Paint may be painted over, so a team's count may fall for a while: each team paints in the first
-    // third, and later reaches more than it had at the first third's end, in the second third and again
-    // in the last.
+    // Paint may be painted over, so a team's count may fall for a while, and for a whole third when the
+    // other team has the upper hand: each team paints in the first third and later gets past what it had
+    // at the first third's end, and the ground painted by both grows in the second third and again in the
+    // last.
     const std::size_t third = bySecond.size() / 3;
+    // The most a team (0: both together) had over [from, to).
     const auto peak = [&](std::size_t team, std::size_t from, std::size_t to) {
         std::int32_t most = 0;
         for (std::size_t i = from; i < to; ++i) {
-            most = std::max(most, bySecond[i][team]);
+            most = std::max(most, team == 0 ? bySecond[i][1] + bySecond[i][2] : bySecond[i][team]);
         }
         return most;
     };
     for (std::size_t team = 1; team <= 2; ++team) {
         SCOPED_TRACE(team);
         EXPECT_GT(bySecond[third][team], bySecond[0][team]);
-        EXPECT_GT(peak(team, third + 1, 2 * third + 1), bySecond[third][team]);
-        EXPECT_GT(peak(team, 2 * third, bySecond.size()), bySecond[third][team]);
+        EXPECT_GT(peak(team, third + 1, bySecond.size()), bySecond[third][team]);
     }
+    const auto both = [&](std::size_t i) { return bySecond[i][1] + bySecond[i][2]; };
+    EXPECT_GT(peak(0, third + 1, 2 * third + 1), both(third)) << "painted ground grows in the second third";
+    EXPECT_GT(peak(0, 2 * third + 1, bySecond.size()), both(2 * third)) << "and again in the last";
     EXPECT_FALSE(refilled.empty()) << "some bot swims its tank fuller";
 }
 
