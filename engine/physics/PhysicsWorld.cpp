@@ -381,11 +381,7 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
 
 void PhysicsWorld::UpdateBounds(Collider& collider) {
     if (collider.object_) {
-        if (collider.object_->isStaticObject()) {
-            bullet_->world->PlaceStaticBox(*collider.object_);
-        } else {
-            bullet_->world->updateSingleAabb(collider.object_.get());
-        }
+        bullet_->world->PlaceBox(*collider.object_);
         return;
     }
     Rigidbody* host = collider.host_;

@@ -19,9 +19,10 @@ public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     void updateAabbs() override;
-    /// A static collider's box as it stands, without the contact margin Bullet adds to every box: the
-    /// moving side's margin alone makes a pair in time for its contacts.
-    void PlaceStaticBox(btCollisionObject& object);
+    /// Re-places a collider object's box after the layer moved or resized it. A static collider's box is
+    /// the shape's as it stands, without the contact margin Bullet adds to every box: the moving side's
+    /// margin alone makes a pair in time for its contacts.
+    void PlaceBox(btCollisionObject& object);
 
 protected:
     void solveConstraints(btContactSolverInfo& info) override;

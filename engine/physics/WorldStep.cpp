@@ -78,7 +78,11 @@ void DynamicsWorld::updateAabbs() {
     }
 }
 
-void DynamicsWorld::PlaceStaticBox(btCollisionObject& object) {
+void DynamicsWorld::PlaceBox(btCollisionObject& object) {
+    if (!StaticCollider(object)) {
+        updateSingleAabb(&object);
+        return;
+    }
     btVector3 low;
     btVector3 high;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
@@ -122,11 +126,7 @@ void PhysicsWorld::SyncTransforms() {
         const btTransform shapeFrame(btQuaternion::getIdentity(),
                                      ToBt(Vector3::Scale(collider->ShapeCenter(), collider->builtScale_)));
         collider->object_->setWorldTransform(ToBt(p, r) * shapeFrame);
-        if (StaticCollider(*collider->object_)) {
-            bullet_->world->PlaceStaticBox(*collider->object_);
-        } else {
-            bullet_->world->updateSingleAabb(collider->object_.get());
-        }
+        bullet_->world->PlaceBox(*collider->object_);
         collider->syncedPosition_ = p;
         collider->syncedRotation_ = r;
     }
