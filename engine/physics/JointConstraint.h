@@ -100,8 +100,16 @@ protected:
                        const btContactSolverInfo& infoGlobal) override;
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
                                            const btContactSolverInfo& infoGlobal) override;
+    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
+                                  btPersistentManifold** manifolds, int numManifolds,
+                                  btTypedConstraint** constraints, int numConstraints,
+                                  const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override;
 
 private:
+    /// Whether Bullet's pass may be made in line for this group (SolverIteration.cpp).
+    static bool PassInLine(const btTypedConstraint* const* constraints, int numConstraints,
+                           const btContactSolverInfo& info);
+    bool inLine_ = false;
     struct Converted {
         JointConstraint* constraint;
         int firstRow;
