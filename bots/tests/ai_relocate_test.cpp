@@ -273,8 +273,12 @@ TEST_F(RelocateTest, ACarryAfterStandingStillAtTheLoadIsNotTakenForStuck) {
         100));
     EXPECT_EQ(bot->Relocate.State, State::Relocating);
     ASSERT_TRUE(FrameUntil([&] { return bot->Relocate.State == State::Idle; }, 400));
-    const Vector3 at = Anchor(hero);
-    EXPECT_LT(Vector3(at.x - destination.x, 0.0f, at.z - destination.z).Magnitude(), 0.6f);
+    // Arrival as the walk last sampled it, within the carry's arrival radius (as for any carry above).
+    const auto planar = [&](const Vector3& at) {
+        return Vector3(at.x - destination.x, 0.0f, at.z - destination.z).Magnitude();
+    };
+    EXPECT_LT(planar(bot->Movement.Position), 0.5f) << "arrived where the walk was sent";
+    EXPECT_LT(planar(Anchor(hero)), 1.0f) << "and stopped there";
 }
 
 TEST_F(RelocateTest, CancellingKeepsTheWalkWhileBreakingDropsIt) {

@@ -253,6 +253,9 @@ void PhysicsWorld::DetachCollider(Collider& collider) {
             RemoveBodyFromWorld(*host);
             if (host->compound_) {
                 host->compound_->removeChildShape(collider.shape_.get());
+            } else if (bullet_ && host->body_ && host->body_->getCollisionShape() == collider.shape_.get()) {
+                host->body_->setCollisionShape(
+                    bullet_->emptyShape.get()); // the shape may go with the collider
             }
             host->colliders_.erase(at);
             host->shapeDirty_ = true;
@@ -312,7 +315,9 @@ void PhysicsWorld::PlaceCollider(Collider& collider) {
         collider.sizeDirty_ = false;
         if (collider.ResizeShape(*collider.shape_, scale)) {
             Rigidbody* owner = collider.host_;
-            if (inCompound && owner->compound_ && !owner->shapeDirty_ && owner->inWorld_) {
+            const bool built = inCompound && (owner->compound_ ||
+                                              owner->body_->getCollisionShape() == collider.shape_.get());
+            if (built && !owner->shapeDirty_ && owner->inWorld_) {
                 RefitBody(*owner); // its share of the mass changed with its volume
             } else {
                 UpdateBounds(collider);
@@ -468,7 +473,12 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
 
     btCollisionShape* shape = bullet_->emptyShape.get();
     body.compound_.reset();
-    if (!body.colliders_.empty()) {
+    if (body.colliders_.size() == 1 && body.colliders_.front()->gameObject() == body.gameObject() &&
+        !body.explicitCenterOfMass_) {
+        // One collider on the body's own object, so at its centre of mass and turned with it: its shape is
+        // the body's, without a one-child compound around it, whose pass costs more than the shape's own.
+        shape = body.colliders_.front()->shape_.get();
+    } else if (!body.colliders_.empty()) {
         body.compound_ = std::make_unique<btCompoundShape>(false, static_cast<int>(body.colliders_.size()));
         const btTransform toCom(btQuaternion::getIdentity(), -ToBt(body.centerOfMass_));
         for (const Collider* c : body.colliders_) {
@@ -531,13 +541,15 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
 void PhysicsWorld::RefitBody(Rigidbody& body) {
     const Vector3 oldCenter = body.centerOfMass_;
     ComputeMass(body);
-    btCompoundShape& compound = *body.compound_;
-    const btTransform toCom(btQuaternion::getIdentity(), -ToBt(body.centerOfMass_));
-    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-        compound.updateChildTransform(i, toCom * ChildFrame(*body.colliders_[static_cast<std::size_t>(i)]),
-                                      false);
+    if (body.compound_) {
+        btCompoundShape& compound = *body.compound_;
+        const btTransform toCom(btQuaternion::getIdentity(), -ToBt(body.centerOfMass_));
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            compound.updateChildTransform(
+                i, toCom * ChildFrame(*body.colliders_[static_cast<std::size_t>(i)]), false);
+        }
+        compound.recalculateLocalAabb();
     }
-    compound.recalculateLocalAabb();
     btRigidBody& rb = *body.body_;
     const btVector3 shift = ToBt(body.centerOfMass_ - oldCenter);
     if (!shift.isZero()) {

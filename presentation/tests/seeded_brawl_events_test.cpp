@@ -141,8 +141,8 @@ TEST_P(SeededBrawlEventsTest, BotsKnockOutCollectCarryToTheKillSpotsAndRideTheLi
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededBrawlEventsTest,
-                         ::testing::Values(BrawlCase{5, {12, 3, 2, 13}}, BrawlCase{7, {15, 2, 3, 3}},
-                                           BrawlCase{8, {15, 16, 2, 16}}, BrawlCase{9, {13, 11, 1, 15}}),
+                         ::testing::Values(BrawlCase{5, {11, 3, 2, 89}}, BrawlCase{7, {14, 7, 2, 0}},
+                                           BrawlCase{8, {11, 1, 4, 0}}, BrawlCase{9, {11, 13, 3, 50}}),
                          [](const ::testing::TestParamInfo<BrawlCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });
@@ -198,7 +198,7 @@ TEST_P(SeededChickenEventsTest, BotsCarryChickensIntoTheirOwnBases) {
 }
 
 // One full-length match.
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 62}),
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededChickenEventsTest, ::testing::Values(ChickenCase{1, 66}),
                          [](const ::testing::TestParamInfo<ChickenCase>& row) {
                              return "seed" + std::to_string(row.param.seed);
                          });

@@ -160,6 +160,29 @@ TEST_F(WorldTest, ABodysOnlyColliderResizesAndMakesRoomForAnother) {
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 10, 0), Vector3::down, hit, 10.0f));
 }
 
+// A body's only collider is the body's shape itself: moved off the object's origin by its centre, the
+// shape, the centre of mass and the world's box go with it, and the object stays where it is.
+TEST_F(WorldTest, ABodysOnlyColliderMovedByItsCentreTakesTheBodysShapeAlong) {
+    GameObject* crate = Make("Crate", Vector3(0, 5, 0));
+    auto* body = crate->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    auto* box = crate->AddComponent<BoxCollider>();
+    box->SetCenter(Vector3(0, 0, 1));
+    Run(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 1), Vector3::down, hit, 10.0f));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    box->SetCenter(Vector3(0, 0, -3));
+    box->SetSize(Vector3(1, 2, 1));
+    EXPECT_LT(Vector3::Distance(body->worldCenterOfMass(), Vector3(0, 5, -3)), 1e-4f);
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, -3), Vector3::down, hit, 10.0f)) << "where the box now is";
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 10, 1), Vector3::down, hit, 10.0f)) << "nothing where it was";
+    Run(5);
+    EXPECT_LT(Vector3::Distance(crate->transform()->position(), Vector3(0, 5, 0)), 1e-4f) << "no jump";
+}
+
 // A static collider's box is placed when it is added, moved or resized, not every step: after the world
 // has stepped with it in one place, a ledge moved, turned or grown catches a ball dropped where it now
 // is, and no longer holds one where only the old ledge was.
